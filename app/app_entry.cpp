@@ -1,0 +1,24 @@
+#include "app_entry.h"
+
+#include "core/config/entry_arguments.h"
+#include "core/presentation/app_started_page.h"
+#include "framework/platform/platform_registrar.h"
+#include "framework/view/first_frame.h"
+
+tarvo::PlatformRegistrar* tarvo_app_platform_registrar() {
+    return &tarvo::platformRegistrar();
+}
+
+QWidget* tarvo_app_create_root_view(int argc, const char* const* argv, TarvoFirstFrameCallback firstFrame,
+                                    void* context) {
+    try {
+        QStringList args;
+        for (int i = 0; i < argc; ++i) args.append(QString::fromUtf8(argv[i]));
+        tarvo::setEntryArguments(args);
+        auto* root = new tarvo::AppStartedPage;
+        if (firstFrame) tarvo::notifyWhenFirstFrameReady(root, [firstFrame, context] { firstFrame(context); });
+        return root;
+    } catch (...) {
+        return nullptr;  // the host ends with exit code 1
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+// The C entry the host resolves in the loaded library.
+
+class QWidget;
+namespace tarvo {
+class PlatformRegistrar;
+}
+
+#if defined(_WIN32)
+#  if defined(TARVO_APP_LIBRARY)
+#    define TARVO_APP_EXPORT __declspec(dllexport)
+#  else
+#    define TARVO_APP_EXPORT __declspec(dllimport)
+#  endif
+#else
+#  define TARVO_APP_EXPORT __attribute__((visibility("default")))
+#endif
+
+using TarvoFirstFrameCallback = void (*)(void* context);
+
+extern "C" {
+// The registrar the host fills with the native plug-ins before it asks for the root view.
+TARVO_APP_EXPORT tarvo::PlatformRegistrar* tarvo_app_platform_registrar();
+// Starts the application with the program's arguments (UTF-8, without the program name) and returns
+// its root view, or null when it cannot be created. `firstFrame` runs once the view has drawn its
+// first frame.
+TARVO_APP_EXPORT QWidget* tarvo_app_create_root_view(int argc, const char* const* argv,
+                                                    TarvoFirstFrameCallback firstFrame, void* context);
+}
+
+inline constexpr const char* tarvoAppRegistrarSymbol = "tarvo_app_platform_registrar";
+inline constexpr const char* tarvoAppRootViewSymbol = "tarvo_app_create_root_view";

@@ -1,0 +1,1 @@
+#include "placement_store.h"
