@@ -1,1 +1,66 @@
-int main() { return 0; }
+// tarvo_zazudiz: opens the main window, loads the application code from the data folder, registers
+// the native plug-ins and shows the window once the app's first frame is ready.
+#include "app_library.h"
+#include "command_line.h"
+#include "main_window.h"
+#include "native_plugins.h"
+#include "placement_store.h"
+#include "tarvo_build_settings.h"
+#include "windows_integration.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <iostream>
+
+namespace {
+
+using tarvo::host::MainWindow;
+
+// A check-out hook for automated runs: closes the window the given time after it was shown,
+// the same way a user's close does.
+void closeAfterShowWhenAsked(MainWindow* window) {
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("TARVO_HOST_CLOSE_AFTER_SHOW_MS", &ok);
+    if (ok) QTimer::singleShot(ms, window, &QWidget::close);
+}
+
+void showWhenFirstFrameReady(void* context) {
+    auto* window = static_cast<MainWindow*>(context);
+    window->showAtSavedPlacement();
+    closeAfterShowWhenAsked(window);
+}
+
+int run(QApplication& application) {
+    MainWindow window(tarvo::host::makePlatformPlacementStore());
+    tarvo::host::AppLibrary app;
+    if (!app.load(QDir(QCoreApplication::applicationDirPath()).filePath("data/app"))) {
+        std::cerr << "Failed to load the application code: " << app.errorString().toStdString() << '\n';
+        return 1;
+    }
+    const QStringList arguments = application.arguments();
+    tarvo::host::registerNativePlugins(*app.registrar(), arguments.mid(1));
+    QWidget* root = app.createRootView(tarvo::host::entryArguments(arguments), &showWhenFirstFrameReady, &window);
+    if (!root) {
+        std::cerr << "Failed to create view controller.\n";
+        return 1;
+    }
+    window.attachContent(root);
+    application.exec();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    tarvo::host::attachConsole();
+    tarvo::host::initialiseCom();
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName("Tarvo");
+    QApplication::setApplicationName("Zazudiz");
+    QApplication::setApplicationVersion(tarvo::build::appVersionWithBuild);
+    const int code = run(application);
+    if (code == 0) tarvo::host::uninitialiseCom();
+    return code;
+}

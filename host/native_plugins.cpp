@@ -1,1 +1,26 @@
 #include "native_plugins.h"
+
+#include "framework/platform/platform_registrar.h"
+#include "plugins/desktop_app_links.h"
+#include "plugins/desktop_link_opener.h"
+#include "plugins/keychain_secure_storage.h"
+#include "plugins/qt_audio_player.h"
+#include "plugins/qt_connectivity.h"
+#include "plugins/qt_file_dialogs.h"
+#include "plugins/qt_location.h"
+#include "plugins/qt_pdf_printing.h"
+
+namespace tarvo::host {
+
+void registerNativePlugins(PlatformRegistrar& registrar, const QStringList& arguments) {
+    registrar.registerAppLinks(std::make_shared<DesktopAppLinks>(arguments));
+    registrar.registerAudio(std::make_shared<QtAudioPlayer>());
+    registrar.registerConnectivity(std::make_shared<QtConnectivity>());
+    registrar.registerFileSelection(std::make_shared<QtFileDialogs>());
+    registrar.registerSecureStorage(std::make_shared<KeychainSecureStorage>());
+    registrar.registerLocation(std::make_shared<QtLocation>());
+    registrar.registerPrinting(std::make_shared<QtPdfPrinting>());
+    registrar.registerLinkOpener(std::make_shared<DesktopLinkOpener>());
+}
+
+}  // namespace tarvo::host

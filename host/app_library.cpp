@@ -1,0 +1,32 @@
+#include "app_library.h"
+
+#include <vector>
+
+namespace tarvo::host {
+
+bool AppLibrary::load(const QString& path) {
+    library_.setFileName(path);
+    if (!library_.load()) {
+        error_ = library_.errorString();
+        return false;
+    }
+    registrar_ = reinterpret_cast<decltype(registrar_)>(library_.resolve(tarvoAppRegistrarSymbol));
+    createRootView_ = reinterpret_cast<decltype(createRootView_)>(library_.resolve(tarvoAppRootViewSymbol));
+    if (!registrar_ || !createRootView_) {
+        error_ = QStringLiteral("the application code has no entry");
+        return false;
+    }
+    return true;
+}
+
+PlatformRegistrar* AppLibrary::registrar() const { return registrar_ ? registrar_() : nullptr; }
+
+QWidget* AppLibrary::createRootView(const QList<QByteArray>& arguments, TarvoFirstFrameCallback firstFrame,
+                                    void* context) const {
+    if (!createRootView_) return nullptr;
+    std::vector<const char*> argv;
+    for (const QByteArray& argument : arguments) argv.push_back(argument.constData());
+    return createRootView_(int(argv.size()), argv.data(), firstFrame, context);
+}
+
+}  // namespace tarvo::host
