@@ -1,34 +1,17 @@
 #pragma once
 
+#include "framework/async/outcome.h"
+
 #include <QtCore/QEventLoop>
 #include <qcoro/qcorotask.h>
-#include <exception>
 #include <optional>
-#include <type_traits>
 
 namespace tarvo {
 
 namespace detail {
 template <typename T>
-QCoro::Task<void> captureOutcome(QCoro::Task<T> task, std::optional<T>& value, std::exception_ptr& error,
-                                 bool& done, QEventLoop& loop) {
-    try {
-        value.emplace(co_await std::move(task));
-    } catch (...) {
-        error = std::current_exception();
-    }
-    done = true;
-    loop.quit();
-}
-
-inline QCoro::Task<void> captureOutcome(QCoro::Task<void> task, std::exception_ptr& error, bool& done,
-                                        QEventLoop& loop) {
-    try {
-        co_await std::move(task);
-    } catch (...) {
-        error = std::current_exception();
-    }
-    done = true;
+QCoro::Task<void> settleInto(QCoro::Task<T> task, std::optional<Outcome<T>>& outcome, QEventLoop& loop) {
+    outcome = co_await awaitOutcome([&task] { return std::move(task); });
     loop.quit();
 }
 }  // namespace detail
@@ -38,19 +21,10 @@ inline QCoro::Task<void> captureOutcome(QCoro::Task<void> task, std::exception_p
 template <typename T>
 T waitForTask(QCoro::Task<T> task) {
     QEventLoop loop;
-    std::exception_ptr error;
-    bool done = false;
-    if constexpr (std::is_void_v<T>) {
-        auto wrapper = detail::captureOutcome(std::move(task), error, done, loop);
-        if (!done) loop.exec();
-        if (error) std::rethrow_exception(error);
-    } else {
-        std::optional<T> value;
-        auto wrapper = detail::captureOutcome(std::move(task), value, error, done, loop);
-        if (!done) loop.exec();
-        if (error) std::rethrow_exception(error);
-        return std::move(*value);
-    }
+    std::optional<detail::Outcome<T>> outcome;
+    auto wrapper = detail::settleInto(std::move(task), outcome, loop);
+    if (!outcome) loop.exec();
+    return outcome->take();
 }
 
 }  // namespace tarvo

@@ -1,0 +1,131 @@
+#include "framework/view/flow_layout.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QWidget>
+#include <algorithm>
+
+namespace tarvo {
+
+FlowLayout::FlowLayout(QWidget* parent) : QLayout(parent) {
+    setContentsMargins(0, 0, 0, 0);
+}
+
+FlowLayout::~FlowLayout() {
+    while (QLayoutItem* item = takeAt(0)) delete item;
+}
+
+void FlowLayout::setHorizontalSpacing(int px) {
+    horizontalSpacing_ = px;
+    invalidate();
+}
+
+void FlowLayout::setVerticalSpacing(int px) {
+    verticalSpacing_ = px;
+    invalidate();
+}
+
+void FlowLayout::setSpacing(int px) {
+    horizontalSpacing_ = px;
+    verticalSpacing_ = px;
+    invalidate();
+}
+
+int FlowLayout::spacing() const {
+    return horizontalSpacing_ == verticalSpacing_ ? horizontalSpacing_ : -1;
+}
+
+void FlowLayout::addLayout(QLayout* layout) {
+    addChildLayout(layout);
+    addItem(layout);
+}
+
+void FlowLayout::addItem(QLayoutItem* item) {
+    items_.append(item);
+    invalidate();
+}
+
+int FlowLayout::count() const {
+    return int(items_.size());
+}
+
+QLayoutItem* FlowLayout::itemAt(int index) const {
+    return index >= 0 && index < items_.size() ? items_.at(index) : nullptr;
+}
+
+QLayoutItem* FlowLayout::takeAt(int index) {
+    if (index < 0 || index >= items_.size()) return nullptr;
+    QLayoutItem* item = items_.takeAt(index);
+    invalidate();
+    return item;
+}
+
+Qt::Orientations FlowLayout::expandingDirections() const {
+    return {};
+}
+
+bool FlowLayout::hasHeightForWidth() const {
+    return true;
+}
+
+int FlowLayout::heightForWidth(int width) const {
+    return arrange(QRect(0, 0, width, 0), false);
+}
+
+QSize FlowLayout::minimumSize() const {
+    QSize size;
+    for (const QLayoutItem* item : items_) {
+        if (!item->isEmpty()) size = size.expandedTo(item->minimumSize());
+    }
+    const QMargins margins = contentsMargins();
+    return size + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+}
+
+QSize FlowLayout::sizeHint() const {
+    int width = 0;
+    int height = 0;
+    int shown = 0;
+    for (const QLayoutItem* item : items_) {
+        if (item->isEmpty()) continue;
+        const QSize hint = item->sizeHint();
+        width += hint.width();
+        height = std::max(height, hint.height());
+        ++shown;
+    }
+    if (shown > 1) width += (shown - 1) * horizontalSpacing_;
+    const QMargins margins = contentsMargins();
+    return {width + margins.left() + margins.right(), height + margins.top() + margins.bottom()};
+}
+
+void FlowLayout::setGeometry(const QRect& rect) {
+    QLayout::setGeometry(rect);
+    arrange(rect, true);
+}
+
+int FlowLayout::arrange(const QRect& rect, bool apply) const {
+    const QMargins margins = contentsMargins();
+    const QRect area = rect.marginsRemoved(margins);
+    const Qt::LayoutDirection direction =
+        parentWidget() ? parentWidget()->layoutDirection() : QGuiApplication::layoutDirection();
+    const int lineEnd = area.x() + area.width();
+    int x = area.x();
+    int y = area.y();
+    int lineHeight = 0;
+    for (QLayoutItem* item : items_) {
+        if (item->isEmpty()) continue;
+        const int width = std::max(item->minimumSize().width(), std::min(item->sizeHint().width(), area.width()));
+        const int height = item->hasHeightForWidth() ? item->heightForWidth(width) : item->sizeHint().height();
+        if (x > area.x() && x + width > lineEnd) {
+            x = area.x();
+            y += lineHeight + verticalSpacing_;
+            lineHeight = 0;
+        }
+        // Laid out left to right, then mirrored inside the area for a right-to-left widget.
+        if (apply) item->setGeometry(QStyle::visualRect(direction, area, QRect(x, y, width, height)));
+        x += width + horizontalSpacing_;
+        lineHeight = std::max(lineHeight, height);
+    }
+    return y + lineHeight + margins.bottom() - rect.y();
+}
+
+}  // namespace tarvo

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QtWidgets/QLayout>
+
+namespace tarvo {
+
+// Places items in reading order and starts a new line when the next one does not fit: left to right, or
+// from the right edge in a right-to-left widget. Items keep their size hint, narrowed to the line when
+// wider (never below their minimum); each line is as tall as its tallest item.
+class FlowLayout : public QLayout {
+public:
+    explicit FlowLayout(QWidget* parent = nullptr);
+    ~FlowLayout() override;
+
+    void setHorizontalSpacing(int px);
+    int horizontalSpacing() const { return horizontalSpacing_; }
+    void setVerticalSpacing(int px);
+    int verticalSpacing() const { return verticalSpacing_; }
+    // Both spacings; reads -1 while they differ.
+    void setSpacing(int px) override;
+    int spacing() const override;
+
+    void addLayout(QLayout* layout);
+
+    void addItem(QLayoutItem* item) override;
+    int count() const override;
+    QLayoutItem* itemAt(int index) const override;
+    QLayoutItem* takeAt(int index) override;
+
+    Qt::Orientations expandingDirections() const override;
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
+    QSize minimumSize() const override;
+    // The size of all items on one line.
+    QSize sizeHint() const override;
+    void setGeometry(const QRect& rect) override;
+
+private:
+    // Lays the items out in `rect` (moving them only when `apply`) and returns the height used.
+    int arrange(const QRect& rect, bool apply) const;
+
+    QList<QLayoutItem*> items_;
+    int horizontalSpacing_ = 0;
+    int verticalSpacing_ = 0;
+};
+
+}  // namespace tarvo

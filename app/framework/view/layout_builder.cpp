@@ -1,0 +1,93 @@
+#include "framework/view/layout_builder.h"
+
+#include "framework/view/flow_layout.h"
+
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QWidget>
+#include <stdexcept>
+
+namespace tarvo {
+
+LayoutItem::LayoutItem(QWidget* widget) : kind_(Kind::widget), widget_(widget) {
+    if (!widget) throw std::invalid_argument("a layout item was given no widget");
+}
+
+LayoutItem::LayoutItem(const LayoutSpec& nested)
+    : kind_(Kind::nested), nested_(std::make_shared<const LayoutSpec>(nested)) {}
+
+LayoutItem::LayoutItem(Stretch stretch) : kind_(Kind::stretch), stretch_(stretch.factor) {}
+
+LayoutItem::LayoutItem(Space space) : kind_(Kind::space), space_(space.px) {}
+
+LayoutItem::LayoutItem(const Flex& flex) : LayoutItem(flex.item) {
+    if (kind_ == Kind::stretch || kind_ == Kind::space) throw std::invalid_argument("Flex takes a widget or a layout");
+    stretch_ = flex.factor;
+}
+
+LayoutItem::LayoutItem(const Align& align) : LayoutItem(align.item) {
+    if (kind_ == Kind::stretch || kind_ == Kind::space) throw std::invalid_argument("Align takes a widget or a layout");
+    alignment_ = align.alignment;
+}
+
+LayoutSpec::LayoutSpec(Direction direction, std::initializer_list<LayoutItem> items)
+    : direction_(direction), items_(items) {}
+
+std::unique_ptr<QLayout> LayoutSpec::createLayout() const {
+    if (direction_ == Direction::wrap) {
+        auto flow = std::make_unique<FlowLayout>();
+        flow->setContentsMargins(padding_);
+        flow->setHorizontalSpacing(spacing_);
+        flow->setVerticalSpacing(lineSpacing_);
+        if (alignment_) flow->setAlignment(alignment_);
+        for (const LayoutItem& item : items_) {
+            if (item.stretch_ != 0 || item.alignment_ || item.kind_ == LayoutItem::Kind::space)
+                throw std::logic_error("a Wrap holds only widgets and layouts, without stretch or alignment");
+            if (item.kind_ == LayoutItem::Kind::widget) flow->addWidget(item.widget_);
+            else flow->addLayout(item.nested_->createLayout().release());
+        }
+        return flow;
+    }
+
+    // A row mirrors itself in a right-to-left widget.
+    std::unique_ptr<QBoxLayout> box;
+    if (direction_ == Direction::column) box = std::make_unique<QVBoxLayout>();
+    else box = std::make_unique<QHBoxLayout>();
+    box->setContentsMargins(padding_);
+    box->setSpacing(spacing_);
+    if (alignment_) box->setAlignment(alignment_);
+    for (const LayoutItem& item : items_) {
+        switch (item.kind_) {
+        case LayoutItem::Kind::widget:
+            box->addWidget(item.widget_, item.stretch_, item.alignment_);
+            break;
+        case LayoutItem::Kind::nested: {
+            QLayout* nested = item.nested_->createLayout().release();
+            box->addLayout(nested, item.stretch_);
+            if (item.alignment_) nested->setAlignment(item.alignment_);
+            break;
+        }
+        case LayoutItem::Kind::stretch:
+            box->addStretch(item.stretch_);
+            break;
+        case LayoutItem::Kind::space:
+            box->addSpacing(item.space_);
+            break;
+        }
+    }
+    return box;
+}
+
+QLayout* LayoutSpec::attachTo(QWidget* host) const {
+    if (host->layout()) throw std::logic_error("the widget already has a layout");
+    QLayout* layout = createLayout().release();
+    host->setLayout(layout);
+    return layout;
+}
+
+QWidget* LayoutSpec::build(QWidget* parent) const {
+    auto container = std::make_unique<QWidget>(parent);
+    attachTo(container.get());
+    return container.release();
+}
+
+}  // namespace tarvo

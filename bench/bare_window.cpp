@@ -1,0 +1,19 @@
+// A bare Qt window: created hidden, drawn once offscreen, shown maximised, then closed.
+#include <QtCore/QTimer>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QWidget window;
+    window.setWindowTitle("bare");
+    (new QVBoxLayout(&window))->addWidget(new QLabel("bare window"));
+    QTimer::singleShot(0, &window, [&window] {
+        (void)window.grab();
+        window.showMaximized();
+        QTimer::singleShot(0, &window, &QWidget::close);
+    });
+    return application.exec();
+}

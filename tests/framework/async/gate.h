@@ -1,0 +1,34 @@
+#pragma once
+
+#include <coroutine>
+#include <utility>
+#include <vector>
+
+namespace tarvo::test {
+
+// A point coroutines wait at until the test opens it; opening resumes them at once, in order.
+class Gate {
+public:
+    Gate() = default;
+    Gate(const Gate&) = delete;
+    Gate& operator=(const Gate&) = delete;
+
+    struct Awaiter {
+        Gate* gate;
+        bool await_ready() const noexcept { return gate->open_; }
+        void await_suspend(std::coroutine_handle<> waiter) { gate->waiters_.push_back(waiter); }
+        void await_resume() const noexcept {}
+    };
+    Awaiter operator co_await() noexcept { return Awaiter{this}; }
+
+    void open() {
+        open_ = true;
+        for (auto waiter : std::exchange(waiters_, {})) waiter.resume();
+    }
+
+private:
+    std::vector<std::coroutine_handle<>> waiters_;
+    bool open_ = false;
+};
+
+}  // namespace tarvo::test

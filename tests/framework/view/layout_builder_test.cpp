@@ -1,0 +1,146 @@
+#include "framework/view/layout_builder.h"
+
+#include "framework/view/flow_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QWidget>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+using namespace tarvo;
+
+namespace {
+QString describe(QLayout* layout);
+
+QString marginsAndSpacing(QLayout* layout) {
+    const QMargins m = layout->contentsMargins();
+    QString text = QString(" m%1,%2,%3,%4").arg(m.left()).arg(m.top()).arg(m.right()).arg(m.bottom());
+    if (auto* flow = dynamic_cast<FlowLayout*>(layout))
+        return text + QString(" s%1/%2").arg(flow->horizontalSpacing()).arg(flow->verticalSpacing());
+    return text + QString(" s%1").arg(layout->spacing());
+}
+
+QString alignmentOf(Qt::Alignment alignment) {
+    QString text;
+    if (alignment & Qt::AlignLeft) text += "L";
+    if (alignment & Qt::AlignRight) text += "R";
+    if (alignment & Qt::AlignHCenter) text += "H";
+    if (alignment & Qt::AlignTop) text += "T";
+    if (alignment & Qt::AlignBottom) text += "B";
+    if (alignment & Qt::AlignVCenter) text += "V";
+    return text.isEmpty() ? QString() : "@" + text;
+}
+
+// One entry as "name", "column(...)", "space12" or "stretch", then "*factor" and "@alignment" if set.
+QString describeItem(QLayout* parent, int index) {
+    QLayoutItem* item = parent->itemAt(index);
+    QString text;
+    if (item->widget()) text = item->widget()->objectName();
+    else if (item->layout()) text = describe(item->layout());
+    else if (auto* box = dynamic_cast<QBoxLayout*>(parent); box && box->stretch(index) > 0) text = "stretch";
+    else text = QString("space%1").arg(item->spacerItem()->sizeHint().width() + item->spacerItem()->sizeHint().height());
+    if (auto* box = dynamic_cast<QBoxLayout*>(parent); box && box->stretch(index) > 0)
+        text += QString("*%1").arg(box->stretch(index));
+    // A nested layout is its own item, so its alignment is already part of its description.
+    return item->layout() ? text : text + alignmentOf(item->alignment());
+}
+
+QString describe(QLayout* layout) {
+    QString kind = dynamic_cast<FlowLayout*>(layout) ? "wrap"
+                   : dynamic_cast<QVBoxLayout*>(layout) ? "column"
+                   : dynamic_cast<QHBoxLayout*>(layout) ? "row"
+                                                         : "other";
+    QStringList items;
+    for (int i = 0; i < layout->count(); ++i) items << describeItem(layout, i);
+    return kind + marginsAndSpacing(layout) + alignmentOf(layout->alignment()) + "[" + items.join(", ") + "]";
+}
+
+struct Screen {
+    QWidget host;
+    QLabel* a = named("a");
+    QLabel* b = named("b");
+    QLabel* c = named("c");
+    QLabel* d = named("d");
+
+    static QLabel* named(const char* name) {
+        auto* label = new QLabel;
+        label->setObjectName(name);
+        return label;
+    }
+};
+}  // namespace
+
+TEST(LayoutBuilder, BuildsTheTreeItStates) {
+    struct Case {
+        const char* name;
+        std::function<void(Screen&)> build;
+        QString tree;
+    };
+    const Case cases[] = {
+        {"plain column", [](Screen& s) { Column{s.a, s.b}.attachTo(&s.host); },
+         "column m0,0,0,0 s0[a, b]"},
+        {"padding, spacing, stretch and space",
+         [](Screen& s) {
+             Column{s.a, Space{12}, s.b, Stretch{}}.padding(16).spacing(8).attachTo(&s.host);
+         },
+         "column m16,16,16,16 s8[a, space12, b, stretch*1]"},
+        {"nested row with flex, stretch factor and alignment",
+         [](Screen& s) {
+             Column{Row{s.a, Stretch{2}, Flex{3, s.b}}.padding(1, 2).spacing(4),
+                    Align{Qt::AlignRight, s.c},
+                    Flex{1, Align{Qt::AlignTop, Row{s.d}}}}
+                 .attachTo(&s.host);
+         },
+         "column m0,0,0,0 s0[row m1,2,1,2 s4[a, stretch*2, b*3], c@R, row m0,0,0,0 s0@T[d]*1]"},
+        {"whole layout aligned", [](Screen& s) { Row{s.a}.align(Qt::AlignTop).attachTo(&s.host); },
+         "row m0,0,0,0 s0@T[a]"},
+        {"wrap with a nested row",
+         [](Screen& s) { Wrap{s.a, Row{s.b, s.c}, s.d}.spacing(6, 3).padding(QMargins(1, 2, 3, 4)).attachTo(&s.host); },
+         "wrap m1,2,3,4 s6/3[a, row m0,0,0,0 s0[b, c], d]"},
+        {"one spacing for a wrap", [](Screen& s) { Wrap{s.a}.spacing(7).attachTo(&s.host); },
+         "wrap m0,0,0,0 s7/7[a]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen screen;
+        c.build(screen);
+        ASSERT_NE(screen.host.layout(), nullptr);
+        EXPECT_EQ(describe(screen.host.layout()).toStdString(), c.tree.toStdString());
+    }
+}
+
+TEST(LayoutBuilder, NestedWidgetsBelongToTheHost) {
+    Screen screen;
+    Column{Row{screen.a, Wrap{screen.b}}}.attachTo(&screen.host);
+    EXPECT_EQ(screen.a->parentWidget(), &screen.host);
+    EXPECT_EQ(screen.b->parentWidget(), &screen.host);
+}
+
+TEST(LayoutBuilder, BuildMakesAContainer) {
+    QWidget parent;
+    auto* a = Screen::named("a");
+    QWidget* container = Row{a, Stretch{}}.padding(2).build(&parent);
+    EXPECT_EQ(container->parentWidget(), &parent);
+    EXPECT_EQ(a->parentWidget(), container);
+    EXPECT_EQ(describe(container->layout()).toStdString(), "row m2,2,2,2 s0[a, stretch*1]");
+}
+
+TEST(LayoutBuilder, RefusesWhatCannotBeLaidOut) {
+    Screen screen;
+    EXPECT_THROW(Column{static_cast<QWidget*>(nullptr)}, std::invalid_argument);
+    EXPECT_THROW(LayoutItem(Flex{1, Stretch{}}), std::invalid_argument);
+    EXPECT_THROW(LayoutItem(Align{Qt::AlignTop, Space{2}}), std::invalid_argument);
+    EXPECT_THROW(Wrap{Stretch{}}.attachTo(&screen.host), std::logic_error);
+    EXPECT_THROW(Wrap{Space{4}}.attachTo(&screen.host), std::logic_error);
+    EXPECT_THROW((Wrap{Flex{1, screen.a}}.attachTo(&screen.host)), std::logic_error);
+    EXPECT_EQ(screen.host.layout(), nullptr);
+
+    Column{screen.b}.attachTo(&screen.host);
+    QLayout* first = screen.host.layout();
+    EXPECT_THROW(Column{screen.c}.attachTo(&screen.host), std::logic_error);
+    EXPECT_EQ(screen.host.layout(), first);
+}
