@@ -1,0 +1,43 @@
+#pragma once
+
+#include "support/fake_reply.h"
+
+#include <QtCore/QString>
+#include <deque>
+#include <memory>
+#include <optional>
+
+class QRegularExpression;
+
+namespace tarvo {
+
+// The answers scripted for one method and path rule. Answers go out in turn; the last one repeats.
+class FakeRoute {
+public:
+    enum class PathRule { exact, prefix, pattern };  // a pattern is a regular expression over the whole path
+
+    // Method "*" matches every method; paths are compared after percent-decoding.
+    FakeRoute(QByteArray method, PathRule rule, QString path);
+    ~FakeRoute();
+
+    FakeRoute& reply(int status, QByteArray body = {}, QByteArray contentType = "application/json");
+    FakeRoute& reply(FakeReply reply);
+    // How many requests this route has answered.
+    int hits() const { return hits_; }
+
+    bool matches(QByteArrayView method, const QString& path) const;
+    bool isScripted(QByteArrayView method, PathRule rule, const QString& path) const;
+    PathRule rule() const { return rule_; }
+    // The answer for the next request, or nothing when no answer is scripted.
+    std::optional<FakeReply> takeReply();
+
+private:
+    QByteArray method_;
+    PathRule rule_;
+    QString path_;
+    std::unique_ptr<QRegularExpression> pattern_;
+    std::deque<FakeReply> replies_;
+    int hits_ = 0;
+};
+
+}  // namespace tarvo

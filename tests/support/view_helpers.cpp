@@ -1,0 +1,75 @@
+#include "support/view_helpers.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QStringList>
+#include <QtGui/QPixmap>
+#include <QtTest/QTest>
+#include <stdexcept>
+
+namespace tarvo {
+
+namespace detail {
+
+void failMissingKey(const QWidget* root, const QString& key, const char* typeName) {
+    if (!root) throw std::runtime_error("no root widget to look for key '" + key.toStdString() + "' in");
+    QStringList known;
+    QString otherType;
+    for (const QObject* child : root->findChildren<QObject*>()) {
+        if (child->objectName().isEmpty()) continue;
+        known.append(child->objectName());
+        if (child->objectName() == key && otherType.isEmpty()) otherType = child->metaObject()->className();
+    }
+    known.removeDuplicates();
+    std::string message = "no " + std::string(typeName) + " with key '" + key.toStdString() + "' under " +
+                          root->metaObject()->className() + " '" + root->objectName().toStdString() + "'";
+    if (!otherType.isEmpty()) message += "; that key is a " + otherType.toStdString();
+    message += "; keys there: " + (known.isEmpty() ? std::string("none") : known.join(", ").toStdString());
+    throw std::runtime_error(message);
+}
+
+}  // namespace detail
+
+namespace {
+
+void requireReachable(QWidget* widget, const char* action) {
+    if (!widget) throw std::runtime_error(std::string("cannot ") + action + " a null widget");
+    if (!widget->isWindow() && !widget->isVisibleTo(widget->window()))
+        throw std::runtime_error(std::string("cannot ") + action + " hidden widget '" +
+                                 widget->objectName().toStdString() + "'");
+}
+
+}  // namespace
+
+void click(QWidget* widget, Qt::MouseButton button) {
+    requireReachable(widget, "click");
+    QTest::mouseClick(widget, button);
+}
+
+void click(QWidget* root, const QString& key) { click(findByKey(root, key)); }
+
+void typeText(QWidget* widget, const QString& text, Typing typing) {
+    requireReachable(widget, "type into");
+    if (typing == Typing::replace) {
+        QTest::keySequence(widget, QKeySequence::SelectAll);
+        QTest::keyClick(widget, Qt::Key_Delete);
+    }
+    // QTest::keyClicks drops every character outside Latin-1, Arabic included, so each one goes as
+    // its own key event carrying the text (a surrogate pair stays one event).
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(i, length);
+        i += length - 1;
+        if (character.at(0).unicode() < 0x80)
+            QTest::keyClick(widget, character.at(0).toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, character, Qt::NoModifier);
+    }
+}
+
+bool grabToPng(QWidget* widget, const QString& path) {
+    if (!widget || !QDir().mkpath(QFileInfo(path).absolutePath())) return false;
+    return widget->grab().save(path, "PNG");
+}
+
+}  // namespace tarvo

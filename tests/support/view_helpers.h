@@ -1,0 +1,39 @@
+#pragma once
+
+#include "support/qt_printers.h"
+#include "support/wait_until.h"
+
+#include <QtCore/QString>
+#include <QtWidgets/QWidget>
+
+namespace tarvo {
+
+namespace detail {
+[[noreturn]] void failMissingKey(const QWidget* root, const QString& key, const char* typeName);
+}
+
+// The widget (or other object) of that type whose objectName is the key: the root itself or any
+// descendant. Throws when there is none, which fails the test with the keys that do exist.
+template <typename T = QWidget>
+T* findByKey(QWidget* root, const QString& key) {
+    if (root && root->objectName() == key)
+        if (T* self = qobject_cast<T*>(root)) return self;
+    if (root)
+        if (T* found = root->findChild<T*>(key)) return found;
+    detail::failMissingKey(root, key, T::staticMetaObject.className());
+}
+
+// A mouse click in the middle of the widget. Throws when the widget is hidden inside its window, since
+// no user could click it; a disabled widget takes the click and ignores it, as for a user.
+void click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton);
+void click(QWidget* root, const QString& key);
+
+enum class Typing { append, replace };
+
+// Types the text key by key (any script, not only Latin-1); `replace` selects all and deletes first.
+void typeText(QWidget* widget, const QString& text, Typing typing = Typing::append);
+
+// Saves what the widget paints as a PNG, creating missing folders; false when it cannot be written.
+bool grabToPng(QWidget* widget, const QString& path);
+
+}  // namespace tarvo
