@@ -1,0 +1,86 @@
+#include "core/network/laravel/laravel_answer_shapes.h"
+
+#include "core/network/laravel/laravel_json_text.h"
+#include "core/utils/type_error.h"
+
+#include <QtCore/QString>
+#include <cmath>
+#include <limits>
+
+namespace tarvo {
+
+namespace {
+// The member, or null when the value is no object or lacks it.
+const Json& member(const Json& object, const std::string& field) {
+    static const Json absent;
+    if (!object.is_object()) return absent;
+    const auto found = object.find(field);
+    return found == object.end() ? absent : *found;
+}
+
+qint64 truncatedCount(double value) {
+    // Clamped, since converting a real outside the range of qint64 is undefined.
+    constexpr auto lowest = double(std::numeric_limits<qint64>::min());
+    constexpr auto highest = double(std::numeric_limits<qint64>::max());
+    if (std::isnan(value)) return 0;
+    if (value <= lowest) return std::numeric_limits<qint64>::min();
+    if (value >= highest) return std::numeric_limits<qint64>::max();
+    return qint64(std::trunc(value));
+}
+}  // namespace
+
+Json objectOrWhole(const Json& answer) {
+    const auto& data = member(answer, "data");
+    return data.is_object() ? data : answer;
+}
+
+Json objectOrEmpty(const Json& answer) {
+    const auto& data = member(answer, "data");
+    return data.is_object() ? data : Json::object();
+}
+
+QList<Json> objectList(const Json& answer) {
+    const auto& list = answer.is_array() ? answer : member(answer, "data");
+    QList<Json> objects;
+    if (!list.is_array()) return objects;
+    for (const auto& element : list) {
+        if (element.is_object()) objects.append(element);
+    }
+    return objects;
+}
+
+qint64 countField(const Json& object, const std::string& field) {
+    const auto& value = member(object, field);
+    if (value.is_null()) return 0;
+    if (value.is_number_integer()) {
+        if (value.is_number_unsigned() && value.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<qint64>::max()))
+            return std::numeric_limits<qint64>::max();
+        return value.get<qint64>();
+    }
+    if (value.is_number_float()) return truncatedCount(value.get<double>());
+    throw TypeError(QStringLiteral("The count \"%1\" must be a number, found %2")
+                        .arg(QString::fromStdString(field), QString::fromLatin1(value.type_name())));
+}
+
+QString idField(const Json& object, const std::string& field) {
+    return jsonText(member(object, field));
+}
+
+Json flattenProfileRow(const Json& row) {
+    if (!row.is_object()) return row;
+    auto flat = row;
+    const auto& profile = member(row, "profile");
+    if (profile.is_object()) {
+        for (const auto& [name, value] : profile.items()) flat[name] = value;
+    }
+    flat["id"] = member(row, "id");
+    return flat;
+}
+
+QList<Json> profileRowsOf(const Json& answer) {
+    auto rows = objectList(answer);
+    for (auto& row : rows) row = flattenProfileRow(row);
+    return rows;
+}
+
+}  // namespace tarvo

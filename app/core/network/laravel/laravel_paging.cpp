@@ -1,0 +1,37 @@
+#include "core/network/laravel/laravel_paging.h"
+
+#include "core/network/laravel/laravel_json_text.h"
+#include "core/network/laravel/laravel_query_encoding.h"
+
+#include <QtCore/QString>
+
+namespace tarvo {
+
+namespace {
+qint64 lastPageOf(const Json& page) {
+    const auto found = page.find("last_page");  // end() as well when the page is no object
+    if (found == page.end()) return 1;
+    bool readable = false;
+    const auto lastPage = jsonText(*found).toLongLong(&readable, 10);
+    return readable ? lastPage : 1;
+}
+}  // namespace
+
+QCoro::Task<QList<Json>> readAllPages(PageFetcher fetchPage, QueryParams baseQuery, int perPage,
+                                      std::optional<int> pageCap, PageRows rowsOf) {
+    QList<Json> rows;
+    setQueryValue(baseQuery, QStringLiteral("per_page"), QString::number(perPage));
+    qint64 page = 1;
+    qint64 lastPage = 1;
+    do {
+        auto query = baseQuery;
+        setQueryValue(query, QStringLiteral("page"), QString::number(page));
+        const auto answer = co_await fetchPage(std::move(query));
+        rows.append(rowsOf(answer));
+        lastPage = lastPageOf(answer);
+        ++page;
+    } while (page <= lastPage && (!pageCap || page <= *pageCap));
+    co_return rows;
+}
+
+}  // namespace tarvo

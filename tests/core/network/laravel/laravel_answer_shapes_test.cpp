@@ -1,0 +1,125 @@
+#include "core/network/laravel/laravel_answer_shapes.h"
+#include "core/utils/type_error.h"
+
+#include "support/json_assertions.h"
+#include "support/qt_printers.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QString>
+#include <limits>
+
+using namespace tarvo;
+
+namespace {
+Json arrayOf(const QList<Json>& rows) {
+    auto array = Json::array();
+    for (const auto& row : rows) array.push_back(row);
+    return array;
+}
+}  // namespace
+
+TEST(LaravelAnswerShapes, ObjectAndListReadersFallBackByShape) {
+    struct Case {
+        const char* name;
+        const char* answer;
+        const char* dataOrWhole;
+        const char* dataOrEmpty;
+        const char* list;
+    };
+    const Case cases[] = {
+        {"data object", R"({"data": {"id": 1}, "meta": 2})", R"({"id": 1})", R"({"id": 1})", "[]"},
+        {"no data", R"({"id": 7, "name": "x"})", R"({"id": 7, "name": "x"})", "{}", "[]"},
+        {"data list", R"({"data": [{"a": 1}, {"b": 2}], "last_page": 1})",
+         R"({"data": [{"a": 1}, {"b": 2}], "last_page": 1})", "{}", R"([{"a": 1}, {"b": 2}])"},
+        {"bare list as the client wraps it", R"({"data": [{"a": 1}, {"b": 2}]})", R"({"data": [{"a": 1}, {"b": 2}]})",
+         "{}", R"([{"a": 1}, {"b": 2}])"},
+        {"bare list as it is", R"([{"a": 1}, {"b": 2}])", R"([{"a": 1}, {"b": 2}])", "{}", R"([{"a": 1}, {"b": 2}])"},
+        {"mixed list keeps the objects only", R"({"data": [{"a": 1}, "text", 3, null, [{"x": 1}], {"b": 2}]})",
+         R"({"data": [{"a": 1}, "text", 3, null, [{"x": 1}], {"b": 2}]})", "{}", R"([{"a": 1}, {"b": 2}])"},
+        {"data null", R"({"data": null})", R"({"data": null})", "{}", "[]"},
+        {"data text", R"({"data": "ok"})", R"({"data": "ok"})", "{}", "[]"},
+        {"a number wrapped", R"({"data": 5})", R"({"data": 5})", "{}", "[]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto answer = Json::parse(c.answer);
+        EXPECT_THAT(objectOrWhole(answer), JsonIs(c.dataOrWhole));
+        EXPECT_THAT(objectOrEmpty(answer), JsonIs(c.dataOrEmpty));
+        EXPECT_THAT(arrayOf(objectList(answer)), JsonIs(c.list));
+    }
+}
+
+TEST(LaravelAnswerShapes, CountFieldTruncatesNumbersAndRefusesOtherKinds) {
+    struct Case {
+        const char* object;
+        qint64 count;
+    };
+    const Case counts[] = {
+        {R"({"n": 3.9})", 3},
+        {R"({"n": -3.9})", -3},
+        {R"({"n": 7})", 7},
+        {R"({"n": 0.0})", 0},
+        {R"({})", 0},
+        {R"({"n": null})", 0},
+        {R"({"n": 1e30})", std::numeric_limits<qint64>::max()},
+        {R"({"n": 18446744073709551615})", std::numeric_limits<qint64>::max()},
+    };
+    for (const auto& c : counts) {
+        SCOPED_TRACE(c.object);
+        EXPECT_EQ(countField(Json::parse(c.object), "n"), c.count);
+    }
+    // A count sent as text fails the call, as do the other kinds.
+    for (const auto* object : {R"({"n": "3"})", R"({"n": true})", R"({"n": [1]})", R"({"n": {"v": 1}})"}) {
+        SCOPED_TRACE(object);
+        EXPECT_THROW(countField(Json::parse(object), "n"), TypeError);
+    }
+    try {
+        countField(Json::parse(R"({"deleted": "3"})"), "deleted");
+        ADD_FAILURE() << "no exception";
+    } catch (const TypeError& e) {
+        EXPECT_STREQ(e.what(), "The count \"deleted\" must be a number, found string");
+    }
+}
+
+TEST(LaravelAnswerShapes, IdFieldIsTheTextFormOfTheField) {
+    struct Case {
+        const char* object;
+        QString id;
+    };
+    const Case cases[] = {
+        {R"({"id": "b7f3"})", QStringLiteral("b7f3")}, {R"({"id": 42})", QStringLiteral("42")},
+        {R"({"id": 2.5})", QStringLiteral("2.5")},     {R"({"id": true})", QStringLiteral("true")},
+        {R"({})", QString()},                          {R"({"id": null})", QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.object);
+        EXPECT_EQ(idField(Json::parse(c.object), "id"), c.id);
+    }
+}
+
+TEST(LaravelAnswerShapes, ProfileFieldsAreWrittenOverTheRowButTheRowKeepsItsId) {
+    struct Case {
+        const char* name;
+        const char* row;
+        const char* flat;
+    };
+    const Case cases[] = {
+        {"nested profile",
+         R"({"id": "m1", "role": "courier", "profile": {"id": "p1", "name": "Ali", "role": "admin"}})",
+         R"({"id": "m1", "role": "admin", "profile": {"id": "p1", "name": "Ali", "role": "admin"}, "name": "Ali"})"},
+        {"no profile", R"({"id": "m1", "role": "courier"})", R"({"id": "m1", "role": "courier"})"},
+        {"profile of another kind", R"({"id": 3, "profile": "p1"})", R"({"id": 3, "profile": "p1"})"},
+        {"the row's missing id wins too", R"({"profile": {"id": "p1"}})", R"({"profile": {"id": "p1"}, "id": null})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_THAT(flattenProfileRow(Json::parse(c.row)), JsonIs(c.flat));
+    }
+}
+
+TEST(LaravelAnswerShapes, ProfileRowsAreTheFlattenedObjectsOfTheList) {
+    const auto answer = Json::parse(R"({"data": [{"id": "m1", "profile": {"id": "p1", "phone": "05"}}, "x", {"id": "m2"}]})");
+    EXPECT_THAT(arrayOf(profileRowsOf(answer)),
+                JsonIs(R"([{"id": "m1", "profile": {"id": "p1", "phone": "05"}, "phone": "05"}, {"id": "m2"}])"));
+}

@@ -1,0 +1,110 @@
+#include "core/network/laravel/laravel_api_endpoints.h"
+#include "core/network/laravel/laravel_path.h"
+
+#include "support/qt_printers.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QString>
+#include <QtCore/QUrl>
+
+using namespace tarvo;
+
+namespace {
+using Builder = QString (*)(const QString&);
+
+struct NamedBuilder {
+    const char* name;
+    Builder build;
+    const char* pathOf42;
+    bool emptyIdIsCollection;
+};
+
+const NamedBuilder kBuilders[] = {
+    {"shipment", &LaravelApiEndpoints::shipment, "/api/v1/shipments/42", true},
+    {"shipmentTimeline", &LaravelApiEndpoints::shipmentTimeline, "/api/v1/shipments/42/timeline", false},
+    {"shipmentStatus", &LaravelApiEndpoints::shipmentStatus, "/api/v1/shipments/42/status", false},
+    {"shipmentDelivery", &LaravelApiEndpoints::shipmentDelivery, "/api/v1/shipments/42/delivery", false},
+    {"shipmentAttempts", &LaravelApiEndpoints::shipmentAttempts, "/api/v1/shipments/42/attempts", false},
+    {"shipmentAssignCourier", &LaravelApiEndpoints::shipmentAssignCourier, "/api/v1/shipments/42/assign-courier", false},
+    {"shipmentUnassignCourier", &LaravelApiEndpoints::shipmentUnassignCourier, "/api/v1/shipments/42/unassign-courier",
+     false},
+    {"runsheet", &LaravelApiEndpoints::runsheet, "/api/v1/runsheets/42", true},
+    {"integrationStoreSync", &LaravelApiEndpoints::integrationStoreSync, "/api/v1/integrations/stores/42/sync", false},
+};
+
+// The path of "42" with the id's place holding `segment` instead.
+QString withSegment(const NamedBuilder& builder, const QString& segment) {
+    return QString::fromLatin1(builder.pathOf42).replace(QLatin1String("/42"), QLatin1Char('/') + segment);
+}
+}  // namespace
+
+TEST(LaravelApiEndpoints, EveryBuilderPutsTheIdBetweenItsFixedSegments) {
+    for (const auto& builder : kBuilders) {
+        SCOPED_TRACE(builder.name);
+        EXPECT_EQ(builder.build(QStringLiteral("42")), QString::fromLatin1(builder.pathOf42));
+    }
+}
+
+TEST(LaravelApiEndpoints, AnIdIsEncodedAsExactlyOneSegment) {
+    struct Case {
+        QString id;
+        QString segment;
+    };
+    const Case cases[] = {
+        {QStringLiteral("a/b"), QStringLiteral("a%2Fb")},
+        {QStringLiteral("x?y#z %"), QStringLiteral("x%3Fy%23z%20%25")},
+        {QStringLiteral("../admin"), QStringLiteral("..%2Fadmin")},
+        {QStringLiteral("شحنة"), QStringLiteral("%D8%B4%D8%AD%D9%86%D8%A9")},
+        {QStringLiteral("AWB-1_2.3~x"), QStringLiteral("AWB-1_2.3~x")},
+        {QStringLiteral("..."), QStringLiteral("...")},
+    };
+    for (const auto& builder : kBuilders) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(builder.name) + " " + c.id.toStdString());
+            const auto path = builder.build(c.id);
+            EXPECT_EQ(path, withSegment(builder, c.segment));
+            // The client parses the joined text as an address: nothing may turn into a query or fragment.
+            const QUrl url(QStringLiteral("https://backend.test") + path);
+            EXPECT_TRUE(url.isValid());
+            EXPECT_FALSE(url.hasQuery());
+            EXPECT_FALSE(url.hasFragment());
+            EXPECT_EQ(url.path(QUrl::FullyEncoded), path);
+        }
+    }
+}
+
+TEST(LaravelApiEndpoints, AnEmptyIdNamesTheCollectionOnlyWhereTheIdEndsThePath) {
+    for (const auto& builder : kBuilders) {
+        SCOPED_TRACE(builder.name);
+        if (builder.emptyIdIsCollection)
+            EXPECT_EQ(builder.build(QString()), withSegment(builder, QString()));
+        else
+            EXPECT_THROW(builder.build(QString()), InvalidPathSegment);
+    }
+    EXPECT_EQ(LaravelApiEndpoints::shipment(QString()), QStringLiteral("/api/v1/shipments/"));
+    EXPECT_EQ(LaravelApiEndpoints::runsheet(QString()), QStringLiteral("/api/v1/runsheets/"));
+}
+
+TEST(LaravelApiEndpoints, DotSegmentsAreRefusedByEveryBuilder) {
+    for (const auto& builder : kBuilders) {
+        for (const auto* id : {".", ".."}) {
+            SCOPED_TRACE(std::string(builder.name) + " " + id);
+            try {
+                builder.build(QString::fromLatin1(id));
+                ADD_FAILURE() << "no exception";
+            } catch (const InvalidPathSegment& e) {
+                EXPECT_NE(std::string(e.what()).find(std::string("\"") + id + "\""), std::string::npos) << e.what();
+            }
+        }
+    }
+}
+
+TEST(LaravelPath, PathSegmentRefusesAnEmptyIdAndTrailingSegmentKeepsIt) {
+    EXPECT_THROW(pathSegment(QString()), InvalidPathSegment);
+    EXPECT_EQ(trailingPathSegment(QString()), QString());
+    EXPECT_THROW(trailingPathSegment(QStringLiteral("..")), InvalidPathSegment);
+    EXPECT_EQ(trailingPathSegment(QStringLiteral("a b")), QStringLiteral("a%20b"));
+    // Callers can tell a refused id from other failures yet catch it as a bad argument.
+    EXPECT_THROW(pathSegment(QStringLiteral(".")), std::invalid_argument);
+}

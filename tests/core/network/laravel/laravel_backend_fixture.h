@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/network/laravel/backend_api_exception.h"
+#include "core/network/laravel/in_memory_token_store.h"
+#include "core/network/laravel/laravel_tarvo_backend.h"
+#include "framework/async/wait_for_task.h"
+#include "support/fake_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+namespace tarvo {
+
+// A client against a fresh fake backend, signed in with "tok". The time limit is generous: tests of
+// the limit build their own client with a tiny one.
+class LaravelBackendTest : public ::testing::Test {
+protected:
+    std::shared_ptr<InMemoryTokenStore> store = std::make_shared<InMemoryTokenStore>(QStringLiteral("tok"));
+    FakeBackend backend;
+    LaravelTarvoBackend client{backend.baseUrl(), store, std::chrono::seconds(30)};
+
+    // The error the call ends with; nothing when it succeeds.
+    template <typename T>
+    static std::optional<BackendApiException> failureOf(QCoro::Task<T> task) {
+        try {
+            waitForTask(std::move(task));
+        } catch (const BackendApiException& error) {
+            return error;
+        }
+        return std::nullopt;
+    }
+};
+
+}  // namespace tarvo
