@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QtCore/QString>
+
+namespace tarvo {
+
+// The one key of the bearer token, in the secure store and in the legacy preference location.
+inline QString laravelTokenKey() { return QStringLiteral("tarvo_laravel_api_token"); }
+
+}  // namespace tarvo

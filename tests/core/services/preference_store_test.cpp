@@ -1,0 +1,249 @@
+#include "core/services/preference_store.h"
+
+#include "support/preference_write_lock.h"
+#include "support/qt_printers.h"
+#include "support/wait_until.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
+
+#include <cmath>
+#include <limits>
+#include <variant>
+
+using namespace tarvo;
+using namespace std::chrono_literals;
+
+namespace {
+
+using Value = std::variant<bool, qint64, double, QString, QStringList>;
+
+bool store(PreferenceStore& prefs, const QString& key, const Value& value) {
+    return std::visit(
+        [&](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, bool>) return prefs.setBool(key, v);
+            else if constexpr (std::is_same_v<T, qint64>) return prefs.setInt(key, v);
+            else if constexpr (std::is_same_v<T, double>) return prefs.setDouble(key, v);
+            else if constexpr (std::is_same_v<T, QString>) return prefs.setString(key, v);
+            else return prefs.setStringList(key, v);
+        },
+        value);
+}
+
+// What each typed getter gives for the key, as the alternatives of Value in order.
+std::vector<std::optional<Value>> readAllTypes(const PreferenceStore& prefs, const QString& key) {
+    auto wrap = [](const auto& read) { return read ? std::optional<Value>(*read) : std::nullopt; };
+    return {wrap(prefs.getBool(key)), wrap(prefs.getInt(key)), wrap(prefs.getDouble(key)),
+            wrap(prefs.getString(key)), wrap(prefs.getStringList(key))};
+}
+
+class PreferenceStoreTest : public ::testing::Test {
+protected:
+    QString path() const { return dir_.filePath(QStringLiteral("prefs.sqlite")); }
+
+    QTemporaryDir dir_;
+};
+
+// Set by the kill test for the child it starts: the file to write to in a loop until killed.
+constexpr char writerFileVariable[] = "TARVO_PREFERENCE_WRITER_FILE";
+constexpr int photosPerBatch = 20;
+
+QString photo(qint64 batch, int index) {
+    return QStringLiteral("%1:%2:").arg(batch).arg(index) + QString(50'000, QChar(u'ب'));
+}
+
+}  // namespace
+
+TEST_F(PreferenceStoreTest, EveryTypeComesBackAfterAReopenAndOnlyThroughItsOwnGetter) {
+    struct Case {
+        const char* key;
+        Value value;
+    };
+    const Case cases[] = {
+        {"flag.true", true},
+        {"flag.false", false},
+        {"int.zero", qint64(0)},
+        {"int.min", std::numeric_limits<qint64>::min()},
+        {"int.max", std::numeric_limits<qint64>::max()},
+        {"double.tenth", 0.1},
+        {"double.whole", 2.0},
+        {"double.negative", -1e-300},
+        {"text.empty", QString()},
+        {"text.arabic", QStringLiteral("مرحبا \"Tarvo\" ✓")},
+        {"text.nul", QString::fromUtf16(u"a\0b", 3)},
+        {"text.number", QStringLiteral("42")},
+        {"list.empty", QStringList()},
+        {"list.one empty", QStringList{QString()}},
+        {"list.tricky", QStringList{QStringLiteral("a,b"), QStringLiteral("[\"x\"]"), QStringLiteral("ن\n")}},
+        {"مفتاح عربي / with spaces", QStringLiteral("free-text key")},
+    };
+    {
+        PreferenceStore prefs(path());
+        ASSERT_TRUE(prefs.isOpen());
+        for (const auto& c : cases) ASSERT_TRUE(store(prefs, QString::fromUtf8(c.key), c.value)) << c.key;
+    }
+    PreferenceStore reopened(path());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        const auto reads = readAllTypes(reopened, QString::fromUtf8(c.key));
+        for (size_t type = 0; type < reads.size(); ++type) {
+            if (type == c.value.index()) EXPECT_EQ(reads[type], c.value);
+            else EXPECT_EQ(reads[type], std::nullopt) << "read as type " << type;
+        }
+    }
+}
+
+TEST_F(PreferenceStoreTest, ANewWriteReplacesTheValueAndItsType) {
+    PreferenceStore prefs(path());
+    ASSERT_TRUE(prefs.setInt(QStringLiteral("k"), 7));
+    ASSERT_TRUE(prefs.setString(QStringLiteral("k"), QStringLiteral("seven")));
+    EXPECT_EQ(prefs.getInt(QStringLiteral("k")), std::nullopt);
+    EXPECT_EQ(prefs.getString(QStringLiteral("k")), QStringLiteral("seven"));
+}
+
+TEST_F(PreferenceStoreTest, RemoveDeletesOnlyThatKeyAndSucceedsForAMissingOne) {
+    PreferenceStore prefs(path());
+    ASSERT_TRUE(prefs.setBool(QStringLiteral("a"), true));
+    ASSERT_TRUE(prefs.setBool(QStringLiteral("ab"), true));
+    EXPECT_TRUE(prefs.remove(QStringLiteral("a")));
+    EXPECT_FALSE(prefs.contains(QStringLiteral("a")));
+    EXPECT_EQ(prefs.getBool(QStringLiteral("a")), std::nullopt);
+    EXPECT_TRUE(prefs.contains(QStringLiteral("ab")));
+    EXPECT_TRUE(prefs.remove(QStringLiteral("never there")));
+    EXPECT_FALSE(PreferenceStore(path()).contains(QStringLiteral("a")));
+}
+
+TEST_F(PreferenceStoreTest, KeysWithPrefixListsExactlyTheKeysThatStartWithIt) {
+    PreferenceStore prefs(path());
+    for (const char* key : {"a", "a.", "a.b", "a.b%", "a.b.c", "a.bc", "a.ب", "b.a", "x%1", "x_1", "xa1", "X%1"})
+        ASSERT_TRUE(prefs.setInt(QString::fromUtf8(key), 1));
+    struct Case {
+        const char* prefix;
+        QStringList keys;
+    };
+    const Case cases[] = {
+        {"a.b", {"a.b", "a.b%", "a.b.c", "a.bc"}},
+        {"a.", {"a.", "a.b", "a.b%", "a.b.c", "a.bc", "a.ب"}},
+        {"x%", {"x%1"}},  // SQL wildcards in a prefix are plain characters
+        {"x_", {"x_1"}},
+        {"z", {}},
+        {"a.b.c.d", {}},
+        {"", {"X%1", "a", "a.", "a.b", "a.b%", "a.b.c", "a.bc", "a.ب", "b.a", "x%1", "x_1", "xa1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prefix);
+        EXPECT_EQ(prefs.keysWithPrefix(QString::fromUtf8(c.prefix)), c.keys);
+    }
+}
+
+TEST_F(PreferenceStoreTest, AWriteTouchesOnlyItsKeyEvenWithTwoStoresOnOneFile) {
+    // A store that saved a whole snapshot per write would drop what the other one wrote meanwhile.
+    PreferenceStore first(path());
+    PreferenceStore second(path());
+    ASSERT_TRUE(first.setStringList(QStringLiteral("queue"), {QString(200'000, u'q')}));
+    ASSERT_TRUE(second.setString(QStringLiteral("locale"), QStringLiteral("en")));
+    ASSERT_TRUE(first.setInt(QStringLiteral("count"), 3));
+    PreferenceStore reopened(path());
+    EXPECT_EQ(reopened.getStringList(QStringLiteral("queue")), QStringList{QString(200'000, u'q')});
+    EXPECT_EQ(reopened.getString(QStringLiteral("locale")), QStringLiteral("en"));
+    EXPECT_EQ(reopened.getInt(QStringLiteral("count")), 3);
+}
+
+TEST_F(PreferenceStoreTest, AWriteThatCannotReachTheDiskReportsFalseAndKeepsTheOldValue) {
+    PreferenceStore prefs(path(), 0ms);
+    ASSERT_TRUE(prefs.setString(QStringLiteral("locale"), QStringLiteral("ar")));
+    {
+        PreferenceWriteLock otherInstanceWriting(path());
+        ASSERT_TRUE(otherInstanceWriting.isHeld());
+        EXPECT_FALSE(prefs.setString(QStringLiteral("locale"), QStringLiteral("en")));
+        EXPECT_FALSE(prefs.setStringList(QStringLiteral("queue"), {QStringLiteral("x")}));
+        EXPECT_EQ(prefs.getString(QStringLiteral("locale")), QStringLiteral("ar"));  // readers are not blocked
+    }
+    EXPECT_EQ(PreferenceStore(path()).getString(QStringLiteral("locale")), QStringLiteral("ar"));
+    EXPECT_FALSE(PreferenceStore(path()).contains(QStringLiteral("queue")));
+    EXPECT_TRUE(prefs.setString(QStringLiteral("locale"), QStringLiteral("en")));
+}
+
+TEST_F(PreferenceStoreTest, AStoreThatCannotBeOpenedReadsEmptyAndRefusesWrites) {
+    QFile blocker(dir_.filePath(QStringLiteral("not-a-folder")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    PreferenceStore prefs(dir_.filePath(QStringLiteral("not-a-folder/prefs.sqlite")));
+    EXPECT_FALSE(prefs.isOpen());
+    EXPECT_FALSE(prefs.setBool(QStringLiteral("k"), true));
+    EXPECT_EQ(prefs.getBool(QStringLiteral("k")), std::nullopt);
+    EXPECT_TRUE(prefs.keysWithPrefix(QString()).isEmpty());
+}
+
+TEST_F(PreferenceStoreTest, NumbersThatAreNotFiniteAreRefused) {
+    PreferenceStore prefs(path());
+    ASSERT_TRUE(prefs.setDouble(QStringLiteral("scale"), 1.25));
+    for (double bad : {std::nan(""), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()})
+        EXPECT_FALSE(prefs.setDouble(QStringLiteral("scale"), bad));
+    EXPECT_EQ(prefs.getDouble(QStringLiteral("scale")), 1.25);
+}
+
+TEST(PreferenceStore, TheProcessStoreLivesInTheAppDataFolder) {
+    const auto folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    EXPECT_TRUE(preferences().filePath().startsWith(folder + u'/')) << preferences().filePath().toStdString();
+    EXPECT_TRUE(preferences().isOpen());
+    EXPECT_EQ(&preferences(), &preferences());
+}
+
+TEST_F(PreferenceStoreTest, AProcessKilledWhileWritingLeavesTheLastCommittedValues) {
+    PreferenceStore watcher(path());
+    ASSERT_TRUE(watcher.setInt(QStringLiteral("batch"), -1));
+
+    QProcess child;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(writerFileVariable), path());
+    child.setProcessEnvironment(environment);
+    child.setStandardOutputFile(QProcess::nullDevice());
+    child.setStandardErrorFile(QProcess::nullDevice());
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=PreferenceStoreChild.WritesInALoopUntilKilled")});
+    ASSERT_TRUE(child.waitForStarted(30'000));
+
+    qint64 seen = -1;
+    const bool progressed = waitUntil(
+        [&] {
+            seen = watcher.getInt(QStringLiteral("batch")).value_or(seen);
+            return seen >= 3 || child.state() == QProcess::NotRunning;
+        },
+        60s);
+    child.kill();
+    child.waitForFinished(30'000);
+    ASSERT_TRUE(progressed && seen >= 3) << "the child writer made no progress";
+
+    PreferenceStore reopened(path());
+    const auto batch = reopened.getInt(QStringLiteral("batch"));
+    ASSERT_TRUE(batch.has_value());
+    EXPECT_GE(*batch, seen);
+    // The photo list is written before its batch number, so it holds that batch or the next one, whole.
+    const auto photos = reopened.getStringList(QStringLiteral("photos"));
+    ASSERT_TRUE(photos.has_value());
+    ASSERT_EQ(photos->size(), photosPerBatch);
+    const qint64 photoBatch = photos->front().section(u':', 0, 0).toLongLong();
+    EXPECT_TRUE(photoBatch == *batch || photoBatch == *batch + 1) << photoBatch << " vs " << *batch;
+    for (int i = 0; i < photosPerBatch; ++i) EXPECT_EQ(photos->at(i), photo(photoBatch, i));
+    EXPECT_TRUE(reopened.setInt(QStringLiteral("batch"), 0));
+}
+
+// The child side of the kill test; does nothing in a normal run.
+TEST(PreferenceStoreChild, WritesInALoopUntilKilled) {
+    const auto file = qEnvironmentVariable(writerFileVariable);
+    if (file.isEmpty()) GTEST_SKIP() << "runs only as the writer of the kill test";
+    PreferenceStore prefs(file, 10s);
+    for (qint64 batch = 0;; ++batch) {
+        QStringList photos;
+        for (int i = 0; i < photosPerBatch; ++i) photos.append(photo(batch, i));
+        if (!prefs.setStringList(QStringLiteral("photos"), photos)) FAIL() << "photo write failed";
+        if (!prefs.setInt(QStringLiteral("batch"), batch)) FAIL() << "batch write failed";
+    }
+}
