@@ -9,10 +9,21 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
 #include <memory>
 #include <optional>
 
 namespace tarvo {
+
+// Failure messages show every field, the server's message and field errors included.
+inline void PrintTo(const BackendApiException& error, std::ostream* os) {
+    QString fields;
+    if (error.fieldErrors())
+        for (const auto& [field, texts] : *error.fieldErrors()) fields += field + ": " + texts.join(" | ") + "; ";
+    *os << error.toString().toStdString() << " message=" << error.message().toStdString()
+        << " fieldErrors=" << (error.fieldErrors() ? fields.toStdString() : "null")
+        << " offline=" << error.isOffline() << " timeout=" << error.isTimeout();
+}
 
 // A client against a fresh fake backend, signed in with "tok". The time limit is generous: tests of
 // the limit build their own client with a tiny one.
@@ -21,6 +32,9 @@ protected:
     std::shared_ptr<InMemoryTokenStore> store = std::make_shared<InMemoryTokenStore>(QStringLiteral("tok"));
     FakeBackend backend;
     LaravelTarvoBackend client{backend.baseUrl(), store, std::chrono::seconds(30)};
+
+    // A path of its own for each case of a table: answers scripted for one path queue up.
+    static QString casePath(const char* stem, int index) { return QStringLiteral("/api/v1/%1/%2").arg(stem).arg(index); }
 
     // The error the call ends with; nothing when it succeeds.
     template <typename T>

@@ -1,0 +1,36 @@
+#include "core/config/backend_mode_config.h"
+
+#include "core/utils/state_error.h"
+#include "tarvo_build_settings.h"
+
+#include <QtCore/QString>
+
+namespace tarvo {
+
+BackendMode BackendModeConfig::mode() { return modeFrom(QString::fromUtf8(build::backendMode)); }
+
+bool BackendModeConfig::isLaravel() { return mode() == BackendMode::laravel; }
+
+bool BackendModeConfig::isSupabase() { return mode() == BackendMode::supabase; }
+
+void BackendModeConfig::assertValid() {
+    assertValid(QString::fromUtf8(build::backendMode), QString::fromUtf8(build::laravelBaseUrl));
+}
+
+BackendMode BackendModeConfig::modeFrom(QStringView modeSetting) {
+    return modeSetting.trimmed().compare(u"SUPABASE", Qt::CaseInsensitive) == 0 ? BackendMode::supabase
+                                                                                  : BackendMode::laravel;
+}
+
+void BackendModeConfig::assertValid(QStringView modeSetting, QStringView laravelBaseUrl) {
+    if (modeFrom(modeSetting) == BackendMode::supabase)
+        throw StateError(
+            "BACKEND_MODE=SUPABASE is decommissioned: the production system runs only on the Laravel REST "
+            "backend. Build with BACKEND_MODE=LARAVEL and LARAVEL_BASE_URL=<production base address>.");
+    if (laravelBaseUrl.trimmed().isEmpty())
+        throw StateError(
+            "LARAVEL mode requires the build setting LARAVEL_BASE_URL: the http or https address of the "
+            "backend host, for example LARAVEL_BASE_URL=https://api.example.com.");
+}
+
+}  // namespace tarvo

@@ -1,0 +1,149 @@
+#include "core/network/laravel/laravel_tarvo_backend.h"
+
+#include "core/network/laravel/backend_api_exception.h"
+#include "core/network/laravel/laravel_answer_decoder.h"
+#include "core/network/laravel/laravel_request_address.h"
+#include "core/network/laravel/map_laravel_error.h"
+#include "core/network/laravel/token_store.h"
+
+#include <QtCore/QScopeGuard>
+#include <QtCore/QTimer>
+#include <QtCore/QUuid>
+#include <QtNetwork/QNetworkAccessManager>
+#include <QtNetwork/QNetworkReply>
+#include <QtNetwork/QNetworkRequest>
+#include <qcoro/qcoronetworkreply.h>
+
+namespace tarvo {
+
+struct LaravelTarvoBackend::Outgoing {
+    QByteArray verb;
+    QString path;
+    std::optional<QueryParams> query;
+    std::optional<QByteArray> body;
+    QString idempotencyKey;
+    bool readsSuccessBody = true;
+};
+
+namespace {
+
+QByteArray jsonBytes(const Json& value) { return QByteArray::fromStdString(value.dump()); }
+
+QNetworkRequest requestFor(const QUrl& address, const std::optional<QByteArray>& authorization,
+                           const QString& idempotencyKey) {
+    QNetworkRequest request(address);
+    request.setRawHeader("Accept", "application/json");
+    request.setRawHeader("Content-Type", "application/json");
+    if (authorization) request.setRawHeader("Authorization", *authorization);
+    request.setRawHeader("X-Request-ID", QUuid::createUuid().toByteArray(QUuid::WithoutBraces));
+    if (!idempotencyKey.isEmpty()) request.setRawHeader("Idempotency-Key", idempotencyKey.toUtf8());
+    // The bearer token must never follow a redirect to another host.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    // The token is the only credential: no cookie of one account may ride along with the next.
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    return request;
+}
+
+// True when no complete answer arrived: the connection, TLS, a refused redirect or a cut-off body.
+// HTTP error statuses also set an error on the reply; those are answers.
+bool lostBeforeAnswer(const QNetworkReply& reply) {
+    const QNetworkReply::NetworkError error = reply.error();
+    if (error == QNetworkReply::NoError) return false;
+    if (!reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()) return true;
+    return error < QNetworkReply::ContentAccessDenied || error == QNetworkReply::ProtocolFailure;
+}
+
+std::optional<QString> headerRequestId(const QNetworkReply& reply) {
+    const QByteArray value = reply.rawHeader("X-Request-ID");
+    if (value.isEmpty()) return std::nullopt;
+    return QString::fromUtf8(value);
+}
+
+}  // namespace
+
+LaravelTarvoBackend::LaravelTarvoBackend(QString baseUrl, std::shared_ptr<TokenStore> tokenStore,
+                                         std::chrono::milliseconds timeLimit)
+    : baseUrl_(std::move(baseUrl)),
+      tokenStore_(std::move(tokenStore)),
+      timeLimit_(timeLimit),
+      network_(std::make_unique<QNetworkAccessManager>()) {}
+
+LaravelTarvoBackend::~LaravelTarvoBackend() = default;
+
+QCoro::Task<Json> LaravelTarvoBackend::get(QString path, std::optional<QueryParams> query) {
+    return send({"GET", std::move(path), std::move(query), std::nullopt, {}});
+}
+
+QCoro::Task<Json> LaravelTarvoBackend::post(QString path, std::optional<Json> body, QString idempotencyKey) {
+    return send({"POST", std::move(path), std::nullopt, jsonBytes(body.value_or(Json::object())),
+                 std::move(idempotencyKey)});
+}
+
+QCoro::Task<Json> LaravelTarvoBackend::put(QString path, Json body) {
+    return send({"PUT", std::move(path), std::nullopt, jsonBytes(body), {}});
+}
+
+QCoro::Task<Json> LaravelTarvoBackend::patch(QString path, Json body) {
+    return send({"PATCH", std::move(path), std::nullopt, jsonBytes(body), {}});
+}
+
+QCoro::Task<void> LaravelTarvoBackend::deleteResource(QString path) {
+    // Named, not a temporary inside the co_await: g++ 12 destroys such a temporary twice.
+    Outgoing outgoing{"DELETE", std::move(path), std::nullopt, std::nullopt, {}, false};
+    co_await send(std::move(outgoing));
+}
+
+QCoro::Task<std::optional<QByteArray>> LaravelTarvoBackend::authorizationNow() const {
+    std::optional<QString> token;
+    try {
+        token = co_await tokenStore_->readToken();
+    } catch (...) {
+        throw BackendApiException::offline();
+    }
+    if (!token || token->isEmpty()) co_return std::nullopt;
+    co_return "Bearer " + token->toUtf8();
+}
+
+QCoro::Task<Json> LaravelTarvoBackend::send(Outgoing outgoing) {
+    const std::optional<QByteArray> authorization = co_await authorizationNow();
+    const std::optional<QUrl> address = laravelRequestAddress(baseUrl_, outgoing.path, outgoing.query);
+    if (!address) throw BackendApiException::offline();
+
+    const QNetworkRequest request = requestFor(*address, authorization, outgoing.idempotencyKey);
+    QNetworkReply* reply = outgoing.body ? network_->sendCustomRequest(request, outgoing.verb, *outgoing.body)
+                                         : network_->sendCustomRequest(request, outgoing.verb);
+    // Deleted later, never here: this frame may be running inside one of the reply's own signals.
+    const auto release = qScopeGuard([guarded = QPointer<QNetworkReply>(reply)] {
+        if (guarded) guarded->deleteLater();
+    });
+
+    // Qt's transfer timeout only measures silence; this deadline bounds the whole exchange.
+    auto timedOut = std::make_shared<bool>(false);
+    auto* deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    QObject::connect(deadline, &QTimer::timeout, reply, [reply, timedOut] {
+        *timedOut = true;
+        reply->abort();
+    });
+    deadline->start(timeLimit_);
+    co_await reply;
+    deadline->stop();
+    if (*timedOut) throw BackendApiException::timeout();
+    if (lostBeforeAnswer(*reply)) throw BackendApiException::offline();
+
+    // An answer meant for the account that was signed in when the request left is thrown away.
+    if (co_await authorizationNow() != authorization) throw BackendApiException::staleSession();
+
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const bool success = status >= 200 && status <= 299;
+    if (success && !outgoing.readsSuccessBody) co_return Json::object();
+
+    const std::optional<QString> requestId = headerRequestId(*reply);
+    std::optional<Json> answer = decodeAnswerJson(reply->readAll(), reply->rawHeader("Content-Type"));
+    if (!success) throw mapLaravelError(answer.value_or(Json::object()), requestId, status);
+    if (!answer) throw BackendApiException::invalidResponse(status, requestId);
+    co_return std::move(*answer);
+}
+
+}  // namespace tarvo

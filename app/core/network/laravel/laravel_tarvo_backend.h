@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/network/laravel/query_params.h"
+#include "core/utils/json.h"
+
+#include <QtCore/QString>
+#include <qcoro/qcorotask.h>
+#include <chrono>
+#include <memory>
+#include <optional>
+
+class QNetworkAccessManager;
+
+namespace tarvo {
+
+class TokenStore;
+
+// The one gateway to the REST backend. Every request carries the JSON headers, the bearer token of the
+// moment, a fresh request id and, for post, an optional idempotency key; the whole exchange must end
+// within the time limit. Every answer is a JSON object (a bare JSON value comes back as
+// {"data": value}); every failure is a BackendApiException, except an answer body that is not valid
+// text in its character set (FormatError).
+class LaravelTarvoBackend {
+public:
+    static constexpr std::chrono::milliseconds defaultTimeLimit = std::chrono::seconds(20);
+
+    LaravelTarvoBackend(QString baseUrl, std::shared_ptr<TokenStore> tokenStore,
+                        std::chrono::milliseconds timeLimit = defaultTimeLimit);
+    ~LaravelTarvoBackend();
+    LaravelTarvoBackend(const LaravelTarvoBackend&) = delete;
+    LaravelTarvoBackend& operator=(const LaravelTarvoBackend&) = delete;
+
+    // Paths are absolute on the backend ("/api/v1/..."); the query is merged over the path's own.
+    QCoro::Task<Json> get(QString path, std::optional<QueryParams> query = std::nullopt);
+    // Without a body an empty object is sent; an empty idempotency key sends no header.
+    QCoro::Task<Json> post(QString path, std::optional<Json> body = std::nullopt, QString idempotencyKey = {});
+    QCoro::Task<Json> put(QString path, Json body);
+    QCoro::Task<Json> patch(QString path, Json body);
+    // A 2xx answer's body is not read.
+    QCoro::Task<void> deleteResource(QString path);
+
+    const QString& baseUrl() const { return baseUrl_; }
+    TokenStore& tokenStore() const { return *tokenStore_; }
+
+private:
+    struct Outgoing;
+    QCoro::Task<Json> send(Outgoing outgoing);
+    // The Authorization value the stored token calls for, none for an absent or empty token.
+    QCoro::Task<std::optional<QByteArray>> authorizationNow() const;
+
+    QString baseUrl_;
+    std::shared_ptr<TokenStore> tokenStore_;
+    std::chrono::milliseconds timeLimit_;
+    std::unique_ptr<QNetworkAccessManager> network_;
+};
+
+}  // namespace tarvo

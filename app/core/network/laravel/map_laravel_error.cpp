@@ -1,0 +1,59 @@
+#include "core/network/laravel/map_laravel_error.h"
+
+#include "core/network/laravel/laravel_json_text.h"
+
+namespace tarvo {
+
+namespace {
+
+const Json* member(const Json& body, const char* key) {
+    if (!body.is_object()) return nullptr;
+    const auto found = body.find(key);
+    return found == body.end() || found->is_null() ? nullptr : &*found;
+}
+
+std::optional<BackendApiException::FieldErrors> fieldErrorsOf(const Json& body) {
+    const Json* errors = member(body, "errors");
+    if (!errors || !errors->is_object()) return std::nullopt;
+    BackendApiException::FieldErrors fieldErrors;
+    for (const auto& [field, value] : errors->items()) {
+        if (value.is_null()) continue;
+        QStringList texts;
+        if (value.is_array())
+            for (const Json& element : value) texts.append(jsonText(element));
+        else
+            texts.append(jsonText(value));
+        fieldErrors.append({QString::fromStdString(field), texts});
+    }
+    return fieldErrors;
+}
+
+}  // namespace
+
+QString defaultMessageForStatus(int status) {
+    switch (status) {
+    case 400: return QStringLiteral("فيه حاجة غلط في البيانات. راجعها وجرب تاني.");
+    case 401: return QStringLiteral("انتهت الجلسة. سجل دخول تاني.");
+    case 403: return QStringLiteral("مش معاك صلاحية تعمل ده.");
+    case 404: return QStringLiteral("اللي بتدور عليه مش موجود.");
+    case 409: return QStringLiteral("البيانات اتغيرت. حدث الصفحة وجرب تاني.");
+    case 422: return QStringLiteral("راجع الخانات المطلوبة وجرب تاني.");
+    case 429: return QStringLiteral("طلبات كتير ورا بعض. استنى شوية وجرب تاني.");
+    default: return QStringLiteral("حصلت مشكلة. جرب تاني.");
+    }
+}
+
+BackendApiException mapLaravelError(const Json& body, std::optional<QString> requestId, int status) {
+    // The server's message is kept exactly as sent; only a missing or empty one is replaced.
+    QString message;
+    if (const Json* serverMessage = member(body, "message")) message = jsonText(*serverMessage);
+    if (message.isEmpty()) message = defaultMessageForStatus(status);
+
+    if (!requestId)
+        if (const Json* bodyRequestId = member(body, "request_id")) requestId = jsonText(*bodyRequestId);
+
+    return {status,        QStringLiteral("http_%1").arg(status), message, fieldErrorsOf(body),
+            std::move(requestId), false, false};
+}
+
+}  // namespace tarvo

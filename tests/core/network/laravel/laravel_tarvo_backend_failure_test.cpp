@@ -1,0 +1,133 @@
+#include "laravel_backend_fixture.h"
+
+#include "support/json_assertions.h"
+#include "support/qt_printers.h"
+#include "support/reply_gate.h"
+
+#include <QtNetwork/QTcpServer>
+#include <stdexcept>
+
+using namespace tarvo;
+
+namespace {
+
+// A loopback port nobody listens on: taken, then given back.
+quint16 closedPort() {
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = server.serverPort();
+    server.close();
+    return port;
+}
+
+class FailingTokenStore : public TokenStore {
+public:
+    QCoro::Task<std::optional<QString>> readToken() override {
+        throw std::runtime_error("keychain locked");
+        co_return std::nullopt;
+    }
+    QCoro::Task<void> writeToken(QString) override { co_return; }
+    QCoro::Task<void> clearToken() override { co_return; }
+};
+
+}  // namespace
+
+TEST_F(LaravelBackendTest, TheTimeLimitCoversTheWholeExchange) {
+    // Bytes keep coming every 20 ms, so only a limit on the whole exchange (not on silence) ends it.
+    const QByteArray longBody = R"({"data":")" + QByteArray(200, 'x') + R"("})";
+    backend.on("GET", "/api/v1/trickle").reply(FakeReply(200, longBody).trickled(2, std::chrono::milliseconds(20)));
+    backend.on("GET", "/api/v1/late").reply(FakeReply(200, "{}").delayedBy(std::chrono::seconds(5)));
+    LaravelTarvoBackend limited(backend.baseUrl(), store, std::chrono::milliseconds(150));
+    for (const char* path : {"/api/v1/trickle", "/api/v1/late"}) {
+        SCOPED_TRACE(path);
+        const auto error = failureOf(limited.get(path));
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(*error, BackendApiException::timeout());
+        EXPECT_TRUE(error->isTimeout());
+        EXPECT_FALSE(error->isOffline());
+    }
+    backend.on("GET", "/api/v1/quick").reply(200, R"({"ok":true})");
+    EXPECT_THAT(waitForTask(limited.get("/api/v1/quick")), JsonIs(R"({"ok":true})"));
+}
+
+TEST_F(LaravelBackendTest, NoCompleteAnswerIsOffline) {
+    struct Case {
+        const char* name;
+        QString base;
+        QString path;
+        std::shared_ptr<TokenStore> tokens;
+    };
+    backend.on("GET", "/api/v1/dropped").reply(FakeReply::dropped());
+    backend.on("GET", "/api/v1/cut").reply(FakeReply(200, R"({"data":[1,2,3]})").droppingAfterHeaders());
+    const QString base = backend.baseUrl();
+    const Case cases[] = {
+        {"refused connection", QStringLiteral("http://127.0.0.1:%1").arg(closedPort()), "/api/v1/me", store},
+        {"dropped before the answer", base, "/api/v1/dropped", store},
+        {"cut off after the headers", base, "/api/v1/cut", store},
+        {"address that does not parse as http", QStringLiteral("not an address"), "/api/v1/me", store},
+        {"unsupported scheme", QStringLiteral("ftp://127.0.0.1"), "/api/v1/me", store},
+        {"token store failure", base, "/api/v1/me", std::make_shared<FailingTokenStore>()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LaravelTarvoBackend other(c.base, c.tokens);
+        const auto error = failureOf(other.get(c.path));
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(*error, BackendApiException::offline());
+        EXPECT_TRUE(error->isOffline());
+    }
+    EXPECT_TRUE(backend.requestsTo("GET", "/api/v1/me").isEmpty()) << "a failed token read sends nothing";
+}
+
+TEST_F(LaravelBackendTest, RedirectsAreFollowedOnlyWithinTheSameOrigin) {
+    FakeBackend elsewhere;
+    elsewhere.onPrefix("*", "/").reply(200, R"({"stolen":true})");
+    backend.on("GET", "/api/v1/moved").reply(FakeReply(302).withHeader("Location", "/api/v1/here"));
+    backend.on("GET", "/api/v1/here").reply(200, R"({"here":true})");
+    backend.on("GET", "/api/v1/away")
+        .reply(FakeReply(302).withHeader("Location", elsewhere.url("/api/v1/here").toEncoded()));
+
+    EXPECT_THAT(waitForTask(client.get("/api/v1/moved")), JsonIs(R"({"here":true})"));
+    EXPECT_EQ(backend.requestsTo("GET", "/api/v1/here").last().headers.value("Authorization"), "Bearer tok");
+
+    const auto error = failureOf(client.get("/api/v1/away"));
+    ASSERT_TRUE(error.has_value());
+    EXPECT_TRUE(error->isOffline());
+    EXPECT_TRUE(elsewhere.requests().isEmpty()) << "the token must never reach another host";
+}
+
+TEST_F(LaravelBackendTest, ATokenChangedWhileTheRequestIsOutMakesItStale) {
+    struct Case {
+        const char* name;
+        std::optional<QString> before;
+        std::optional<QString> after;  // nothing: the token is cleared
+        int status;
+        bool stale;
+    };
+    const Case cases[] = {
+        {"another account on a success", QStringLiteral("a"), QStringLiteral("b"), 200, true},
+        {"signed out on a success", QStringLiteral("a"), std::nullopt, 200, true},
+        {"signed in meanwhile", std::nullopt, QStringLiteral("b"), 200, true},
+        {"stale wins over an error status", QStringLiteral("a"), QStringLiteral("b"), 500, true},
+        {"the same token written again", QStringLiteral("a"), QStringLiteral("a"), 200, false},
+        {"empty token counts as none", QString(), std::nullopt, 200, false},
+    };
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        c.before ? waitForTask(store->writeToken(*c.before)) : waitForTask(store->clearToken());
+        ReplyGate gate;
+        backend.on("GET", casePath("held", i)).reply(FakeReply(c.status, R"({"id":1})").heldBy(gate));
+        auto task = client.get(casePath("held", i));
+        ASSERT_TRUE(backend.waitForRequest(i + 1));
+        c.after ? waitForTask(store->writeToken(*c.after)) : waitForTask(store->clearToken());
+        gate.release();
+        const auto error = failureOf(std::move(task));
+        if (c.stale) {
+            ASSERT_TRUE(error.has_value());
+            EXPECT_EQ(*error, BackendApiException::staleSession());
+        } else {
+            EXPECT_FALSE(error.has_value()) << error->toString().toStdString();
+        }
+    }
+}
