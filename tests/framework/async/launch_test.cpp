@@ -1,7 +1,7 @@
 #include "framework/async/launch.h"
 
-#include "gate.h"
-#include "warning_capture.h"
+#include "support/gate.h"
+#include "support/warning_capture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "framework/async/serial_queue.h"
 
 #include "framework/async/wait_for_task.h"
-#include "gate.h"
+#include "support/gate.h"
 
 #include <gtest/gtest.h>
 

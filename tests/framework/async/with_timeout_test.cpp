@@ -1,8 +1,8 @@
 #include "framework/async/with_timeout.h"
 
 #include "framework/async/wait_for_task.h"
-#include "gate.h"
-#include "warning_capture.h"
+#include "support/gate.h"
+#include "support/warning_capture.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "framework/state/stream_provider.h"
 
 #include "cell.h"
-#include "framework/async/gate.h"
+#include "support/gate.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "framework/state/provider_error.h"
 
 #include "cell.h"
-#include "framework/async/gate.h"
+#include "support/gate.h"
 #include "framework/async/wait_for_task.h"
 #include "support/qt_printers.h"
 #include "support/wait_until.h"

@@ -2,7 +2,7 @@
 #include "framework/state/provider_error.h"
 
 #include "cell.h"
-#include "framework/async/warning_capture.h"
+#include "support/warning_capture.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
