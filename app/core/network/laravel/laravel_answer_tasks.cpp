@@ -1,0 +1,19 @@
+#include "core/network/laravel/laravel_answer_tasks.h"
+
+#include "core/network/laravel/laravel_answer_shapes.h"
+
+namespace tarvo {
+
+QCoro::Task<QList<Json>> awaitObjectList(QCoro::Task<Json> answer) {
+    co_return objectList(co_await std::move(answer));
+}
+
+QCoro::Task<Json> awaitObjectOrEmpty(QCoro::Task<Json> answer) {
+    co_return objectOrEmpty(co_await std::move(answer));
+}
+
+QCoro::Task<void> awaitAndDrop(QCoro::Task<Json> answer) {
+    co_await std::move(answer);
+}
+
+}  // namespace tarvo

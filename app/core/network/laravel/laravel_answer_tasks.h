@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/utils/json.h"
+
+#include <QtCore/QList>
+#include <qcoro/qcorotask.h>
+
+namespace tarvo {
+
+// Awaited forms of the answer shapes, so an API method can hand back the shaped answer of a request it
+// has already sent without itself becoming a coroutine that holds on to its API object.
+
+// objectList of the answer.
+QCoro::Task<QList<Json>> awaitObjectList(QCoro::Task<Json> answer);
+
+// objectOrEmpty of the answer.
+QCoro::Task<Json> awaitObjectOrEmpty(QCoro::Task<Json> answer);
+
+// The answer awaited and dropped; a failure still reaches the caller.
+QCoro::Task<void> awaitAndDrop(QCoro::Task<Json> answer);
+
+}  // namespace tarvo

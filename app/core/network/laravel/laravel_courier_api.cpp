@@ -1,0 +1,66 @@
+#include "core/network/laravel/laravel_courier_api.h"
+
+#include "core/network/laravel/laravel_answer_shapes.h"
+#include "core/network/laravel/laravel_answer_tasks.h"
+#include "core/network/laravel/laravel_query_encoding.h"
+#include "core/network/laravel/laravel_tarvo_backend.h"
+
+namespace tarvo {
+
+namespace {
+const QString kOpsSummaryPath = QStringLiteral("/api/v1/couriers/ops-summary");
+
+QueryParams courierIdsQuery(const QStringList& courierIds) {
+    return {{QStringLiteral("courier_ids"), courierIds.join(u',')}};
+}
+
+QCoro::Task<Json> opsSummaryOf(QCoro::Task<Json> pending) {
+    const auto answer = co_await std::move(pending);
+    const auto data = answer.find("data");
+    if (data != answer.end() && data->is_array()) co_return Json{{"data", *data}};
+    co_return objectOrEmpty(answer);
+}
+}  // namespace
+
+QCoro::Task<void> LaravelCourierApi::publishLocation(double latitude, double longitude,
+                                                     std::optional<double> accuracyMeters,
+                                                     std::optional<double> headingDegrees,
+                                                     std::optional<double> speedMps) {
+    Json body{{"latitude", latitude}, {"longitude", longitude}};
+    if (accuracyMeters) body["accuracy_meters"] = *accuracyMeters;
+    if (speedMps) body["speed_mps"] = *speedMps;
+    if (headingDegrees) body["heading_degrees"] = *headingDegrees;
+    return awaitAndDrop(backend_.post(QStringLiteral("/api/v1/courier/location"), std::move(body)));
+}
+
+QCoro::Task<void> LaravelCourierApi::markOffline() {
+    return awaitAndDrop(backend_.post(QStringLiteral("/api/v1/courier/offline")));
+}
+
+QCoro::Task<QList<Json>> LaravelCourierApi::locations(const Json& filters) {
+    return awaitObjectList(backend_.get(QStringLiteral("/api/v1/couriers/locations"), filtersToQuery(filters)));
+}
+
+QCoro::Task<QList<Json>> LaravelCourierApi::directory(const std::optional<QString>& companyId) {
+    QueryParams query;
+    if (companyId) query.append({QStringLiteral("company_id"), *companyId});
+    return awaitObjectList(backend_.get(QStringLiteral("/api/v1/couriers"), std::move(query)));
+}
+
+QCoro::Task<QList<Json>> LaravelCourierApi::fieldToday() {
+    return awaitObjectList(backend_.get(QStringLiteral("/api/v1/couriers/field-today")));
+}
+
+QCoro::Task<Json> LaravelCourierApi::opsSummary(const QStringList& courierIds) {
+    return opsSummaryOf(backend_.get(kOpsSummaryPath, courierIdsQuery(courierIds)));
+}
+
+QCoro::Task<QList<Json>> LaravelCourierApi::opsSummaryRows(const QStringList& courierIds) {
+    return awaitObjectList(backend_.get(kOpsSummaryPath, courierIdsQuery(courierIds)));
+}
+
+QCoro::Task<Json> LaravelCourierApi::staffCustody(const Json& filters) {
+    return awaitObjectOrEmpty(backend_.get(QStringLiteral("/api/v1/couriers/custody"), filtersToQuery(filters)));
+}
+
+}  // namespace tarvo

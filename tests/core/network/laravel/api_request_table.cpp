@@ -1,0 +1,70 @@
+#include "api_request_table.h"
+
+#include "core/network/laravel/in_memory_token_store.h"
+#include "core/network/laravel/laravel_tarvo_backend.h"
+#include "framework/async/wait_for_task.h"
+#include "support/fake_backend.h"
+#include "support/json_assertions.h"
+#include "support/qt_printers.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+
+namespace tarvo {
+
+void expectApiRequests(const QList<ApiRequestCase>& cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeBackend backend;
+        backend.onPrefix("*", "/").reply(200, c.answer);
+        LaravelTarvoBackend client(backend.baseUrl(), std::make_shared<InMemoryTokenStore>(QStringLiteral("tok")),
+                                   std::chrono::seconds(30));
+        const auto result = waitForTask(c.call(client));
+        if (backend.requests().size() != 1) {
+            ADD_FAILURE() << backend.requests().size() << " requests instead of one";
+            continue;
+        }
+        const RecordedRequest& sent = backend.requests().first();
+        EXPECT_EQ(sent.method, c.method);
+        EXPECT_EQ(sent.rawPath, c.rawPath);
+        EXPECT_EQ(sent.rawQueryString, c.rawQuery);
+        if (c.body.isEmpty())
+            EXPECT_EQ(sent.body, QByteArray());
+        else
+            EXPECT_THAT(sent.body, JsonIs(c.body.toStdString()));
+        EXPECT_FALSE(sent.headers.contains("Idempotency-Key"));
+        EXPECT_THAT(result, JsonIs(c.result));
+    }
+}
+
+Json jsonArray(const QList<Json>& rows) {
+    auto array = Json::array();
+    for (const auto& row : rows) array.push_back(row);
+    return array;
+}
+
+QCoro::Task<Json> resultJson(QCoro::Task<Json> task) {
+    co_return co_await std::move(task);
+}
+
+QCoro::Task<Json> resultJson(QCoro::Task<QList<Json>> task) {
+    co_return jsonArray(co_await std::move(task));
+}
+
+QCoro::Task<Json> resultJson(QCoro::Task<std::optional<Json>> task) {
+    const auto result = co_await std::move(task);
+    co_return result ? *result : Json(nullptr);
+}
+
+QCoro::Task<Json> resultJson(QCoro::Task<qint64> task) {
+    co_return Json(co_await std::move(task));
+}
+
+QCoro::Task<Json> resultJson(QCoro::Task<void> task) {
+    co_await std::move(task);
+    co_return Json(nullptr);
+}
+
+}  // namespace tarvo
