@@ -1,0 +1,383 @@
+#include "core/network/laravel/laravel_shipment_api.h"
+
+#include "core/network/laravel/laravel_answer_shapes.h"
+#include "core/network/laravel/laravel_api_endpoints.h"
+#include "core/network/laravel/laravel_chunked_lookup.h"
+#include "core/network/laravel/laravel_json_text.h"
+#include "core/network/laravel/laravel_path.h"
+#include "core/network/laravel/laravel_query_encoding.h"
+#include "core/network/laravel/laravel_tarvo_backend.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
+#include <QtCore/QStringList>
+#include <exception>
+#include <stdexcept>
+
+namespace tarvo {
+
+namespace {
+const QString kShipments = QStringLiteral("/api/v1/shipments");
+
+// A path below one shipment that the shared endpoints don't name.
+QString shipmentPath(const QString& id, QLatin1String tail) {
+    return kShipments + u'/' + pathSegment(id) + tail;
+}
+
+QString zonePath(const QString& id) {
+    return QStringLiteral("/api/v1/zones/") + pathSegment(id);
+}
+
+bool isBlank(const std::optional<QString>& text) {
+    return !text || text->isEmpty();
+}
+
+// The answer shapes await the request themselves, so no task depends on the API object.
+QCoro::Task<Json> objectOf(QCoro::Task<Json> request) {
+    co_return objectOrWhole(co_await std::move(request));
+}
+
+QCoro::Task<QList<Json>> listOf(QCoro::Task<Json> request) {
+    co_return objectList(co_await std::move(request));
+}
+
+QCoro::Task<qint64> countOf(QCoro::Task<Json> request, std::string field) {
+    co_return countField(objectOrWhole(co_await std::move(request)), field);
+}
+
+QCoro::Task<QString> idOf(QCoro::Task<Json> request, std::string field) {
+    co_return idField(objectOrWhole(co_await std::move(request)), field);
+}
+
+QCoro::Task<void> ignoringAnswer(QCoro::Task<Json> request) {
+    co_await std::move(request);
+}
+
+// A copy of shipment fields with "city" moved to "customer_city"; a "customer_city" already set wins.
+Json writeFields(const Json& fields) {
+    if (!fields.is_object()) throw std::invalid_argument("shipment fields must be a JSON object");
+    auto written = fields;
+    const auto city = written.find("city");
+    if (city == written.end()) return written;
+    const auto customerCity = written.find("customer_city");
+    if (customerCity == written.end() || customerCity->is_null()) written["customer_city"] = *city;
+    written.erase("city");
+    return written;
+}
+
+QCoro::Task<QList<Json>> createRows(LaravelTarvoBackend& backend, QList<Json> rows, QString batchKey) {
+    QList<Json> created;
+    created.reserve(rows.size());
+    for (qsizetype index = 0; index < rows.size(); ++index) {
+        auto request = backend.post(kShipments, writeFields(rows[index]), batchKey + u':' + QString::number(index));
+        created.append(objectOrWhole(co_await std::move(request)));
+    }
+    co_return created;
+}
+
+QCoro::Task<std::optional<Json>> rowWithTrackingNumber(QCoro::Task<Json> page, QString trackingNumber) {
+    const auto rows = objectList(co_await std::move(page));
+    for (const auto& row : rows) {
+        const auto number = row.find("tracking_number");
+        if (number != row.end() && !number->is_null() && jsonText(*number) == trackingNumber) co_return row;
+    }
+    co_return std::nullopt;
+}
+
+// Every failure, the refusal of an unusable id included, reads as "no such shipment".
+QCoro::Task<std::optional<Json>> shipmentOrNothing(LaravelTarvoBackend& backend, QString id) {
+    try {
+        auto request = backend.get(LaravelApiEndpoints::shipment(id));
+        co_return objectOrWhole(co_await std::move(request));
+    } catch (const std::exception&) {
+        co_return std::nullopt;
+    }
+}
+
+ChunkFetcher arrayGet(LaravelTarvoBackend& backend, QString path, QString key) {
+    return [&backend, path = std::move(path), key = std::move(key)](QStringList chunk) {
+        return backend.get(path, indexedQuery(key, chunk));
+    };
+}
+
+QCoro::Task<QHash<QString, Json>> readSettlementStates(LaravelTarvoBackend& backend, QStringList ids) {
+    QHash<QString, Json> states;
+    ChunkFetcher fetch = arrayGet(backend, QStringLiteral("/api/v1/merchants/settlement-states"),
+                                  QStringLiteral("shipment_ids"));
+    ChunkMerger merge = [&states](const Json& answer) {
+        for (const auto& row : objectList(answer)) {
+            auto id = idField(row, "shipment_id");
+            if (!id.isEmpty()) states.insert(std::move(id), row);
+        }
+    };
+    auto reading = readInChunks(std::move(ids), std::move(fetch), std::move(merge));
+    co_await std::move(reading);
+    co_return states;
+}
+
+QCoro::Task<QSet<QString>> readExistingTrackingNumbers(LaravelTarvoBackend& backend, QStringList numbers) {
+    QSet<QString> existing;
+    ChunkFetcher fetch = arrayGet(backend, kShipments + QLatin1String("/existing"), QStringLiteral("tracking_numbers"));
+    ChunkMerger merge = [&existing](const Json& answer) {
+        const auto data = answer.find("data");
+        if (data == answer.end() || !data->is_object()) return;
+        const auto known = data->find("existing");
+        if (known == data->end() || !known->is_array()) return;
+        for (const auto& number : *known) existing.insert(jsonText(number));
+    };
+    auto reading = readInChunks(std::move(numbers), std::move(fetch), std::move(merge));
+    co_await std::move(reading);
+    co_return existing;
+}
+
+bool looksLikeUuid(const QString& text) {
+    static const QRegularExpression uuid(QStringLiteral(
+        "^[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}$"));
+    return uuid.match(text).hasMatch();
+}
+
+Json textList(const QStringList& texts) {
+    auto list = Json::array();
+    for (const auto& text : texts) list.push_back(text.toStdString());
+    return list;
+}
+}  // namespace
+
+QCoro::Task<Json> LaravelShipmentApi::fetchPage(const Json& filters) const {
+    return backend_.get(kShipments, filtersToIndexedQuery(filters));
+}
+
+QCoro::Task<Json> LaravelShipmentApi::fetchSummary(const Json& filters) const {
+    return objectOf(backend_.get(kShipments + QLatin1String("/summary"), filtersToIndexedQuery(filters)));
+}
+
+QCoro::Task<std::optional<Json>> LaravelShipmentApi::byTracking(const QString& trackingNumber) const {
+    Json filters = Json::object();
+    filters["q"] = trackingNumber.toStdString();
+    filters["per_page"] = "100";
+    return rowWithTrackingNumber(fetchPage(filters), trackingNumber);
+}
+
+QCoro::Task<std::optional<Json>> LaravelShipmentApi::byId(const QString& shipmentId) const {
+    return shipmentOrNothing(backend_, shipmentId);
+}
+
+QCoro::Task<Json> LaravelShipmentApi::merchantDetail(const QString& shipmentId) const {
+    return objectOf(backend_.get(LaravelApiEndpoints::shipment(shipmentId), QueryParams{{"scope", "merchant"}}));
+}
+
+QCoro::Task<Json> LaravelShipmentApi::timeline(const QString& shipmentId, std::optional<QueryParams> query) const {
+    return backend_.get(LaravelApiEndpoints::shipmentTimeline(shipmentId), std::move(query));
+}
+
+QCoro::Task<Json> LaravelShipmentApi::branchState(const QString& shipmentId) const {
+    return objectOf(backend_.get(shipmentPath(shipmentId, QLatin1String("/branch-state"))));
+}
+
+QCoro::Task<Json> LaravelShipmentApi::custody(const QString& shipmentId) const {
+    return objectOf(backend_.get(shipmentPath(shipmentId, QLatin1String("/custody"))));
+}
+
+QCoro::Task<QList<Json>> LaravelShipmentApi::attempts(const QString& shipmentId) const {
+    return listOf(backend_.get(LaravelApiEndpoints::shipmentAttempts(shipmentId), QueryParams{{"limit", "20"}}));
+}
+
+QCoro::Task<Json> LaravelShipmentApi::customerLookup(const QString& phone) const {
+    return objectOf(backend_.get(kShipments + QLatin1String("/customer-lookup"), QueryParams{{"phone", phone}}));
+}
+
+QCoro::Task<Json> LaravelShipmentApi::deliveryEstimate(qint64 zoneId) const {
+    return objectOf(backend_.get(kShipments + QLatin1String("/delivery-estimate"),
+                                 QueryParams{{"zone_id", QString::number(zoneId)}}));
+}
+
+QCoro::Task<Json> LaravelShipmentApi::quote(const Json& parameters) const {
+    return objectOf(backend_.get(QStringLiteral("/api/v1/pricing/quote"), filtersToQuoteQuery(parameters)));
+}
+
+QCoro::Task<Json> LaravelShipmentApi::fetchDashboard() const {
+    return objectOf(backend_.get(QStringLiteral("/api/v1/dashboard")));
+}
+
+QCoro::Task<Json> LaravelShipmentApi::courierPerformance(const QString& startDate, const QString& endDate) const {
+    return objectOf(backend_.get(QStringLiteral("/api/v1/couriers/me/performance"),
+                                 QueryParams{{"start", startDate}, {"end", endDate}}));
+}
+
+QCoro::Task<Json> LaravelShipmentApi::transactionsLike(const Json& filters) const {
+    return backend_.get(QStringLiteral("/api/v1/finance/transactions"), filtersToQuery(filters));
+}
+
+QCoro::Task<Json> LaravelShipmentApi::getDeliveryPolicy() const {
+    return objectOf(backend_.get(QStringLiteral("/api/v1/settings/delivery-policy")));
+}
+
+QCoro::Task<QList<Json>> LaravelShipmentApi::awbPrintLogs(const std::optional<QString>& trackingNumber) const {
+    QueryParams query;
+    if (trackingNumber) query.append({QStringLiteral("tracking_number"), *trackingNumber});
+    query.append({QStringLiteral("limit"), QStringLiteral("80")});
+    return listOf(backend_.get(QStringLiteral("/api/v1/awb-print-logs"), std::move(query)));
+}
+
+QCoro::Task<QHash<QString, Json>> LaravelShipmentApi::settlementStates(const QStringList& shipmentIds) const {
+    return readSettlementStates(backend_, shipmentIds);
+}
+
+QCoro::Task<QSet<QString>> LaravelShipmentApi::existingTrackingNumbers(const QStringList& trackingNumbers) const {
+    return readExistingTrackingNumbers(backend_, trackingNumbers);
+}
+
+QCoro::Task<Json> LaravelShipmentApi::publicTrack(const QString& trackingNumber,
+                                                  const std::optional<QString>& companyCode,
+                                                  const std::optional<QString>& phoneLast4) const {
+    QueryParams query{{QStringLiteral("tracking_number"), trackingNumber}};
+    if (phoneLast4) query.append({QStringLiteral("phone_last4"), *phoneLast4});
+    if (!isBlank(companyCode)) query.append({QStringLiteral("company_code"), *companyCode});
+    return objectOf(backend_.get(QStringLiteral("/api/v1/public/track"), std::move(query)));
+}
+
+QCoro::Task<Json> LaravelShipmentApi::publicTrackHistory(const QString& reference,
+                                                         const std::optional<QString>& companyCode,
+                                                         const QString& phoneLast4) const {
+    const auto referenceKey = looksLikeUuid(reference.trimmed()) ? QStringLiteral("shipment_id")
+                                                                 : QStringLiteral("tracking_number");
+    QueryParams query{{referenceKey, reference}, {QStringLiteral("phone_last4"), phoneLast4}};
+    if (!isBlank(companyCode)) query.append({QStringLiteral("company_code"), *companyCode});
+    return objectOf(backend_.get(QStringLiteral("/api/v1/public/track/history"), std::move(query)));
+}
+
+QCoro::Task<Json> LaravelShipmentApi::create(const Json& fields) const {
+    return objectOf(backend_.post(kShipments, writeFields(fields)));
+}
+
+QCoro::Task<QList<Json>> LaravelShipmentApi::createBulk(QList<Json> rows, QString batchKey) const {
+    return createRows(backend_, std::move(rows), std::move(batchKey));
+}
+
+QCoro::Task<Json> LaravelShipmentApi::adminUpdate(const QString& shipmentId, const Json& fields,
+                                                  const std::optional<QString>& note,
+                                                  const std::optional<QString>& expectedStatus) const {
+    auto body = writeFields(fields);
+    if (note) body["note"] = note->toStdString();
+    if (expectedStatus) body["expected_status"] = expectedStatus->toStdString();
+    return objectOf(backend_.post(shipmentPath(shipmentId, QLatin1String("/admin-update")), std::move(body)));
+}
+
+QCoro::Task<Json> LaravelShipmentApi::updateStatus(const QString& shipmentId, const QString& status,
+                                                   const Json& extraFields) const {
+    if (!extraFields.is_object() && !extraFields.is_null())
+        throw std::invalid_argument("extra status fields must be a JSON object");
+    Json body = Json::object();
+    body["status"] = status.toStdString();
+    if (extraFields.is_object()) {
+        for (const auto& [name, value] : extraFields.items()) body[name] = value;
+    }
+    return objectOf(backend_.post(LaravelApiEndpoints::shipmentStatus(shipmentId), std::move(body)));
+}
+
+QCoro::Task<Json> LaravelShipmentApi::overrideStatus(const QString& shipmentId, const std::optional<QString>& adminNotes,
+                                                     const QString& reason, const QString& status) const {
+    Json body = Json::object();
+    body["status"] = status.toStdString();
+    body["reason"] = reason.toStdString();
+    if (!isBlank(adminNotes)) body["admin_notes"] = adminNotes->toStdString();
+    return objectOf(backend_.post(shipmentPath(shipmentId, QLatin1String("/override")), std::move(body)));
+}
+
+QCoro::Task<Json> LaravelShipmentApi::recordDelivery(const QString& shipmentId, Json body,
+                                                     const QString& idempotencyKey) const {
+    return objectOf(backend_.post(LaravelApiEndpoints::shipmentDelivery(shipmentId), std::move(body), idempotencyKey));
+}
+
+QCoro::Task<Json> LaravelShipmentApi::recordAttempt(const QString& shipmentId, Json body) const {
+    return objectOf(backend_.post(LaravelApiEndpoints::shipmentAttempts(shipmentId), std::move(body)));
+}
+
+QCoro::Task<Json> LaravelShipmentApi::createOtp(const QString& shipmentId) const {
+    return objectOf(backend_.post(shipmentPath(shipmentId, QLatin1String("/otp"))));
+}
+
+QCoro::Task<Json> LaravelShipmentApi::verifyOtp(const QString& shipmentId, const QString& code) const {
+    Json body = Json::object();
+    body["code"] = code.toStdString();
+    return objectOf(backend_.post(shipmentPath(shipmentId, QLatin1String("/otp/verify")), std::move(body)));
+}
+
+QCoro::Task<Json> LaravelShipmentApi::assignCourier(const QString& shipmentId, const QString& courierId,
+                                                    const std::optional<QString>& reason) const {
+    Json body = Json::object();
+    body["courier_id"] = courierId.toStdString();
+    if (!isBlank(reason)) body["reason"] = reason->toStdString();
+    return objectOf(backend_.post(LaravelApiEndpoints::shipmentAssignCourier(shipmentId), std::move(body)));
+}
+
+QCoro::Task<Json> LaravelShipmentApi::unassignCourier(const QString& shipmentId) const {
+    return objectOf(backend_.post(LaravelApiEndpoints::shipmentUnassignCourier(shipmentId), Json::object()));
+}
+
+QCoro::Task<Json> LaravelShipmentApi::scanByCode(Json body) const {
+    return objectOf(backend_.post(kShipments + QLatin1String("/scan-by-code"), std::move(body)));
+}
+
+QCoro::Task<Json> LaravelShipmentApi::redistribute(const QStringList& shipmentIds, const QString& note) const {
+    Json body = Json::object();
+    body["ids"] = textList(shipmentIds);
+    body["note"] = note.toStdString();
+    return objectOf(backend_.post(kShipments + QLatin1String("/redistribute"), std::move(body)));
+}
+
+QCoro::Task<Json> LaravelShipmentApi::bulkDelete(const QStringList& shipmentIds, const QString& reason) const {
+    Json body = Json::object();
+    body["shipment_ids"] = textList(shipmentIds);
+    body["reason"] = reason.toStdString();
+    return objectOf(backend_.post(kShipments + QLatin1String("/bulk-delete"), std::move(body)));
+}
+
+QCoro::Task<void> LaravelShipmentApi::restore(const QString& shipmentId) const {
+    return ignoringAnswer(backend_.post(shipmentPath(shipmentId, QLatin1String("/restore"))));
+}
+
+QCoro::Task<Json> LaravelShipmentApi::createZone(Json body) const {
+    return objectOf(backend_.post(QStringLiteral("/api/v1/zones"), std::move(body)));
+}
+
+QCoro::Task<Json> LaravelShipmentApi::updateZone(const QString& zoneId, Json body) const {
+    return objectOf(backend_.patch(zonePath(zoneId), std::move(body)));
+}
+
+QCoro::Task<Json> LaravelShipmentApi::updateZone(qint64 zoneId, Json body) const {
+    return updateZone(QString::number(zoneId), std::move(body));
+}
+
+QCoro::Task<void> LaravelShipmentApi::deleteZone(const QString& zoneId) const {
+    return backend_.deleteResource(zonePath(zoneId));
+}
+
+QCoro::Task<void> LaravelShipmentApi::deleteZone(qint64 zoneId) const {
+    return deleteZone(QString::number(zoneId));
+}
+
+QCoro::Task<Json> LaravelShipmentApi::updateDeliveryPolicy(Json policy) const {
+    return objectOf(backend_.put(QStringLiteral("/api/v1/settings/delivery-policy"), std::move(policy)));
+}
+
+QCoro::Task<qint64> LaravelShipmentApi::recordAwbPrints(const QList<Json>& printRecords) const {
+    Json body = Json::object();
+    auto& prints = body["prints"] = Json::array();
+    for (const auto& record : printRecords) prints.push_back(record);
+    return countOf(backend_.post(QStringLiteral("/api/v1/awb-print-logs"), std::move(body)), "logged");
+}
+
+QCoro::Task<QString> LaravelShipmentApi::recordUploadBatch(Json body) const {
+    return idOf(backend_.post(QStringLiteral("/api/v1/shipment-upload-batches"), std::move(body)), "id");
+}
+
+QCoro::Task<void> LaravelShipmentApi::markUploadBatchUploaded(const QString& batchId, bool partiallyUploaded) const {
+    Json body = Json::object();
+    body["partially_uploaded"] = partiallyUploaded;
+    const auto path = QStringLiteral("/api/v1/shipment-upload-batches/") + pathSegment(batchId) + QLatin1String("/uploaded");
+    return ignoringAnswer(backend_.post(path, std::move(body)));
+}
+
+}  // namespace tarvo

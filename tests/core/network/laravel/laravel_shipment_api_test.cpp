@@ -1,0 +1,510 @@
+#include "core/network/laravel/laravel_shipment_api.h"
+
+#include "api_request_table.h"
+#include "laravel_backend_fixture.h"
+
+#include "core/network/laravel/laravel_path.h"
+#include "core/utils/type_error.h"
+#include "support/json_assertions.h"
+#include "support/qt_printers.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QHash>
+#include <QtCore/QSet>
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+
+using namespace tarvo;
+
+namespace {
+LaravelShipmentApi api(LaravelTarvoBackend& backend) { return LaravelShipmentApi(backend); }
+
+QCoro::Task<Json> resultJson(QCoro::Task<QString> task) {
+    co_return Json((co_await std::move(task)).toStdString());
+}
+
+// Keys in sorted order, so the expected text does not depend on hashing.
+QCoro::Task<Json> resultJson(QCoro::Task<QHash<QString, Json>> task) {
+    const auto states = co_await std::move(task);
+    auto ids = states.keys();
+    std::sort(ids.begin(), ids.end());
+    auto object = Json::object();
+    for (const auto& id : ids) object[id.toStdString()] = states.value(id);
+    co_return object;
+}
+
+QCoro::Task<Json> resultJson(QCoro::Task<QSet<QString>> task) {
+    auto texts = (co_await std::move(task)).values();
+    std::sort(texts.begin(), texts.end());
+    auto array = Json::array();
+    for (const auto& text : texts) array.push_back(text.toStdString());
+    co_return array;
+}
+
+const char* const kShipmentAnswer = R"({"data": {"id": "s1", "status": "created"}, "message": "ok"})";
+const char* const kShipment = R"({"id": "s1", "status": "created"})";
+const char* const kRowsAnswer = R"({"data": [{"id": "a1"}, "not a row", 5, {"id": "a2"}], "total": 2})";
+const char* const kRows = R"([{"id": "a1"}, {"id": "a2"}])";
+const char* const kSearchAnswer =
+    R"({"data": [{"id": "s0", "tracking_number": "AWB-10"}, "x", {"id": "s2", "tracking_number": "AWB-1"},)"
+    R"( {"id": "s3", "tracking_number": "AWB-1"}], "last_page": 1})";
+const char* const kUuid = "3F2504E0-4f89-11D3-9A0C-0305E82C3301";
+}  // namespace
+
+TEST(LaravelShipmentApi, EachMethodSendsItsRequestAndShapesTheAnswer) {
+    expectApiRequests({
+        // Lists, look-ups and reports.
+        {"fetchPage sends list filters as indexed keys and answers the raw page",
+         [](auto& b) {
+             return resultJson(api(b).fetchPage(
+                 Json{{"q", "AWB"}, {"statuses", {"created", "in_warehouse"}}, {"branch", nullptr}, {"tags", Json::array()},
+                      {"page", 2}, {"cod", true}}));
+         },
+         "GET", "/api/v1/shipments", "q=AWB&statuses%5B0%5D=created&statuses%5B1%5D=in_warehouse&page=2&cod=true", "",
+         R"({"data": [{"id": "a1"}], "last_page": 3})", R"({"data": [{"id": "a1"}], "last_page": 3})"},
+        {"fetchPage without filters", [](auto& b) { return resultJson(api(b).fetchPage(nullptr)); }, "GET",
+         "/api/v1/shipments", "", "", R"({"data": []})", R"({"data": []})"},
+        {"fetchSummary",
+         [](auto& b) { return resultJson(api(b).fetchSummary(Json{{"statuses", {"delivered"}}, {"merchant_id", 7}})); },
+         "GET", "/api/v1/shipments/summary", "statuses%5B0%5D=delivered&merchant_id=7", "",
+         R"({"data": {"total": 5}, "ok": true})", R"({"total": 5})"},
+        {"fetchSummary of an answer whose data is a list gives the whole answer",
+         [](auto& b) { return resultJson(api(b).fetchSummary(nullptr)); }, "GET", "/api/v1/shipments/summary", "", "",
+         R"({"data": [1], "total": 5})", R"({"data": [1], "total": 5})"},
+        {"byTracking takes the first exact match of the search page",
+         [](auto& b) { return resultJson(api(b).byTracking(QStringLiteral("AWB-1"))); }, "GET", "/api/v1/shipments",
+         "q=AWB-1&per_page=100", "", kSearchAnswer, R"({"id": "s2", "tracking_number": "AWB-1"})"},
+        {"byTracking of a number found only inside a longer one",
+         [](auto& b) { return resultJson(api(b).byTracking(QStringLiteral("AWB-"))); }, "GET", "/api/v1/shipments",
+         "q=AWB-&per_page=100", "", kSearchAnswer, "null"},
+        {"byTracking is case-sensitive", [](auto& b) { return resultJson(api(b).byTracking(QStringLiteral("awb-1"))); },
+         "GET", "/api/v1/shipments", "q=awb-1&per_page=100", "", kSearchAnswer, "null"},
+        {"byId puts the id in one path segment",
+         [](auto& b) { return resultJson(api(b).byId(QStringLiteral("s/1?x"))); }, "GET", "/api/v1/shipments/s%2F1%3Fx",
+         "", "", kShipmentAnswer, kShipment},
+        {"merchantDetail", [](auto& b) { return resultJson(api(b).merchantDetail(QStringLiteral("s1"))); }, "GET",
+         "/api/v1/shipments/s1", "scope=merchant", "", kShipmentAnswer, kShipment},
+        {"timeline with the caller's query, raw answer",
+         [](auto& b) {
+             return resultJson(api(b).timeline(QStringLiteral("s1"), QueryParams{{"per_page", "5"}, {"cursor", "c2"}}));
+         },
+         "GET", "/api/v1/shipments/s1/timeline", "per_page=5&cursor=c2", "", R"({"data": [{"at": 1}], "next": "c3"})",
+         R"({"data": [{"at": 1}], "next": "c3"})"},
+        {"timeline without a query", [](auto& b) { return resultJson(api(b).timeline(QStringLiteral("s1"))); }, "GET",
+         "/api/v1/shipments/s1/timeline", "", "", R"({"data": []})", R"({"data": []})"},
+        {"branchState", [](auto& b) { return resultJson(api(b).branchState(QStringLiteral("s1"))); }, "GET",
+         "/api/v1/shipments/s1/branch-state", "", "", kShipmentAnswer, kShipment},
+        {"custody of an answer without data gives the whole answer",
+         [](auto& b) { return resultJson(api(b).custody(QStringLiteral("s1"))); }, "GET", "/api/v1/shipments/s1/custody",
+         "", "", R"({"holder": "c9"})", R"({"holder": "c9"})"},
+        {"attempts always sends limit 20", [](auto& b) { return resultJson(api(b).attempts(QStringLiteral("s1"))); },
+         "GET", "/api/v1/shipments/s1/attempts", "limit=20", "", kRowsAnswer, kRows},
+        {"customerLookup", [](auto& b) { return resultJson(api(b).customerLookup(QStringLiteral("+201001234567"))); },
+         "GET", "/api/v1/shipments/customer-lookup", "phone=%2B201001234567", "", R"({"data": {"name": "منى"}})",
+         R"({"name": "منى"})"},
+        {"deliveryEstimate", [](auto& b) { return resultJson(api(b).deliveryEstimate(12)); }, "GET",
+         "/api/v1/shipments/delivery-estimate", "zone_id=12", "", R"({"data": {"days": 2}})", R"({"days": 2})"},
+        {"quote sends booleans as digits",
+         [](auto& b) {
+             return resultJson(api(b).quote(
+                 Json{{"zone_id", 3}, {"cod", true}, {"fragile", false}, {"weight", 1.5}, {"note", nullptr}}));
+         },
+         "GET", "/api/v1/pricing/quote", "zone_id=3&cod=1&fragile=0&weight=1.5", "", R"({"data": {"price": 55.5}})",
+         R"({"price": 55.5})"},
+        {"fetchDashboard", [](auto& b) { return resultJson(api(b).fetchDashboard()); }, "GET", "/api/v1/dashboard", "",
+         "", R"({"data": {"today": 4}})", R"({"today": 4})"},
+        {"courierPerformance",
+         [](auto& b) {
+             return resultJson(api(b).courierPerformance(QStringLiteral("2026-12-01"), QStringLiteral("2026-12-15")));
+         },
+         "GET", "/api/v1/couriers/me/performance", "start=2026-12-01&end=2026-12-15", "", R"({"data": {"rate": 0.9}})",
+         R"({"rate": 0.9})"},
+        {"transactionsLike sends booleans as words and answers raw",
+         [](auto& b) {
+             return resultJson(
+                 api(b).transactionsLike(Json{{"type", "cod"}, {"settled", false}, {"page", 2}, {"x", nullptr}}));
+         },
+         "GET", "/api/v1/finance/transactions", "type=cod&settled=false&page=2", "", R"({"data": [{"id": 1}], "total": 1})",
+         R"({"data": [{"id": 1}], "total": 1})"},
+        {"getDeliveryPolicy", [](auto& b) { return resultJson(api(b).getDeliveryPolicy()); }, "GET",
+         "/api/v1/settings/delivery-policy", "", "", R"({"data": {"otp_required": true}})", R"({"otp_required": true})"},
+        {"awbPrintLogs without a tracking number", [](auto& b) { return resultJson(api(b).awbPrintLogs(std::nullopt)); },
+         "GET", "/api/v1/awb-print-logs", "limit=80", "", kRowsAnswer, kRows},
+        {"awbPrintLogs of one tracking number",
+         [](auto& b) { return resultJson(api(b).awbPrintLogs(QStringLiteral("AWB-9"))); }, "GET",
+         "/api/v1/awb-print-logs", "tracking_number=AWB-9&limit=80", "", R"([{"id": "p1"}])", R"([{"id": "p1"}])"},
+        {"settlementStates keys the rows by shipment id, a later row replacing an earlier one",
+         [](auto& b) {
+             return resultJson(api(b).settlementStates({" s1 ", "s2", "s1", "", "7"}));
+         },
+         "GET", "/api/v1/merchants/settlement-states",
+         "shipment_ids%5B0%5D=s1&shipment_ids%5B1%5D=s2&shipment_ids%5B2%5D=7", "",
+         R"({"data": [{"shipment_id": "s1", "state": "open"}, {"state": "orphan"}, "junk", {"shipment_id": ""},)"
+         R"( {"shipment_id": 7, "state": "paid"}, {"shipment_id": "s1", "state": "settled"}]})",
+         R"({"7": {"shipment_id": 7, "state": "paid"}, "s1": {"shipment_id": "s1", "state": "settled"}})"},
+        {"settlementStates of an answer whose data is no list",
+         [](auto& b) { return resultJson(api(b).settlementStates({"s1"})); }, "GET",
+         "/api/v1/merchants/settlement-states", "shipment_ids%5B0%5D=s1", "", R"({"data": {"s1": {}}})", "{}"},
+        {"existingTrackingNumbers",
+         [](auto& b) { return resultJson(api(b).existingTrackingNumbers({"AWB1", " AWB2", "AWB77"})); }, "GET",
+         "/api/v1/shipments/existing",
+         "tracking_numbers%5B0%5D=AWB1&tracking_numbers%5B1%5D=AWB2&tracking_numbers%5B2%5D=AWB77", "",
+         R"({"data": {"existing": ["AWB1", 77]}})", R"(["77", "AWB1"])"},
+        {"existingTrackingNumbers of an answer whose data is a list adds nothing",
+         [](auto& b) { return resultJson(api(b).existingTrackingNumbers({"AWB1"})); }, "GET",
+         "/api/v1/shipments/existing", "tracking_numbers%5B0%5D=AWB1", "", R"({"data": ["AWB1"]})", "[]"},
+        {"publicTrack with every argument",
+         [](auto& b) {
+             return resultJson(api(b).publicTrack(QStringLiteral("AWB-1"), QStringLiteral("ZAZ"), QStringLiteral("1234")));
+         },
+         "GET", "/api/v1/public/track", "tracking_number=AWB-1&phone_last4=1234&company_code=ZAZ", "",
+         R"({"data": {"status": "delivered"}})", R"({"status": "delivered"})"},
+        {"publicTrack without a phone and with an empty company code",
+         [](auto& b) { return resultJson(api(b).publicTrack(QStringLiteral("AWB-1"), QString(), std::nullopt)); }, "GET",
+         "/api/v1/public/track", "tracking_number=AWB-1", "", R"({"status": "delivered"})", R"({"status": "delivered"})"},
+        {"publicTrackHistory of a UUID, untrimmed, sends it as the shipment id",
+         [](auto& b) {
+             return resultJson(api(b).publicTrackHistory(QStringLiteral(" %1 ").arg(QLatin1String(kUuid)), std::nullopt,
+                                                         QStringLiteral("1234")));
+         },
+         "GET", "/api/v1/public/track/history",
+         "shipment_id=+3F2504E0-4f89-11D3-9A0C-0305E82C3301+&phone_last4=1234", "", R"({"data": {"events": []}})",
+         R"({"events": []})"},
+        {"publicTrackHistory of an AWB number",
+         [](auto& b) {
+             return resultJson(
+                 api(b).publicTrackHistory(QStringLiteral("AWB-77"), QStringLiteral("ZAZ"), QStringLiteral("9876")));
+         },
+         "GET", "/api/v1/public/track/history", "tracking_number=AWB-77&phone_last4=9876&company_code=ZAZ", "",
+         R"({"data": {"events": []}})", R"({"events": []})"},
+        {"publicTrackHistory of a UUID with a short last group is a tracking number",
+         [](auto& b) {
+             return resultJson(api(b).publicTrackHistory(QStringLiteral("3F2504E0-4f89-11D3-9A0C-0305E82C330"),
+                                                         QString(), QStringLiteral("1")));
+         },
+         "GET", "/api/v1/public/track/history", "tracking_number=3F2504E0-4f89-11D3-9A0C-0305E82C330&phone_last4=1", "",
+         "{}", "{}"},
+
+        // Changes.
+        {"create moves city to customer_city",
+         [](auto& b) { return resultJson(api(b).create(Json{{"city", "Giza"}, {"cod", 100}})); }, "POST",
+         "/api/v1/shipments", "", R"({"cod": 100, "customer_city": "Giza"})", kShipmentAnswer, kShipment},
+        {"create keeps a customer_city already set",
+         [](auto& b) { return resultJson(api(b).create(Json{{"city", "Giza"}, {"customer_city", "Cairo"}})); }, "POST",
+         "/api/v1/shipments", "", R"({"customer_city": "Cairo"})", kShipmentAnswer, kShipment},
+        {"create fills a null customer_city in place",
+         [](auto& b) { return resultJson(api(b).create(Json{{"customer_city", nullptr}, {"w", 1}, {"city", "Giza"}})); },
+         "POST", "/api/v1/shipments", "", R"({"customer_city": "Giza", "w": 1})", kShipmentAnswer, kShipment},
+        {"adminUpdate with note and expected status",
+         [](auto& b) {
+             return resultJson(api(b).adminUpdate(QStringLiteral("s1"), Json{{"city", "Giza"}, {"weight", 2}},
+                                                  QStringLiteral("fixed"), QStringLiteral("created")));
+         },
+         "POST", "/api/v1/shipments/s1/admin-update", "",
+         R"({"weight": 2, "customer_city": "Giza", "note": "fixed", "expected_status": "created"})", kShipmentAnswer,
+         kShipment},
+        {"adminUpdate sends an empty note but no absent one",
+         [](auto& b) {
+             return resultJson(api(b).adminUpdate(QStringLiteral("s1"), Json{{"weight", 2}}, QString()));
+         },
+         "POST", "/api/v1/shipments/s1/admin-update", "", R"({"weight": 2, "note": ""})", kShipmentAnswer, kShipment},
+        {"adminUpdate without note",
+         [](auto& b) { return resultJson(api(b).adminUpdate(QStringLiteral("s1"), Json::object(), std::nullopt)); },
+         "POST", "/api/v1/shipments/s1/admin-update", "", "{}", kShipmentAnswer, kShipment},
+        {"updateStatus writes the extra fields over the status",
+         [](auto& b) {
+             return resultJson(api(b).updateStatus(QStringLiteral("s1"), QStringLiteral("delivered"),
+                                                   Json{{"note", "x"}, {"status", "returned"}}));
+         },
+         "POST", "/api/v1/shipments/s1/status", "", R"({"status": "returned", "note": "x"})", kShipmentAnswer, kShipment},
+        {"updateStatus alone",
+         [](auto& b) { return resultJson(api(b).updateStatus(QStringLiteral("s1"), QStringLiteral("in_transit"))); },
+         "POST", "/api/v1/shipments/s1/status", "", R"({"status": "in_transit"})", kShipmentAnswer, kShipment},
+        {"overrideStatus with admin notes",
+         [](auto& b) {
+             return resultJson(api(b).overrideStatus(QStringLiteral("s1"), QStringLiteral("checked"), QStringLiteral("lost"),
+                                                     QStringLiteral("returned")));
+         },
+         "POST", "/api/v1/shipments/s1/override", "",
+         R"({"status": "returned", "reason": "lost", "admin_notes": "checked"})", kShipmentAnswer, kShipment},
+        {"overrideStatus with empty admin notes",
+         [](auto& b) {
+             return resultJson(
+                 api(b).overrideStatus(QStringLiteral("s1"), QString(), QStringLiteral("lost"), QStringLiteral("returned")));
+         },
+         "POST", "/api/v1/shipments/s1/override", "", R"({"status": "returned", "reason": "lost"})", kShipmentAnswer,
+         kShipment},
+        {"recordAttempt", [](auto& b) { return resultJson(api(b).recordAttempt(QStringLiteral("s1"), Json{{"reason", "no answer"}})); },
+         "POST", "/api/v1/shipments/s1/attempts", "", R"({"reason": "no answer"})", kShipmentAnswer, kShipment},
+        {"createOtp sends an empty object", [](auto& b) { return resultJson(api(b).createOtp(QStringLiteral("s1"))); },
+         "POST", "/api/v1/shipments/s1/otp", "", "{}", R"({"data": {"sent": true}})", R"({"sent": true})"},
+        {"verifyOtp", [](auto& b) { return resultJson(api(b).verifyOtp(QStringLiteral("s1"), QStringLiteral("0421"))); },
+         "POST", "/api/v1/shipments/s1/otp/verify", "", R"({"code": "0421"})", R"({"data": {"ok": true}})",
+         R"({"ok": true})"},
+        {"assignCourier with a reason",
+         [](auto& b) {
+             return resultJson(api(b).assignCourier(QStringLiteral("s1"), QStringLiteral("c9"), QStringLiteral("busy")));
+         },
+         "POST", "/api/v1/shipments/s1/assign-courier", "", R"({"courier_id": "c9", "reason": "busy"})", kShipmentAnswer,
+         kShipment},
+        {"assignCourier with an empty reason",
+         [](auto& b) { return resultJson(api(b).assignCourier(QStringLiteral("s1"), QStringLiteral("c9"), QString())); },
+         "POST", "/api/v1/shipments/s1/assign-courier", "", R"({"courier_id": "c9"})", kShipmentAnswer, kShipment},
+        {"unassignCourier", [](auto& b) { return resultJson(api(b).unassignCourier(QStringLiteral("s1"))); }, "POST",
+         "/api/v1/shipments/s1/unassign-courier", "", "{}", kShipmentAnswer, kShipment},
+        {"scanByCode", [](auto& b) { return resultJson(api(b).scanByCode(Json{{"code", "AWB-1"}, {"hub_id", "h1"}})); },
+         "POST", "/api/v1/shipments/scan-by-code", "", R"({"code": "AWB-1", "hub_id": "h1"})", kShipmentAnswer,
+         kShipment},
+        {"redistribute",
+         [](auto& b) { return resultJson(api(b).redistribute({"s1", "s2"}, QStringLiteral("rebalance"))); }, "POST",
+         "/api/v1/shipments/redistribute", "", R"({"ids": ["s1", "s2"], "note": "rebalance"})",
+         R"({"data": {"moved": 2}})", R"({"moved": 2})"},
+        {"bulkDelete", [](auto& b) { return resultJson(api(b).bulkDelete({"s1", "s2"}, QStringLiteral("duplicate"))); },
+         "POST", "/api/v1/shipments/bulk-delete", "", R"({"shipment_ids": ["s1", "s2"], "reason": "duplicate"})",
+         R"({"data": {"deleted": 2}})", R"({"deleted": 2})"},
+        {"restore", [](auto& b) { return resultJson(api(b).restore(QStringLiteral("s1"))); }, "POST",
+         "/api/v1/shipments/s1/restore", "", "{}", kShipmentAnswer, "null"},
+        {"createZone", [](auto& b) { return resultJson(api(b).createZone(Json{{"name", "Giza"}, {"fee", 30}})); }, "POST",
+         "/api/v1/zones", "", R"({"name": "Giza", "fee": 30})", R"({"data": {"id": 4}})", R"({"id": 4})"},
+        {"updateZone of a text id",
+         [](auto& b) { return resultJson(api(b).updateZone(QStringLiteral("z 1"), Json{{"fee", 35}})); }, "PATCH",
+         "/api/v1/zones/z%201", "", R"({"fee": 35})", R"({"data": {"id": "z 1"}})", R"({"id": "z 1"})"},
+        {"updateZone of an integer id", [](auto& b) { return resultJson(api(b).updateZone(12, Json{{"fee", 35}})); },
+         "PATCH", "/api/v1/zones/12", "", R"({"fee": 35})", R"({"data": {"id": 12}})", R"({"id": 12})"},
+        {"deleteZone of an integer id", [](auto& b) { return resultJson(api(b).deleteZone(12)); }, "DELETE",
+         "/api/v1/zones/12", "", "", "", "null"},
+        {"deleteZone of a text id", [](auto& b) { return resultJson(api(b).deleteZone(QStringLiteral("z1"))); },
+         "DELETE", "/api/v1/zones/z1", "", "", "", "null"},
+        {"updateDeliveryPolicy",
+         [](auto& b) { return resultJson(api(b).updateDeliveryPolicy(Json{{"otp_required", false}})); }, "PUT",
+         "/api/v1/settings/delivery-policy", "", R"({"otp_required": false})", R"({"data": {"otp_required": false}})",
+         R"({"otp_required": false})"},
+        {"recordAwbPrints truncates the logged count",
+         [](auto& b) {
+             return resultJson(api(b).recordAwbPrints({Json{{"tracking_number", "AWB-1"}}, Json{{"tracking_number", "AWB-2"}}}));
+         },
+         "POST", "/api/v1/awb-print-logs", "",
+         R"({"prints": [{"tracking_number": "AWB-1"}, {"tracking_number": "AWB-2"}]})", R"({"data": {"logged": 3.9}})",
+         "3"},
+        {"recordAwbPrints of nothing, answer without a count",
+         [](auto& b) { return resultJson(api(b).recordAwbPrints({})); }, "POST", "/api/v1/awb-print-logs", "",
+         R"({"prints": []})", R"({"ok": true})", "0"},
+        {"recordUploadBatch gives the id as text",
+         [](auto& b) { return resultJson(api(b).recordUploadBatch(Json{{"file_name", "march.xlsx"}, {"rows", 40}})); },
+         "POST", "/api/v1/shipment-upload-batches", "", R"({"file_name": "march.xlsx", "rows": 40})",
+         R"({"data": {"id": 41}})", R"("41")"},
+        {"recordUploadBatch of an answer without an id",
+         [](auto& b) { return resultJson(api(b).recordUploadBatch(Json::object())); }, "POST",
+         "/api/v1/shipment-upload-batches", "", "{}", R"({"data": {"name": "x"}})", R"("")"},
+        {"markUploadBatchUploaded",
+         [](auto& b) { return resultJson(api(b).markUploadBatchUploaded(QStringLiteral("b1"), true)); }, "POST",
+         "/api/v1/shipment-upload-batches/b1/uploaded", "", R"({"partially_uploaded": true})", "{}", "null"},
+    });
+}
+
+using LaravelShipmentApiTest = LaravelBackendTest;
+
+TEST_F(LaravelShipmentApiTest, OnlyDeliveriesAndBulkRowsCarryAnIdempotencyKey) {
+    struct Case {
+        const char* name;
+        std::function<QCoro::Task<Json>(const LaravelShipmentApi&)> call;
+        QList<QByteArray> keys;  // one per request; none for a single request without a key
+    };
+    const Case cases[] = {
+        {"recordDelivery passes the caller's key",
+         [](const auto& shipments) {
+             return resultJson(shipments.recordDelivery(QStringLiteral("s1"), Json{{"cod", 120}}, QStringLiteral("dlv-7")));
+         },
+         {"dlv-7"}},
+        {"createBulk keys each row by the batch key and its index",
+         [](const auto& shipments) {
+             return resultJson(shipments.createBulk({Json{{"n", 0}}, Json{{"n", 1}}, Json{{"n", 2}}}, QStringLiteral("K")));
+         },
+         {"K:0", "K:1", "K:2"}},
+        {"create", [](const auto& shipments) { return resultJson(shipments.create(Json{{"n", 0}})); }, {}},
+        {"updateStatus",
+         [](const auto& shipments) {
+             return resultJson(shipments.updateStatus(QStringLiteral("s1"), QStringLiteral("delivered")));
+         },
+         {}},
+        {"recordAttempt",
+         [](const auto& shipments) { return resultJson(shipments.recordAttempt(QStringLiteral("s1"), Json::object())); },
+         {}},
+    };
+    backend.onPrefix("*", "/").reply(200, kShipmentAnswer);
+    const LaravelShipmentApi shipments(client);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto before = backend.requests().size();
+        waitForTask(c.call(shipments));
+        if (c.keys.isEmpty()) {
+            ASSERT_EQ(backend.requests().size(), before + 1);
+            EXPECT_FALSE(backend.requests().last().headers.contains("Idempotency-Key"));
+            continue;
+        }
+        ASSERT_EQ(backend.requests().size(), before + c.keys.size());
+        for (qsizetype k = 0; k < c.keys.size(); ++k)
+            EXPECT_EQ(backend.requests()[before + k].headers.values("Idempotency-Key"), QList{c.keys[k]});
+    }
+}
+
+TEST_F(LaravelShipmentApiTest, CreateBulkSendsRowsInOrderAndGivesTheirObjects) {
+    backend.on("POST", "/api/v1/shipments")
+        .reply(201, R"({"data": {"id": "s1"}})")
+        .reply(201, R"({"id": "s2"})")
+        .reply(201, R"({"data": {"id": "s3"}})");
+    const QList<Json> rows{Json{{"city", "Giza"}}, Json{{"ref", "b"}}, Json{{"city", "Giza"}, {"customer_city", "Cairo"}}};
+
+    const auto created = waitForTask(LaravelShipmentApi(client).createBulk(rows, QStringLiteral("batch-9")));
+
+    EXPECT_THAT(jsonArray(created), JsonIs(R"([{"id": "s1"}, {"id": "s2"}, {"id": "s3"}])"));
+    ASSERT_EQ(backend.requests().size(), 3);
+    EXPECT_THAT(backend.requests()[0].body, JsonIs(R"({"customer_city": "Giza"})"));
+    EXPECT_THAT(backend.requests()[1].body, JsonIs(R"({"ref": "b"})"));
+    EXPECT_THAT(backend.requests()[2].body, JsonIs(R"({"customer_city": "Cairo"})"));
+}
+
+TEST_F(LaravelShipmentApiTest, CreateBulkStopsAtTheFirstFailingRow) {
+    backend.on("POST", "/api/v1/shipments")
+        .reply(201, R"({"data": {"id": "s1"}})")
+        .reply(422, R"({"message": "invalid phone"})")
+        .reply(201, R"({"data": {"id": "s3"}})");
+    const QList<Json> rows{Json{{"n", 0}}, Json{{"n", 1}}, Json{{"n", 2}}};
+
+    const auto error = failureOf(LaravelShipmentApi(client).createBulk(rows, QStringLiteral("K")));
+
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->code(), QStringLiteral("http_422"));
+    ASSERT_EQ(backend.requests().size(), 2) << "the row after the failure is never sent";
+    EXPECT_EQ(backend.requests()[0].headers.value("Idempotency-Key"), "K:0");
+    EXPECT_EQ(backend.requests()[1].headers.value("Idempotency-Key"), "K:1");
+}
+
+TEST_F(LaravelShipmentApiTest, ByIdGivesNothingForEveryFailure) {
+    struct Case {
+        const char* name;
+        QString id;
+        int requests;  // -1: not counted, since Qt resends a request whose connection dropped
+    };
+    backend.on("GET", "/api/v1/shipments/broken").reply(500, R"({"message": "boom"})");
+    backend.on("GET", "/api/v1/shipments/gone").reply(404, R"({"message": "missing"})");
+    backend.on("GET", "/api/v1/shipments/dropped").reply(FakeReply::dropped());
+    backend.on("GET", "/api/v1/shipments/garbled").reply(200, "{not json");
+    const Case cases[] = {
+        {"server error", "broken", 1},
+        {"not found", "gone", 1},
+        {"offline", "dropped", -1},
+        {"unreadable answer", "garbled", 1},
+        {"an id that cannot be a path segment", "..", 0},
+    };
+    const LaravelShipmentApi shipments(client);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto before = backend.requests().size();
+        EXPECT_EQ(waitForTask(shipments.byId(c.id)), std::nullopt);
+        if (c.requests >= 0) {
+            EXPECT_EQ(backend.requests().size(), before + c.requests);
+        }
+    }
+}
+
+TEST_F(LaravelShipmentApiTest, OtherReadsPassFailuresOn) {
+    backend.on("GET", "/api/v1/shipments/s1").reply(500, R"({"message": "boom"})");
+    const auto error = failureOf(LaravelShipmentApi(client).merchantDetail(QStringLiteral("s1")));
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->code(), QStringLiteral("http_500"));
+}
+
+namespace {
+// 450 values: 400 distinct ones (some padded), 30 blanks and 20 repeats, mixed through.
+QStringList idsWithNoise() {
+    QStringList values;
+    for (int k = 0; k < 400; ++k) {
+        values << (k % 9 == 0 ? QStringLiteral(" S-%1\t").arg(k) : QStringLiteral("S-%1").arg(k));
+        if (k % 20 == 10) values << QStringLiteral("S-%1 ").arg(k - 5);
+        if (k % 13 == 0 && k < 390) values << (k % 2 ? QString() : QStringLiteral("   "));
+    }
+    return values;
+}
+
+struct ChunkedLookUp {
+    const char* name;
+    QString path;
+    QString key;
+    std::function<QCoro::Task<Json>(const LaravelShipmentApi&, QStringList)> call;
+};
+
+const ChunkedLookUp kChunkedLookUps[] = {
+    {"settlementStates", "/api/v1/merchants/settlement-states", "shipment_ids",
+     [](const auto& shipments, QStringList ids) { return resultJson(shipments.settlementStates(ids)); }},
+    {"existingTrackingNumbers", "/api/v1/shipments/existing", "tracking_numbers",
+     [](const auto& shipments, QStringList numbers) { return resultJson(shipments.existingTrackingNumbers(numbers)); }},
+};
+}  // namespace
+
+TEST_F(LaravelShipmentApiTest, ChunkedLookUpsAskForTwoHundredUniqueValuesARequest) {
+    const auto values = idsWithNoise();
+    ASSERT_EQ(values.size(), 450);
+    backend.onPrefix("GET", "/").reply(200, R"({"data": []})");
+    const LaravelShipmentApi shipments(client);
+    for (const auto& lookUp : kChunkedLookUps) {
+        SCOPED_TRACE(lookUp.name);
+        const auto before = backend.requests().size();
+        waitForTask(lookUp.call(shipments, values));
+        ASSERT_EQ(backend.requests().size(), before + 2);
+        for (int chunk = 0; chunk < 2; ++chunk) {
+            const RecordedRequest& sent = backend.requests()[before + chunk];
+            EXPECT_EQ(sent.path, lookUp.path);
+            ASSERT_EQ(sent.query.size(), 200);
+            for (int k = 0; k < 200; ++k) {
+                EXPECT_EQ(sent.query[k].first, QStringLiteral("%1[%2]").arg(lookUp.key).arg(k));
+                EXPECT_EQ(sent.query[k].second, QStringLiteral("S-%1").arg(chunk * 200 + k));
+            }
+        }
+    }
+}
+
+TEST_F(LaravelShipmentApiTest, ChunkedLookUpsOfBlanksSendNothing) {
+    const LaravelShipmentApi shipments(client);
+    for (const auto& lookUp : kChunkedLookUps) {
+        SCOPED_TRACE(lookUp.name);
+        const auto result = waitForTask(lookUp.call(shipments, {QString(), QStringLiteral("  "), QStringLiteral("\t")}));
+        EXPECT_TRUE(result.empty());
+    }
+    EXPECT_TRUE(backend.requests().isEmpty());
+}
+
+TEST_F(LaravelShipmentApiTest, ChunkedLookUpsEndWithTheFailureOfAChunk) {
+    QStringList values;
+    for (int k = 0; k < 250; ++k) values << QStringLiteral("S-%1").arg(k);
+    const LaravelShipmentApi shipments(client);
+    for (const auto& lookUp : kChunkedLookUps) {
+        SCOPED_TRACE(lookUp.name);
+        FakeBackend failing;
+        failing.on("GET", lookUp.path)
+            .reply(200, R"({"data": [{"shipment_id": "S-0"}]})")
+            .reply(503, R"({"message": "busy"})");
+        LaravelTarvoBackend failingClient(failing.baseUrl(), store);
+        const auto error = failureOf(lookUp.call(LaravelShipmentApi(failingClient), values));
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->code(), QStringLiteral("http_503"));
+        EXPECT_EQ(failing.requests().size(), 2);
+    }
+}
+
+TEST_F(LaravelShipmentApiTest, BadInputIsRefusedBeforeAnyRequest) {
+    const LaravelShipmentApi shipments(client);
+    EXPECT_THROW(waitForTask(shipments.create(Json::array({1}))), std::invalid_argument);
+    EXPECT_THROW(waitForTask(shipments.updateStatus(QStringLiteral("s1"), QStringLiteral("x"), Json("extra"))),
+                 std::invalid_argument);
+    EXPECT_THROW(waitForTask(shipments.custody(QStringLiteral("."))), InvalidPathSegment);
+    EXPECT_THROW(waitForTask(shipments.restore(QString())), InvalidPathSegment);
+    EXPECT_TRUE(backend.requests().isEmpty());
+}
+
+TEST_F(LaravelShipmentApiTest, ALoggedCountThatIsNoNumberIsATypeError) {
+    backend.on("POST", "/api/v1/awb-print-logs").reply(200, R"({"data": {"logged": "3"}})");
+    EXPECT_THROW(waitForTask(LaravelShipmentApi(client).recordAwbPrints({Json{{"tracking_number", "AWB-1"}}})), TypeError);
+}
