@@ -8,6 +8,10 @@ QCoro::Task<QList<Json>> awaitObjectList(QCoro::Task<Json> answer) {
     co_return objectList(co_await std::move(answer));
 }
 
+QCoro::Task<Json> awaitObjectOrWhole(QCoro::Task<Json> answer) {
+    co_return objectOrWhole(co_await std::move(answer));
+}
+
 QCoro::Task<Json> awaitObjectOrEmpty(QCoro::Task<Json> answer) {
     co_return objectOrEmpty(co_await std::move(answer));
 }

@@ -13,6 +13,9 @@ namespace tarvo {
 // objectList of the answer.
 QCoro::Task<QList<Json>> awaitObjectList(QCoro::Task<Json> answer);
 
+// objectOrWhole of the answer.
+QCoro::Task<Json> awaitObjectOrWhole(QCoro::Task<Json> answer);
+
 // objectOrEmpty of the answer.
 QCoro::Task<Json> awaitObjectOrEmpty(QCoro::Task<Json> answer);
 

@@ -1,6 +1,7 @@
 #include "core/network/laravel/laravel_shipment_api.h"
 
 #include "core/network/laravel/laravel_answer_shapes.h"
+#include "core/network/laravel/laravel_answer_tasks.h"
 #include "core/network/laravel/laravel_api_endpoints.h"
 #include "core/network/laravel/laravel_chunked_lookup.h"
 #include "core/network/laravel/laravel_json_text.h"
@@ -34,24 +35,12 @@ bool isBlank(const std::optional<QString>& text) {
 }
 
 // The answer shapes await the request themselves, so no task depends on the API object.
-QCoro::Task<Json> objectOf(QCoro::Task<Json> request) {
-    co_return objectOrWhole(co_await std::move(request));
-}
-
-QCoro::Task<QList<Json>> listOf(QCoro::Task<Json> request) {
-    co_return objectList(co_await std::move(request));
-}
-
 QCoro::Task<qint64> countOf(QCoro::Task<Json> request, std::string field) {
     co_return countField(objectOrWhole(co_await std::move(request)), field);
 }
 
 QCoro::Task<QString> idOf(QCoro::Task<Json> request, std::string field) {
     co_return idField(objectOrWhole(co_await std::move(request)), field);
-}
-
-QCoro::Task<void> ignoringAnswer(QCoro::Task<Json> request) {
-    co_await std::move(request);
 }
 
 // A copy of shipment fields with "city" moved to "customer_city"; a "customer_city" already set wins.
@@ -149,7 +138,7 @@ QCoro::Task<Json> LaravelShipmentApi::fetchPage(const Json& filters) const {
 }
 
 QCoro::Task<Json> LaravelShipmentApi::fetchSummary(const Json& filters) const {
-    return objectOf(backend_.get(kShipments + QLatin1String("/summary"), filtersToIndexedQuery(filters)));
+    return awaitObjectOrWhole(backend_.get(kShipments + QLatin1String("/summary"), filtersToIndexedQuery(filters)));
 }
 
 QCoro::Task<std::optional<Json>> LaravelShipmentApi::byTracking(const QString& trackingNumber) const {
@@ -164,7 +153,7 @@ QCoro::Task<std::optional<Json>> LaravelShipmentApi::byId(const QString& shipmen
 }
 
 QCoro::Task<Json> LaravelShipmentApi::merchantDetail(const QString& shipmentId) const {
-    return objectOf(backend_.get(LaravelApiEndpoints::shipment(shipmentId), QueryParams{{"scope", "merchant"}}));
+    return awaitObjectOrWhole(backend_.get(LaravelApiEndpoints::shipment(shipmentId), QueryParams{{"scope", "merchant"}}));
 }
 
 QCoro::Task<Json> LaravelShipmentApi::timeline(const QString& shipmentId, std::optional<QueryParams> query) const {
@@ -172,36 +161,36 @@ QCoro::Task<Json> LaravelShipmentApi::timeline(const QString& shipmentId, std::o
 }
 
 QCoro::Task<Json> LaravelShipmentApi::branchState(const QString& shipmentId) const {
-    return objectOf(backend_.get(shipmentPath(shipmentId, QLatin1String("/branch-state"))));
+    return awaitObjectOrWhole(backend_.get(shipmentPath(shipmentId, QLatin1String("/branch-state"))));
 }
 
 QCoro::Task<Json> LaravelShipmentApi::custody(const QString& shipmentId) const {
-    return objectOf(backend_.get(shipmentPath(shipmentId, QLatin1String("/custody"))));
+    return awaitObjectOrWhole(backend_.get(shipmentPath(shipmentId, QLatin1String("/custody"))));
 }
 
 QCoro::Task<QList<Json>> LaravelShipmentApi::attempts(const QString& shipmentId) const {
-    return listOf(backend_.get(LaravelApiEndpoints::shipmentAttempts(shipmentId), QueryParams{{"limit", "20"}}));
+    return awaitObjectList(backend_.get(LaravelApiEndpoints::shipmentAttempts(shipmentId), QueryParams{{"limit", "20"}}));
 }
 
 QCoro::Task<Json> LaravelShipmentApi::customerLookup(const QString& phone) const {
-    return objectOf(backend_.get(kShipments + QLatin1String("/customer-lookup"), QueryParams{{"phone", phone}}));
+    return awaitObjectOrWhole(backend_.get(kShipments + QLatin1String("/customer-lookup"), QueryParams{{"phone", phone}}));
 }
 
 QCoro::Task<Json> LaravelShipmentApi::deliveryEstimate(qint64 zoneId) const {
-    return objectOf(backend_.get(kShipments + QLatin1String("/delivery-estimate"),
+    return awaitObjectOrWhole(backend_.get(kShipments + QLatin1String("/delivery-estimate"),
                                  QueryParams{{"zone_id", QString::number(zoneId)}}));
 }
 
 QCoro::Task<Json> LaravelShipmentApi::quote(const Json& parameters) const {
-    return objectOf(backend_.get(QStringLiteral("/api/v1/pricing/quote"), filtersToQuoteQuery(parameters)));
+    return awaitObjectOrWhole(backend_.get(QStringLiteral("/api/v1/pricing/quote"), filtersToQuoteQuery(parameters)));
 }
 
 QCoro::Task<Json> LaravelShipmentApi::fetchDashboard() const {
-    return objectOf(backend_.get(QStringLiteral("/api/v1/dashboard")));
+    return awaitObjectOrWhole(backend_.get(QStringLiteral("/api/v1/dashboard")));
 }
 
 QCoro::Task<Json> LaravelShipmentApi::courierPerformance(const QString& startDate, const QString& endDate) const {
-    return objectOf(backend_.get(QStringLiteral("/api/v1/couriers/me/performance"),
+    return awaitObjectOrWhole(backend_.get(QStringLiteral("/api/v1/couriers/me/performance"),
                                  QueryParams{{"start", startDate}, {"end", endDate}}));
 }
 
@@ -210,14 +199,14 @@ QCoro::Task<Json> LaravelShipmentApi::transactionsLike(const Json& filters) cons
 }
 
 QCoro::Task<Json> LaravelShipmentApi::getDeliveryPolicy() const {
-    return objectOf(backend_.get(QStringLiteral("/api/v1/settings/delivery-policy")));
+    return awaitObjectOrWhole(backend_.get(QStringLiteral("/api/v1/settings/delivery-policy")));
 }
 
 QCoro::Task<QList<Json>> LaravelShipmentApi::awbPrintLogs(const std::optional<QString>& trackingNumber) const {
     QueryParams query;
     if (trackingNumber) query.append({QStringLiteral("tracking_number"), *trackingNumber});
     query.append({QStringLiteral("limit"), QStringLiteral("80")});
-    return listOf(backend_.get(QStringLiteral("/api/v1/awb-print-logs"), std::move(query)));
+    return awaitObjectList(backend_.get(QStringLiteral("/api/v1/awb-print-logs"), std::move(query)));
 }
 
 QCoro::Task<QHash<QString, Json>> LaravelShipmentApi::settlementStates(const QStringList& shipmentIds) const {
@@ -234,7 +223,7 @@ QCoro::Task<Json> LaravelShipmentApi::publicTrack(const QString& trackingNumber,
     QueryParams query{{QStringLiteral("tracking_number"), trackingNumber}};
     if (phoneLast4) query.append({QStringLiteral("phone_last4"), *phoneLast4});
     if (!isBlank(companyCode)) query.append({QStringLiteral("company_code"), *companyCode});
-    return objectOf(backend_.get(QStringLiteral("/api/v1/public/track"), std::move(query)));
+    return awaitObjectOrWhole(backend_.get(QStringLiteral("/api/v1/public/track"), std::move(query)));
 }
 
 QCoro::Task<Json> LaravelShipmentApi::publicTrackHistory(const QString& reference,
@@ -244,11 +233,11 @@ QCoro::Task<Json> LaravelShipmentApi::publicTrackHistory(const QString& referenc
                                                                  : QStringLiteral("tracking_number");
     QueryParams query{{referenceKey, reference}, {QStringLiteral("phone_last4"), phoneLast4}};
     if (!isBlank(companyCode)) query.append({QStringLiteral("company_code"), *companyCode});
-    return objectOf(backend_.get(QStringLiteral("/api/v1/public/track/history"), std::move(query)));
+    return awaitObjectOrWhole(backend_.get(QStringLiteral("/api/v1/public/track/history"), std::move(query)));
 }
 
 QCoro::Task<Json> LaravelShipmentApi::create(const Json& fields) const {
-    return objectOf(backend_.post(kShipments, writeFields(fields)));
+    return awaitObjectOrWhole(backend_.post(kShipments, writeFields(fields)));
 }
 
 QCoro::Task<QList<Json>> LaravelShipmentApi::createBulk(QList<Json> rows, QString batchKey) const {
@@ -261,7 +250,7 @@ QCoro::Task<Json> LaravelShipmentApi::adminUpdate(const QString& shipmentId, con
     auto body = writeFields(fields);
     if (note) body["note"] = note->toStdString();
     if (expectedStatus) body["expected_status"] = expectedStatus->toStdString();
-    return objectOf(backend_.post(shipmentPath(shipmentId, QLatin1String("/admin-update")), std::move(body)));
+    return awaitObjectOrWhole(backend_.post(shipmentPath(shipmentId, QLatin1String("/admin-update")), std::move(body)));
 }
 
 QCoro::Task<Json> LaravelShipmentApi::updateStatus(const QString& shipmentId, const QString& status,
@@ -273,7 +262,7 @@ QCoro::Task<Json> LaravelShipmentApi::updateStatus(const QString& shipmentId, co
     if (extraFields.is_object()) {
         for (const auto& [name, value] : extraFields.items()) body[name] = value;
     }
-    return objectOf(backend_.post(LaravelApiEndpoints::shipmentStatus(shipmentId), std::move(body)));
+    return awaitObjectOrWhole(backend_.post(LaravelApiEndpoints::shipmentStatus(shipmentId), std::move(body)));
 }
 
 QCoro::Task<Json> LaravelShipmentApi::overrideStatus(const QString& shipmentId, const std::optional<QString>& adminNotes,
@@ -282,26 +271,26 @@ QCoro::Task<Json> LaravelShipmentApi::overrideStatus(const QString& shipmentId, 
     body["status"] = status.toStdString();
     body["reason"] = reason.toStdString();
     if (!isBlank(adminNotes)) body["admin_notes"] = adminNotes->toStdString();
-    return objectOf(backend_.post(shipmentPath(shipmentId, QLatin1String("/override")), std::move(body)));
+    return awaitObjectOrWhole(backend_.post(shipmentPath(shipmentId, QLatin1String("/override")), std::move(body)));
 }
 
 QCoro::Task<Json> LaravelShipmentApi::recordDelivery(const QString& shipmentId, Json body,
                                                      const QString& idempotencyKey) const {
-    return objectOf(backend_.post(LaravelApiEndpoints::shipmentDelivery(shipmentId), std::move(body), idempotencyKey));
+    return awaitObjectOrWhole(backend_.post(LaravelApiEndpoints::shipmentDelivery(shipmentId), std::move(body), idempotencyKey));
 }
 
 QCoro::Task<Json> LaravelShipmentApi::recordAttempt(const QString& shipmentId, Json body) const {
-    return objectOf(backend_.post(LaravelApiEndpoints::shipmentAttempts(shipmentId), std::move(body)));
+    return awaitObjectOrWhole(backend_.post(LaravelApiEndpoints::shipmentAttempts(shipmentId), std::move(body)));
 }
 
 QCoro::Task<Json> LaravelShipmentApi::createOtp(const QString& shipmentId) const {
-    return objectOf(backend_.post(shipmentPath(shipmentId, QLatin1String("/otp"))));
+    return awaitObjectOrWhole(backend_.post(shipmentPath(shipmentId, QLatin1String("/otp"))));
 }
 
 QCoro::Task<Json> LaravelShipmentApi::verifyOtp(const QString& shipmentId, const QString& code) const {
     Json body = Json::object();
     body["code"] = code.toStdString();
-    return objectOf(backend_.post(shipmentPath(shipmentId, QLatin1String("/otp/verify")), std::move(body)));
+    return awaitObjectOrWhole(backend_.post(shipmentPath(shipmentId, QLatin1String("/otp/verify")), std::move(body)));
 }
 
 QCoro::Task<Json> LaravelShipmentApi::assignCourier(const QString& shipmentId, const QString& courierId,
@@ -309,41 +298,41 @@ QCoro::Task<Json> LaravelShipmentApi::assignCourier(const QString& shipmentId, c
     Json body = Json::object();
     body["courier_id"] = courierId.toStdString();
     if (!isBlank(reason)) body["reason"] = reason->toStdString();
-    return objectOf(backend_.post(LaravelApiEndpoints::shipmentAssignCourier(shipmentId), std::move(body)));
+    return awaitObjectOrWhole(backend_.post(LaravelApiEndpoints::shipmentAssignCourier(shipmentId), std::move(body)));
 }
 
 QCoro::Task<Json> LaravelShipmentApi::unassignCourier(const QString& shipmentId) const {
-    return objectOf(backend_.post(LaravelApiEndpoints::shipmentUnassignCourier(shipmentId), Json::object()));
+    return awaitObjectOrWhole(backend_.post(LaravelApiEndpoints::shipmentUnassignCourier(shipmentId), Json::object()));
 }
 
 QCoro::Task<Json> LaravelShipmentApi::scanByCode(Json body) const {
-    return objectOf(backend_.post(kShipments + QLatin1String("/scan-by-code"), std::move(body)));
+    return awaitObjectOrWhole(backend_.post(kShipments + QLatin1String("/scan-by-code"), std::move(body)));
 }
 
 QCoro::Task<Json> LaravelShipmentApi::redistribute(const QStringList& shipmentIds, const QString& note) const {
     Json body = Json::object();
     body["ids"] = textList(shipmentIds);
     body["note"] = note.toStdString();
-    return objectOf(backend_.post(kShipments + QLatin1String("/redistribute"), std::move(body)));
+    return awaitObjectOrWhole(backend_.post(kShipments + QLatin1String("/redistribute"), std::move(body)));
 }
 
 QCoro::Task<Json> LaravelShipmentApi::bulkDelete(const QStringList& shipmentIds, const QString& reason) const {
     Json body = Json::object();
     body["shipment_ids"] = textList(shipmentIds);
     body["reason"] = reason.toStdString();
-    return objectOf(backend_.post(kShipments + QLatin1String("/bulk-delete"), std::move(body)));
+    return awaitObjectOrWhole(backend_.post(kShipments + QLatin1String("/bulk-delete"), std::move(body)));
 }
 
 QCoro::Task<void> LaravelShipmentApi::restore(const QString& shipmentId) const {
-    return ignoringAnswer(backend_.post(shipmentPath(shipmentId, QLatin1String("/restore"))));
+    return awaitAndDrop(backend_.post(shipmentPath(shipmentId, QLatin1String("/restore"))));
 }
 
 QCoro::Task<Json> LaravelShipmentApi::createZone(Json body) const {
-    return objectOf(backend_.post(QStringLiteral("/api/v1/zones"), std::move(body)));
+    return awaitObjectOrWhole(backend_.post(QStringLiteral("/api/v1/zones"), std::move(body)));
 }
 
 QCoro::Task<Json> LaravelShipmentApi::updateZone(const QString& zoneId, Json body) const {
-    return objectOf(backend_.patch(zonePath(zoneId), std::move(body)));
+    return awaitObjectOrWhole(backend_.patch(zonePath(zoneId), std::move(body)));
 }
 
 QCoro::Task<Json> LaravelShipmentApi::updateZone(qint64 zoneId, Json body) const {
@@ -359,7 +348,7 @@ QCoro::Task<void> LaravelShipmentApi::deleteZone(qint64 zoneId) const {
 }
 
 QCoro::Task<Json> LaravelShipmentApi::updateDeliveryPolicy(Json policy) const {
-    return objectOf(backend_.put(QStringLiteral("/api/v1/settings/delivery-policy"), std::move(policy)));
+    return awaitObjectOrWhole(backend_.put(QStringLiteral("/api/v1/settings/delivery-policy"), std::move(policy)));
 }
 
 QCoro::Task<qint64> LaravelShipmentApi::recordAwbPrints(const QList<Json>& printRecords) const {
@@ -377,7 +366,7 @@ QCoro::Task<void> LaravelShipmentApi::markUploadBatchUploaded(const QString& bat
     Json body = Json::object();
     body["partially_uploaded"] = partiallyUploaded;
     const auto path = QStringLiteral("/api/v1/shipment-upload-batches/") + pathSegment(batchId) + QLatin1String("/uploaded");
-    return ignoringAnswer(backend_.post(path, std::move(body)));
+    return awaitAndDrop(backend_.post(path, std::move(body)));
 }
 
 }  // namespace tarvo

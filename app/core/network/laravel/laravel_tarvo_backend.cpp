@@ -3,6 +3,7 @@
 #include "core/network/laravel/backend_api_exception.h"
 #include "core/network/laravel/laravel_answer_decoder.h"
 #include "core/network/laravel/laravel_request_address.h"
+#include "core/network/laravel/laravel_transport_policy.h"
 #include "core/network/laravel/map_laravel_error.h"
 #include "core/network/laravel/token_store.h"
 
@@ -37,21 +38,8 @@ QNetworkRequest requestFor(const QUrl& address, const std::optional<QByteArray>&
     if (authorization) request.setRawHeader("Authorization", *authorization);
     request.setRawHeader("X-Request-ID", QUuid::createUuid().toByteArray(QUuid::WithoutBraces));
     if (!idempotencyKey.isEmpty()) request.setRawHeader("Idempotency-Key", idempotencyKey.toUtf8());
-    // The bearer token must never follow a redirect to another host.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    // The token is the only credential: no cookie of one account may ride along with the next.
-    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    applyBackendTransportPolicy(request);
     return request;
-}
-
-// True when no complete answer arrived: the connection, TLS, a refused redirect or a cut-off body.
-// HTTP error statuses also set an error on the reply; those are answers.
-bool lostBeforeAnswer(const QNetworkReply& reply) {
-    const QNetworkReply::NetworkError error = reply.error();
-    if (error == QNetworkReply::NoError) return false;
-    if (!reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()) return true;
-    return error < QNetworkReply::ContentAccessDenied || error == QNetworkReply::ProtocolFailure;
 }
 
 std::optional<QString> headerRequestId(const QNetworkReply& reply) {

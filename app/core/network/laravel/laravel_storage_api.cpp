@@ -1,0 +1,150 @@
+#include "core/network/laravel/laravel_storage_api.h"
+
+#include "core/network/laravel/backend_api_exception.h"
+#include "core/network/laravel/laravel_answer_decoder.h"
+#include "core/network/laravel/laravel_answer_shapes.h"
+#include "core/network/laravel/laravel_path.h"
+#include "core/network/laravel/laravel_request_address.h"
+#include "core/network/laravel/laravel_tarvo_backend.h"
+#include "core/network/laravel/laravel_transport_policy.h"
+#include "core/network/laravel/token_store.h"
+#include "core/utils/format_error.h"
+#include "core/utils/state_error.h"
+
+#include <QtCore/QScopeGuard>
+#include <QtCore/QTimer>
+#include <QtCore/QUrl>
+#include <QtNetwork/QHttpMultiPart>
+#include <QtNetwork/QNetworkAccessManager>
+#include <QtNetwork/QNetworkReply>
+#include <QtNetwork/QNetworkRequest>
+#include <qcoro/qcoronetworkreply.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace tarvo {
+
+namespace {
+
+using std::chrono::milliseconds;
+using SendRequest = std::function<QNetworkReply*(QNetworkAccessManager&)>;
+
+struct StorageAnswer {
+    int status = 0;
+    QByteArray body;
+    QByteArray contentType;
+
+    bool succeeded() const { return status >= 200 && status <= 299; }
+    // The body's "data" object; FormatError when the body is not JSON.
+    Json dataObject() const {
+        const std::optional<Json> decoded = decodeAnswerJson(body, contentType);
+        if (!decoded) throw FormatError(QStringLiteral("storage: the answer is not JSON"));
+        return objectOrEmpty(*decoded);
+    }
+};
+
+QUrl storageAddress(const QString& baseUrl, const QString& bucket, const char* action,
+                    const std::optional<QueryParams>& query = std::nullopt) {
+    const QString path = QStringLiteral("/api/v1/storage/%1/%2").arg(pathSegment(bucket), QLatin1String(action));
+    const std::optional<QUrl> address = laravelRequestAddress(baseUrl, path, query);
+    if (!address) throw BackendApiException::offline();
+    return *address;
+}
+
+QCoro::Task<QNetworkRequest> storageRequest(TokenStore& tokenStore, QUrl address) {
+    QNetworkRequest request(address);
+    request.setRawHeader("Accept", "application/json");
+    const std::optional<QString> token = co_await tokenStore.readToken();
+    if (token && !token->isEmpty()) request.setRawHeader("Authorization", "Bearer " + token->toUtf8());
+    applyBackendTransportPolicy(request);
+    co_return request;
+}
+
+// The file name goes into a quoted header parameter: quotes and backslashes are escaped, and a line
+// break, which would end the header, is refused.
+QByteArray fileDisposition(const QString& fileName) {
+    if (fileName.contains(u'\r') || fileName.contains(u'\n'))
+        throw FormatError(QStringLiteral("upload: the file name holds a line break"));
+    QByteArray quoted = fileName.toUtf8();
+    quoted.replace('\\', "\\\\").replace('"', "\\\"");
+    return "form-data; name=\"file\"; filename=\"" + quoted + '"';
+}
+
+// One exchange on an HTTP client of its own. The answer head must come within `headLimit`; with a
+// `bodyLimit` the rest of the answer then gets that long, else the whole exchange ends within `headLimit`.
+QCoro::Task<StorageAnswer> exchange(SendRequest send, milliseconds headLimit, std::optional<milliseconds> bodyLimit) {
+    auto* network = new QNetworkAccessManager;
+    // Deleted later, never here: this frame may be running inside one of the reply's own signals.
+    // The reply, its form and its timer go with the client.
+    const auto release = qScopeGuard([network] { network->deleteLater(); });
+    QNetworkReply* reply = send(*network);
+
+    auto timedOut = std::make_shared<bool>(false);
+    auto* deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    QObject::connect(deadline, &QTimer::timeout, reply, [reply, timedOut] {
+        *timedOut = true;
+        reply->abort();
+    });
+    if (bodyLimit)
+        QObject::connect(
+            reply, &QNetworkReply::metaDataChanged, deadline, [deadline, limit = *bodyLimit] { deadline->start(limit); },
+            Qt::SingleShotConnection);
+    deadline->start(headLimit);
+    co_await reply;
+    deadline->stop();
+    if (*timedOut) throw BackendApiException::timeout();
+    if (lostBeforeAnswer(*reply)) throw BackendApiException::offline();
+    co_return StorageAnswer{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll(),
+                            reply->rawHeader("Content-Type")};
+}
+
+}  // namespace
+
+QCoro::Task<QString> LaravelStorageApi::upload(QString bucket, QByteArray bytes, QString fileName) {
+    const QByteArray disposition = fileDisposition(fileName);
+    const QUrl address = storageAddress(backend_.baseUrl(), bucket, "upload");
+    const StorageTimeLimits limits = limits_;
+    const QNetworkRequest request = co_await storageRequest(backend_.tokenStore(), address);
+
+    SendRequest send = [&request, &disposition, &bytes](QNetworkAccessManager& network) {
+        auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+        QHttpPart file;
+        file.setRawHeader("Content-Disposition", disposition);
+        file.setRawHeader("Content-Type", "application/octet-stream");
+        file.setBody(bytes);
+        form->append(file);
+        QNetworkReply* reply = network.post(request, form);
+        form->setParent(reply);
+        return reply;
+    };
+    const StorageAnswer answer = co_await exchange(std::move(send), limits.uploadHead, limits.uploadBody);
+    if (!answer.succeeded())
+        throw StateError(QStringLiteral("upload failed: %1 %2").arg(answer.status).arg(QString::fromUtf8(answer.body)));
+    const QString path = idField(answer.dataObject(), "path");
+    if (path.isEmpty()) throw StateError(QStringLiteral("upload: missing path"));
+    co_return path;
+}
+
+QCoro::Task<QString> LaravelStorageApi::signedUrl(QString bucket, QString path, int expiresSeconds) {
+    const QueryParams query{{QStringLiteral("path"), path}, {QStringLiteral("expires"), QString::number(expiresSeconds)}};
+    const QUrl address = storageAddress(backend_.baseUrl(), bucket, "sign", query);
+    const milliseconds limit = limits_.sign;
+    const QNetworkRequest request = co_await storageRequest(backend_.tokenStore(), address);
+
+    SendRequest send = [&request](QNetworkAccessManager& network) { return network.get(request); };
+    const StorageAnswer answer = co_await exchange(std::move(send), limit, std::nullopt);
+    if (!answer.succeeded()) throw StateError(QStringLiteral("sign failed: %1").arg(answer.status));
+    const QString url = idField(answer.dataObject(), "url");
+    if (url.isEmpty()) throw StateError(QStringLiteral("sign: missing url"));
+    co_return url;
+}
+
+QCoro::Task<QString> LaravelStorageApi::displayUrl(QString value) {
+    if (value.startsWith(QStringLiteral("http"))) co_return value;
+    co_return co_await signedUrl(QStringLiteral("feedback_attachments"), std::move(value));
+}
+
+}  // namespace tarvo
