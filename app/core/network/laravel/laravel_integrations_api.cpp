@@ -1,0 +1,150 @@
+#include "core/network/laravel/laravel_integrations_api.h"
+
+#include "core/network/laravel/laravel_answer_shapes.h"
+#include "core/network/laravel/laravel_answer_tasks.h"
+#include "core/network/laravel/laravel_api_endpoints.h"
+#include "core/network/laravel/laravel_path.h"
+#include "core/network/laravel/laravel_query_encoding.h"
+#include "core/network/laravel/laravel_tarvo_backend.h"
+#include "core/utils/state_error.h"
+
+namespace tarvo {
+
+namespace {
+const QString kWhatsappTemplates = QStringLiteral("/api/v1/whatsapp/templates");
+const QString kWhatsappCloudSettings = QStringLiteral("/api/v1/whatsapp/cloud-settings");
+const QString kApiKeys = QStringLiteral("/api/v1/integrations/api-keys");
+const QString kWebhookEndpoints = QStringLiteral("/api/v1/integrations/webhook-endpoints");
+const QString kWebhookDeliveries = QStringLiteral("/api/v1/integrations/webhook-deliveries");
+const QString kStores = QStringLiteral("/api/v1/integrations/stores");
+
+// The collection's member named by the id, followed by the tail.
+QString childPath(const QString& collection, const QString& id, const QString& tail = {}) {
+    return collection + QLatin1Char('/') + pathSegment(id) + tail;
+}
+
+QCoro::Task<Json> objectOrWholeOf(QCoro::Task<Json> pending) {
+    co_return objectOrWhole(co_await std::move(pending));
+}
+
+QCoro::Task<qint64> syncedCountOf(QCoro::Task<Json> pending) {
+    co_return countField(objectOrEmpty(co_await std::move(pending)), "synced");
+}
+
+QCoro::Task<QString> shipmentIdOf(QCoro::Task<Json> pending) {
+    co_return idField(objectOrEmpty(co_await std::move(pending)), "shipment_id");
+}
+
+QCoro::Task<QString> authorizationUrlOf(QCoro::Task<Json> pending) {
+    const auto address = idField(objectOrEmpty(co_await std::move(pending)), "authorizationUrl");
+    if (address.isEmpty()) throw StateError(QStringLiteral("Invalid Shopify OAuth response"));
+    co_return address;
+}
+}  // namespace
+
+QCoro::Task<QList<Json>> LaravelIntegrationsApi::whatsappTemplates(const std::optional<QString>& companyId) {
+    std::optional<QueryParams> query;
+    if (companyId) query = QueryParams{{QStringLiteral("company_id"), *companyId}};
+    return awaitObjectList(backend_.get(kWhatsappTemplates, std::move(query)));
+}
+
+QCoro::Task<Json> LaravelIntegrationsApi::storeWhatsappTemplate(Json body) {
+    return awaitObjectOrEmpty(backend_.post(kWhatsappTemplates, std::move(body)));
+}
+
+QCoro::Task<Json> LaravelIntegrationsApi::whatsappGateway(Json command) {
+    return awaitObjectOrEmpty(backend_.post(QStringLiteral("/api/v1/whatsapp/gateway"), std::move(command)));
+}
+
+QCoro::Task<Json> LaravelIntegrationsApi::getWhatsappCloudSettings(const QString& companyId) {
+    QueryParams query{{QStringLiteral("company_id"), companyId}};
+    return awaitObjectOrEmpty(backend_.get(kWhatsappCloudSettings, std::move(query)));
+}
+
+QCoro::Task<Json> LaravelIntegrationsApi::updateWhatsappCloudSettings(Json body) {
+    return awaitObjectOrEmpty(backend_.put(kWhatsappCloudSettings, std::move(body)));
+}
+
+QCoro::Task<Json> LaravelIntegrationsApi::testWhatsappCloudApi(Json body) {
+    return objectOrWholeOf(backend_.post(QStringLiteral("/api/v1/whatsapp/test-cloud-api"), std::move(body)));
+}
+
+QCoro::Task<QList<Json>> LaravelIntegrationsApi::apiKeys() {
+    return awaitObjectList(backend_.get(kApiKeys));
+}
+
+QCoro::Task<Json> LaravelIntegrationsApi::createApiKey(Json body) {
+    return awaitObjectOrEmpty(backend_.post(kApiKeys, std::move(body)));
+}
+
+QCoro::Task<void> LaravelIntegrationsApi::revokeApiKey(const QString& keyId) {
+    return backend_.deleteResource(childPath(kApiKeys, keyId));
+}
+
+QCoro::Task<QList<Json>> LaravelIntegrationsApi::apiLogs() {
+    return awaitObjectList(backend_.get(QStringLiteral("/api/v1/integrations/api-logs"), QueryParams{}));
+}
+
+QCoro::Task<QList<Json>> LaravelIntegrationsApi::webhookEndpoints() {
+    return awaitObjectList(backend_.get(kWebhookEndpoints));
+}
+
+QCoro::Task<Json> LaravelIntegrationsApi::createWebhookEndpoint(Json body) {
+    return awaitObjectOrEmpty(backend_.post(kWebhookEndpoints, std::move(body)));
+}
+
+QCoro::Task<Json> LaravelIntegrationsApi::updateWebhookEndpoint(const QString& endpointId, Json body) {
+    return awaitObjectOrEmpty(backend_.patch(childPath(kWebhookEndpoints, endpointId), std::move(body)));
+}
+
+QCoro::Task<QList<Json>> LaravelIntegrationsApi::webhookEndpointDeliveries(const Json& filters) {
+    return awaitObjectList(backend_.get(kWebhookDeliveries, filtersToQuery(filters)));
+}
+
+QCoro::Task<void> LaravelIntegrationsApi::retryPartnerWebhook(const QString& deliveryId) {
+    return awaitAndDrop(backend_.post(childPath(kWebhookDeliveries, deliveryId, QStringLiteral("/retry"))));
+}
+
+QCoro::Task<QList<Json>> LaravelIntegrationsApi::stores() {
+    return awaitObjectList(backend_.get(kStores));
+}
+
+QCoro::Task<Json> LaravelIntegrationsApi::connectStore(Json body) {
+    return awaitObjectOrEmpty(backend_.post(kStores, std::move(body)));
+}
+
+QCoro::Task<Json> LaravelIntegrationsApi::validateStore(const QString& storeId, const QString& action) {
+    Json body = Json::object();
+    body["action"] = action.toStdString();
+    return awaitObjectOrEmpty(backend_.post(childPath(kStores, storeId, QStringLiteral("/validate")), std::move(body)));
+}
+
+QCoro::Task<qint64> LaravelIntegrationsApi::syncStore(const QString& storeId) {
+    return syncedCountOf(backend_.post(LaravelApiEndpoints::integrationStoreSync(storeId)));
+}
+
+QCoro::Task<QList<Json>> LaravelIntegrationsApi::orders(const QString& storeId) {
+    return awaitObjectList(backend_.get(childPath(kStores, storeId, QStringLiteral("/orders"))));
+}
+
+QCoro::Task<QString> LaravelIntegrationsApi::delegateOrder(const QString& storeId, const QString& orderId, Json body) {
+    const auto order = QStringLiteral("/orders/") + pathSegment(orderId) + QStringLiteral("/delegate");
+    return shipmentIdOf(backend_.post(childPath(kStores, storeId, order), std::move(body)));
+}
+
+QCoro::Task<QList<Json>> LaravelIntegrationsApi::storeDeliveries(const QString& storeId) {
+    QueryParams query{{QStringLiteral("limit"), QStringLiteral("100")}};
+    return awaitObjectList(backend_.get(childPath(kStores, storeId, QStringLiteral("/deliveries")), std::move(query)));
+}
+
+QCoro::Task<Json> LaravelIntegrationsApi::replayWebhookDelivery(const QString& storeId, const QString& deliveryId) {
+    const auto delivery = QStringLiteral("/deliveries/") + pathSegment(deliveryId) + QStringLiteral("/replay");
+    return awaitObjectOrEmpty(backend_.post(childPath(kStores, storeId, delivery)));
+}
+
+QCoro::Task<QString> LaravelIntegrationsApi::startShopifyOAuth(Json body) {
+    return authorizationUrlOf(
+        backend_.post(QStringLiteral("/api/v1/integrations/shopify/oauth/start"), std::move(body)));
+}
+
+}  // namespace tarvo
