@@ -62,6 +62,10 @@ QCoro::Task<Json> resultJson(QCoro::Task<qint64> task) {
     co_return Json(co_await std::move(task));
 }
 
+QCoro::Task<Json> resultJson(QCoro::Task<QString> task) {
+    co_return Json((co_await std::move(task)).toStdString());
+}
+
 QCoro::Task<Json> resultJson(QCoro::Task<void> task) {
     co_await std::move(task);
     co_return Json(nullptr);

@@ -34,6 +34,7 @@ QCoro::Task<Json> resultJson(QCoro::Task<Json> task);
 QCoro::Task<Json> resultJson(QCoro::Task<QList<Json>> task);
 QCoro::Task<Json> resultJson(QCoro::Task<std::optional<Json>> task);
 QCoro::Task<Json> resultJson(QCoro::Task<qint64> task);
+QCoro::Task<Json> resultJson(QCoro::Task<QString> task);
 QCoro::Task<Json> resultJson(QCoro::Task<void> task);
 
 // The rows as one JSON array.

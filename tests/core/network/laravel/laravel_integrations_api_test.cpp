@@ -16,9 +16,6 @@ using namespace tarvo;
 
 namespace {
 
-// The shared result column lacks texts; delegateOrder and startShopifyOAuth answer one.
-QCoro::Task<Json> resultJson(QCoro::Task<QString> task) { co_return Json((co_await std::move(task)).toStdString()); }
-
 LaravelIntegrationsApi api(LaravelTarvoBackend& backend) { return LaravelIntegrationsApi(backend); }
 
 const char* const kListAnswer = R"({"data":[{"id":1},"not a row",{"id":2}],"total":2})";

@@ -21,10 +21,6 @@ using namespace tarvo;
 namespace {
 LaravelShipmentApi api(LaravelTarvoBackend& backend) { return LaravelShipmentApi(backend); }
 
-QCoro::Task<Json> resultJson(QCoro::Task<QString> task) {
-    co_return Json((co_await std::move(task)).toStdString());
-}
-
 // Keys in sorted order, so the expected text does not depend on hashing.
 QCoro::Task<Json> resultJson(QCoro::Task<QHash<QString, Json>> task) {
     const auto states = co_await std::move(task);
