@@ -1,0 +1,188 @@
+#include "core/network/laravel/laravel_platform_api.h"
+
+#include "core/network/laravel/laravel_answer_shapes.h"
+#include "core/network/laravel/laravel_answer_tasks.h"
+#include "core/network/laravel/laravel_path.h"
+#include "core/network/laravel/laravel_query_encoding.h"
+#include "core/network/laravel/laravel_tarvo_backend.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace tarvo {
+
+namespace {
+const QString kAppVersions = QStringLiteral("/api/v1/platform/versions");
+const QString kCompanies = QStringLiteral("/api/v1/platform/companies");
+const QString kAdminUsers = QStringLiteral("/api/v1/admin/users");
+const QString kAwbConfigs = QStringLiteral("/api/v1/awb-configs");
+const QString kMerchantNumbering = QStringLiteral("/api/v1/awb-configs/numbering");
+const QString kAgreements = QStringLiteral("/api/v1/platform/inter-company/agreements");
+const QString kTransfers = QStringLiteral("/api/v1/platform/inter-company/transfers");
+
+constexpr int kMinAwbRandomLength = 4;
+constexpr int kMaxAwbRandomLength = 20;
+
+// The collection's member named by the id, followed by the tail.
+QString childPath(const QString& collection, const QString& id, const QString& tail = {}) {
+    return collection + QLatin1Char('/') + pathSegment(id) + tail;
+}
+
+// Every failure, the refusal of an unusable id included, reads as "no such company".
+QCoro::Task<std::optional<Json>> companyOrNothing(LaravelTarvoBackend& backend, QString companyId) {
+    try {
+        auto request = backend.get(childPath(kCompanies, companyId, QStringLiteral("/detail")));
+        co_return objectOrWhole(co_await std::move(request));
+    } catch (const std::exception&) {
+        co_return std::nullopt;
+    }
+}
+}  // namespace
+
+QCoro::Task<QList<Json>> LaravelPlatformApi::latestAppVersions(const QString& buildVariant) {
+    QueryParams query{{QStringLiteral("platform"), QStringLiteral("windows")},
+                      {QStringLiteral("app_variant"), buildVariant}};
+    return awaitObjectList(backend_.get(QStringLiteral("/api/v1/public/app-versions/latest"), std::move(query)));
+}
+
+QCoro::Task<QList<Json>> LaravelPlatformApi::appVersions() {
+    return awaitObjectList(backend_.get(kAppVersions));
+}
+
+QCoro::Task<Json> LaravelPlatformApi::publishAppVersion(Json body) {
+    return awaitObjectOrWhole(backend_.post(kAppVersions, std::move(body)));
+}
+
+QCoro::Task<void> LaravelPlatformApi::deleteAppVersion(const QString& versionId) {
+    return backend_.deleteResource(childPath(kAppVersions, versionId));
+}
+
+QCoro::Task<QList<Json>> LaravelPlatformApi::companies() {
+    return awaitObjectList(backend_.get(kCompanies + QStringLiteral("/directory")));
+}
+
+QCoro::Task<std::optional<Json>> LaravelPlatformApi::company(const QString& companyId) {
+    return companyOrNothing(backend_, companyId);
+}
+
+QCoro::Task<Json> LaravelPlatformApi::createCompany(Json body) {
+    return awaitObjectOrWhole(backend_.post(kCompanies, std::move(body)));
+}
+
+QCoro::Task<Json> LaravelPlatformApi::updateCompanyIdentity(const QString& companyId, Json body) {
+    return awaitObjectOrWhole(backend_.patch(childPath(kCompanies, companyId), std::move(body)));
+}
+
+QCoro::Task<Json> LaravelPlatformApi::setCompanyStatus(const QString& companyId, const QString& status,
+                                                       const QString& reason) {
+    Json body = Json::object();
+    body["status"] = status.toStdString();
+    const auto trimmedReason = reason.trimmed();
+    if (!trimmedReason.isEmpty()) body["reason"] = trimmedReason.toStdString();
+    return awaitObjectOrWhole(backend_.patch(childPath(kCompanies, companyId, QStringLiteral("/status")), std::move(body)));
+}
+
+QCoro::Task<void> LaravelPlatformApi::setCompanyDomains(const QString& companyId,
+                                                        const std::optional<QString>& customDomain,
+                                                        const QString& slug) {
+    Json body = Json::object();
+    body["slug"] = slug.toStdString();
+    if (customDomain) body["custom_domain"] = customDomain->toStdString();
+    return awaitAndDrop(backend_.post(childPath(kCompanies, companyId, QStringLiteral("/domains")), std::move(body)));
+}
+
+QCoro::Task<Json> LaravelPlatformApi::setCompanyLinehaul(const QString& companyId, bool enabled) {
+    Json body = Json::object();
+    body["enabled"] = enabled;
+    return awaitObjectOrWhole(
+        backend_.patch(childPath(kCompanies, companyId, QStringLiteral("/linehaul")), std::move(body)));
+}
+
+QCoro::Task<Json> LaravelPlatformApi::adminUsers(const Json& filters) {
+    return awaitObjectOrWhole(backend_.get(kAdminUsers, filtersToQuery(filters)));
+}
+
+QCoro::Task<Json> LaravelPlatformApi::createUser(Json body) {
+    return awaitObjectOrWhole(backend_.post(kAdminUsers, std::move(body)));
+}
+
+QCoro::Task<Json> LaravelPlatformApi::userAction(const QString& action, const QString& userId,
+                                                 const std::optional<QString>& newPassword,
+                                                 const std::optional<QString>& reason) {
+    Json body = Json::object();
+    body["action"] = action.toStdString();
+    body["user_id"] = userId.toStdString();
+    if (reason) body["reason"] = reason->toStdString();
+    if (newPassword) body["password"] = newPassword->toStdString();
+    return awaitObjectOrWhole(backend_.post(kAdminUsers + QStringLiteral("/actions"), std::move(body)));
+}
+
+QCoro::Task<QList<Json>> LaravelPlatformApi::salesAgents() {
+    return awaitObjectList(backend_.get(QStringLiteral("/api/v1/sales-agents")));
+}
+
+QCoro::Task<Json> LaravelPlatformApi::awbConfigs() {
+    return awaitObjectOrWhole(backend_.get(kAwbConfigs, QueryParams{}));
+}
+
+QCoro::Task<Json> LaravelPlatformApi::storeAwbConfig(Json body) {
+    return awaitObjectOrWhole(backend_.post(kAwbConfigs, std::move(body)));
+}
+
+QCoro::Task<Json> LaravelPlatformApi::updateAwbConfig(const QString& configId, Json body) {
+    return awaitObjectOrWhole(backend_.patch(childPath(kAwbConfigs, configId), std::move(body)));
+}
+
+QCoro::Task<QList<Json>> LaravelPlatformApi::merchantNumbering() {
+    return awaitObjectList(backend_.get(kMerchantNumbering));
+}
+
+QCoro::Task<Json> LaravelPlatformApi::storeMerchantNumbering(const QString& merchantId, const QString& awbPrefix,
+                                                             int randomLength) {
+    Json body = Json::object();
+    body["merchant_id"] = merchantId.toStdString();
+    body["awb_prefix"] = awbPrefix.toUpper().toStdString();
+    body["awb_random_length"] = std::clamp(randomLength, kMinAwbRandomLength, kMaxAwbRandomLength);
+    return awaitObjectOrWhole(backend_.post(kMerchantNumbering, std::move(body)));
+}
+
+QCoro::Task<QList<Json>> LaravelPlatformApi::interCompanyDirectory() {
+    return awaitObjectList(backend_.get(QStringLiteral("/api/v1/platform/inter-company/directory")));
+}
+
+QCoro::Task<QList<Json>> LaravelPlatformApi::interCompanyAgreements() {
+    return awaitObjectList(backend_.get(kAgreements));
+}
+
+QCoro::Task<Json> LaravelPlatformApi::requestInterCompanyAgreement(Json body) {
+    return awaitObjectOrWhole(backend_.post(kAgreements, std::move(body)));
+}
+
+QCoro::Task<Json> LaravelPlatformApi::acceptInterCompanyAgreement(const QString& agreementId) {
+    return awaitObjectOrWhole(backend_.post(childPath(kAgreements, agreementId, QStringLiteral("/accept"))));
+}
+
+QCoro::Task<QList<Json>> LaravelPlatformApi::interCompanyTransfers(const QString& direction) {
+    QueryParams query{{QStringLiteral("direction"), direction}};
+    return awaitObjectList(backend_.get(kTransfers, std::move(query)));
+}
+
+QCoro::Task<Json> LaravelPlatformApi::sendInterCompanyTransfer(Json body) {
+    return awaitObjectOrWhole(backend_.post(kTransfers, std::move(body)));
+}
+
+QCoro::Task<Json> LaravelPlatformApi::acceptInterCompanyTransfer(const QString& transferId) {
+    return awaitObjectOrWhole(backend_.post(childPath(kTransfers, transferId, QStringLiteral("/accept"))));
+}
+
+QCoro::Task<Json> LaravelPlatformApi::rejectInterCompanyTransfer(const QString& transferId, const QString& reason) {
+    Json body = Json::object();
+    body["reason"] = reason.toStdString();
+    return awaitObjectOrWhole(backend_.post(childPath(kTransfers, transferId, QStringLiteral("/reject")), std::move(body)));
+}
+
+QCoro::Task<Json> LaravelPlatformApi::notificationOutbox() {
+    return awaitObjectOrWhole(backend_.get(QStringLiteral("/api/v1/integrations/outbox/notifications"), QueryParams{}));
+}
+
+}  // namespace tarvo
