@@ -12,6 +12,10 @@ QCoro::Task<Json> awaitObjectOrWhole(QCoro::Task<Json> answer) {
     co_return objectOrWhole(co_await std::move(answer));
 }
 
+QCoro::Task<qint64> awaitObjectOrWholeCount(QCoro::Task<Json> answer, std::string field) {
+    co_return countField(objectOrWhole(co_await std::move(answer)), field);
+}
+
 QCoro::Task<Json> awaitObjectOrEmpty(QCoro::Task<Json> answer) {
     co_return objectOrEmpty(co_await std::move(answer));
 }

@@ -4,6 +4,7 @@
 
 #include <QtCore/QList>
 #include <qcoro/qcorotask.h>
+#include <string>
 
 namespace tarvo {
 
@@ -15,6 +16,9 @@ QCoro::Task<QList<Json>> awaitObjectList(QCoro::Task<Json> answer);
 
 // objectOrWhole of the answer.
 QCoro::Task<Json> awaitObjectOrWhole(QCoro::Task<Json> answer);
+
+// countField of objectOrWhole of the answer; a count that is not a number throws TypeError.
+QCoro::Task<qint64> awaitObjectOrWholeCount(QCoro::Task<Json> answer, std::string field);
 
 // objectOrEmpty of the answer.
 QCoro::Task<Json> awaitObjectOrEmpty(QCoro::Task<Json> answer);

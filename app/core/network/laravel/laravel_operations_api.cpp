@@ -1,0 +1,246 @@
+#include "core/network/laravel/laravel_operations_api.h"
+
+#include "core/network/laravel/laravel_answer_shapes.h"
+#include "core/network/laravel/laravel_answer_tasks.h"
+#include "core/network/laravel/laravel_api_endpoints.h"
+#include "core/network/laravel/laravel_paging.h"
+#include "core/network/laravel/laravel_path.h"
+#include "core/network/laravel/laravel_query_encoding.h"
+#include "core/network/laravel/laravel_shipment_api.h"
+#include "core/network/laravel/laravel_tarvo_backend.h"
+
+namespace tarvo {
+
+namespace {
+const QString kOperations = QStringLiteral("/api/v1/operations/");
+const QString kRunsheets = QStringLiteral("/api/v1/runsheets");
+const QString kManifests = QStringLiteral("/api/v1/manifests");
+const QString kDispatchTargets = QStringLiteral("/api/v1/dispatch-targets");
+const QString kHubs = QStringLiteral("/api/v1/hubs");
+const QString kBranchMemberships = QStringLiteral("/api/v1/branch-memberships");
+const QString kProfiles = QStringLiteral("/api/v1/profiles");
+constexpr int kProfilePageSize = 200;
+
+// "<collection>/<id>/<tail>", each of id and tail one path segment.
+QString memberPath(const QString& collection, const QString& id, const QString& tail) {
+    return collection + u'/' + pathSegment(id) + u'/' + pathSegment(tail);
+}
+
+QString memberPath(const QString& collection, const QString& id) {
+    return collection + u'/' + pathSegment(id);
+}
+
+QString staffPath(const QString& profileId, const QString& action) {
+    return memberPath(QStringLiteral("/api/v1/staff"), profileId, action);
+}
+
+QueryParams hundredPerPage() {
+    return QueryParams{{QStringLiteral("per_page"), QStringLiteral("100")}};
+}
+
+// The rows sit under "data" either directly or inside a page object of their own.
+QCoro::Task<QList<Json>> dispatchTargetsOf(QCoro::Task<Json> pending) {
+    co_return objectList(objectOrWhole(co_await std::move(pending)));
+}
+
+QCoro::Task<QList<Json>> profileRowsOfAnswer(QCoro::Task<Json> pending) {
+    co_return LaravelOperationsApi::profileRows(co_await std::move(pending));
+}
+
+QCoro::Task<QList<Json>> readAllProfiles(LaravelTarvoBackend& backend, QueryParams filters) {
+    PageFetcher fetchPage = [&backend](QueryParams query) { return backend.get(kProfiles, std::move(query)); };
+    PageRows rowsOf = &LaravelOperationsApi::profileRows;
+    co_return co_await readAllPages(std::move(fetchPage), std::move(filters), kProfilePageSize, kPageCap,
+                                    std::move(rowsOf));
+}
+}  // namespace
+
+// Overviews and shipment lists.
+
+QCoro::Task<Json> LaravelOperationsApi::today() const {
+    return awaitObjectOrWhole(backend_.get(kOperations + QLatin1String("today")));
+}
+
+QCoro::Task<Json> LaravelOperationsApi::flow() const {
+    return awaitObjectOrWhole(backend_.get(kOperations + QLatin1String("flow")));
+}
+
+QCoro::Task<Json> LaravelOperationsApi::control(const Json& filters) const {
+    return awaitObjectOrWhole(backend_.get(kOperations + QLatin1String("control"), filtersToQuery(filters)));
+}
+
+QCoro::Task<Json> LaravelOperationsApi::dispatch() const {
+    return awaitObjectOrWhole(backend_.get(kOperations + QLatin1String("dispatch"), QueryParams{}));
+}
+
+QCoro::Task<Json> LaravelOperationsApi::shipmentsPageLike(const Json& filters) const {
+    return backend_.get(QStringLiteral("/api/v1/shipments"), filtersToIndexedQuery(filters));
+}
+
+// Runsheets.
+
+QCoro::Task<Json> LaravelOperationsApi::runsheets(const Json& filters) const {
+    return awaitObjectOrWhole(backend_.get(kRunsheets, filtersToQuery(filters)));
+}
+
+QCoro::Task<Json> LaravelOperationsApi::runsheet(const QString& runsheetId) const {
+    return awaitObjectOrWhole(backend_.get(LaravelApiEndpoints::runsheet(runsheetId)));
+}
+
+QCoro::Task<Json> LaravelOperationsApi::createRunsheet(Json body) const {
+    return awaitObjectOrWhole(backend_.post(kRunsheets, std::move(body)));
+}
+
+QCoro::Task<Json> LaravelOperationsApi::runsheetAction(const QString& runsheetId, const QString& action,
+                                                       std::optional<Json> body) const {
+    return awaitObjectOrWhole(
+        backend_.post(memberPath(kRunsheets, runsheetId, action), std::move(body).value_or(Json::object())));
+}
+
+QCoro::Task<QList<Json>> LaravelOperationsApi::runsheetReturnItems(const QString& runsheetId) const {
+    return awaitObjectList(backend_.get(memberPath(kRunsheets, runsheetId, QStringLiteral("return-items"))));
+}
+
+QCoro::Task<void> LaravelOperationsApi::markReturnItem(const QString& returnItemId, Json body) const {
+    return awaitAndDrop(backend_.post(
+        memberPath(QStringLiteral("/api/v1/runsheet-return-items"), returnItemId, QStringLiteral("mark")),
+        std::move(body)));
+}
+
+// Manifests and dispatch targets.
+
+QCoro::Task<Json> LaravelOperationsApi::manifests(const Json& filters) const {
+    return awaitObjectOrWhole(backend_.get(kManifests, filtersToQuery(filters)));
+}
+
+QCoro::Task<Json> LaravelOperationsApi::manifest(const QString& manifestId) const {
+    return awaitObjectOrWhole(backend_.get(memberPath(kManifests, manifestId)));
+}
+
+QCoro::Task<Json> LaravelOperationsApi::createManifest(Json body) const {
+    return awaitObjectOrWhole(backend_.post(kManifests, std::move(body)));
+}
+
+QCoro::Task<Json> LaravelOperationsApi::manifestAction(const QString& manifestId, const QString& action,
+                                                       Json body) const {
+    return awaitObjectOrWhole(backend_.post(memberPath(kManifests, manifestId, action), std::move(body)));
+}
+
+QCoro::Task<Json> LaravelOperationsApi::manifestReconciliation(const QString& manifestId) const {
+    return awaitObjectOrWhole(backend_.get(memberPath(kManifests, manifestId, QStringLiteral("reconciliation"))));
+}
+
+QCoro::Task<Json> LaravelOperationsApi::updateManifestExternal(const QString& manifestId, Json body) const {
+    return awaitObjectOrWhole(
+        backend_.patch(memberPath(kManifests, manifestId, QStringLiteral("external")), std::move(body)));
+}
+
+QCoro::Task<QList<Json>> LaravelOperationsApi::dispatchTargets() const {
+    return dispatchTargetsOf(backend_.get(kDispatchTargets, hundredPerPage()));
+}
+
+QCoro::Task<Json> LaravelOperationsApi::upsertDispatchTarget(Json body) const {
+    return awaitObjectOrWhole(backend_.post(kDispatchTargets, std::move(body)));
+}
+
+// Assignment and routes.
+
+QCoro::Task<qint64> LaravelOperationsApi::autoAssign(int limit, const QString& routeDate, const Json& zoneId) const {
+    Json body = Json::object();
+    if (!zoneId.is_null()) body["zone_id"] = zoneId;
+    body["limit"] = limit;
+    body["route_date"] = routeDate.toStdString();
+    return awaitObjectOrWholeCount(backend_.post(QStringLiteral("/api/v1/dispatch/auto-assign"), std::move(body)),
+                                   "assigned");
+}
+
+QCoro::Task<QList<Json>> LaravelOperationsApi::routePlans() const {
+    return awaitObjectList(backend_.get(QStringLiteral("/api/v1/route-plans")));
+}
+
+QCoro::Task<qint64> LaravelOperationsApi::optimizeRoutePlan(const QString& planId) const {
+    return awaitObjectOrWholeCount(
+        backend_.post(memberPath(QStringLiteral("/api/v1/route-plans"), planId, QStringLiteral("optimize")),
+                      Json::object()),
+        "updated");
+}
+
+QCoro::Task<Json> LaravelOperationsApi::shipmentAssignCourier(const QString& shipmentId, const QString& courierId,
+                                                              const std::optional<QString>& reason) const {
+    // The same request as the shipment protocol's own assignment; its task holds only the client.
+    return LaravelShipmentApi(backend_).assignCourier(shipmentId, courierId, reason);
+}
+
+QCoro::Task<Json> LaravelOperationsApi::shipmentUnassignCourier(const QString& shipmentId,
+                                                                const std::optional<QString>& reason) const {
+    Json body = Json::object();
+    if (reason && !reason->isEmpty()) body["reason"] = reason->toStdString();
+    return awaitObjectOrWhole(backend_.post(LaravelApiEndpoints::shipmentUnassignCourier(shipmentId), std::move(body)));
+}
+
+// Hubs.
+
+QCoro::Task<QList<Json>> LaravelOperationsApi::hubs() const {
+    return awaitObjectList(backend_.get(kHubs, hundredPerPage()));
+}
+
+QCoro::Task<Json> LaravelOperationsApi::createHub(Json body) const {
+    return awaitObjectOrWhole(backend_.post(kHubs, std::move(body)));
+}
+
+QCoro::Task<QList<Json>> LaravelOperationsApi::hubParity() const {
+    return awaitObjectList(backend_.get(kHubs + QLatin1String("/parity")));
+}
+
+QCoro::Task<Json> LaravelOperationsApi::assignHubManager(const QString& hubId, Json body) const {
+    return awaitObjectOrWhole(backend_.post(memberPath(kHubs, hubId, QStringLiteral("manager")), std::move(body)));
+}
+
+// Branch staff and profiles.
+
+QCoro::Task<QList<Json>> LaravelOperationsApi::memberships(const Json& filters) const {
+    return awaitObjectList(backend_.get(kBranchMemberships, filtersToQuery(filters)));
+}
+
+QCoro::Task<Json> LaravelOperationsApi::membershipPage(const Json& filters) const {
+    return backend_.get(kBranchMemberships, filtersToQuery(filters));
+}
+
+QCoro::Task<Json> LaravelOperationsApi::profilePage(const Json& filters) const {
+    return backend_.get(kProfiles, filtersToQuery(filters));
+}
+
+QList<Json> LaravelOperationsApi::profileRows(const Json& page) {
+    // A bare list is no page.
+    return page.is_object() ? profileRowsOf(page) : QList<Json>();
+}
+
+QCoro::Task<QList<Json>> LaravelOperationsApi::profiles(const Json& filters) const {
+    return profileRowsOfAnswer(profilePage(filters));
+}
+
+QCoro::Task<QList<Json>> LaravelOperationsApi::allProfiles(const Json& filters) const {
+    return readAllProfiles(backend_, filtersToQuery(filters));
+}
+
+QCoro::Task<QList<Json>> LaravelOperationsApi::branchTelemetry() const {
+    return awaitObjectList(backend_.get(QStringLiteral("/api/v1/admin/branch-telemetry")));
+}
+
+QCoro::Task<Json> LaravelOperationsApi::staffScopeReport() const {
+    return awaitObjectOrWhole(backend_.get(QStringLiteral("/api/v1/staff-scope-report")));
+}
+
+QCoro::Task<Json> LaravelOperationsApi::classifyScope(const QString& profileId, Json body) const {
+    return awaitObjectOrWhole(backend_.post(staffPath(profileId, QStringLiteral("scope")), std::move(body)));
+}
+
+QCoro::Task<Json> LaravelOperationsApi::helpProfile(const QString& profileId, Json body) const {
+    return awaitObjectOrWhole(backend_.post(staffPath(profileId, QStringLiteral("help")), std::move(body)));
+}
+
+QCoro::Task<Json> LaravelOperationsApi::moveProfile(const QString& profileId, Json body) const {
+    return awaitObjectOrWhole(backend_.post(staffPath(profileId, QStringLiteral("move")), std::move(body)));
+}
+
+}  // namespace tarvo
