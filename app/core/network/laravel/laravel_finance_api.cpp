@@ -1,0 +1,200 @@
+#include "core/network/laravel/laravel_finance_api.h"
+
+#include "core/network/laravel/laravel_answer_shapes.h"
+#include "core/network/laravel/laravel_answer_tasks.h"
+#include "core/network/laravel/laravel_paging.h"
+#include "core/network/laravel/laravel_path.h"
+#include "core/network/laravel/laravel_query_encoding.h"
+#include "core/network/laravel/laravel_tarvo_backend.h"
+
+namespace tarvo {
+
+namespace {
+const QString kExpenses = QStringLiteral("/api/v1/expenses");
+const QString kInvoices = QStringLiteral("/api/v1/invoices");
+const QString kMerchants = QStringLiteral("/api/v1/merchants");
+const QString kRunsheets = QStringLiteral("/api/v1/runsheets");
+const QString kAccountingClosings = QStringLiteral("/api/v1/accounting-closings");
+const QString kCourierReceipts = QStringLiteral("/api/v1/courier-receipts");
+const QString kWithdrawals = QStringLiteral("/api/v1/withdrawals");
+const QString kPricingRules = QStringLiteral("/api/v1/pricing/rules");
+const QString kSalesAssignments = QStringLiteral("/api/v1/sales-assignments");
+constexpr int kPricingRulesPageSize = 100;
+
+// A path naming one resource of a collection, optionally followed by a fixed tail.
+QString resourcePath(const QString& collection, const QString& id, QLatin1String tail = {}) {
+    return collection + u'/' + pathSegment(id) + tail;
+}
+
+QueryParams dateRange(const QString& startDate, const QString& endDate) {
+    return {{QStringLiteral("start_date"), startDate}, {QStringLiteral("end_date"), endDate}};
+}
+}  // namespace
+
+QCoro::Task<Json> LaravelFinanceApi::ledgerEntries(const Json& filters) const {
+    return awaitObjectOrWhole(backend_.get(QStringLiteral("/api/v1/accounting-ledger"), filtersToQuery(filters)));
+}
+
+QCoro::Task<Json> LaravelFinanceApi::closings(const Json& filters) const {
+    return awaitObjectOrWhole(backend_.get(kAccountingClosings, filtersToQuery(filters)));
+}
+
+QCoro::Task<Json> LaravelFinanceApi::closeDay(Json body) const {
+    return awaitObjectOrWhole(backend_.post(kAccountingClosings, std::move(body)));
+}
+
+QCoro::Task<Json> LaravelFinanceApi::expenses(const Json& filters) const {
+    return awaitObjectOrWhole(backend_.get(kExpenses, filtersToQuery(filters)));
+}
+
+QCoro::Task<Json> LaravelFinanceApi::recordExpense(Json body, const QString& idempotencyKey) const {
+    return awaitObjectOrWhole(backend_.post(kExpenses, std::move(body), idempotencyKey));
+}
+
+QCoro::Task<Json> LaravelFinanceApi::profitSummary(const Json& filters) const {
+    return awaitObjectOrWhole(backend_.get(QStringLiteral("/api/v1/finance/profit-summary"), filtersToQuery(filters)));
+}
+
+QCoro::Task<Json> LaravelFinanceApi::overview() const {
+    return awaitObjectOrWhole(backend_.get(QStringLiteral("/api/v1/finance/overview"), QueryParams()));
+}
+
+QCoro::Task<Json> LaravelFinanceApi::codOverview(const Json& filters) const {
+    return awaitObjectOrWhole(backend_.get(QStringLiteral("/api/v1/finance/cod-report"), filtersToQuery(filters)));
+}
+
+QCoro::Task<Json> LaravelFinanceApi::accountingPrintReports(const QString& startDate, const QString& endDate) const {
+    return awaitObjectOrWhole(
+        backend_.get(QStringLiteral("/api/v1/reports/accounting-print"), dateRange(startDate, endDate)));
+}
+
+QCoro::Task<Json> LaravelFinanceApi::executiveKpis(const QString& startDate, const QString& endDate) const {
+    return awaitObjectOrWhole(
+        backend_.get(QStringLiteral("/api/v1/reports/executive-kpis"), dateRange(startDate, endDate)));
+}
+
+QCoro::Task<Json> LaravelFinanceApi::transactions(const Json& filters) const {
+    return awaitObjectOrWhole(backend_.get(QStringLiteral("/api/v1/finance/transactions"), filtersToQuery(filters)));
+}
+
+QCoro::Task<Json> LaravelFinanceApi::invoices(const Json& filters) const {
+    return awaitObjectOrWhole(backend_.get(kInvoices, filtersToQuery(filters)));
+}
+
+QCoro::Task<Json> LaravelFinanceApi::invoice(const QString& invoiceId, const Json& filters) const {
+    return awaitObjectOrWhole(backend_.get(resourcePath(kInvoices, invoiceId),
+                                           filtersToQuery(filters)));
+}
+
+QCoro::Task<Json> LaravelFinanceApi::generateInvoice(Json body) const {
+    return awaitObjectOrWhole(backend_.post(kInvoices, std::move(body)));
+}
+
+QCoro::Task<Json> LaravelFinanceApi::confirmInvoice(const QString& invoiceId) const {
+    return awaitObjectOrWhole(
+        backend_.post(resourcePath(kInvoices, invoiceId, QLatin1String("/confirm"))));
+}
+
+QCoro::Task<Json> LaravelFinanceApi::payoutInvoice(const QString& invoiceId, Json body) const {
+    return awaitObjectOrWhole(backend_.post(
+        resourcePath(kInvoices, invoiceId, QLatin1String("/payout")), std::move(body)));
+}
+
+QCoro::Task<Json> LaravelFinanceApi::settlementPreview(const QString& merchantId, const QString& periodStart,
+                                                       const QString& periodEnd) const {
+    QueryParams period{{QStringLiteral("period_start"), periodStart}, {QStringLiteral("period_end"), periodEnd}};
+    return awaitObjectOrWhole(backend_.get(
+        resourcePath(kMerchants, merchantId, QLatin1String("/settlement-preview")),
+        std::move(period)));
+}
+
+QCoro::Task<Json> LaravelFinanceApi::settleDebt(Json body, const QString& idempotencyKey) const {
+    return awaitObjectOrWhole(
+        backend_.post(QStringLiteral("/api/v1/merchant-debt-settlements"), std::move(body), idempotencyKey));
+}
+
+QCoro::Task<Json> LaravelFinanceApi::receivables(const QString& merchantId) const {
+    return awaitObjectOrWhole(
+        backend_.get(resourcePath(kMerchants, merchantId, QLatin1String("/receivables"))));
+}
+
+QCoro::Task<Json> LaravelFinanceApi::settlementPage(const Json& filters) const {
+    return awaitObjectOrWhole(backend_.get(QStringLiteral("/api/v1/courier-settlements"), filtersToQuery(filters)));
+}
+
+QCoro::Task<Json> LaravelFinanceApi::runsheetSettlement(const QString& runsheetId) const {
+    return awaitObjectOrWhole(
+        backend_.get(resourcePath(kRunsheets, runsheetId, QLatin1String("/settlement"))));
+}
+
+QCoro::Task<QList<Json>> LaravelFinanceApi::runsheetDigitalCollections(const QString& runsheetId) const {
+    return awaitObjectList(backend_.get(
+        resourcePath(kRunsheets, runsheetId, QLatin1String("/digital-collections"))));
+}
+
+QCoro::Task<Json> LaravelFinanceApi::verifyDigitalCollection(const QString& collectionId, const QString& decision,
+                                                             const std::optional<QString>& reason) const {
+    Json body = Json::object();
+    body["decision"] = decision.toStdString();
+    const auto trimmedReason = reason ? reason->trimmed() : QString();
+    if (!trimmedReason.isEmpty()) body["reason"] = trimmedReason.toStdString();
+    return awaitObjectOrWhole(backend_.post(
+        resourcePath(QStringLiteral("/api/v1/courier-collections"), collectionId, QLatin1String("/verify-digital")),
+        std::move(body)));
+}
+
+QCoro::Task<Json> LaravelFinanceApi::cashPosition(const QString& courierId) const {
+    return awaitObjectOrWhole(
+        backend_.get(resourcePath(QStringLiteral("/api/v1/couriers"), courierId, QLatin1String("/cash-position"))));
+}
+
+QCoro::Task<QList<Json>> LaravelFinanceApi::receipts(const Json& filters) const {
+    return awaitObjectList(backend_.get(kCourierReceipts, filtersToQuery(filters)));
+}
+
+QCoro::Task<Json> LaravelFinanceApi::issueReceipt(Json body) const {
+    return awaitObjectOrWhole(backend_.post(kCourierReceipts, std::move(body)));
+}
+
+QCoro::Task<Json> LaravelFinanceApi::withdrawals(const Json& filters) const {
+    return awaitObjectOrWhole(backend_.get(kWithdrawals, filtersToQuery(filters)));
+}
+
+QCoro::Task<Json> LaravelFinanceApi::requestWithdrawal(Json body, const QString& idempotencyKey) const {
+    return awaitObjectOrWhole(backend_.post(kWithdrawals, std::move(body), idempotencyKey));
+}
+
+QCoro::Task<Json> LaravelFinanceApi::withdrawalAction(const QString& withdrawalId) const {
+    return awaitObjectOrWhole(backend_.post(
+        resourcePath(kWithdrawals, withdrawalId, QLatin1String("/approve")), Json::object()));
+}
+
+QCoro::Task<QList<Json>> LaravelFinanceApi::pricingRules(const QString& merchantId) const {
+    PageFetcher fetchPage = [&backend = backend_](QueryParams query) {
+        return backend.get(kPricingRules, std::move(query));
+    };
+    QueryParams merchant{{QStringLiteral("merchant_id"), merchantId}};
+    return readAllPages(std::move(fetchPage), std::move(merchant), kPricingRulesPageSize, kPageCap, &objectList);
+}
+
+QCoro::Task<Json> LaravelFinanceApi::storePricingRule(Json body) const {
+    return awaitObjectOrWhole(backend_.post(kPricingRules, std::move(body)));
+}
+
+QCoro::Task<Json> LaravelFinanceApi::storeSalesAgent(Json body) const {
+    return awaitObjectOrWhole(backend_.post(QStringLiteral("/api/v1/sales-agents"), std::move(body)));
+}
+
+QCoro::Task<void> LaravelFinanceApi::assignSalesAgent(Json body) const {
+    return awaitAndDrop(backend_.post(kSalesAssignments, std::move(body)));
+}
+
+QCoro::Task<QList<Json>> LaravelFinanceApi::salesAssignments(const Json& filters) const {
+    return awaitObjectList(backend_.get(kSalesAssignments, filtersToQuery(filters)));
+}
+
+QCoro::Task<Json> LaravelFinanceApi::commissions(const Json& filters) const {
+    return awaitObjectOrWhole(backend_.get(QStringLiteral("/api/v1/sales-commissions"), filtersToQuery(filters)));
+}
+
+}  // namespace tarvo

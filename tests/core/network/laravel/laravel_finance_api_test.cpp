@@ -1,0 +1,309 @@
+#include "core/network/laravel/laravel_finance_api.h"
+
+#include "core/network/laravel/laravel_path.h"
+
+#include "api_request_table.h"
+#include "laravel_backend_fixture.h"
+#include "support/json_assertions.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace tarvo;
+
+namespace {
+LaravelFinanceApi api(LaravelTarvoBackend& backend) { return LaravelFinanceApi(backend); }
+
+const char* const kObjectAnswer = R"({"data": {"id": "x1", "total": 1250.5}, "meta": {"page": 1}})";
+const char* const kObject = R"({"id": "x1", "total": 1250.5})";
+const char* const kRowsAnswer = R"({"data": [{"id": "r1", "amount": 90}, "not a row", {"id": "r2"}], "last_page": 2})";
+const char* const kRows = R"([{"id": "r1", "amount": 90}, {"id": "r2"}])";
+const char* const kExpenseBody = R"({"category": "fuel", "amount": 320.75, "note": "ديزل"})";
+
+// `count` rule rows numbered from `first`, as one page answer.
+QByteArray rulesPage(int first, int count, const char* lastPage) {
+    auto rows = Json::array();
+    for (int i = 0; i < count; ++i) rows.push_back(Json{{"id", first + i}});
+    auto page = Json{{"data", rows}};
+    if (lastPage) page["last_page"] = Json::parse(lastPage);
+    return QByteArray::fromStdString(page.dump());
+}
+
+using LaravelFinanceApiTest = LaravelBackendTest;
+}  // namespace
+
+TEST(LaravelFinanceApi, EachMethodSendsItsRequestAndShapesTheAnswer) {
+    expectApiRequests({
+        // Ledger, closings, expenses and reports.
+        {"ledgerEntries with filters, nulls left out",
+         [](auto& b) {
+             return resultJson(api(b).ledgerEntries(
+                 Json{{"from", "2026-12-01"}, {"account", nullptr}, {"page", 2}, {"posted", true}, {"min", 12.5}}));
+         },
+         "GET", "/api/v1/accounting-ledger", "from=2026-12-01&page=2&posted=true&min=12.5", "", kObjectAnswer, kObject},
+        {"ledgerEntries without filters, answer without a data object",
+         [](auto& b) { return resultJson(api(b).ledgerEntries(Json())); }, "GET", "/api/v1/accounting-ledger", "", "",
+         R"({"entries": [], "balance": 0})", R"({"entries": [], "balance": 0})"},
+        {"closings, a data list gives the whole answer",
+         [](auto& b) { return resultJson(api(b).closings(Json{{"month", "2026-11"}})); }, "GET",
+         "/api/v1/accounting-closings", "month=2026-11", "", R"({"data": [{"id": 1}], "total": 1})",
+         R"({"data": [{"id": 1}], "total": 1})"},
+        {"closeDay", [](auto& b) { return resultJson(api(b).closeDay(Json{{"date", "2026-12-14"}, {"cash", 5400}})); },
+         "POST", "/api/v1/accounting-closings", "", R"({"date": "2026-12-14", "cash": 5400})", kObjectAnswer, kObject},
+        {"expenses", [](auto& b) { return resultJson(api(b).expenses(Json{{"category", "fuel"}})); }, "GET",
+         "/api/v1/expenses", "category=fuel", "", kObjectAnswer, kObject},
+        {"recordExpense with an empty key",
+         [](auto& b) { return resultJson(api(b).recordExpense(Json::parse(kExpenseBody), QString())); }, "POST",
+         "/api/v1/expenses", "", kExpenseBody, kObjectAnswer, kObject},
+        {"profitSummary", [](auto& b) { return resultJson(api(b).profitSummary(Json{{"period", "month"}})); }, "GET",
+         "/api/v1/finance/profit-summary", "period=month", "", kObjectAnswer, kObject},
+        {"overview", [](auto& b) { return resultJson(api(b).overview()); }, "GET", "/api/v1/finance/overview", "", "",
+         kObjectAnswer, kObject},
+        {"codOverview", [](auto& b) { return resultJson(api(b).codOverview(Json{{"courier_id", "c1"}})); }, "GET",
+         "/api/v1/finance/cod-report", "courier_id=c1", "", kObjectAnswer, kObject},
+        {"accountingPrintReports",
+         [](auto& b) {
+             return resultJson(api(b).accountingPrintReports(QStringLiteral("2026-12-01"), QStringLiteral("2026-12-14")));
+         },
+         "GET", "/api/v1/reports/accounting-print", "start_date=2026-12-01&end_date=2026-12-14", "", kObjectAnswer,
+         kObject},
+        {"executiveKpis",
+         [](auto& b) { return resultJson(api(b).executiveKpis(QStringLiteral("2026-01-01"), QStringLiteral("2026-12-31"))); },
+         "GET", "/api/v1/reports/executive-kpis", "start_date=2026-01-01&end_date=2026-12-31", "", kObjectAnswer, kObject},
+
+        // Transactions, invoices and merchant settlement.
+        {"transactions", [](auto& b) { return resultJson(api(b).transactions(Json{{"type", "cod"}, {"per_page", 50}})); },
+         "GET", "/api/v1/finance/transactions", "type=cod&per_page=50", "", kObjectAnswer, kObject},
+        {"invoices", [](auto& b) { return resultJson(api(b).invoices(Json{{"status", "draft"}})); }, "GET",
+         "/api/v1/invoices", "status=draft", "", kObjectAnswer, kObject},
+        {"invoice without filters sends no query",
+         [](auto& b) { return resultJson(api(b).invoice(QStringLiteral("inv/7 a"))); }, "GET",
+         "/api/v1/invoices/inv%2F7%20a", "", "", kObjectAnswer, kObject},
+        {"invoice with filters",
+         [](auto& b) { return resultJson(api(b).invoice(QStringLiteral("inv7"), Json{{"include", "lines"}})); }, "GET",
+         "/api/v1/invoices/inv7", "include=lines", "", kObjectAnswer, kObject},
+        {"generateInvoice",
+         [](auto& b) { return resultJson(api(b).generateInvoice(Json{{"merchant_id", "m1"}, {"period_end", "2026-12-14"}})); },
+         "POST", "/api/v1/invoices", "", R"({"merchant_id": "m1", "period_end": "2026-12-14"})", kObjectAnswer, kObject},
+        {"confirmInvoice sends an empty object",
+         [](auto& b) { return resultJson(api(b).confirmInvoice(QStringLiteral("inv7"))); }, "POST",
+         "/api/v1/invoices/inv7/confirm", "", "{}", kObjectAnswer, kObject},
+        {"payoutInvoice",
+         [](auto& b) { return resultJson(api(b).payoutInvoice(QStringLiteral("inv7"), Json{{"method", "bank"}, {"amount", 900}})); },
+         "POST", "/api/v1/invoices/inv7/payout", "", R"({"method": "bank", "amount": 900})", kObjectAnswer, kObject},
+        {"settlementPreview",
+         [](auto& b) {
+             return resultJson(api(b).settlementPreview(QStringLiteral("m1"), QStringLiteral("2026-12-01"),
+                                                        QStringLiteral("2026-12-14")));
+         },
+         "GET", "/api/v1/merchants/m1/settlement-preview", "period_start=2026-12-01&period_end=2026-12-14", "",
+         kObjectAnswer, kObject},
+        {"settleDebt with an empty key",
+         [](auto& b) { return resultJson(api(b).settleDebt(Json{{"merchant_id", "m1"}, {"amount", 150}}, QString())); },
+         "POST", "/api/v1/merchant-debt-settlements", "", R"({"merchant_id": "m1", "amount": 150})", kObjectAnswer,
+         kObject},
+        {"receivables", [](auto& b) { return resultJson(api(b).receivables(QStringLiteral("m1"))); }, "GET",
+         "/api/v1/merchants/m1/receivables", "", "", kObjectAnswer, kObject},
+
+        // Couriers' money.
+        {"settlementPage", [](auto& b) { return resultJson(api(b).settlementPage(Json{{"courier_id", "c1"}})); }, "GET",
+         "/api/v1/courier-settlements", "courier_id=c1", "", kObjectAnswer, kObject},
+        {"runsheetSettlement", [](auto& b) { return resultJson(api(b).runsheetSettlement(QStringLiteral("rs4"))); },
+         "GET", "/api/v1/runsheets/rs4/settlement", "", "", kObjectAnswer, kObject},
+        {"runsheetDigitalCollections keeps only the objects",
+         [](auto& b) { return resultJson(api(b).runsheetDigitalCollections(QStringLiteral("rs4"))); }, "GET",
+         "/api/v1/runsheets/rs4/digital-collections", "", "", kRowsAnswer, kRows},
+        {"runsheetDigitalCollections of a bare list answer",
+         [](auto& b) { return resultJson(api(b).runsheetDigitalCollections(QStringLiteral("rs4"))); }, "GET",
+         "/api/v1/runsheets/rs4/digital-collections", "", "", R"([{"id": "d1"}, 3])", R"([{"id": "d1"}])"},
+        {"verifyDigitalCollection without a reason",
+         [](auto& b) {
+             return resultJson(api(b).verifyDigitalCollection(QStringLiteral("dc1"), QStringLiteral("approve"), std::nullopt));
+         },
+         "POST", "/api/v1/courier-collections/dc1/verify-digital", "", R"({"decision": "approve"})", kObjectAnswer,
+         kObject},
+        {"verifyDigitalCollection with a reason of spaces only sends the decision alone",
+         [](auto& b) {
+             return resultJson(
+                 api(b).verifyDigitalCollection(QStringLiteral("dc1"), QStringLiteral("reject"), QStringLiteral("   ")));
+         },
+         "POST", "/api/v1/courier-collections/dc1/verify-digital", "", R"({"decision": "reject"})", kObjectAnswer,
+         kObject},
+        {"verifyDigitalCollection trims the reason",
+         [](auto& b) {
+             return resultJson(api(b).verifyDigitalCollection(QStringLiteral("dc1"), QStringLiteral("reject"),
+                                                              QStringLiteral("  المبلغ ناقص \n")));
+         },
+         "POST", "/api/v1/courier-collections/dc1/verify-digital", "",
+         R"({"decision": "reject", "reason": "المبلغ ناقص"})", kObjectAnswer, kObject},
+        {"cashPosition", [](auto& b) { return resultJson(api(b).cashPosition(QStringLiteral("c1"))); }, "GET",
+         "/api/v1/couriers/c1/cash-position", "", "", kObjectAnswer, kObject},
+        {"receipts", [](auto& b) { return resultJson(api(b).receipts(Json{{"courier_id", "c1"}})); }, "GET",
+         "/api/v1/courier-receipts", "courier_id=c1", "", kRowsAnswer, kRows},
+        {"receipts of an object answer is empty", [](auto& b) { return resultJson(api(b).receipts(Json())); }, "GET",
+         "/api/v1/courier-receipts", "", "", kObjectAnswer, "[]"},
+        {"issueReceipt", [](auto& b) { return resultJson(api(b).issueReceipt(Json{{"courier_id", "c1"}, {"amount", 700}})); },
+         "POST", "/api/v1/courier-receipts", "", R"({"courier_id": "c1", "amount": 700})", kObjectAnswer, kObject},
+
+        // Wallet withdrawals.
+        {"withdrawals", [](auto& b) { return resultJson(api(b).withdrawals(Json{{"status", "pending"}})); }, "GET",
+         "/api/v1/withdrawals", "status=pending", "", kObjectAnswer, kObject},
+        {"requestWithdrawal with an empty key",
+         [](auto& b) { return resultJson(api(b).requestWithdrawal(Json{{"amount", 250}}, QString())); }, "POST",
+         "/api/v1/withdrawals", "", R"({"amount": 250})", kObjectAnswer, kObject},
+        {"withdrawalAction approves with an empty object",
+         [](auto& b) { return resultJson(api(b).withdrawalAction(QStringLiteral("w9"))); }, "POST",
+         "/api/v1/withdrawals/w9/approve", "", "{}", kObjectAnswer, kObject},
+
+        // Pricing rules and sales.
+        {"pricingRules of a single page", [](auto& b) { return resultJson(api(b).pricingRules(QStringLiteral("m1"))); },
+         "GET", "/api/v1/pricing/rules", "merchant_id=m1&per_page=100&page=1", "",
+         R"({"data": [{"id": "r1", "amount": 90}, "not a row", {"id": "r2"}]})", kRows},
+        {"storePricingRule", [](auto& b) { return resultJson(api(b).storePricingRule(Json{{"zone_id", 3}, {"price", 45.5}})); },
+         "POST", "/api/v1/pricing/rules", "", R"({"zone_id": 3, "price": 45.5})", kObjectAnswer, kObject},
+        {"storeSalesAgent", [](auto& b) { return resultJson(api(b).storeSalesAgent(Json{{"name", "رامي"}, {"rate", 0.05}})); },
+         "POST", "/api/v1/sales-agents", "", R"({"name": "رامي", "rate": 0.05})", kObjectAnswer, kObject},
+        {"assignSalesAgent gives nothing",
+         [](auto& b) { return resultJson(api(b).assignSalesAgent(Json{{"agent_id", "a1"}, {"merchant_id", "m1"}})); },
+         "POST", "/api/v1/sales-assignments", "", R"({"agent_id": "a1", "merchant_id": "m1"})", kObjectAnswer, "null"},
+        {"salesAssignments", [](auto& b) { return resultJson(api(b).salesAssignments(Json{{"agent_id", "a1"}})); }, "GET",
+         "/api/v1/sales-assignments", "agent_id=a1", "", kRowsAnswer, kRows},
+        {"commissions", [](auto& b) { return resultJson(api(b).commissions(Json{{"month", "2026-11"}})); }, "GET",
+         "/api/v1/sales-commissions", "month=2026-11", "", kObjectAnswer, kObject},
+    });
+}
+
+TEST_F(LaravelFinanceApiTest, OnlyExpensesDebtSettlementsAndWithdrawalRequestsCarryTheCallersKey) {
+    struct Case {
+        const char* name;
+        std::function<QCoro::Task<Json>(const LaravelFinanceApi&)> call;
+        QByteArray path;
+        QByteArray key;  // empty: no header at all
+    };
+    const Case cases[] = {
+        {"recordExpense",
+         [](const auto& finance) { return finance.recordExpense(Json::parse(kExpenseBody), QStringLiteral("exp-41")); },
+         "/api/v1/expenses", "exp-41"},
+        {"settleDebt",
+         [](const auto& finance) { return finance.settleDebt(Json{{"amount", 150}}, QStringLiteral("debt-9")); },
+         "/api/v1/merchant-debt-settlements", "debt-9"},
+        {"requestWithdrawal",
+         [](const auto& finance) { return finance.requestWithdrawal(Json{{"amount", 250}}, QStringLiteral("wd-3")); },
+         "/api/v1/withdrawals", "wd-3"},
+        {"withdrawalAction", [](const auto& finance) { return finance.withdrawalAction(QStringLiteral("w9")); },
+         "/api/v1/withdrawals/w9/approve", ""},
+        {"closeDay", [](const auto& finance) { return finance.closeDay(Json::object()); }, "/api/v1/accounting-closings", ""},
+        {"issueReceipt", [](const auto& finance) { return finance.issueReceipt(Json::object()); },
+         "/api/v1/courier-receipts", ""},
+    };
+    backend.onPrefix("*", "/").reply(200, kObjectAnswer);
+    const LaravelFinanceApi finance(client);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto before = backend.requests().size();
+        waitForTask(c.call(finance));
+        ASSERT_EQ(backend.requests().size(), before + 1);
+        const auto& sent = backend.requests().last();
+        EXPECT_EQ(sent.rawPath, c.path);
+        if (c.key.isEmpty())
+            EXPECT_FALSE(sent.headers.contains("Idempotency-Key"));
+        else
+            EXPECT_EQ(sent.headers.values("Idempotency-Key"), QList{c.key});
+    }
+}
+
+TEST_F(LaravelFinanceApiTest, PricingRulesReadsPagesInOrderUpToTheLastPageOrTheCap) {
+    struct Case {
+        const char* name;
+        const char* lastPage;  // as it appears in every answer; nullptr leaves it out
+        int expectedPages;
+    };
+    const Case cases[] = {
+        {"last page as text", R"("3")", 3},
+        {"last page as a number", "2", 2},
+        {"no last page", nullptr, 1},
+        {"unreadable last page", R"("many")", 1},
+        {"last page past the cap", "80", 50},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeBackend caseBackend;
+        auto& route = caseBackend.on("GET", "/api/v1/pricing/rules");
+        for (int page = 0; page < c.expectedPages; ++page) route.reply(200, rulesPage(page * 100, 100, c.lastPage));
+        LaravelTarvoBackend caseClient(caseBackend.baseUrl(), store, std::chrono::seconds(30));
+
+        const auto rules = waitForTask(LaravelFinanceApi(caseClient).pricingRules(QStringLiteral("m 1")));
+
+        ASSERT_EQ(caseBackend.requests().size(), c.expectedPages);
+        for (int page = 1; page <= c.expectedPages; ++page) {
+            const auto& sent = caseBackend.requests()[page - 1];
+            EXPECT_EQ(sent.query, (QList<std::pair<QString, QString>>{
+                                      {"merchant_id", "m 1"}, {"per_page", "100"}, {"page", QString::number(page)}}));
+            EXPECT_FALSE(sent.headers.contains("Idempotency-Key"));
+        }
+        ASSERT_EQ(rules.size(), c.expectedPages * 100);
+        for (qsizetype i = 0; i < rules.size(); ++i) EXPECT_EQ(rules[i], Json({{"id", i}}));
+    }
+}
+
+TEST_F(LaravelFinanceApiTest, PricingRulesGathersTheRowsOfEveryPage) {
+    // 230 rules over three pages; stray values among the rows are dropped.
+    backend.on("GET", "/api/v1/pricing/rules")
+        .reply(200, rulesPage(0, 100, R"("3")"))
+        .reply(200, R"({"data": [7, "x"], "last_page": "3"})")
+        .reply(200, rulesPage(100, 130, R"("3")"));
+
+    const auto rules = waitForTask(LaravelFinanceApi(client).pricingRules(QStringLiteral("m1")));
+
+    ASSERT_EQ(backend.requests().size(), 3);
+    EXPECT_EQ(backend.requests()[2].rawQueryString, "merchant_id=m1&per_page=100&page=3");
+    ASSERT_EQ(rules.size(), 230);
+    EXPECT_EQ(rules.first(), Json({{"id", 0}}));
+    EXPECT_EQ(rules.last(), Json({{"id", 229}}));
+}
+
+TEST_F(LaravelFinanceApiTest, AFailingPageEndsPricingRulesWithItsFailure) {
+    backend.on("GET", "/api/v1/pricing/rules")
+        .reply(200, rulesPage(0, 100, "4"))
+        .reply(503, R"({"message": "down", "request_id": "rq-1"})");
+
+    const auto failure = failureOf(LaravelFinanceApi(client).pricingRules(QStringLiteral("m1")));
+
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->code(), "http_503");
+    EXPECT_EQ(backend.requests().size(), 2);  // nothing after the failure
+}
+
+TEST_F(LaravelFinanceApiTest, BackendFailuresReachTheCallerUnchanged) {
+    backend.on("POST", "/api/v1/withdrawals")
+        .reply(422, R"({"message": "الرصيد غير كاف", "errors": {"amount": ["too large"]}})");
+
+    const auto failure =
+        failureOf(LaravelFinanceApi(client).requestWithdrawal(Json{{"amount", 99999}}, QStringLiteral("wd-4")));
+
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->code(), "http_422");
+    EXPECT_EQ(failure->message(), QStringLiteral("الرصيد غير كاف"));
+}
+
+TEST_F(LaravelFinanceApiTest, AnIdThatIsNoPathSegmentIsRefusedBeforeAnyRequest) {
+    const LaravelFinanceApi finance(client);
+    const std::function<void(const QString&)> calls[] = {
+        [&](const QString& id) { waitForTask(finance.invoice(id)); },
+        [&](const QString& id) { waitForTask(finance.confirmInvoice(id)); },
+        [&](const QString& id) { waitForTask(finance.payoutInvoice(id, Json::object())); },
+        [&](const QString& id) { waitForTask(finance.settlementPreview(id, "2026-12-01", "2026-12-14")); },
+        [&](const QString& id) { waitForTask(finance.receivables(id)); },
+        [&](const QString& id) { waitForTask(finance.runsheetSettlement(id)); },
+        [&](const QString& id) { waitForTask(finance.runsheetDigitalCollections(id)); },
+        [&](const QString& id) { waitForTask(finance.verifyDigitalCollection(id, "approve", std::nullopt)); },
+        [&](const QString& id) { waitForTask(finance.cashPosition(id)); },
+        [&](const QString& id) { waitForTask(finance.withdrawalAction(id)); },
+    };
+    for (const QString& id : {QString(), QStringLiteral("."), QStringLiteral("..")}) {
+        SCOPED_TRACE(id.toStdString());
+        for (const auto& call : calls) EXPECT_THROW(call(id), InvalidPathSegment);
+    }
+    EXPECT_TRUE(backend.requests().isEmpty());
+}
