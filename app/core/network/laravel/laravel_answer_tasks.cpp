@@ -16,8 +16,20 @@ QCoro::Task<qint64> awaitObjectOrWholeCount(QCoro::Task<Json> answer, std::strin
     co_return countField(objectOrWhole(co_await std::move(answer)), field);
 }
 
+QCoro::Task<QString> awaitObjectOrWholeId(QCoro::Task<Json> answer, std::string field) {
+    co_return idField(objectOrWhole(co_await std::move(answer)), field);
+}
+
 QCoro::Task<Json> awaitObjectOrEmpty(QCoro::Task<Json> answer) {
     co_return objectOrEmpty(co_await std::move(answer));
+}
+
+QCoro::Task<qint64> awaitObjectOrEmptyCount(QCoro::Task<Json> answer, std::string field) {
+    co_return countField(objectOrEmpty(co_await std::move(answer)), field);
+}
+
+QCoro::Task<QString> awaitObjectOrEmptyId(QCoro::Task<Json> answer, std::string field) {
+    co_return idField(objectOrEmpty(co_await std::move(answer)), field);
 }
 
 QCoro::Task<void> awaitAndDrop(QCoro::Task<Json> answer) {

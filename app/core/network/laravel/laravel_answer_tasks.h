@@ -3,6 +3,7 @@
 #include "core/utils/json.h"
 
 #include <QtCore/QList>
+#include <QtCore/QString>
 #include <qcoro/qcorotask.h>
 #include <string>
 
@@ -20,8 +21,15 @@ QCoro::Task<Json> awaitObjectOrWhole(QCoro::Task<Json> answer);
 // countField of objectOrWhole of the answer; a count that is not a number throws TypeError.
 QCoro::Task<qint64> awaitObjectOrWholeCount(QCoro::Task<Json> answer, std::string field);
 
+// idField of objectOrWhole of the answer.
+QCoro::Task<QString> awaitObjectOrWholeId(QCoro::Task<Json> answer, std::string field);
+
 // objectOrEmpty of the answer.
 QCoro::Task<Json> awaitObjectOrEmpty(QCoro::Task<Json> answer);
+
+// countField and idField of objectOrEmpty of the answer.
+QCoro::Task<qint64> awaitObjectOrEmptyCount(QCoro::Task<Json> answer, std::string field);
+QCoro::Task<QString> awaitObjectOrEmptyId(QCoro::Task<Json> answer, std::string field);
 
 // The answer awaited and dropped; a failure still reaches the caller.
 QCoro::Task<void> awaitAndDrop(QCoro::Task<Json> answer);

@@ -21,11 +21,6 @@ const QString kPricingRules = QStringLiteral("/api/v1/pricing/rules");
 const QString kSalesAssignments = QStringLiteral("/api/v1/sales-assignments");
 constexpr int kPricingRulesPageSize = 100;
 
-// A path naming one resource of a collection, optionally followed by a fixed tail.
-QString resourcePath(const QString& collection, const QString& id, QLatin1String tail = {}) {
-    return collection + u'/' + pathSegment(id) + tail;
-}
-
 QueryParams dateRange(const QString& startDate, const QString& endDate) {
     return {{QStringLiteral("start_date"), startDate}, {QStringLiteral("end_date"), endDate}};
 }
@@ -82,7 +77,7 @@ QCoro::Task<Json> LaravelFinanceApi::invoices(const Json& filters) const {
 }
 
 QCoro::Task<Json> LaravelFinanceApi::invoice(const QString& invoiceId, const Json& filters) const {
-    return awaitObjectOrWhole(backend_.get(resourcePath(kInvoices, invoiceId),
+    return awaitObjectOrWhole(backend_.get(memberPath(kInvoices, invoiceId),
                                            filtersToQuery(filters)));
 }
 
@@ -92,19 +87,19 @@ QCoro::Task<Json> LaravelFinanceApi::generateInvoice(Json body) const {
 
 QCoro::Task<Json> LaravelFinanceApi::confirmInvoice(const QString& invoiceId) const {
     return awaitObjectOrWhole(
-        backend_.post(resourcePath(kInvoices, invoiceId, QLatin1String("/confirm"))));
+        backend_.post(memberPath(kInvoices, invoiceId, QLatin1String("/confirm"))));
 }
 
 QCoro::Task<Json> LaravelFinanceApi::payoutInvoice(const QString& invoiceId, Json body) const {
     return awaitObjectOrWhole(backend_.post(
-        resourcePath(kInvoices, invoiceId, QLatin1String("/payout")), std::move(body)));
+        memberPath(kInvoices, invoiceId, QLatin1String("/payout")), std::move(body)));
 }
 
 QCoro::Task<Json> LaravelFinanceApi::settlementPreview(const QString& merchantId, const QString& periodStart,
                                                        const QString& periodEnd) const {
     QueryParams period{{QStringLiteral("period_start"), periodStart}, {QStringLiteral("period_end"), periodEnd}};
     return awaitObjectOrWhole(backend_.get(
-        resourcePath(kMerchants, merchantId, QLatin1String("/settlement-preview")),
+        memberPath(kMerchants, merchantId, QLatin1String("/settlement-preview")),
         std::move(period)));
 }
 
@@ -115,7 +110,7 @@ QCoro::Task<Json> LaravelFinanceApi::settleDebt(Json body, const QString& idempo
 
 QCoro::Task<Json> LaravelFinanceApi::receivables(const QString& merchantId) const {
     return awaitObjectOrWhole(
-        backend_.get(resourcePath(kMerchants, merchantId, QLatin1String("/receivables"))));
+        backend_.get(memberPath(kMerchants, merchantId, QLatin1String("/receivables"))));
 }
 
 QCoro::Task<Json> LaravelFinanceApi::settlementPage(const Json& filters) const {
@@ -124,12 +119,12 @@ QCoro::Task<Json> LaravelFinanceApi::settlementPage(const Json& filters) const {
 
 QCoro::Task<Json> LaravelFinanceApi::runsheetSettlement(const QString& runsheetId) const {
     return awaitObjectOrWhole(
-        backend_.get(resourcePath(kRunsheets, runsheetId, QLatin1String("/settlement"))));
+        backend_.get(memberPath(kRunsheets, runsheetId, QLatin1String("/settlement"))));
 }
 
 QCoro::Task<QList<Json>> LaravelFinanceApi::runsheetDigitalCollections(const QString& runsheetId) const {
     return awaitObjectList(backend_.get(
-        resourcePath(kRunsheets, runsheetId, QLatin1String("/digital-collections"))));
+        memberPath(kRunsheets, runsheetId, QLatin1String("/digital-collections"))));
 }
 
 QCoro::Task<Json> LaravelFinanceApi::verifyDigitalCollection(const QString& collectionId, const QString& decision,
@@ -139,13 +134,13 @@ QCoro::Task<Json> LaravelFinanceApi::verifyDigitalCollection(const QString& coll
     const auto trimmedReason = reason ? reason->trimmed() : QString();
     if (!trimmedReason.isEmpty()) body["reason"] = trimmedReason.toStdString();
     return awaitObjectOrWhole(backend_.post(
-        resourcePath(QStringLiteral("/api/v1/courier-collections"), collectionId, QLatin1String("/verify-digital")),
+        memberPath(QStringLiteral("/api/v1/courier-collections"), collectionId, QLatin1String("/verify-digital")),
         std::move(body)));
 }
 
 QCoro::Task<Json> LaravelFinanceApi::cashPosition(const QString& courierId) const {
     return awaitObjectOrWhole(
-        backend_.get(resourcePath(QStringLiteral("/api/v1/couriers"), courierId, QLatin1String("/cash-position"))));
+        backend_.get(memberPath(QStringLiteral("/api/v1/couriers"), courierId, QLatin1String("/cash-position"))));
 }
 
 QCoro::Task<QList<Json>> LaravelFinanceApi::receipts(const Json& filters) const {
@@ -166,7 +161,7 @@ QCoro::Task<Json> LaravelFinanceApi::requestWithdrawal(Json body, const QString&
 
 QCoro::Task<Json> LaravelFinanceApi::withdrawalAction(const QString& withdrawalId) const {
     return awaitObjectOrWhole(backend_.post(
-        resourcePath(kWithdrawals, withdrawalId, QLatin1String("/approve")), Json::object()));
+        memberPath(kWithdrawals, withdrawalId, QLatin1String("/approve")), Json::object()));
 }
 
 QCoro::Task<QList<Json>> LaravelFinanceApi::pricingRules(const QString& merchantId) const {

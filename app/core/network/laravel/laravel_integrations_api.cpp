@@ -18,23 +18,6 @@ const QString kWebhookEndpoints = QStringLiteral("/api/v1/integrations/webhook-e
 const QString kWebhookDeliveries = QStringLiteral("/api/v1/integrations/webhook-deliveries");
 const QString kStores = QStringLiteral("/api/v1/integrations/stores");
 
-// The collection's member named by the id, followed by the tail.
-QString childPath(const QString& collection, const QString& id, const QString& tail = {}) {
-    return collection + QLatin1Char('/') + pathSegment(id) + tail;
-}
-
-QCoro::Task<Json> objectOrWholeOf(QCoro::Task<Json> pending) {
-    co_return objectOrWhole(co_await std::move(pending));
-}
-
-QCoro::Task<qint64> syncedCountOf(QCoro::Task<Json> pending) {
-    co_return countField(objectOrEmpty(co_await std::move(pending)), "synced");
-}
-
-QCoro::Task<QString> shipmentIdOf(QCoro::Task<Json> pending) {
-    co_return idField(objectOrEmpty(co_await std::move(pending)), "shipment_id");
-}
-
 QCoro::Task<QString> authorizationUrlOf(QCoro::Task<Json> pending) {
     const auto address = idField(objectOrEmpty(co_await std::move(pending)), "authorizationUrl");
     if (address.isEmpty()) throw StateError(QStringLiteral("Invalid Shopify OAuth response"));
@@ -66,7 +49,7 @@ QCoro::Task<Json> LaravelIntegrationsApi::updateWhatsappCloudSettings(Json body)
 }
 
 QCoro::Task<Json> LaravelIntegrationsApi::testWhatsappCloudApi(Json body) {
-    return objectOrWholeOf(backend_.post(QStringLiteral("/api/v1/whatsapp/test-cloud-api"), std::move(body)));
+    return awaitObjectOrWhole(backend_.post(QStringLiteral("/api/v1/whatsapp/test-cloud-api"), std::move(body)));
 }
 
 QCoro::Task<QList<Json>> LaravelIntegrationsApi::apiKeys() {
@@ -78,7 +61,7 @@ QCoro::Task<Json> LaravelIntegrationsApi::createApiKey(Json body) {
 }
 
 QCoro::Task<void> LaravelIntegrationsApi::revokeApiKey(const QString& keyId) {
-    return backend_.deleteResource(childPath(kApiKeys, keyId));
+    return backend_.deleteResource(memberPath(kApiKeys, keyId));
 }
 
 QCoro::Task<QList<Json>> LaravelIntegrationsApi::apiLogs() {
@@ -94,7 +77,7 @@ QCoro::Task<Json> LaravelIntegrationsApi::createWebhookEndpoint(Json body) {
 }
 
 QCoro::Task<Json> LaravelIntegrationsApi::updateWebhookEndpoint(const QString& endpointId, Json body) {
-    return awaitObjectOrEmpty(backend_.patch(childPath(kWebhookEndpoints, endpointId), std::move(body)));
+    return awaitObjectOrEmpty(backend_.patch(memberPath(kWebhookEndpoints, endpointId), std::move(body)));
 }
 
 QCoro::Task<QList<Json>> LaravelIntegrationsApi::webhookEndpointDeliveries(const Json& filters) {
@@ -102,7 +85,7 @@ QCoro::Task<QList<Json>> LaravelIntegrationsApi::webhookEndpointDeliveries(const
 }
 
 QCoro::Task<void> LaravelIntegrationsApi::retryPartnerWebhook(const QString& deliveryId) {
-    return awaitAndDrop(backend_.post(childPath(kWebhookDeliveries, deliveryId, QStringLiteral("/retry"))));
+    return awaitAndDrop(backend_.post(memberPath(kWebhookDeliveries, deliveryId, QStringLiteral("/retry"))));
 }
 
 QCoro::Task<QList<Json>> LaravelIntegrationsApi::stores() {
@@ -116,30 +99,30 @@ QCoro::Task<Json> LaravelIntegrationsApi::connectStore(Json body) {
 QCoro::Task<Json> LaravelIntegrationsApi::validateStore(const QString& storeId, const QString& action) {
     Json body = Json::object();
     body["action"] = action.toStdString();
-    return awaitObjectOrEmpty(backend_.post(childPath(kStores, storeId, QStringLiteral("/validate")), std::move(body)));
+    return awaitObjectOrEmpty(backend_.post(memberPath(kStores, storeId, QStringLiteral("/validate")), std::move(body)));
 }
 
 QCoro::Task<qint64> LaravelIntegrationsApi::syncStore(const QString& storeId) {
-    return syncedCountOf(backend_.post(LaravelApiEndpoints::integrationStoreSync(storeId)));
+    return awaitObjectOrEmptyCount(backend_.post(LaravelApiEndpoints::integrationStoreSync(storeId)), "synced");
 }
 
 QCoro::Task<QList<Json>> LaravelIntegrationsApi::orders(const QString& storeId) {
-    return awaitObjectList(backend_.get(childPath(kStores, storeId, QStringLiteral("/orders"))));
+    return awaitObjectList(backend_.get(memberPath(kStores, storeId, QStringLiteral("/orders"))));
 }
 
 QCoro::Task<QString> LaravelIntegrationsApi::delegateOrder(const QString& storeId, const QString& orderId, Json body) {
     const auto order = QStringLiteral("/orders/") + pathSegment(orderId) + QStringLiteral("/delegate");
-    return shipmentIdOf(backend_.post(childPath(kStores, storeId, order), std::move(body)));
+    return awaitObjectOrEmptyId(backend_.post(memberPath(kStores, storeId, order), std::move(body)), "shipment_id");
 }
 
 QCoro::Task<QList<Json>> LaravelIntegrationsApi::storeDeliveries(const QString& storeId) {
     QueryParams query{{QStringLiteral("limit"), QStringLiteral("100")}};
-    return awaitObjectList(backend_.get(childPath(kStores, storeId, QStringLiteral("/deliveries")), std::move(query)));
+    return awaitObjectList(backend_.get(memberPath(kStores, storeId, QStringLiteral("/deliveries")), std::move(query)));
 }
 
 QCoro::Task<Json> LaravelIntegrationsApi::replayWebhookDelivery(const QString& storeId, const QString& deliveryId) {
     const auto delivery = QStringLiteral("/deliveries/") + pathSegment(deliveryId) + QStringLiteral("/replay");
-    return awaitObjectOrEmpty(backend_.post(childPath(kStores, storeId, delivery)));
+    return awaitObjectOrEmpty(backend_.post(memberPath(kStores, storeId, delivery)));
 }
 
 QCoro::Task<QString> LaravelIntegrationsApi::startShopifyOAuth(Json body) {

@@ -21,17 +21,13 @@ const QString kBranchMemberships = QStringLiteral("/api/v1/branch-memberships");
 const QString kProfiles = QStringLiteral("/api/v1/profiles");
 constexpr int kProfilePageSize = 200;
 
-// "<collection>/<id>/<tail>", each of id and tail one path segment.
-QString memberPath(const QString& collection, const QString& id, const QString& tail) {
-    return collection + u'/' + pathSegment(id) + u'/' + pathSegment(tail);
-}
-
-QString memberPath(const QString& collection, const QString& id) {
-    return collection + u'/' + pathSegment(id);
+// "<collection>/<id>/<action>", the action one path segment too.
+QString memberActionPath(const QString& collection, const QString& id, const QString& action) {
+    return memberPath(collection, id, u'/' + pathSegment(action));
 }
 
 QString staffPath(const QString& profileId, const QString& action) {
-    return memberPath(QStringLiteral("/api/v1/staff"), profileId, action);
+    return memberActionPath(QStringLiteral("/api/v1/staff"), profileId, action);
 }
 
 QueryParams hundredPerPage() {
@@ -94,16 +90,16 @@ QCoro::Task<Json> LaravelOperationsApi::createRunsheet(Json body) const {
 QCoro::Task<Json> LaravelOperationsApi::runsheetAction(const QString& runsheetId, const QString& action,
                                                        std::optional<Json> body) const {
     return awaitObjectOrWhole(
-        backend_.post(memberPath(kRunsheets, runsheetId, action), std::move(body).value_or(Json::object())));
+        backend_.post(memberActionPath(kRunsheets, runsheetId, action), std::move(body).value_or(Json::object())));
 }
 
 QCoro::Task<QList<Json>> LaravelOperationsApi::runsheetReturnItems(const QString& runsheetId) const {
-    return awaitObjectList(backend_.get(memberPath(kRunsheets, runsheetId, QStringLiteral("return-items"))));
+    return awaitObjectList(backend_.get(memberActionPath(kRunsheets, runsheetId, QStringLiteral("return-items"))));
 }
 
 QCoro::Task<void> LaravelOperationsApi::markReturnItem(const QString& returnItemId, Json body) const {
     return awaitAndDrop(backend_.post(
-        memberPath(QStringLiteral("/api/v1/runsheet-return-items"), returnItemId, QStringLiteral("mark")),
+        memberActionPath(QStringLiteral("/api/v1/runsheet-return-items"), returnItemId, QStringLiteral("mark")),
         std::move(body)));
 }
 
@@ -123,16 +119,16 @@ QCoro::Task<Json> LaravelOperationsApi::createManifest(Json body) const {
 
 QCoro::Task<Json> LaravelOperationsApi::manifestAction(const QString& manifestId, const QString& action,
                                                        Json body) const {
-    return awaitObjectOrWhole(backend_.post(memberPath(kManifests, manifestId, action), std::move(body)));
+    return awaitObjectOrWhole(backend_.post(memberActionPath(kManifests, manifestId, action), std::move(body)));
 }
 
 QCoro::Task<Json> LaravelOperationsApi::manifestReconciliation(const QString& manifestId) const {
-    return awaitObjectOrWhole(backend_.get(memberPath(kManifests, manifestId, QStringLiteral("reconciliation"))));
+    return awaitObjectOrWhole(backend_.get(memberActionPath(kManifests, manifestId, QStringLiteral("reconciliation"))));
 }
 
 QCoro::Task<Json> LaravelOperationsApi::updateManifestExternal(const QString& manifestId, Json body) const {
     return awaitObjectOrWhole(
-        backend_.patch(memberPath(kManifests, manifestId, QStringLiteral("external")), std::move(body)));
+        backend_.patch(memberActionPath(kManifests, manifestId, QStringLiteral("external")), std::move(body)));
 }
 
 QCoro::Task<QList<Json>> LaravelOperationsApi::dispatchTargets() const {
@@ -160,7 +156,7 @@ QCoro::Task<QList<Json>> LaravelOperationsApi::routePlans() const {
 
 QCoro::Task<qint64> LaravelOperationsApi::optimizeRoutePlan(const QString& planId) const {
     return awaitObjectOrWholeCount(
-        backend_.post(memberPath(QStringLiteral("/api/v1/route-plans"), planId, QStringLiteral("optimize")),
+        backend_.post(memberActionPath(QStringLiteral("/api/v1/route-plans"), planId, QStringLiteral("optimize")),
                       Json::object()),
         "updated");
 }
@@ -193,7 +189,7 @@ QCoro::Task<QList<Json>> LaravelOperationsApi::hubParity() const {
 }
 
 QCoro::Task<Json> LaravelOperationsApi::assignHubManager(const QString& hubId, Json body) const {
-    return awaitObjectOrWhole(backend_.post(memberPath(kHubs, hubId, QStringLiteral("manager")), std::move(body)));
+    return awaitObjectOrWhole(backend_.post(memberActionPath(kHubs, hubId, QStringLiteral("manager")), std::move(body)));
 }
 
 // Branch staff and profiles.

@@ -18,16 +18,6 @@ const QString kCustomerRequests = QStringLiteral("/api/v1/customer-requests");
 const QString kSupportInteractions = QStringLiteral("/api/v1/support-interactions");
 const QString kAlerts = QStringLiteral("/api/v1/integrations/alerts");
 
-// The collection's member named by the id, followed by the tail.
-QString memberPath(const QString& collection, const QString& id, QLatin1String tail = {}) {
-    return collection + u'/' + pathSegment(id) + tail;
-}
-
-// A public submission answers the id of what it created; empty when the answer names none.
-QCoro::Task<QString> createdIdOf(QCoro::Task<Json> request) {
-    co_return idField(objectOrWhole(co_await std::move(request)), "id");
-}
-
 // The queue's rows under "rows" beside the paging fields of "meta". The rows are set last, so a
 // "meta" field named "rows" cannot replace the list.
 QCoro::Task<Json> complaintQueueOf(QCoro::Task<Json> request) {
@@ -90,15 +80,15 @@ QCoro::Task<void> LaravelOperationsApi::addSupportInteraction(Json body) const {
 }
 
 QCoro::Task<QString> LaravelOperationsApi::createCustomerDeliveryRequest(Json body) const {
-    return createdIdOf(backend_.post(QStringLiteral("/api/v1/public/customer-requests"), std::move(body)));
+    return awaitObjectOrWholeId(backend_.post(QStringLiteral("/api/v1/public/customer-requests"), std::move(body)), "id");
 }
 
 QCoro::Task<QString> LaravelOperationsApi::submitCustomerFeedback(Json body) const {
-    return createdIdOf(backend_.post(QStringLiteral("/api/v1/public/feedback"), std::move(body)));
+    return awaitObjectOrWholeId(backend_.post(QStringLiteral("/api/v1/public/feedback"), std::move(body)), "id");
 }
 
 QCoro::Task<QString> LaravelOperationsApi::publicComplaint(Json body) const {
-    return createdIdOf(backend_.post(QStringLiteral("/api/v1/public/complaints"), std::move(body)));
+    return awaitObjectOrWholeId(backend_.post(QStringLiteral("/api/v1/public/complaints"), std::move(body)), "id");
 }
 
 QCoro::Task<QList<Json>> LaravelOperationsApi::alerts() const {

@@ -23,15 +23,10 @@ const QString kTransfers = QStringLiteral("/api/v1/platform/inter-company/transf
 constexpr int kMinAwbRandomLength = 4;
 constexpr int kMaxAwbRandomLength = 20;
 
-// The collection's member named by the id, followed by the tail.
-QString childPath(const QString& collection, const QString& id, const QString& tail = {}) {
-    return collection + QLatin1Char('/') + pathSegment(id) + tail;
-}
-
 // Every failure, the refusal of an unusable id included, reads as "no such company".
 QCoro::Task<std::optional<Json>> companyOrNothing(LaravelTarvoBackend& backend, QString companyId) {
     try {
-        auto request = backend.get(childPath(kCompanies, companyId, QStringLiteral("/detail")));
+        auto request = backend.get(memberPath(kCompanies, companyId, QStringLiteral("/detail")));
         co_return objectOrWhole(co_await std::move(request));
     } catch (const std::exception&) {
         co_return std::nullopt;
@@ -54,7 +49,7 @@ QCoro::Task<Json> LaravelPlatformApi::publishAppVersion(Json body) {
 }
 
 QCoro::Task<void> LaravelPlatformApi::deleteAppVersion(const QString& versionId) {
-    return backend_.deleteResource(childPath(kAppVersions, versionId));
+    return backend_.deleteResource(memberPath(kAppVersions, versionId));
 }
 
 QCoro::Task<QList<Json>> LaravelPlatformApi::companies() {
@@ -70,7 +65,7 @@ QCoro::Task<Json> LaravelPlatformApi::createCompany(Json body) {
 }
 
 QCoro::Task<Json> LaravelPlatformApi::updateCompanyIdentity(const QString& companyId, Json body) {
-    return awaitObjectOrWhole(backend_.patch(childPath(kCompanies, companyId), std::move(body)));
+    return awaitObjectOrWhole(backend_.patch(memberPath(kCompanies, companyId), std::move(body)));
 }
 
 QCoro::Task<Json> LaravelPlatformApi::setCompanyStatus(const QString& companyId, const QString& status,
@@ -79,7 +74,7 @@ QCoro::Task<Json> LaravelPlatformApi::setCompanyStatus(const QString& companyId,
     body["status"] = status.toStdString();
     const auto trimmedReason = reason.trimmed();
     if (!trimmedReason.isEmpty()) body["reason"] = trimmedReason.toStdString();
-    return awaitObjectOrWhole(backend_.patch(childPath(kCompanies, companyId, QStringLiteral("/status")), std::move(body)));
+    return awaitObjectOrWhole(backend_.patch(memberPath(kCompanies, companyId, QStringLiteral("/status")), std::move(body)));
 }
 
 QCoro::Task<void> LaravelPlatformApi::setCompanyDomains(const QString& companyId,
@@ -88,14 +83,14 @@ QCoro::Task<void> LaravelPlatformApi::setCompanyDomains(const QString& companyId
     Json body = Json::object();
     body["slug"] = slug.toStdString();
     if (customDomain) body["custom_domain"] = customDomain->toStdString();
-    return awaitAndDrop(backend_.post(childPath(kCompanies, companyId, QStringLiteral("/domains")), std::move(body)));
+    return awaitAndDrop(backend_.post(memberPath(kCompanies, companyId, QStringLiteral("/domains")), std::move(body)));
 }
 
 QCoro::Task<Json> LaravelPlatformApi::setCompanyLinehaul(const QString& companyId, bool enabled) {
     Json body = Json::object();
     body["enabled"] = enabled;
     return awaitObjectOrWhole(
-        backend_.patch(childPath(kCompanies, companyId, QStringLiteral("/linehaul")), std::move(body)));
+        backend_.patch(memberPath(kCompanies, companyId, QStringLiteral("/linehaul")), std::move(body)));
 }
 
 QCoro::Task<Json> LaravelPlatformApi::adminUsers(const Json& filters) {
@@ -130,7 +125,7 @@ QCoro::Task<Json> LaravelPlatformApi::storeAwbConfig(Json body) {
 }
 
 QCoro::Task<Json> LaravelPlatformApi::updateAwbConfig(const QString& configId, Json body) {
-    return awaitObjectOrWhole(backend_.patch(childPath(kAwbConfigs, configId), std::move(body)));
+    return awaitObjectOrWhole(backend_.patch(memberPath(kAwbConfigs, configId), std::move(body)));
 }
 
 QCoro::Task<QList<Json>> LaravelPlatformApi::merchantNumbering() {
@@ -159,7 +154,7 @@ QCoro::Task<Json> LaravelPlatformApi::requestInterCompanyAgreement(Json body) {
 }
 
 QCoro::Task<Json> LaravelPlatformApi::acceptInterCompanyAgreement(const QString& agreementId) {
-    return awaitObjectOrWhole(backend_.post(childPath(kAgreements, agreementId, QStringLiteral("/accept"))));
+    return awaitObjectOrWhole(backend_.post(memberPath(kAgreements, agreementId, QStringLiteral("/accept"))));
 }
 
 QCoro::Task<QList<Json>> LaravelPlatformApi::interCompanyTransfers(const QString& direction) {
@@ -172,13 +167,13 @@ QCoro::Task<Json> LaravelPlatformApi::sendInterCompanyTransfer(Json body) {
 }
 
 QCoro::Task<Json> LaravelPlatformApi::acceptInterCompanyTransfer(const QString& transferId) {
-    return awaitObjectOrWhole(backend_.post(childPath(kTransfers, transferId, QStringLiteral("/accept"))));
+    return awaitObjectOrWhole(backend_.post(memberPath(kTransfers, transferId, QStringLiteral("/accept"))));
 }
 
 QCoro::Task<Json> LaravelPlatformApi::rejectInterCompanyTransfer(const QString& transferId, const QString& reason) {
     Json body = Json::object();
     body["reason"] = reason.toStdString();
-    return awaitObjectOrWhole(backend_.post(childPath(kTransfers, transferId, QStringLiteral("/reject")), std::move(body)));
+    return awaitObjectOrWhole(backend_.post(memberPath(kTransfers, transferId, QStringLiteral("/reject")), std::move(body)));
 }
 
 QCoro::Task<Json> LaravelPlatformApi::notificationOutbox() {

@@ -34,15 +34,6 @@ bool isBlank(const std::optional<QString>& text) {
     return !text || text->isEmpty();
 }
 
-// The answer shapes await the request themselves, so no task depends on the API object.
-QCoro::Task<qint64> countOf(QCoro::Task<Json> request, std::string field) {
-    co_return countField(objectOrWhole(co_await std::move(request)), field);
-}
-
-QCoro::Task<QString> idOf(QCoro::Task<Json> request, std::string field) {
-    co_return idField(objectOrWhole(co_await std::move(request)), field);
-}
-
 // A copy of shipment fields with "city" moved to "customer_city"; a "customer_city" already set wins.
 Json writeFields(const Json& fields) {
     if (!fields.is_object()) throw std::invalid_argument("shipment fields must be a JSON object");
@@ -355,11 +346,11 @@ QCoro::Task<qint64> LaravelShipmentApi::recordAwbPrints(const QList<Json>& print
     Json body = Json::object();
     auto& prints = body["prints"] = Json::array();
     for (const auto& record : printRecords) prints.push_back(record);
-    return countOf(backend_.post(QStringLiteral("/api/v1/awb-print-logs"), std::move(body)), "logged");
+    return awaitObjectOrWholeCount(backend_.post(QStringLiteral("/api/v1/awb-print-logs"), std::move(body)), "logged");
 }
 
 QCoro::Task<QString> LaravelShipmentApi::recordUploadBatch(Json body) const {
-    return idOf(backend_.post(QStringLiteral("/api/v1/shipment-upload-batches"), std::move(body)), "id");
+    return awaitObjectOrWholeId(backend_.post(QStringLiteral("/api/v1/shipment-upload-batches"), std::move(body)), "id");
 }
 
 QCoro::Task<void> LaravelShipmentApi::markUploadBatchUploaded(const QString& batchId, bool partiallyUploaded) const {
