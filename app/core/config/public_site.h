@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <optional>
+
+namespace tarvo {
+
+// Where the platform's public site lives and which host names belong to the platform itself rather
+// than to a tenant's custom domain.
+class PublicSite {
+public:
+    // An https address without a trailing "/"; also the base of relative logo addresses.
+    static QString baseUrl();
+    // The platform's own hosts plus the loopback names, lower case.
+    static QStringList platformHostNames();
+    // Preview deployments of the static web hosting service end with this.
+    static QString staticHostingSuffix();
+};
+
+// No host counts as the platform. `publicSiteCounts` adds the host of `publicSiteBase` (REST builds).
+bool isTarvoPlatformHostname(const std::optional<QString>& host, bool publicSiteCounts,
+                             const QString& publicSiteBase = PublicSite::baseUrl());
+
+}  // namespace tarvo

@@ -1,0 +1,31 @@
+#include "core/models/mobile_tenant_selection.h"
+
+#include "core/config/app_environment.h"
+#include "core/utils/json_optional_text.h"
+
+namespace tarvo {
+
+namespace {
+const QString timeFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz");
+}
+
+Json MobileTenantSelection::toJson() const {
+    return Json{{"brand", brand.toJson()}, {"selected_at", selectedAt.toLocalTime().toString(timeFormat).toStdString()}};
+}
+
+std::optional<MobileTenantSelection> MobileTenantSelection::fromJson(const Json& json) {
+    if (!json.is_object()) return std::nullopt;
+    const auto brandJson = json.find("brand");
+    if (brandJson == json.end() || !brandJson->is_object()) return std::nullopt;
+    auto brand = BrandConfig::fromJson(*brandJson);
+    if (!brand) return std::nullopt;
+    QDateTime selectedAt = QDateTime::fromString(optionalJsonText(json, "selected_at").value_or(QString()), Qt::ISODateWithMs);
+    if (!selectedAt.isValid()) selectedAt = QDateTime::fromMSecsSinceEpoch(0);
+    return MobileTenantSelection{std::move(*brand), selectedAt.toLocalTime()};
+}
+
+QString mobileTenantPreferenceKey() {
+    return QStringLiteral("tarvo.mobile_tenant.%1.v1").arg(AppEnvironment::releaseVariant());
+}
+
+}  // namespace tarvo

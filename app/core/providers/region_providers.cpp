@@ -1,0 +1,39 @@
+#include "core/providers/region_providers.h"
+
+#include "core/localization/app_currency_registry.h"
+#include "core/providers/brand_providers.h"
+#include "core/providers/regional_settings_provider.h"
+
+namespace tarvo {
+
+namespace {
+
+std::optional<RegionSource> regionOfBrand(const std::optional<BrandConfig>& brand) {
+    if (!brand) return std::nullopt;
+    return RegionSource{brand->id, brand->code, brand->countryCode, brand->currencyCode};
+}
+
+}  // namespace
+
+// The company record of the platform administration is not read yet: until it is, the brand in force
+// (which is that company's brand once signed in) decides.
+const Provider<std::optional<RegionSource>> companyRegionSourceProvider(
+    [](Ref&) -> std::optional<RegionSource> { return std::nullopt; });
+
+const Provider<SupportedCountry> appCountryProvider([](Ref& ref) {
+    const SupportedCountry country =
+        countryInForce(ref.watch(regionalSettingsProvider), ref.watch(companyRegionSourceProvider),
+                       regionOfBrand(ref.watch(activeBrandProvider)));
+    AppCurrencyRegistry::update({.countryCode = country.code});
+    return country;
+});
+
+const Provider<SupportedCurrency> appCurrencyProvider([](Ref& ref) {
+    const SupportedCurrency currency =
+        currencyInForce(ref.watch(regionalSettingsProvider), ref.watch(companyRegionSourceProvider),
+                        regionOfBrand(ref.watch(activeBrandProvider)), ref.watch(appCountryProvider));
+    AppCurrencyRegistry::update({.currencyCode = currency.code});
+    return currency;
+});
+
+}  // namespace tarvo

@@ -1,0 +1,8 @@
+#include "core/providers/workspace_providers.h"
+
+namespace tarvo {
+
+const NotifierProvider<WorkspaceNotifier> workspaceProvider;
+const NotifierProvider<WorkspaceTabsPreferenceNotifier> workspaceTabsEnabledProvider;
+
+}  // namespace tarvo

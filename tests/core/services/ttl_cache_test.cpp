@@ -1,0 +1,63 @@
+#include "core/services/ttl_cache.h"
+
+#include "support/qt_printers.h"
+
+#include <gtest/gtest.h>
+
+using namespace tarvo;
+using namespace std::chrono_literals;
+
+namespace {
+
+// A cache on a clock the test moves by hand.
+struct CacheOnManualClock {
+    std::chrono::system_clock::time_point now{std::chrono::hours(1000)};
+    TtlCache<QString> cache{[this] { return now; }};
+};
+
+}  // namespace
+
+TEST(TtlCache, AnEntryIsFreshForAMinuteAndStaleAllowedForAQuarterHour) {
+    struct Case {
+        std::chrono::seconds age;
+        bool fresh;
+        bool staleAllowed;
+    };
+    const Case cases[] = {
+        {0s, true, true},     {59s, true, true},    {60s, true, true},   {61s, false, true},
+        {899s, false, true},  {900s, false, true},  {901s, false, false}, {3600s, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.age.count());
+        CacheOnManualClock clocked;
+        clocked.cache.put(QStringLiteral("me"), QStringLiteral("profile"));
+        clocked.now += c.age;
+        EXPECT_EQ(clocked.cache.get(QStringLiteral("me")).has_value(), c.fresh);
+        EXPECT_EQ(clocked.cache.getStaleAllowed(QStringLiteral("me")).has_value(), c.staleAllowed);
+        EXPECT_EQ(clocked.cache.size(), 1);  // never evicted by age
+    }
+}
+
+TEST(TtlCache, PutReplacesTheValueAndRestartsItsAge) {
+    CacheOnManualClock clocked;
+    clocked.cache.put(QStringLiteral("me"), QStringLiteral("old"));
+    clocked.now += 120s;
+    clocked.cache.put(QStringLiteral("me"), QStringLiteral("new"));
+    clocked.now += 30s;
+    EXPECT_EQ(clocked.cache.get(QStringLiteral("me")), "new");
+    EXPECT_EQ(clocked.cache.get(QStringLiteral("other")), std::nullopt);
+}
+
+TEST(TtlCache, InvalidateDropsOneKeyOrEverything) {
+    CacheOnManualClock clocked;
+    for (const char* key : {"a", "b", "c"}) clocked.cache.put(QString::fromLatin1(key), QStringLiteral("v"));
+    clocked.cache.invalidate(QStringLiteral("b"));
+    EXPECT_EQ(clocked.cache.size(), 2);
+    EXPECT_FALSE(clocked.cache.getStaleAllowed(QStringLiteral("b")));
+    EXPECT_TRUE(clocked.cache.get(QStringLiteral("a")));
+    clocked.cache.invalidate(QStringLiteral("missing"));
+    EXPECT_EQ(clocked.cache.size(), 2);
+    clocked.cache.invalidate();
+    EXPECT_EQ(clocked.cache.size(), 0);
+    EXPECT_FALSE(clocked.cache.getStaleAllowed(QStringLiteral("a")));
+}
