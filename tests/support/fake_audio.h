@@ -10,15 +10,23 @@ namespace tarvo {
 class FakeAudio : public FakePlugin<AudioPlugin> {
 public:
     struct Play {
+        QString channel;
         QString resourcePath;
         double volume = 0;
     };
 
-    void play(const QString& resourcePath, double volume) override { plays_.append({resourcePath, volume}); }
+    void play(const QString& channel, const QString& resourcePath, double volume) override {
+        plays_.append({channel, resourcePath, volume});
+        calls_.append("play " + channel);
+    }
+    void stop(const QString& channel) override { calls_.append("stop " + channel); }
     const QList<Play>& plays() const { return plays_; }
+    // "play <channel>" and "stop <channel>" in call order.
+    const QStringList& calls() const { return calls_; }
 
 private:
     QList<Play> plays_;
+    QStringList calls_;
 };
 
 }  // namespace tarvo

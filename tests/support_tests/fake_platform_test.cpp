@@ -103,7 +103,7 @@ TEST(FakePlugins, RecordingFakesKeepEveryCall) {
     EXPECT_FALSE(registrar.linkOpener().openUrl(QUrl("tel:+966500000000")));
     EXPECT_EQ(platform.linkOpener().openedUrls(), QList<QUrl>{QUrl("tel:+966500000000")});
 
-    registrar.audio().play(":/sounds/scan_ok.wav", 0.5);
+    registrar.audio().play("scan", ":/sounds/scan_ok.wav", 0.5);
     ASSERT_EQ(platform.audio().plays().size(), 1);
     EXPECT_EQ(platform.audio().plays()[0].resourcePath, ":/sounds/scan_ok.wav");
 

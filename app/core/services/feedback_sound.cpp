@@ -40,4 +40,12 @@ std::optional<FeedbackSound> feedbackSoundFor(const QString& event) {
     return *found;
 }
 
+QString feedbackChannelFor(const QString& event) {
+    if (event.startsWith(QLatin1String("scan_"))) return QStringLiteral("scan");
+    if (event.contains(QLatin1String("success")) || event == QLatin1String("all_clear") ||
+        event == QLatin1String("return_scheduled") || event == QLatin1String("runsheet_closed"))
+        return QStringLiteral("feedback_a");
+    return QStringLiteral("feedback_b");
+}
+
 }  // namespace tarvo

@@ -16,4 +16,8 @@ struct FeedbackSound {
 // The sound of a feedback event ("scan_error", "success", ...); nothing for an unknown event.
 std::optional<FeedbackSound> feedbackSoundFor(const QString& event);
 
+// The audio channel of an event: scans, good news and everything else each keep one channel, so a
+// new sound stops the last one of its kind while sounds of different kinds overlap.
+QString feedbackChannelFor(const QString& event);
+
 }  // namespace tarvo

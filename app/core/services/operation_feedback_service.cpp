@@ -10,10 +10,11 @@ namespace tarvo {
 
 namespace {
 
-bool playShippedSound(const QString& resourcePath) {
+bool playShippedSound(const QString& channel, const QString& resourcePath) {
     AudioPlugin& audio = platformRegistrar().audio();
     if (!audio.isAvailable()) return false;
-    audio.play(resourcePath, 1.0);
+    audio.stop(channel);
+    audio.play(channel, resourcePath, 1.0);
     return true;
 }
 
@@ -30,7 +31,7 @@ QCoro::Task<> OperationFeedbackService::play(QString event, HapticFeedbackLevel,
     const std::optional<FeedbackSound> sound = feedbackSoundFor(event);
     if (!sound) co_return;
     try {
-        if (playShippedSound(sound->resourcePath)) co_return;
+        if (playShippedSound(feedbackChannelFor(event), sound->resourcePath)) co_return;
     } catch (...) {
         warnAboutException("Playing a feedback sound", std::current_exception());
     }

@@ -24,7 +24,7 @@ QStringList playedPaths(const FakeAudio& audio) {
 
 class ThrowingAudio : public FakeAudio {
 public:
-    void play(const QString&, double) override { throw std::runtime_error("no sound device"); }
+    void play(const QString&, const QString&, double) override { throw std::runtime_error("no sound device"); }
 };
 
 }  // namespace
@@ -55,6 +55,22 @@ TEST(OperationFeedbackService, EachEventPlaysItsShippedSoundAtFullVolume) {
         EXPECT_EQ(platform.audio().plays()[0].volume, 1.0);
         EXPECT_TRUE(QFile::exists(QString::fromLatin1(path)));
         EXPECT_GT(QFile(QString::fromLatin1(path)).size(), 44);  // more than a bare WAV header
+    }
+}
+
+TEST(OperationFeedbackService, EachKindOfSoundStopsItsOwnChannelFirst) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"scan_error", "scan"},          {"scan_line_received", "scan"},  {"delivery_success", "feedback_a"},
+        {"success", "feedback_a"},       {"all_clear", "feedback_a"},     {"return_scheduled", "feedback_a"},
+        {"runsheet_closed", "feedback_a"}, {"offline_pending", "feedback_b"}, {"error", "feedback_b"},
+        {"delay_notice", "feedback_b"},
+    };
+    for (const auto& [event, channel] : cases) {
+        SCOPED_TRACE(event);
+        ScopedFakePlatform platform;
+        waitForTask(OperationFeedbackService::play(QString::fromLatin1(event), HapticFeedbackLevel::light));
+        const QString name = QString::fromLatin1(channel);
+        EXPECT_EQ(platform.audio().calls(), (QStringList{"stop " + name, "play " + name}));
     }
 }
 
