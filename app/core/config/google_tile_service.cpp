@@ -1,0 +1,11 @@
+#include "core/config/google_tile_service.h"
+
+#include "core/config/public_site.h"
+
+namespace tarvo {
+
+QString GoogleTileService::baseUrl() { return QStringLiteral("https://tile.googleapis.com"); }
+
+QString GoogleTileService::siteAddress() { return PublicSite::baseUrl() + u'/'; }
+
+}  // namespace tarvo
