@@ -1,0 +1,140 @@
+#include "core/services/offline_action_codec.h"
+
+#include "core/network/laravel/laravel_json_text.h"
+#include "core/services/signed_in_user_id.h"
+#include "core/utils/finite_number.h"
+#include "core/utils/iso_date_time.h"
+#include "core/utils/type_error.h"
+
+#include <QtCore/QUuid>
+#include <limits>
+
+namespace tarvo {
+
+namespace {
+
+const QString corruptedReason = QStringLiteral("مش قادرين نقرا العملية المحفوظة. خلي الدعم يراجعها قبل ما تمسحها.");
+
+QString newActionId() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+// The member, or nullptr when the key is absent or null.
+const Json* present(const Json& object, const char* key) {
+    const auto found = object.find(key);
+    if (found == object.end() || found->is_null()) return nullptr;
+    return &*found;
+}
+
+QString text(const Json& value) {
+    return QString::fromStdString(value.get<std::string>());
+}
+
+std::optional<QDateTime> dateTimeOf(const Json* value) {
+    return parseIsoDateTime(value ? jsonText(*value) : QString());
+}
+
+int attemptCountOf(const Json* value) {
+    std::optional<qint64> count;
+    if (!value) return 0;
+    if (value->is_number_integer()) count = value->get<qint64>();
+    else if (value->is_number_float()) count = truncateToInteger(value->get<double>());
+    else if (value->is_string()) count = parseInteger(text(*value).trimmed());
+    if (!count || *count < std::numeric_limits<int>::min() || *count > std::numeric_limits<int>::max()) return 0;
+    return int(*count);
+}
+
+QString typeOf(const Json& object) {
+    const Json* type = present(object, "type");
+    return type ? jsonText(*type) : QStringLiteral("unknown");
+}
+
+// Nothing when the entry is unreadable.
+std::optional<StoredOfflineAction> decode(const QString& stored, const QDateTime& now) {
+    Json object = Json::parse(stored.toStdString(), nullptr, false);
+    if (object.is_discarded()) return std::nullopt;
+    if (object.is_null()) object = Json::object();
+    if (!object.is_object()) return std::nullopt;
+
+    StoredOfflineAction read;
+    PendingOfflineAction& action = read.action;
+    if (const Json* payload = present(object, "payload")) {
+        if (!payload->is_object()) return std::nullopt;
+        action.payload = *payload;
+    }
+    action.type = typeOf(object);
+    if (action.type == QLatin1String("record_courier_delivery")) {
+        const Json* key = present(action.payload, "idempotencyKey");
+        if (key && !key->is_string()) return std::nullopt;
+        if (!key || key->get_ref<const std::string&>().empty()) {
+            // Given once and stored, so every later attempt carries the same key.
+            action.payload["idempotencyKey"] = newActionId().toStdString();
+            read.needsRewrite = true;
+        }
+    }
+    const Json* id = present(object, "id");
+    if (id && !id->is_string()) return std::nullopt;
+    action.id = id ? text(*id).trimmed() : QString();
+    if (action.id.isEmpty()) {
+        action.id = newActionId();
+        read.needsRewrite = true;
+    }
+    if (const auto timestamp = dateTimeOf(present(object, "timestamp"))) {
+        action.timestamp = *timestamp;
+    } else {
+        action.timestamp = now;
+        read.needsRewrite = true;
+    }
+    action.ownerUserId = normalizedUserId(object.value("ownerUserId", Json()));
+    action.attemptCount = attemptCountOf(present(object, "attemptCount"));
+    action.lastAttemptAt = dateTimeOf(present(object, "lastAttemptAt"));
+    if (const Json* lastError = present(object, "lastError")) {
+        if (!lastError->is_string()) return std::nullopt;
+        action.lastError = text(*lastError);
+    }
+    if (!object.contains("id") || !object.contains("attemptCount")) read.needsRewrite = true;
+    return read;
+}
+
+}  // namespace
+
+StoredOfflineAction readStoredOfflineAction(const QString& text, const QDateTime& now) {
+    if (auto read = decode(text, now)) return std::move(*read);
+    StoredOfflineAction corrupted;
+    corrupted.action.id = newActionId();
+    corrupted.action.type = QStringLiteral("corrupted");
+    corrupted.action.payload = Json{{"raw", text.toStdString()}};
+    corrupted.action.timestamp = now;
+    corrupted.action.lastError = corruptedReason;
+    corrupted.needsRewrite = true;
+    return corrupted;
+}
+
+QString storedOfflineActionText(const PendingOfflineAction& action) {
+    return QString::fromStdString(action.toJson().dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+PendingOfflineAction newOfflineAction(const Json& map, const std::optional<QString>& owner, const QDateTime& now) {
+    if (!map.is_object()) throw TypeError(QStringLiteral("an offline action must be a map"));
+    PendingOfflineAction action;
+    const Json* id = present(map, "id");
+    if (id && !id->is_string()) throw TypeError(QStringLiteral("\"id\" must be a text"));
+    action.id = id ? text(*id).trimmed() : QString();
+    if (action.id.isEmpty()) action.id = newActionId();
+    action.type = typeOf(map);
+    if (const Json* payload = present(map, "payload")) {
+        if (!payload->is_object()) throw TypeError(QStringLiteral("\"payload\" must be a map"));
+        action.payload = *payload;
+    }
+    action.timestamp = dateTimeOf(present(map, "timestamp")).value_or(now);
+    action.ownerUserId = owner ? owner : normalizedUserId(map.value("ownerUserId", Json()));
+    action.attemptCount = attemptCountOf(present(map, "attemptCount"));
+    action.lastAttemptAt = dateTimeOf(present(map, "lastAttemptAt"));
+    if (const Json* lastError = present(map, "lastError")) {
+        if (!lastError->is_string()) throw TypeError(QStringLiteral("\"lastError\" must be a text"));
+        action.lastError = text(*lastError);
+    }
+    return action;
+}
+
+}  // namespace tarvo

@@ -1,0 +1,87 @@
+#include "core/services/sync_service.h"
+
+#include "core/services/queued_action_replay.h"
+#include "core/services/signed_in_user_id.h"
+#include "core/services/sync_failure_message.h"
+#include "features/shipment/data/repositories/shipment_repository.h"
+#include "framework/async/serial_queue.h"
+#include "framework/platform/platform_registrar.h"
+
+namespace tarvo {
+
+struct SyncService::Collaborators {
+    OfflineService offline;
+    std::optional<ShipmentRepository> repository;
+
+    const ShipmentRepository& shipments() {
+        if (!repository) repository.emplace();
+        return *repository;
+    }
+};
+
+namespace {
+
+// One chain for every instance, so passes never overlap.
+SerialQueue& passes() {
+    static SerialQueue queue;
+    return queue;
+}
+
+bool deviceReportsNoConnection() {
+    return platformRegistrar().connectivity().currentKinds().contains(ConnectionKind::none);
+}
+
+}  // namespace
+
+SyncService::SyncService(std::optional<OfflineService> offlineService)
+    : collaborators_(std::make_shared<Collaborators>(Collaborators{
+          offlineService ? std::move(*offlineService) : OfflineService(), std::nullopt})) {}
+
+QCoro::Task<SyncResult> SyncService::syncPendingActions() const {
+    return enqueueSync(std::nullopt);
+}
+
+QCoro::Task<SyncResult> SyncService::syncAction(QString actionId) const {
+    return enqueueSync(std::move(actionId));
+}
+
+QCoro::Task<SyncResult> SyncService::enqueueSync(std::optional<QString> onlyActionId) const {
+    return passes().run([collaborators = collaborators_, onlyActionId]() -> QCoro::Task<SyncResult> {
+        const OfflineService& queue = collaborators->offline;
+        // A queue without owner holds every account's actions: none of them is this session's to send.
+        if (!queue.ownerUserId()) co_return SyncResult{};
+        QList<PendingOfflineAction> actions = co_await queue.getPendingActions();
+        if (actions.isEmpty()) co_return SyncResult{};
+        if (deviceReportsNoConnection()) {
+            SyncResult offline;
+            offline.remaining = int(actions.size());
+            offline.offline = true;
+            co_return offline;
+        }
+        if (onlyActionId)
+            actions.removeIf([&](const PendingOfflineAction& action) { return action.id != *onlyActionId; });
+
+        SyncResult result;
+        for (const PendingOfflineAction& action : actions) {
+            // The session may have changed while the pass ran; another user's action waits for its owner.
+            if (action.ownerUserId != signedInUserId()) continue;
+            std::exception_ptr failure;
+            try {
+                co_await replayQueuedAction(collaborators->shipments(), action);
+                co_await queue.removeActionById(action.id);
+                ++result.synced;
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            if (!failure) continue;
+            const QString reason = syncFailureMessage(failure);
+            co_await queue.markActionFailed(action.id, reason);
+            ++result.failed;
+        }
+        const int remaining = co_await queue.getPendingActionCount();
+        result.remaining = remaining;
+        co_return result;
+    });
+}
+
+}  // namespace tarvo

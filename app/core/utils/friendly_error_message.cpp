@@ -1,0 +1,73 @@
+#include "core/utils/friendly_error_message.h"
+
+#include "core/localization/app_localization_context.h"
+#include "core/network/laravel/backend_api_exception.h"
+#include "core/utils/account_field_message.h"
+#include "core/utils/arabic_diacritics.h"
+#include "core/utils/error_text_form.h"
+#include "core/utils/friendly_error_table.h"
+
+#include <optional>
+
+namespace tarvo {
+
+namespace {
+
+QString fallbackInForce(const QString& fallback) {
+    if (fallback == defaultFriendlyFallback() && AppLocalizationContext().isEn())
+        return QStringLiteral("An unexpected error occurred. Please try again.");
+    return fallback;
+}
+
+// The first text of the first non-empty list, else the message: field texts say exactly what failed.
+QString backendRawText(const BackendApiException& error) {
+    if (error.fieldErrors())
+        for (const auto& [field, texts] : *error.fieldErrors())
+            if (!texts.isEmpty()) return texts.first();
+    return error.message();
+}
+
+// The message a backend error settles by itself (connection, server side, account form), if any.
+std::optional<QString> settledBackendMessage(const BackendApiException& error, const QString& fallback) {
+    if (error.isOffline())
+        return trText(QStringLiteral("مش قادرين نوصل للسيستم. اتأكد من النت وجرب تاني."),
+                      QStringLiteral("Unable to reach the server. Check your internet connection and try again."));
+    if (error.isTimeout())
+        return trText(QStringLiteral("النت بطيء أو فاصل. جرب تاني."),
+                      QStringLiteral("The request timed out. Please try again."));
+    if (!error.status() || *error.status() >= 500) return fallback;
+    if (*error.status() == 422 && error.fieldErrors()) return accountFieldMessage(*error.fieldErrors());
+    return std::nullopt;
+}
+
+QString withoutFirst(QString text, const QString& wrapping) {
+    const qsizetype at = text.indexOf(wrapping);
+    if (at >= 0) text.remove(at, wrapping.size());
+    return text;
+}
+
+}  // namespace
+
+QString defaultFriendlyFallback() { return QStringLiteral("حصلت مشكلة. جرب تاني."); }
+
+QString friendlyErrorMessage(const std::exception_ptr& error, const QString& fallback) {
+    const QString fallbackText = fallbackInForce(fallback);
+    QString rawText;
+    if (error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const BackendApiException& backendError) {
+            if (std::optional<QString> settled = settledBackendMessage(backendError, fallbackText)) return *settled;
+            rawText = backendRawText(backendError);
+        } catch (...) {
+            rawText = errorTextForm(error);
+        }
+    }
+
+    const QString cleaned = stripArabicDiacritics(rawText.trimmed());
+    if (cleaned.isEmpty()) return fallbackText;
+    if (std::optional<QString> fixed = friendlyTableMessage(cleaned)) return *fixed;
+    return withoutFirst(cleaned, QStringLiteral("Exception: ")).trimmed();
+}
+
+}  // namespace tarvo

@@ -1,0 +1,25 @@
+#include "core/utils/illegal_transition_message.h"
+
+#include "core/localization/app_localization_context.h"
+#include "features/shipment/data/models/shipment_status_label.h"
+
+#include <QtCore/QRegularExpression>
+#include <QtCore/QString>
+
+namespace tarvo {
+
+std::optional<QString> illegalTransitionMessage(const QString& text) {
+    static const QRegularExpression transition(
+        QStringLiteral("Illegal shipment status transition\\s+([A-Za-z_]+)\\s*->\\s*([A-Za-z_]+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = transition.match(text);
+    if (!match.hasMatch()) return std::nullopt;
+
+    const bool isEn = AppLocalizationContext().isEn();
+    const QString from = ShipmentStatusLabel::forDbValue(match.captured(1), isEn);
+    const QString to = ShipmentStatusLabel::forDbValue(match.captured(2), isEn);
+    if (isEn) return QStringLiteral("Cannot transition shipment status from \"%1\" to \"%2\".").arg(from, to);
+    return QStringLiteral("مينفعش الشحنة تتنقل من \"%1\" لـ \"%2\".").arg(from, to);
+}
+
+}  // namespace tarvo

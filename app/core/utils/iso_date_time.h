@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+
+class QDateTime;
+class QString;
+
+namespace tarvo {
+
+// An ISO-8601 date or date-time ("2024-01-02", "2024-01-02T03:04:05.123456", a space for the "T", an
+// optional "Z" or offset) as local time; nothing when it does not parse.
+std::optional<QDateTime> parseIsoDateTime(const QString& text);
+
+// Local time with milliseconds and no zone designator: "2024-01-02T03:04:05.123".
+QString localIsoDateTime(const QDateTime& value);
+
+}  // namespace tarvo

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/network/laravel/auth_state_change.h"
+#include "core/services/ttl_cache.h"
+#include "core/utils/json.h"
+#include "features/auth/data/models/auth_user.h"
+
+#include <QtCore/QMetaObject>
+#include <QtCore/QString>
+#include <qcoro/qcorotask.h>
+#include <chrono>
+#include <functional>
+#include <optional>
+
+class QObject;
+
+namespace tarvo {
+
+struct AuthRepositoryTimeLimits {
+    // How long sign-out waits for the backend before it signs out locally anyway.
+    std::chrono::milliseconds remoteSignOut = std::chrono::seconds(8);
+    // A profile or join-request request of the repository.
+    std::chrono::milliseconds accountRead = std::chrono::seconds(10);
+    // How long the signed-in user's profile may take for those who wait on it, cache included.
+    std::chrono::milliseconds profileWait = std::chrono::seconds(8);
+};
+
+// The account operations over the process's REST client and token store (LaravelScope), read at each
+// call. Failures of sign-in reach the caller as AuthFailure with a message ready to show.
+class AuthRepository {
+public:
+    explicit AuthRepository(AuthRepositoryTimeLimits limits = {},
+                            TtlCache<Json>::Clock clock = &std::chrono::system_clock::now)
+        : limits_(limits), profiles_(std::move(clock)) {}
+
+    const AuthRepositoryTimeLimits& timeLimits() const { return limits_; }
+
+    // The user of the backend session at this moment; nothing when signed out.
+    std::optional<AuthUser> currentUser() const;
+
+    // `identifier` is an e-mail or a phone number. A disabled account is signed out again and refused,
+    // unless it is a courier whose join request is pending or rejected (they may see its state).
+    // Publishes the signed-in event on success.
+    QCoro::Task<AuthUser> signIn(QString companyCode, QString identifier, QString password);
+    // The profile row of that user: one read within the last minute is served as it is; otherwise the
+    // backend is asked (which also reseeds the session), and when that fails a row up to 15 minutes old
+    // is served, else nothing. Never fails.
+    QCoro::Task<std::optional<Json>> getUserProfile(QString userId);
+    // The signed-in courier's join request, or nothing; failures reach the caller.
+    QCoro::Task<std::optional<Json>> getMyCourierJoinRequest();
+
+    // Registers an account from sign-up metadata: the name is its "full_name", else its "name", else the
+    // e-mail; the role its "role", else merchant; its "phone" and "company_code" go along when present.
+    // Publishes the signed-in event when the backend signed the new account in (gave a token).
+    QCoro::Task<AuthUser> signUp(Json metadata, QString email, QString password);
+    // The active company of that code (trimmed, upper-cased), or nothing: also for an empty code (no
+    // request) and an unreachable backend.
+    QCoro::Task<std::optional<Json>> lookupCompanyByCode(QString code);
+
+    // Never fails for the backend: the local sign-out goes on without it. The token, the session and
+    // the signed-out event are left alone when another sign-in stored a new token meanwhile.
+    QCoro::Task<void> signOut();
+    // Password recovery links are not served by the REST backend: always fails with AuthFailure.
+    QCoro::Task<void> updatePassword(QString newPassword);
+
+    // The sign-in and sign-out events, delivered later from the event loop, until `context` goes.
+    QMetaObject::Connection listenToAuthStateChanges(QObject* context,
+                                                     std::function<void(const AuthStateChange&)> listener) const;
+
+private:
+    AuthRepositoryTimeLimits limits_;
+    TtlCache<Json> profiles_;  // by user id; forgotten at every sign-in and sign-out
+};
+
+}  // namespace tarvo

@@ -1,0 +1,91 @@
+#include "features/auth/presentation/providers/auth_controller.h"
+
+#include "core/network/laravel/backend_session.h"
+#include "core/providers/workspace_providers.h"
+#include "features/auth/data/models/auth_user.h"
+#include "features/auth/data/repositories/auth_repository.h"
+#include "features/auth/presentation/providers/auth_providers.h"
+
+#include <memory>
+#include <stdexcept>
+
+namespace tarvo {
+
+namespace {
+
+QCoro::Task<void> signInThrough(std::shared_ptr<AuthRepository> repository, QString companyCode, QString identifier,
+                                QString password) {
+    co_await repository->signIn(companyCode, identifier, password);
+}
+
+QCoro::Task<void> signUpThrough(std::shared_ptr<AuthRepository> repository, QString companyCode, QString email,
+                                QString fullName, QString password, QString phone, QString role,
+                                std::optional<QString> storeName) {
+    const QString code = companyCode.trimmed().toUpper();
+    std::optional<Json> company;
+    if (!code.isEmpty()) {
+        bool lookedUp = false;
+        try {
+            company = co_await repository->lookupCompanyByCode(code);
+            lookedUp = true;
+        } catch (...) {
+            // A failed look-up does not stop sign-up; the account just names no company id.
+        }
+        if (lookedUp && !company)
+            throw std::runtime_error(QStringLiteral("كود الشركة غلط أو الشركة مش مفعلة").toStdString());
+    }
+    Json metadata = {{"full_name", fullName.toStdString()}, {"role", role.toStdString()}, {"phone", phone.toStdString()}};
+    if (company && company->contains("id")) metadata["company_id"] = (*company)["id"];
+    if (!code.isEmpty()) metadata["company_code"] = code.toStdString();
+    if (storeName) metadata["store_name"] = storeName->toStdString();
+    co_await repository->signUp(std::move(metadata), email, password);
+}
+
+QCoro::Task<void> signOutThrough(std::shared_ptr<AuthRepository> repository) { co_await repository->signOut(); }
+
+QCoro::Task<void> updatePasswordThrough(std::shared_ptr<AuthRepository> repository, QString newPassword) {
+    co_await repository->updatePassword(newPassword);
+}
+
+}  // namespace
+
+QCoro::Task<AuthActionOutcome> AuthController::signIn(QString companyCode, QString identifier, QString password) {
+    ref().read(workspaceProvider.notifier()).clearAll();
+    setState(AuthControllerState::loading());
+    return track(signInThrough(ref().read(authRepositoryProvider), companyCode, identifier, password));
+}
+
+QCoro::Task<AuthActionOutcome> AuthController::signUp(QString companyCode, QString email, QString fullName,
+                                                      QString password, QString phone, QString role,
+                                                      std::optional<QString> storeName) {
+    setState(AuthControllerState::loading());
+    return track(signUpThrough(ref().read(authRepositoryProvider), companyCode, email, fullName, password, phone, role,
+                               std::move(storeName)));
+}
+
+QCoro::Task<AuthActionOutcome> AuthController::signOut() {
+    ref().read(workspaceProvider.notifier()).clearAll();
+    // Cleared before the signed-out event, so the route guard already finds nobody signed in.
+    BackendSession::instance().clear();
+    setState(AuthControllerState::loading());
+    return track(signOutThrough(ref().read(authRepositoryProvider)));
+}
+
+QCoro::Task<AuthActionOutcome> AuthController::updatePassword(QString newPassword) {
+    setState(AuthControllerState::loading());
+    return track(updatePasswordThrough(ref().read(authRepositoryProvider), newPassword));
+}
+
+QCoro::Task<AuthActionOutcome> AuthController::track(QCoro::Task<void> action) {
+    try {
+        co_await std::move(action);
+    } catch (...) {
+        const std::exception_ptr error = std::current_exception();
+        setState(AuthControllerState::error(error));
+        co_return AuthActionOutcome::failure(error);
+    }
+    setState(AuthControllerState::data({}));
+    co_return AuthActionOutcome::success();
+}
+
+}  // namespace tarvo

@@ -1,0 +1,67 @@
+#include "features/shipment/data/repositories/shipment_repository.h"
+
+#include "core/network/laravel/laravel_scope.h"
+#include "core/network/laravel/laravel_shipment_api.h"
+#include "core/network/laravel/laravel_storage_api.h"
+#include "features/shipment/data/models/courier_delivery_record.h"
+
+namespace tarvo {
+
+namespace {
+
+void putTrimmedText(Json& body, const char* key, const std::optional<QString>& value) {
+    if (!value) return;
+    const QString trimmed = value->trimmed();
+    if (!trimmed.isEmpty()) body[key] = trimmed.toStdString();
+}
+
+template <typename T>
+void putPresent(Json& body, const char* key, const std::optional<T>& value) {
+    if (value) body[key] = *value;
+}
+
+}  // namespace
+
+QCoro::Task<void> ShipmentRepository::updateShipmentStatus(QString shipmentId, ShipmentStatus status,
+                                                           std::optional<QString> note) const {
+    Json extra = Json::object();
+    putTrimmedText(extra, "note", note);
+    const LaravelShipmentApi api(LaravelScope::backend());
+    co_await api.updateStatus(shipmentId, shipmentStatusDbValue(status), extra);
+}
+
+QCoro::Task<void> ShipmentRepository::recordCourierDeliveryById(CourierDeliveryRecord record) const {
+    LaravelTarvoBackend& backend = LaravelScope::backend();
+    LaravelStorageApi storage(backend);
+    std::optional<QString> photoPath;
+    if (record.photoBytes)
+        photoPath = co_await storage.upload(QStringLiteral("shipment_images"), *record.photoBytes,
+                                            record.idempotencyKey + QStringLiteral("-photo.jpg"));
+    std::optional<QString> signaturePath;
+    if (record.signatureBytes)
+        signaturePath = co_await storage.upload(QStringLiteral("courier_signatures"), *record.signatureBytes,
+                                                record.idempotencyKey + QStringLiteral("-signature.png"));
+
+    Json body = Json::object();
+    body["status"] = shipmentStatusDbValue(record.status).toStdString();
+    body["collected_amount"] = record.collectedAmount;
+    body["collection_method"] = record.collectionMethod.toStdString();
+    putTrimmedText(body, "transfer_reference", record.transferReference);
+    putTrimmedText(body, "recipient_name", record.recipientName);
+    putTrimmedText(body, "failure_reason", record.failureReason);
+    putTrimmedText(body, "notes", record.notes);
+    putTrimmedText(body, "photo_path", photoPath);
+    putTrimmedText(body, "signature_path", signaturePath);
+    putPresent(body, "delivered_item_count", record.deliveredItemCount);
+    putPresent(body, "delivery_lat", record.deliveryLat);
+    putPresent(body, "delivery_lng", record.deliveryLng);
+    putPresent(body, "delivery_accuracy_m", record.deliveryAccuracyM);
+    if (record.callLoggedAt)
+        body["call_logged_at"] = record.callLoggedAt->toUTC().toString(Qt::ISODateWithMs).toStdString();
+    putTrimmedText(body, "call_channel", record.callChannel);
+
+    const LaravelShipmentApi api(backend);
+    co_await api.recordDelivery(record.shipmentId, std::move(body), record.idempotencyKey);
+}
+
+}  // namespace tarvo
