@@ -30,7 +30,10 @@ QString requiredText(const Json& payload, const char* key) {
 ShipmentStatus requiredStatus(const Json& payload) {
     const auto text = optionalJsonText(payload, "status");
     const auto status = text ? tryParseShipmentStatus(*text) : std::nullopt;
-    if (!status) throw FormatError(QStringLiteral("حالة الشحنة في العملية المحفوظة ناقصة أو مش معروفة. محتاجة مراجعة من الدعم."));
+    if (!status) {
+        throw FormatError(
+            QStringLiteral("حالة الشحنة في العملية المحفوظة ناقصة أو مش معروفة. محتاجة مراجعة من الدعم."));
+    }
     return *status;
 }
 
