@@ -1,0 +1,36 @@
+#include "core/router/router_provider.h"
+
+#include "core/router/app_routes.h"
+#include "core/router/route_guard.h"
+#include "core/router/route_not_found_screen.h"
+#include "features/auth/data/repositories/auth_repository.h"
+#include "features/auth/presentation/providers/auth_providers.h"
+#include "framework/routing/app_router.h"
+#include "framework/routing/route_matcher.h"
+
+namespace tarvo {
+
+const Provider<std::shared_ptr<AppRouter>> routerProvider([](Ref& ref) {
+    const std::shared_ptr<AuthRepository> repository = ref.watch(authRepositoryProvider);
+    // The not-found page navigates the router that shows it, made only after the config.
+    auto shown = std::make_shared<QPointer<AppRouter>>();
+
+    RouterConfig config;
+    config.routes = appRoutes();
+    config.redirect = routeGuard(repository);
+    config.redirectLimit = 5;
+    config.errorBuilder = [shown](const RouterError& error) -> QWidget* {
+        return new RouteNotFoundScreen(parseLocation(error.location).path, [shown] {
+            if (*shown) (*shown)->go(QStringLiteral("/"));
+        });
+    };
+    auto router = std::make_shared<AppRouter>(std::move(config));
+    *shown = router.get();
+
+    // Every sign-in or sign-out runs the guard again for the page on screen, as long as the router lives.
+    AppRouter* refreshed = router.get();
+    repository->listenToAuthStateChanges(refreshed, [refreshed](const AuthStateChange&) { refreshed->refresh(); });
+    return router;
+});
+
+}  // namespace tarvo

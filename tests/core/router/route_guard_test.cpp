@@ -1,0 +1,125 @@
+#include "core/router/route_guard.h"
+#include "core/router/route_not_found_screen.h"
+#include "core/router/router_provider.h"
+#include "framework/routing/route_matcher.h"
+#include "support/reply_gate.h"
+
+#include "../providers/auth_fixture.h"
+
+#include "support/qt_printers.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <chrono>
+
+using namespace tarvo;
+using namespace std::chrono_literals;
+
+namespace {
+
+// The guard's answer for a location, as the router would ask it.
+std::optional<QString> guardAt(const std::shared_ptr<AuthRepository>& repository, const QString& location) {
+    RouteState state;
+    state.location = location;
+    state.path = parseLocation(location).path;
+    return waitForTask(routeGuard(repository)(state));
+}
+
+// The account fixture: a fake backend behind the process's client and a signed-out session.
+class RouteGuardTest : public AuthTest {};
+
+const Json courierRow = Json::parse(R"({"id":"u1","role":"courier"})");
+
+}  // namespace
+
+TEST_F(RouteGuardTest, AFailedProfileLookUpDecidesWithTheSessionsProfile) {
+    struct FailureCase {
+        const char* what;
+        bool slow;                        // the answer is held past the wait, else the backend fails
+        std::optional<Json> sessionProfile;
+        const char* location;
+        std::optional<QString> answer;
+    };
+    const FailureCase cases[] = {
+        {"failing, session courier", false, courierRow, "/shipments", u"/courier"_qs},
+        {"slow, session courier", true, courierRow, "/shipments", u"/courier"_qs},
+        {"failing, session courier, public set", false, courierRow, "/login", u"/courier"_qs},
+        {"failing, nothing known", false, std::nullopt, "/admin/users", std::nullopt},
+        {"failing, nothing known, public set", false, std::nullopt, "/login", u"/dashboard"_qs},
+        {"slow, nothing known", true, std::nullopt, "/admin/users", std::nullopt},
+    };
+    waitForTask(store->writeToken(QStringLiteral("tok")));
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeBackend& caseBackend = backendForCase();
+        ReplyGate gate;
+        if (c.slow)
+            caseBackend.on("GET", "/api/v1/me").reply(FakeReply(200, R"({"user":{"id":"u1","role":"admin"}})").heldBy(gate));
+        else
+            caseBackend.on("GET", "/api/v1/me").reply(500, R"({"message":"boom"})");
+        BackendSession::instance().seed(QStringLiteral("u1"), std::nullopt, c.sessionProfile);
+        AuthRepositoryTimeLimits limits;
+        limits.profileWait = 50ms;
+        const auto repository = std::make_shared<AuthRepository>(limits);
+
+        EXPECT_EQ(guardAt(repository, QString::fromUtf8(c.location)), c.answer);
+
+        // A late answer still lands; let it before this case's backend goes.
+        gate.release();
+        if (c.slow) {
+            EXPECT_TRUE(waitUntil([] { return BackendSession::instance().payload().has_value(); }));
+        }
+        BackendSession::instance().clear();
+    }
+}
+
+TEST_F(RouteGuardTest, AnInactiveEmployeeIsSignedOutEvenOnItsOwnHome) {
+    backend.on("GET", "/api/v1/me").reply(200, R"({"user":{"id":"u1","role":"employee","is_active":false}})");
+    backend.on("POST", "/api/v1/auth/logout").reply(200, R"({})");
+    signedInAs(QStringLiteral("u1"), QStringLiteral("tok"));
+    AuthEventRecorder events;
+
+    EXPECT_EQ(guardAt(container().read(authRepositoryProvider), QStringLiteral("/employee")), u"/login"_qs);
+    EXPECT_FALSE(BackendSession::instance().user().has_value());
+    EXPECT_EQ(waitForTask(store->readToken()), std::nullopt);
+    ASSERT_TRUE(waitUntil([&] { return !events.heard.empty(); }));
+    EXPECT_EQ(events.heard.back(), AuthChangeKind::signedOut);
+}
+
+TEST_F(RouteGuardTest, TheRouterRunsTheGuardAgainOnEverySignInEvent) {
+    backend.on("GET", "/api/v1/me").reply(200, R"({"user":{"id":"u1","role":"merchant","is_active":true}})");
+    const std::shared_ptr<AppRouter> router = container().read(routerProvider);
+    router->go(QStringLiteral("/shipments"));
+    ASSERT_TRUE(waitUntil([&] { return router->currentLocation() == u"/login"; }));
+
+    signedInAs(QStringLiteral("u1"), QStringLiteral("tok"));
+    EXPECT_TRUE(waitUntil([&] { return router->currentLocation() == u"/merchant-portal"; }));
+
+    // The session ends elsewhere: the page on screen is guarded again.
+    BackendSession::instance().clear();
+    LaravelAuthEvents::instance().emitChange(AuthChangeKind::signedOut);
+    EXPECT_TRUE(waitUntil([&] { return router->currentLocation() == u"/login"; }));
+    EXPECT_EQ(container().read(routerProvider), router);
+}
+
+TEST_F(RouteGuardTest, AnUnknownPageShowsTheNotFoundPageThatLeadsHome) {
+    backend.on("GET", "/api/v1/me").reply(200, R"({"user":{"id":"u1","role":"admin"}})");
+    signedInAs(QStringLiteral("u1"), QStringLiteral("tok"));
+    const std::shared_ptr<AppRouter> router = container().read(routerProvider);
+    router->go(QStringLiteral("/no-such-page?x=1"));
+    ASSERT_TRUE(waitUntil([&] { return qobject_cast<RouteNotFoundScreen*>(router->currentPage()) != nullptr; }));
+    const auto* message = router->currentPage()->findChild<QLabel*>(QStringLiteral("route_not_found_message"));
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->text(), u"The route /no-such-page does not exist or has been moved."_qs);
+
+    QTest::mouseClick(router->currentPage()->findChild<QPushButton*>(QStringLiteral("route_not_found_home")),
+                      Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return router->currentLocation() == u"/dashboard"; }));
+}
+
+TEST_F(RouteGuardTest, TheNotFoundPageNamesTheRootForABlankPath) {
+    RouteNotFoundScreen screen(QStringLiteral("  "), {});
+    EXPECT_EQ(screen.findChild<QLabel*>(QStringLiteral("route_not_found_message"))->text(),
+              u"The route / does not exist or has been moved."_qs);
+}
