@@ -1,7 +1,7 @@
 #include "app_entry.h"
 
 #include "core/config/entry_arguments.h"
-#include "core/presentation/app_started_page.h"
+#include "core/presentation/application_start.h"
 #include "framework/platform/platform_registrar.h"
 #include "framework/view/first_frame.h"
 
@@ -15,7 +15,7 @@ QWidget* tarvo_app_create_root_view(int argc, const char* const* argv, TarvoFirs
         QStringList args;
         for (int i = 0; i < argc; ++i) args.append(QString::fromUtf8(argv[i]));
         tarvo::setEntryArguments(args);
-        auto* root = new tarvo::AppStartedPage;
+        QWidget* root = tarvo::startApplication();
         if (firstFrame) tarvo::notifyWhenFirstFrameReady(root, [firstFrame, context] { firstFrame(context); });
         return root;
     } catch (...) {

@@ -3,6 +3,7 @@
 #include "framework/platform/platform_registrar.h"
 #include "plugins/desktop_app_links.h"
 #include "plugins/desktop_link_opener.h"
+#include "plugins/file_secure_storage.h"
 #include "plugins/keychain_secure_storage.h"
 #include "plugins/qt_audio_player.h"
 #include "plugins/qt_connectivity.h"
@@ -12,12 +13,23 @@
 
 namespace tarvo::host {
 
+namespace {
+
+// End-to-end runs name a folder to stand in for the system keychain (see FileSecureStorage).
+std::shared_ptr<SecureStoragePlugin> secureStorage() {
+    const QString testFolder = qEnvironmentVariable("TARVO_TEST_SECURE_STORE_DIR");
+    if (!testFolder.isEmpty()) return std::make_shared<FileSecureStorage>(testFolder);
+    return std::make_shared<KeychainSecureStorage>();
+}
+
+}  // namespace
+
 void registerNativePlugins(PlatformRegistrar& registrar, const QStringList& arguments) {
     registrar.registerAppLinks(std::make_shared<DesktopAppLinks>(arguments));
     registrar.registerAudio(std::make_shared<QtAudioPlayer>());
     registrar.registerConnectivity(std::make_shared<QtConnectivity>());
     registrar.registerFileSelection(std::make_shared<QtFileDialogs>());
-    registrar.registerSecureStorage(std::make_shared<KeychainSecureStorage>());
+    registrar.registerSecureStorage(secureStorage());
     registrar.registerLocation(std::make_shared<QtLocation>());
     registrar.registerPrinting(std::make_shared<QtPdfPrinting>());
     registrar.registerLinkOpener(std::make_shared<DesktopLinkOpener>());

@@ -13,9 +13,12 @@ bool BackendModeConfig::isLaravel() { return mode() == BackendMode::laravel; }
 
 bool BackendModeConfig::isSupabase() { return mode() == BackendMode::supabase; }
 
-void BackendModeConfig::assertValid() {
-    assertValid(QString::fromUtf8(build::backendMode), QString::fromUtf8(build::laravelBaseUrl));
+QString BackendModeConfig::laravelBaseUrl() {
+    const QString overridden = qEnvironmentVariable("TARVO_LARAVEL_BASE_URL");
+    return overridden.isEmpty() ? QString::fromUtf8(build::laravelBaseUrl) : overridden;
 }
+
+void BackendModeConfig::assertValid() { assertValid(QString::fromUtf8(build::backendMode), laravelBaseUrl()); }
 
 BackendMode BackendModeConfig::modeFrom(QStringView modeSetting) {
     return modeSetting.trimmed().compare(u"SUPABASE", Qt::CaseInsensitive) == 0 ? BackendMode::supabase

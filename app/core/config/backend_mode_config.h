@@ -2,6 +2,7 @@
 
 #include "core/config/backend_mode.h"
 
+#include <QtCore/QString>
 #include <QtCore/QStringView>
 
 namespace tarvo {
@@ -14,6 +15,9 @@ public:
     static BackendMode mode();
     static bool isLaravel();
     static bool isSupabase();
+    // The backend's base address: the build setting, or TARVO_LARAVEL_BASE_URL when that is set (a
+    // hook for end-to-end tests against a local backend).
+    static QString laravelBaseUrl();
     // Throws StateError when this build cannot reach its backend; runs before any request.
     static void assertValid();
 

@@ -3,7 +3,6 @@
 #include "core/config/backend_mode_config.h"
 #include "core/network/laravel/laravel_tarvo_backend.h"
 #include "core/network/laravel/migrating_secure_token_store.h"
-#include "tarvo_build_settings.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -29,7 +28,7 @@ LaravelTarvoBackend& LaravelScope::backend() {
     if (!processWide.backend) {
         BackendModeConfig::assertValid();
         processWide.backend = std::make_shared<LaravelTarvoBackend>(
-            QString::fromUtf8(build::laravelBaseUrl).trimmed(), tokenStore());
+            BackendModeConfig::laravelBaseUrl().trimmed(), tokenStore());
         qAddPostRoutine(releaseProcessWide);
     }
     return *processWide.backend;

@@ -1,0 +1,40 @@
+#include "core/presentation/application_start.h"
+
+#include "core/config/backend_mode_config.h"
+#include "core/presentation/centered_message_view.h"
+#include "core/presentation/startup_gate.h"
+#include "core/presentation/tarvo_zazudiz_app.h"
+#include "core/theme/tarvo_private_font_loader.h"
+#include "core/utils/state_error.h"
+#include "framework/async/launch.h"
+
+#include <QtCore/QString>
+
+namespace tarvo {
+
+namespace {
+
+QWidget* invalidBuildPage(const StateError& error) {
+    const QString detail = QString::fromUtf8(error.what());
+    auto* page = new CenteredMessageView(
+        {QStringLiteral("إعدادات النسخة دي مش صالحة، والبرنامج مش هيقدر يشتغل.\n\n") + detail,
+         QStringLiteral("This build's settings are invalid, so the application cannot start.\n\n") + detail});
+    page->setObjectName(QStringLiteral("invalid_build_page"));
+    return page;
+}
+
+QCoro::Task<void> loadInterfaceFont() { co_await TarvoPrivateFontLoader::loadIfConfigured(); }
+
+}  // namespace
+
+QWidget* startApplication() {
+    try {
+        BackendModeConfig::assertValid();
+    } catch (const StateError& error) {
+        return invalidBuildPage(error);
+    }
+    launch(loadInterfaceFont(), "Loading the interface font");
+    return new StartupGate([] { return new TarvoZazudizApp; });
+}
+
+}  // namespace tarvo

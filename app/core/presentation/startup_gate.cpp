@@ -1,0 +1,90 @@
+#include "core/presentation/startup_gate.h"
+
+#include "core/localization/locale_notifier.h"
+#include "core/presentation/startup_status_app.h"
+#include "core/providers/brand_providers.h"
+#include "core/theme/app_theme.h"
+#include "core/theme/theme_in_force.h"
+#include "features/auth/data/repositories/laravel_session_restore.h"
+#include "framework/async/launch.h"
+#include "framework/async/with_timeout.h"
+
+#include <QtCore/QEvent>
+#include <QtCore/QPointer>
+#include <QtWidgets/QStackedLayout>
+
+namespace tarvo {
+
+StartupGate::StartupGate(std::function<QWidget*()> makeRoot, StartupGateOptions options, QWidget* parent)
+    : ConsumerView(parent),
+      makeRoot_(std::move(makeRoot)),
+      options_(std::move(options)),
+      stack_(new QStackedLayout(this)),
+      status_(new StartupStatusApp) {
+    if (!options_.restore) options_.restore = restoreLaravelSession;
+    stack_->setContentsMargins(0, 0, 0, 0);
+    stack_->addWidget(status_);
+    watch(mobileTenantBrandProvider, [this](const std::optional<BrandConfig>& brand) {
+        if (phase_ == Phase::ready) return;  // the root application themes itself from then on
+        applyThemeToApplication(AppTheme::lightThemeForBrand(brand));
+        status_->setBrand(brand);
+        showStatusTitle();
+    });
+    watch(localeProvider, [this](const QLocale&) {
+        if (phase_ != Phase::ready) showStatusTitle();
+    });
+    initializeServices();
+}
+
+void StartupGate::retry() {
+    if (phase_ != Phase::failed) return;
+    initializeServices();
+}
+
+void StartupGate::initializeServices() {
+    const quint64 attempt = ++attempt_;
+    enter(Phase::restoring);
+    launch(follow(withTimeout(options_.restore(), options_.limit), attempt), "Restoring the session");
+}
+
+QCoro::Task<void> StartupGate::follow(QCoro::Task<void> restore, quint64 attempt) {
+    QPointer self(this);
+    std::exception_ptr failure;
+    try {
+        co_await std::move(restore);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self || attempt != attempt_ || phase_ == Phase::ready) co_return;  // a newer attempt decides
+    if (failure) {
+        status_->showFailure(failure, [this] { retry(); });
+        enter(Phase::failed);
+        co_return;
+    }
+    root_ = makeRoot_();
+    stack_->addWidget(root_);
+    stack_->setCurrentWidget(root_);
+    stack_->removeWidget(status_);
+    status_->deleteLater();
+    status_ = nullptr;
+    enter(Phase::ready);
+}
+
+void StartupGate::enter(Phase phase) {
+    if (phase == Phase::restoring && status_) status_->showStarting();
+    phase_ = phase;
+}
+
+bool StartupGate::event(QEvent* event) {
+    if (event->type() == QEvent::ParentChange && phase_ != Phase::ready) showStatusTitle();
+    return ConsumerView::event(event);
+}
+
+void StartupGate::showStatusTitle() {
+    if (!status_) return;
+    const std::optional<BrandConfig>& brand = read(mobileTenantBrandProvider);
+    const QString named = brand ? brand->appNameFor(read(localeProvider)).trimmed() : QString();
+    window()->setWindowTitle(named.isEmpty() ? QStringLiteral("ترفو") : named);
+}
+
+}  // namespace tarvo

@@ -1,0 +1,155 @@
+#include "core/presentation/startup_status_app.h"
+
+#include "core/localization/app_locale_registry.h"
+#include "core/theme/app_theme_data.h"
+#include "core/theme/theme_in_force.h"
+#include "framework/async/timeout_error.h"
+#include "framework/view/layout_builder.h"
+#include "framework/view/plain_label.h"
+
+#include <QtCore/QLocale>
+#include <QtGui/QColor>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
+
+namespace tarvo {
+
+namespace {
+
+constexpr int badgeSize = 48;
+constexpr int cardMaxWidth = 480;
+
+bool isTimeout(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const TimeoutError&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+QString pick(bool english, const QString& ar, const QString& en) { return english ? en : ar; }
+
+QString rgba(quint32 argb, double opacity = 1.0) {
+    QColor colour = QColor::fromRgba(argb);
+    colour.setAlphaF(colour.alphaF() * opacity);
+    return QStringLiteral("rgba(%1,%2,%3,%4)")
+        .arg(colour.red())
+        .arg(colour.green())
+        .arg(colour.blue())
+        .arg(colour.alphaF());
+}
+
+}  // namespace
+
+StartupStatusApp::StartupStatusApp(QWidget* parent)
+    : View(parent),
+      badge_(plainLabel({}, QStringLiteral("startup_badge"))),
+      heading_(plainLabel({}, QStringLiteral("startup_heading"))),
+      body_(plainLabel({}, QStringLiteral("startup_body"))),
+      progress_(withKey(new QProgressBar, QStringLiteral("startup_progress"))),
+      retryButton_(withKey(new QPushButton, QStringLiteral("startup_retry"))) {
+    badge_->setFixedSize(badgeSize, badgeSize);
+    badge_->setAlignment(Qt::AlignCenter);
+    QFont headingFont = heading_->font();
+    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.5);
+    headingFont.setBold(true);
+    heading_->setFont(headingFont);
+    heading_->setAlignment(Qt::AlignCenter);
+    heading_->setWordWrap(true);
+    body_->setAlignment(Qt::AlignCenter);
+    body_->setWordWrap(true);
+    progress_->setRange(0, 0);  // runs without end
+    progress_->setFixedHeight(4);
+    progress_->setTextVisible(false);
+    retryButton_->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    connect(retryButton_, &QPushButton::clicked, this, [this] {
+        if (retry_) retry_();
+    });
+
+    auto* card = withKey(new QFrame, QStringLiteral("startup_card"));
+    card->setMaximumWidth(cardMaxWidth);
+    card->setFrameShape(QFrame::StyledPanel);
+    Column{Align{Qt::AlignHCenter, badge_}, heading_, body_, progress_, Align{Qt::AlignHCenter, retryButton_}}
+        .padding(24)
+        .spacing(12)
+        .attachTo(card);
+    Column{Stretch{}, Row{Stretch{}, Flex{1, card}, Stretch{}}, Stretch{}}.padding(24).attachTo(this);
+    showStarting();
+}
+
+void StartupStatusApp::showStarting() {
+    error_ = nullptr;
+    retry_ = nullptr;
+    progress_->show();
+    retryButton_->hide();
+    retranslateUi();
+}
+
+void StartupStatusApp::showFailure(std::exception_ptr error, std::function<void()> retry) {
+    error_ = std::move(error);
+    retry_ = std::move(retry);
+    progress_->hide();
+    retryButton_->show();
+    retranslateUi();
+}
+
+void StartupStatusApp::setBrand(std::optional<BrandConfig> brand) {
+    brand_ = std::move(brand);
+    retranslateUi();
+}
+
+QString StartupStatusApp::startupErrorMessage(const std::exception_ptr& error, bool english) {
+    if (isTimeout(error))
+        return pick(english, QStringLiteral("السيستم اتأخر يفتح. اتأكد من النت وجرب تاني."),
+                    QStringLiteral("Server connection timed out. Check your internet connection and try again."));
+    return pick(english, QStringLiteral("حصلت مشكلة وإحنا بنفتح السيستم. جرب تاني بعد شوية."),
+                QStringLiteral("An error occurred while initializing core services. Please try again."));
+}
+
+QString StartupStatusApp::productName(const std::optional<BrandConfig>& brand, bool english) {
+    const QLocale locale(english ? QLocale::English : QLocale::Arabic);
+    const QString named = brand ? brand->appNameFor(locale).trimmed() : QString();
+    if (!named.isEmpty()) return named;
+    return pick(english, QStringLiteral("ترفو"), QStringLiteral("Tarvo"));
+}
+
+void StartupStatusApp::retranslateUi() {
+    const bool english = AppLocaleRegistry::isEn();
+    const QString name = productName(brand_, english);
+    if (!error_) {
+        heading_->setText(pick(english, QStringLiteral("جاري تجهيز "), QStringLiteral("Starting ")) + name);
+        body_->setText(pick(english, QStringLiteral("ثواني وهنفتح لك السيستم."),
+                            QStringLiteral("Initializing secure connection and core workspace services.")));
+    } else {
+        heading_->setText(pick(english, QStringLiteral("مش قادرين نفتح "), QStringLiteral("Unable to start ")) + name);
+        body_->setText(startupErrorMessage(error_, english));
+    }
+    retryButton_->setText(pick(english, QStringLiteral("إعادة المحاولة"), QStringLiteral("Retry")));
+    paintBadge();
+}
+
+void StartupStatusApp::paintBadge() {
+    const AppThemeData& theme = themeInForce();
+    const quint32 tone = error_ ? theme.scheme.error : theme.scheme.primary;
+    badge_->setStyleSheet(QStringLiteral("background:%1; border-radius:12px;").arg(rgba(tone, 0.1)));
+    body_->setStyleSheet(QStringLiteral("color:%1;").arg(rgba(theme.secondaryText)));
+    if (brand_) {
+        // The company's initial stands in for its logo.
+        badge_->setPixmap({});
+        badge_->setText(productName(brand_, AppLocaleRegistry::isEn()).left(1));
+        badge_->setProperty("badgeIcon", QStringLiteral("brand"));
+        return;
+    }
+    const QStyle::StandardPixmap icon = error_ ? QStyle::SP_MessageBoxWarning : QStyle::SP_DriveNetIcon;
+    badge_->setText({});
+    badge_->setPixmap(style()->standardIcon(icon).pixmap(28, 28));
+    badge_->setProperty("badgeIcon", error_ ? QStringLiteral("cloud_off") : QStringLiteral("truck"));
+}
+
+}  // namespace tarvo

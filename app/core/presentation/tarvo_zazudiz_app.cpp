@@ -1,0 +1,91 @@
+#include "core/presentation/tarvo_zazudiz_app.h"
+
+#include "core/config/app_environment.h"
+#include "core/localization/app_locale_registry.h"
+#include "core/localization/locale_notifier.h"
+#include "core/localization/relabel_open_views.h"
+#include "core/localization/seller_mode_notifier.h"
+#include "core/presentation/update_checker.h"
+#include "core/providers/brand_providers.h"
+#include "core/providers/region_providers.h"
+#include "core/providers/workspace_notifier.h"
+#include "core/providers/workspace_providers.h"
+#include "core/router/root_navigator_key.h"
+#include "core/router/router_provider.h"
+#include "core/theme/app_theme.h"
+#include "core/theme/theme_in_force.h"
+#include "features/auth/presentation/providers/auth_providers.h"
+#include "framework/routing/app_router.h"
+#include "framework/routing/router_page_host.h"
+#include "framework/view/layout_builder.h"
+
+#include <QtCore/QEvent>
+#include <QtCore/QLocale>
+#include <cstdio>
+
+namespace tarvo {
+
+TarvoZazudizApp::TarvoZazudizApp(QWidget* parent)
+    : ConsumerView(parent), router_(read(routerProvider)), pageHost_(new RouterPageHost(router_.get())) {
+    pageHost_->setObjectName(QStringLiteral("router_page_host"));
+    rootNavigatorKey().attach(pageHost_);
+    UpdateOfferChannel offers;
+    offers.navigatorContext = [] { return rootNavigatorKey().currentContext(); };
+    Column{new UpdateChecker(pageHost_, std::move(offers))}.attachTo(this);
+
+    listen(currentUserProvider, [this](const std::optional<AuthUser>&, const std::optional<AuthUser>& user) {
+        if (!user) read(workspaceProvider.notifier()).clearAll();
+    });
+    watch(brandConfigProvider, [this](const AsyncValue<std::optional<BrandConfig>>& brand) {
+        // Remembered so that the next start's status screen carries this company's name.
+        if (brand.hasValue() && brand.value()) read(mobileTenantSelectionProvider.notifier()).rememberBrand(*brand.value());
+    });
+    watch(activeBrandProvider, [this](const std::optional<BrandConfig>& brand) {
+        brand_ = brand;
+        applyThemeToApplication(AppTheme::lightThemeForBrand(brand));
+        retranslateUi();
+    });
+    watch(currentUserProvider, [this](const std::optional<AuthUser>& user) {
+        signedIn_ = user.has_value();
+        retranslateUi();
+    });
+    // Wording and money formats are read by every view when it re-labels.
+    const auto relabel = [](const auto&, const auto&) { relabelOpenViews(); };
+    listen(sellerModeProvider, relabel);
+    listen(appCountryProvider, relabel);
+    listen(appCurrencyProvider, relabel);
+
+    reportLocationsWhenAsked();
+    router_->go(QStringLiteral("/"));
+}
+
+TarvoZazudizApp::~TarvoZazudizApp() = default;
+
+QString TarvoZazudizApp::applicationTitle(const std::optional<BrandConfig>& brand, bool signedIn, bool english) {
+    const QString named =
+        brand ? brand->appNameFor(QLocale(english ? QLocale::English : QLocale::Arabic)).trimmed() : QString();
+    if (!named.isEmpty()) return named;
+    if (!signedIn) return AppEnvironment::appName();
+    return english ? QStringLiteral("Control Panel") : QStringLiteral("لوحة التحكم");
+}
+
+void TarvoZazudizApp::retranslateUi() {
+    window()->setWindowTitle(applicationTitle(brand_, signedIn_, AppLocaleRegistry::isEn()));
+}
+
+bool TarvoZazudizApp::event(QEvent* event) {
+    if (event->type() == QEvent::ParentChange) retranslateUi();
+    return ConsumerView::event(event);
+}
+
+// A hook for end-to-end runs: with TARVO_REPORT_LOCATIONS set, every location the router reaches is
+// written to the standard output as "location: <path>".
+void TarvoZazudizApp::reportLocationsWhenAsked() {
+    if (!qEnvironmentVariableIsSet("TARVO_REPORT_LOCATIONS")) return;
+    connect(router_.get(), &AppRouter::currentChanged, this, [this] {
+        std::printf("location: %s\n", router_->currentLocation().toUtf8().constData());
+        std::fflush(stdout);
+    });
+}
+
+}  // namespace tarvo
