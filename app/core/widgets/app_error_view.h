@@ -1,0 +1,44 @@
+#pragma once
+
+#include "framework/view/view.h"
+
+#include <functional>
+
+namespace tarvo {
+
+class ClampedText;
+class PaintedButton;
+class PlaceholderArtwork;
+
+// What an area shows when its data could not be loaded: artwork (the loading-error illustration, or a
+// small red tile when compact), the title, the error's text and, with a callback, a retry button.
+// The artwork and spacing shrink with the height offered.
+class AppErrorView : public View {
+    Q_OBJECT
+public:
+    static QString defaultTitle();
+    static QString illustrationPath();
+
+    explicit AppErrorView(const QString& message, std::function<void()> onRetry = {}, QWidget* parent = nullptr);
+
+    // Kept as given; only the default title shows in English when the interface is English.
+    void setTitle(const QString& title);
+    void setMessage(const QString& message);
+    void setCompact(bool compact);
+
+protected:
+    void retranslateUi() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void adaptToRoom();
+
+    QString title_;
+    bool compact_ = false;
+    PlaceholderArtwork* artwork_;
+    ClampedText* titleText_;
+    ClampedText* message_;
+    PaintedButton* retry_;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,13 @@
+#pragma once
+
+class QIcon;
+
+namespace tarvo {
+
+// The few line icons the shared blocks draw themselves, as vector shapes in one colour (black), so a
+// block tints them to the colour it needs at any size.
+enum class AppGlyph { plus, refresh, close, checkCircle, errorCircle, errorOutline, warningTriangle, info, inbox };
+
+QIcon glyphIcon(AppGlyph glyph);
+
+}  // namespace tarvo

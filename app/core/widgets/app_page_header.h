@@ -1,0 +1,66 @@
+#pragma once
+
+#include "framework/view/view.h"
+
+#include <QtGui/QIcon>
+#include <QtCore/QList>
+
+class QBoxLayout;
+class QHBoxLayout;
+
+namespace tarvo {
+
+class ThemedText;
+class FlowLayout;
+
+// The band at the top of a page: an optional leading button, the eyebrow pill, title and subtitle,
+// and the action area. Under 900 offered pixels, or when the text scale enlarges type by more than a
+// fifth, the actions move onto their own line.
+class AppPageHeader : public View {
+    Q_OBJECT
+public:
+    static constexpr int stackedBelowWidth = 900;
+
+    explicit AppPageHeader(QWidget* parent = nullptr);
+
+    void setTitle(const QString& title);
+    // Empty hides the subtitle or the eyebrow.
+    void setSubtitle(const QString& subtitle);
+    void setEyebrow(const QString& eyebrow);
+    // Accepted so pages can hand the same parameters everywhere; the header shows no icon.
+    void setIcon(const QIcon& icon) { icon_ = icon; }
+    void setLeading(QWidget* leading);
+    void setPrimaryAction(QWidget* primary);
+    void setActions(const QList<QWidget*>& actions);
+    // How much the text scale in force enlarges a size of 1.
+    void setTextScale(qreal scaleOfOne);
+
+    bool isStacked() const { return stacked_; }
+    bool hasActionArea() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void applyMode();
+    void refillActions();
+
+    QIcon icon_;
+    qreal textScale_ = 1.0;
+    bool stacked_ = false;
+    bool modeApplied_ = false;
+    QWidget* leading_ = nullptr;
+    QWidget* primary_ = nullptr;
+    QList<QWidget*> actions_;
+    QHBoxLayout* titleRow_ = nullptr;
+    QBoxLayout* main_ = nullptr;
+    QWidget* eyebrowPill_ = nullptr;
+    ThemedText* eyebrow_ = nullptr;
+    ThemedText* title_ = nullptr;
+    ThemedText* subtitle_ = nullptr;
+    QWidget* actionArea_ = nullptr;
+    FlowLayout* actionFlow_ = nullptr;
+};
+
+}  // namespace tarvo

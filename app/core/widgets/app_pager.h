@@ -1,0 +1,42 @@
+#pragma once
+
+#include "framework/view/view.h"
+
+#include <functional>
+
+namespace tarvo {
+
+class GlyphButton;
+class ThemedText;
+
+// The pager under a list: previous, the range of rows shown and the total, next. It only reports the
+// presses; the screen moves the page and rebuilds it. With no rows it shows only "no results".
+class AppPager : public View {
+    Q_OBJECT
+public:
+    struct Page {
+        int page = 0;  // from 0
+        int pageSize = 0;
+        int total = 0;
+        bool hasMore = false;
+    };
+
+    AppPager(Page page, std::function<void()> onPrevious, std::function<void()> onNext, QWidget* parent = nullptr);
+
+    // "first – last of total" in the language in force, plain digits.
+    static QString rangeText(const Page& page);
+
+    GlyphButton* previousButton() const { return previous_; }
+    GlyphButton* nextButton() const { return next_; }
+
+protected:
+    void retranslateUi() override;
+
+private:
+    Page page_;
+    ThemedText* text_;
+    GlyphButton* previous_ = nullptr;
+    GlyphButton* next_ = nullptr;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "framework/view/view.h"
+
+#include <qcoro/qcorotask.h>
+#include <memory>
+
+namespace tarvo {
+
+class ImageFetcher;
+
+// The raster tiles of a map, as one layer of the screen's map view: the map-tile session's tiles while
+// one is current, else the public OpenStreetMap tiles once the session attempt has ended, and nothing
+// before that. Tiles travel only with the session's own headers.
+class TarvoTileLayer : public View {
+    Q_OBJECT
+public:
+    enum class Source { none, session, openStreetMap };
+
+    explicit TarvoTileLayer(QWidget* parent = nullptr, ImageFetcher* fetcher = nullptr);
+    ~TarvoTileLayer() override;
+
+    // The point shown at the layer's centre, and the zoom.
+    void setView(double latitude, double longitude, int zoom);
+
+    bool isReady() const { return ready_; }
+    Source source() const;
+    // The tile address with "{z}", "{x}" and "{y}"; empty without a source.
+    QString urlTemplate() const;
+    // Tiles of the current source that have arrived.
+    int loadedTileCount() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct Layer;
+
+    QCoro::Task<> awaitSession();
+    QCoro::Task<> loadTile(std::shared_ptr<Layer> layer, QString address);
+    void chooseLayer();
+
+    ImageFetcher* fetcher_;
+    bool ready_ = false;
+    bool started_ = false;
+    std::shared_ptr<Layer> layer_;
+    double latitude_ = 30.0444;
+    double longitude_ = 31.2357;
+    int zoom_ = 12;
+};
+
+}  // namespace tarvo

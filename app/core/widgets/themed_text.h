@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/theme/text_style.h"
+
+#include <QtWidgets/QWidget>
+#include <functional>
+
+namespace tarvo {
+
+// Plain text in a type style read from the theme in force whenever it is measured or painted, so a
+// theme switch shows on the next repaint. It wraps onto at most `maxLines` lines (changeable, as blocks
+// allow more lines when stacked), the last cut with an ellipsis; one line never wraps.
+class ThemedText : public QWidget {
+    Q_OBJECT
+public:
+    ThemedText(const QString& key, std::function<TextStyle()> style, int maxLines = 1, QWidget* parent = nullptr);
+
+    void setText(const QString& text);
+    const QString& text() const { return text_; }
+    void setMaxLines(int lines);
+    int maxLines() const { return maxLines_; }
+    TextStyle style() const { return style_(); }
+    QFont styleFont() const;
+
+    // The lines shown at that width; the last carries the ellipsis when the text was cut.
+    QStringList linesAt(int width) const;
+
+    bool hasHeightForWidth() const override { return maxLines_ > 1; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    int lineHeight() const;
+
+    QString text_;
+    std::function<TextStyle()> style_;
+    int maxLines_;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,195 @@
+#include "core/theme/app_theme.h"
+#include "core/theme/app_theme_data.h"
+#include "core/theme/theme_in_force.h"
+#include "core/widgets/app_button.h"
+#include "core/widgets/app_button_variant.h"
+#include "core/widgets/app_confirm_dialog.h"
+#include "core/widgets/app_dialog.h"
+#include "core/widgets/app_empty_view.h"
+#include "core/widgets/app_error_view.h"
+#include "core/widgets/app_glyph.h"
+#include "core/widgets/app_loading_view.h"
+#include "core/widgets/app_snackbars.h"
+#include "core/widgets/clamped_text.h"
+#include "core/widgets/painted_button.h"
+#include "core/widgets/placeholder_artwork.h"
+#include "core/widgets/snackbar_toast.h"
+#include "framework/async/wait_for_task.h"
+#include "framework/view/layout_builder.h"
+
+#include "scoped_language.h"
+#include "support/view_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QIcon>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+#include <memory>
+
+using namespace tarvo;
+
+namespace {
+
+struct Look {
+    const char* name;
+    AppThemeData theme;
+    QString language;
+};
+
+std::vector<Look> looks() {
+    return {{"light_ar", AppTheme::lightTheme(), u"ar"_qs},
+            {"light_en", AppTheme::lightTheme(), u"en"_qs},
+            {"dark_ar", AppTheme::darkTheme(), u"ar"_qs},
+            {"dark_en", AppTheme::darkTheme(), u"en"_qs}};
+}
+
+class ViewsGallery : public ::testing::Test {
+protected:
+    void TearDown() override { applyThemeToApplication(AppTheme::lightTheme()); }
+
+    static QString galleryPath(const QString& name) {
+        return QCoreApplication::applicationDirPath() + u"/../gallery/"_qs + name + u".png"_qs;
+    }
+
+    // The dialog open over the window.
+    static AppDialog* openDialog(QWidget& window) {
+        AppDialog* open = nullptr;
+        EXPECT_TRUE(waitUntil([&] {
+            for (AppDialog* dialog : window.findChildren<AppDialog*>())
+                if (dialog->isVisible()) open = dialog;
+            return open != nullptr;
+        }));
+        return open;
+    }
+
+    // Shows the block on the page background at that size and saves what it paints.
+    static void shoot(QWidget* block, QSize size, const QString& name) {
+        QWidget page;
+        page.setAutoFillBackground(true);
+        auto* layout = new QVBoxLayout(&page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(block);
+        page.resize(size);
+        page.show();
+        ASSERT_TRUE(waitUntil([&] { return page.isVisible() && block->size() == size; }));
+        const QString path = galleryPath(name);
+        EXPECT_TRUE(grabToPng(&page, path)) << path.toStdString();
+        layout->removeWidget(block);
+        block->setParent(nullptr);
+    }
+};
+
+TEST_F(ViewsGallery, PlaceholderViewsInLightAndDarkArabicAndEnglish) {
+    for (const Look& look : looks()) {
+        SCOPED_TRACE(look.name);
+        applyThemeToApplication(look.theme);
+        ScopedLanguage language(look.language);
+        const bool en = look.language == u"en";
+        const QString suffix = QString::fromLatin1(look.name);
+
+        auto loading = std::make_unique<AppLoadingView>(en ? u"Loading shipments…"_qs : QStringLiteral("جارٍ تحميل الشحنات…"));
+        shoot(loading.get(), {360, 220}, u"loading_view_"_qs + suffix);
+        EXPECT_EQ(findByKey<ClampedText>(loading.get(), u"app_loading_message"_qs)->text().isEmpty(), false);
+
+        auto empty = std::make_unique<AppEmptyView>(en ? u"No shipments yet"_qs : QStringLiteral("لا توجد شحنات بعد"),
+                                                    glyphIcon(AppGlyph::inbox));
+        empty->setMessage(en ? u"Shipments you create appear here."_qs : QStringLiteral("ستظهر هنا الشحنات التي تنشئها."));
+        empty->setIllustration(u"assets/illustrations/33_Page_Not_Found_404.webp"_qs);
+        empty->setAction(en ? u"Add shipment"_qs : QStringLiteral("إضافة شحنة"), [] {});
+        shoot(empty.get(), {640, 520}, u"empty_view_"_qs + suffix);
+        EXPECT_EQ(findByKey<PlaceholderArtwork>(empty.get(), u"app_empty_artwork"_qs)->side(), 176);
+        EXPECT_TRUE(findByKey<PaintedButton>(empty.get(), u"app_empty_action"_qs)->isVisibleTo(empty.get()));
+
+        auto tile = std::make_unique<AppEmptyView>(en ? u"No notifications"_qs : QStringLiteral("لا توجد إشعارات"),
+                                                   glyphIcon(AppGlyph::inbox));
+        shoot(tile.get(), {300, 240}, u"empty_view_tile_"_qs + suffix);
+        EXPECT_EQ(findByKey<PlaceholderArtwork>(tile.get(), u"app_empty_artwork"_qs)->side(), 56);
+
+        auto error = std::make_unique<AppErrorView>(
+            en ? u"Check your connection and try again."_qs : QStringLiteral("تحقق من الاتصال ثم أعد المحاولة."), [] {});
+        shoot(error.get(), {520, 520}, u"error_view_"_qs + suffix);
+        EXPECT_EQ(findByKey<ClampedText>(error.get(), u"app_error_title"_qs)->text(),
+                  en ? u"Unable to load data"_qs : AppErrorView::defaultTitle());
+        EXPECT_EQ(findByKey<PaintedButton>(error.get(), u"app_error_retry"_qs)->text(),
+                  en ? u"Retry"_qs : QStringLiteral("إعادة المحاولة"));
+        EXPECT_EQ(findByKey<PlaceholderArtwork>(error.get(), u"app_error_artwork"_qs)->side(), 176);
+
+        auto compact = std::make_unique<AppErrorView>(en ? u"Server error"_qs : QStringLiteral("خطأ في الخادم"), [] {});
+        compact->setCompact(true);
+        shoot(compact.get(), {320, 300}, u"error_view_compact_"_qs + suffix);
+        EXPECT_EQ(findByKey<PlaceholderArtwork>(compact.get(), u"app_error_artwork"_qs)->side(), 48);
+    }
+}
+
+TEST_F(ViewsGallery, ButtonsDialogsAndSnackbarsInLightAndDarkArabicAndEnglish) {
+    for (const Look& look : looks()) {
+        SCOPED_TRACE(look.name);
+        applyThemeToApplication(look.theme);
+        ScopedLanguage language(look.language);
+        const bool en = look.language == u"en";
+        const QString suffix = QString::fromLatin1(look.name);
+        auto label = [en](const char* english, const QString& arabic) { return en ? QString::fromUtf8(english) : arabic; };
+
+        auto* primary = new AppButton(label("Save", QStringLiteral("حفظ")), [] {}, AppButtonVariant::primary);
+        primary->setIcon(glyphIcon(AppGlyph::plus));
+        auto* secondary = new AppButton(label("Export", QStringLiteral("تصدير")), [] {}, AppButtonVariant::secondary);
+        auto* tertiary = new AppButton(label("Details", QStringLiteral("التفاصيل")), [] {}, AppButtonVariant::tertiary);
+        auto* danger = new AppButton(label("Delete", QStringLiteral("حذف")), [] {}, AppButtonVariant::danger);
+        auto* loading = new AppButton(label("Sending", QStringLiteral("جارٍ الإرسال")), [] {}, AppButtonVariant::primary);
+        loading->setLoading(true);
+        auto* compact = new AppButton(label("Print", QStringLiteral("طباعة")), [] {}, AppButtonVariant::secondary);
+        compact->setCompact(true);
+        auto* disabled = new AppButton(label("Unavailable", QStringLiteral("غير متاح")), {}, AppButtonVariant::primary);
+        auto buttons = std::unique_ptr<QWidget>(
+            Column{Row{primary, secondary, tertiary, danger, Stretch{}}.spacing(8),
+                   Row{loading, compact, disabled, Stretch{}}.spacing(8)}
+                .spacing(12)
+                .padding(16)
+                .build());
+        shoot(buttons.get(), {560, 140}, u"buttons_"_qs + suffix);
+        EXPECT_EQ(compact->height(), 40);
+        EXPECT_EQ(primary->height(), 44);
+        EXPECT_FALSE(disabled->isEnabled());
+
+        QWidget window;
+        window.setAutoFillBackground(true);
+        window.resize(900, 640);
+        window.show();
+
+        auto* cancel = new AppButton(label("Cancel", QStringLiteral("إلغاء")), [] {}, AppButtonVariant::tertiary);
+        auto* save = new AppButton(label("Save", QStringLiteral("حفظ")), [] {}, AppButtonVariant::primary);
+        AppDialogParts parts;
+        parts.title = label("Edit shipment", QStringLiteral("تعديل الشحنة"));
+        parts.subtitle = u"TRK-100245"_qs;
+        parts.content = new QLabel(label("Receiver: Mona Adel, Cairo", QStringLiteral("المستلم: منى عادل، القاهرة")));
+        parts.actions = {cancel, save};
+        parts.headerIcon = glyphIcon(AppGlyph::info);
+        auto dialogTask = AppDialog::run(&window, parts);
+        AppDialog* dialog = openDialog(window);
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->card()->width(), 560);
+        EXPECT_TRUE(grabToPng(dialog->card(), galleryPath(u"dialog_"_qs + suffix)));
+        dialog->dismiss();
+        EXPECT_EQ(waitForTask(std::move(dialogTask)), std::nullopt);
+
+        auto confirmTask = AppConfirmDialog::show(&window, label("Delete shipment?", QStringLiteral("حذف الشحنة؟")),
+                                                  label("This cannot be undone.", QStringLiteral("لا يمكن التراجع عن ذلك.")),
+                                                  glyphIcon(AppGlyph::warningTriangle), QStringLiteral("تأكيد"),
+                                                  {.destructive = true});
+        AppDialog* confirm = openDialog(window);
+        ASSERT_TRUE(confirm);
+        EXPECT_EQ(findByKey<AppButton>(confirm, u"app_confirm_accept"_qs)->text(), en ? u"Confirm"_qs : u"تأكيد"_qs);
+        EXPECT_EQ(findByKey<AppButton>(confirm, u"app_confirm_cancel"_qs)->text(), en ? u"Cancel"_qs : u"إلغاء"_qs);
+        EXPECT_TRUE(grabToPng(confirm->card(), galleryPath(u"confirm_dialog_"_qs + suffix)));
+        confirm->dismiss();
+        EXPECT_FALSE(waitForTask(std::move(confirmTask)));
+
+        AppSnackbars::success(&window, label("Shipment saved", QStringLiteral("تم حفظ الشحنة")));
+        EXPECT_EQ(window.findChildren<SnackbarToast*>().size(), 1);
+        EXPECT_TRUE(grabToPng(&window, galleryPath(u"snackbar_"_qs + suffix)));
+    }
+}
+
+}  // namespace
