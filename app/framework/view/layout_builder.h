@@ -74,7 +74,7 @@ public:
     std::unique_ptr<QLayout> createLayout() const;
     // Installs the layout on `host`, which must not have one yet, and returns it.
     QLayout* attachTo(QWidget* host) const;
-    // A new plain widget laid out by this spec.
+    // A new plain widget laid out by this builder.
     QWidget* build(QWidget* parent = nullptr) const;
 
 protected:
@@ -89,7 +89,7 @@ protected:
     Qt::Alignment alignment_;
 };
 
-// The chainable settings; each returns an adjusted copy, so a spec can be built in one expression.
+// The chainable settings; each returns an adjusted copy, so a layout can be described in one expression.
 template <typename Self>
 class LayoutBuilder : public LayoutSpec {
 public:
