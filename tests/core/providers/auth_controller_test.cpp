@@ -4,7 +4,7 @@
 #include "support/json_assertions.h"
 #include "support/reply_gate.h"
 
-#include "auth_fixture.h"
+#include "support/auth_fixture.h"
 
 #include "support/qt_printers.h"
 

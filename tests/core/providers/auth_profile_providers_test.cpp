@@ -3,7 +3,7 @@
 #include "framework/async/timeout_error.h"
 #include "support/reply_gate.h"
 
-#include "auth_fixture.h"
+#include "support/auth_fixture.h"
 
 #include "support/qt_printers.h"
 

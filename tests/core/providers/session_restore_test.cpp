@@ -1,7 +1,7 @@
 #include "core/network/laravel/backend_api_exception.h"
 #include "features/auth/data/repositories/laravel_session_restore.h"
 
-#include "auth_fixture.h"
+#include "support/auth_fixture.h"
 
 #include "support/qt_printers.h"
 

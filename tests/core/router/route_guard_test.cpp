@@ -4,7 +4,7 @@
 #include "framework/routing/route_matcher.h"
 #include "support/reply_gate.h"
 
-#include "../providers/auth_fixture.h"
+#include "support/auth_fixture.h"
 
 #include "support/qt_printers.h"
 
