@@ -1,9 +1,16 @@
 # With globbed sources, a newly added header does not rerun AUTOMOC under Ninja: the autogen step only
-# tracks the files it already knew. A list of the target's sources, rewritten only when it changes,
-# makes every added or removed file rerun it.
+# tracks the files it already knew. When the target's list of sources changes, its autogen output and
+# parse cache are removed at configure time, so the next build runs AUTOMOC again over every file.
 function(tarvo_autogen_follows_sources target)
   set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
   string(REPLACE ";" "\n" content "${ARGN}")
-  file(CONFIGURE OUTPUT ${list_file} CONTENT "${content}\n")
-  set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${list_file})
+  set(previous "")
+  if(EXISTS ${list_file})
+    file(READ ${list_file} previous)
+  endif()
+  if(NOT previous STREQUAL content)
+    file(WRITE ${list_file} "${content}")
+    file(REMOVE_RECURSE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen
+      ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}_autogen.dir/ParseCache.txt)
+  endif()
 endfunction()
