@@ -1,0 +1,48 @@
+#include "core/printing/print_options.h"
+
+#include "core/printing/paper_size_option.h"
+#include "features/awb_settings/data/models/awb_config.h"
+
+#include <algorithm>
+
+namespace tarvo {
+
+namespace {
+
+AwbConfig sessionConfig(const PrintOptions& options) {
+    AwbConfig config;
+    config.id = QStringLiteral("session-print-options");
+    config.name = QStringLiteral("قالب مخصص");
+    config.isSystemDefault = false;
+    config.isActive = false;
+    config.paperSize = options.paperSize;
+    config.templateName = QStringLiteral("default");
+    config.awbPrefix = QStringLiteral("TRV");
+    config.awbRandomLength = 8;
+    config.showQr = true;
+    config.showBarcode = true;
+    config.defaultCopies = options.copies;
+    config.layoutStyle = QStringLiteral("classic");
+    return config;
+}
+
+}  // namespace
+
+PrintOptions PrintOptions::initialFor(const std::optional<AwbConfig>& config, std::optional<int> initialCopies) {
+    PrintOptions options;
+    options.paperSize = config && !config->paperSize.isEmpty() ? config->paperSize : QStringLiteral("A4");
+    const int copies = initialCopies.value_or(config ? config->defaultCopies : minCopies);
+    options.copies = std::clamp(copies, minCopies, maxCopies);
+    return options;
+}
+
+int expectedPageCountFor(const PrintOptions& options, int shipments) {
+    return awbPageCount(options.paperSize, shipments * options.copies);
+}
+
+AwbConfig applyPrintOptionsToConfig(const std::optional<AwbConfig>& config, const PrintOptions& options) {
+    if (config) return config->copyWith(options.paperSize, options.copies);
+    return sessionConfig(options);
+}
+
+}  // namespace tarvo

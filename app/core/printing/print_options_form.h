@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/printing/print_options.h"
+#include "framework/view/view.h"
+
+#include <qcoro/qcorotask.h>
+
+class QComboBox;
+class QLabel;
+
+namespace tarvo {
+
+class AppButton;
+
+// The form of the print options dialog: paper format, copies per waybill, the printing hint and the
+// pages that will come out. A stored format missing from the list stays chosen until another is picked.
+class PrintOptionsForm : public View {
+    Q_OBJECT
+public:
+    PrintOptionsForm(const std::optional<AwbConfig>& config, int waybills, std::optional<int> initialCopies,
+                     QWidget* parent = nullptr);
+
+    const PrintOptions& options() const { return options_; }
+
+protected:
+    void retranslateUi() override;
+
+private:
+    void refresh();
+
+    PrintOptions options_;
+    int waybills_;
+    QLabel* count_;
+    QLabel* explanation_;
+    QLabel* paperLabel_;
+    QComboBox* paperList_;
+    QLabel* hint_;
+    QLabel* copiesLabel_;
+    QComboBox* copiesList_;
+    QLabel* copiesUnit_;
+    QLabel* sheetFilling_;
+    QLabel* pages_;
+    AppButton* cancel_;
+    AppButton* preview_;
+};
+
+// Asks for the paper format and copies before labels are printed; nothing when cancelled or dismissed.
+QCoro::Task<std::optional<PrintOptions>> showPrintOptionsDialog(QWidget* context, std::optional<AwbConfig> config,
+                                                                int waybills,
+                                                                std::optional<int> initialCopies = std::nullopt);
+QCoro::Task<std::optional<PrintOptions>> showSingleShipmentPrintOptions(QWidget* context,
+                                                                        std::optional<AwbConfig> config);
+
+}  // namespace tarvo

@@ -1,0 +1,85 @@
+// Time per scrolled frame of a 10,000-row data table, beside a bare QTableView of the same model.
+#include "core/widgets/app_data_table.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QtCore/QElapsedTimer>
+#include <QtGui/QStandardItemModel>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QTableView>
+#include <cstdio>
+
+namespace {
+
+constexpr int rowCount = 10000;
+constexpr int columnCount = 8;
+constexpr int scrollStep = 120;
+
+QStandardItemModel& sharedModel() {
+    static QStandardItemModel* model = [] {
+        auto* m = new QStandardItemModel(rowCount, columnCount);
+        for (int r = 0; r < rowCount; ++r)
+            for (int c = 0; c < columnCount; ++c) m->setItem(r, c, new QStandardItem(QStringLiteral("شحنة %1-%2").arg(r).arg(c)));
+        return m;
+    }();
+    return *model;
+}
+
+struct Totals {
+    double seconds = 0;
+    long frames = 0;
+    double perFrameMs() const { return frames ? seconds * 1000.0 / frames : 0; }
+};
+Totals tableTotals;
+Totals bareTotals;
+
+// One frame: move the scrollbar a step (wrapping at the end) and paint the whole widget.
+void scrollFrames(benchmark::State& state, QWidget& shown, QTableView& view, Totals& totals) {
+    shown.resize(1200, 720);
+    shown.show();
+    shown.grab();
+    QScrollBar* bar = view.verticalScrollBar();
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        const int next = bar->value() + scrollStep;
+        bar->setValue(next > bar->maximum() ? 0 : next);
+        benchmark::DoNotOptimize(shown.grab());
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        state.SetIterationTime(seconds);
+        totals.seconds += seconds;
+        ++totals.frames;
+    }
+}
+
+void BM_DataTableScrollFrame(benchmark::State& state) {
+    tarvo::AppDataTable table(&sharedModel(), {.showCheckboxColumn = true,
+                                               .isRowSelected = [](int row) { return row % 7 == 0; },
+                                               .onRowSelectionToggled = [](int, bool) {},
+                                               .showDensityToggle = true});
+    scrollFrames(state, table, *table.tableView(), tableTotals);
+}
+
+void BM_BareTableViewScrollFrame(benchmark::State& state) {
+    QTableView view;
+    view.setModel(&sharedModel());
+    scrollFrames(state, view, view, bareTotals);
+}
+
+BENCHMARK(BM_BareTableViewScrollFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_DataTableScrollFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (tableTotals.frames && bareTotals.frames)
+        std::printf("per frame: data table %.3f ms, bare QTableView %.3f ms, ratio %.2f\n", tableTotals.perFrameMs(),
+                    bareTotals.perFrameMs(), tableTotals.perFrameMs() / bareTotals.perFrameMs());
+    return 0;
+}

@@ -1,0 +1,64 @@
+#include "core/printing/print_options_form.h"
+#include "core/theme/app_theme.h"
+#include "core/theme/app_theme_data.h"
+#include "core/theme/theme_in_force.h"
+#include "core/widgets/app_button.h"
+#include "core/widgets/app_dialog.h"
+#include "features/awb_settings/data/models/awb_config.h"
+#include "framework/async/wait_for_task.h"
+
+#include "scoped_language.h"
+#include "support/view_helpers.h"
+#include "support/wait_until.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QLabel>
+
+using namespace tarvo;
+
+namespace {
+
+TEST(PrintOptionsGallery, MultiUpFormInEveryLook) {
+    const struct {
+        const char* name;
+        bool dark;
+        const char* language;
+        const char* preview;
+    } looks[] = {{"light_ar", false, "ar", "معاينة وطباعة"},
+                 {"light_en", false, "en", "Preview & Print"},
+                 {"dark_ar", true, "ar", "معاينة وطباعة"},
+                 {"dark_en", true, "en", "Preview & Print"}};
+    AwbConfig config;
+    config.paperSize = QStringLiteral("A4_4up");
+    config.defaultCopies = 2;
+    for (const auto& look : looks) {
+        SCOPED_TRACE(look.name);
+        applyThemeToApplication(look.dark ? AppTheme::darkTheme() : AppTheme::lightTheme());
+        ScopedLanguage language(QString::fromLatin1(look.language));
+        QWidget window;
+        window.setAutoFillBackground(true);
+        window.resize(1000, 800);
+        window.show();
+        auto task = showPrintOptionsDialog(&window, config, 6);
+        AppDialog* dialog = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            for (AppDialog* open : window.findChildren<AppDialog*>())
+                if (open->isVisible()) dialog = open;
+            return dialog != nullptr;
+        }));
+        EXPECT_EQ(dialog->card()->width(), 560);
+        auto* preview = dialog->findChild<AppButton*>(QStringLiteral("printPreviewButton"));
+        EXPECT_EQ(preview->text(), QString::fromUtf8(look.preview));
+        EXPECT_TRUE(dialog->findChild<QLabel*>(QStringLiteral("printSheetFilling"))->isVisible());
+        const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery/print_options_") +
+                             QString::fromLatin1(look.name) + QStringLiteral(".png");
+        EXPECT_TRUE(grabToPng(dialog->card(), path)) << path.toStdString();
+        dialog->dismiss();
+        EXPECT_EQ(waitForTask(std::move(task)), std::nullopt);
+    }
+    applyThemeToApplication(AppTheme::lightTheme());
+}
+
+}  // namespace

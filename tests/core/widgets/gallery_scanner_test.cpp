@@ -1,0 +1,58 @@
+#include "core/theme/app_theme.h"
+#include "core/theme/app_theme_data.h"
+#include "core/theme/theme_in_force.h"
+#include "core/widgets/app_button.h"
+#include "core/widgets/app_dialog.h"
+#include "core/widgets/tarvo_barcode_scanner_dialog.h"
+#include "framework/async/wait_for_task.h"
+
+#include "scoped_language.h"
+#include "support/view_helpers.h"
+#include "support/wait_until.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QLineEdit>
+
+using namespace tarvo;
+
+namespace {
+
+TEST(ScannerGallery, DialogWithoutCameraInEveryLook) {
+    const struct {
+        const char* name;
+        bool dark;
+        const char* language;
+    } looks[] = {{"light_ar", false, "ar"}, {"light_en", false, "en"}, {"dark_ar", true, "ar"}, {"dark_en", true, "en"}};
+    for (const auto& look : looks) {
+        SCOPED_TRACE(look.name);
+        applyThemeToApplication(look.dark ? AppTheme::darkTheme() : AppTheme::lightTheme());
+        ScopedLanguage language(QString::fromLatin1(look.language));
+        QWidget window;
+        window.setAutoFillBackground(true);
+        window.resize(1000, 760);
+        window.show();
+        auto task = showTarvoBarcodeScanner(&window, QStringLiteral("وجّه الكاميرا على باركود الشحنة"),
+                                            QStringLiteral("مسح كود الشحنة"));
+        AppDialog* dialog = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            for (AppDialog* open : window.findChildren<AppDialog*>())
+                if (open->isVisible()) dialog = open;
+            return dialog != nullptr;
+        }));
+        auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("manualCodeField"));
+        EXPECT_EQ(field->placeholderText(), QStringLiteral("اكتب الكود بإيدك"));
+        EXPECT_EQ(dialog->findChild<AppButton*>(QStringLiteral("scannerCancelButton"))->text(), QStringLiteral("إلغاء"));
+        EXPECT_EQ(dialog->findChild<QWidget*>(QStringLiteral("cameraBox"))->size(), QSize(440, 308));
+        const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery/scanner_dialog_") +
+                             QString::fromLatin1(look.name) + QStringLiteral(".png");
+        EXPECT_EQ(field->width(), 440);
+        EXPECT_TRUE(grabToPng(dialog->card(), path)) << path.toStdString();
+        dialog->dismiss();
+        EXPECT_EQ(waitForTask(std::move(task)), std::nullopt);
+    }
+    applyThemeToApplication(AppTheme::lightTheme());
+}
+
+}  // namespace
