@@ -2,36 +2,15 @@
 
 #include "core/theme/app_type.h"
 #include "core/widgets/collapse.h"
+#include "core/widgets/colour_dot.h"
 #include "core/widgets/theme_divider.h"
 #include "core/widgets/themed_text.h"
 
-#include <QtGui/QPainter>
 #include <QtWidgets/QBoxLayout>
 
 namespace tarvo {
 
 namespace {
-
-class Dot : public QWidget {
-public:
-    Dot(quint32 colour, int diameter, QWidget* parent) : QWidget(parent), colour_(colour) {
-        setObjectName(QStringLiteral("app_kpi_dot"));
-        setFixedSize(diameter, diameter);
-    }
-    quint32 colour() const { return colour_; }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor::fromRgba(colour_));
-        painter.drawEllipse(QRectF(rect()));
-    }
-
-private:
-    quint32 colour_;
-};
 
 QWidget* cellOf(const AppKpiItem& item, QWidget* parent) {
     auto* cell = new QWidget(parent);
@@ -40,7 +19,7 @@ QWidget* cellOf(const AppKpiItem& item, QWidget* parent) {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(10);
     if (!item.icon.isNull() || item.color)
-        row->addWidget(new Dot(item.color.value_or(AppKpiStrip::defaultDotColor), 9, cell), 0, Qt::AlignVCenter);
+        row->addWidget(new ColourDot(item.color.value_or(AppKpiStrip::defaultDotColor), 9, QStringLiteral("app_kpi_dot"), cell), 0, Qt::AlignVCenter);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     auto* value = new ThemedText(QStringLiteral("app_kpi_value"), [] {

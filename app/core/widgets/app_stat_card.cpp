@@ -1,36 +1,12 @@
 #include "core/widgets/app_stat_card.h"
 
 #include "core/theme/app_type.h"
+#include "core/widgets/colour_dot.h"
 #include "core/widgets/themed_text.h"
 
-#include <QtGui/QPainter>
 #include <QtWidgets/QVBoxLayout>
 
 namespace tarvo {
-
-namespace {
-
-class AccentDot : public QWidget {
-public:
-    AccentDot(quint32 colour, QWidget* parent) : QWidget(parent), colour_(colour) {
-        setObjectName(QStringLiteral("app_stat_card_dot"));
-        setFixedSize(10, 10);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor::fromRgba(colour_));
-        painter.drawEllipse(QRectF(rect()));
-    }
-
-private:
-    quint32 colour_;
-};
-
-}  // namespace
 
 AppStatCard::AppStatCard(const QString& label, const QString& value, quint32 accent, QWidget* parent)
     : CardFrame(parent), accent_(accent) {
@@ -52,7 +28,7 @@ AppStatCard::AppStatCard(const QString& label, const QString& value, quint32 acc
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(19, 19, 19, 21);
     column->setSpacing(8);
-    column->addWidget(new AccentDot(accent, this));
+    column->addWidget(new ColourDot(accent, 10, QStringLiteral("app_stat_card_dot"), this));
     column->addWidget(valueText);
     column->addWidget(labelText);
 }
