@@ -10,6 +10,7 @@
 #include "framework/async/wait_for_task.h"
 
 #include "scoped_language.h"
+#include "dialog_helpers.h"
 #include "support/view_helpers.h"
 
 #include <gtest/gtest.h>
@@ -31,17 +32,9 @@ protected:
 
     // The dialog open over the window (a closed one may still wait for its deletion).
     AppDialog* openDialog() {
-        AppDialog* open = nullptr;
-        EXPECT_TRUE(waitUntil([&] {
-            for (AppDialog* dialog : window_.findChildren<AppDialog*>())
-                if (dialog->isVisible()) open = dialog;
-            return open != nullptr;
-        }));
-        return open;
+        return waitForOpenDialog(window_);
     }
 
-    // A press on the dimmed room beside the card.
-    static void pressOutside(AppDialog* dialog) { QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(4, 4)); }
 
     QWidget window_;
 };
@@ -107,7 +100,7 @@ TEST_F(AppDialogTest, CloseButtonAndPressOutsideCloseWithoutAValue) {
         AppDialog* dialog = openDialog();
         ASSERT_TRUE(dialog);
         if (viaCloseButton) click(dialog, u"app_dialog_close"_qs);
-        else pressOutside(dialog);
+        else pressOutsideCard(dialog);
         EXPECT_EQ(waitForTask(std::move(task)), std::nullopt);
     }
 }
@@ -121,7 +114,7 @@ TEST_F(AppDialogTest, NotBarrierDismissibleHasNoCloseButtonAndIgnoresPressesOuts
     AppDialog* dialog = openDialog();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->findChild<PaintedButton*>(u"app_dialog_close"_qs), nullptr);
-    pressOutside(dialog);
+    pressOutsideCard(dialog);
     QTest::keyClick(dialog, Qt::Key_Escape);
     QCoreApplication::processEvents();
     EXPECT_TRUE(dialog->isVisible());
@@ -157,7 +150,7 @@ TEST_F(AppDialogTest, ConfirmAnswersTrueOnlyWhenConfirmed) {
         switch (c.answer) {
         case Answer::confirm: click(confirm); break;
         case Answer::cancel: click(dialog, u"app_confirm_cancel"_qs); break;
-        case Answer::outside: pressOutside(dialog); break;
+        case Answer::outside: pressOutsideCard(dialog); break;
         case Answer::escape: QTest::keyClick(dialog, Qt::Key_Escape); break;
         }
         EXPECT_EQ(waitForTask(std::move(task)), c.result);

@@ -7,6 +7,7 @@
 #include "core/widgets/tarvo_barcode_scanner_dialog.h"
 #include "framework/async/wait_for_task.h"
 
+#include "dialog_helpers.h"
 #include "support/wait_until.h"
 
 #include <gtest/gtest.h>
@@ -113,13 +114,7 @@ protected:
     }
 
     AppDialog* openDialog() {
-        AppDialog* open = nullptr;
-        EXPECT_TRUE(waitUntil([&] {
-            for (AppDialog* dialog : window_.findChildren<AppDialog*>())
-                if (dialog->isVisible()) open = dialog;
-            return open != nullptr;
-        }));
-        return open;
+        return waitForOpenDialog(window_);
     }
 
     static QLineEdit* field(AppDialog* dialog) {
@@ -180,7 +175,7 @@ TEST_F(BarcodeScannerDialogTest, TapOutsideGivesNothing) {
     auto task = open();
     AppDialog* dialog = openDialog();
     ASSERT_NE(dialog, nullptr);
-    QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(4, 4));
+    pressOutsideCard(dialog);
     EXPECT_EQ(waitForTask(std::move(task)), std::nullopt);
 }
 

@@ -21,6 +21,7 @@
 #include "core/widgets/themed_text.h"
 #include "features/shipment/data/models/shipment_status.h"
 #include "scoped_language.h"
+#include "gallery.h"
 #include "support/view_helpers.h"
 
 #include <gtest/gtest.h>
@@ -122,7 +123,7 @@ protected:
             << page->minimumSizeHint().height();
         // Blocks that switch their arrangement on a resize ask their parents for a new layout; let it settle.
         for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
-        const QString path = QCoreApplication::applicationDirPath() + u"/../gallery/"_qs + name + u".png"_qs;
+        const QString path = galleryImagePath(name);
         EXPECT_TRUE(grabToPng(page, path)) << path.toStdString();
     }
 

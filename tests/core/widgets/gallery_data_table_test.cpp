@@ -4,6 +4,7 @@
 #include "core/widgets/app_data_table.h"
 #include "core/widgets/app_empty_view.h"
 #include "scoped_language.h"
+#include "gallery.h"
 #include "support/view_helpers.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,6 @@ TEST(DataTableGallery, GrabsTheTableFilledAndEmptyInEveryLook) {
                         new QStandardItem(QStringLiteral("%1 ج.م").arg(150 + r * 10))});
     QStandardItemModel none(0, 5);
     const std::set<int> selected{1, 4};
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery/");
 
     for (const Look& look : looks) {
         SCOPED_TRACE(look.name);
@@ -58,14 +58,14 @@ TEST(DataTableGallery, GrabsTheTableFilledAndEmptyInEveryLook) {
         filled.show();
         EXPECT_TRUE(filled.isFilterBeside());
         EXPECT_GE(filled.tableView()->horizontalHeader()->length(), AppDataTable::defaultMinTableWidth);
-        EXPECT_TRUE(grabToPng(&filled, dir + QStringLiteral("data_table_%1.png").arg(look.name)));
+        EXPECT_TRUE(grabToPng(&filled, galleryImagePath(QStringLiteral("data_table_%1").arg(look.name))));
 
         AppDataTable empty(&none, {.showDensityToggle = true});
         empty.resize(700, 320);
         empty.show();
         EXPECT_TRUE(empty.isShowingEmpty());
         EXPECT_TRUE(empty.findChild<AppEmptyView*>()->isVisible());
-        EXPECT_TRUE(grabToPng(&empty, dir + QStringLiteral("data_table_empty_%1.png").arg(look.name)));
+        EXPECT_TRUE(grabToPng(&empty, galleryImagePath(QStringLiteral("data_table_empty_%1").arg(look.name))));
     }
     applyThemeToApplication(AppTheme::lightTheme());
 }

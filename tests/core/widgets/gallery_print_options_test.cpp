@@ -8,6 +8,8 @@
 #include "framework/async/wait_for_task.h"
 
 #include "scoped_language.h"
+#include "dialog_helpers.h"
+#include "gallery.h"
 #include "support/view_helpers.h"
 #include "support/wait_until.h"
 
@@ -42,18 +44,13 @@ TEST(PrintOptionsGallery, MultiUpFormInEveryLook) {
         window.resize(1000, 800);
         window.show();
         auto task = showPrintOptionsDialog(&window, config, 6);
-        AppDialog* dialog = nullptr;
-        ASSERT_TRUE(waitUntil([&] {
-            for (AppDialog* open : window.findChildren<AppDialog*>())
-                if (open->isVisible()) dialog = open;
-            return dialog != nullptr;
-        }));
+        AppDialog* dialog = waitForOpenDialog(window);
+        ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->card()->width(), 560);
         auto* preview = dialog->findChild<AppButton*>(QStringLiteral("printPreviewButton"));
         EXPECT_EQ(preview->text(), QString::fromUtf8(look.preview));
         EXPECT_TRUE(dialog->findChild<QLabel*>(QStringLiteral("printSheetFilling"))->isVisible());
-        const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery/print_options_") +
-                             QString::fromLatin1(look.name) + QStringLiteral(".png");
+        const QString path = galleryImagePath(QStringLiteral("print_options_") + QString::fromLatin1(look.name));
         EXPECT_TRUE(grabToPng(dialog->card(), path)) << path.toStdString();
         dialog->dismiss();
         EXPECT_EQ(waitForTask(std::move(task)), std::nullopt);

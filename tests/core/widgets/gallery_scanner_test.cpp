@@ -7,6 +7,8 @@
 #include "framework/async/wait_for_task.h"
 
 #include "scoped_language.h"
+#include "dialog_helpers.h"
+#include "gallery.h"
 #include "support/view_helpers.h"
 #include "support/wait_until.h"
 
@@ -20,12 +22,7 @@ using namespace tarvo;
 namespace {
 
 TEST(ScannerGallery, DialogWithoutCameraInEveryLook) {
-    const struct {
-        const char* name;
-        bool dark;
-        const char* language;
-    } looks[] = {{"light_ar", false, "ar"}, {"light_en", false, "en"}, {"dark_ar", true, "ar"}, {"dark_en", true, "en"}};
-    for (const auto& look : looks) {
+    for (const GalleryLook& look : galleryLooks) {
         SCOPED_TRACE(look.name);
         applyThemeToApplication(look.dark ? AppTheme::darkTheme() : AppTheme::lightTheme());
         ScopedLanguage language(QString::fromLatin1(look.language));
@@ -35,18 +32,13 @@ TEST(ScannerGallery, DialogWithoutCameraInEveryLook) {
         window.show();
         auto task = showTarvoBarcodeScanner(&window, QStringLiteral("وجّه الكاميرا على باركود الشحنة"),
                                             QStringLiteral("مسح كود الشحنة"));
-        AppDialog* dialog = nullptr;
-        ASSERT_TRUE(waitUntil([&] {
-            for (AppDialog* open : window.findChildren<AppDialog*>())
-                if (open->isVisible()) dialog = open;
-            return dialog != nullptr;
-        }));
+        AppDialog* dialog = waitForOpenDialog(window);
+        ASSERT_NE(dialog, nullptr);
         auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("manualCodeField"));
         EXPECT_EQ(field->placeholderText(), QStringLiteral("اكتب الكود بإيدك"));
         EXPECT_EQ(dialog->findChild<AppButton*>(QStringLiteral("scannerCancelButton"))->text(), QStringLiteral("إلغاء"));
         EXPECT_EQ(dialog->findChild<QWidget*>(QStringLiteral("cameraBox"))->size(), QSize(440, 308));
-        const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery/scanner_dialog_") +
-                             QString::fromLatin1(look.name) + QStringLiteral(".png");
+        const QString path = galleryImagePath(QStringLiteral("scanner_dialog_") + QString::fromLatin1(look.name));
         EXPECT_EQ(field->width(), 440);
         EXPECT_TRUE(grabToPng(dialog->card(), path)) << path.toStdString();
         dialog->dismiss();

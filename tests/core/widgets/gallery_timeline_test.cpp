@@ -24,6 +24,7 @@
 #include "loopback_image_fetcher.h"
 #include "png_bytes.h"
 #include "scoped_language.h"
+#include "gallery.h"
 #include "support/fake_backend.h"
 #include "support/view_helpers.h"
 
@@ -65,7 +66,7 @@ protected:
         page.resize(size);
         page.show();
         ASSERT_TRUE(waitUntil([&] { return page.isVisible() && block->isVisible(); }));
-        const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery/") + name + ".png";
+        const QString path = galleryImagePath(name);
         EXPECT_TRUE(grabToPng(&page, path)) << path.toStdString();
         layout->removeWidget(block);
         block->setParent(nullptr);

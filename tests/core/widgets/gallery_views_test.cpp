@@ -18,6 +18,8 @@
 #include "framework/view/layout_builder.h"
 
 #include "scoped_language.h"
+#include "dialog_helpers.h"
+#include "gallery.h"
 #include "support/view_helpers.h"
 
 #include <gtest/gtest.h>
@@ -49,19 +51,9 @@ class ViewsGallery : public ::testing::Test {
 protected:
     void TearDown() override { applyThemeToApplication(AppTheme::lightTheme()); }
 
-    static QString galleryPath(const QString& name) {
-        return QCoreApplication::applicationDirPath() + u"/../gallery/"_qs + name + u".png"_qs;
-    }
-
     // The dialog open over the window.
     static AppDialog* openDialog(QWidget& window) {
-        AppDialog* open = nullptr;
-        EXPECT_TRUE(waitUntil([&] {
-            for (AppDialog* dialog : window.findChildren<AppDialog*>())
-                if (dialog->isVisible()) open = dialog;
-            return open != nullptr;
-        }));
-        return open;
+        return waitForOpenDialog(window);
     }
 
     // Shows the block on the page background at that size and saves what it paints.
@@ -74,7 +66,7 @@ protected:
         page.resize(size);
         page.show();
         ASSERT_TRUE(waitUntil([&] { return page.isVisible() && block->size() == size; }));
-        const QString path = galleryPath(name);
+        const QString path = galleryImagePath(name);
         EXPECT_TRUE(grabToPng(&page, path)) << path.toStdString();
         layout->removeWidget(block);
         block->setParent(nullptr);
@@ -170,7 +162,7 @@ TEST_F(ViewsGallery, ButtonsDialogsAndSnackbarsInLightAndDarkArabicAndEnglish) {
         AppDialog* dialog = openDialog(window);
         ASSERT_TRUE(dialog);
         EXPECT_EQ(dialog->card()->width(), 560);
-        EXPECT_TRUE(grabToPng(dialog->card(), galleryPath(u"dialog_"_qs + suffix)));
+        EXPECT_TRUE(grabToPng(dialog->card(), galleryImagePath(u"dialog_"_qs + suffix)));
         dialog->dismiss();
         EXPECT_EQ(waitForTask(std::move(dialogTask)), std::nullopt);
 
@@ -182,13 +174,13 @@ TEST_F(ViewsGallery, ButtonsDialogsAndSnackbarsInLightAndDarkArabicAndEnglish) {
         ASSERT_TRUE(confirm);
         EXPECT_EQ(findByKey<AppButton>(confirm, u"app_confirm_accept"_qs)->text(), en ? u"Confirm"_qs : u"تأكيد"_qs);
         EXPECT_EQ(findByKey<AppButton>(confirm, u"app_confirm_cancel"_qs)->text(), en ? u"Cancel"_qs : u"إلغاء"_qs);
-        EXPECT_TRUE(grabToPng(confirm->card(), galleryPath(u"confirm_dialog_"_qs + suffix)));
+        EXPECT_TRUE(grabToPng(confirm->card(), galleryImagePath(u"confirm_dialog_"_qs + suffix)));
         confirm->dismiss();
         EXPECT_FALSE(waitForTask(std::move(confirmTask)));
 
         AppSnackbars::success(&window, label("Shipment saved", QStringLiteral("تم حفظ الشحنة")));
         EXPECT_EQ(window.findChildren<SnackbarToast*>().size(), 1);
-        EXPECT_TRUE(grabToPng(&window, galleryPath(u"snackbar_"_qs + suffix)));
+        EXPECT_TRUE(grabToPng(&window, galleryImagePath(u"snackbar_"_qs + suffix)));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "framework/async/wait_for_task.h"
 
 #include "scoped_language.h"
+#include "dialog_helpers.h"
 #include "support/wait_until.h"
 
 #include <gtest/gtest.h>
@@ -33,13 +34,7 @@ protected:
     }
 
     AppDialog* openDialog() {
-        AppDialog* open = nullptr;
-        EXPECT_TRUE(waitUntil([&] {
-            for (AppDialog* dialog : window_.findChildren<AppDialog*>())
-                if (dialog->isVisible()) open = dialog;
-            return open != nullptr;
-        }));
-        return open;
+        return waitForOpenDialog(window_);
     }
 
     template <typename T>
@@ -110,7 +105,7 @@ TEST_F(PrintOptionsDialogTest, CancelAndDismissGiveNothing) {
         if (viaCancel)
             QTest::mouseClick(find<AppButton>(dialog, "printCancelButton"), Qt::LeftButton);
         else
-            QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(4, 4));
+            pressOutsideCard(dialog);
         EXPECT_EQ(waitForTask(std::move(task)), std::nullopt);
     }
 }

@@ -3,6 +3,7 @@
 #include "core/theme/theme_in_force.h"
 #include "core/widgets/pdf_document_preview.h"
 #include "scoped_language.h"
+#include "gallery.h"
 #include "support/view_helpers.h"
 #include "support/wait_until.h"
 
@@ -15,12 +16,7 @@ using namespace tarvo;
 namespace {
 
 TEST(PrintPreviewGallery, GenerationFailureInEveryLook) {
-    const struct {
-        const char* name;
-        bool dark;
-        const char* language;
-    } looks[] = {{"light_ar", false, "ar"}, {"light_en", false, "en"}, {"dark_ar", true, "ar"}, {"dark_en", true, "en"}};
-    for (const auto& look : looks) {
+    for (const GalleryLook& look : galleryLooks) {
         SCOPED_TRACE(look.name);
         applyThemeToApplication(look.dark ? AppTheme::darkTheme() : AppTheme::lightTheme());
         ScopedLanguage language(QString::fromLatin1(look.language));
@@ -31,8 +27,7 @@ TEST(PrintPreviewGallery, GenerationFailureInEveryLook) {
         preview.show();
         ASSERT_TRUE(waitUntil([&] { return preview.hasFailed(); }));
         QCoreApplication::processEvents();
-        const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery/print_preview_failure_") +
-                             QString::fromLatin1(look.name) + QStringLiteral(".png");
+        const QString path = galleryImagePath(QStringLiteral("print_preview_failure_") + QString::fromLatin1(look.name));
         EXPECT_TRUE(grabToPng(&preview, path)) << path.toStdString();
     }
     applyThemeToApplication(AppTheme::lightTheme());
