@@ -32,9 +32,11 @@ PrintOptions PrintOptions::initialFor(const std::optional<AwbConfig>& config, st
     PrintOptions options;
     options.paperSize = config && !config->paperSize.isEmpty() ? config->paperSize : QStringLiteral("A4");
     const int copies = initialCopies.value_or(config ? config->defaultCopies : minCopies);
-    options.copies = std::clamp(copies, minCopies, maxCopies);
+    options.copies = clampedCopies(copies);
     return options;
 }
+
+int PrintOptions::clampedCopies(int copies) { return std::clamp(copies, minCopies, maxCopies); }
 
 int expectedPageCountFor(const PrintOptions& options, int shipments) {
     return awbPageCount(options.paperSize, shipments * options.copies);

@@ -17,6 +17,9 @@ struct PrintOptions {
 
     bool operator==(const PrintOptions&) const = default;
 
+    // Any number of copies brought into the range 1 to 5.
+    static int clampedCopies(int copies);
+
     // What the options form starts with: the configuration's paper size (A4 without one, an unknown
     // stored format kept as it is) and the copies asked for, else the configuration's, else one.
     static PrintOptions initialFor(const std::optional<AwbConfig>& config, std::optional<int> initialCopies);

@@ -3,15 +3,21 @@
 #include "core/localization/app_localization_context.h"
 #include "core/printing/paper_size_option.h"
 #include "core/printing/print_options_texts.h"
+#include "core/theme/app_colors.h"
+#include "core/theme/app_type.h"
+#include "core/theme/color_space.h"
 #include "core/widgets/app_button.h"
 #include "core/widgets/app_button_variant.h"
+#include "core/widgets/app_copies_selector.h"
 #include "core/widgets/app_dialog.h"
+#include "core/widgets/app_glyph.h"
+#include "core/widgets/tinted_notice.h"
+#include "core/widgets/themed_text.h"
 #include "features/awb_settings/data/models/awb_config.h"
+#include "framework/view/layout_builder.h"
 
 #include <QtWidgets/QComboBox>
-#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QVBoxLayout>
 
 namespace tarvo {
 
@@ -25,6 +31,17 @@ QLabel* wrappingLabel(const QString& key, QWidget* parent) {
     return label;
 }
 
+// A faint wash of the secondary text colour reads as a quiet panel on light and dark cards alike.
+constexpr quint32 noteBlue = 0xFF2563EB;
+
+TintedNotice::Look hintLook() { return {color_space::withOpacity(AppColors::textSubOn(), 0.08), 0, noteBlue}; }
+
+TintedNotice::Look pageCountLook() { return TintedNotice::tinted(noteBlue, 0.06); }
+
+AppGlyph hintGlyph(const QString& paperSize) {
+    return paperSizeOptionFor(paperSize).thermal ? AppGlyph::warningTriangle : AppGlyph::squareOutline;
+}
+
 }  // namespace
 
 PrintOptionsForm::PrintOptionsForm(const std::optional<AwbConfig>& config, int waybills,
@@ -32,16 +49,21 @@ PrintOptionsForm::PrintOptionsForm(const std::optional<AwbConfig>& config, int w
     : View(parent),
       options_(PrintOptions::initialFor(config, initialCopies)),
       waybills_(waybills),
-      count_(wrappingLabel(QStringLiteral("printWaybillCount"), this)),
+      count_(new ThemedText(QStringLiteral("printWaybillCount"), [] { return AppType::sectionTitle(); }, 2, this)),
       explanation_(wrappingLabel(QStringLiteral("printExplanation"), this)),
       paperLabel_(wrappingLabel(QStringLiteral("printPaperLabel"), this)),
       paperList_(new QComboBox(this)),
-      hint_(wrappingLabel(QStringLiteral("printPaperHint"), this)),
+      hintBox_(new TintedNotice(QStringLiteral("printPaperHintBox"), QStringLiteral("printPaperHint"),
+                                hintGlyph(options_.paperSize), hintLook, this)),
       copiesLabel_(wrappingLabel(QStringLiteral("printCopiesLabel"), this)),
-      copiesList_(new QComboBox(this)),
+      copies_(new AppCopiesSelector(options_.copies, [this](int copies) {
+          options_.copies = copies;
+          refresh();
+      }, this)),
       copiesUnit_(wrappingLabel(QStringLiteral("printCopiesUnit"), this)),
       sheetFilling_(wrappingLabel(QStringLiteral("printSheetFilling"), this)),
-      pages_(wrappingLabel(QStringLiteral("printPageCount"), this)),
+      pagesBox_(new TintedNotice(QStringLiteral("printPageCountBox"), QStringLiteral("printPageCount"),
+                                 AppGlyph::document, pageCountLook, this)),
       cancel_(new AppButton(QString(), [this] {
           if (auto* dialog = qobject_cast<AppDialog*>(window())) dialog->dismiss();
       }, AppButtonVariant::tertiary, this)),
@@ -50,38 +72,21 @@ PrintOptionsForm::PrintOptionsForm(const std::optional<AwbConfig>& config, int w
       }, AppButtonVariant::primary, this)) {
     setObjectName(QStringLiteral("printOptionsForm"));
     paperList_->setObjectName(QStringLiteral("printPaperList"));
-    copiesList_->setObjectName(QStringLiteral("printCopiesList"));
+    copies_->setObjectName(QStringLiteral("printCopiesSelector"));
     cancel_->setObjectName(QStringLiteral("printCancelButton"));
     preview_->setObjectName(QStringLiteral("printPreviewButton"));
+    preview_->setIcon(glyphIcon(AppGlyph::preview));
     for (const PaperSizeOption& option : PaperSizeOption::all()) paperList_->addItem(QString(), option.value);
-    for (int copies = PrintOptions::minCopies; copies <= PrintOptions::maxCopies; ++copies)
-        copiesList_->addItem(QString::number(copies), copies);
     connect(paperList_, &QComboBox::activated, this, [this](int index) {
         options_.paperSize = paperList_->itemData(index).toString();
         refresh();
     });
-    connect(copiesList_, &QComboBox::activated, this, [this](int index) {
-        options_.copies = copiesList_->itemData(index).toInt();
-        refresh();
-    });
 
-    auto* copiesRow = new QHBoxLayout;
-    copiesRow->addWidget(copiesList_);
-    copiesRow->addWidget(copiesUnit_, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cancel_);
-    buttons->addWidget(preview_);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
-    for (QWidget* widget : std::initializer_list<QWidget*>{count_, explanation_, paperLabel_, paperList_, hint_,
-                                                           copiesLabel_})
-        column->addWidget(widget);
-    column->addLayout(copiesRow);
-    column->addWidget(sheetFilling_);
-    column->addWidget(pages_);
-    column->addLayout(buttons);
+    Column{count_, explanation_, paperLabel_, paperList_, hintBox_, copiesLabel_,
+           Row{copies_, Flex{1, copiesUnit_}}.spacing(10), sheetFilling_, pagesBox_, Stretch{},
+           Row{Stretch{}, cancel_, preview_}.spacing(8)}
+        .spacing(10)
+        .attachTo(this);
     retranslateUi();
 }
 
@@ -101,12 +106,14 @@ void PrintOptionsForm::retranslateUi() {
 
 void PrintOptionsForm::refresh() {
     paperList_->setCurrentIndex(paperList_->findData(options_.paperSize));
-    copiesList_->setCurrentIndex(copiesList_->findData(options_.copies));
-    hint_->setText(print_options_texts::hint(options_.paperSize));
+    copies_->setCopies(options_.copies);
+    hintBox_->setGlyph(hintGlyph(options_.paperSize));
+    hintBox_->setText(print_options_texts::hint(options_.paperSize));
     const std::optional<QString> filling = print_options_texts::sheetFilling(options_.paperSize, options_.copies);
     sheetFilling_->setVisible(filling.has_value());
     sheetFilling_->setText(filling.value_or(QString()));
-    pages_->setText(print_options_texts::pagesGenerated(awbPageCount(options_.paperSize, waybills_ * options_.copies)));
+    const int pages = awbPageCount(options_.paperSize, waybills_ * options_.copies);
+    pagesBox_->setText(print_options_texts::pagesGenerated(pages));
 }
 
 QCoro::Task<std::optional<PrintOptions>> showPrintOptionsDialog(QWidget* context, std::optional<AwbConfig> config,
@@ -115,6 +122,7 @@ QCoro::Task<std::optional<PrintOptions>> showPrintOptionsDialog(QWidget* context
     parts.title = print_options_texts::dialogTitle(waybills);
     parts.content = new PrintOptionsForm(config, waybills, initialCopies);
     parts.size = AppDialogSize::md;
+    parts.headerIcon = glyphIcon(AppGlyph::print);
     std::optional<QVariant> value = co_await AppDialog::run(context, std::move(parts));
     std::optional<PrintOptions> chosen;
     if (value) {

@@ -11,6 +11,9 @@ class QLabel;
 namespace tarvo {
 
 class AppButton;
+class AppCopiesSelector;
+class TintedNotice;
+class ThemedText;
 
 // The form of the print options dialog: paper format, copies per waybill, the printing hint and the
 // pages that will come out. A stored format missing from the list stays chosen until another is picked.
@@ -30,16 +33,16 @@ private:
 
     PrintOptions options_;
     int waybills_;
-    QLabel* count_;
+    ThemedText* count_;
     QLabel* explanation_;
     QLabel* paperLabel_;
     QComboBox* paperList_;
-    QLabel* hint_;
+    TintedNotice* hintBox_;
     QLabel* copiesLabel_;
-    QComboBox* copiesList_;
+    AppCopiesSelector* copies_;
     QLabel* copiesUnit_;
     QLabel* sheetFilling_;
-    QLabel* pages_;
+    TintedNotice* pagesBox_;
     AppButton* cancel_;
     AppButton* preview_;
 };

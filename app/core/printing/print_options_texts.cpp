@@ -21,11 +21,15 @@ QString paperItem(const PaperSizeOption& option) {
     return trText(option.labelAr + separator + option.sizeAr, option.labelEn + separator + option.sizeEn);
 }
 
+std::optional<QString> ownHint(const PaperSizeOption& option) {
+    if (!option.hintAr || !option.hintEn) return std::nullopt;
+    return trText(*option.hintAr, *option.hintEn);
+}
+
 QString hint(const QString& paperSize) {
-    const PaperSizeOption& option = paperSizeOptionFor(paperSize);
-    if (option.hintAr && option.hintEn) return trText(*option.hintAr, *option.hintEn);
-    return trText(QStringLiteral("اطبع بحجم Actual size / 100% من غير تصغير."),
-                  QStringLiteral("Print at Actual Size / 100% without scaling."));
+    return ownHint(paperSizeOptionFor(paperSize))
+        .value_or(trText(QStringLiteral("اطبع بحجم Actual size / 100% من غير تصغير."),
+                         QStringLiteral("Print at Actual Size / 100% without scaling.")));
 }
 
 std::optional<QString> sheetFilling(const QString& paperSize, int copies) {

@@ -99,12 +99,77 @@ void drawGlyph(QPainter& p, AppGlyph glyph) {
         p.drawPath(tray);
         break;
     }
+    case AppGlyph::print:
+        p.drawRect(QRectF(7, 3.5, 10, 5));
+        p.drawRoundedRect(QRectF(3, 8.5, 18, 8.5), 2, 2);
+        p.drawRect(QRectF(7, 13.5, 10, 7));
+        p.drawPoint(QPointF(17.5, 11.5));
+        break;
+    case AppGlyph::squareOutline:
+        p.drawRoundedRect(QRectF(4.5, 4.5, 15, 15), 1.5, 1.5);
+        break;
+    case AppGlyph::document: {
+        QPainterPath sheet;
+        sheet.moveTo(14, 2.8);
+        sheet.lineTo(6, 2.8);
+        sheet.lineTo(6, 21.2);
+        sheet.lineTo(18, 21.2);
+        sheet.lineTo(18, 6.8);
+        sheet.closeSubpath();
+        p.drawPath(sheet);
+        p.drawLine(QPointF(9, 12.5), QPointF(15, 12.5));
+        p.drawLine(QPointF(9, 16.5), QPointF(15, 16.5));
+        break;
+    }
+    case AppGlyph::preview: {
+        QPainterPath eye;
+        eye.moveTo(2, 12);
+        eye.quadTo(12, 2, 22, 12);
+        eye.quadTo(12, 22, 2, 12);
+        p.drawPath(eye);
+        p.drawEllipse(QPointF(12, 12), 3.2, 3.2);
+        break;
+    }
+    case AppGlyph::download: {
+        p.drawLine(QPointF(12, 3.5), QPointF(12, 15));
+        QPainterPath head;
+        head.moveTo(7, 10.5);
+        head.lineTo(12, 15.5);
+        head.lineTo(17, 10.5);
+        p.drawPath(head);
+        p.drawLine(QPointF(4.5, 20), QPointF(19.5, 20));
+        break;
+    }
+    case AppGlyph::arrowBack: {
+        p.drawLine(QPointF(4.5, 12), QPointF(19.5, 12));
+        QPainterPath head;
+        head.moveTo(11, 5.5);
+        head.lineTo(4.5, 12);
+        head.lineTo(11, 18.5);
+        p.drawPath(head);
+        break;
+    }
+    case AppGlyph::pdfDocument: {
+        p.drawRoundedRect(QRectF(6.5, 2.5, 15, 15), 1.5, 1.5);
+        QPainterPath under;
+        under.moveTo(2.5, 6.5);
+        under.lineTo(2.5, 21.5);
+        under.lineTo(17.5, 21.5);
+        p.drawPath(under);
+        QPen thin = line;
+        thin.setWidthF(1.6);
+        p.setPen(thin);
+        p.drawLine(QPointF(10, 7), QPointF(18, 7));
+        p.drawLine(QPointF(10, 10), QPointF(18, 10));
+        p.drawLine(QPointF(10, 13), QPointF(15, 13));
+        break;
+    }
     }
 }
 
 class GlyphEngine : public QIconEngine {
 public:
-    explicit GlyphEngine(AppGlyph glyph) : glyph_(glyph) {}
+    GlyphEngine(AppGlyph glyph, bool mirrored) : glyph_(glyph), mirrored_(mirrored) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
         const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
@@ -125,6 +190,10 @@ public:
             const qreal side = qMin(image.width(), image.height());
             p.translate((image.width() - side) / 2, (image.height() - side) / 2);
             p.scale(side / 24.0, side / 24.0);
+            if (mirrored_) {
+                p.translate(24, 0);
+                p.scale(-1, 1);
+            }
             drawGlyph(p, glyph_);
         }
         QPixmap pixmap = QPixmap::fromImage(image);
@@ -132,14 +201,15 @@ public:
         return pixmap;
     }
 
-    QIconEngine* clone() const override { return new GlyphEngine(glyph_); }
+    QIconEngine* clone() const override { return new GlyphEngine(glyph_, mirrored_); }
 
 private:
     AppGlyph glyph_;
+    bool mirrored_;
 };
 
 }  // namespace
 
-QIcon glyphIcon(AppGlyph glyph) { return QIcon(new GlyphEngine(glyph)); }
+QIcon glyphIcon(AppGlyph glyph, bool mirrored) { return QIcon(new GlyphEngine(glyph, mirrored)); }
 
 }  // namespace tarvo

@@ -6,8 +6,26 @@ namespace tarvo {
 
 // The few line icons the shared blocks draw themselves, as vector shapes in one colour (black), so a
 // block tints them to the colour it needs at any size.
-enum class AppGlyph { plus, refresh, close, checkCircle, errorCircle, errorOutline, warningTriangle, info, inbox };
+enum class AppGlyph {
+    plus,
+    refresh,
+    close,
+    checkCircle,
+    errorCircle,
+    errorOutline,
+    warningTriangle,
+    info,
+    inbox,
+    print,
+    squareOutline,
+    document,
+    preview,
+    download,
+    arrowBack,
+    pdfDocument,
+};
 
-QIcon glyphIcon(AppGlyph glyph);
+// Mirrored draws it flipped left to right, as arrows are in right-to-left layouts.
+QIcon glyphIcon(AppGlyph glyph, bool mirrored = false);
 
 }  // namespace tarvo

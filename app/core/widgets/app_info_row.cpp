@@ -3,9 +3,8 @@
 #include "core/theme/app_colors.h"
 #include "core/theme/app_type.h"
 #include "core/widgets/themed_text.h"
-#include "core/widgets/tinted_icon.h"
+#include "core/widgets/tinted_icon_view.h"
 
-#include <QtGui/QPainter>
 #include <QtWidgets/QGridLayout>
 
 namespace tarvo {
@@ -15,23 +14,6 @@ namespace {
 constexpr int iconSize = 16;
 // The value wraps freely; this only bounds a pathological text.
 constexpr int valueLineLimit = 64;
-
-class RowIcon : public QWidget {
-public:
-    RowIcon(const QIcon& icon, QWidget* parent) : QWidget(parent), icon_(icon) {
-        setObjectName(QStringLiteral("app_info_row_icon"));
-        setFixedSize(iconSize, iconSize);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        paintTintedIcon(painter, icon_, QRectF(rect()), iconSize, AppColors::textSubOn());
-    }
-
-private:
-    QIcon icon_;
-};
 
 TextStyle inBodyFamily(qreal size, std::optional<int> weight, quint32 colour) {
     TextStyle style;
@@ -47,7 +29,8 @@ TextStyle inBodyFamily(qreal size, std::optional<int> weight, quint32 colour) {
 AppInfoRow::AppInfoRow(const QString& label, const QString& value, const QIcon& icon, QWidget* parent) : View(parent) {
     setObjectName(QStringLiteral("app_info_row"));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    icon_ = new RowIcon(icon, this);
+    icon_ = withKey(new TintedIconView(icon, iconSize, [] { return AppColors::textSubOn(); }, this),
+                    QStringLiteral("app_info_row_icon"));
     icon_->setVisible(!icon.isNull());
     label_ = new ThemedText(QStringLiteral("app_info_row_label"),
                             [] { return inBodyFamily(12, std::nullopt, AppColors::textSubOn()); }, 2, this);

@@ -1,23 +1,14 @@
 #include "core/widgets/pdf_document_preview.h"
 
-#include "core/localization/app_localization_context.h"
-#include "core/printing/safe_file_name.h"
-#include "core/widgets/app_error_view.h"
+#include "core/printing/printing_log.h"
 #include "core/widgets/app_loading_view.h"
+#include "core/widgets/pdf_bytes_preview.h"
+#include "core/widgets/pdf_failure_view.h"
 #include "framework/async/launch.h"
 #include "framework/async/timeout_error.h"
 #include "framework/async/with_timeout.h"
-#include "framework/platform/file_selection_plugin.h"
-#include "framework/platform/platform_registrar.h"
-#include "framework/platform/printing_plugin.h"
 
-#include <QtCore/QBuffer>
 #include <QtCore/QElapsedTimer>
-#include <QtCore/QSaveFile>
-#include <QtCore/QLoggingCategory>
-#include <QtCore/QPointer>
-#include <QtPdf/QPdfDocument>
-#include <QtPdfWidgets/QPdfView>
 #include <QtWidgets/QStackedLayout>
 
 #include <cxxabi.h>
@@ -27,8 +18,6 @@
 namespace tarvo {
 
 namespace {
-
-Q_LOGGING_CATEGORY(printingLog, "tarvo.printing")
 
 QString typeNameOf(const std::exception& error) {
     int status = 0;
@@ -48,27 +37,12 @@ PdfDocumentPreview::PdfDocumentPreview(PdfProducer buildPdf, const QString& docu
       limit_(limit),
       stack_(new QStackedLayout(this)),
       loadingView_(new AppLoadingView(QString(), this)),
-      document_(new QPdfDocument(this)),
-      pdfView_(new QPdfView(this)),
-      errorView_(new AppErrorView(QString(), [this] { generate(); }, this)),
-      previewFailure_(new AppErrorView(QString(), [this] { showPreview(); }, this)) {
+      generationFailure_(PdfFailureView::generationFailure([this] { generate(); }, this)) {
     setObjectName(QStringLiteral("pdfDocumentPreview"));
-    pdfView_->setObjectName(QStringLiteral("pdfView"));
-    pdfView_->setDocument(document_);
-    pdfView_->setPageMode(QPdfView::PageMode::MultiPage);
-    errorView_->setObjectName(QStringLiteral("pdfGenerationFailure"));
-    previewFailure_->setObjectName(QStringLiteral("pdfPreviewFailure"));
-    connect(document_, &QPdfDocument::statusChanged, this, [this](QPdfDocument::Status status) {
-        if (status == QPdfDocument::Status::Error && !bytes_.isEmpty()) stack_->setCurrentWidget(previewFailure_);
-    });
     loadingView_->setObjectName(QStringLiteral("pdfGenerationProgress"));
     loadingView_->setAccessibleName(QStringLiteral("جاري إنشاء ملف PDF"));
     stack_->addWidget(loadingView_);
-    stack_->addWidget(pdfView_);
-    stack_->addWidget(errorView_);
-    stack_->addWidget(previewFailure_);
-    retranslateUi();
-    generate();
+    stack_->addWidget(generationFailure_);
 }
 
 PdfDocumentPreview::~PdfDocumentPreview() = default;
@@ -77,16 +51,15 @@ bool PdfDocumentPreview::looksLikePdf(const QByteArray& bytes) {
     return bytes.startsWith("%PDF-");
 }
 
-QString PdfDocumentPreview::suggestedFileName() const {
-    return safeFileName(documentName_) + QStringLiteral(".pdf");
+// The first run waits for the first showing, so whoever built the view is listening by then.
+void PdfDocumentPreview::showEvent(QShowEvent* event) {
+    View::showEvent(event);
+    if (generation_ == 0) generate();
 }
 
-void PdfDocumentPreview::retranslateUi() {
-    // The failure texts are Arabic in both languages.
-    errorView_->setTitle(QStringLiteral("مش قادرين نعمل معاينة PDF"));
-    errorView_->setMessage(QStringLiteral("جرب تاني، أو ارجع للشحنة واطبع من الأول."));
-    previewFailure_->setTitle(QStringLiteral("المعاينة مش ظاهرة"));
-    previewFailure_->setMessage(QStringLiteral("نزل الملف من فوق، أو جرب تاني."));
+void PdfDocumentPreview::setMaxPageWidth(std::optional<qreal> width) {
+    maxPageWidth_ = width;
+    if (bytesPreview_) showPreview();
 }
 
 void PdfDocumentPreview::generate() {
@@ -95,7 +68,7 @@ void PdfDocumentPreview::generate() {
     loading_ = true;
     failed_ = false;
     bytes_.clear();
-    document_->close();
+    dropBytesPreview();
     stack_->setCurrentWidget(loadingView_);
     if (hadBytes) emit bytesChanged(QByteArray());
     launch(runGeneration(run), "Generating a PDF preview");
@@ -119,18 +92,18 @@ QCoro::Task<> PdfDocumentPreview::runGeneration(int run) {
     if (!self || self->generation_ != run) co_return;
     if (errorType.isEmpty()) {
         qCDebug(printingLog).noquote().nospace() << "stage=document_bytes_ready bytes=" << result.size()
-                                       << " elapsed_ms=" << stopwatch.elapsed();
+                                                 << " elapsed_ms=" << stopwatch.elapsed();
         showBytes(result);
     } else {
         qCDebug(printingLog).noquote().nospace() << "stage=document_bytes_failed error_type=" << errorType
-                                       << " elapsed_ms=" << stopwatch.elapsed();
+                                                 << " elapsed_ms=" << stopwatch.elapsed();
         showFailure();
     }
 }
 
-bool PdfDocumentPreview::isPreviewBroken() const {
-    return stack_->currentWidget() == previewFailure_;
-}
+PdfBytesPreview* PdfDocumentPreview::bytesPreview() const { return bytesPreview_; }
+
+bool PdfDocumentPreview::isPreviewBroken() const { return bytesPreview_ && bytesPreview_->isBroken(); }
 
 void PdfDocumentPreview::showBytes(const QByteArray& bytes) {
     bytes_ = bytes;
@@ -139,42 +112,28 @@ void PdfDocumentPreview::showBytes(const QByteArray& bytes) {
     emit bytesChanged(bytes_);
 }
 
-// Rebuilds the viewer from the bytes already held, without generating them again.
+// A new viewer of the bytes already held, without generating them again.
 void PdfDocumentPreview::showPreview() {
-    document_->close();
-    stack_->setCurrentWidget(pdfView_);
-    auto* buffer = new QBuffer(document_);
-    buffer->setData(bytes_);
-    buffer->open(QIODevice::ReadOnly);
-    document_->load(buffer);
+    dropBytesPreview();
+    bytesPreview_ = new PdfBytesPreview(bytes_, documentName_, ++previewKey_, maxPageWidth_,
+                                        [this] { showPreview(); }, this);
+    stack_->addWidget(bytesPreview_);
+    stack_->setCurrentWidget(bytesPreview_);
+}
+
+// Later, as the viewer's own retry button may be what asked for a new one.
+void PdfDocumentPreview::dropBytesPreview() {
+    if (!bytesPreview_) return;
+    stack_->removeWidget(bytesPreview_);
+    bytesPreview_->hide();
+    bytesPreview_->deleteLater();
+    bytesPreview_ = nullptr;
 }
 
 void PdfDocumentPreview::showFailure() {
     loading_ = false;
     failed_ = true;
-    stack_->setCurrentWidget(errorView_);
-}
-
-QCoro::Task<PrintOutcome> PdfDocumentPreview::print() {
-    if (bytes_.isEmpty()) co_return PrintOutcome::unavailable;
-    const QByteArray pdf = bytes_;
-    const PrintOutcome outcome = co_await platformRegistrar().printing().printPdf(pdf, documentName_, window());
-    co_return outcome;
-}
-
-QCoro::Task<PdfDocumentPreview::SaveOutcome> PdfDocumentPreview::saveCopy() {
-    if (bytes_.isEmpty()) co_return SaveOutcome::nothingToSave;
-    const QByteArray pdf = bytes_;
-    FileDialogRequest request;
-    request.parent = window();
-    request.title = trText(QStringLiteral("تنزيل PDF"), QStringLiteral("Download PDF"));
-    request.suggestedName = suggestedFileName();
-    request.nameFilters = {QStringLiteral("PDF (*.pdf)")};
-    const std::optional<QString> path = co_await platformRegistrar().fileSelection().pickSaveFile(request);
-    if (!path) co_return SaveOutcome::cancelled;
-    QSaveFile file(*path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size() && file.commit();
-    co_return written ? SaveOutcome::saved : SaveOutcome::failed;
+    stack_->setCurrentWidget(generationFailure_);
 }
 
 }  // namespace tarvo

@@ -3,29 +3,28 @@
 #include "framework/view/view.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <qcoro/qcorotask.h>
 #include <chrono>
 #include <functional>
+#include <optional>
 
-class QPdfDocument;
-class QPdfView;
 class QStackedLayout;
 
 namespace tarvo {
 
-class AppErrorView;
 class AppLoadingView;
-enum class PrintOutcome;
+class PdfBytesPreview;
+class PdfFailureView;
 
-// Generates a document's PDF bytes without blocking the window, shows them, and prints or saves them
-// through the platform. Only the latest run's result is shown; a run that finishes after a retry or
-// after the view is gone is dropped.
+// Generates a document's PDF bytes without blocking the window and shows them in the platform's
+// viewer. Only the latest run's result is shown; a run that finishes after a retry or after the view
+// is gone is dropped.
 class PdfDocumentPreview : public View {
     Q_OBJECT
 public:
     using PdfProducer = std::function<QCoro::Task<QByteArray>()>;
-    enum class SaveOutcome { saved, cancelled, failed, nothingToSave };
 
     PdfDocumentPreview(PdfProducer buildPdf, const QString& documentName, QWidget* parent = nullptr,
                        std::chrono::milliseconds limit = std::chrono::seconds(20));
@@ -33,7 +32,10 @@ public:
 
     static bool looksLikePdf(const QByteArray& bytes);
 
-    // Starts a fresh run; an earlier run still going is forgotten.
+    // The widest a page is drawn; none fills the width offered.
+    void setMaxPageWidth(std::optional<qreal> width);
+    // Starts a fresh run (the first starts when the view is first shown); an earlier run still going
+    // is forgotten.
     void generate();
 
     bool isLoading() const { return loading_; }
@@ -41,36 +43,36 @@ public:
     // The bytes arrived but the viewer could not show them.
     bool isPreviewBroken() const;
     const QByteArray& bytes() const { return bytes_; }
-    QString suggestedFileName() const;
-
-    QCoro::Task<PrintOutcome> print();
-    QCoro::Task<SaveOutcome> saveCopy();
+    // The viewer of the bytes held, none while generating or after a failure.
+    PdfBytesPreview* bytesPreview() const;
 
 signals:
+    // The new bytes once ready, and empty bytes when a new run drops the ones held.
     void bytesChanged(const QByteArray& bytes);
 
 protected:
-    void retranslateUi() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QCoro::Task<> runGeneration(int run);
     void showBytes(const QByteArray& bytes);
     void showFailure();
     void showPreview();
+    void dropBytesPreview();
 
     PdfProducer buildPdf_;
     QString documentName_;
     std::chrono::milliseconds limit_;
+    std::optional<qreal> maxPageWidth_;
     QByteArray bytes_;
     bool loading_ = true;
     bool failed_ = false;
     int generation_ = 0;
+    int previewKey_ = 0;
     QStackedLayout* stack_;
     AppLoadingView* loadingView_;
-    QPdfDocument* document_;
-    QPdfView* pdfView_;
-    AppErrorView* errorView_;
-    AppErrorView* previewFailure_;
+    PdfFailureView* generationFailure_;
+    QPointer<PdfBytesPreview> bytesPreview_;
 };
 
 }  // namespace tarvo

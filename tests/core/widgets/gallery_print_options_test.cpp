@@ -1,9 +1,12 @@
+#include "core/widgets/tinted_notice.h"
 #include "core/printing/print_options_form.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/app_theme_data.h"
 #include "core/theme/theme_in_force.h"
 #include "core/widgets/app_button.h"
+#include "core/widgets/app_copies_selector.h"
 #include "core/widgets/app_dialog.h"
+#include "core/widgets/app_glyph.h"
 #include "features/awb_settings/data/models/awb_config.h"
 #include "framework/async/wait_for_task.h"
 
@@ -16,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 
 using namespace tarvo;
@@ -49,9 +53,27 @@ TEST(PrintOptionsGallery, MultiUpFormInEveryLook) {
         EXPECT_EQ(dialog->card()->width(), 560);
         auto* preview = dialog->findChild<AppButton*>(QStringLiteral("printPreviewButton"));
         EXPECT_EQ(preview->text(), QString::fromUtf8(look.preview));
+        EXPECT_TRUE(preview->showsIcon());
+        EXPECT_NE(dialog->findChild<QWidget*>(QStringLiteral("app_dialog_header_icon")), nullptr);
+        auto* copies = dialog->findChild<AppCopiesSelector*>(QStringLiteral("printCopiesSelector"));
+        ASSERT_NE(copies, nullptr);
+        EXPECT_EQ(copies->copies(), 2);
+        EXPECT_EQ(copies->layoutDirection(), look.language == std::string("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+        EXPECT_EQ(dialog->findChild<TintedNotice*>(QStringLiteral("printPaperHintBox"))->glyph(),
+                  AppGlyph::squareOutline);
+        EXPECT_TRUE(dialog->findChild<TintedNotice*>(QStringLiteral("printPageCountBox"))->isVisible());
         EXPECT_TRUE(dialog->findChild<QLabel*>(QStringLiteral("printSheetFilling"))->isVisible());
         const QString path = galleryImagePath(QStringLiteral("print_options_") + QString::fromLatin1(look.name));
         EXPECT_TRUE(grabToPng(dialog->card(), path)) << path.toStdString();
+        auto* paperList = dialog->findChild<QComboBox*>(QStringLiteral("printPaperList"));
+        paperList->setCurrentIndex(paperList->findData(QStringLiteral("Thermal_4x6")));
+        emit paperList->activated(paperList->currentIndex());
+        EXPECT_EQ(dialog->findChild<TintedNotice*>(QStringLiteral("printPaperHintBox"))->glyph(),
+                  AppGlyph::warningTriangle);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);  // the shorter hint settles first
+        const QString thermal =
+            galleryImagePath(QStringLiteral("print_options_thermal_") + QString::fromLatin1(look.name));
+        EXPECT_TRUE(grabToPng(dialog->card(), thermal)) << thermal.toStdString();
         dialog->dismiss();
         EXPECT_EQ(waitForTask(std::move(task)), std::nullopt);
     }

@@ -1,6 +1,10 @@
+#include "core/widgets/tinted_notice.h"
 #include "core/printing/print_options_form.h"
 #include "core/widgets/app_button.h"
+#include "core/widgets/app_copies_selector.h"
 #include "core/widgets/app_dialog.h"
+#include "core/widgets/app_glyph.h"
+#include "core/widgets/themed_text.h"
 #include "features/awb_settings/data/models/awb_config.h"
 #include "framework/async/wait_for_task.h"
 
@@ -11,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 
@@ -47,6 +52,10 @@ protected:
         emit list->activated(list->currentIndex());
     }
 
+    static void chooseCopies(AppDialog* dialog, int copies) {
+        QTest::mouseClick(find<AppCopiesSelector>(dialog, "printCopiesSelector")->segment(copies), Qt::LeftButton);
+    }
+
     QWidget window_;
 };
 
@@ -70,7 +79,7 @@ TEST_F(PrintOptionsDialogTest, StartsFromTheConfigurationAndReturnsTheChoiceUnch
         AppDialog* dialog = openDialog();
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(find<QLabel>(dialog, "printPageCount")->text(), QString::fromUtf8(c.pages));
-        EXPECT_EQ(find<QLabel>(dialog, "printWaybillCount")->text(), QStringLiteral("3 بوليصة"));
+        EXPECT_EQ(find<ThemedText>(dialog, "printWaybillCount")->text(), QStringLiteral("3 بوليصة"));
         QTest::mouseClick(find<AppButton>(dialog, "printPreviewButton"), Qt::LeftButton);
         EXPECT_EQ(waitForTask(std::move(task)), c.returned);
     }
@@ -83,9 +92,10 @@ TEST_F(PrintOptionsDialogTest, UnknownFormatShowsTheGeneralHintUntilAnotherIsPic
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(find<QLabel>(dialog, "printPaperHint")->text(),
               QStringLiteral("Print at Actual Size / 100% without scaling."));
+    EXPECT_EQ(find<TintedNotice>(dialog, "printPaperHintBox")->glyph(), AppGlyph::squareOutline);
     EXPECT_FALSE(find<QLabel>(dialog, "printSheetFilling")->isVisible());
     pick(find<QComboBox>(dialog, "printPaperList"), QStringLiteral("A4_6up"));
-    pick(find<QComboBox>(dialog, "printCopiesList"), 2);
+    chooseCopies(dialog, 2);
     EXPECT_TRUE(find<QLabel>(dialog, "printSheetFilling")->isVisible());
     EXPECT_EQ(find<QLabel>(dialog, "printPageCount")->text(), QStringLiteral("2 page(s) will be generated"));
     EXPECT_EQ(find<QComboBox>(dialog, "printPaperList")->currentText(),
@@ -95,13 +105,56 @@ TEST_F(PrintOptionsDialogTest, UnknownFormatShowsTheGeneralHintUntilAnotherIsPic
     EXPECT_EQ(chosen, (PrintOptions{QStringLiteral("A4_6up"), 2}));
 }
 
+TEST_F(PrintOptionsDialogTest, ChosenCopiesCountInThePagesAndTheResult) {
+    ScopedLanguage english(QStringLiteral("en"));
+    auto task = showPrintOptionsDialog(&window_, configOn("A4_4up", 1), 6);
+    AppDialog* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    auto* selector = find<AppCopiesSelector>(dialog, "printCopiesSelector");
+    EXPECT_EQ(selector->copies(), 1);
+    EXPECT_EQ(find<QLabel>(dialog, "printPageCount")->text(), QStringLiteral("2 page(s) will be generated"));
+    chooseCopies(dialog, 3);
+    EXPECT_EQ(selector->copies(), 3);
+    EXPECT_TRUE(selector->segment(3)->isChecked());
+    EXPECT_FALSE(selector->segment(1)->isChecked());
+    EXPECT_EQ(find<QLabel>(dialog, "printPageCount")->text(), QStringLiteral("5 page(s) will be generated"));
+    EXPECT_EQ(find<QLabel>(dialog, "printSheetFilling")->text(),
+              QStringLiteral("Each waybill prints 3 times in a row, 4 per sheet. "
+                             "Choose 1 copy for different shipments on every sheet."));
+    QTest::mouseClick(find<AppButton>(dialog, "printPreviewButton"), Qt::LeftButton);
+    EXPECT_EQ(waitForTask(std::move(task)), (PrintOptions{QStringLiteral("A4_4up"), 3}));
+}
+
+TEST_F(PrintOptionsDialogTest, HintIconWarnsOnlyForThermalFormats) {
+    const struct {
+        const char* format;
+        AppGlyph icon;
+    } cases[] = {
+        {"Thermal_4x6", AppGlyph::warningTriangle}, {"Thermal_80mm", AppGlyph::warningTriangle},
+        {"Thermal_2x1", AppGlyph::warningTriangle}, {"A4_3up", AppGlyph::squareOutline},
+        {"Label_100x100", AppGlyph::squareOutline}, {"A4", AppGlyph::squareOutline},
+    };
+    auto task = showPrintOptionsDialog(&window_, configOn("A5", 1), 2);
+    AppDialog* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    auto* hintBox = find<TintedNotice>(dialog, "printPaperHintBox");
+    EXPECT_EQ(hintBox->glyph(), AppGlyph::squareOutline);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        pick(find<QComboBox>(dialog, "printPaperList"), QString::fromLatin1(c.format));
+        EXPECT_EQ(hintBox->glyph(), c.icon);
+    }
+    dialog->dismiss();
+    EXPECT_EQ(waitForTask(std::move(task)), std::nullopt);
+}
+
 TEST_F(PrintOptionsDialogTest, CancelAndDismissGiveNothing) {
     for (bool viaCancel : {true, false}) {
         SCOPED_TRACE(viaCancel ? "cancel" : "tap outside");
         auto task = showSingleShipmentPrintOptions(&window_, std::nullopt);
         AppDialog* dialog = openDialog();
         ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(find<QLabel>(dialog, "printWaybillCount")->text(), QStringLiteral("بوليصة واحدة"));
+        EXPECT_EQ(find<ThemedText>(dialog, "printWaybillCount")->text(), QStringLiteral("بوليصة واحدة"));
         if (viaCancel)
             QTest::mouseClick(find<AppButton>(dialog, "printCancelButton"), Qt::LeftButton);
         else

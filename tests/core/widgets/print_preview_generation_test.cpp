@@ -1,19 +1,18 @@
 #include "core/widgets/pdf_document_preview.h"
 
+#include "core/widgets/pdf_bytes_preview.h"
+
 #include "framework/async/wait_for_task.h"
 #include "framework/platform/printing_plugin.h"
-#include "support/fake_file_selection.h"
 #include "support/fake_printing.h"
 #include "support/scoped_fake_platform.h"
 #include "support/wait_until.h"
 
 #include <QtCore/QBuffer>
-#include <QtCore/QFile>
 #include <QtGui/QPainter>
 #include <QtGui/QPdfWriter>
 #include <QtPdf/QPdfDocument>
 #include <QtPdfWidgets/QPdfView>
-#include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtWidgets/QAbstractButton>
 #include <qcoro/qcorosignal.h>
@@ -69,7 +68,8 @@ TEST(PdfDocumentPreviewTest, ShowsOnlyPdfBytesAndFailsOtherwise) {
     const Case cases[] = {
         {"a pdf", answering(kPdf), true},
         {"not a pdf", answering("<html>"), false},
-        {"too short", answering("%PDF"), false},
+        {"four bytes", answering("%PDF"), false},
+        {"no dash after the marker", answering("%PDFx-1.4 %%EOF"), false},
         {"empty", answering(QByteArray()), false},
         {"throws", []() -> QCoro::Task<QByteArray> {
              throw std::runtime_error("renderer crashed");
@@ -78,6 +78,7 @@ TEST(PdfDocumentPreviewTest, ShowsOnlyPdfBytesAndFailsOtherwise) {
     };
     for (const Case& c : cases) {
         PdfDocumentPreview preview(c.producer, QStringLiteral("AWB"));
+        preview.show();
         ASSERT_TRUE(waitUntil([&] { return !preview.isLoading(); })) << c.name;
         EXPECT_EQ(preview.hasFailed(), !c.shown) << c.name;
         EXPECT_EQ(preview.bytes(), c.shown ? kPdf : QByteArray()) << c.name;
@@ -92,6 +93,9 @@ TEST(PdfDocumentPreviewTest, TheFailureViewsRetryGeneratesAgain) {
             co_return answer;
         },
         QStringLiteral("AWB"));
+    // Nothing runs before the view is shown, so its owner can listen first.
+    EXPECT_EQ(runs, 0);
+    preview.show();
     ASSERT_TRUE(waitUntil([&] { return preview.hasFailed(); }));
     auto* failure = preview.findChild<QWidget*>(QStringLiteral("pdfGenerationFailure"));
     ASSERT_NE(failure, nullptr);
@@ -107,6 +111,7 @@ TEST(PdfDocumentPreviewTest, TheFailureViewsRetryGeneratesAgain) {
 TEST(PdfDocumentPreviewTest, BytesTheViewerCannotReadShowThePreviewFailure) {
     const QByteArray unreadable("%PDF-not really a document");
     PdfDocumentPreview preview(answering(unreadable), QStringLiteral("AWB"));
+    preview.show();
     ASSERT_TRUE(waitUntil([&] { return preview.isPreviewBroken(); }));
     EXPECT_FALSE(preview.hasFailed());
     EXPECT_EQ(preview.bytes(), unreadable);
@@ -122,6 +127,7 @@ TEST(PdfDocumentPreviewTest, ShowsARealDocumentInTheViewer) {
         painter.drawText(100, 100, QStringLiteral("AWB 1"));
     }
     PdfDocumentPreview preview(answering(pdf), QStringLiteral("AWB"));
+    preview.show();
     auto* viewer = preview.findChild<QPdfView*>();
     ASSERT_NE(viewer, nullptr);
     ASSERT_TRUE(waitUntil([&] { return viewer->document()->status() == QPdfDocument::Status::Ready; }));
@@ -132,6 +138,7 @@ TEST(PdfDocumentPreviewTest, ShowsARealDocumentInTheViewer) {
 TEST(PdfDocumentPreviewTest, FailsWhenTheProducerOverrunsItsLimit) {
     GatedProducer slow;
     PdfDocumentPreview preview(slow.producer(), QStringLiteral("AWB"), nullptr, std::chrono::milliseconds(1));
+    preview.show();
     ASSERT_TRUE(waitUntil([&] { return preview.hasFailed(); }));
     slow.finish(0, kPdf);
     QCoreApplication::processEvents();
@@ -141,6 +148,7 @@ TEST(PdfDocumentPreviewTest, FailsWhenTheProducerOverrunsItsLimit) {
 TEST(PdfDocumentPreviewTest, RetryDuringASlowRunWins) {
     GatedProducer slow;
     PdfDocumentPreview preview(slow.producer(), QStringLiteral("AWB"));
+    preview.show();
     QList<QByteArray> announced;
     QObject::connect(&preview, &PdfDocumentPreview::bytesChanged, [&](const QByteArray& b) { announced << b; });
     preview.generate();
@@ -158,45 +166,54 @@ TEST(PdfDocumentPreviewTest, RetryDuringASlowRunWins) {
 TEST(PdfDocumentPreviewTest, AClosedPreviewIgnoresALateResult) {
     GatedProducer slow;
     auto preview = std::make_unique<PdfDocumentPreview>(slow.producer(), QStringLiteral("AWB"));
+    preview->show();
     preview.reset();
     slow.finish(0, kPdf);
     EXPECT_TRUE(waitUntil([&] { return !slow.gates[0]->release.isActive(); }));
     QCoreApplication::processEvents();
 }
 
-TEST(PdfDocumentPreviewTest, PrintsAndSavesThroughThePlatform) {
+TEST(PdfDocumentPreviewTest, PrintsTheBytesHeldThroughThePlatform) {
     ScopedFakePlatform platform;
-    QTemporaryDir folder;
-    PdfDocumentPreview preview(answering(kPdf), QStringLiteral("Runsheet ../May"));
+    PdfDocumentPreview preview(answering(kPdf), QStringLiteral("AWB"));
+    preview.show();
     ASSERT_TRUE(waitUntil([&] { return !preview.isLoading(); }));
-
-    EXPECT_EQ(waitForTask(preview.print()), PrintOutcome::printed);
+    ASSERT_NE(preview.bytesPreview(), nullptr);
+    EXPECT_EQ(waitForTask(preview.bytesPreview()->print()), PrintOutcome::printed);
     ASSERT_EQ(platform.printing().jobs().size(), 1);
     EXPECT_EQ(platform.printing().jobs().front().pdf, kPdf);
-
-    EXPECT_EQ(waitForTask(preview.saveCopy()), PdfDocumentPreview::SaveOutcome::cancelled);
-    ASSERT_EQ(platform.fileSelection().calls().size(), 1);
-    EXPECT_EQ(platform.fileSelection().calls().front().request.suggestedName, QStringLiteral("Runsheet ._May.pdf"));
-
-    const QString target = folder.filePath(QStringLiteral("out.pdf"));
-    platform.fileSelection().setSaveFile(target);
-    EXPECT_EQ(waitForTask(preview.saveCopy()), PdfDocumentPreview::SaveOutcome::saved);
-    QFile saved(target);
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_EQ(saved.readAll(), kPdf);
-
-    platform.fileSelection().setSaveFile(folder.filePath(QStringLiteral("missing/out.pdf")));
-    EXPECT_EQ(waitForTask(preview.saveCopy()), PdfDocumentPreview::SaveOutcome::failed);
 }
 
-TEST(PdfDocumentPreviewTest, HasNothingToPrintOrSaveWhileGenerating) {
-    ScopedFakePlatform platform;
+TEST(PdfDocumentPreviewTest, HasNothingToPrintWhileGeneratingOrAfterAFailure) {
     GatedProducer slow;
     PdfDocumentPreview preview(slow.producer(), QStringLiteral("AWB"));
-    EXPECT_EQ(waitForTask(preview.print()), PrintOutcome::unavailable);
-    EXPECT_EQ(waitForTask(preview.saveCopy()), PdfDocumentPreview::SaveOutcome::nothingToSave);
-    EXPECT_TRUE(platform.printing().jobs().isEmpty());
-    EXPECT_TRUE(platform.fileSelection().calls().isEmpty());
+    preview.show();
+    EXPECT_EQ(preview.bytesPreview(), nullptr);
+    slow.finish(0, "<html>");
+    ASSERT_TRUE(waitUntil([&] { return preview.hasFailed(); }));
+    EXPECT_EQ(preview.bytesPreview(), nullptr);
+}
+
+TEST(PdfDocumentPreviewTest, ThePreviewFailuresRetryRebuildsTheViewerFromTheSameBytes) {
+    int runs = 0;
+    const QByteArray unreadable("%PDF-not really a document");
+    PdfDocumentPreview preview(
+        [&]() -> QCoro::Task<QByteArray> {
+            ++runs;
+            const QByteArray answer = unreadable;
+            co_return answer;
+        },
+        QStringLiteral("AWB"));
+    preview.show();
+    ASSERT_TRUE(waitUntil([&] { return preview.isPreviewBroken(); }));
+    const int firstKey = preview.bytesPreview()->key();
+    auto* retry = preview.bytesPreview()->findChild<QAbstractButton*>(QStringLiteral("pdf_failure_retry"));
+    ASSERT_NE(retry, nullptr);
+    retry->click();
+    ASSERT_TRUE(waitUntil([&] { return preview.bytesPreview() && preview.bytesPreview()->key() != firstKey; }));
+    EXPECT_EQ(preview.bytesPreview()->key(), firstKey + 1);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(preview.bytes(), unreadable);
 }
 
 }  // namespace

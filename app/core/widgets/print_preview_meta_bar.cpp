@@ -1,0 +1,102 @@
+#include "core/widgets/print_preview_meta_bar.h"
+
+#include "core/printing/paper_size_option.h"
+#include "core/printing/print_preview_texts.h"
+#include "core/theme/app_colors.h"
+#include "core/theme/app_surfaces.h"
+#include "core/theme/app_theme_data.h"
+#include "core/theme/app_type.h"
+#include "core/theme/theme_in_force.h"
+#include "core/widgets/app_glyph.h"
+#include "core/widgets/themed_text.h"
+#include "core/widgets/tinted_notice.h"
+#include "framework/view/flow_layout.h"
+#include "framework/view/layout_builder.h"
+
+#include <QtGui/QPainter>
+#include <QtGui/QResizeEvent>
+#include <QtWidgets/QBoxLayout>
+
+namespace tarvo {
+
+namespace {
+
+constexpr quint32 darkBarBackground = 0xFF151B26;
+
+// A chip: its title over a caption, on the recessed surface.
+class MetaChip : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor::fromRgba(AppColors::borderColor()), 1));
+        painter.setBrush(QColor::fromRgba(AppSurfaces::recessed()));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    }
+};
+
+}  // namespace
+
+PrintPreviewMetaBar::PrintPreviewMetaBar(PrintPreviewMeta meta, QWidget* parent)
+    : View(parent), meta_(std::move(meta)) {
+    setObjectName(QStringLiteral("printPreviewMetaBar"));
+    auto* chips = new QWidget;
+    auto* flow = new FlowLayout(chips);
+    flow->setContentsMargins(0, 0, 0, 0);
+    flow->setHorizontalSpacing(12);
+    flow->setVerticalSpacing(8);
+    format_ = addChip(chips, QStringLiteral("printPreviewFormatChip"));
+    copies_ = addChip(chips, QStringLiteral("printPreviewCopiesChip"));
+    pages_ = addChip(chips, QStringLiteral("printPreviewPagesChip"));
+    const bool thermal = paperSizeOptionFor(meta_.paperSize).thermal;
+    hint_ = new TintedNotice(QStringLiteral("printPreviewHint"), QStringLiteral("printPreviewHintText"),
+                             thermal ? AppGlyph::warningTriangle : AppGlyph::info, [thermal] {
+                                 return thermal ? TintedNotice::tinted(thermalAmber, 0.10)
+                                                : TintedNotice::tinted(standardBlue, 0.06);
+                             });
+    layout_ = new QBoxLayout(QBoxLayout::TopToBottom, this);
+    layout_->setContentsMargins(16, 12, 16, 12);
+    layout_->setSpacing(12);
+    layout_->addWidget(chips);
+    layout_->addWidget(hint_, 1);
+    retranslateUi();
+}
+
+PrintPreviewMetaBar::Chip PrintPreviewMetaBar::addChip(QWidget* chips, const QString& key) {
+    auto* chip = withKey(new MetaChip(chips), key);
+    Chip parts{new ThemedText(key + QStringLiteral("_title"), [] { return AppType::cardTitle(); }),
+               new ThemedText(key + QStringLiteral("_caption"), [] { return AppType::caption(); })};
+    Column{parts.title, Space{2}, parts.caption}.padding(12, 8).attachTo(chip);
+    chips->layout()->addWidget(chip);
+    return parts;
+}
+
+bool PrintPreviewMetaBar::hintBesideChips() const { return layout_->direction() == QBoxLayout::LeftToRight; }
+
+void PrintPreviewMetaBar::retranslateUi() {
+    const PaperSizeOption& option = paperSizeOptionFor(meta_.paperSize);
+    format_.title->setText(print_preview_texts::formatChip(option));
+    format_.caption->setText(print_preview_texts::sizeCaption(option));
+    copies_.title->setText(print_preview_texts::copiesChip(meta_.copies));
+    copies_.caption->setText(print_preview_texts::perWaybillCaption());
+    pages_.title->setText(print_preview_texts::pagesChip(meta_.pages));
+    pages_.caption->setText(print_preview_texts::printerKindCaption(option));
+    hint_->setText(print_preview_texts::hint(option));
+}
+
+void PrintPreviewMetaBar::resizeEvent(QResizeEvent* event) {
+    // The box layout mirrors a left-to-right row itself in a right-to-left layout.
+    layout_->setDirection(event->size().width() >= rowFromWidth ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    View::resizeEvent(event);
+}
+
+void PrintPreviewMetaBar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor::fromRgba(themeInForce().isDark() ? darkBarBackground : 0xFFFFFFFF));
+    painter.fillRect(QRect(0, height() - 1, width(), 1), QColor::fromRgba(AppColors::borderColor()));
+}
+
+}  // namespace tarvo

@@ -1,0 +1,118 @@
+#include "core/widgets/print_preview_scaffold.h"
+
+#include "core/localization/app_localization_context.h"
+#include "core/printing/pdf_file_saving.h"
+#include "core/printing/print_preview_texts.h"
+#include "core/theme/app_colors.h"
+#include "core/theme/app_surfaces.h"
+#include "core/theme/app_type.h"
+#include "core/widgets/app_button.h"
+#include "core/widgets/app_button_variant.h"
+#include "core/widgets/app_glyph.h"
+#include "core/widgets/app_icon_button.h"
+#include "core/widgets/app_snackbars.h"
+#include "core/widgets/full_screen_page.h"
+#include "core/widgets/print_preview_meta_bar.h"
+#include "core/widgets/themed_text.h"
+#include "framework/async/launch.h"
+#include "framework/view/layout_builder.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QPointer>
+#include <QtGui/QPainter>
+
+namespace tarvo {
+
+namespace {
+
+// The recessed surface the document sits on.
+class PreviewBody : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor::fromRgba(AppSurfaces::recessed()));
+    }
+};
+
+class TitleBar : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor::fromRgba(AppColors::cardSurface()));
+    }
+};
+
+}  // namespace
+
+PrintPreviewScaffold::PrintPreviewScaffold(QString title, PrintPreviewMeta meta, const PreviewBuilder& previewBuilder,
+                                           QWidget* parent)
+    : View(parent),
+      title_(std::move(title)),
+      meta_(std::move(meta)),
+      titleText_(new ThemedText(QStringLiteral("printPreviewTitle"), [] { return AppType::sectionTitle(); })),
+      download_(withKey(new AppButton(QString(), nullptr, AppButtonVariant::secondary),
+                        QStringLiteral("printPreviewDownload"))),
+      close_(withKey(new AppIconButton(AppGlyph::close, QString(), [this] { FullScreenPage::closeContaining(this); }),
+                     QStringLiteral("printPreviewClose"))) {
+    setObjectName(QStringLiteral("printPreviewScaffold"));
+    titleText_->setText(title_);
+    download_->setIcon(glyphIcon(AppGlyph::download));
+    download_->setCompact(true);
+
+    auto* titleBar = new TitleBar;
+    Row{Flex{1, titleText_}, Space{12}, download_, Space{4}, close_}.padding(16, 6).attachTo(titleBar);
+
+    QWidget* preview = previewBuilder([self = QPointer<PrintPreviewScaffold>(this)](const QByteArray& bytes) {
+        if (self) self->onBytesChanged(bytes);
+    });
+    if (const std::optional<int> limit = previewMaxWidthFor(meta_.paperSize)) preview->setMaximumWidth(*limit);
+    auto* body = new PreviewBody;
+    Row{Stretch{}, Flex{1000, preview}, Stretch{}}.padding(16).attachTo(body);
+
+    Column{titleBar, new PrintPreviewMetaBar(meta_), Flex{1, body}}.attachTo(this);
+    retranslateUi();
+}
+
+std::optional<int> PrintPreviewScaffold::previewMaxWidthFor(const QString& paperSize) {
+    static const QHash<QString, int> limits{
+        {QStringLiteral("Thermal_58mm"), 280}, {QStringLiteral("Thermal_80mm"), 350},
+        {QStringLiteral("Thermal_4x6"), 400},  {QStringLiteral("Label_10x15"), 400},
+        {QStringLiteral("Label_100x100"), 420}, {QStringLiteral("Thermal_2x1"), 260},
+        {QStringLiteral("A5"), 520},
+    };
+    const auto found = limits.constFind(paperSize);
+    if (found == limits.constEnd()) return std::nullopt;
+    return *found;
+}
+
+void PrintPreviewScaffold::retranslateUi() {
+    titleText_->setAccessibleName(print_preview_texts::accessibleTitle(title_));
+    download_->setText(trText(QStringLiteral("تنزيل PDF"), QStringLiteral("Download PDF")));
+    close_->setToolTip(trText(QStringLiteral("إغلاق"), QStringLiteral("Close")));
+    close_->setAccessibleName(close_->toolTip());
+}
+
+void PrintPreviewScaffold::onBytesChanged(const QByteArray& bytes) {
+    if (bytes == bytes_) return;
+    bytes_ = bytes;
+    download_->setOnPressed(bytes_.isEmpty() ? std::function<void()>() : [this] {
+        launch(download(), "Downloading a previewed PDF");
+    });
+}
+
+QCoro::Task<> PrintPreviewScaffold::download() {
+    if (bytes_.isEmpty()) co_return;
+    QPointer<PrintPreviewScaffold> self(this);
+    const PdfSaveOutcome outcome = co_await savePdfCopy(window(), bytes_, title_);
+    if (!self) co_return;
+    if (outcome == PdfSaveOutcome::saved) AppSnackbars::success(this, print_preview_texts::downloaded());
+    if (outcome == PdfSaveOutcome::failed) AppSnackbars::error(this, print_preview_texts::downloadFailed());
+}
+
+}  // namespace tarvo

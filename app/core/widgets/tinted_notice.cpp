@@ -1,0 +1,59 @@
+#include "core/widgets/tinted_notice.h"
+
+#include "core/theme/app_radius.h"
+#include "core/theme/color_space.h"
+#include "core/widgets/app_glyph.h"
+#include "core/widgets/tinted_icon.h"
+
+#include <QtGui/QIcon>
+#include <QtGui/QPainter>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+
+namespace tarvo {
+
+namespace {
+constexpr int iconSize = 18;
+}  // namespace
+
+TintedNotice::Look TintedNotice::tinted(quint32 accent, qreal fillOpacity) {
+    return {color_space::withOpacity(accent, fillOpacity), color_space::withOpacity(accent, 0.30), accent};
+}
+
+TintedNotice::TintedNotice(const QString& key, const QString& textKey, AppGlyph glyph, std::function<Look()> look,
+                           QWidget* parent)
+    : QWidget(parent), glyph_(glyph), look_(std::move(look)), iconRoom_(new QWidget(this)), text_(new QLabel(this)) {
+    setObjectName(key);
+    iconRoom_->setFixedSize(iconSize, iconSize);
+    text_->setObjectName(textKey);
+    text_->setTextFormat(Qt::PlainText);
+    text_->setWordWrap(true);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(12, 10, 12, 10);
+    row->setSpacing(10);
+    row->addWidget(iconRoom_, 0, Qt::AlignTop);
+    row->addWidget(text_, 1);
+}
+
+void TintedNotice::setGlyph(AppGlyph glyph) {
+    if (glyph == glyph_) return;
+    glyph_ = glyph;
+    update();
+}
+
+void TintedNotice::setText(const QString& text) { text_->setText(text); }
+
+QString TintedNotice::text() const { return text_->text(); }
+
+void TintedNotice::paintEvent(QPaintEvent*) {
+    const Look look = look_();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.setPen(look.border >> 24 ? QPen(QColor::fromRgba(look.border), 1) : QPen(Qt::NoPen));
+    painter.setBrush(QColor::fromRgba(look.fill));
+    painter.drawRoundedRect(box, AppRadius::rMedium, AppRadius::rMedium);
+    paintTintedIcon(painter, glyphIcon(glyph_), iconRoom_->geometry(), iconSize, look.icon);
+}
+
+}  // namespace tarvo
