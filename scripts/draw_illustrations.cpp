@@ -1,4 +1,4 @@
-// Draws the placeholder illustrations that ship under app/assets/illustrations. Run once after a
+// Draws the illustrations that ship under app/assets/illustrations. Run once after a
 // change to the artwork:
 //   g++ -std=c++20 -fPIC draw_illustrations.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/draw_illustrations
 //   QT_QPA_PLATFORM=offscreen /tmp/draw_illustrations ../app/assets/illustrations
@@ -7,6 +7,7 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -22,11 +23,14 @@ void backdrop(QPainter& p, QColor tint) {
     p.drawEllipse(QRectF(58, 286, 236, 22));
 }
 
-void card(QPainter& p, QRectF box) {
+// A white card washed with the picture's tint, so it belongs to the backdrop it stands on.
+void card(QPainter& p, QRectF box, QColor tint) {
     QPainterPath shape;
     shape.addRoundedRect(box, 18, 18);
     p.fillPath(shape.translated(0, 6), QColor(15, 23, 42, 30));
     p.fillPath(shape, QColor(0xFF, 0xFF, 0xFF));
+    tint.setAlphaF(0.22);
+    p.setBrush(tint);
     p.setPen(QPen(QColor(0xCB, 0xD5, 0xE1), 3));
     p.drawPath(shape);
 }
@@ -53,9 +57,10 @@ QImage dataLoadingError() {
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    backdrop(p, QColor(0x25, 0x63, 0xEB));
+    const QColor tint(0x25, 0x63, 0xEB);
+    backdrop(p, tint);
     const QRectF sheet(86, 92, 180, 196);
-    card(p, sheet);
+    card(p, sheet, tint);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x25, 0x63, 0xEB, 40));
     p.drawRoundedRect(QRectF(sheet.left() + 18, sheet.top() + 18, sheet.width() - 36, 52), 10, 10);
@@ -73,9 +78,10 @@ QImage pageNotFound() {
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    backdrop(p, QColor(0x06, 0xB6, 0xD4));
+    const QColor tint(0x06, 0xB6, 0xD4);
+    backdrop(p, tint);
     const QRectF window(60, 86, 232, 176);
-    card(p, window);
+    card(p, window, tint);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xF1, 0xF5, 0xF9));
     p.drawRoundedRect(QRectF(window.left() + 3, window.top() + 3, window.width() - 6, 32), 16, 16);
@@ -100,6 +106,91 @@ QImage pageNotFound() {
     return image;
 }
 
+QImage scannerBarcodeOnboarding() {
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor tint(0x25, 0x63, 0xEB);
+    backdrop(p, tint);
+    const QRectF label(70, 96, 212, 164);
+    card(p, label, tint);
+    // Few, bold bars so the code still reads at 56 pixels.
+    const int widths[] = {14, 6, 10, 6, 18, 6, 8, 14, 6, 10, 16, 6};
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x33, 0x41, 0x55));
+    qreal x = label.left() + 28;
+    for (int i = 0; i < int(std::size(widths)); ++i) {
+        if (i % 2 == 0) p.drawRect(QRectF(x, label.top() + 28, widths[i], 96));
+        x += widths[i] + 5;
+    }
+    p.setBrush(QColor(0xE2, 0xE8, 0xF0));
+    p.drawRoundedRect(QRectF(label.left() + 56, label.top() + 134, label.width() - 112, 12), 6, 6);
+    // The scanning frame's corners and its beam.
+    const QRectF frame(44, 70, 264, 216);
+    const qreal arm = 46;
+    p.setPen(QPen(QColor(0x25, 0x63, 0xEB), 14, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    for (const QPointF& corner : {frame.topLeft(), frame.topRight(), frame.bottomLeft(), frame.bottomRight()}) {
+        const qreal dx = corner.x() < frame.center().x() ? arm : -arm;
+        const qreal dy = corner.y() < frame.center().y() ? arm : -arm;
+        p.drawPolyline(QPolygonF{corner + QPointF(0, dy), corner, corner + QPointF(dx, 0)});
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xEF, 0x44, 0x44, 60));
+    p.drawRoundedRect(QRectF(frame.left() + 14, 160, frame.width() - 28, 26), 13, 13);
+    p.setPen(QPen(QColor(0xEF, 0x44, 0x44), 9, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(frame.left() + 20, 173), QPointF(frame.right() - 20, 173));
+    return image;
+}
+
+QImage cameraPermission() {
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor tint(0x06, 0xB6, 0xD4);
+    backdrop(p, tint);
+    // The camera: a body with a raised top, a flash and a lens.
+    card(p, QRectF(124, 98, 84, 48), tint);
+    const QRectF body(62, 120, 228, 156);
+    card(p, body, tint);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xF5, 0x9E, 0x0B));
+    p.drawRoundedRect(QRectF(body.left() + 22, body.top() + 20, 30, 16), 6, 6);
+    const QPointF lens(body.center().x() - 6, body.center().y() + 4);
+    p.setBrush(QColor(0x47, 0x55, 0x69));
+    p.drawEllipse(lens, 56, 56);
+    p.setBrush(QColor(0x25, 0x63, 0xEB));
+    p.drawEllipse(lens, 38, 38);
+    p.setBrush(QColor(0x1E, 0x3A, 0x8A));
+    p.drawEllipse(lens, 20, 20);
+    p.setBrush(QColor(0xFF, 0xFF, 0xFF, 190));
+    p.drawEllipse(lens + QPointF(-14, -14), 9, 9);
+    // A shield with a lock: the camera waits for permission.
+    const QPointF top(266, 196);
+    QPainterPath shield;
+    shield.moveTo(top);
+    shield.cubicTo(top + QPointF(22, 14), top + QPointF(40, 14), top + QPointF(50, 12));
+    shield.cubicTo(top + QPointF(52, 60), top + QPointF(34, 90), top + QPointF(0, 106));
+    shield.cubicTo(top + QPointF(-34, 90), top + QPointF(-52, 60), top + QPointF(-50, 12));
+    shield.cubicTo(top + QPointF(-40, 14), top + QPointF(-22, 14), top);
+    p.setPen(QPen(Qt::white, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(0x10, 0xB9, 0x81));
+    p.drawPath(shield);
+    p.setPen(QPen(Qt::white, 7, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(top.x() - 13, top.y() + 30, 26, 30), 0, 180 * 16);
+    p.drawLine(top + QPointF(-13, 45), top + QPointF(-13, 50));
+    p.drawLine(top + QPointF(13, 45), top + QPointF(13, 50));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(top.x() - 22, top.y() + 48, 44, 34), 6, 6);
+    p.setBrush(QColor(0x10, 0xB9, 0x81));
+    p.drawEllipse(top + QPointF(0, 62), 5, 5);
+    return image;
+}
+
 bool save(const QImage& image, const QString& folder, const char* name) {
     const QString path = folder + QChar('/') + QString::fromLatin1(name);
     if (image.save(path, "WEBP", 82)) return true;
@@ -117,6 +208,8 @@ int main(int argc, char** argv) {
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     const bool ok = save(dataLoadingError(), folder, "30_Data_Loading_Error.webp") &&
-                    save(pageNotFound(), folder, "33_Page_Not_Found_404.webp");
+                    save(pageNotFound(), folder, "33_Page_Not_Found_404.webp") &&
+                    save(scannerBarcodeOnboarding(), folder, "40_Scanner_Barcode_Onboarding.webp") &&
+                    save(cameraPermission(), folder, "42_Camera_Permission.webp");
     return ok ? 0 : 1;
 }

@@ -5,9 +5,10 @@
 #include "core/theme/app_type.h"
 #include "core/theme/text_style.h"
 #include "core/theme/theme_in_force.h"
-#include "core/widgets/app_empty_view.h"
 #include "core/widgets/card_frame.h"
 #include "core/widgets/data_table_cell_delegate.h"
+#include "core/widgets/data_table_empty_message.h"
+#include "core/widgets/data_table_row_heights.h"
 #include "core/widgets/selection_column_model.h"
 #include "core/widgets/theme_divider.h"
 #include "framework/view/width_class_watcher.h"
@@ -98,11 +99,11 @@ AppDataTable::AppDataTable(QAbstractItemModel* model, Options options, QWidget* 
     }
     dividers_ = new DataTableCellDelegate(table_);
     table_->setItemDelegate(dividers_);
+    rowHeights_ = new DataTableRowHeights(table_);
     table_->viewport()->installEventFilter(this);
     frameLayout->addWidget(table_, 1);
 
-    empty_ = withKey(new AppEmptyView(QString(), QIcon(), frame_), QStringLiteral("dataTableEmpty"));
-    empty_->setMinimumHeight(160);
+    empty_ = withKey(new DataTableEmptyMessage(frame_), QStringLiteral("dataTableEmpty"));
     frameLayout->addWidget(empty_, 1);
 
     connect(model_, &QAbstractItemModel::modelReset, this, [this] { showRowsOrEmpty(); });
@@ -164,10 +165,13 @@ void AppDataTable::placeFilterPanel(bool beside) {
         // A left-to-right box follows the reading order, so the panel ends up on the left in Arabic.
         main_->setDirection(QBoxLayout::LeftToRight);
         panel->setFixedWidth(filterPanelWidth);
-        main_->addWidget(frame_, 3);
+        // Top-aligned, the frame takes the height its rows ask for, up to the room there is.
+        table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+        main_->addWidget(frame_, 3, Qt::AlignTop);
         main_->addWidget(panel, 0, Qt::AlignTop);
     } else {
         main_->setDirection(QBoxLayout::TopToBottom);
+        table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
         panel->setMinimumWidth(0);
         panel->setMaximumWidth(QWIDGETSIZE_MAX);
         main_->addWidget(panel);
@@ -201,23 +205,31 @@ void AppDataTable::applyDensity() {
     table_->horizontalHeader()->setFont(heading.toFont(font()));
 
     table_->horizontalHeader()->setFixedHeight(m.headingRowHeight);
-    table_->verticalHeader()->setMinimumSectionSize(m.dataRowMinHeight);
-    table_->verticalHeader()->setMaximumSectionSize(m.dataRowMaxHeight);
-    table_->verticalHeader()->setDefaultSectionSize(m.dataRowMinHeight);
+    rowHeights_->setRange(m.dataRowMinHeight, m.dataRowMaxHeight);
 
     const quint32 dividerColour = theme.isDark() ? 0xFF2A3140 : 0xFFE2E8F0;
     dividers_->setColors(dividerColour, theme.scheme.primary, theme.scheme.outline);
+    dividers_->setHorizontalMargin(horizontalMargin());
     const int half = columnSpacing() / 2;
     const quint32 headingColour = theme.isDark() ? 0xFF1D2433 : 0xFFF1F5F9;
+    // The margin pads the outer side of the first and last cells: the start is on the right in Arabic.
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    const QString startSide = rightToLeft ? QStringLiteral("right") : QStringLiteral("left");
+    const QString endSide = rightToLeft ? QStringLiteral("left") : QStringLiteral("right");
+    const QString outerCells = QStringLiteral("%1:first, %1:only-one { padding-%2: %4px; }"
+                                              "%1:last, %1:only-one { padding-%3: %4px; }");
     table_->setStyleSheet(QStringLiteral("QTableView { background: transparent; border: none; }"
-                                         "QTableView::item { padding-left: %1px; padding-right: %1px; }"
+                                         // A background makes the style sheet lay out the cell itself, so the padding takes effect.
+                                         "QTableView::item { background: transparent; padding-left: %1px; padding-right: %1px; }"
                                          "QTableView::item:hover { background: %3; }"
                                          "QHeaderView::section { background: %4; border: none;"
                                          " border-bottom: 1px solid %2; padding-left: %1px; padding-right: %1px; }")
                               .arg(half)
                               .arg(rgba(dividerColour, 100))
                               .arg(rgba(theme.scheme.primary, 4))
-                              .arg(rgba(headingColour, 55)));
+                              .arg(rgba(headingColour, 55)) +
+                          outerCells.arg(QStringLiteral("QTableView::item"), startSide, endSide).arg(horizontalMargin()) +
+                          outerCells.arg(QStringLiteral("QHeaderView::section"), startSide, endSide).arg(horizontalMargin()));
     fitColumns();
 }
 
@@ -236,16 +248,11 @@ void AppDataTable::fitColumns() {
     }
     const int dataColumns = columns - first;
     if (dataColumns <= 0) return;
-    // The margins go to the outer columns so the first and last cells keep clear of the frame.
-    const int share = (room - (first == 0 ? 2 * margin : margin)) / dataColumns;
-    int used = 0;
-    for (int column = first; column < columns; ++column) {
-        int width = share;
-        if (column == first && first == 0) width += margin;
-        if (column == columns - 1) width = room - used;
-        table_->setColumnWidth(column, width);
-        used += width;
-    }
+    // The margins are padding inside the outer cells, so the data columns share the room evenly.
+    const int share = room / dataColumns;
+    for (int column = first; column < columns; ++column)
+        table_->setColumnWidth(column, column == columns - 1 ? room - share * (dataColumns - 1) : share);
+    rowHeights_->remeasure();
 }
 
 void AppDataTable::showRowsOrEmpty() {
@@ -261,7 +268,12 @@ void AppDataTable::refreshSelection() {
     if (selectionModel_) selectionModel_->refreshSelection();
 }
 
-void AppDataTable::retranslateUi() { empty_->setTitle(options_.emptyMessage.value_or(defaultEmptyMessage())); }
+void AppDataTable::retranslateUi() { empty_->setText(options_.emptyMessage.value_or(defaultEmptyMessage())); }
+
+void AppDataTable::changeEvent(QEvent* event) {
+    View::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange) applyDensity();
+}
 
 bool AppDataTable::eventFilter(QObject* watched, QEvent* event) {
     if (watched == table_->viewport() && event->type() == QEvent::Resize) fitColumns();

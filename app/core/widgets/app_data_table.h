@@ -14,9 +14,10 @@ class QTableView;
 
 namespace tarvo {
 
-class AppEmptyView;
 class CardFrame;
 class DataTableCellDelegate;
+class DataTableEmptyMessage;
+class DataTableRowHeights;
 class SelectionColumnModel;
 
 // The framed, horizontally scrolling table for wide record lists. Rows come from the caller's model in
@@ -65,6 +66,7 @@ public:
 
 protected:
     void retranslateUi() override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -82,7 +84,8 @@ private:
     CardFrame* frame_;
     QTableView* table_;
     DataTableCellDelegate* dividers_;
-    AppEmptyView* empty_;
+    DataTableRowHeights* rowHeights_;
+    DataTableEmptyMessage* empty_;
     QButtonGroup* densityButtons_ = nullptr;
     bool filterBeside_ = false;
 };

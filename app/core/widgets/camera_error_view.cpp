@@ -17,7 +17,7 @@ QString CameraErrorView::message() { return QStringLiteral("اسمح للتطب�
 
 CameraErrorView::CameraErrorView(QWidget* parent) : View(parent) {
     setObjectName(QStringLiteral("cameraErrorView"));
-    auto* artwork = new PlaceholderArtwork(this);
+    auto* artwork = withKey(new PlaceholderArtwork(this), QStringLiteral("cameraErrorIllustration"));
     artwork->showIllustration(illustrationPath(), 150);
     QLabel* text = plainLabel(message(), QStringLiteral("cameraErrorText"), this);
     text->setAlignment(Qt::AlignCenter);

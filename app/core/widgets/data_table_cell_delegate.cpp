@@ -12,6 +12,13 @@ constexpr int checkboxSize = 16;
 
 bool isCheckable(const QModelIndex& index) { return index.flags() & Qt::ItemIsUserCheckable; }
 
+QStyleOptionViewItem::ViewItemPosition positionInRow(const QModelIndex& index) {
+    const int last = index.model()->columnCount(index.parent()) - 1;
+    if (last == 0) return QStyleOptionViewItem::OnlyOne;
+    if (index.column() == 0) return QStyleOptionViewItem::Beginning;
+    return index.column() == last ? QStyleOptionViewItem::End : QStyleOptionViewItem::Middle;
+}
+
 }  // namespace
 
 DataTableCellDelegate::DataTableCellDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
@@ -24,12 +31,16 @@ void DataTableCellDelegate::setColors(quint32 divider, quint32 checkFill, quint3
 
 void DataTableCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const QRect cell = option.rect;
+    // The style sheet's cell rule paints no model background, so the row tint is laid down here.
+    const QVariant background = index.data(Qt::BackgroundRole);
+    if (background.isValid()) painter->fillRect(cell, background.value<QColor>());
     if (isCheckable(index)) {
-        const QVariant background = index.data(Qt::BackgroundRole);
-        if (background.isValid()) painter->fillRect(cell, background.value<QColor>());
         const bool checked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        QRectF room(cell);
+        if (index.column() == 0)
+            option.direction == Qt::RightToLeft ? room.setRight(room.right() - margin_) : room.setLeft(room.left() + margin_);
         QRectF box(0, 0, checkboxSize, checkboxSize);
-        box.moveCenter(QRectF(cell).center());
+        box.moveCenter(room.center());
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
         painter->setPen(QPen(QColor::fromRgba(checked ? checkFill_ : checkOutline_), 1.5));
@@ -40,6 +51,11 @@ void DataTableCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
         QStyledItemDelegate::paint(painter, option, index);
     }
     painter->fillRect(QRect(cell.left(), cell.bottom(), cell.width(), 1), QColor::fromRgba(dividerColor_));
+}
+
+void DataTableCellDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->viewItemPosition = positionInRow(index);
 }
 
 bool DataTableCellDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,

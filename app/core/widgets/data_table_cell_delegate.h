@@ -5,22 +5,29 @@
 namespace tarvo {
 
 // Draws each cell with a one-pixel divider under it, so rows read apart without a full grid. A
-// checkable cell shows only a centred checkbox, filled with the accent when checked, and a click
-// anywhere in it toggles the check.
+// checkable cell shows only a checkbox, centred in the cell past its start margin and filled with the
+// accent when checked; a click anywhere in it toggles the check. Cells tell the style whether they are
+// the first or last of their row, so a style sheet can give the outer ones the table's margin.
 class DataTableCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     explicit DataTableCellDelegate(QObject* parent = nullptr);
 
     void setColors(quint32 divider, quint32 checkFill, quint32 checkOutline);
+    // Space before the first column; a checkbox there is centred in the rest of its cell.
+    void setHorizontalMargin(int margin) { margin_ = margin; }
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
 private:
     quint32 dividerColor_ = 0;
     quint32 checkFill_ = 0;
     quint32 checkOutline_ = 0;
+    int margin_ = 0;
 };
 
 }  // namespace tarvo

@@ -107,7 +107,7 @@ TarvoBarcodeScannerDialog::TarvoBarcodeScannerDialog(const QString& instructions
         showCameraError();
     }
 
-    auto* illustration = new PlaceholderArtwork(this);
+    auto* illustration = withKey(new PlaceholderArtwork(this), QStringLiteral("scannerIllustration"));
     illustration->showIllustration(illustrationPath(), 56);
     QLabel* instructionText = plainLabel(instructions, QStringLiteral("scannerInstructions"), this);
     instructionText->setAlignment(Qt::AlignCenter);

@@ -1,7 +1,9 @@
+#include "core/theme/app_theme.h"
+#include "core/theme/app_theme_data.h"
 #include "core/theme/text_style.h"
+#include "core/theme/theme_in_force.h"
 #include "core/widgets/app_data_table.h"
-#include "core/widgets/app_empty_view.h"
-#include "core/widgets/clamped_text.h"
+#include "core/widgets/data_table_empty_message.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +12,10 @@
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QToolButton>
+#include <algorithm>
 #include <set>
 
 using namespace tarvo;
@@ -155,21 +159,187 @@ TEST(AppDataTable, NoRowsShowTheMessageInsteadOfAnEmptyTableUntilRowsArrive) {
         table->show();
         EXPECT_TRUE(table->isShowingEmpty());
         EXPECT_FALSE(table->tableView()->isVisible());
-        EXPECT_TRUE(table->findChild<AppEmptyView*>()->isVisible());
+        EXPECT_TRUE(table->findChild<DataTableEmptyMessage*>()->isVisible());
     }
     EXPECT_TRUE(fallback.findChild<QWidget*>(QStringLiteral("dataTableToolbar"))->isVisible());
-    const auto texts = [](AppDataTable& table) {
-        QStringList all;
-        for (auto* text : table.findChildren<ClampedText*>()) all << text->text();
-        return all;
-    };
-    EXPECT_TRUE(texts(fallback).contains(AppDataTable::defaultEmptyMessage()));
-    EXPECT_TRUE(texts(given).contains(QStringLiteral("لا شحنات")));
+    EXPECT_EQ(fallback.findChild<DataTableEmptyMessage*>()->text(), AppDataTable::defaultEmptyMessage());
+    EXPECT_EQ(given.findChild<DataTableEmptyMessage*>()->text(), QStringLiteral("لا شحنات"));
 
     fill(model, 2, 3);
     EXPECT_FALSE(fallback.isShowingEmpty());
     EXPECT_TRUE(fallback.tableView()->isVisible());
-    EXPECT_FALSE(fallback.findChild<AppEmptyView*>()->isVisible());
+    EXPECT_FALSE(fallback.findChild<DataTableEmptyMessage*>()->isVisible());
+}
+
+TEST(AppDataTable, RowsTakeTheHeightTheirCellsAskForWithinTheDensityRange) {
+    struct Case {
+        AppDataTableDensity density;
+        int least;
+        int most;
+    };
+    const Case cases[] = {{AppDataTableDensity::compact, 36, 44},
+                          {AppDataTableDensity::comfortable, 42, 50},
+                          {AppDataTableDensity::spacious, 50, 58}};
+    constexpr int askedBetween = 46;
+    QStandardItemModel model;
+    fill(model, 3000, 3);
+    model.setData(model.index(1, 1), QSize(80, askedBetween), Qt::SizeHintRole);
+    model.setData(model.index(2, 2), QSize(80, 300), Qt::SizeHintRole);
+    model.setData(model.index(2999, 0), QSize(80, 300), Qt::SizeHintRole);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.least);
+        AppDataTable table(&model, {.initialDensity = c.density});
+        table.resize(1000, 400);
+        table.show();
+        QTableView* view = table.tableView();
+        EXPECT_EQ(view->rowHeight(0), c.least);
+        EXPECT_EQ(view->rowHeight(1), std::clamp(askedBetween, c.least, c.most));
+        EXPECT_EQ(view->rowHeight(2), c.most);
+        // A row far below is measured once it scrolls into view.
+        EXPECT_EQ(view->rowHeight(2999), c.least);
+        view->scrollToBottom();
+        EXPECT_EQ(view->rowHeight(2999), c.most);
+    }
+
+    AppDataTable switched(&model, {.initialDensity = AppDataTableDensity::comfortable});
+    switched.resize(1000, 400);
+    switched.show();
+    switched.setDensity(AppDataTableDensity::compact);
+    EXPECT_EQ(switched.tableView()->rowHeight(1), 44);
+    EXPECT_EQ(switched.tableView()->rowHeight(2), 44);
+}
+
+// Where the ink of a row ends, from the start or the end side, in a grab of the table's cells.
+struct InkSpan {
+    int left = -1;
+    int right = -1;
+};
+
+InkSpan inkOfRow(QTableView* view, int row) {
+    const QImage shot = view->viewport()->grab().toImage();
+    const QRect band = view->visualRect(view->model()->index(row, 0)).adjusted(0, 2, 0, -3);
+    const int width = view->horizontalHeader()->length();
+    // The cell corners stay clear of text in either direction: the middle of the row's top edge is not.
+    const QColor clear = shot.pixelColor(0, band.top());
+    InkSpan ink;
+    for (int y = band.top(); y <= band.bottom(); ++y)
+        for (int x = 0; x < width; ++x)
+            if (shot.pixelColor(x, y) != clear) {
+                ink.left = ink.left < 0 ? x : std::min(ink.left, x);
+                ink.right = std::max(ink.right, x);
+            }
+    return ink;
+}
+
+TEST(AppDataTable, TheMarginPadsTheOuterSidesOfTheFirstAndLastColumns) {
+    struct Case {
+        Qt::LayoutDirection direction;
+        std::optional<int> margin;
+        bool checkbox;
+    };
+    const Case cases[] = {{Qt::LeftToRight, std::nullopt, false}, {Qt::LeftToRight, 30, false},
+                          {Qt::RightToLeft, std::nullopt, false}, {Qt::RightToLeft, 30, false},
+                          {Qt::LeftToRight, 30, true},           {Qt::RightToLeft, std::nullopt, true}};
+    QStandardItemModel model(1, 3);
+    for (int c = 0; c < 3; ++c) model.setItem(0, c, new QStandardItem(QStringLiteral("HHH")));
+    // The last column's text stands against its far side, where the end margin is.
+    model.setData(model.index(0, 2), int(Qt::AlignTrailing | Qt::AlignVCenter), Qt::TextAlignmentRole);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.direction == Qt::RightToLeft ? "rtl " : "ltr ") << c.margin.value_or(14)
+                                        << (c.checkbox ? " checkbox" : ""));
+        AppDataTable table(&model, {.showCheckboxColumn = c.checkbox,
+                                    .isRowSelected = [](int) { return false; },
+                                    .onRowSelectionToggled = [](int, bool) {},
+                                    .horizontalMargin = c.margin,
+                                    .minTableWidth = 300});
+        table.setLayoutDirection(c.direction);
+        table.resize(700, 300);
+        table.show();
+        QTableView* view = table.tableView();
+        const int margin = c.margin.value_or(AppDataTable::defaultHorizontalMargin);
+        const int width = view->horizontalHeader()->length();
+        ASSERT_EQ(width, view->viewport()->width());
+        const InkSpan ink = inkOfRow(view, 0);
+        // The style keeps a text margin of a few pixels inside the padding; the checkbox outline none.
+        const int startInk = c.checkbox ? margin + (AppDataTable::checkboxColumnWidth - 16) / 2 : margin;
+        const int fromStart = c.direction == Qt::LeftToRight ? ink.left : width - 1 - ink.right;
+        const int fromEnd = c.direction == Qt::LeftToRight ? width - 1 - ink.right : ink.left;
+        EXPECT_GE(fromStart, startInk);
+        EXPECT_LE(fromStart, startInk + 5);
+        EXPECT_GE(fromEnd, margin);
+        EXPECT_LE(fromEnd, margin + 5);
+    }
+}
+
+TEST(AppDataTable, BesideThePanelTheFrameIsAsTallAsItsRowsUpToTheRoom) {
+    struct Case {
+        int rows;
+        bool fillsTheRoom;
+    };
+    const Case cases[] = {{2, false}, {200, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows);
+        QStandardItemModel model;
+        fill(model, c.rows, 3);
+        auto* panel = new QWidget;
+        panel->setMinimumHeight(300);
+        AppDataTable table(&model, {.filterPanel = panel, .showDensityToggle = true});
+        table.resize(1200, 600);
+        table.show();
+        auto* frame = table.findChild<QWidget*>(QStringLiteral("dataTableFrame"));
+        QTableView* view = table.tableView();
+        ASSERT_TRUE(table.isFilterBeside());
+        EXPECT_EQ(frame->y(), 0);
+        EXPECT_EQ(panel->y(), 0);
+        EXPECT_EQ(frame->height() == table.height(), c.fillsTheRoom);
+        EXPECT_EQ(view->verticalScrollBar()->maximum() > 0, c.fillsTheRoom);
+        if (!c.fillsTheRoom) {
+            EXPECT_GE(view->viewport()->height(), view->verticalHeader()->length());
+        }
+    }
+}
+
+TEST(AppDataTable, TheEmptyMessageIsCentredInItsPaddingInTheThemesMutedColour) {
+    struct Case {
+        const char* name;
+        AppThemeData theme;
+        quint32 colour;
+        quint32 otherColour;
+    };
+    const Case cases[] = {{"light", AppTheme::lightTheme(), 0xFF475569, 0xFF94A3B8},
+                          {"dark", AppTheme::darkTheme(), 0xFF94A3B8, 0xFF475569}};
+    QStandardItemModel model(0, 3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setThemeInForce(c.theme);
+        AppDataTable table(&model, {});
+        table.resize(600, 300);
+        table.show();
+        auto* message = table.findChild<DataTableEmptyMessage*>();
+        ASSERT_NE(message, nullptr);
+        const QImage shot = message->grab().toImage();
+        const QColor clear = shot.pixelColor(0, 0);
+        QRect ink;
+        int exact = 0;
+        int other = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor px = shot.pixelColor(x, y);
+                if (px == clear) continue;
+                ink |= QRect(x, y, 1, 1);
+                exact += px.rgba() == c.colour;
+                other += px.rgba() == c.otherColour;
+            }
+        EXPECT_GT(exact, 0);
+        EXPECT_EQ(other, 0);
+        const QRect room = message->rect().adjusted(DataTableEmptyMessage::padding, DataTableEmptyMessage::padding,
+                                                    -DataTableEmptyMessage::padding, -DataTableEmptyMessage::padding);
+        EXPECT_TRUE(room.contains(ink)) << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
+        EXPECT_LE(std::abs(ink.center().x() - room.center().x()), 2);
+        EXPECT_LE(std::abs(ink.center().y() - room.center().y()), 3);
+        EXPECT_GE(message->heightForWidth(600), ink.height() + 2 * DataTableEmptyMessage::padding);
+    }
+    setThemeInForce(AppTheme::lightTheme());
 }
 
 TEST(AppDataTable, TheCheckboxColumnReadsAndTogglesTheCallersSelection) {

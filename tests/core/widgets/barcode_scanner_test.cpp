@@ -1,9 +1,12 @@
+#include "core/theme/app_theme_data.h"
+#include "core/theme/theme_in_force.h"
 #include "core/widgets/app_button.h"
 #include "core/widgets/app_dialog.h"
 #include "core/widgets/barcode_camera_scanner.h"
 #include "core/widgets/barcode_scan_completion.h"
 #include "core/widgets/camera_error_view.h"
 #include "core/widgets/glyph_button.h"
+#include "core/widgets/placeholder_artwork.h"
 #include "core/widgets/tarvo_barcode_scanner_dialog.h"
 #include "framework/async/wait_for_task.h"
 
@@ -13,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QtTest/QTest>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <memory>
 
@@ -196,6 +200,40 @@ TEST_F(BarcodeScannerDialogTest, CameraActionsReachTheScannerAndAFailureShowsThe
     EXPECT_TRUE(error->isVisible());
     EXPECT_FALSE(dialog->findChild<QWidget*>(QStringLiteral("fakePreview"))->isVisible());
     EXPECT_TRUE(field(dialog)->isEnabled());
+    dialog->dismiss();
+    EXPECT_EQ(waitForTask(std::move(task)), std::nullopt);
+}
+
+TEST_F(BarcodeScannerDialogTest, BothIllustrationsLoadAndStandTheirGapAwayFromTheirTexts) {
+    auto task = open(false);
+    AppDialog* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    auto* scanner = dialog->findChild<PlaceholderArtwork*>(QStringLiteral("scannerIllustration"));
+    auto* camera = dialog->findChild<PlaceholderArtwork*>(QStringLiteral("cameraErrorIllustration"));
+    auto* instructions = dialog->findChild<QLabel*>(QStringLiteral("scannerInstructions"));
+    auto* cameraText = dialog->findChild<QLabel*>(QStringLiteral("cameraErrorText"));
+    ASSERT_TRUE(scanner && camera && instructions && cameraText);
+    EXPECT_TRUE(scanner->showsIllustration());
+    EXPECT_TRUE(camera->showsIllustration());
+    EXPECT_EQ(scanner->size(), QSize(56, 56));
+    EXPECT_EQ(camera->size(), QSize(150, 150));
+
+    // The instructions follow the picture in reading order, 10 pixels on.
+    const QRect picture(scanner->mapTo(dialog, QPoint(0, 0)), scanner->size());
+    const QRect text(instructions->mapTo(dialog, QPoint(0, 0)), instructions->size());
+    if (dialog->layoutDirection() == Qt::RightToLeft) {
+        EXPECT_EQ(picture.left() - 1 - 10, text.right());
+    } else {
+        EXPECT_EQ(text.left() - 1 - 10, picture.right());
+    }
+    EXPECT_EQ(cameraText->y(), camera->geometry().bottom() + 1 + 10);
+    EXPECT_EQ(cameraText->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+
+    auto* error = dialog->findChild<CameraErrorView*>();
+    const ColorScheme& scheme = themeInForce().scheme;
+    const quint32 fill = scheme.surfaceContainerHighest ? scheme.surfaceContainerHighest : scheme.surface;
+    EXPECT_EQ(error->grab().toImage().pixel(4, 4), fill);
+    EXPECT_GE(camera->x(), 18);
     dialog->dismiss();
     EXPECT_EQ(waitForTask(std::move(task)), std::nullopt);
 }

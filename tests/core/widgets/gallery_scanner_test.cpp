@@ -3,6 +3,7 @@
 #include "core/theme/theme_in_force.h"
 #include "core/widgets/app_button.h"
 #include "core/widgets/app_dialog.h"
+#include "core/widgets/placeholder_artwork.h"
 #include "core/widgets/tarvo_barcode_scanner_dialog.h"
 #include "framework/async/wait_for_task.h"
 
@@ -16,6 +17,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QLineEdit>
+#include <utility>
 
 using namespace tarvo;
 
@@ -38,6 +40,12 @@ TEST(ScannerGallery, DialogWithoutCameraInEveryLook) {
         EXPECT_EQ(field->placeholderText(), QStringLiteral("اكتب الكود بإيدك"));
         EXPECT_EQ(dialog->findChild<AppButton*>(QStringLiteral("scannerCancelButton"))->text(), QStringLiteral("إلغاء"));
         EXPECT_EQ(dialog->findChild<QWidget*>(QStringLiteral("cameraBox"))->size(), QSize(440, 308));
+        for (const auto& [key, side] : {std::pair{"scannerIllustration", 56}, std::pair{"cameraErrorIllustration", 150}}) {
+            auto* artwork = dialog->findChild<PlaceholderArtwork*>(QString::fromLatin1(key));
+            ASSERT_NE(artwork, nullptr) << key;
+            EXPECT_TRUE(artwork->showsIllustration()) << key;
+            EXPECT_EQ(artwork->size(), QSize(side, side)) << key;
+        }
         const QString path = galleryImagePath(QStringLiteral("scanner_dialog_") + QString::fromLatin1(look.name));
         EXPECT_EQ(field->width(), 440);
         EXPECT_TRUE(grabToPng(dialog->card(), path)) << path.toStdString();
