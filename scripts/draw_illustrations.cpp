@@ -1,7 +1,7 @@
-// Draws the illustrations that ship under app/assets/illustrations. Run once after a
-// change to the artwork:
+// Draws the illustrations that ship under app/assets/illustrations and the few style-sheet icons
+// under app/assets/icons. Run once after a change to the artwork:
 //   g++ -std=c++20 -fPIC draw_illustrations.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/draw_illustrations
-//   QT_QPA_PLATFORM=offscreen /tmp/draw_illustrations ../app/assets/illustrations
+//   QT_QPA_PLATFORM=offscreen /tmp/draw_illustrations ../app/assets
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -191,9 +191,24 @@ QImage cameraPermission() {
     return image;
 }
 
-bool save(const QImage& image, const QString& folder, const char* name) {
+// The drop-down arrow of combo boxes, drawn at twice the 12 pixels the style sheet shows.
+QImage chevronDown(QColor colour) {
+    QImage image(24, 24, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(colour, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPainterPath path;
+    path.moveTo(5, 9);
+    path.lineTo(12, 16);
+    path.lineTo(19, 9);
+    p.drawPath(path);
+    return image;
+}
+
+bool save(const QImage& image, const QString& folder, const char* name, const char* format = "WEBP") {
     const QString path = folder + QChar('/') + QString::fromLatin1(name);
-    if (image.save(path, "WEBP", 82)) return true;
+    if (image.save(path, format, 82)) return true;
     std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     return false;
 }
@@ -207,9 +222,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
-    const bool ok = save(dataLoadingError(), folder, "30_Data_Loading_Error.webp") &&
-                    save(pageNotFound(), folder, "33_Page_Not_Found_404.webp") &&
-                    save(scannerBarcodeOnboarding(), folder, "40_Scanner_Barcode_Onboarding.webp") &&
-                    save(cameraPermission(), folder, "42_Camera_Permission.webp");
+    const QString pictures = folder + QStringLiteral("/illustrations");
+    const QString icons = folder + QStringLiteral("/icons");
+    const bool ok = save(dataLoadingError(), pictures, "30_Data_Loading_Error.webp") &&
+                    save(pageNotFound(), pictures, "33_Page_Not_Found_404.webp") &&
+                    save(scannerBarcodeOnboarding(), pictures, "40_Scanner_Barcode_Onboarding.webp") &&
+                    save(cameraPermission(), pictures, "42_Camera_Permission.webp") &&
+                    save(chevronDown(QColor(0x47, 0x55, 0x69)), icons, "chevron_down_light.png", "PNG") &&
+                    save(chevronDown(QColor(0x94, 0xA3, 0xB8)), icons, "chevron_down_dark.png", "PNG");
     return ok ? 0 : 1;
 }

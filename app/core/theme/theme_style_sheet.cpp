@@ -100,6 +100,13 @@ QString fields(const AppThemeData& t) {
                             "border-radius: " + px(AppRadius::rLarge) + ";", "padding: 13px 20px;",
                             "selection-background-color: " + css(t.scheme.primary) + ";",
                             "selection-color: " + css(t.scheme.onPrimary) + ";", font(14, 500)});
+    // The drop-down button blends into the field, with an arrow in the secondary text tone.
+    sheet += rule("QComboBox::drop-down", {"subcontrol-origin: padding;", "subcontrol-position: center right;",
+                                           "width: 28px;", "border: none;"});
+    sheet += rule("QComboBox::down-arrow",
+                  {QStringLiteral("image: url(:/assets/icons/chevron_down_%1.png);")
+                       .arg(t.isDark() ? QStringLiteral("dark") : QStringLiteral("light")),
+                   "width: 12px;", "height: 12px;"});
     sheet += rule(focused(":focus"),
                   {"border: " + px(t.focusedInputBorderWidth) + " solid " + css(t.focusedInputBorder) + ";"});
     sheet += rule(focused("[error=\"true\"]"), {"border: 1.4px solid " + css(t.scheme.error) + ";"});

@@ -46,13 +46,35 @@ public:
     }
 };
 
-// A scroll area as tall as its content needs, so the dialog is only as tall as its parts.
+// A scroll area as tall as its content needs at the width it is given (wrapped text grows taller as
+// it narrows), so the dialog is only as tall as its parts and scrolls only when the screen is short.
 class FittingScrollArea : public QScrollArea {
 public:
     QSize sizeHint() const override {
-        const QSize content = widget() ? widget()->sizeHint() : QSize();
-        return {content.width(), content.height() + 2 * frameWidth()};
+        const QWidget* content = widget();
+        if (!content) return {0, 2 * frameWidth()};
+        const QSize hint = content->sizeHint();
+        const int height = content->hasHeightForWidth() && fittedWidth_ > 0 ? content->heightForWidth(fittedWidth_)
+                                                                             : hint.height();
+        return {hint.width(), height + 2 * frameWidth()};
     }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QScrollArea::resizeEvent(event);
+        const int width = viewport()->width();
+        if (width == fittedWidth_) return;
+        fittedWidth_ = width;
+        updateGeometry();
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // The content's needs changed (a line shown or hidden): the dialog fits again.
+        if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+
+private:
+    int fittedWidth_ = 0;
 };
 
 ButtonLook closeButtonLook() {

@@ -1,4 +1,3 @@
-#include "core/widgets/tinted_notice.h"
 #include "core/printing/print_options_form.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/app_theme_data.h"
@@ -7,6 +6,7 @@
 #include "core/widgets/app_copies_selector.h"
 #include "core/widgets/app_dialog.h"
 #include "core/widgets/app_glyph.h"
+#include "core/widgets/tinted_notice.h"
 #include "features/awb_settings/data/models/awb_config.h"
 #include "framework/async/wait_for_task.h"
 
@@ -21,6 +21,8 @@
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 
 using namespace tarvo;
 
@@ -63,14 +65,19 @@ TEST(PrintOptionsGallery, MultiUpFormInEveryLook) {
                   AppGlyph::squareOutline);
         EXPECT_TRUE(dialog->findChild<TintedNotice*>(QStringLiteral("printPageCountBox"))->isVisible());
         EXPECT_TRUE(dialog->findChild<QLabel*>(QStringLiteral("printSheetFilling"))->isVisible());
+        // The form fits the card: no scroll bar once the wrapped lines have their width.
+        auto* scroll = dialog->findChild<QScrollArea*>(QStringLiteral("app_dialog_scroll"));
+        EXPECT_TRUE(waitUntil([&] { return !scroll->verticalScrollBar()->isVisible(); }));
         const QString path = galleryImagePath(QStringLiteral("print_options_") + QString::fromLatin1(look.name));
         EXPECT_TRUE(grabToPng(dialog->card(), path)) << path.toStdString();
+        const int multiUpHeight = dialog->card()->height();
         auto* paperList = dialog->findChild<QComboBox*>(QStringLiteral("printPaperList"));
         paperList->setCurrentIndex(paperList->findData(QStringLiteral("Thermal_4x6")));
         emit paperList->activated(paperList->currentIndex());
         EXPECT_EQ(dialog->findChild<TintedNotice*>(QStringLiteral("printPaperHintBox"))->glyph(),
                   AppGlyph::warningTriangle);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);  // the shorter hint settles first
+        // Without the sheet-filling line and with a shorter hint the card fits its parts again.
+        EXPECT_TRUE(waitUntil([&] { return dialog->card()->height() < multiUpHeight; }));
         const QString thermal =
             galleryImagePath(QStringLiteral("print_options_thermal_") + QString::fromLatin1(look.name));
         EXPECT_TRUE(grabToPng(dialog->card(), thermal)) << thermal.toStdString();

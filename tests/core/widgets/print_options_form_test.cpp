@@ -1,10 +1,10 @@
-#include "core/widgets/tinted_notice.h"
 #include "core/printing/print_options_form.h"
 #include "core/widgets/app_button.h"
 #include "core/widgets/app_copies_selector.h"
 #include "core/widgets/app_dialog.h"
 #include "core/widgets/app_glyph.h"
 #include "core/widgets/themed_text.h"
+#include "core/widgets/tinted_notice.h"
 #include "features/awb_settings/data/models/awb_config.h"
 #include "framework/async/wait_for_task.h"
 
