@@ -3,6 +3,7 @@
 #include "core/localization/app_localization_context.h"
 #include "core/theme/app_theme_data.h"
 #include "core/theme/app_type.h"
+#include "core/theme/color_space.h"
 #include "core/theme/text_style.h"
 #include "core/theme/theme_in_force.h"
 #include "core/widgets/card_frame.h"
@@ -15,6 +16,7 @@
 
 #include <QtCore/QEvent>
 #include <QtGui/QIcon>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QBoxLayout>
@@ -32,6 +34,15 @@ constexpr int frameRadius = 10;
 QString rgba(quint32 argb, int alphaPercent) {
     const QColor c = QColor::fromRgba(argb);
     return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(alphaPercent / 100.0);
+}
+
+// Style-sheet fonts win over a widget's own, so the table states its fonts where the application's
+// sheet has rules for tables.
+QString cssFont(const QFont& font) {
+    return QStringLiteral("font-family: \"%1\"; font-size: %2pt; font-weight: %3;")
+        .arg(font.family())
+        .arg(font.pointSizeF())
+        .arg(font.weight());
 }
 
 // Three bars whose gap grows with the density, so the icons read small, medium, large.
@@ -201,14 +212,17 @@ void AppDataTable::applyDensity() {
     heading.fontWeight = 700;
     TextStyle data = AppType::table();
     data.fontSize = m.dataFontSize;
-    table_->setFont(data.toFont(font()));
-    table_->horizontalHeader()->setFont(heading.toFont(font()));
+    const QFont dataFont = data.toFont(font());
+    const QFont headingFont = heading.toFont(font());
+    table_->setFont(dataFont);
+    table_->horizontalHeader()->setFont(headingFont);
 
     table_->horizontalHeader()->setFixedHeight(m.headingRowHeight);
     rowHeights_->setRange(m.dataRowMinHeight, m.dataRowMaxHeight);
 
     const quint32 dividerColour = theme.isDark() ? 0xFF2A3140 : 0xFFE2E8F0;
-    dividers_->setColors(dividerColour, theme.scheme.primary, theme.scheme.outline);
+    dividers_->setColors(dividerColour, theme.scheme.primary, theme.scheme.outline,
+                         color_space::withOpacity(theme.scheme.primary, 0.04));
     dividers_->setHorizontalMargin(horizontalMargin());
     const int half = columnSpacing() / 2;
     const quint32 headingColour = theme.isDark() ? 0xFF1D2433 : 0xFFF1F5F9;
@@ -218,16 +232,16 @@ void AppDataTable::applyDensity() {
     const QString endSide = rightToLeft ? QStringLiteral("left") : QStringLiteral("right");
     const QString outerCells = QStringLiteral("%1:first, %1:only-one { padding-%2: %4px; }"
                                               "%1:last, %1:only-one { padding-%3: %4px; }");
-    table_->setStyleSheet(QStringLiteral("QTableView { background: transparent; border: none; }"
+    table_->setStyleSheet(QStringLiteral("QTableView { background: transparent; border: none; %4 }"
                                          // A background makes the style sheet lay out the cell itself, so the padding takes effect.
                                          "QTableView::item { background: transparent; padding-left: %1px; padding-right: %1px; }"
-                                         "QTableView::item:hover { background: %3; }"
-                                         "QHeaderView::section { background: %4; border: none;"
+                                         "QHeaderView, QHeaderView::section { %5 }"
+                                         "QHeaderView::section { background: %3; border: none; min-height: 0px;"
                                          " border-bottom: 1px solid %2; padding-left: %1px; padding-right: %1px; }")
                               .arg(half)
                               .arg(rgba(dividerColour, 100))
-                              .arg(rgba(theme.scheme.primary, 4))
-                              .arg(rgba(headingColour, 55)) +
+                              .arg(rgba(headingColour, 55))
+                              .arg(cssFont(dataFont), cssFont(headingFont)) +
                           outerCells.arg(QStringLiteral("QTableView::item"), startSide, endSide).arg(horizontalMargin()) +
                           outerCells.arg(QStringLiteral("QHeaderView::section"), startSide, endSide).arg(horizontalMargin()));
     fitColumns();
@@ -272,11 +286,25 @@ void AppDataTable::retranslateUi() { empty_->setText(options_.emptyMessage.value
 
 void AppDataTable::changeEvent(QEvent* event) {
     View::changeEvent(event);
-    if (event->type() == QEvent::LayoutDirectionChange) applyDensity();
+    // The colours come from the theme in force, whose switch restyles every widget.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::LayoutDirectionChange || type == QEvent::PaletteChange || type == QEvent::StyleChange)
+        applyDensity();
 }
 
 bool AppDataTable::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == table_->viewport() && event->type() == QEvent::Resize) fitColumns();
+    if (watched == table_->viewport()) {
+        if (event->type() == QEvent::Resize) fitColumns();
+        if (event->type() == QEvent::MouseMove || event->type() == QEvent::Leave) {
+            const int row = event->type() == QEvent::Leave
+                                ? -1
+                                : table_->rowAt(static_cast<QMouseEvent*>(event)->position().toPoint().y());
+            if (row != dividers_->hoveredRow()) {
+                dividers_->setHoveredRow(row);
+                table_->viewport()->update();
+            }
+        }
+    }
     return View::eventFilter(watched, event);
 }
 

@@ -23,17 +23,21 @@ QStyleOptionViewItem::ViewItemPosition positionInRow(const QModelIndex& index) {
 
 DataTableCellDelegate::DataTableCellDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
 
-void DataTableCellDelegate::setColors(quint32 divider, quint32 checkFill, quint32 checkOutline) {
+void DataTableCellDelegate::setColors(quint32 divider, quint32 checkFill, quint32 checkOutline, quint32 hoverTint) {
     dividerColor_ = divider;
     checkFill_ = checkFill;
     checkOutline_ = checkOutline;
+    hoverTint_ = hoverTint;
 }
 
 void DataTableCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const QRect cell = option.rect;
     // The style sheet's cell rule paints no model background, so the row tint is laid down here.
     const QVariant background = index.data(Qt::BackgroundRole);
-    if (background.isValid()) painter->fillRect(cell, background.value<QColor>());
+    if (background.isValid())
+        painter->fillRect(cell, background.value<QColor>());
+    else if (index.row() == hoveredRow_)
+        painter->fillRect(cell, QColor::fromRgba(hoverTint_));
     if (isCheckable(index)) {
         const bool checked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
         QRectF room(cell);

@@ -13,7 +13,10 @@ class DataTableCellDelegate : public QStyledItemDelegate {
 public:
     explicit DataTableCellDelegate(QObject* parent = nullptr);
 
-    void setColors(quint32 divider, quint32 checkFill, quint32 checkOutline);
+    void setColors(quint32 divider, quint32 checkFill, quint32 checkOutline, quint32 hoverTint);
+    // The row under the pointer, tinted across its whole width; -1 for none.
+    void setHoveredRow(int row) { hoveredRow_ = row; }
+    int hoveredRow() const { return hoveredRow_; }
     // Space before the first column; a checkbox there is centred in the rest of its cell.
     void setHorizontalMargin(int margin) { margin_ = margin; }
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -27,7 +30,9 @@ private:
     quint32 dividerColor_ = 0;
     quint32 checkFill_ = 0;
     quint32 checkOutline_ = 0;
+    quint32 hoverTint_ = 0;
     int margin_ = 0;
+    int hoveredRow_ = -1;
 };
 
 }  // namespace tarvo

@@ -41,6 +41,8 @@ TEST(AppDataTable, EachDensityFixesItsMeasuresAndAGivenSpacingOverridesOnlyTheSp
         {AppDataTableDensity::comfortable, {42, 42, 50, 20, 13, 13}},
         {AppDataTableDensity::spacious, {48, 50, 58, 24, 13, 14}},
     };
+    // The application's own table rules must not win over the density's.
+    applyThemeToApplication(AppTheme::lightTheme());
     QStandardItemModel model;
     fill(model, 3, 4);
     for (const Case& c : cases) {
@@ -381,6 +383,41 @@ TEST(AppDataTable, TheCheckboxColumnReadsAndTogglesTheCallersSelection) {
 
     AppDataTable without(&model, {});
     EXPECT_EQ(without.tableView()->model(), &model);
+}
+
+TEST(AppDataTable, TheRowUnderThePointerIsTintedAcrossItsWidth) {
+    QStandardItemModel model;
+    fill(model, 3, 3);
+    AppDataTable table(&model, {});
+    table.resize(1000, 400);
+    table.show();
+    QTableView* view = table.tableView();
+    const auto colourAt = [&](const QImage& shot, int row, int column) {
+        const QRect cell = view->visualRect(model.index(row, column));
+        return shot.pixelColor(cell.left() + 3, cell.center().y());
+    };
+    const QImage before = view->viewport()->grab().toImage();
+    QTest::mouseMove(view->viewport(), view->visualRect(model.index(1, 0)).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return colourAt(view->viewport()->grab().toImage(), 1, 0) != colourAt(before, 1, 0); }));
+    const QImage hovered = view->viewport()->grab().toImage();
+    for (int column = 0; column < 3; ++column) {
+        EXPECT_NE(colourAt(hovered, 1, column), colourAt(before, 1, column)) << column;
+        EXPECT_EQ(colourAt(hovered, 0, column), colourAt(before, 0, column)) << column;
+    }
+}
+
+TEST(AppDataTable, FollowsASwitchOfTheTheme) {
+    applyThemeToApplication(AppTheme::lightTheme());
+    QStandardItemModel model;
+    fill(model, 2, 2);
+    AppDataTable table(&model, {});
+    table.show();
+    const QString light = table.tableView()->styleSheet();
+    applyThemeToApplication(AppTheme::darkTheme());
+    const QString dark = table.tableView()->styleSheet();
+    applyThemeToApplication(AppTheme::lightTheme());
+    EXPECT_NE(light, dark);
+    EXPECT_EQ(table.tableView()->styleSheet(), light);
 }
 
 }  // namespace
