@@ -83,6 +83,8 @@ QString buttons(const AppThemeData& t) {
                                   "min-height: 40px;"});
     sheet += rule("QToolButton:hover", {"background-color: " + css(withOpacity(s.onSurface, 0.10)) + ";"});
     sheet += rule("QToolButton:pressed", {"background-color: " + css(withOpacity(s.onSurface, 0.18)) + ";"});
+    // The icons inside a line edit are placed for their icon size; a 40-pixel button would hang below.
+    sheet += rule("QLineEdit QToolButton", {"min-width: 0px;", "min-height: 0px;", "padding: 0px;"});
     return sheet;
 }
 
