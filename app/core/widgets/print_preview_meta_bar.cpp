@@ -8,6 +8,7 @@
 #include "core/theme/app_type.h"
 #include "core/theme/theme_in_force.h"
 #include "core/widgets/app_glyph.h"
+#include "core/widgets/filled_box.h"
 #include "core/widgets/themed_text.h"
 #include "core/widgets/tinted_notice.h"
 #include "framework/view/flow_layout.h"
@@ -22,21 +23,6 @@ namespace tarvo {
 namespace {
 
 constexpr quint32 darkBarBackground = 0xFF151B26;
-
-// A chip: its title over a caption, on the recessed surface.
-class MetaChip : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(QColor::fromRgba(AppColors::borderColor()), 1));
-        painter.setBrush(QColor::fromRgba(AppSurfaces::recessed()));
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
-    }
-};
 
 }  // namespace
 
@@ -66,7 +52,10 @@ PrintPreviewMetaBar::PrintPreviewMetaBar(PrintPreviewMeta meta, QWidget* parent)
 }
 
 PrintPreviewMetaBar::Chip PrintPreviewMetaBar::addChip(QWidget* chips, const QString& key) {
-    auto* chip = withKey(new MetaChip(chips), key);
+    // A chip: its title over a caption, on the recessed surface.
+    auto* chip = withKey(new FilledBox([] {
+        return FilledBox::Look{AppSurfaces::recessed(), AppColors::borderColor(), 8};
+    }, chips), key);
     Chip parts{new ThemedText(key + QStringLiteral("_title"), [] { return AppType::cardTitle(); }),
                new ThemedText(key + QStringLiteral("_caption"), [] { return AppType::caption(); })};
     Column{parts.title, Space{2}, parts.caption}.padding(12, 8).attachTo(chip);

@@ -11,6 +11,7 @@
 #include "core/widgets/app_glyph.h"
 #include "core/widgets/app_icon_button.h"
 #include "core/widgets/app_snackbars.h"
+#include "core/widgets/filled_box.h"
 #include "core/widgets/full_screen_page.h"
 #include "core/widgets/print_preview_meta_bar.h"
 #include "core/widgets/themed_text.h"
@@ -19,36 +20,8 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
-#include <QtGui/QPainter>
 
 namespace tarvo {
-
-namespace {
-
-// The recessed surface the document sits on.
-class PreviewBody : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), QColor::fromRgba(AppSurfaces::recessed()));
-    }
-};
-
-class TitleBar : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), QColor::fromRgba(AppColors::cardSurface()));
-    }
-};
-
-}  // namespace
 
 PrintPreviewScaffold::PrintPreviewScaffold(QString title, PrintPreviewMeta meta, const PreviewBuilder& previewBuilder,
                                            QWidget* parent)
@@ -65,14 +38,15 @@ PrintPreviewScaffold::PrintPreviewScaffold(QString title, PrintPreviewMeta meta,
     download_->setIcon(glyphIcon(AppGlyph::download));
     download_->setCompact(true);
 
-    auto* titleBar = new TitleBar;
+    auto* titleBar = new FilledBox([] { return FilledBox::Look{AppColors::cardSurface()}; });
     Row{Flex{1, titleText_}, Space{12}, download_, Space{4}, close_}.padding(16, 6).attachTo(titleBar);
 
     QWidget* preview = previewBuilder([self = QPointer<PrintPreviewScaffold>(this)](const QByteArray& bytes) {
         if (self) self->onBytesChanged(bytes);
     });
     if (const std::optional<int> limit = previewMaxWidthFor(meta_.paperSize)) preview->setMaximumWidth(*limit);
-    auto* body = new PreviewBody;
+    // The document sits on the recessed surface.
+    auto* body = new FilledBox([] { return FilledBox::Look{AppSurfaces::recessed()}; });
     Row{Stretch{}, Flex{1000, preview}, Stretch{}}.padding(16).attachTo(body);
 
     Column{titleBar, new PrintPreviewMetaBar(meta_), Flex{1, body}}.attachTo(this);

@@ -22,7 +22,14 @@ TintedNotice::Look TintedNotice::tinted(quint32 accent, qreal fillOpacity) {
 
 TintedNotice::TintedNotice(const QString& key, const QString& textKey, AppGlyph glyph, std::function<Look()> look,
                            QWidget* parent)
-    : QWidget(parent), glyph_(glyph), look_(std::move(look)), iconRoom_(new QWidget(this)), text_(new QLabel(this)) {
+    : FilledBox([look] {
+          const Look shown = look();
+          return FilledBox::Look{shown.fill, shown.border, AppRadius::rMedium};
+      }, parent),
+      glyph_(glyph),
+      look_(std::move(look)),
+      iconRoom_(new QWidget(this)),
+      text_(new QLabel(this)) {
     setObjectName(key);
     iconRoom_->setFixedSize(iconSize, iconSize);
     text_->setObjectName(textKey);
@@ -45,15 +52,10 @@ void TintedNotice::setText(const QString& text) { text_->setText(text); }
 
 QString TintedNotice::text() const { return text_->text(); }
 
-void TintedNotice::paintEvent(QPaintEvent*) {
-    const Look look = look_();
+void TintedNotice::paintEvent(QPaintEvent* event) {
+    FilledBox::paintEvent(event);
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.setPen(look.border >> 24 ? QPen(QColor::fromRgba(look.border), 1) : QPen(Qt::NoPen));
-    painter.setBrush(QColor::fromRgba(look.fill));
-    painter.drawRoundedRect(box, AppRadius::rMedium, AppRadius::rMedium);
-    paintTintedIcon(painter, glyphIcon(glyph_), iconRoom_->geometry(), iconSize, look.icon);
+    paintTintedIcon(painter, glyphIcon(glyph_), iconRoom_->geometry(), iconSize, look_().icon);
 }
 
 }  // namespace tarvo

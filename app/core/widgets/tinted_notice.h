@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QtWidgets/QWidget>
+#include "core/widgets/filled_box.h"
+
 #include <functional>
 
 class QLabel;
@@ -11,7 +12,7 @@ enum class AppGlyph;
 
 // A short notice in a rounded box: an icon before a wrapping line of plain text. Its colours are read
 // when it paints, so they can follow the theme in force.
-class TintedNotice : public QWidget {
+class TintedNotice : public FilledBox {
     Q_OBJECT
 public:
     struct Look {
