@@ -7,11 +7,12 @@
 #include "core/theme/text_style.h"
 #include "core/theme/theme_in_force.h"
 #include "core/widgets/card_frame.h"
+#include "core/widgets/clamped_text.h"
 #include "core/widgets/data_table_cell_delegate.h"
-#include "core/widgets/data_table_empty_message.h"
 #include "core/widgets/data_table_row_heights.h"
 #include "core/widgets/selection_column_model.h"
 #include "core/widgets/theme_divider.h"
+#include "framework/view/layout_builder.h"
 #include "framework/view/width_class_watcher.h"
 
 #include <QtCore/QEvent>
@@ -114,7 +115,9 @@ AppDataTable::AppDataTable(QAbstractItemModel* model, Options options, QWidget* 
     table_->viewport()->installEventFilter(this);
     frameLayout->addWidget(table_, 1);
 
-    empty_ = withKey(new DataTableEmptyMessage(frame_), QStringLiteral("dataTableEmpty"));
+    emptyText_ = withKey(new ClampedText(0), QStringLiteral("dataTableEmptyText"));
+    emptyText_->setFont(AppType::body().toFont(font()));
+    empty_ = withKey(Column{emptyText_}.padding(emptyMessagePadding).build(frame_), QStringLiteral("dataTableEmpty"));
     frameLayout->addWidget(empty_, 1);
 
     connect(model_, &QAbstractItemModel::modelReset, this, [this] { showRowsOrEmpty(); });
@@ -199,6 +202,10 @@ void AppDataTable::setDensity(AppDataTableDensity density) {
     applyDensity();
 }
 
+quint32 AppDataTable::emptyMessageColorFor(const AppThemeData& theme) {
+    return theme.isDark() ? 0xFF94A3B8 : 0xFF475569;
+}
+
 int AppDataTable::columnSpacing() const { return options_.columnSpacing.value_or(metrics().columnSpacing); }
 int AppDataTable::horizontalMargin() const { return options_.horizontalMargin.value_or(defaultHorizontalMargin); }
 int AppDataTable::minTableWidth() const { return options_.minTableWidth.value_or(defaultMinTableWidth); }
@@ -220,6 +227,7 @@ void AppDataTable::applyDensity() {
     table_->horizontalHeader()->setFixedHeight(m.headingRowHeight);
     rowHeights_->setRange(m.dataRowMinHeight, m.dataRowMaxHeight);
 
+    emptyText_->setTone(ClampedText::Tone::fixed, emptyMessageColorFor(theme));
     const quint32 dividerColour = theme.isDark() ? 0xFF2A3140 : 0xFFE2E8F0;
     dividers_->setColors(dividerColour, theme.scheme.primary, theme.scheme.outline,
                          color_space::withOpacity(theme.scheme.primary, 0.04));
@@ -282,7 +290,7 @@ void AppDataTable::refreshSelection() {
     if (selectionModel_) selectionModel_->refreshSelection();
 }
 
-void AppDataTable::retranslateUi() { empty_->setText(options_.emptyMessage.value_or(defaultEmptyMessage())); }
+void AppDataTable::retranslateUi() { emptyText_->setText(options_.emptyMessage.value_or(defaultEmptyMessage())); }
 
 void AppDataTable::changeEvent(QEvent* event) {
     View::changeEvent(event);

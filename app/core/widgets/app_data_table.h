@@ -16,7 +16,8 @@ namespace tarvo {
 
 class CardFrame;
 class DataTableCellDelegate;
-class DataTableEmptyMessage;
+class ClampedText;
+struct AppThemeData;
 class DataTableRowHeights;
 class SelectionColumnModel;
 
@@ -32,7 +33,10 @@ public:
     static constexpr int filterPanelWidth = 280;
     static constexpr int filterGap = 14;
     static constexpr int checkboxColumnWidth = 44;
+    static constexpr int emptyMessagePadding = 40;
     static QString defaultEmptyMessage();
+    // The empty message's muted colour in that theme.
+    static quint32 emptyMessageColorFor(const AppThemeData& theme);
 
     struct Options {
         QWidget* filterPanel = nullptr;
@@ -85,7 +89,8 @@ private:
     QTableView* table_;
     DataTableCellDelegate* dividers_;
     DataTableRowHeights* rowHeights_;
-    DataTableEmptyMessage* empty_;
+    QWidget* empty_;
+    ClampedText* emptyText_;
     QButtonGroup* densityButtons_ = nullptr;
     bool filterBeside_ = false;
 };

@@ -3,7 +3,7 @@
 #include "core/theme/text_style.h"
 #include "core/theme/theme_in_force.h"
 #include "core/widgets/app_data_table.h"
-#include "core/widgets/data_table_empty_message.h"
+#include "core/widgets/clamped_text.h"
 
 #include <gtest/gtest.h>
 
@@ -161,16 +161,16 @@ TEST(AppDataTable, NoRowsShowTheMessageInsteadOfAnEmptyTableUntilRowsArrive) {
         table->show();
         EXPECT_TRUE(table->isShowingEmpty());
         EXPECT_FALSE(table->tableView()->isVisible());
-        EXPECT_TRUE(table->findChild<DataTableEmptyMessage*>()->isVisible());
+        EXPECT_TRUE(table->findChild<ClampedText*>(QStringLiteral("dataTableEmptyText"))->isVisible());
     }
     EXPECT_TRUE(fallback.findChild<QWidget*>(QStringLiteral("dataTableToolbar"))->isVisible());
-    EXPECT_EQ(fallback.findChild<DataTableEmptyMessage*>()->text(), AppDataTable::defaultEmptyMessage());
-    EXPECT_EQ(given.findChild<DataTableEmptyMessage*>()->text(), QStringLiteral("لا شحنات"));
+    EXPECT_EQ(fallback.findChild<ClampedText*>(QStringLiteral("dataTableEmptyText"))->text(), AppDataTable::defaultEmptyMessage());
+    EXPECT_EQ(given.findChild<ClampedText*>(QStringLiteral("dataTableEmptyText"))->text(), QStringLiteral("لا شحنات"));
 
     fill(model, 2, 3);
     EXPECT_FALSE(fallback.isShowingEmpty());
     EXPECT_TRUE(fallback.tableView()->isVisible());
-    EXPECT_FALSE(fallback.findChild<DataTableEmptyMessage*>()->isVisible());
+    EXPECT_FALSE(fallback.findChild<ClampedText*>(QStringLiteral("dataTableEmptyText"))->isVisible());
 }
 
 TEST(AppDataTable, RowsTakeTheHeightTheirCellsAskForWithinTheDensityRange) {
@@ -317,7 +317,7 @@ TEST(AppDataTable, TheEmptyMessageIsCentredInItsPaddingInTheThemesMutedColour) {
         AppDataTable table(&model, {});
         table.resize(600, 300);
         table.show();
-        auto* message = table.findChild<DataTableEmptyMessage*>();
+        auto* message = table.findChild<QWidget*>(QStringLiteral("dataTableEmpty"));
         ASSERT_NE(message, nullptr);
         const QImage shot = message->grab().toImage();
         const QColor clear = shot.pixelColor(0, 0);
@@ -334,12 +334,12 @@ TEST(AppDataTable, TheEmptyMessageIsCentredInItsPaddingInTheThemesMutedColour) {
             }
         EXPECT_GT(exact, 0);
         EXPECT_EQ(other, 0);
-        const QRect room = message->rect().adjusted(DataTableEmptyMessage::padding, DataTableEmptyMessage::padding,
-                                                    -DataTableEmptyMessage::padding, -DataTableEmptyMessage::padding);
+        const QRect room = message->rect().adjusted(AppDataTable::emptyMessagePadding, AppDataTable::emptyMessagePadding,
+                                                    -AppDataTable::emptyMessagePadding, -AppDataTable::emptyMessagePadding);
         EXPECT_TRUE(room.contains(ink)) << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
         EXPECT_LE(std::abs(ink.center().x() - room.center().x()), 2);
         EXPECT_LE(std::abs(ink.center().y() - room.center().y()), 3);
-        EXPECT_GE(message->heightForWidth(600), ink.height() + 2 * DataTableEmptyMessage::padding);
+        EXPECT_GE(message->heightForWidth(600), ink.height() + 2 * AppDataTable::emptyMessagePadding);
     }
     setThemeInForce(AppTheme::lightTheme());
 }

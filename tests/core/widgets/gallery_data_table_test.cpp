@@ -2,7 +2,7 @@
 #include "core/theme/app_theme_data.h"
 #include "core/theme/theme_in_force.h"
 #include "core/widgets/app_data_table.h"
-#include "core/widgets/data_table_empty_message.h"
+#include "core/widgets/clamped_text.h"
 #include "scoped_language.h"
 #include "gallery.h"
 #include "support/view_helpers.h"
@@ -64,7 +64,7 @@ TEST(DataTableGallery, GrabsTheTableFilledAndEmptyInEveryLook) {
         empty.resize(700, 320);
         empty.show();
         EXPECT_TRUE(empty.isShowingEmpty());
-        EXPECT_TRUE(empty.findChild<DataTableEmptyMessage*>()->isVisible());
+        EXPECT_TRUE(empty.findChild<ClampedText*>(QStringLiteral("dataTableEmptyText"))->isVisible());
         EXPECT_TRUE(grabToPng(&empty, galleryImagePath(QStringLiteral("data_table_empty_%1").arg(look.name))));
     }
     applyThemeToApplication(AppTheme::lightTheme());
