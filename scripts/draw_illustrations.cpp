@@ -13,6 +13,12 @@ namespace {
 
 constexpr int side = 352;  // twice the largest size the views show
 
+QImage blank(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
 void backdrop(QPainter& p, QColor tint) {
     p.setPen(Qt::NoPen);
     tint.setAlphaF(0.14);
@@ -53,8 +59,7 @@ void badge(QPainter& p, QPointF centre, QColor colour) {
 }
 
 QImage dataLoadingError() {
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = blank(side);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor tint(0x25, 0x63, 0xEB);
@@ -74,8 +79,7 @@ QImage dataLoadingError() {
 }
 
 QImage pageNotFound() {
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = blank(side);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor tint(0x06, 0xB6, 0xD4);
@@ -107,8 +111,7 @@ QImage pageNotFound() {
 }
 
 QImage scannerBarcodeOnboarding() {
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = blank(side);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor tint(0x25, 0x63, 0xEB);
@@ -145,8 +148,7 @@ QImage scannerBarcodeOnboarding() {
 }
 
 QImage cameraPermission() {
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = blank(side);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor tint(0x06, 0xB6, 0xD4);
@@ -193,8 +195,7 @@ QImage cameraPermission() {
 
 // The drop-down arrow of combo boxes, drawn at twice the 12 pixels the style sheet shows.
 QImage chevronDown(QColor colour) {
-    QImage image(24, 24, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = blank(24);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(colour, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
