@@ -31,9 +31,9 @@ QLabel* wrappingLabel(const QString& key, QWidget* parent) {
     return label;
 }
 
-// A faint wash of the secondary text colour reads as a quiet panel on light and dark cards alike.
 constexpr quint32 noteBlue = 0xFF2563EB;
 
+// A faint wash of the secondary text colour reads as a quiet panel on light and dark cards alike.
 TintedNotice::Look hintLook() { return {color_space::withOpacity(AppColors::textSubOn(), 0.08), 0, noteBlue}; }
 
 TintedNotice::Look pageCountLook() { return TintedNotice::tinted(noteBlue, 0.06); }

@@ -14,10 +14,10 @@ class QTableView;
 
 namespace tarvo {
 
-class CardFrame;
-class DataTableCellDelegate;
-class ClampedText;
 struct AppThemeData;
+class CardFrame;
+class ClampedText;
+class DataTableCellDelegate;
 class DataTableRowHeights;
 class SelectionColumnModel;
 

@@ -30,31 +30,21 @@ void drawGlyph(QPainter& p, AppGlyph glyph) {
         p.drawLine(QPointF(12, 5), QPointF(12, 19));
         p.drawLine(QPointF(5, 12), QPointF(19, 12));
         break;
-    case AppGlyph::refresh: {
+    case AppGlyph::refresh:
         p.drawArc(QRectF(5, 5, 14, 14), 60 * 16, 290 * 16);
-        QPainterPath head;
-        head.moveTo(19.6, 3.6);
-        head.lineTo(19.6, 9.2);
-        head.lineTo(14.0, 9.2);
-        p.drawPath(head);
+        p.drawPolyline(QPolygonF{QPointF(19.6, 3.6), QPointF(19.6, 9.2), QPointF(14.0, 9.2)});
         break;
-    }
     case AppGlyph::close:
         p.drawLine(QPointF(6, 6), QPointF(18, 18));
         p.drawLine(QPointF(18, 6), QPointF(6, 18));
         break;
-    case AppGlyph::checkCircle: {
+    case AppGlyph::checkCircle:
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::black);
         p.drawEllipse(QRectF(2, 2, 20, 20));
         holes();
-        QPainterPath check;
-        check.moveTo(7.5, 12.2);
-        check.lineTo(10.6, 15.2);
-        check.lineTo(16.5, 9.0);
-        p.drawPath(check);
+        p.drawPolyline(QPolygonF{QPointF(7.5, 12.2), QPointF(10.6, 15.2), QPointF(16.5, 9.0)});
         break;
-    }
     case AppGlyph::errorCircle:
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::black);
@@ -130,32 +120,18 @@ void drawGlyph(QPainter& p, AppGlyph glyph) {
         p.drawEllipse(QPointF(12, 12), 3.2, 3.2);
         break;
     }
-    case AppGlyph::download: {
+    case AppGlyph::download:
         p.drawLine(QPointF(12, 3.5), QPointF(12, 15));
-        QPainterPath head;
-        head.moveTo(7, 10.5);
-        head.lineTo(12, 15.5);
-        head.lineTo(17, 10.5);
-        p.drawPath(head);
+        p.drawPolyline(QPolygonF{QPointF(7, 10.5), QPointF(12, 15.5), QPointF(17, 10.5)});
         p.drawLine(QPointF(4.5, 20), QPointF(19.5, 20));
         break;
-    }
-    case AppGlyph::arrowBack: {
+    case AppGlyph::arrowBack:
         p.drawLine(QPointF(4.5, 12), QPointF(19.5, 12));
-        QPainterPath head;
-        head.moveTo(11, 5.5);
-        head.lineTo(4.5, 12);
-        head.lineTo(11, 18.5);
-        p.drawPath(head);
+        p.drawPolyline(QPolygonF{QPointF(11, 5.5), QPointF(4.5, 12), QPointF(11, 18.5)});
         break;
-    }
     case AppGlyph::pdfDocument: {
         p.drawRoundedRect(QRectF(6.5, 2.5, 15, 15), 1.5, 1.5);
-        QPainterPath under;
-        under.moveTo(2.5, 6.5);
-        under.lineTo(2.5, 21.5);
-        under.lineTo(17.5, 21.5);
-        p.drawPath(under);
+        p.drawPolyline(QPolygonF{QPointF(2.5, 6.5), QPointF(2.5, 21.5), QPointF(17.5, 21.5)});
         QPen thin = line;
         thin.setWidthF(1.6);
         p.setPen(thin);
