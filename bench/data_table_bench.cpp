@@ -1,5 +1,5 @@
 // Time per scrolled frame of a 10,000-row data table, beside a bare QTableView of the same model.
-#include "core/widgets/app_data_table.h"
+#include "core/widgets/data_table/app_data_table.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,7 +20,7 @@ QStandardItemModel& sharedModel() {
     static QStandardItemModel* model = [] {
         auto* m = new QStandardItemModel(rowCount, columnCount);
         for (int r = 0; r < rowCount; ++r)
-            for (int c = 0; c < columnCount; ++c) m->setItem(r, c, new QStandardItem(QStringLiteral("شحنة %1-%2").arg(r).arg(c)));
+            for (int c = 0; c < columnCount; ++c) m->setItem(r, c, new QStandardItem(u"شحنة %1-%2"_s.arg(r).arg(c)));
         return m;
     }();
     return *model;

@@ -1,4 +1,5 @@
-// Precompiled for every target: the Qt and standard headers nearly every file pulls in.
+// Precompiled for every target: the Qt and standard headers nearly every file pulls in, and the one
+// spelling of string literals, u"..."_s.
 #pragma once
 #include <QtCore/QObject>
 #include <QtCore/QString>
@@ -15,3 +16,5 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+using namespace Qt::StringLiterals;

@@ -13,7 +13,7 @@ bool AppLibrary::load(const QString& path) {
     registrar_ = reinterpret_cast<decltype(registrar_)>(library_.resolve(tarvoAppRegistrarSymbol));
     createRootView_ = reinterpret_cast<decltype(createRootView_)>(library_.resolve(tarvoAppRootViewSymbol));
     if (!registrar_ || !createRootView_) {
-        error_ = QStringLiteral("the application code has no entry");
+        error_ = u"the application code has no entry"_s;
         return false;
     }
     return true;

@@ -29,7 +29,7 @@ MainWindow::~MainWindow() {
     if (shownOnce_) savePlacement();
 }
 
-QString MainWindow::title() { return QStringLiteral("ترفو - Tarvo"); }
+QString MainWindow::title() { return u"ترفو - Tarvo"_s; }
 
 // The geometry rules work in physical pixels, as the system does; Qt places windows in
 // device-independent pixels, so the result is converted back with the screen's ratio.

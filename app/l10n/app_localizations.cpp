@@ -16,7 +16,7 @@ const AppLocalizations& lookupAppLocalizations(const QString& languageCode) {
     static const AppLocalizations english(u"en"_qs);
     if (languageCode == u"ar") return arabic;
     if (languageCode == u"en") return english;
-    throw StateError(QStringLiteral("No localizations for the locale \"%1\"; only \"ar\" and \"en\" are supported")
+    throw StateError(u"No localizations for the locale \"%1\"; only \"ar\" and \"en\" are supported"_s
                          .arg(languageCode));
 }
 

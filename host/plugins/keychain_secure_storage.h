@@ -7,7 +7,7 @@ namespace tarvo::host {
 // The system credential store through QtKeychain, never its plain-text fallback.
 class KeychainSecureStorage : public SecureStoragePlugin {
 public:
-    explicit KeychainSecureStorage(QString service = QStringLiteral("tarvo"));
+    explicit KeychainSecureStorage(QString service = u"tarvo"_s);
     bool isAvailable() const override { return true; }
     QCoro::Task<std::optional<QString>> read(QString key) override;
     QCoro::Task<void> write(QString key, QString value) override;

@@ -14,7 +14,7 @@ using namespace tarvo;
 
 namespace {
 
-const QString tokenKey = QStringLiteral("tarvo_laravel_api_token");
+const QString tokenKey = u"tarvo_laravel_api_token"_s;
 
 // One run of the program in folders of its own, with its secure store in `storeDir` and every location
 // its router reaches written to its standard output.
@@ -98,7 +98,7 @@ TEST(AppStartup, RestoresTheStoredSessionOrStartsSignedOut) {
         AppRun run(backend, store.path());
         ASSERT_TRUE(run.reaches(QString::fromLatin1(c.lands))) << run.report().toStdString();
 
-        const auto profileReads = backend.requestsTo("GET", QStringLiteral("/api/v1/me"));
+        const auto profileReads = backend.requestsTo("GET", u"/api/v1/me"_s);
         if (c.token) {
             ASSERT_FALSE(profileReads.isEmpty());
             EXPECT_EQ(profileReads.first().headers.value("Authorization"), "Bearer " + *c.token);

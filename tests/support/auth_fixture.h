@@ -58,7 +58,7 @@ protected:
     void SetUp() override {
         LaravelScope::overrideForTests(client, store);
         BackendSession::instance().clear();
-        AppLocaleRegistry::update(QStringLiteral("en"));
+        AppLocaleRegistry::update(u"en"_s);
     }
     void TearDown() override {
         container_.reset();
@@ -66,7 +66,7 @@ protected:
         caseClient_.reset();
         caseBackend_.reset();
         BackendSession::instance().clear();
-        AppLocaleRegistry::update(QStringLiteral("ar"));
+        AppLocaleRegistry::update(u"ar"_s);
     }
 
     ProviderContainer& container() {
@@ -83,7 +83,7 @@ protected:
     // A signed-in account as a restored session leaves it, already the current user.
     void signedInAs(const QString& id, const QString& token) {
         waitForTask(store->writeToken(token));
-        BackendSession::instance().seed(id, QStringLiteral("%1@x.io").arg(id), std::nullopt);
+        BackendSession::instance().seed(id, u"%1@x.io"_s.arg(id), std::nullopt);
         LaravelAuthEvents::instance().emitChange(AuthChangeKind::signedIn);
         ASSERT_TRUE(waitUntil([&] {
             const auto& user = container().read(currentUserProvider);

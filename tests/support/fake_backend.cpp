@@ -22,7 +22,7 @@ FakeBackend::~FakeBackend() = default;
 
 quint16 FakeBackend::port() const { return server_->serverPort(); }
 
-QString FakeBackend::baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(port()); }
+QString FakeBackend::baseUrl() const { return u"http://127.0.0.1:%1"_s.arg(port()); }
 
 QUrl FakeBackend::url(const QString& pathAndQuery) const { return QUrl(baseUrl() + pathAndQuery); }
 

@@ -6,16 +6,16 @@
 namespace tarvo {
 
 PreferenceWriteLock::PreferenceWriteLock(const QString& filePath)
-    : connectionName_(QStringLiteral("preference_write_lock_%1").arg(quintptr(this))) {
-    auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+    : connectionName_(u"preference_write_lock_%1"_s.arg(quintptr(this))) {
+    auto db = QSqlDatabase::addDatabase(u"QSQLITE"_s, connectionName_);
     db.setDatabaseName(filePath);
-    held_ = db.open() && QSqlQuery(db).exec(QStringLiteral("BEGIN IMMEDIATE"));
+    held_ = db.open() && QSqlQuery(db).exec(u"BEGIN IMMEDIATE"_s);
 }
 
 PreferenceWriteLock::~PreferenceWriteLock() {
     {
         auto db = QSqlDatabase::database(connectionName_, false);
-        if (held_) QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        if (held_) QSqlQuery(db).exec(u"ROLLBACK"_s);
         db.close();
     }
     QSqlDatabase::removeDatabase(connectionName_);

@@ -14,6 +14,6 @@ AppVariant AppEnvironment::variant() { return *builtVariant; }
 
 QString AppEnvironment::releaseVariant() { return releaseName(variant()); }
 
-QString AppEnvironment::appName() { return QStringLiteral("ترفو"); }
+QString AppEnvironment::appName() { return u"ترفو"_s; }
 
 }  // namespace tarvo

@@ -7,6 +7,6 @@ QString releaseName(AppVariant variant) {
     return QString::fromLatin1(name.data(), qsizetype(name.size()));
 }
 
-QString toString(AppVariant variant) { return QStringLiteral("AppVariant.") + releaseName(variant); }
+QString toString(AppVariant variant) { return u"AppVariant."_s + releaseName(variant); }
 
 }  // namespace tarvo

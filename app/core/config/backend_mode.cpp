@@ -4,8 +4,8 @@ namespace tarvo {
 
 QString toString(BackendMode mode) {
     switch (mode) {
-    case BackendMode::laravel: return QStringLiteral("BackendMode.laravel");
-    case BackendMode::supabase: return QStringLiteral("BackendMode.supabase");
+    case BackendMode::laravel: return u"BackendMode.laravel"_s;
+    case BackendMode::supabase: return u"BackendMode.supabase"_s;
     }
     return {};
 }

@@ -4,7 +4,7 @@
 
 namespace tarvo {
 
-QString GoogleTileService::baseUrl() { return QStringLiteral("https://tile.googleapis.com"); }
+QString GoogleTileService::baseUrl() { return u"https://tile.googleapis.com"_s; }
 
 QString GoogleTileService::siteAddress() { return PublicSite::baseUrl() + u'/'; }
 

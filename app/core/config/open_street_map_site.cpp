@@ -4,8 +4,8 @@
 
 namespace tarvo {
 
-QString OpenStreetMapSite::tileBaseUrl() { return QStringLiteral("https://tile.openstreetmap.org"); }
-QString OpenStreetMapSite::webBaseUrl() { return QStringLiteral("https://www.openstreetmap.org"); }
-QString GoogleMapsTermsSite::baseUrl() { return QStringLiteral("https://www.google.com"); }
+QString OpenStreetMapSite::tileBaseUrl() { return u"https://tile.openstreetmap.org"_s; }
+QString OpenStreetMapSite::webBaseUrl() { return u"https://www.openstreetmap.org"_s; }
+QString GoogleMapsTermsSite::baseUrl() { return u"https://www.google.com"_s; }
 
 }  // namespace tarvo

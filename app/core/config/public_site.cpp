@@ -4,14 +4,14 @@
 
 namespace tarvo {
 
-QString PublicSite::baseUrl() { return QStringLiteral("https://tarvo.app"); }
+QString PublicSite::baseUrl() { return u"https://tarvo.app"_s; }
 
 QStringList PublicSite::platformHostNames() {
-    return {QStringLiteral("tarvo.app"), QStringLiteral("www.tarvo.app"), QStringLiteral("api.tarvo.app"),
-            QStringLiteral("localhost"), QStringLiteral("127.0.0.1")};
+    return {u"tarvo.app"_s, u"www.tarvo.app"_s, u"api.tarvo.app"_s,
+            u"localhost"_s, u"127.0.0.1"_s};
 }
 
-QString PublicSite::staticHostingSuffix() { return QStringLiteral(".web.app"); }
+QString PublicSite::staticHostingSuffix() { return u".web.app"_s; }
 
 bool isTarvoPlatformHostname(const std::optional<QString>& host, bool publicSiteCounts, const QString& publicSiteBase) {
     if (!host) return true;
@@ -20,7 +20,7 @@ bool isTarvoPlatformHostname(const std::optional<QString>& host, bool publicSite
     if (!publicSiteCounts) return false;
     const QUrl site(publicSiteBase.trimmed());
     const QString scheme = site.scheme().toLower();
-    if (!site.isValid() || (scheme != QLatin1String("https") && scheme != QLatin1String("http"))) return false;
+    if (!site.isValid() || (scheme != u"https"_s && scheme != u"http"_s)) return false;
     return !site.host().isEmpty() && site.host().compare(name, Qt::CaseInsensitive) == 0;
 }
 

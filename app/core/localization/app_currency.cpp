@@ -5,7 +5,6 @@
 
 #include <QtCore/QLocale>
 
-using namespace Qt::StringLiterals;
 
 namespace tarvo {
 

@@ -1,6 +1,5 @@
 #include "core/localization/app_currency_registry.h"
 
-using namespace Qt::StringLiterals;
 
 namespace tarvo {
 

@@ -13,7 +13,7 @@ QString appDistributionStatusText(AppDistributionStatus status) {
     case AppDistributionStatus::comingSoon: name = "comingSoon"; break;
     case AppDistributionStatus::unavailable: name = "unavailable"; break;
     }
-    return QStringLiteral("AppDistributionStatus.") + QLatin1String(name);
+    return u"AppDistributionStatus."_s + QLatin1String(name);
 }
 
 }  // namespace tarvo

@@ -14,7 +14,7 @@ namespace tarvo {
 // so views that follow the brand rebuild only when it does.
 struct BrandConfig {
     static constexpr quint32 defaultPrimary = 0xFF0F5E9C;
-    static QString defaultPrimaryColor() { return QStringLiteral("#0F5E9C"); }
+    static QString defaultPrimaryColor() { return u"#0F5E9C"_s; }
 
     QString id;
     QString name;

@@ -6,13 +6,13 @@ std::optional<QString> resolveBrandLogoUrl(const std::optional<QString>& text, c
     if (!text) return std::nullopt;
     const QString trimmed = text->trimmed();
     if (trimmed.isEmpty()) return std::nullopt;
-    if (trimmed.startsWith(QLatin1String("http://")) || trimmed.startsWith(QLatin1String("https://"))) return trimmed;
-    if (trimmed.startsWith(QLatin1String("//"))) return QStringLiteral("https:") + trimmed;
+    if (trimmed.startsWith(u"http://"_s) || trimmed.startsWith(u"https://"_s)) return trimmed;
+    if (trimmed.startsWith(u"//"_s)) return u"https:"_s + trimmed;
     QString base = publicSiteBase.trimmed();
     while (base.endsWith('/')) base.chop(1);
     if (base.isEmpty()) return trimmed;
     if (trimmed.startsWith('/')) return base + trimmed;
-    if (trimmed.startsWith(QLatin1String("storage/"))) return base + '/' + trimmed;
+    if (trimmed.startsWith(u"storage/"_s)) return base + '/' + trimmed;
     return trimmed;
 }
 

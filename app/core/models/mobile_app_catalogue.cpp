@@ -2,7 +2,6 @@
 
 #include "core/config/public_site.h"
 
-using namespace Qt::StringLiterals;
 
 namespace tarvo {
 

@@ -1,6 +1,5 @@
 #include "core/models/mobile_app_info.h"
 
-using namespace Qt::StringLiterals;
 
 namespace tarvo {
 

@@ -6,7 +6,7 @@
 namespace tarvo {
 
 namespace {
-const QString timeFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz");
+const QString timeFormat = u"yyyy-MM-ddTHH:mm:ss.zzz"_s;
 }
 
 Json MobileTenantSelection::toJson() const {
@@ -25,7 +25,7 @@ std::optional<MobileTenantSelection> MobileTenantSelection::fromJson(const Json&
 }
 
 QString mobileTenantPreferenceKey() {
-    return QStringLiteral("tarvo.mobile_tenant.%1.v1").arg(AppEnvironment::releaseVariant());
+    return u"tarvo.mobile_tenant.%1.v1"_s.arg(AppEnvironment::releaseVariant());
 }
 
 }  // namespace tarvo

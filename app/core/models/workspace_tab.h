@@ -11,7 +11,7 @@ namespace tarvo {
 // One page kept open as a workspace tab. Tabs are equal by id, title and icon; the page itself is
 // not compared.
 struct WorkspaceTab {
-    static QString genericIcon() { return QStringLiteral("tab"); }
+    static QString genericIcon() { return u"tab"_s; }
 
     QString id;  // the page's location
     QString title;

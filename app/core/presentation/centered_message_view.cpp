@@ -9,7 +9,7 @@
 namespace tarvo {
 
 CenteredMessageView::CenteredMessageView(TitlePair message, QWidget* parent)
-    : View(parent), message_(std::move(message)), label_(plainLabel({}, QStringLiteral("centered_message"))) {
+    : View(parent), message_(std::move(message)), label_(plainLabel({}, u"centered_message"_s)) {
     label_->setAlignment(Qt::AlignCenter);
     label_->setWordWrap(true);
     Column{label_}.padding(24).attachTo(this);

@@ -11,12 +11,12 @@ namespace tarvo {
 PendingPage::PendingPage(ScreenRequest request, QWidget* parent)
     : View(parent),
       request_(std::move(request)),
-      title_(plainLabel({}, QStringLiteral("pending_page_title"))),
-      frame_(plainLabel({}, QStringLiteral("pending_page_frame"))),
-      notice_(plainLabel({}, QStringLiteral("pending_page_notice"))) {
-    setObjectName(QStringLiteral("pending_page"));
-    auto* screen = plainLabel(screenName(request_.screen), QStringLiteral("pending_page_screen"));
-    auto* arguments = plainLabel(request_.arguments.describe().join(u'\n'), QStringLiteral("pending_page_arguments"));
+      title_(plainLabel({}, u"pending_page_title"_s)),
+      frame_(plainLabel({}, u"pending_page_frame"_s)),
+      notice_(plainLabel({}, u"pending_page_notice"_s)) {
+    setObjectName(u"pending_page"_s);
+    auto* screen = plainLabel(screenName(request_.screen), u"pending_page_screen"_s);
+    auto* arguments = plainLabel(request_.arguments.describe().join(u'\n'), u"pending_page_arguments"_s);
     Column{Stretch{}, title_, screen, frame_, notice_, arguments, Stretch{}}.padding(24).spacing(8).attachTo(this);
     retranslateUi();
 }

@@ -84,7 +84,7 @@ void StartupGate::showStatusTitle() {
     if (!status_) return;
     const std::optional<BrandConfig>& brand = read(mobileTenantBrandProvider);
     const QString named = brand ? brand->appNameFor(read(localeProvider)).trimmed() : QString();
-    window()->setWindowTitle(named.isEmpty() ? QStringLiteral("ترفو") : named);
+    window()->setWindowTitle(named.isEmpty() ? u"ترفو"_s : named);
 }
 
 }  // namespace tarvo

@@ -38,7 +38,7 @@ QString pick(bool english, const QString& ar, const QString& en) { return englis
 QString rgba(quint32 argb, double opacity = 1.0) {
     QColor colour = QColor::fromRgba(argb);
     colour.setAlphaF(colour.alphaF() * opacity);
-    return QStringLiteral("rgba(%1,%2,%3,%4)")
+    return u"rgba(%1,%2,%3,%4)"_s
         .arg(colour.red())
         .arg(colour.green())
         .arg(colour.blue())
@@ -49,11 +49,11 @@ QString rgba(quint32 argb, double opacity = 1.0) {
 
 StartupStatusApp::StartupStatusApp(QWidget* parent)
     : View(parent),
-      badge_(plainLabel({}, QStringLiteral("startup_badge"))),
-      heading_(plainLabel({}, QStringLiteral("startup_heading"))),
-      body_(plainLabel({}, QStringLiteral("startup_body"))),
-      progress_(withKey(new QProgressBar, QStringLiteral("startup_progress"))),
-      retryButton_(withKey(new QPushButton, QStringLiteral("startup_retry"))) {
+      badge_(plainLabel({}, u"startup_badge"_s)),
+      heading_(plainLabel({}, u"startup_heading"_s)),
+      body_(plainLabel({}, u"startup_body"_s)),
+      progress_(withKey(new QProgressBar, u"startup_progress"_s)),
+      retryButton_(withKey(new QPushButton, u"startup_retry"_s)) {
     badge_->setFixedSize(badgeSize, badgeSize);
     badge_->setAlignment(Qt::AlignCenter);
     QFont headingFont = heading_->font();
@@ -72,7 +72,7 @@ StartupStatusApp::StartupStatusApp(QWidget* parent)
         if (retry_) retry_();
     });
 
-    auto* card = withKey(new QFrame, QStringLiteral("startup_card"));
+    auto* card = withKey(new QFrame, u"startup_card"_s);
     card->setMaximumWidth(cardMaxWidth);
     card->setFrameShape(QFrame::StyledPanel);
     Column{Align{Qt::AlignHCenter, badge_}, heading_, body_, progress_, Align{Qt::AlignHCenter, retryButton_}}
@@ -106,50 +106,50 @@ void StartupStatusApp::setBrand(std::optional<BrandConfig> brand) {
 
 QString StartupStatusApp::startupErrorMessage(const std::exception_ptr& error, bool english) {
     if (isTimeout(error))
-        return pick(english, QStringLiteral("السيستم اتأخر يفتح. اتأكد من النت وجرب تاني."),
-                    QStringLiteral("Server connection timed out. Check your internet connection and try again."));
-    return pick(english, QStringLiteral("حصلت مشكلة وإحنا بنفتح السيستم. جرب تاني بعد شوية."),
-                QStringLiteral("An error occurred while initializing core services. Please try again."));
+        return pick(english, u"السيستم اتأخر يفتح. اتأكد من النت وجرب تاني."_s,
+                    u"Server connection timed out. Check your internet connection and try again."_s);
+    return pick(english, u"حصلت مشكلة وإحنا بنفتح السيستم. جرب تاني بعد شوية."_s,
+                u"An error occurred while initializing core services. Please try again."_s);
 }
 
 QString StartupStatusApp::productName(const std::optional<BrandConfig>& brand, bool english) {
     const QLocale locale(english ? QLocale::English : QLocale::Arabic);
     const QString named = brand ? brand->appNameFor(locale).trimmed() : QString();
     if (!named.isEmpty()) return named;
-    return pick(english, QStringLiteral("ترفو"), QStringLiteral("Tarvo"));
+    return pick(english, u"ترفو"_s, u"Tarvo"_s);
 }
 
 void StartupStatusApp::retranslateUi() {
     const bool english = AppLocaleRegistry::isEn();
     const QString name = productName(brand_, english);
     if (!error_) {
-        heading_->setText(pick(english, QStringLiteral("جاري تجهيز "), QStringLiteral("Starting ")) + name);
-        body_->setText(pick(english, QStringLiteral("ثواني وهنفتح لك السيستم."),
-                            QStringLiteral("Initializing secure connection and core workspace services.")));
+        heading_->setText(pick(english, u"جاري تجهيز "_s, u"Starting "_s) + name);
+        body_->setText(pick(english, u"ثواني وهنفتح لك السيستم."_s,
+                            u"Initializing secure connection and core workspace services."_s));
     } else {
-        heading_->setText(pick(english, QStringLiteral("مش قادرين نفتح "), QStringLiteral("Unable to start ")) + name);
+        heading_->setText(pick(english, u"مش قادرين نفتح "_s, u"Unable to start "_s) + name);
         body_->setText(startupErrorMessage(error_, english));
     }
-    retryButton_->setText(pick(english, QStringLiteral("إعادة المحاولة"), QStringLiteral("Retry")));
+    retryButton_->setText(pick(english, u"إعادة المحاولة"_s, u"Retry"_s));
     paintBadge();
 }
 
 void StartupStatusApp::paintBadge() {
     const AppThemeData& theme = themeInForce();
     const quint32 tone = error_ ? theme.scheme.error : theme.scheme.primary;
-    badge_->setStyleSheet(QStringLiteral("background:%1; border-radius:12px;").arg(rgba(tone, 0.1)));
-    body_->setStyleSheet(QStringLiteral("color:%1;").arg(rgba(theme.secondaryText)));
+    badge_->setStyleSheet(u"background:%1; border-radius:12px;"_s.arg(rgba(tone, 0.1)));
+    body_->setStyleSheet(u"color:%1;"_s.arg(rgba(theme.secondaryText)));
     if (brand_) {
         // The company's initial stands in for its logo.
         badge_->setPixmap({});
         badge_->setText(productName(brand_, AppLocaleRegistry::isEn()).left(1));
-        badge_->setProperty("badgeIcon", QStringLiteral("brand"));
+        badge_->setProperty("badgeIcon", u"brand"_s);
         return;
     }
     const QStyle::StandardPixmap icon = error_ ? QStyle::SP_MessageBoxWarning : QStyle::SP_DriveNetIcon;
     badge_->setText({});
     badge_->setPixmap(style()->standardIcon(icon).pixmap(28, 28));
-    badge_->setProperty("badgeIcon", error_ ? QStringLiteral("cloud_off") : QStringLiteral("truck"));
+    badge_->setProperty("badgeIcon", error_ ? u"cloud_off"_s : u"truck"_s);
 }
 
 }  // namespace tarvo

@@ -27,7 +27,7 @@ namespace tarvo {
 
 TarvoZazudizApp::TarvoZazudizApp(QWidget* parent)
     : ConsumerView(parent), router_(read(routerProvider)), pageHost_(new RouterPageHost(router_.get())) {
-    pageHost_->setObjectName(QStringLiteral("router_page_host"));
+    pageHost_->setObjectName(u"router_page_host"_s);
     rootNavigatorKey().attach(pageHost_);
     UpdateOfferChannel offers;
     offers.navigatorContext = [] { return rootNavigatorKey().currentContext(); };
@@ -56,7 +56,7 @@ TarvoZazudizApp::TarvoZazudizApp(QWidget* parent)
     listen(appCurrencyProvider, relabel);
 
     reportLocationsWhenAsked();
-    router_->go(QStringLiteral("/"));
+    router_->go(u"/"_s);
 }
 
 TarvoZazudizApp::~TarvoZazudizApp() = default;
@@ -66,7 +66,7 @@ QString TarvoZazudizApp::applicationTitle(const std::optional<BrandConfig>& bran
         brand ? brand->appNameFor(QLocale(english ? QLocale::English : QLocale::Arabic)).trimmed() : QString();
     if (!named.isEmpty()) return named;
     if (!signedIn) return AppEnvironment::appName();
-    return english ? QStringLiteral("Control Panel") : QStringLiteral("لوحة التحكم");
+    return english ? u"Control Panel"_s : u"لوحة التحكم"_s;
 }
 
 void TarvoZazudizApp::retranslateUi() {

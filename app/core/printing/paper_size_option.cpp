@@ -4,44 +4,42 @@ namespace tarvo {
 
 namespace {
 
-const QString multiUpHintAr = QStringLiteral(
-    "لأي طابعة عادية: البوالص ورا بعض في نفس الورقة علشان توفر ورق. اطبع بحجم Actual size / 100%، وقص على الخط "
-    "المتقطع.");
-const QString multiUpHintEn = QStringLiteral(
-    "For any ordinary printer: waybills follow one another on the same sheet to save paper. Print at Actual Size / "
-    "100% and cut on the dashed lines.");
+const QString multiUpHintAr = u"لأي طابعة عادية: البوالص ورا بعض في نفس الورقة علشان توفر ورق. اطبع بحجم Actual size / 100%، وقص على الخط "
+                               "المتقطع."_s;
+const QString multiUpHintEn = u"For any ordinary printer: waybills follow one another on the same sheet to save paper. Print at Actual Size / "
+                               "100% and cut on the dashed lines."_s;
 
 }  // namespace
 
 const QList<PaperSizeOption>& PaperSizeOption::all() {
     static const QList<PaperSizeOption> catalogue{
-        {"A4", "A4", "A4", QStringLiteral("210 × 297 مم"), QStringLiteral("210 × 297 mm"), false, {}, {}},
-        {"A4_3up", QStringLiteral("A4 فيها 3 بوالص"), QStringLiteral("A4 — 3 waybills per sheet"),
-         QStringLiteral("كل بوليصة 21 × 9.9 سم"), QStringLiteral("21 × 9.9 cm each"), false, multiUpHintAr,
+        {"A4", "A4", "A4", u"210 × 297 مم"_s, u"210 × 297 mm"_s, false, {}, {}},
+        {"A4_3up", u"A4 فيها 3 بوالص"_s, u"A4 — 3 waybills per sheet"_s,
+         u"كل بوليصة 21 × 9.9 سم"_s, u"21 × 9.9 cm each"_s, false, multiUpHintAr,
          multiUpHintEn},
-        {"A4_4up", QStringLiteral("A4 فيها 4 بوالص"), QStringLiteral("A4 — 4 waybills per sheet"),
-         QStringLiteral("كل بوليصة 10.5 × 14.8 سم"), QStringLiteral("10.5 × 14.8 cm each"), false, multiUpHintAr,
+        {"A4_4up", u"A4 فيها 4 بوالص"_s, u"A4 — 4 waybills per sheet"_s,
+         u"كل بوليصة 10.5 × 14.8 سم"_s, u"10.5 × 14.8 cm each"_s, false, multiUpHintAr,
          multiUpHintEn},
-        {"A4_6up", QStringLiteral("A4 فيها 6 بوالص"), QStringLiteral("A4 — 6 waybills per sheet"),
-         QStringLiteral("كل بوليصة 10.5 × 9.9 سم"), QStringLiteral("10.5 × 9.9 cm each"), false, multiUpHintAr,
+        {"A4_6up", u"A4 فيها 6 بوالص"_s, u"A4 — 6 waybills per sheet"_s,
+         u"كل بوليصة 10.5 × 9.9 سم"_s, u"10.5 × 9.9 cm each"_s, false, multiUpHintAr,
          multiUpHintEn},
-        {"A5", "A5", "A5", QStringLiteral("148 × 210 مم"), QStringLiteral("148 × 210 mm"), false, {}, {}},
-        {"Label_10x15", QStringLiteral("ليبل 10x15 سم"), QStringLiteral("Label 10×15 cm"),
-         QStringLiteral("100 × 150 مم"), QStringLiteral("100 × 150 mm"), false, {}, {}},
-        {"Thermal_4x6", QStringLiteral("حراري 4x6 بوصة"), QStringLiteral("Thermal 4×6 in"),
-         QStringLiteral("102 × 152 مم"), QStringLiteral("102 × 152 mm"), true,
-         QStringLiteral("اطبع بحجم Actual size / 100% من غير تصغير. اتأكد إن الورق 4×6 بوصة."),
-         QStringLiteral("Print at Actual Size / 100% scale with 4×6 in thermal media loaded.")},
-        {"Thermal_80mm", QStringLiteral("حراري 80 مم"), QStringLiteral("Thermal 80 mm"),
-         QStringLiteral("80 × 183 مم"), QStringLiteral("80 × 183 mm"), true,
-         QStringLiteral("اتأكد إن ورق الطابعة 80 مم، وبعدين اختار Actual size / 100% في إعدادات الطباعة."),
-         QStringLiteral("Load 80 mm thermal roll paper and set printer scaling to Actual Size / 100%.")},
-        {"Label_100x100", QStringLiteral("ليبل 10x10 سم"), QStringLiteral("Label 10×10 cm"),
-         QStringLiteral("100 × 100 مم"), QStringLiteral("100 × 100 mm"), false, {}, {}},
-        {"Thermal_2x1", QStringLiteral("ليبل 2x1 بوصة"), QStringLiteral("Barcode Label 2×1 in"),
-         QStringLiteral("50 × 25 مم"), QStringLiteral("50 × 25 mm"), true,
-         QStringLiteral("ليبل صغير قوي. اتأكد إن الورق حراري 2×1 بوصة."),
-         QStringLiteral("Compact barcode label; verify 2×1 in thermal stock is loaded.")},
+        {"A5", "A5", "A5", u"148 × 210 مم"_s, u"148 × 210 mm"_s, false, {}, {}},
+        {"Label_10x15", u"ليبل 10x15 سم"_s, u"Label 10×15 cm"_s,
+         u"100 × 150 مم"_s, u"100 × 150 mm"_s, false, {}, {}},
+        {"Thermal_4x6", u"حراري 4x6 بوصة"_s, u"Thermal 4×6 in"_s,
+         u"102 × 152 مم"_s, u"102 × 152 mm"_s, true,
+         u"اطبع بحجم Actual size / 100% من غير تصغير. اتأكد إن الورق 4×6 بوصة."_s,
+         u"Print at Actual Size / 100% scale with 4×6 in thermal media loaded."_s},
+        {"Thermal_80mm", u"حراري 80 مم"_s, u"Thermal 80 mm"_s,
+         u"80 × 183 مم"_s, u"80 × 183 mm"_s, true,
+         u"اتأكد إن ورق الطابعة 80 مم، وبعدين اختار Actual size / 100% في إعدادات الطباعة."_s,
+         u"Load 80 mm thermal roll paper and set printer scaling to Actual Size / 100%."_s},
+        {"Label_100x100", u"ليبل 10x10 سم"_s, u"Label 10×10 cm"_s,
+         u"100 × 100 مم"_s, u"100 × 100 mm"_s, false, {}, {}},
+        {"Thermal_2x1", u"ليبل 2x1 بوصة"_s, u"Barcode Label 2×1 in"_s,
+         u"50 × 25 مم"_s, u"50 × 25 mm"_s, true,
+         u"ليبل صغير قوي. اتأكد إن الورق حراري 2×1 بوصة."_s,
+         u"Compact barcode label; verify 2×1 in thermal stock is loaded."_s},
     };
     return catalogue;
 }
@@ -54,9 +52,9 @@ const PaperSizeOption& paperSizeOptionFor(const QString& value) {
 }
 
 std::optional<AwbSheetLayout> awbSheetLayoutFor(const QString& paperSize) {
-    if (paperSize == QLatin1String("A4_3up")) return AwbSheetLayout{1, 3, std::nullopt};
-    if (paperSize == QLatin1String("A4_4up")) return AwbSheetLayout{2, 2, QStringLiteral("Label_10x15")};
-    if (paperSize == QLatin1String("A4_6up")) return AwbSheetLayout{2, 3, std::nullopt};
+    if (paperSize == u"A4_3up"_s) return AwbSheetLayout{1, 3, std::nullopt};
+    if (paperSize == u"A4_4up"_s) return AwbSheetLayout{2, 2, u"Label_10x15"_s};
+    if (paperSize == u"A4_6up"_s) return AwbSheetLayout{2, 3, std::nullopt};
     return std::nullopt;
 }
 

@@ -10,15 +10,15 @@
 namespace tarvo {
 
 QString pdfFileNameFor(const QString& documentName) {
-    return safeFileName(documentName) + QStringLiteral(".pdf");
+    return safeFileName(documentName) + u".pdf"_s;
 }
 
 QCoro::Task<PdfSaveOutcome> savePdfCopy(QWidget* parent, QByteArray pdf, QString documentName) {
     FileDialogRequest request;
     request.parent = parent;
-    request.title = trText(QStringLiteral("تنزيل PDF"), QStringLiteral("Download PDF"));
+    request.title = trText(u"تنزيل PDF"_s, u"Download PDF"_s);
     request.suggestedName = pdfFileNameFor(documentName);
-    request.nameFilters = {QStringLiteral("PDF (*.pdf)")};
+    request.nameFilters = {u"PDF (*.pdf)"_s};
     const std::optional<QString> path = co_await platformRegistrar().fileSelection().pickSaveFile(request);
     if (!path) co_return PdfSaveOutcome::cancelled;
     // A save file never leaves a half-written document behind.

@@ -11,18 +11,18 @@ namespace {
 
 AwbConfig sessionConfig(const PrintOptions& options) {
     AwbConfig config;
-    config.id = QStringLiteral("session-print-options");
-    config.name = QStringLiteral("قالب مخصص");
+    config.id = u"session-print-options"_s;
+    config.name = u"قالب مخصص"_s;
     config.isSystemDefault = false;
     config.isActive = false;
     config.paperSize = options.paperSize;
-    config.templateName = QStringLiteral("default");
-    config.awbPrefix = QStringLiteral("TRV");
+    config.templateName = u"default"_s;
+    config.awbPrefix = u"TRV"_s;
     config.awbRandomLength = 8;
     config.showQr = true;
     config.showBarcode = true;
     config.defaultCopies = options.copies;
-    config.layoutStyle = QStringLiteral("classic");
+    config.layoutStyle = u"classic"_s;
     return config;
 }
 
@@ -30,7 +30,7 @@ AwbConfig sessionConfig(const PrintOptions& options) {
 
 PrintOptions PrintOptions::initialFor(const std::optional<AwbConfig>& config, std::optional<int> initialCopies) {
     PrintOptions options;
-    options.paperSize = config && !config->paperSize.isEmpty() ? config->paperSize : QStringLiteral("A4");
+    options.paperSize = config && !config->paperSize.isEmpty() ? config->paperSize : u"A4"_s;
     const int copies = initialCopies.value_or(config ? config->defaultCopies : minCopies);
     options.copies = clampedCopies(copies);
     return options;

@@ -6,13 +6,13 @@
 #include "core/theme/app_colors.h"
 #include "core/theme/app_type.h"
 #include "core/theme/color_space.h"
-#include "core/widgets/app_button.h"
-#include "core/widgets/app_button_variant.h"
-#include "core/widgets/app_copies_selector.h"
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/app_glyph.h"
-#include "core/widgets/tinted_notice.h"
-#include "core/widgets/themed_text.h"
+#include "core/widgets/buttons/app_button.h"
+#include "core/widgets/buttons/app_button_variant.h"
+#include "core/widgets/buttons/app_copies_selector.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/icons/app_glyph.h"
+#include "core/widgets/text/tinted_notice.h"
+#include "core/widgets/text/themed_text.h"
 #include "features/awb_settings/data/models/awb_config.h"
 #include "framework/view/layout_builder.h"
 
@@ -49,20 +49,20 @@ PrintOptionsForm::PrintOptionsForm(const std::optional<AwbConfig>& config, int w
     : View(parent),
       options_(PrintOptions::initialFor(config, initialCopies)),
       waybills_(waybills),
-      count_(new ThemedText(QStringLiteral("printWaybillCount"), [] { return AppType::sectionTitle(); }, 2, this)),
-      explanation_(wrappingLabel(QStringLiteral("printExplanation"), this)),
-      paperLabel_(wrappingLabel(QStringLiteral("printPaperLabel"), this)),
+      count_(new ThemedText(u"printWaybillCount"_s, [] { return AppType::sectionTitle(); }, 2, this)),
+      explanation_(wrappingLabel(u"printExplanation"_s, this)),
+      paperLabel_(wrappingLabel(u"printPaperLabel"_s, this)),
       paperList_(new QComboBox(this)),
-      hintBox_(new TintedNotice(QStringLiteral("printPaperHintBox"), QStringLiteral("printPaperHint"),
+      hintBox_(new TintedNotice(u"printPaperHintBox"_s, u"printPaperHint"_s,
                                 hintGlyph(options_.paperSize), hintLook, this)),
-      copiesLabel_(wrappingLabel(QStringLiteral("printCopiesLabel"), this)),
+      copiesLabel_(wrappingLabel(u"printCopiesLabel"_s, this)),
       copies_(new AppCopiesSelector(options_.copies, [this](int copies) {
           options_.copies = copies;
           refresh();
       }, this)),
-      copiesUnit_(wrappingLabel(QStringLiteral("printCopiesUnit"), this)),
-      sheetFilling_(wrappingLabel(QStringLiteral("printSheetFilling"), this)),
-      pagesBox_(new TintedNotice(QStringLiteral("printPageCountBox"), QStringLiteral("printPageCount"),
+      copiesUnit_(wrappingLabel(u"printCopiesUnit"_s, this)),
+      sheetFilling_(wrappingLabel(u"printSheetFilling"_s, this)),
+      pagesBox_(new TintedNotice(u"printPageCountBox"_s, u"printPageCount"_s,
                                  AppGlyph::document, pageCountLook, this)),
       cancel_(new AppButton(QString(), [this] {
           if (auto* dialog = qobject_cast<AppDialog*>(window())) dialog->dismiss();
@@ -70,11 +70,11 @@ PrintOptionsForm::PrintOptionsForm(const std::optional<AwbConfig>& config, int w
       preview_(new AppButton(QString(), [this] {
           AppDialog::closeWith(this, QVariantList{options_.paperSize, options_.copies});
       }, AppButtonVariant::primary, this)) {
-    setObjectName(QStringLiteral("printOptionsForm"));
-    paperList_->setObjectName(QStringLiteral("printPaperList"));
-    copies_->setObjectName(QStringLiteral("printCopiesSelector"));
-    cancel_->setObjectName(QStringLiteral("printCancelButton"));
-    preview_->setObjectName(QStringLiteral("printPreviewButton"));
+    setObjectName(u"printOptionsForm"_s);
+    paperList_->setObjectName(u"printPaperList"_s);
+    copies_->setObjectName(u"printCopiesSelector"_s);
+    cancel_->setObjectName(u"printCancelButton"_s);
+    preview_->setObjectName(u"printPreviewButton"_s);
     preview_->setIcon(glyphIcon(AppGlyph::preview));
     for (const PaperSizeOption& option : PaperSizeOption::all()) paperList_->addItem(QString(), option.value);
     connect(paperList_, &QComboBox::activated, this, [this](int index) {
@@ -92,15 +92,15 @@ PrintOptionsForm::PrintOptionsForm(const std::optional<AwbConfig>& config, int w
 
 void PrintOptionsForm::retranslateUi() {
     count_->setText(print_options_texts::waybillCount(waybills_));
-    explanation_->setText(trText(QStringLiteral("اختار مقاس الورق وعدد النسخ قبل المعاينة."),
-                                 QStringLiteral("Select paper format and number of copies before previewing.")));
-    paperLabel_->setText(trText(QStringLiteral("مقاس الورق"), QStringLiteral("Paper Format")));
+    explanation_->setText(trText(u"اختار مقاس الورق وعدد النسخ قبل المعاينة."_s,
+                                 u"Select paper format and number of copies before previewing."_s));
+    paperLabel_->setText(trText(u"مقاس الورق"_s, u"Paper Format"_s));
     const QList<PaperSizeOption>& catalogue = PaperSizeOption::all();
     for (int i = 0; i < catalogue.size(); ++i) paperList_->setItemText(i, print_options_texts::paperItem(catalogue[i]));
-    copiesLabel_->setText(trText(QStringLiteral("عدد النسخ"), QStringLiteral("Copies")));
-    copiesUnit_->setText(trText(QStringLiteral("نسخة/بوليصة"), QStringLiteral("copies / waybill")));
-    cancel_->setText(trText(QStringLiteral("إلغاء"), QStringLiteral("Cancel")));
-    preview_->setText(trText(QStringLiteral("معاينة وطباعة"), QStringLiteral("Preview & Print")));
+    copiesLabel_->setText(trText(u"عدد النسخ"_s, u"Copies"_s));
+    copiesUnit_->setText(trText(u"نسخة/بوليصة"_s, u"copies / waybill"_s));
+    cancel_->setText(trText(u"إلغاء"_s, u"Cancel"_s));
+    preview_->setText(trText(u"معاينة وطباعة"_s, u"Preview & Print"_s));
     refresh();
 }
 

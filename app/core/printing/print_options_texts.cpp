@@ -6,18 +6,18 @@
 namespace tarvo::print_options_texts {
 
 QString dialogTitle(int waybills) {
-    return waybills == 1 ? trText(QStringLiteral("طباعة البوليصة"), QStringLiteral("Print Waybill"))
-                         : trText(QStringLiteral("طباعة البوالص"), QStringLiteral("Print Waybills"));
+    return waybills == 1 ? trText(u"طباعة البوليصة"_s, u"Print Waybill"_s)
+                         : trText(u"طباعة البوالص"_s, u"Print Waybills"_s);
 }
 
 QString waybillCount(int waybills) {
-    if (waybills == 1) return trText(QStringLiteral("بوليصة واحدة"), QStringLiteral("1 waybill"));
+    if (waybills == 1) return trText(u"بوليصة واحدة"_s, u"1 waybill"_s);
     const QString number = QString::number(waybills);
-    return trText(number + QStringLiteral(" بوليصة"), number + QStringLiteral(" waybills"));
+    return trText(number + u" بوليصة"_s, number + u" waybills"_s);
 }
 
 QString paperItem(const PaperSizeOption& option) {
-    const QString separator = QStringLiteral(" · ");
+    const QString separator = u" · "_s;
     return trText(option.labelAr + separator + option.sizeAr, option.labelEn + separator + option.sizeEn);
 }
 
@@ -28,8 +28,8 @@ std::optional<QString> ownHint(const PaperSizeOption& option) {
 
 QString hint(const QString& paperSize) {
     return ownHint(paperSizeOptionFor(paperSize))
-        .value_or(trText(QStringLiteral("اطبع بحجم Actual size / 100% من غير تصغير."),
-                         QStringLiteral("Print at Actual Size / 100% without scaling.")));
+        .value_or(trText(u"اطبع بحجم Actual size / 100% من غير تصغير."_s,
+                         u"Print at Actual Size / 100% without scaling."_s));
 }
 
 std::optional<QString> sheetFilling(const QString& paperSize, int copies) {
@@ -37,19 +37,19 @@ std::optional<QString> sheetFilling(const QString& paperSize, int copies) {
     if (!layout) return std::nullopt;
     const QString perSheet = QString::number(layout->perSheet());
     if (copies == 1)
-        return trText(QStringLiteral("كل ورقة فيها ") + perSheet + QStringLiteral(" بوالص لشحنات مختلفة."),
-                      perSheet + QStringLiteral(" different waybills on every sheet."));
+        return trText(u"كل ورقة فيها "_s + perSheet + u" بوالص لشحنات مختلفة."_s,
+                      perSheet + u" different waybills on every sheet."_s);
     const QString times = QString::number(copies);
-    return trText(QStringLiteral("كل بوليصة هتتطبع ") + times + QStringLiteral(" مرات ورا بعض، ") + perSheet +
-                      QStringLiteral(" في الورقة. اختار نسخة واحدة لو عايز كل ورقة فيها شحنات مختلفة."),
-                  QStringLiteral("Each waybill prints ") + times + QStringLiteral(" times in a row, ") + perSheet +
-                      QStringLiteral(" per sheet. Choose 1 copy for different shipments on every sheet."));
+    return trText(u"كل بوليصة هتتطبع "_s + times + u" مرات ورا بعض، "_s + perSheet +
+                      u" في الورقة. اختار نسخة واحدة لو عايز كل ورقة فيها شحنات مختلفة."_s,
+                  u"Each waybill prints "_s + times + u" times in a row, "_s + perSheet +
+                      u" per sheet. Choose 1 copy for different shipments on every sheet."_s);
 }
 
 QString pagesGenerated(int pages) {
     const QString number = QString::number(pages);
-    return trText(QStringLiteral("هيطلع ") + number + QStringLiteral(" صفحة"),
-                  number + QStringLiteral(" page(s) will be generated"));
+    return trText(u"هيطلع "_s + number + u" صفحة"_s,
+                  number + u" page(s) will be generated"_s);
 }
 
 }  // namespace tarvo::print_options_texts

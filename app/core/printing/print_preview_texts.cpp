@@ -7,45 +7,45 @@
 namespace tarvo::print_preview_texts {
 
 QString accessibleTitle(const QString& title) {
-    return trText(QStringLiteral("معاينة الطباعة: "), QStringLiteral("Print Preview: ")) + title;
+    return trText(u"معاينة الطباعة: "_s, u"Print Preview: "_s) + title;
 }
 
 QString formatChip(const PaperSizeOption& option) {
-    return trText(QStringLiteral("المقاس: ") + option.labelAr, QStringLiteral("Format: ") + option.labelEn);
+    return trText(u"المقاس: "_s + option.labelAr, u"Format: "_s + option.labelEn);
 }
 
 QString sizeCaption(const PaperSizeOption& option) { return trText(option.sizeAr, option.sizeEn); }
 
 QString copiesChip(int copies) {
     const QString number = QString::number(copies);
-    return trText(number + QStringLiteral(" نسخة"), number + QStringLiteral(" copy(ies)"));
+    return trText(number + u" نسخة"_s, number + u" copy(ies)"_s);
 }
 
-QString perWaybillCaption() { return trText(QStringLiteral("لكل بوليصة"), QStringLiteral("Per waybill")); }
+QString perWaybillCaption() { return trText(u"لكل بوليصة"_s, u"Per waybill"_s); }
 
 QString pagesChip(int pages) {
     const QString number = QString::number(pages);
-    return trText(number + QStringLiteral(" صفحة"), number + QStringLiteral(" page(s)"));
+    return trText(number + u" صفحة"_s, number + u" page(s)"_s);
 }
 
 QString printerKindCaption(const PaperSizeOption& option) {
-    return option.thermal ? trText(QStringLiteral("حراري"), QStringLiteral("Thermal"))
-                          : trText(QStringLiteral("ليزر/عادي"), QStringLiteral("Standard / Laser"));
+    return option.thermal ? trText(u"حراري"_s, u"Thermal"_s)
+                          : trText(u"ليزر/عادي"_s, u"Standard / Laser"_s);
 }
 
 QString hint(const PaperSizeOption& option) {
     return print_options_texts::ownHint(option).value_or(
-        trText(QStringLiteral("في إعدادات الطباعة اختار Actual size / 100% من غير تصغير."),
-               QStringLiteral("Set printer scaling to Actual Size / 100% without fit-to-page.")));
+        trText(u"في إعدادات الطباعة اختار Actual size / 100% من غير تصغير."_s,
+               u"Set printer scaling to Actual Size / 100% without fit-to-page."_s));
 }
 
 QString downloaded() {
-    return trText(QStringLiteral("تم تنزيل ملف PDF بالحجم الأصلي."), QStringLiteral("PDF downloaded at original scale."));
+    return trText(u"تم تنزيل ملف PDF بالحجم الأصلي."_s, u"PDF downloaded at original scale."_s);
 }
 
 QString downloadFailed() {
-    return trText(QStringLiteral("الملف ما نزلش من المعاينة. اضغط طباعة في المتصفح واختار حفظ كـ PDF."),
-                  QStringLiteral("Unable to download directly. Use the browser print button and choose Save as PDF."));
+    return trText(u"الملف ما نزلش من المعاينة. اضغط طباعة في المتصفح واختار حفظ كـ PDF."_s,
+                  u"Unable to download directly. Use the browser print button and choose Save as PDF."_s);
 }
 
 }  // namespace tarvo::print_preview_texts

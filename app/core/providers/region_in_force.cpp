@@ -35,7 +35,7 @@ SupportedCountry countryInForce(const RegionalSettingsState& settings, const std
                                 const std::optional<RegionSource>& brand) {
     const auto code =
         chosenCode(settings.countryByCompany, settings.deviceCountryCode, company, brand, &RegionSource::countryCode);
-    return AppCurrency::resolveCountry(code.value_or(QStringLiteral("EG")));
+    return AppCurrency::resolveCountry(code.value_or(u"EG"_s));
 }
 
 SupportedCurrency currencyInForce(const RegionalSettingsState& settings, const std::optional<RegionSource>& company,

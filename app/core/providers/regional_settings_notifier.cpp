@@ -4,7 +4,6 @@
 
 #include <QtCore/QUrl>
 
-using namespace Qt::StringLiterals;
 
 namespace tarvo {
 

@@ -13,7 +13,7 @@ class PreferenceStore;
 // takes the stored value from the event loop, unless the user has chosen meanwhile.
 class WorkspaceTabsPreferenceNotifier : public Notifier<bool> {
 public:
-    static QString preferenceKey() { return QStringLiteral("tarvo.ui.workspace_tabs_enabled"); }
+    static QString preferenceKey() { return u"tarvo.ui.workspace_tabs_enabled"_s; }
 
     WorkspaceTabsPreferenceNotifier();  // the process's store
     explicit WorkspaceTabsPreferenceNotifier(PreferenceStore& store);

@@ -67,7 +67,7 @@ bool MvpScope::roleDeniesLocation(const QString& role, const QString& location) 
 }
 
 void MvpScope::assertFulfillmentWritable() {
-    throw StateError(QStringLiteral("التخزين والتجهيز متوقفين مؤقتا في النسخة دي."));
+    throw StateError(u"التخزين والتجهيز متوقفين مؤقتا في النسخة دي."_s);
 }
 
 }  // namespace tarvo

@@ -19,13 +19,13 @@ QVariant initialShipmentQuery(const RouteState& state) {
 
 // The query "section" when present, else a non-empty fragment ("/developers#webhooks").
 QVariant developerSection(const RouteState& state) {
-    if (const auto section = queryText(state, QStringLiteral("section"))) return *section;
+    if (const auto section = queryText(state, u"section"_s)) return *section;
     return state.fragment.isEmpty() ? QVariant() : QVariant(state.fragment);
 }
 
 ScreenRequest branchTab(const RouteState& state) {
-    const QVariant branchId = decimalOr(state.pathParameters.value(QStringLiteral("id")), {});
-    const QString tabText = pathText(state, QStringLiteral("tab"));
+    const QVariant branchId = decimalOr(state.pathParameters.value(u"id"_s), {});
+    const QString tabText = pathText(state, u"tab"_s);
     if (const auto tab = tryParseBranchWorkspaceTab(tabText))
         return shell(Screen::BranchWorkspaceShell, {"مساحة عمل الفرع", "Branch Workspace"},
                      ScreenArguments().add("branchId", branchId).add("tab", QVariant::fromValue(*tab)));
@@ -36,7 +36,7 @@ ScreenRequest branchTab(const RouteState& state) {
 // "/branches/7" and "/branches/7/" open the overview tab; deeper paths reach the tab route.
 std::optional<QString> branchOverview(const RouteState& state) {
     if (state.routePath != u"/branches/:id") return std::nullopt;
-    return state.path + QStringLiteral("/overview");
+    return state.path + u"/overview"_s;
 }
 
 ScreenRequest dispatchDesk(const RouteState& state) {

@@ -62,7 +62,7 @@ GuardAnswer profileAnswer(const GuardProfile& profile, const QString& location, 
     if (profile.inactive) return GuardAnswer::signOut();
     if (financeDeniedFor(role, location) || branchesDeniedFor(role, location)) return GuardAnswer::redirect(home);
     if (location.startsWith(u"/admin/feedback") && role != u"platform_owner")
-        return GuardAnswer::redirect(QStringLiteral("/feedback"));
+        return GuardAnswer::redirect(u"/feedback"_s);
     if (startsWithAny(location, {"/admin/company-site", "/setup"}) && !isAdministrator(role))
         return GuardAnswer::redirect(home);
     if (carriersDeniedFor(role, location, sellerMode)) return GuardAnswer::redirect(home);
@@ -70,7 +70,7 @@ GuardAnswer profileAnswer(const GuardProfile& profile, const QString& location, 
     if (role == u"courier") {
         const bool courierPage = startsWithAny(location, {"/courier", "/feedback/", "/feedback?"}) ||
                                  location == u"/wallet" || location == u"/feedback";
-        return courierPage ? GuardAnswer::proceed() : GuardAnswer::redirect(QStringLiteral("/courier"));
+        return courierPage ? GuardAnswer::proceed() : GuardAnswer::redirect(u"/courier"_s);
     }
     if (location.startsWith(u"/courier")) return GuardAnswer::redirect(home);
 
@@ -82,7 +82,7 @@ GuardAnswer profileAnswer(const GuardProfile& profile, const QString& location, 
 
     if ((role == u"customer_service" && startsWithAny(location, customerServiceBarred())) ||
         (role == u"hub_manager" && startsWithAny(location, hubManagerBarred())))
-        return GuardAnswer::redirect(QStringLiteral("/dashboard"));
+        return GuardAnswer::redirect(u"/dashboard"_s);
     return GuardAnswer::proceed();
 }
 
@@ -94,12 +94,12 @@ GuardAnswer decideUnfolded(const GuardSituation& s) {
     const auto signedInOr = [&](GuardAnswer signedIn, GuardAnswer signedOut) {
         return s.signedIn ? signedIn : signedOut;
     };
-    const GuardAnswer toLogin = GuardAnswer::redirect(QStringLiteral("/login"));
+    const GuardAnswer toLogin = GuardAnswer::redirect(u"/login"_s);
     // Signed-in users never get here on a hidden page: the step above sent them home.
     if (!s.signedIn && MvpScope::excludesLocation(s.location)) return toLogin;
     if (s.path == u"/training") return signedInOr(GuardAnswer::proceed(), toLogin);
     if (s.path == u"/start-company")
-        return signedInOr(GuardAnswer::redirect(QStringLiteral("/dashboard")), GuardAnswer::proceed());
+        return signedInOr(GuardAnswer::redirect(u"/dashboard"_s), GuardAnswer::proceed());
     if (s.path.startsWith(u"/customer")) return GuardAnswer::proceed();
 
     const bool publicSet = s.path == u"/" || s.path == u"/login" || s.path == u"/register" ||
@@ -130,7 +130,7 @@ std::optional<GuardAnswer> publicPageAnswer(const QString& location, const QStri
         if (location == QLatin1String(page) || path == QLatin1String(page)) return GuardAnswer::proceed();
     if (startsWithAny(location, {"/reset-password", "/mobile/reset-password/", "/developers", "/apps"}))
         return GuardAnswer::proceed();
-    if (location.startsWith(u"/docs")) return GuardAnswer::redirect(QStringLiteral("/developers"));
+    if (location.startsWith(u"/docs")) return GuardAnswer::redirect(u"/developers"_s);
     return std::nullopt;
 }
 

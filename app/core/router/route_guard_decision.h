@@ -32,7 +32,7 @@ struct GuardAnswer {
 
     static GuardAnswer proceed() { return {}; }
     static GuardAnswer redirect(QString target) { return {Kind::Redirect, std::move(target)}; }
-    static GuardAnswer signOut() { return {Kind::SignOut, QStringLiteral("/login")}; }
+    static GuardAnswer signOut() { return {Kind::SignOut, u"/login"_s}; }
     friend bool operator==(const GuardAnswer&, const GuardAnswer&) = default;
 };
 

@@ -11,11 +11,11 @@ namespace tarvo {
 
 RouteNotFoundScreen::RouteNotFoundScreen(QString path, std::function<void()> goHome, QWidget* parent)
     : View(parent),
-      path_(path.trimmed().isEmpty() ? QStringLiteral("/") : std::move(path)),
-      title_(plainLabel({}, QStringLiteral("route_not_found_title"))),
-      message_(plainLabel({}, QStringLiteral("route_not_found_message"))),
-      home_(withKey(new QPushButton, QStringLiteral("route_not_found_home"))) {
-    setObjectName(QStringLiteral("route_not_found"));
+      path_(path.trimmed().isEmpty() ? u"/"_s : std::move(path)),
+      title_(plainLabel({}, u"route_not_found_title"_s)),
+      message_(plainLabel({}, u"route_not_found_message"_s)),
+      home_(withKey(new QPushButton, u"route_not_found_home"_s)) {
+    setObjectName(u"route_not_found"_s);
     for (QLabel* label : {title_, message_}) {
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);
@@ -28,10 +28,10 @@ RouteNotFoundScreen::RouteNotFoundScreen(QString path, std::function<void()> goH
 }
 
 void RouteNotFoundScreen::retranslateUi() {
-    title_->setText(trText(QStringLiteral("الصفحة غير موجودة"), QStringLiteral("Page Not Found")));
-    message_->setText(trText(QStringLiteral("الرابط %1 غير موجود أو تم نقله.").arg(path_),
-                             QStringLiteral("The route %1 does not exist or has been moved.").arg(path_)));
-    home_->setText(trText(QStringLiteral("العودة للرئيسية"), QStringLiteral("Back to Home")));
+    title_->setText(trText(u"الصفحة غير موجودة"_s, u"Page Not Found"_s));
+    message_->setText(trText(u"الرابط %1 غير موجود أو تم نقله."_s.arg(path_),
+                             u"The route %1 does not exist or has been moved."_s.arg(path_)));
+    home_->setText(trText(u"العودة للرئيسية"_s, u"Back to Home"_s));
 }
 
 }  // namespace tarvo

@@ -14,11 +14,11 @@ bool isOneOf(const QString& role, const QStringList& roles) {
 }  // namespace
 
 QString roleHomeLocation(const QString& role) {
-    if (role == u"finance") return QStringLiteral("/finance");
-    if (role == u"employee") return QStringLiteral("/employee");
-    if (role == u"courier") return QStringLiteral("/courier");
-    if (role == u"merchant") return QStringLiteral("/merchant-portal");
-    return QStringLiteral("/dashboard");
+    if (role == u"finance") return u"/finance"_s;
+    if (role == u"employee") return u"/employee"_s;
+    if (role == u"courier") return u"/courier"_s;
+    if (role == u"merchant") return u"/merchant-portal"_s;
+    return u"/dashboard"_s;
 }
 
 bool isFinanceLocation(const QString& location) {

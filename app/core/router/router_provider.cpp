@@ -21,7 +21,7 @@ const Provider<std::shared_ptr<AppRouter>> routerProvider([](Ref& ref) {
     config.redirectLimit = 5;
     config.errorBuilder = [shown](const RouterError& error) -> QWidget* {
         return new RouteNotFoundScreen(parseLocation(error.location).path, [shown] {
-            if (*shown) (*shown)->go(QStringLiteral("/"));
+            if (*shown) (*shown)->go(u"/"_s);
         });
     };
     auto router = std::make_shared<AppRouter>(std::move(config));

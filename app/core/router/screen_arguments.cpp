@@ -9,9 +9,9 @@ namespace {
 QString quoted(const QString& text) { return u'"' + text + u'"'; }
 
 QString describeValue(const QVariant& value) {
-    if (value.isNull()) return QStringLiteral("none");
+    if (value.isNull()) return u"none"_s;
     switch (value.typeId()) {
-    case QMetaType::Bool: return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QMetaType::Bool: return value.toBool() ? u"true"_s : u"false"_s;
     case QMetaType::Int:
     case QMetaType::LongLong: return QString::number(value.toLongLong());
     case QMetaType::QString: return quoted(value.toString());
@@ -19,8 +19,8 @@ QString describeValue(const QVariant& value) {
         QStringList items;
         const QVariantMap map = value.toMap();
         for (auto it = map.cbegin(); it != map.cend(); ++it)
-            items << it.key() + QStringLiteral(": ") + quoted(it.value().toString());
-        return u'{' + items.join(QStringLiteral(", ")) + u'}';
+            items << it.key() + u": "_s + quoted(it.value().toString());
+        return u'{' + items.join(u", "_s) + u'}';
     }
     default: return QString::fromLatin1(value.typeName());
     }
@@ -41,7 +41,7 @@ QVariant ScreenArguments::value(const QString& name) const {
 
 QStringList ScreenArguments::describe() const {
     QStringList lines;
-    for (const auto& entry : entries_) lines << entry.first + QStringLiteral(": ") + describeValue(entry.second);
+    for (const auto& entry : entries_) lines << entry.first + u": "_s + describeValue(entry.second);
     return lines;
 }
 

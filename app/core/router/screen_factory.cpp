@@ -9,7 +9,7 @@ namespace tarvo {
 QWidget* buildScreenPage(const ScreenRequest& request) {
     switch (request.screen) {
     case Screen::MissingCompanyIdMessage:
-        return new CenteredMessageView({QStringLiteral("لا يوجد معرف شركة"), QStringLiteral("Company ID is missing")});
+        return new CenteredMessageView({u"لا يوجد معرف شركة"_s, u"Company ID is missing"_s});
     default: return new PendingPage(request);
     }
 }

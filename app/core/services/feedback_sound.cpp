@@ -6,28 +6,28 @@ namespace tarvo {
 
 namespace {
 
-const QString scanTrue = QStringLiteral(":/sounds/courier_scan_true.wav");
-const QString scanFalse = QStringLiteral(":/sounds/courier_scan_false.wav");
-const QString success = QStringLiteral(":/sounds/return_scan_success.wav");
-const QString failure = QStringLiteral(":/sounds/return_scan_error.wav");
+const QString scanTrue = u":/sounds/courier_scan_true.wav"_s;
+const QString scanFalse = u":/sounds/courier_scan_false.wav"_s;
+const QString success = u":/sounds/return_scan_success.wav"_s;
+const QString failure = u":/sounds/return_scan_error.wav"_s;
 
 const QHash<QString, FeedbackSound>& soundTable() {
     static const QHash<QString, FeedbackSound> table{
-        {QStringLiteral("scan_line_received"), {scanTrue, SystemSound::click}},
-        {QStringLiteral("scan_return_received"), {scanFalse, SystemSound::alert}},
-        {QStringLiteral("scan_error"), {failure, SystemSound::alert}},
-        {QStringLiteral("scan_warning"), {failure, SystemSound::alert}},
-        {QStringLiteral("success"), {success, SystemSound::click}},
-        {QStringLiteral("error"), {failure, SystemSound::alert}},
-        {QStringLiteral("warning"), {failure, SystemSound::alert}},
-        {QStringLiteral("delivery_success"), {success, SystemSound::click}},
-        {QStringLiteral("return_failed"), {failure, SystemSound::alert}},
-        {QStringLiteral("return_scheduled"), {success, SystemSound::click}},
-        {QStringLiteral("delay_notice"), {failure, SystemSound::alert}},
-        {QStringLiteral("runsheet_closed"), {success, SystemSound::click}},
-        {QStringLiteral("offline_pending"), {failure, SystemSound::alert}},
-        {QStringLiteral("alert_new_critical"), {failure, SystemSound::alert}},
-        {QStringLiteral("all_clear"), {success, SystemSound::click}},
+        {u"scan_line_received"_s, {scanTrue, SystemSound::click}},
+        {u"scan_return_received"_s, {scanFalse, SystemSound::alert}},
+        {u"scan_error"_s, {failure, SystemSound::alert}},
+        {u"scan_warning"_s, {failure, SystemSound::alert}},
+        {u"success"_s, {success, SystemSound::click}},
+        {u"error"_s, {failure, SystemSound::alert}},
+        {u"warning"_s, {failure, SystemSound::alert}},
+        {u"delivery_success"_s, {success, SystemSound::click}},
+        {u"return_failed"_s, {failure, SystemSound::alert}},
+        {u"return_scheduled"_s, {success, SystemSound::click}},
+        {u"delay_notice"_s, {failure, SystemSound::alert}},
+        {u"runsheet_closed"_s, {success, SystemSound::click}},
+        {u"offline_pending"_s, {failure, SystemSound::alert}},
+        {u"alert_new_critical"_s, {failure, SystemSound::alert}},
+        {u"all_clear"_s, {success, SystemSound::click}},
     };
     return table;
 }
@@ -41,11 +41,11 @@ std::optional<FeedbackSound> feedbackSoundFor(const QString& event) {
 }
 
 QString feedbackChannelFor(const QString& event) {
-    if (event.startsWith(QLatin1String("scan_"))) return QStringLiteral("scan");
-    if (event.contains(QLatin1String("success")) || event == QLatin1String("all_clear") ||
-        event == QLatin1String("return_scheduled") || event == QLatin1String("runsheet_closed"))
-        return QStringLiteral("feedback_a");
-    return QStringLiteral("feedback_b");
+    if (event.startsWith(u"scan_"_s)) return u"scan"_s;
+    if (event.contains(u"success"_s) || event == u"all_clear"_s ||
+        event == u"return_scheduled"_s || event == u"runsheet_closed"_s)
+        return u"feedback_a"_s;
+    return u"feedback_b"_s;
 }
 
 }  // namespace tarvo

@@ -41,7 +41,7 @@ struct GoogleMapTiles::Opening {
 
 namespace {
 
-QString languageTag() { return AppLocaleRegistry::code() == u"en" ? QStringLiteral("en-US") : QStringLiteral("ar-EG"); }
+QString languageTag() { return AppLocaleRegistry::code() == u"en" ? u"en-US"_s : u"ar-EG"_s; }
 
 Json parsedOrNull(const QByteArray& bytes) { return Json::parse(bytes.begin(), bytes.end(), nullptr, false); }
 
@@ -72,12 +72,12 @@ QByteArray sessionRequestBody(const QString& tag) {
 // The attribution of the tiles over Egypt; empty when the service does not give it.
 QCoro::Task<QString> attribution(TileServiceClient& client, QString session, QString key, QByteArray referer,
                                  std::chrono::milliseconds limit) {
-    const QueryParams query{{QStringLiteral("session"), session}, {QStringLiteral("key"), key},
-                            {QStringLiteral("zoom"), QStringLiteral("6")},  {QStringLiteral("north"), QStringLiteral("31.7")},
-                            {QStringLiteral("south"), QStringLiteral("22")}, {QStringLiteral("east"), QStringLiteral("36.9")},
-                            {QStringLiteral("west"), QStringLiteral("24.7")}};
+    const QueryParams query{{u"session"_s, session}, {u"key"_s, key},
+                            {u"zoom"_s, u"6"_s},  {u"north"_s, u"31.7"_s},
+                            {u"south"_s, u"22"_s}, {u"east"_s, u"36.9"_s},
+                            {u"west"_s, u"24.7"_s}};
     const TileServiceHeaders headers{{"Referer", referer}};
-    const TileServiceAnswer answer = co_await client.get(QStringLiteral("/tile/v1/viewport"), query, headers, limit);
+    const TileServiceAnswer answer = co_await client.get(u"/tile/v1/viewport"_s, query, headers, limit);
     if (answer.status != 200) co_return QString();
     co_return textField(parsedOrNull(answer.body), "copyright");
 }
@@ -98,7 +98,7 @@ const std::optional<GoogleTileSession>& GoogleMapTiles::current() { return insta
 GoogleMapTilesSetup GoogleMapTiles::defaultSetup() {
     GoogleMapTilesSetup setup;
     setup.now = &QDateTime::currentDateTime;
-    setup.loadConfig = [] { return LaravelScope::backend().get(QStringLiteral("/api/v1/public/maps-config")); };
+    setup.loadConfig = [] { return LaravelScope::backend().get(u"/api/v1/public/maps-config"_s); };
     setup.clientFactory = [] { return std::make_unique<TileServiceClient>(GoogleTileService::baseUrl()); };
     setup.store = &preferences();
     setup.siteAddress = GoogleTileService::siteAddress();
@@ -164,9 +164,9 @@ QCoro::Task<std::optional<GoogleTileSession>> GoogleMapTiles::open() {
     const QByteArray referer = setup.siteAddress.toUtf8();
     const QByteArray request = sessionRequestBody(tag);
     const TileServiceHeaders headers{{"Referer", referer}, {"Content-Type", "application/json"}};
-    const QueryParams keyQuery{{QStringLiteral("key"), key}};
+    const QueryParams keyQuery{{u"key"_s, key}};
     const TileServiceAnswer created =
-        co_await client->post(QStringLiteral("/v1/createSession"), keyQuery, headers, request, setup.sessionLimit);
+        co_await client->post(u"/v1/createSession"_s, keyQuery, headers, request, setup.sessionLimit);
     if (created.status != 200) co_return fail();
 
     const Json answer = parsedOrNull(created.body);
@@ -175,7 +175,7 @@ QCoro::Task<std::optional<GoogleTileSession>> GoogleMapTiles::open() {
     if (token.isEmpty() || !expiresAt) co_return fail();
 
     const QString copyright = co_await attribution(*client, token, key, referer, setup.viewportLimit);
-    const QMap<QString, QString> sessionHeaders{{QStringLiteral("Referer"), setup.siteAddress}};
+    const QMap<QString, QString> sessionHeaders{{u"Referer"_s, setup.siteAddress}};
     GoogleTileSession session(key, token, *expiresAt, tag, sessionHeaders, copyright);
     if (!setup.store->setString(QString::fromLatin1(preferenceKey), QString::fromStdString(session.toJson().dump())))
         co_return fail();

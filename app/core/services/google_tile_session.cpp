@@ -29,8 +29,8 @@ GoogleTileSession::GoogleTileSession(QString key, QString session, QDateTime exp
       copyright_(std::move(copyright)) {}
 
 QString GoogleTileSession::urlTemplate() const {
-    return GoogleTileService::baseUrl() + QStringLiteral("/v1/2dtiles/{z}/{x}/{y}?session=") + queryValue(session_) +
-           QStringLiteral("&key=") + queryValue(key_);
+    return GoogleTileService::baseUrl() + u"/v1/2dtiles/{z}/{x}/{y}?session="_s + queryValue(session_) +
+           u"&key="_s + queryValue(key_);
 }
 
 bool GoogleTileSession::isFresh(const QDateTime& now) const {

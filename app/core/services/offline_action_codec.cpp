@@ -13,7 +13,7 @@ namespace tarvo {
 
 namespace {
 
-const QString corruptedReason = QStringLiteral("مش قادرين نقرا العملية المحفوظة. خلي الدعم يراجعها قبل ما تمسحها.");
+const QString corruptedReason = u"مش قادرين نقرا العملية المحفوظة. خلي الدعم يراجعها قبل ما تمسحها."_s;
 
 QString newActionId() {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -46,7 +46,7 @@ int attemptCountOf(const Json* value) {
 
 QString typeOf(const Json& object) {
     const Json* type = present(object, "type");
-    return type ? jsonText(*type) : QStringLiteral("unknown");
+    return type ? jsonText(*type) : u"unknown"_s;
 }
 
 // Nothing when the entry is unreadable.
@@ -63,7 +63,7 @@ std::optional<StoredOfflineAction> decode(const QString& stored, const QDateTime
         action.payload = *payload;
     }
     action.type = typeOf(object);
-    if (action.type == QLatin1String("record_courier_delivery")) {
+    if (action.type == u"record_courier_delivery"_s) {
         const Json* key = present(action.payload, "idempotencyKey");
         if (key && !key->is_string()) return std::nullopt;
         if (!key || key->get_ref<const std::string&>().empty()) {
@@ -102,7 +102,7 @@ StoredOfflineAction readStoredOfflineAction(const QString& text, const QDateTime
     if (auto read = decode(text, now)) return std::move(*read);
     StoredOfflineAction corrupted;
     corrupted.action.id = newActionId();
-    corrupted.action.type = QStringLiteral("corrupted");
+    corrupted.action.type = u"corrupted"_s;
     corrupted.action.payload = Json{{"raw", text.toStdString()}};
     corrupted.action.timestamp = now;
     corrupted.action.lastError = corruptedReason;
@@ -115,15 +115,15 @@ QString storedOfflineActionText(const PendingOfflineAction& action) {
 }
 
 PendingOfflineAction newOfflineAction(const Json& map, const std::optional<QString>& owner, const QDateTime& now) {
-    if (!map.is_object()) throw TypeError(QStringLiteral("an offline action must be a map"));
+    if (!map.is_object()) throw TypeError(u"an offline action must be a map"_s);
     PendingOfflineAction action;
     const Json* id = present(map, "id");
-    if (id && !id->is_string()) throw TypeError(QStringLiteral("\"id\" must be a text"));
+    if (id && !id->is_string()) throw TypeError(u"\"id\" must be a text"_s);
     action.id = id ? text(*id).trimmed() : QString();
     if (action.id.isEmpty()) action.id = newActionId();
     action.type = typeOf(map);
     if (const Json* payload = present(map, "payload")) {
-        if (!payload->is_object()) throw TypeError(QStringLiteral("\"payload\" must be a map"));
+        if (!payload->is_object()) throw TypeError(u"\"payload\" must be a map"_s);
         action.payload = *payload;
     }
     action.timestamp = dateTimeOf(present(map, "timestamp")).value_or(now);
@@ -131,7 +131,7 @@ PendingOfflineAction newOfflineAction(const Json& map, const std::optional<QStri
     action.attemptCount = attemptCountOf(present(map, "attemptCount"));
     action.lastAttemptAt = dateTimeOf(present(map, "lastAttemptAt"));
     if (const Json* lastError = present(map, "lastError")) {
-        if (!lastError->is_string()) throw TypeError(QStringLiteral("\"lastError\" must be a text"));
+        if (!lastError->is_string()) throw TypeError(u"\"lastError\" must be a text"_s);
         action.lastError = text(*lastError);
     }
     return action;

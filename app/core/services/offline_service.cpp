@@ -12,7 +12,7 @@
 
 namespace tarvo {
 
-const QString OfflineService::storageKey = QStringLiteral("pending_actions");
+const QString OfflineService::storageKey = u"pending_actions"_s;
 
 namespace {
 
@@ -38,10 +38,10 @@ auto withStorageLock(Body body) {
 }
 
 QString safeError(QString error) {
-    static const QString prefix = QStringLiteral("Exception: ");
+    static const QString prefix = u"Exception: "_s;
     if (const qsizetype at = error.indexOf(prefix); at >= 0) error.remove(at, prefix.size());
     error = error.trimmed();
-    if (error.isEmpty()) return QStringLiteral("العملية ما اتبعتتش. جرب تاني.");
+    if (error.isEmpty()) return u"العملية ما اتبعتتش. جرب تاني."_s;
     if (error.size() <= maxErrorLength) return error;
     int cut = maxErrorLength;
     if (error.at(cut - 1).isHighSurrogate()) --cut;  // never split a character in two

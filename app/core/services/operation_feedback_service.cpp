@@ -43,11 +43,11 @@ QCoro::Task<> OperationFeedbackService::play(QString event, HapticFeedbackLevel,
 }
 
 QCoro::Task<> OperationFeedbackService::success() {
-    return play(QStringLiteral("success"), HapticFeedbackLevel::light);
+    return play(u"success"_s, HapticFeedbackLevel::light);
 }
 
 QCoro::Task<> OperationFeedbackService::error() {
-    return play(QStringLiteral("error"), HapticFeedbackLevel::heavy);
+    return play(u"error"_s, HapticFeedbackLevel::heavy);
 }
 
 }  // namespace tarvo

@@ -24,7 +24,7 @@ enum ValueType : int { boolType = 1, intType = 2, doubleType = 3, stringType = 4
 
 QString nextConnectionName() {
     static QAtomicInteger<quint64> counter;
-    return QStringLiteral("tarvo_preferences_%1").arg(counter.fetchAndAddRelaxed(1));
+    return u"tarvo_preferences_%1"_s.arg(counter.fetchAndAddRelaxed(1));
 }
 
 QString encodeList(const QStringList& list) {
@@ -71,9 +71,9 @@ PreferenceStore::~PreferenceStore() {
 
 bool PreferenceStore::open(std::chrono::milliseconds busyTimeout) {
     QDir().mkpath(QFileInfo(filePath_).absolutePath());
-    auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+    auto db = QSqlDatabase::addDatabase(u"QSQLITE"_s, connectionName_);
     db.setDatabaseName(filePath_);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeout.count()));
+    db.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT=%1"_s.arg(busyTimeout.count()));
     if (!db.open()) {
         qCWarning(lcPreferences) << "cannot open the preference store:" << db.lastError().text();
         return false;
@@ -93,13 +93,12 @@ bool PreferenceStore::open(std::chrono::milliseconds busyTimeout) {
     auto& s = *statements_;
     for (auto* query : {&s.select, &s.exists, &s.keysFrom}) query->setForwardOnly(true);
     const bool prepared =
-        s.select.prepare(QStringLiteral("SELECT type, value FROM preferences WHERE key = ?")) &&
-        s.upsert.prepare(QStringLiteral(
-            "INSERT INTO preferences (key, type, value) VALUES (?, ?, ?) "
-            "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value")) &&
-        s.erase.prepare(QStringLiteral("DELETE FROM preferences WHERE key = ?")) &&
-        s.exists.prepare(QStringLiteral("SELECT 1 FROM preferences WHERE key = ?")) &&
-        s.keysFrom.prepare(QStringLiteral("SELECT key FROM preferences WHERE key >= ? ORDER BY key"));
+        s.select.prepare(u"SELECT type, value FROM preferences WHERE key = ?"_s) &&
+        s.upsert.prepare(u"INSERT INTO preferences (key, type, value) VALUES (?, ?, ?) "
+                          "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value"_s) &&
+        s.erase.prepare(u"DELETE FROM preferences WHERE key = ?"_s) &&
+        s.exists.prepare(u"SELECT 1 FROM preferences WHERE key = ?"_s) &&
+        s.keysFrom.prepare(u"SELECT key FROM preferences WHERE key >= ? ORDER BY key"_s);
     if (!prepared) {
         qCWarning(lcPreferences) << "cannot prepare the preference statements";
         return false;
@@ -172,7 +171,7 @@ bool PreferenceStore::setDouble(const QString& key, double value) {
 
 bool PreferenceStore::setString(const QString& key, const QString& value) {
     // A null QString would be bound as SQL NULL; store the empty text it stands for.
-    return write(key, stringType, QVariant(value.isNull() ? QStringLiteral("") : value));
+    return write(key, stringType, QVariant(value.isNull() ? u""_s : value));
 }
 
 bool PreferenceStore::setStringList(const QString& key, const QStringList& value) {
@@ -204,7 +203,7 @@ QStringList PreferenceStore::keysWithPrefix(const QString& prefix) const {
     if (!statements_) return keys;
     // Keys sharing a prefix sort next to each other, so the scan stops at the first one that does not.
     auto& query = statements_->keysFrom;
-    query.bindValue(0, prefix.isNull() ? QStringLiteral("") : prefix);
+    query.bindValue(0, prefix.isNull() ? u""_s : prefix);
     if (!query.exec()) {
         qCWarning(lcPreferences) << "cannot list the preferences" << query.lastError().text();
         return keys;
@@ -220,7 +219,7 @@ QStringList PreferenceStore::keysWithPrefix(const QString& prefix) const {
 
 PreferenceStore& preferences() {
     static PreferenceStore store(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-                                     .filePath(QStringLiteral("preferences.sqlite")));
+                                     .filePath(u"preferences.sqlite"_s));
     return store;
 }
 
@@ -234,7 +233,7 @@ QString preferenceKeySegment(const QString& id) {
             continue;
         }
         for (const char byte : QString(c).toUtf8())
-            segment.append(QStringLiteral("%%1").arg(uchar(byte), 2, 16, QLatin1Char('0')).toUpper());
+            segment.append(u"%%1"_s.arg(uchar(byte), 2, 16, QLatin1Char('0')).toUpper());
     }
     return segment;
 }

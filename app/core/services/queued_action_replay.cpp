@@ -23,7 +23,7 @@ const Json* present(const Json& payload, const char* key) {
 
 QString requiredText(const Json& payload, const char* key) {
     if (auto text = optionalJsonText(payload, key)) return *text;
-    throw TypeError(QStringLiteral("\"%1\" must be a text").arg(QString::fromLatin1(key)));
+    throw TypeError(u"\"%1\" must be a text"_s.arg(QString::fromLatin1(key)));
 }
 
 // Never guessed: a change replayed with a status nobody chose would be worse than none.
@@ -32,7 +32,7 @@ ShipmentStatus requiredStatus(const Json& payload) {
     const auto status = text ? tryParseShipmentStatus(*text) : std::nullopt;
     if (!status) {
         throw FormatError(
-            QStringLiteral("حالة الشحنة في العملية المحفوظة ناقصة أو مش معروفة. محتاجة مراجعة من الدعم."));
+            u"حالة الشحنة في العملية المحفوظة ناقصة أو مش معروفة. محتاجة مراجعة من الدعم."_s);
     }
     return *status;
 }
@@ -51,7 +51,7 @@ std::optional<QByteArray> decodedImage(const Json& payload, const char* key) {
     if (!value || !value->is_string() || value->get_ref<const std::string&>().empty()) return std::nullopt;
     auto decoded = QByteArray::fromBase64Encoding(QByteArray::fromStdString(value->get<std::string>()),
                                                   QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded) throw FormatError(QStringLiteral("صورة الإثبات أو التوقيع في العملية المحفوظة بايظة. محتاجة مراجعة من الدعم."));
+    if (!decoded) throw FormatError(u"صورة الإثبات أو التوقيع في العملية المحفوظة بايظة. محتاجة مراجعة من الدعم."_s);
     return std::move(decoded.decoded);
 }
 
@@ -83,7 +83,7 @@ CourierDeliveryRecord deliveryRecordOf(const Json& payload) {
     record.idempotencyKey = requiredText(payload, "idempotencyKey");
     record.status = requiredStatus(payload);
     record.collectedAmount = collectedAmountOf(payload);
-    record.collectionMethod = optionalJsonText(payload, "collectionMethod").value_or(QStringLiteral("cash"));
+    record.collectionMethod = optionalJsonText(payload, "collectionMethod").value_or(u"cash"_s);
     record.transferReference = optionalJsonText(payload, "transferReference");
     record.recipientName = optionalJsonText(payload, "recipientName");
     record.failureReason = optionalJsonText(payload, "failureReason");
@@ -103,19 +103,19 @@ CourierDeliveryRecord deliveryRecordOf(const Json& payload) {
 
 QCoro::Task<void> replayQueuedAction(const ShipmentRepository& repository, const PendingOfflineAction& action) {
     const Json& payload = action.payload;
-    if (action.type == QLatin1String("update_status")) {
+    if (action.type == u"update_status"_s) {
         const QString shipmentId = requiredText(payload, "shipmentId");
         const ShipmentStatus status = requiredStatus(payload);
         const auto note = optionalJsonText(payload, "note");
         return repository.updateShipmentStatus(shipmentId, status, note);
     }
-    if (action.type == QLatin1String("record_courier_delivery"))
+    if (action.type == u"record_courier_delivery"_s)
         return repository.recordCourierDeliveryById(deliveryRecordOf(payload));
-    if (action.type == QLatin1String("partial_delivery"))
-        throw UnsupportedOperationError(QStringLiteral("عملية تسليم جزئي من نسخة قديمة من التطبيق. محتاجة مراجعة من الدعم."));
-    if (action.type == QLatin1String("corrupted"))
-        throw FormatError(QStringLiteral("العملية المحفوظة بايظة. محتاجة مراجعة من الدعم."));
-    throw UnsupportedOperationError(QStringLiteral("نوع عملية مش معروف: ") + action.type);
+    if (action.type == u"partial_delivery"_s)
+        throw UnsupportedOperationError(u"عملية تسليم جزئي من نسخة قديمة من التطبيق. محتاجة مراجعة من الدعم."_s);
+    if (action.type == u"corrupted"_s)
+        throw FormatError(u"العملية المحفوظة بايظة. محتاجة مراجعة من الدعم."_s);
+    throw UnsupportedOperationError(u"نوع عملية مش معروف: "_s + action.type);
 }
 
 }  // namespace tarvo

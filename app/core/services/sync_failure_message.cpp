@@ -13,7 +13,7 @@ namespace tarvo {
 namespace {
 
 QString unreachable() {
-    return QStringLiteral("مش قادرين نوصل للسيستم. اتأكد من النت وجرب تاني.");
+    return u"مش قادرين نوصل للسيستم. اتأكد من النت وجرب تاني."_s;
 }
 
 bool looksLikeConnectionFailure(const std::exception_ptr& error) {
@@ -28,13 +28,13 @@ bool looksLikeConnectionFailure(const std::exception_ptr& error) {
 }  // namespace
 
 QString syncFailureMessage(const std::exception_ptr& error) {
-    const QString rejected = QStringLiteral("السيستم رفض العملية. راجع بيانات الشحنة وجرب تاني.");
+    const QString rejected = u"السيستم رفض العملية. راجع بيانات الشحنة وجرب تاني."_s;
     if (!error) return rejected;
     try {
         std::rethrow_exception(error);
     } catch (const UnsupportedOperationError& unsupported) {
         const QString message = QString::fromUtf8(unsupported.what());
-        return message.isEmpty() ? QStringLiteral("العملية دي مش مدعومة. محتاجة مراجعة.") : message;
+        return message.isEmpty() ? u"العملية دي مش مدعومة. محتاجة مراجعة."_s : message;
     } catch (const FormatError& unreadable) {
         return QString::fromUtf8(unreadable.what());
     } catch (const BackendApiException& backendError) {

@@ -10,7 +10,7 @@ struct TextTheme;
 // Arabic font compiled into the application, registered on first use.
 class TarvoFonts {
 public:
-    static QString interfaceFamily() { return QStringLiteral("Qatar2022Arabic"); }
+    static QString interfaceFamily() { return u"Qatar2022Arabic"_s; }
 
     struct Options {
         std::optional<quint32> color;

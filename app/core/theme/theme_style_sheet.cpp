@@ -14,8 +14,8 @@ namespace {
 // "#RRGGBB" for opaque colours, else rgba() with the alpha 0-255.
 QString css(quint32 argb) {
     const quint32 alpha = argb >> 24;
-    if (alpha == 0xFF) return QStringLiteral("#%1").arg(argb & 0xFFFFFF, 6, 16, QChar('0')).toUpper();
-    return QStringLiteral("rgba(%1, %2, %3, %4)")
+    if (alpha == 0xFF) return u"#%1"_s.arg(argb & 0xFFFFFF, 6, 16, QChar('0')).toUpper();
+    return u"rgba(%1, %2, %3, %4)"_s
         .arg((argb >> 16) & 0xFF)
         .arg((argb >> 8) & 0xFF)
         .arg(argb & 0xFF)
@@ -29,17 +29,17 @@ quint32 overlaid(quint32 base, quint32 overlay, double fraction) {
     return color_space::lerpArgb(base, overlay | 0xFF000000, fraction);
 }
 
-QString px(qreal value) { return QString::number(value) + QStringLiteral("px"); }
+QString px(qreal value) { return QString::number(value) + u"px"_s; }
 
 // Logical pixels as points (the 96 dpi reference), so fractional sizes survive.
-QString fontSize(qreal pixels) { return QString::number(pixels * 0.75) + QStringLiteral("pt"); }
+QString fontSize(qreal pixels) { return QString::number(pixels * 0.75) + u"pt"_s; }
 
 QString font(qreal pixels, int weight) {
-    return QStringLiteral("font-size: %1; font-weight: %2;").arg(fontSize(pixels)).arg(weight);
+    return u"font-size: %1; font-weight: %2;"_s.arg(fontSize(pixels)).arg(weight);
 }
 
 QString rule(const QString& selector, const QStringList& declarations) {
-    return selector + QStringLiteral(" { ") + declarations.join(QChar(' ')) + QStringLiteral(" }\n");
+    return selector + u" { "_s + declarations.join(QChar(' ')) + u" }\n"_s;
 }
 
 QString buttons(const AppThemeData& t) {
@@ -89,12 +89,11 @@ QString buttons(const AppThemeData& t) {
 }
 
 QString fields(const AppThemeData& t) {
-    const QString editors = QStringLiteral(
-        "QLineEdit, QTextEdit, QPlainTextEdit, QComboBox, QSpinBox, QDoubleSpinBox, QDateEdit, QDateTimeEdit");
+    const QString editors = u"QLineEdit, QTextEdit, QPlainTextEdit, QComboBox, QSpinBox, QDoubleSpinBox, QDateEdit, QDateTimeEdit"_s;
     auto focused = [&](const QString& state) {
-        QStringList parts = editors.split(QStringLiteral(", "));
+        QStringList parts = editors.split(u", "_s);
         for (QString& part : parts) part += state;
-        return parts.join(QStringLiteral(", "));
+        return parts.join(u", "_s);
     };
     QString sheet;
     sheet += rule(editors, {"background-color: " + css(t.inputFill) + ";", "color: " + css(t.primaryText) + ";",
@@ -106,8 +105,8 @@ QString fields(const AppThemeData& t) {
     sheet += rule("QComboBox::drop-down", {"subcontrol-origin: padding;", "subcontrol-position: center right;",
                                            "width: 28px;", "border: none;"});
     sheet += rule("QComboBox::down-arrow",
-                  {QStringLiteral("image: url(:/assets/icons/chevron_down_%1.png);")
-                       .arg(t.isDark() ? QStringLiteral("dark") : QStringLiteral("light")),
+                  {u"image: url(:/assets/icons/chevron_down_%1.png);"_s
+                       .arg(t.isDark() ? u"dark"_s : u"light"_s),
                    "width: 12px;", "height: 12px;"});
     sheet += rule(focused(":focus"),
                   {"border: " + px(t.focusedInputBorderWidth) + " solid " + css(t.focusedInputBorder) + ";"});
@@ -156,7 +155,7 @@ QString chrome(const AppThemeData& t) {
     sheet += rule("QToolTip",
                   {"background-color: " + css(dark ? t.raisedSurface : withOpacity(t.primaryText, 0.92)) + ";",
                    "color: " + css(dark ? t.primaryText : 0xFFFFFFFF) + ";",
-                   "border: " + (dark ? "1px solid " + css(t.divider) : QStringLiteral("none")) + ";",
+                   "border: " + (dark ? "1px solid " + css(t.divider) : u"none"_s) + ";",
                    "border-radius: " + px(AppRadius::rSmall) + ";", "padding: 6px 10px;", font(12, 500)});
     sheet += rule("QMenu", {"background-color: " + css(t.raisedSurface) + ";",
                             "border: 1px solid " + css(t.divider) + ";",

@@ -1,6 +1,5 @@
 #include "core/utils/egypt_governorates.h"
 
-using namespace Qt::StringLiterals;
 
 namespace tarvo {
 

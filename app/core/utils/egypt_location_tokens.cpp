@@ -5,7 +5,6 @@
 #include <QtCore/QHash>
 #include <QtCore/QRegularExpression>
 
-using namespace Qt::StringLiterals;
 
 namespace tarvo {
 

@@ -14,7 +14,7 @@ QString errorTextForm(const std::exception_ptr& error) {
     } catch (const BackendApiException& backendError) {
         return backendError.toString();
     } catch (const TimeoutError& timeout) {
-        return QStringLiteral("TimeoutError: ") + QString::fromUtf8(timeout.what());
+        return u"TimeoutError: "_s + QString::fromUtf8(timeout.what());
     } catch (const std::exception& other) {
         return QString::fromUtf8(other.what());
     } catch (...) {

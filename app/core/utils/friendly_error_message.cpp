@@ -15,7 +15,7 @@ namespace {
 
 QString fallbackInForce(const QString& fallback) {
     if (fallback == defaultFriendlyFallback() && AppLocalizationContext().isEn())
-        return QStringLiteral("An unexpected error occurred. Please try again.");
+        return u"An unexpected error occurred. Please try again."_s;
     return fallback;
 }
 
@@ -30,11 +30,11 @@ QString backendRawText(const BackendApiException& error) {
 // The message a backend error settles by itself (connection, server side, account form), if any.
 std::optional<QString> settledBackendMessage(const BackendApiException& error, const QString& fallback) {
     if (error.isOffline())
-        return trText(QStringLiteral("مش قادرين نوصل للسيستم. اتأكد من النت وجرب تاني."),
-                      QStringLiteral("Unable to reach the server. Check your internet connection and try again."));
+        return trText(u"مش قادرين نوصل للسيستم. اتأكد من النت وجرب تاني."_s,
+                      u"Unable to reach the server. Check your internet connection and try again."_s);
     if (error.isTimeout())
-        return trText(QStringLiteral("النت بطيء أو فاصل. جرب تاني."),
-                      QStringLiteral("The request timed out. Please try again."));
+        return trText(u"النت بطيء أو فاصل. جرب تاني."_s,
+                      u"The request timed out. Please try again."_s);
     if (!error.status() || *error.status() >= 500) return fallback;
     if (*error.status() == 422 && error.fieldErrors()) return accountFieldMessage(*error.fieldErrors());
     return std::nullopt;
@@ -48,7 +48,7 @@ QString withoutFirst(QString text, const QString& wrapping) {
 
 }  // namespace
 
-QString defaultFriendlyFallback() { return QStringLiteral("حصلت مشكلة. جرب تاني."); }
+QString defaultFriendlyFallback() { return u"حصلت مشكلة. جرب تاني."_s; }
 
 QString friendlyErrorMessage(const std::exception_ptr& error, const QString& fallback) {
     const QString fallbackText = fallbackInForce(fallback);
@@ -67,7 +67,7 @@ QString friendlyErrorMessage(const std::exception_ptr& error, const QString& fal
     const QString cleaned = stripArabicDiacritics(rawText.trimmed());
     if (cleaned.isEmpty()) return fallbackText;
     if (std::optional<QString> fixed = friendlyTableMessage(cleaned)) return *fixed;
-    return withoutFirst(cleaned, QStringLiteral("Exception: ")).trimmed();
+    return withoutFirst(cleaned, u"Exception: "_s).trimmed();
 }
 
 }  // namespace tarvo

@@ -10,7 +10,7 @@ namespace tarvo {
 
 std::optional<QString> illegalTransitionMessage(const QString& text) {
     static const QRegularExpression transition(
-        QStringLiteral("Illegal shipment status transition\\s+([A-Za-z_]+)\\s*->\\s*([A-Za-z_]+)"),
+        u"Illegal shipment status transition\\s+([A-Za-z_]+)\\s*->\\s*([A-Za-z_]+)"_s,
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = transition.match(text);
     if (!match.hasMatch()) return std::nullopt;
@@ -18,8 +18,8 @@ std::optional<QString> illegalTransitionMessage(const QString& text) {
     const bool isEn = AppLocalizationContext().isEn();
     const QString from = ShipmentStatusLabel::forDbValue(match.captured(1), isEn);
     const QString to = ShipmentStatusLabel::forDbValue(match.captured(2), isEn);
-    if (isEn) return QStringLiteral("Cannot transition shipment status from \"%1\" to \"%2\".").arg(from, to);
-    return QStringLiteral("مينفعش الشحنة تتنقل من \"%1\" لـ \"%2\".").arg(from, to);
+    if (isEn) return u"Cannot transition shipment status from \"%1\" to \"%2\"."_s.arg(from, to);
+    return u"مينفعش الشحنة تتنقل من \"%1\" لـ \"%2\"."_s.arg(from, to);
 }
 
 }  // namespace tarvo

@@ -12,7 +12,7 @@ std::optional<QDateTime> parseIsoDateTime(const QString& text) {
 }
 
 QString localIsoDateTime(const QDateTime& value) {
-    return value.toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+    return value.toLocalTime().toString(u"yyyy-MM-ddTHH:mm:ss.zzz"_s);
 }
 
 }  // namespace tarvo

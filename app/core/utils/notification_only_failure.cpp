@@ -17,8 +17,8 @@ bool isNotificationOnlyFailure(const std::exception_ptr& error) {
 }
 
 QString shipmentSavedNotificationFailedMessage() {
-    return trText(QStringLiteral("تم تحديث حالة الشحنة، بس رسالة العميل ما اتبعتتش."),
-                  QStringLiteral("Shipment status updated, but customer notification could not be delivered."));
+    return trText(u"تم تحديث حالة الشحنة، بس رسالة العميل ما اتبعتتش."_s,
+                  u"Shipment status updated, but customer notification could not be delivered."_s);
 }
 
 }  // namespace tarvo

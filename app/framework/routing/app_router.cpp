@@ -18,7 +18,7 @@ QString describe(std::exception_ptr error) {
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     } catch (...) {
-        return QStringLiteral("unknown error");
+        return u"unknown error"_s;
     }
 }
 
@@ -44,9 +44,9 @@ std::optional<QString> routeRedirect(const std::vector<const Route*>& chain, con
 
 QWidget* defaultErrorPage(const RouterError& error) {
     auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("routerErrorPage"));
+    page->setObjectName(u"routerErrorPage"_s);
     auto* message = new QLabel(error.message, page);
-    message->setObjectName(QStringLiteral("routerErrorMessage"));
+    message->setObjectName(u"routerErrorMessage"_s);
     message->setTextFormat(Qt::PlainText);
     message->setWordWrap(true);
     message->setAlignment(Qt::AlignCenter);
@@ -148,23 +148,23 @@ QCoro::Task<void> AppRouter::navigate(Request request, quint64 generation) {
         }
 
         if (error) {
-            outcome = failure({RouterErrorKind::Failure, QStringLiteral("Redirect failed: %1").arg(describe(error)),
+            outcome = failure({RouterErrorKind::Failure, u"Redirect failed: %1"_s.arg(describe(error)),
                                request.location},
                               request.extra);
         } else if (!next || *next == chain.last()) {
             const bool hasPage = !current.chain.empty() && current.chain.back()->builder;
             outcome = hasPage ? std::move(current)
-                              : failure({RouterErrorKind::NotFound, QStringLiteral("No page for %1").arg(chain.last()),
+                              : failure({RouterErrorKind::NotFound, u"No page for %1"_s.arg(chain.last()),
                                          chain.last()},
                                         request.extra);
         } else if (chain.contains(*next)) {
-            const QString steps = (chain + QStringList{*next}).join(QStringLiteral(" -> "));
-            outcome = failure({RouterErrorKind::RedirectLoop, QStringLiteral("Redirect loop: %1").arg(steps),
+            const QString steps = (chain + QStringList{*next}).join(u" -> "_s);
+            outcome = failure({RouterErrorKind::RedirectLoop, u"Redirect loop: %1"_s.arg(steps),
                                request.location},
                               request.extra);
         } else if (chain.size() > redirectLimit_) {
             outcome = failure({RouterErrorKind::RedirectLimit,
-                               QStringLiteral("More than %1 redirects from %2").arg(redirectLimit_).arg(request.location),
+                               u"More than %1 redirects from %2"_s.arg(redirectLimit_).arg(request.location),
                                request.location},
                               request.extra);
         } else {
@@ -217,13 +217,13 @@ AppRouter::PageEntry AppRouter::buildEntry(Outcome outcome) const {
         QWidget* page = nullptr;
         try {
             page = route.builder(outcome.state);
-            if (!page) failed = QStringLiteral("the builder returned no page");
+            if (!page) failed = u"the builder returned no page"_s;
         } catch (...) {
             failed = describe(std::current_exception());
         }
         if (!failed) return {std::move(outcome.state), route.kind, page};
         outcome = failure({RouterErrorKind::Failure,
-                           QStringLiteral("Building the page for %1 failed: %2").arg(outcome.state.location, *failed),
+                           u"Building the page for %1 failed: %2"_s.arg(outcome.state.location, *failed),
                            outcome.state.location},
                           outcome.state.extra);
     }

@@ -6,7 +6,7 @@ namespace tarvo::detail {
 
 QString describeError(const std::exception_ptr& error) {
     if (!error) return {};
-    return exceptionText(error).value_or(QStringLiteral("Unknown error"));
+    return exceptionText(error).value_or(u"Unknown error"_s);
 }
 
 }  // namespace tarvo::detail

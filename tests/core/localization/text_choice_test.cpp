@@ -76,7 +76,7 @@ TEST_F(TextChoiceTest, LocalizationsExistOnlyForArabicAndEnglish) {
             lookupAppLocalizations(code);
             ADD_FAILURE() << "no error";
         } catch (const StateError& error) {
-            EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QStringLiteral("\"%1\"").arg(code))) << error.what();
+            EXPECT_TRUE(QString::fromUtf8(error.what()).contains(u"\"%1\""_s.arg(code))) << error.what();
         }
     }
 }

@@ -49,13 +49,13 @@ protected:
     static MobileTenantController& controller(ProviderContainer& container) {
         return container.read(mobileTenantSelectionProvider.notifier());
     }
-    static void signIn() { BackendSession::instance().seed(QStringLiteral("u1"), std::nullopt, std::nullopt); }
+    static void signIn() { BackendSession::instance().seed(u"u1"_s, std::nullopt, std::nullopt); }
     static BrandConfig brandOf(const char* json) { return BrandConfig::fromJson(Json::parse(json)).value(); }
 
     QTemporaryDir dir;
-    PreferenceStore store{dir.filePath(QStringLiteral("prefs.sqlite"))};
+    PreferenceStore store{dir.filePath(u"prefs.sqlite"_s)};
     FakeBackend backend;
-    std::shared_ptr<InMemoryTokenStore> tokens = std::make_shared<InMemoryTokenStore>(QStringLiteral("tok"));
+    std::shared_ptr<InMemoryTokenStore> tokens = std::make_shared<InMemoryTokenStore>(u"tok"_s);
     std::shared_ptr<LaravelTarvoBackend> client = std::make_shared<LaravelTarvoBackend>(backend.baseUrl(), tokens);
 };
 
@@ -136,9 +136,9 @@ TEST_F(BrandProvidersTest, ACompanyCodeIsLookedUpNormalisedAndItsBrandRemembered
     backend.on("GET", "/api/v1/public/companies/lookup")
         .reply(200, R"({"data":{"id":"c9","name":" Fast ","code":"abc12","primary_color":"#112233"}})");
     auto container = makeContainer();
-    const auto brand = waitForTask(controller(*container).selectCompanyByCode(QStringLiteral(" abc12 ")));
+    const auto brand = waitForTask(controller(*container).selectCompanyByCode(u" abc12 "_s));
     ASSERT_EQ(backend.requests().size(), 1);
-    EXPECT_EQ(backend.requests()[0].queryValue(QStringLiteral("code")), "ABC12");
+    EXPECT_EQ(backend.requests()[0].queryValue(u"code"_s), "ABC12");
     ASSERT_TRUE(brand);
     EXPECT_EQ(brand->code, "ABC12");
     EXPECT_EQ(brand->name, "Fast");
@@ -166,14 +166,14 @@ TEST_F(BrandProvidersTest, ALookupThatFindsNoUsableCompanyKeepsTheRememberedOne)
         LaravelScope::overrideForTests(std::make_shared<LaravelTarvoBackend>(caseBackend.baseUrl(), tokens), tokens);
         auto container = makeContainer();
         controller(*container).rememberBrand(remembered);
-        EXPECT_FALSE(waitForTask(controller(*container).selectCompanyByCode(QStringLiteral("A"))));
+        EXPECT_FALSE(waitForTask(controller(*container).selectCompanyByCode(u"A"_s)));
         EXPECT_EQ(container->read(mobileTenantBrandProvider), remembered);
     }
 }
 
 TEST_F(BrandProvidersTest, AnEmptyCodeAsksNobody) {
     auto container = makeContainer();
-    EXPECT_FALSE(waitForTask(controller(*container).selectCompanyByCode(QStringLiteral("   "))));
+    EXPECT_FALSE(waitForTask(controller(*container).selectCompanyByCode(u"   "_s)));
     EXPECT_TRUE(backend.requests().isEmpty());
 }
 
@@ -186,7 +186,7 @@ TEST_F(BrandProvidersTest, ALookupPastItsLimitFailsAndItsLateAnswerChangesNothin
                 co_return Json::parse(R"({"id":"c9","code":"A"})");
             });
     })});
-    EXPECT_THROW(waitForTask(controller(container).selectCompanyByCode(QStringLiteral("a"))), TimeoutError);
+    EXPECT_THROW(waitForTask(controller(container).selectCompanyByCode(u"a"_s)), TimeoutError);
     answer.open();
     EXPECT_FALSE(container.read(mobileTenantSelectionProvider));
     EXPECT_FALSE(store.contains(mobileTenantPreferenceKey()));
@@ -229,7 +229,7 @@ TEST_F(BrandProvidersTest, TheBrandInForceFallsBackToTheRememberedCompanyUntilTh
     controller(*container).rememberBrand(brandOf(R"({"id":"remembered"})"));
     std::vector<QString> seen;
     auto subscription = container->watch(activeBrandProvider, [&](const std::optional<BrandConfig>& brand) {
-        seen.push_back(brand ? brand->id : QStringLiteral("<none>"));
+        seen.push_back(brand ? brand->id : u"<none>"_s);
     });
     ASSERT_TRUE(backend.waitForRequest());
     EXPECT_EQ(seen, std::vector<QString>{"remembered"});

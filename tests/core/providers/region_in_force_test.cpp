@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 using namespace tarvo;
-using namespace Qt::StringLiterals;
 
 TEST(RegionInForce, OverridesThenCompanyThenBrandThenDeviceThenEgypt) {
     struct Case {

@@ -12,7 +12,6 @@
 #include <QtCore/QTemporaryDir>
 
 using namespace tarvo;
-using namespace Qt::StringLiterals;
 
 namespace {
 

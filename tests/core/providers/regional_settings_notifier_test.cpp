@@ -11,7 +11,6 @@
 #include <QtCore/QTemporaryDir>
 
 using namespace tarvo;
-using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace {

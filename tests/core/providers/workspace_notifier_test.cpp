@@ -88,13 +88,13 @@ TEST_F(WorkspaceNotifierTest, ClosingPicksTheNextActiveTab) {
 
 TEST_F(WorkspaceNotifierTest, SwitchingReachesOnlyOpenTabsAndClearingEmptiesAll) {
     open({"/a", "/b"});
-    workspace().switchTab(QStringLiteral("/a"));
+    workspace().switchTab(u"/a"_s);
     EXPECT_EQ(state().activeTabId, "/a");
     int notifications = 0;
     auto subscription = container.listen(workspaceProvider, [&](const WorkspaceState&, const WorkspaceState&) {
         ++notifications;
     });
-    workspace().switchTab(QStringLiteral("/missing"));
+    workspace().switchTab(u"/missing"_s);
     EXPECT_EQ(notifications, 0);
     EXPECT_EQ(state().activeTabId, "/a");
     workspace().clearAll();

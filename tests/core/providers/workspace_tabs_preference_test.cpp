@@ -30,8 +30,8 @@ protected:
     }
 
     QTemporaryDir dir;
-    PreferenceStore store{dir.filePath(QStringLiteral("prefs.sqlite"))};
-    const QString key = QStringLiteral("tarvo.ui.workspace_tabs_enabled");
+    PreferenceStore store{dir.filePath(u"prefs.sqlite"_s)};
+    const QString key = u"tarvo.ui.workspace_tabs_enabled"_s;
 };
 
 }  // namespace

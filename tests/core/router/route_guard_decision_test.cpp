@@ -205,9 +205,9 @@ GuardSituation situationOf(const GuardCase& c) {
 QString describe(const GuardAnswer& answer) {
     switch (answer.kind) {
     case GuardAnswer::Kind::Proceed:
-        return QStringLiteral("stay");
+        return u"stay"_s;
     case GuardAnswer::Kind::SignOut:
-        return QStringLiteral("sign out");
+        return u"sign out"_s;
     case GuardAnswer::Kind::Redirect:
         break;
     }
@@ -218,7 +218,7 @@ QString describe(const GuardAnswer& answer) {
 
 TEST(RouteGuardDecision, EveryRoleIsKeptInsideItsPages) {
     for (const GuardCase& c : guardCases) {
-        SCOPED_TRACE(QStringLiteral("%1 active=%2 seller=%3 at %4")
+        SCOPED_TRACE(u"%1 active=%2 seller=%3 at %4"_s
                          .arg(c.who)
                          .arg(c.active)
                          .arg(c.seller)
@@ -309,7 +309,7 @@ TEST(MvpScope, RoleLimitsNeedTheBackendsRoleText) {
         {"", "/admin-accounting", false},
     };
     for (const LimitCase& c : cases) {
-        SCOPED_TRACE(QStringLiteral("%1 at %2").arg(c.role, c.location).toStdString());
+        SCOPED_TRACE(u"%1 at %2"_s.arg(c.role, c.location).toStdString());
         EXPECT_EQ(MvpScope::roleDeniesLocation(QString::fromUtf8(c.role), QString::fromUtf8(c.location)), c.denied);
     }
 }

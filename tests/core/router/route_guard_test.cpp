@@ -49,7 +49,7 @@ TEST_F(RouteGuardTest, AFailedProfileLookUpDecidesWithTheSessionsProfile) {
         {"failing, nothing known, public set", false, std::nullopt, "/login", u"/dashboard"_qs},
         {"slow, nothing known", true, std::nullopt, "/admin/users", std::nullopt},
     };
-    waitForTask(store->writeToken(QStringLiteral("tok")));
+    waitForTask(store->writeToken(u"tok"_s));
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.what);
         FakeBackend& caseBackend = backendForCase();
@@ -58,7 +58,7 @@ TEST_F(RouteGuardTest, AFailedProfileLookUpDecidesWithTheSessionsProfile) {
             caseBackend.on("GET", "/api/v1/me").reply(FakeReply(200, R"({"user":{"id":"u1","role":"admin"}})").heldBy(gate));
         else
             caseBackend.on("GET", "/api/v1/me").reply(500, R"({"message":"boom"})");
-        BackendSession::instance().seed(QStringLiteral("u1"), std::nullopt, c.sessionProfile);
+        BackendSession::instance().seed(u"u1"_s, std::nullopt, c.sessionProfile);
         AuthRepositoryTimeLimits limits;
         limits.profileWait = 50ms;
         const auto repository = std::make_shared<AuthRepository>(limits);
@@ -77,10 +77,10 @@ TEST_F(RouteGuardTest, AFailedProfileLookUpDecidesWithTheSessionsProfile) {
 TEST_F(RouteGuardTest, AnInactiveEmployeeIsSignedOutEvenOnItsOwnHome) {
     backend.on("GET", "/api/v1/me").reply(200, R"({"user":{"id":"u1","role":"employee","is_active":false}})");
     backend.on("POST", "/api/v1/auth/logout").reply(200, R"({})");
-    signedInAs(QStringLiteral("u1"), QStringLiteral("tok"));
+    signedInAs(u"u1"_s, u"tok"_s);
     AuthEventRecorder events;
 
-    EXPECT_EQ(guardAt(container().read(authRepositoryProvider), QStringLiteral("/employee")), u"/login"_qs);
+    EXPECT_EQ(guardAt(container().read(authRepositoryProvider), u"/employee"_s), u"/login"_qs);
     EXPECT_FALSE(BackendSession::instance().user().has_value());
     EXPECT_EQ(waitForTask(store->readToken()), std::nullopt);
     ASSERT_TRUE(waitUntil([&] { return !events.heard.empty(); }));
@@ -90,10 +90,10 @@ TEST_F(RouteGuardTest, AnInactiveEmployeeIsSignedOutEvenOnItsOwnHome) {
 TEST_F(RouteGuardTest, TheRouterRunsTheGuardAgainOnEverySignInEvent) {
     backend.on("GET", "/api/v1/me").reply(200, R"({"user":{"id":"u1","role":"merchant","is_active":true}})");
     const std::shared_ptr<AppRouter> router = container().read(routerProvider);
-    router->go(QStringLiteral("/shipments"));
+    router->go(u"/shipments"_s);
     ASSERT_TRUE(waitUntil([&] { return router->currentLocation() == u"/login"; }));
 
-    signedInAs(QStringLiteral("u1"), QStringLiteral("tok"));
+    signedInAs(u"u1"_s, u"tok"_s);
     EXPECT_TRUE(waitUntil([&] { return router->currentLocation() == u"/merchant-portal"; }));
 
     // The session ends elsewhere: the page on screen is guarded again.
@@ -105,21 +105,21 @@ TEST_F(RouteGuardTest, TheRouterRunsTheGuardAgainOnEverySignInEvent) {
 
 TEST_F(RouteGuardTest, AnUnknownPageShowsTheNotFoundPageThatLeadsHome) {
     backend.on("GET", "/api/v1/me").reply(200, R"({"user":{"id":"u1","role":"admin"}})");
-    signedInAs(QStringLiteral("u1"), QStringLiteral("tok"));
+    signedInAs(u"u1"_s, u"tok"_s);
     const std::shared_ptr<AppRouter> router = container().read(routerProvider);
-    router->go(QStringLiteral("/no-such-page?x=1"));
+    router->go(u"/no-such-page?x=1"_s);
     ASSERT_TRUE(waitUntil([&] { return qobject_cast<RouteNotFoundScreen*>(router->currentPage()) != nullptr; }));
-    const auto* message = router->currentPage()->findChild<QLabel*>(QStringLiteral("route_not_found_message"));
+    const auto* message = router->currentPage()->findChild<QLabel*>(u"route_not_found_message"_s);
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->text(), u"The route /no-such-page does not exist or has been moved."_qs);
 
-    QTest::mouseClick(router->currentPage()->findChild<QPushButton*>(QStringLiteral("route_not_found_home")),
+    QTest::mouseClick(router->currentPage()->findChild<QPushButton*>(u"route_not_found_home"_s),
                       Qt::LeftButton);
     EXPECT_TRUE(waitUntil([&] { return router->currentLocation() == u"/dashboard"; }));
 }
 
 TEST_F(RouteGuardTest, TheNotFoundPageNamesTheRootForABlankPath) {
-    RouteNotFoundScreen screen(QStringLiteral("  "), {});
-    EXPECT_EQ(screen.findChild<QLabel*>(QStringLiteral("route_not_found_message"))->text(),
+    RouteNotFoundScreen screen(u"  "_s, {});
+    EXPECT_EQ(screen.findChild<QLabel*>(u"route_not_found_message"_s)->text(),
               u"The route / does not exist or has been moved."_qs);
 }

@@ -3,7 +3,7 @@
 #include "core/services/version_service.h"
 #include "framework/async/wait_for_task.h"
 
-#include "app_update_info_printer.h"
+#include "support/app_update_info_printer.h"
 #include "support/fake_backend.h"
 #include "support/qt_printers.h"
 

@@ -21,8 +21,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString kLocationPath = QStringLiteral("/api/v1/courier/location");
-const QString kOfflinePath = QStringLiteral("/api/v1/courier/offline");
+const QString kLocationPath = u"/api/v1/courier/location"_s;
+const QString kOfflinePath = u"/api/v1/courier/offline"_s;
 
 GeoPosition positionAt(double latitude, double longitude) {
     GeoPosition position;
@@ -44,7 +44,7 @@ protected:
     FakeLocation& device() const { return platform.location(); }
 
     void SetUp() override {
-        auto store = std::make_shared<InMemoryTokenStore>(QStringLiteral("tok"));
+        auto store = std::make_shared<InMemoryTokenStore>(u"tok"_s);
         LaravelScope::overrideForTests(std::make_shared<LaravelTarvoBackend>(backend.baseUrl(), store, 30s), store);
         backend.on("POST", kLocationPath).reply(200, R"({"data": {"stored": true}})");
         backend.on("POST", kOfflinePath).reply(200, R"({"data": {"online": false}})");
@@ -157,7 +157,7 @@ TEST_F(LocationServiceTest, MarkCourierOfflineSendsAnEmptyBody) {
 TEST_F(LocationServiceTest, BackendFailuresReachTheCaller) {
     FakeBackend failing;
     failing.setDefaultReply(FakeReply(503, R"({"message": "maintenance"})"));
-    auto store = std::make_shared<InMemoryTokenStore>(QStringLiteral("tok"));
+    auto store = std::make_shared<InMemoryTokenStore>(u"tok"_s);
     LaravelScope::overrideForTests(std::make_shared<LaravelTarvoBackend>(failing.baseUrl(), store, 30s), store);
 
     EXPECT_THROW(waitForTask(service.updateCourierLocation(positionAt(1, 2))), BackendApiException);

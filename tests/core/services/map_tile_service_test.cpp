@@ -24,14 +24,14 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString kConfigPath = QStringLiteral("/api/v1/public/maps-config");
-const QString kCreatePath = QStringLiteral("/v1/createSession");
-const QString kViewportPath = QStringLiteral("/tile/v1/viewport");
-const QString kSite = QStringLiteral("https://tarvo.test/");
+const QString kConfigPath = u"/api/v1/public/maps-config"_s;
+const QString kCreatePath = u"/v1/createSession"_s;
+const QString kViewportPath = u"/tile/v1/viewport"_s;
+const QString kSite = u"https://tarvo.test/"_s;
 const QDateTime kStart = QDateTime::fromSecsSinceEpoch(1'800'000'000);
 
 QByteArray sessionAnswer(const char* token, const QDateTime& expiry) {
-    return QStringLiteral(R"({"session": "%1", "expiry": "%2", "tileWidth": 256})")
+    return uR"({"session": "%1", "expiry": "%2", "tileWidth": 256})"_s
         .arg(QLatin1String(token))
         .arg(expiry.toSecsSinceEpoch())
         .toUtf8();
@@ -58,7 +58,7 @@ public:  // the case tables script through a reference to the fixture
     FakeBackend& tileService() const { return *tileFake; }
 
     void SetUp() override {
-        AppLocaleRegistry::update(QStringLiteral("ar"));
+        AppLocaleRegistry::update(u"ar"_s);
         freshStart();
         counting = QObject::connect(&GoogleMapTiles::instance(), &GoogleMapTiles::currentChanged, [this] { ++published; });
     }
@@ -68,7 +68,7 @@ public:  // the case tables script through a reference to the fixture
         GoogleMapTiles::overrideForTests(GoogleMapTiles::defaultSetup());
         LaravelScope::overrideForTests(nullptr, nullptr);
         preferences().remove(QString::fromLatin1(GoogleMapTiles::preferenceKey));
-        AppLocaleRegistry::update(QStringLiteral("ar"));
+        AppLocaleRegistry::update(u"ar"_s);
     }
 
     // New fakes, nothing stored, the clock at its start and the default setup on them; call
@@ -77,8 +77,8 @@ public:  // the case tables script through a reference to the fixture
         tileFake = std::make_unique<FakeBackend>();
         backendFake = std::make_unique<FakeBackend>();
         LaravelScope::overrideForTests(
-            std::make_shared<LaravelTarvoBackend>(backend().baseUrl(), std::make_shared<InMemoryTokenStore>(QStringLiteral("tok")), 30s),
-            std::make_shared<InMemoryTokenStore>(QStringLiteral("tok")));
+            std::make_shared<LaravelTarvoBackend>(backend().baseUrl(), std::make_shared<InMemoryTokenStore>(u"tok"_s), 30s),
+            std::make_shared<InMemoryTokenStore>(u"tok"_s));
         preferences().remove(QString::fromLatin1(GoogleMapTiles::preferenceKey));
         now = kStart;
         configCalls = 0;
@@ -126,12 +126,12 @@ TEST_F(MapTileServiceTest, OpensASessionWithTheBackendsKeyStoresAndPublishesIt) 
     const std::optional<GoogleTileSession> session = ensure();
 
     ASSERT_TRUE(session);
-    EXPECT_EQ(session->key(), QStringLiteral("K1"));
-    EXPECT_EQ(session->session(), QStringLiteral("S1"));
+    EXPECT_EQ(session->key(), u"K1"_s);
+    EXPECT_EQ(session->session(), u"S1"_s);
     EXPECT_EQ(session->expiresAt(), now.addDays(1));
-    EXPECT_EQ(session->language(), QStringLiteral("ar-EG"));
-    EXPECT_EQ(session->headers(), (QMap<QString, QString>{{QStringLiteral("Referer"), kSite}}));
-    EXPECT_EQ(session->copyright(), QStringLiteral("Map data ©2026 Google"));
+    EXPECT_EQ(session->language(), u"ar-EG"_s);
+    EXPECT_EQ(session->headers(), (QMap<QString, QString>{{u"Referer"_s, kSite}}));
+    EXPECT_EQ(session->copyright(), u"Map data ©2026 Google"_s);
     EXPECT_EQ(GoogleMapTiles::current(), session);
     EXPECT_EQ(published, 1);
     EXPECT_EQ(preferences().getString(QString::fromLatin1(GoogleMapTiles::preferenceKey)),
@@ -176,7 +176,7 @@ TEST_F(MapTileServiceTest, ThePublishedSessionIsReusedUntilLessThanAnHourIsLeft)
 
         ASSERT_TRUE(later);
         EXPECT_EQ(sessionRequests(), c.reused ? 1 : 2);
-        EXPECT_EQ(later->session(), c.reused ? QStringLiteral("S1") : QStringLiteral("S2"));
+        EXPECT_EQ(later->session(), c.reused ? u"S1"_s : u"S2"_s);
         EXPECT_EQ(GoogleMapTiles::current(), later);
     }
 }
@@ -185,11 +185,11 @@ TEST_F(MapTileServiceTest, SwitchingTheLanguageOpensASessionInTheNewLanguage) {
     scriptWorkingService();
     ASSERT_TRUE(ensure());
 
-    AppLocaleRegistry::update(QStringLiteral("en"));
+    AppLocaleRegistry::update(u"en"_s);
     const std::optional<GoogleTileSession> english = ensure();
 
     ASSERT_TRUE(english);
-    EXPECT_EQ(english->language(), QStringLiteral("en-US"));
+    EXPECT_EQ(english->language(), u"en-US"_s);
     ASSERT_EQ(sessionRequests(), 2);
     EXPECT_THAT(tileService().requestsTo("POST", kCreatePath).last().body,
                 JsonIs(R"({"mapType": "roadmap", "language": "en-US", "region": "EG"})"));
@@ -197,8 +197,8 @@ TEST_F(MapTileServiceTest, SwitchingTheLanguageOpensASessionInTheNewLanguage) {
 }
 
 TEST_F(MapTileServiceTest, AStoredSessionIsUsedAfterARestartOnlyWhenFreshAndOfTheLanguage) {
-    const GoogleTileSession stored(QStringLiteral("K0"), QStringLiteral("S0"), kStart.addDays(2), QStringLiteral("ar-EG"),
-                                   {{QStringLiteral("Referer"), kSite}}, QStringLiteral("©"));
+    const GoogleTileSession stored(u"K0"_s, u"S0"_s, kStart.addDays(2), u"ar-EG"_s,
+                                   {{u"Referer"_s, kSite}}, u"©"_s);
     struct Case {
         const char* name;
         std::function<void(Json&)> change;
@@ -342,7 +342,7 @@ TEST_F(MapTileServiceTest, AMissingAttributionStillGivesASession) {
         const std::optional<GoogleTileSession> session = ensure();
 
         ASSERT_TRUE(session);
-        EXPECT_EQ(session->session(), QStringLiteral("S1"));
+        EXPECT_EQ(session->session(), u"S1"_s);
         EXPECT_EQ(session->copyright(), QString());
         EXPECT_EQ(GoogleMapTiles::current(), session);
     }
@@ -358,7 +358,7 @@ TEST_F(MapTileServiceTest, CallsMadeTogetherShareOneOpening) {
 
     for (const auto& result : results) {
         ASSERT_TRUE(result);
-        EXPECT_EQ(result->session(), QStringLiteral("S1"));
+        EXPECT_EQ(result->session(), u"S1"_s);
     }
     EXPECT_EQ(configCalls, 1);
     EXPECT_EQ(sessionRequests(), 1);

@@ -13,16 +13,16 @@ namespace {
 const QDateTime kExpiry = QDateTime::fromMSecsSinceEpoch(1'900'000'000'000);
 
 GoogleTileSession sampleSession() {
-    return GoogleTileSession(QStringLiteral("K 1+"), QStringLiteral("S/1"), kExpiry, QStringLiteral("ar-EG"),
-                             {{QStringLiteral("Referer"), QStringLiteral("https://tarvo.app/")}},
-                             QStringLiteral("Map data ©2026 Google"));
+    return GoogleTileSession(u"K 1+"_s, u"S/1"_s, kExpiry, u"ar-EG"_s,
+                             {{u"Referer"_s, u"https://tarvo.app/"_s}},
+                             u"Map data ©2026 Google"_s);
 }
 
 }  // namespace
 
 TEST(MapTileSession, UrlTemplateLeavesTheTileNumbersToTheLayerAndEncodesTheQuery) {
     EXPECT_EQ(sampleSession().urlTemplate(),
-              QStringLiteral("https://tile.googleapis.com/v1/2dtiles/{z}/{x}/{y}?session=S%2F1&key=K%201%2B"));
+              u"https://tile.googleapis.com/v1/2dtiles/{z}/{x}/{y}?session=S%2F1&key=K%201%2B"_s);
 }
 
 TEST(MapTileSession, IsFreshOnlyWithMoreThanAnHourLeft) {
@@ -52,15 +52,15 @@ TEST(MapTileSession, ReadingTheStoredFormAcceptsOnlyTheRequiredKinds) {
         QMap<QString, QString> headers;
         QString copyright;
     };
-    const QMap<QString, QString> referer{{QStringLiteral("Referer"), QStringLiteral("x")}};
+    const QMap<QString, QString> referer{{u"Referer"_s, u"x"_s}};
     const Case cases[] = {
         {"complete", R"({"key": "k", "session": "s", "expires_at": 5, "language": "en-US", "headers": {"Referer": "x"}, "copyright": "c"})",
-         true, referer, QStringLiteral("c")},
+         true, referer, u"c"_s},
         {"without headers and copyright", R"({"key": "k", "session": "s", "expires_at": 5, "language": "en-US"})", true, {}, {}},
         {"headers not an object read as none", R"({"key": "k", "session": "s", "expires_at": 5, "language": "en-US", "headers": ["Referer"]})",
          true, {}, {}},
         {"header values turned into text", R"({"key": "k", "session": "s", "expires_at": 5, "language": "en-US", "headers": {"n": 7}})",
-         true, {{QStringLiteral("n"), QStringLiteral("7")}}, {}},
+         true, {{u"n"_s, u"7"_s}}, {}},
         {"expiry as text", R"({"key": "k", "session": "s", "expires_at": "5", "language": "en-US"})", false, {}, {}},
         {"expiry as a real number", R"({"key": "k", "session": "s", "expires_at": 5.0, "language": "en-US"})", false, {}, {}},
         {"expiry missing", R"({"key": "k", "session": "s", "language": "en-US"})", false, {}, {}},
@@ -74,9 +74,9 @@ TEST(MapTileSession, ReadingTheStoredFormAcceptsOnlyTheRequiredKinds) {
         const std::optional<GoogleTileSession> read = GoogleTileSession::fromJson(Json::parse(c.json));
         ASSERT_EQ(read.has_value(), c.reads);
         if (!read) continue;
-        EXPECT_EQ(read->key(), QStringLiteral("k"));
+        EXPECT_EQ(read->key(), u"k"_s);
         EXPECT_EQ(read->expiresAt().toMSecsSinceEpoch(), 5);
-        EXPECT_EQ(read->language(), QStringLiteral("en-US"));
+        EXPECT_EQ(read->language(), u"en-US"_s);
         EXPECT_EQ(read->headers(), c.headers);
         EXPECT_EQ(read->copyright(), c.copyright);
     }

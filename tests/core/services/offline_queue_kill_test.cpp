@@ -23,11 +23,11 @@ constexpr int maxChildActions = 200;
 
 // A delivery record with a proof photo large enough that each write of the list takes a while.
 Json deliveryRecord(int index) {
-    return Json{{"id", QStringLiteral("n-%1").arg(index).toStdString()},
+    return Json{{"id", u"n-%1"_s.arg(index).toStdString()},
                 {"type", "record_courier_delivery"},
                 {"payload",
-                 {{"shipmentId", QStringLiteral("s-%1").arg(index).toStdString()},
-                  {"idempotencyKey", QStringLiteral("k-%1").arg(index).toStdString()},
+                 {{"shipmentId", u"s-%1"_s.arg(index).toStdString()},
+                  {"idempotencyKey", u"k-%1"_s.arg(index).toStdString()},
                   {"status", "delivered"},
                   {"photoBase64", std::string(40'000, 'A')}}}};
 }
@@ -36,7 +36,7 @@ Json deliveryRecord(int index) {
 
 TEST(OfflineQueueKill, AProcessKilledWhileQueueingLeavesEveryCommittedActionWhole) {
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("prefs.sqlite"));
+    const QString file = dir.filePath(u"prefs.sqlite"_s);
     PreferenceStore watcher(file);
 
     QProcess child;
@@ -46,7 +46,7 @@ TEST(OfflineQueueKill, AProcessKilledWhileQueueingLeavesEveryCommittedActionWhol
     child.setStandardOutputFile(QProcess::nullDevice());
     child.setStandardErrorFile(QProcess::nullDevice());
     child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=OfflineQueueKillChild.QueuesActionsUntilKilled")});
+                {u"--gtest_filter=OfflineQueueKillChild.QueuesActionsUntilKilled"_s});
     ASSERT_TRUE(child.waitForStarted(30'000));
 
     qsizetype seen = 0;
@@ -71,7 +71,7 @@ TEST(OfflineQueueKill, AProcessKilledWhileQueueingLeavesEveryCommittedActionWhol
         // Every committed action is there, whole and in order; none came back corrupted.
         const Json expected = deliveryRecord(i);
         EXPECT_EQ(actions[i].id.toStdString(), expected["id"]);
-        EXPECT_EQ(actions[i].type, QStringLiteral("record_courier_delivery"));
+        EXPECT_EQ(actions[i].type, u"record_courier_delivery"_s);
         EXPECT_EQ(actions[i].payload, expected["payload"]);
         if (HasFailure()) break;
     }

@@ -20,7 +20,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString corruptedReason = QStringLiteral("مش قادرين نقرا العملية المحفوظة. خلي الدعم يراجعها قبل ما تمسحها.");
+const QString corruptedReason = u"مش قادرين نقرا العملية المحفوظة. خلي الدعم يراجعها قبل ما تمسحها."_s;
 
 bool isUuid(const QString& text) {
     return QUuid::fromString(text).version() == QUuid::Random;
@@ -38,8 +38,8 @@ protected:
         return OfflineService(store, [this] { return now; });
     }
 
-    QStringList stored() const { return store.getStringList(QStringLiteral("pending_actions")).value_or(QStringList()); }
-    void storeEntries(const QStringList& entries) { ASSERT_TRUE(store.setStringList(QStringLiteral("pending_actions"), entries)); }
+    QStringList stored() const { return store.getStringList(u"pending_actions"_s).value_or(QStringList()); }
+    void storeEntries(const QStringList& entries) { ASSERT_TRUE(store.setStringList(u"pending_actions"_s, entries)); }
     Json storedJson(int index) const { return jsonOf(stored().at(index).toUtf8()); }
 
     QString enqueue(const OfflineService& queue, const char* json) { return waitForTask(queue.cacheAction(Json::parse(json))); }
@@ -51,20 +51,20 @@ protected:
     }
 
     QTemporaryDir dir;
-    PreferenceStore store{dir.filePath(QStringLiteral("prefs.sqlite"))};
+    PreferenceStore store{dir.filePath(u"prefs.sqlite"_s)};
     QDateTime now{QDate(2026, 3, 4), QTime(5, 6, 7, 890)};
 };
 
 }  // namespace
 
 TEST_F(OfflineQueueTest, AnEmptyQueueReadsEmptyAndWritesNothing) {
-    for (const auto& user : {std::optional<QString>(), std::optional<QString>(QStringLiteral("u1"))}) {
+    for (const auto& user : {std::optional<QString>(), std::optional<QString>(u"u1"_s)}) {
         const auto queue = queueOf(user);
         EXPECT_TRUE(pending(queue).isEmpty());
         EXPECT_EQ(waitForTask(queue.getPendingActionCount()), 0);
         EXPECT_EQ(waitForTask(queue.getUnscopedActionCount()), 0);
     }
-    EXPECT_FALSE(store.contains(QStringLiteral("pending_actions")));
+    EXPECT_FALSE(store.contains(u"pending_actions"_s));
 }
 
 TEST_F(OfflineQueueTest, CacheActionStoresTheFieldsInTheirFixedOrder) {
@@ -76,7 +76,7 @@ TEST_F(OfflineQueueTest, CacheActionStoresTheFieldsInTheirFixedOrder) {
     };
     const Case cases[] = {
         {"every field, the owner wins over the map's",
-         QStringLiteral("u1"),
+         u"u1"_s,
          R"({"lastError":"  boom  ","attemptCount":"3","type":"update_status","id":"  a1 ","ownerUserId":"other",
              "payload":{"shipmentId":"s1","status":"delivered","note":null},"timestamp":"2025-01-02T03:04:05.5",
              "lastAttemptAt":"2025-01-02T04:00:00"})",
@@ -84,7 +84,7 @@ TEST_F(OfflineQueueTest, CacheActionStoresTheFieldsInTheirFixedOrder) {
              "timestamp":"2025-01-02T03:04:05.500","ownerUserId":"u1","attemptCount":3,
              "lastAttemptAt":"2025-01-02T04:00:00.000","lastError":"boom"})"},
         {"unparsable times and counts fall back",
-         QStringLiteral("u1"),
+         u"u1"_s,
          R"({"id":"a2","timestamp":"yesterday","attemptCount":true,"lastAttemptAt":"later","lastError":"   "})",
          R"({"id":"a2","type":"unknown","payload":{},"timestamp":"2026-03-04T05:06:07.890","ownerUserId":"u1",
              "attemptCount":0})"},
@@ -100,7 +100,7 @@ TEST_F(OfflineQueueTest, CacheActionStoresTheFieldsInTheirFixedOrder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        store.remove(QStringLiteral("pending_actions"));
+        store.remove(u"pending_actions"_s);
         const auto queue = queueOf(c.owner);
         EXPECT_EQ(enqueue(queue, c.map), QString::fromStdString(Json::parse(c.stored)["id"].get<std::string>()));
         ASSERT_EQ(stored().size(), 1);
@@ -109,7 +109,7 @@ TEST_F(OfflineQueueTest, CacheActionStoresTheFieldsInTheirFixedOrder) {
 }
 
 TEST_F(OfflineQueueTest, CacheActionGivesABlankOrMissingIdANewUuidAndAppendsInCallOrder) {
-    const auto queue = queueOf(QStringLiteral("u1"));
+    const auto queue = queueOf(u"u1"_s);
     // Started together: the second must not overwrite the list the first is writing.
     auto first = queue.cacheAction(Json::parse(R"({"type":"update_status"})"));
     auto second = queue.cacheAction(Json::parse(R"({"id":"  ","type":"record_courier_delivery"})"));
@@ -123,7 +123,7 @@ TEST_F(OfflineQueueTest, CacheActionGivesABlankOrMissingIdANewUuidAndAppendsInCa
 }
 
 TEST_F(OfflineQueueTest, AFieldOfTheWrongKindFailsTheCallAndStoresNothing) {
-    const auto queue = queueOf(QStringLiteral("u1"));
+    const auto queue = queueOf(u"u1"_s);
     enqueue(queue, R"({"id":"kept","type":"update_status"})");
     const QStringList before = stored();
     for (const char* map : {R"({"id":5})", R"({"payload":[1]})", R"({"payload":"x"})", R"({"lastError":3})"}) {
@@ -141,13 +141,13 @@ TEST_F(OfflineQueueTest, AWriteThatCannotReachTheStoreFailsAndLeavesTheQueue) {
         PreferenceWriteLock otherInstanceWriting(store.filePath());
         ASSERT_TRUE(otherInstanceWriting.isHeld());
         EXPECT_THROW(waitForTask(queue.cacheAction(Json::parse(R"({"id":"lost"})"))), PreferenceWriteError);
-        EXPECT_THROW(waitForTask(queue.removeActionById(QStringLiteral("kept"))), PreferenceWriteError);
+        EXPECT_THROW(waitForTask(queue.removeActionById(u"kept"_s)), PreferenceWriteError);
     }
-    EXPECT_EQ(idsOf(pending(queue)), QStringList{QStringLiteral("kept")});
+    EXPECT_EQ(idsOf(pending(queue)), QStringList{u"kept"_s});
 }
 
 TEST_F(OfflineQueueTest, AnUnreadableEntryBecomesACorruptedActionThatKeepsItsText) {
-    const QString good = QStringLiteral(R"({"id":"g","type":"update_status","payload":{},"timestamp":"2026-01-01T00:00:00.000","ownerUserId":"u1","attemptCount":0})");
+    const QString good = uR"({"id":"g","type":"update_status","payload":{},"timestamp":"2026-01-01T00:00:00.000","ownerUserId":"u1","attemptCount":0})"_s;
     const char* unreadable[] = {
         "not json",
         "[1,2]",
@@ -161,10 +161,10 @@ TEST_F(OfflineQueueTest, AnUnreadableEntryBecomesACorruptedActionThatKeepsItsTex
         storeEntries({good, QString::fromUtf8(bad)});
         const auto actions = pending(queueOf(std::nullopt));
         ASSERT_EQ(actions.size(), 2);
-        EXPECT_EQ(actions[0].id, QStringLiteral("g"));
+        EXPECT_EQ(actions[0].id, u"g"_s);
         const PendingOfflineAction& corrupted = actions[1];
         EXPECT_TRUE(isUuid(corrupted.id));
-        EXPECT_EQ(corrupted.type, QStringLiteral("corrupted"));
+        EXPECT_EQ(corrupted.type, u"corrupted"_s);
         EXPECT_EQ(corrupted.payload, (Json{{"raw", bad}}));
         EXPECT_EQ(corrupted.timestamp, now);
         EXPECT_EQ(corrupted.ownerUserId, std::nullopt);
@@ -178,8 +178,8 @@ TEST_F(OfflineQueueTest, AnUnreadableEntryBecomesACorruptedActionThatKeepsItsTex
         EXPECT_EQ(stored(), rewritten);
 
         // Hidden from a signed-in user, who sees it counted as belonging to no account.
-        const auto own = queueOf(QStringLiteral("u1"));
-        EXPECT_EQ(idsOf(pending(own)), QStringList{QStringLiteral("g")});
+        const auto own = queueOf(u"u1"_s);
+        EXPECT_EQ(idsOf(pending(own)), QStringList{u"g"_s});
         EXPECT_EQ(waitForTask(own.getUnscopedActionCount()), 1);
     }
 }
@@ -188,7 +188,7 @@ TEST_F(OfflineQueueTest, ADeliveryRecordWithoutAKeyGetsOneOnceAndKeepsIt) {
     for (const char* payload : {R"({"shipmentId":"s1"})", R"({"shipmentId":"s1","idempotencyKey":null})",
                                 R"({"shipmentId":"s1","idempotencyKey":""})"}) {
         SCOPED_TRACE(payload);
-        storeEntries({QStringLiteral(R"({"id":"d","type":"record_courier_delivery","payload":%1,"timestamp":"2026-01-01T00:00:00.000","attemptCount":0})")
+        storeEntries({uR"({"id":"d","type":"record_courier_delivery","payload":%1,"timestamp":"2026-01-01T00:00:00.000","attemptCount":0})"_s
                           .arg(QString::fromUtf8(payload))});
         const auto firstRead = pending(queueOf(std::nullopt));
         ASSERT_EQ(firstRead.size(), 1);
@@ -201,15 +201,15 @@ TEST_F(OfflineQueueTest, ADeliveryRecordWithoutAKeyGetsOneOnceAndKeepsIt) {
 }
 
 TEST_F(OfflineQueueTest, AnEntryOfTheOlderFormatIsReadAndRewrittenWithItsKeys) {
-    storeEntries({QStringLiteral(R"({"type":"update_status","payload":{"shipmentId":" s1 "},"timestamp":"2026-01-01T00:00:00","ownerUserId":" u1 "})"),
-                  QStringLiteral(R"({"id":"old","type":"update_status","timestamp":"someday"})")});
+    storeEntries({uR"({"type":"update_status","payload":{"shipmentId":" s1 "},"timestamp":"2026-01-01T00:00:00","ownerUserId":" u1 "})"_s,
+                  uR"({"id":"old","type":"update_status","timestamp":"someday"})"_s});
     const auto actions = pending(queueOf(std::nullopt));
     ASSERT_EQ(actions.size(), 2);
     EXPECT_TRUE(isUuid(actions[0].id));
     EXPECT_EQ(actions[0].attemptCount, 0);
-    EXPECT_EQ(actions[0].ownerUserId, QStringLiteral("u1"));
+    EXPECT_EQ(actions[0].ownerUserId, u"u1"_s);
     EXPECT_EQ(actions[0].timestamp, QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
-    EXPECT_EQ(actions[0].shipmentId(), QStringLiteral("s1"));
+    EXPECT_EQ(actions[0].shipmentId(), u"s1"_s);
     EXPECT_EQ(actions[1].timestamp, now);
     EXPECT_THAT(storedJson(0), JsonIs(actions[0].toJson().dump()));
     EXPECT_THAT(storedJson(1), JsonIs(R"({"id":"old","type":"update_status","payload":{},
@@ -218,13 +218,13 @@ TEST_F(OfflineQueueTest, AnEntryOfTheOlderFormatIsReadAndRewrittenWithItsKeys) {
 }
 
 TEST_F(OfflineQueueTest, EachUserSeesAndChangesOnlyTheirOwnActions) {
-    storeEntries({QStringLiteral(R"({"id":"mine","type":"update_status","payload":{},"timestamp":"2026-01-01T00:00:00.000","ownerUserId":"u1","attemptCount":0})"),
-                  QStringLiteral(R"({"id":"shared-id","type":"update_status","payload":{},"timestamp":"2026-01-01T00:00:00.000","ownerUserId":"u2","attemptCount":0})"),
-                  QStringLiteral(R"({"id":"legacy","type":"update_status","payload":{},"timestamp":"2026-01-01T00:00:00.000","attemptCount":0})"),
-                  QStringLiteral(R"({"id":"shared-id","type":"update_status","payload":{},"timestamp":"2026-01-01T00:00:00.000","ownerUserId":"u1","attemptCount":0})")});
+    storeEntries({uR"({"id":"mine","type":"update_status","payload":{},"timestamp":"2026-01-01T00:00:00.000","ownerUserId":"u1","attemptCount":0})"_s,
+                  uR"({"id":"shared-id","type":"update_status","payload":{},"timestamp":"2026-01-01T00:00:00.000","ownerUserId":"u2","attemptCount":0})"_s,
+                  uR"({"id":"legacy","type":"update_status","payload":{},"timestamp":"2026-01-01T00:00:00.000","attemptCount":0})"_s,
+                  uR"({"id":"shared-id","type":"update_status","payload":{},"timestamp":"2026-01-01T00:00:00.000","ownerUserId":"u1","attemptCount":0})"_s});
     const QStringList original = stored();
-    const auto u1 = queueOf(QStringLiteral("u1"));
-    EXPECT_EQ(idsOf(pending(u1)), (QStringList{QStringLiteral("mine"), QStringLiteral("shared-id")}));
+    const auto u1 = queueOf(u"u1"_s);
+    EXPECT_EQ(idsOf(pending(u1)), (QStringList{u"mine"_s, u"shared-id"_s}));
     EXPECT_EQ(waitForTask(u1.getPendingActionCount()), 2);
     EXPECT_EQ(waitForTask(u1.getUnscopedActionCount()), 1);
 
@@ -232,8 +232,8 @@ TEST_F(OfflineQueueTest, EachUserSeesAndChangesOnlyTheirOwnActions) {
     EXPECT_EQ(waitForTask(nobody.getPendingActionCount()), 4);
     EXPECT_EQ(waitForTask(nobody.getUnscopedActionCount()), 0);
 
-    waitForTask(u1.markActionFailed(QStringLiteral("shared-id"), QStringLiteral("boom")));
-    waitForTask(u1.removeActionById(QStringLiteral("legacy")));
+    waitForTask(u1.markActionFailed(u"shared-id"_s, u"boom"_s));
+    waitForTask(u1.removeActionById(u"legacy"_s));
     const auto all = pending(nobody);
     ASSERT_EQ(all.size(), 4);
     EXPECT_EQ(all[1].attemptCount, 0);  // u2's action of the same id is untouched
@@ -241,33 +241,33 @@ TEST_F(OfflineQueueTest, EachUserSeesAndChangesOnlyTheirOwnActions) {
     EXPECT_EQ(stored()[1], original[1]);
     EXPECT_EQ(stored()[2], original[2]);
 
-    waitForTask(u1.removeActionById(QStringLiteral("shared-id")));
-    EXPECT_EQ(idsOf(pending(nobody)), (QStringList{QStringLiteral("mine"), QStringLiteral("shared-id"), QStringLiteral("legacy")}));
+    waitForTask(u1.removeActionById(u"shared-id"_s));
+    EXPECT_EQ(idsOf(pending(nobody)), (QStringList{u"mine"_s, u"shared-id"_s, u"legacy"_s}));
     for (const char* id : {"mine", "shared-id", "legacy"}) waitForTask(nobody.removeActionById(QString::fromLatin1(id)));
-    EXPECT_FALSE(store.contains(QStringLiteral("pending_actions")));  // an empty queue is no key at all
+    EXPECT_FALSE(store.contains(u"pending_actions"_s));  // an empty queue is no key at all
 }
 
 TEST_F(OfflineQueueTest, AFailedAttemptIsCountedWithItsTimeAndASafeReason) {
-    const QString fallback = QStringLiteral("العملية ما اتبعتتش. جرب تاني.");
+    const QString fallback = u"العملية ما اتبعتتش. جرب تاني."_s;
     struct Case {
         QString error;
         QString stored;
     };
     const Case cases[] = {
-        {QStringLiteral("Exception: "), fallback},
-        {QStringLiteral("   "), fallback},
-        {QStringLiteral(" Exception: socket closed "), QStringLiteral("socket closed")},
-        {QStringLiteral("a Exception: b Exception: c"), QStringLiteral("a b Exception: c")},
+        {u"Exception: "_s, fallback},
+        {u"   "_s, fallback},
+        {u" Exception: socket closed "_s, u"socket closed"_s},
+        {u"a Exception: b Exception: c"_s, u"a b Exception: c"_s},
         {QString(240, u'x'), QString(240, u'x')},
         {QString(300, u'ن'), QString(240, u'ن') + QChar(0x2026)},
     };
-    const auto queue = queueOf(QStringLiteral("u1"));
+    const auto queue = queueOf(u"u1"_s);
     enqueue(queue, R"({"id":"a","type":"update_status","attemptCount":4})");
     int attempts = 4;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.error.left(20).toStdString());
         now = now.addSecs(60);
-        waitForTask(queue.markActionFailed(QStringLiteral("a"), c.error));
+        waitForTask(queue.markActionFailed(u"a"_s, c.error));
         const auto action = pending(queue).front();
         EXPECT_EQ(action.attemptCount, ++attempts);
         EXPECT_EQ(action.lastAttemptAt, now);
@@ -283,9 +283,9 @@ TEST(PendingOfflineAction, ShipmentAndTrackingNumbersAreTrimmedTextOrNothing) {
     };
     const Case cases[] = {
         {R"({})", std::nullopt, std::nullopt},
-        {R"({"shipmentId":"  s1 ","trackingNumber":" T1 ","tracking_number":"T2"})", QStringLiteral("s1"), QStringLiteral("T1")},
-        {R"({"shipmentId":"   ","trackingNumber":null,"tracking_number":" T2 "})", std::nullopt, QStringLiteral("T2")},
-        {R"({"shipmentId":17,"trackingNumber":"  ","tracking_number":""})", QStringLiteral("17"), std::nullopt},
+        {R"({"shipmentId":"  s1 ","trackingNumber":" T1 ","tracking_number":"T2"})", u"s1"_s, u"T1"_s},
+        {R"({"shipmentId":"   ","trackingNumber":null,"tracking_number":" T2 "})", std::nullopt, u"T2"_s},
+        {R"({"shipmentId":17,"trackingNumber":"  ","tracking_number":""})", u"17"_s, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.payload);

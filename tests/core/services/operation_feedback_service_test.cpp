@@ -84,15 +84,15 @@ TEST(OperationFeedbackService, SuccessAndErrorAreTheirEventsWithSound) {
 
 TEST(OperationFeedbackService, NoSoundIsPlayedWhenSwitchedOffOrUnknown) {
     ScopedFakePlatform platform;
-    waitForTask(OperationFeedbackService::play(QStringLiteral("scan_error"), HapticFeedbackLevel::heavy, false));
-    waitForTask(OperationFeedbackService::play(QStringLiteral("no_such_event"), HapticFeedbackLevel::light));
+    waitForTask(OperationFeedbackService::play(u"scan_error"_s, HapticFeedbackLevel::heavy, false));
+    waitForTask(OperationFeedbackService::play(u"no_such_event"_s, HapticFeedbackLevel::light));
     EXPECT_TRUE(platform.audio().plays().isEmpty());
 }
 
 TEST(OperationFeedbackService, AMissingOrFailingSoundDeviceNeverFailsTheCaller) {
     ScopedFakePlatform platform;
     platform.audio().setAvailable(false);
-    EXPECT_NO_THROW(waitForTask(OperationFeedbackService::play(QStringLiteral("scan_error"), HapticFeedbackLevel::heavy)));
+    EXPECT_NO_THROW(waitForTask(OperationFeedbackService::play(u"scan_error"_s, HapticFeedbackLevel::heavy)));
     EXPECT_NO_THROW(waitForTask(OperationFeedbackService::success()));
     EXPECT_TRUE(platform.audio().plays().isEmpty());
 

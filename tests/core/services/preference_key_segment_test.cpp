@@ -12,14 +12,14 @@ TEST(PreferenceKeySegment, EscapesWhatCouldLeaveTheKeyAndKeepsTheRest) {
         QString segment;
     };
     const Case cases[] = {
-        {QStringLiteral("company-42_A"), QStringLiteral("company-42_A")},
-        {QStringLiteral("شركة"), QStringLiteral("شركة")},
-        {QStringLiteral("full.v1"), QStringLiteral("full%2Ev1")},
-        {QStringLiteral("../x"), QStringLiteral("%2E%2E%2Fx")},
-        {QStringLiteral("50%"), QStringLiteral("50%25")},
-        {QStringLiteral("a%2Eb"), QStringLiteral("a%252Eb")},  // an escape sequence in an id stays distinct
-        {QStringLiteral("a\nb\t"), QStringLiteral("a%0Ab%09")},
-        {QString::fromUtf16(u"\u007f\u0085"), QStringLiteral("%7F%C2%85")},
+        {u"company-42_A"_s, u"company-42_A"_s},
+        {u"شركة"_s, u"شركة"_s},
+        {u"full.v1"_s, u"full%2Ev1"_s},
+        {u"../x"_s, u"%2E%2E%2Fx"_s},
+        {u"50%"_s, u"50%25"_s},
+        {u"a%2Eb"_s, u"a%252Eb"_s},  // an escape sequence in an id stays distinct
+        {u"a\nb\t"_s, u"a%0Ab%09"_s},
+        {QString::fromUtf16(u"\u007f\u0085"), u"%7F%C2%85"_s},
         {QString(), QString()},
     };
     for (const auto& c : cases) {

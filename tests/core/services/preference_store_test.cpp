@@ -45,7 +45,7 @@ std::vector<std::optional<Value>> readAllTypes(const PreferenceStore& prefs, con
 
 class PreferenceStoreTest : public ::testing::Test {
 protected:
-    QString path() const { return dir_.filePath(QStringLiteral("prefs.sqlite")); }
+    QString path() const { return dir_.filePath(u"prefs.sqlite"_s); }
 
     QTemporaryDir dir_;
 };
@@ -55,7 +55,7 @@ constexpr char writerFileVariable[] = "TARVO_PREFERENCE_WRITER_FILE";
 constexpr int photosPerBatch = 20;
 
 QString photo(qint64 batch, int index) {
-    return QStringLiteral("%1:%2:").arg(batch).arg(index) + QString(50'000, QChar(u'ب'));
+    return u"%1:%2:"_s.arg(batch).arg(index) + QString(50'000, QChar(u'ب'));
 }
 
 }  // namespace
@@ -75,13 +75,13 @@ TEST_F(PreferenceStoreTest, EveryTypeComesBackAfterAReopenAndOnlyThroughItsOwnGe
         {"double.whole", 2.0},
         {"double.negative", -1e-300},
         {"text.empty", QString()},
-        {"text.arabic", QStringLiteral("مرحبا \"Tarvo\" ✓")},
+        {"text.arabic", u"مرحبا \"Tarvo\" ✓"_s},
         {"text.nul", QString::fromUtf16(u"a\0b", 3)},
-        {"text.number", QStringLiteral("42")},
+        {"text.number", u"42"_s},
         {"list.empty", QStringList()},
         {"list.one empty", QStringList{QString()}},
-        {"list.tricky", QStringList{QStringLiteral("a,b"), QStringLiteral("[\"x\"]"), QStringLiteral("ن\n")}},
-        {"مفتاح عربي / with spaces", QStringLiteral("free-text key")},
+        {"list.tricky", QStringList{u"a,b"_s, u"[\"x\"]"_s, u"ن\n"_s}},
+        {"مفتاح عربي / with spaces", u"free-text key"_s},
     };
     {
         PreferenceStore prefs(path());
@@ -101,22 +101,22 @@ TEST_F(PreferenceStoreTest, EveryTypeComesBackAfterAReopenAndOnlyThroughItsOwnGe
 
 TEST_F(PreferenceStoreTest, ANewWriteReplacesTheValueAndItsType) {
     PreferenceStore prefs(path());
-    ASSERT_TRUE(prefs.setInt(QStringLiteral("k"), 7));
-    ASSERT_TRUE(prefs.setString(QStringLiteral("k"), QStringLiteral("seven")));
-    EXPECT_EQ(prefs.getInt(QStringLiteral("k")), std::nullopt);
-    EXPECT_EQ(prefs.getString(QStringLiteral("k")), QStringLiteral("seven"));
+    ASSERT_TRUE(prefs.setInt(u"k"_s, 7));
+    ASSERT_TRUE(prefs.setString(u"k"_s, u"seven"_s));
+    EXPECT_EQ(prefs.getInt(u"k"_s), std::nullopt);
+    EXPECT_EQ(prefs.getString(u"k"_s), u"seven"_s);
 }
 
 TEST_F(PreferenceStoreTest, RemoveDeletesOnlyThatKeyAndSucceedsForAMissingOne) {
     PreferenceStore prefs(path());
-    ASSERT_TRUE(prefs.setBool(QStringLiteral("a"), true));
-    ASSERT_TRUE(prefs.setBool(QStringLiteral("ab"), true));
-    EXPECT_TRUE(prefs.remove(QStringLiteral("a")));
-    EXPECT_FALSE(prefs.contains(QStringLiteral("a")));
-    EXPECT_EQ(prefs.getBool(QStringLiteral("a")), std::nullopt);
-    EXPECT_TRUE(prefs.contains(QStringLiteral("ab")));
-    EXPECT_TRUE(prefs.remove(QStringLiteral("never there")));
-    EXPECT_FALSE(PreferenceStore(path()).contains(QStringLiteral("a")));
+    ASSERT_TRUE(prefs.setBool(u"a"_s, true));
+    ASSERT_TRUE(prefs.setBool(u"ab"_s, true));
+    EXPECT_TRUE(prefs.remove(u"a"_s));
+    EXPECT_FALSE(prefs.contains(u"a"_s));
+    EXPECT_EQ(prefs.getBool(u"a"_s), std::nullopt);
+    EXPECT_TRUE(prefs.contains(u"ab"_s));
+    EXPECT_TRUE(prefs.remove(u"never there"_s));
+    EXPECT_FALSE(PreferenceStore(path()).contains(u"a"_s));
 }
 
 TEST_F(PreferenceStoreTest, KeysWithPrefixListsExactlyTheKeysThatStartWithIt) {
@@ -146,47 +146,47 @@ TEST_F(PreferenceStoreTest, AWriteTouchesOnlyItsKeyEvenWithTwoStoresOnOneFile) {
     // A store that saved a whole snapshot per write would drop what the other one wrote meanwhile.
     PreferenceStore first(path());
     PreferenceStore second(path());
-    ASSERT_TRUE(first.setStringList(QStringLiteral("queue"), {QString(200'000, u'q')}));
-    ASSERT_TRUE(second.setString(QStringLiteral("locale"), QStringLiteral("en")));
-    ASSERT_TRUE(first.setInt(QStringLiteral("count"), 3));
+    ASSERT_TRUE(first.setStringList(u"queue"_s, {QString(200'000, u'q')}));
+    ASSERT_TRUE(second.setString(u"locale"_s, u"en"_s));
+    ASSERT_TRUE(first.setInt(u"count"_s, 3));
     PreferenceStore reopened(path());
-    EXPECT_EQ(reopened.getStringList(QStringLiteral("queue")), QStringList{QString(200'000, u'q')});
-    EXPECT_EQ(reopened.getString(QStringLiteral("locale")), QStringLiteral("en"));
-    EXPECT_EQ(reopened.getInt(QStringLiteral("count")), 3);
+    EXPECT_EQ(reopened.getStringList(u"queue"_s), QStringList{QString(200'000, u'q')});
+    EXPECT_EQ(reopened.getString(u"locale"_s), u"en"_s);
+    EXPECT_EQ(reopened.getInt(u"count"_s), 3);
 }
 
 TEST_F(PreferenceStoreTest, AWriteThatCannotReachTheDiskReportsFalseAndKeepsTheOldValue) {
     PreferenceStore prefs(path(), 0ms);
-    ASSERT_TRUE(prefs.setString(QStringLiteral("locale"), QStringLiteral("ar")));
+    ASSERT_TRUE(prefs.setString(u"locale"_s, u"ar"_s));
     {
         PreferenceWriteLock otherInstanceWriting(path());
         ASSERT_TRUE(otherInstanceWriting.isHeld());
-        EXPECT_FALSE(prefs.setString(QStringLiteral("locale"), QStringLiteral("en")));
-        EXPECT_FALSE(prefs.setStringList(QStringLiteral("queue"), {QStringLiteral("x")}));
-        EXPECT_EQ(prefs.getString(QStringLiteral("locale")), QStringLiteral("ar"));  // readers are not blocked
+        EXPECT_FALSE(prefs.setString(u"locale"_s, u"en"_s));
+        EXPECT_FALSE(prefs.setStringList(u"queue"_s, {u"x"_s}));
+        EXPECT_EQ(prefs.getString(u"locale"_s), u"ar"_s);  // readers are not blocked
     }
-    EXPECT_EQ(PreferenceStore(path()).getString(QStringLiteral("locale")), QStringLiteral("ar"));
-    EXPECT_FALSE(PreferenceStore(path()).contains(QStringLiteral("queue")));
-    EXPECT_TRUE(prefs.setString(QStringLiteral("locale"), QStringLiteral("en")));
+    EXPECT_EQ(PreferenceStore(path()).getString(u"locale"_s), u"ar"_s);
+    EXPECT_FALSE(PreferenceStore(path()).contains(u"queue"_s));
+    EXPECT_TRUE(prefs.setString(u"locale"_s, u"en"_s));
 }
 
 TEST_F(PreferenceStoreTest, AStoreThatCannotBeOpenedReadsEmptyAndRefusesWrites) {
-    QFile blocker(dir_.filePath(QStringLiteral("not-a-folder")));
+    QFile blocker(dir_.filePath(u"not-a-folder"_s));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    PreferenceStore prefs(dir_.filePath(QStringLiteral("not-a-folder/prefs.sqlite")));
+    PreferenceStore prefs(dir_.filePath(u"not-a-folder/prefs.sqlite"_s));
     EXPECT_FALSE(prefs.isOpen());
-    EXPECT_FALSE(prefs.setBool(QStringLiteral("k"), true));
-    EXPECT_EQ(prefs.getBool(QStringLiteral("k")), std::nullopt);
+    EXPECT_FALSE(prefs.setBool(u"k"_s, true));
+    EXPECT_EQ(prefs.getBool(u"k"_s), std::nullopt);
     EXPECT_TRUE(prefs.keysWithPrefix(QString()).isEmpty());
 }
 
 TEST_F(PreferenceStoreTest, NumbersThatAreNotFiniteAreRefused) {
     PreferenceStore prefs(path());
-    ASSERT_TRUE(prefs.setDouble(QStringLiteral("scale"), 1.25));
+    ASSERT_TRUE(prefs.setDouble(u"scale"_s, 1.25));
     for (double bad : {std::nan(""), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()})
-        EXPECT_FALSE(prefs.setDouble(QStringLiteral("scale"), bad));
-    EXPECT_EQ(prefs.getDouble(QStringLiteral("scale")), 1.25);
+        EXPECT_FALSE(prefs.setDouble(u"scale"_s, bad));
+    EXPECT_EQ(prefs.getDouble(u"scale"_s), 1.25);
 }
 
 TEST(PreferenceStore, TheProcessStoreLivesInTheAppDataFolder) {
@@ -198,7 +198,7 @@ TEST(PreferenceStore, TheProcessStoreLivesInTheAppDataFolder) {
 
 TEST_F(PreferenceStoreTest, AProcessKilledWhileWritingLeavesTheLastCommittedValues) {
     PreferenceStore watcher(path());
-    ASSERT_TRUE(watcher.setInt(QStringLiteral("batch"), -1));
+    ASSERT_TRUE(watcher.setInt(u"batch"_s, -1));
 
     QProcess child;
     auto environment = QProcessEnvironment::systemEnvironment();
@@ -207,13 +207,13 @@ TEST_F(PreferenceStoreTest, AProcessKilledWhileWritingLeavesTheLastCommittedValu
     child.setStandardOutputFile(QProcess::nullDevice());
     child.setStandardErrorFile(QProcess::nullDevice());
     child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=PreferenceStoreChild.WritesInALoopUntilKilled")});
+                {u"--gtest_filter=PreferenceStoreChild.WritesInALoopUntilKilled"_s});
     ASSERT_TRUE(child.waitForStarted(30'000));
 
     qint64 seen = -1;
     const bool progressed = waitUntil(
         [&] {
-            seen = watcher.getInt(QStringLiteral("batch")).value_or(seen);
+            seen = watcher.getInt(u"batch"_s).value_or(seen);
             return seen >= 3 || child.state() == QProcess::NotRunning;
         },
         60s);
@@ -222,17 +222,17 @@ TEST_F(PreferenceStoreTest, AProcessKilledWhileWritingLeavesTheLastCommittedValu
     ASSERT_TRUE(progressed && seen >= 3) << "the child writer made no progress";
 
     PreferenceStore reopened(path());
-    const auto batch = reopened.getInt(QStringLiteral("batch"));
+    const auto batch = reopened.getInt(u"batch"_s);
     ASSERT_TRUE(batch.has_value());
     EXPECT_GE(*batch, seen);
     // The photo list is written before its batch number, so it holds that batch or the next one, whole.
-    const auto photos = reopened.getStringList(QStringLiteral("photos"));
+    const auto photos = reopened.getStringList(u"photos"_s);
     ASSERT_TRUE(photos.has_value());
     ASSERT_EQ(photos->size(), photosPerBatch);
     const qint64 photoBatch = photos->front().section(u':', 0, 0).toLongLong();
     EXPECT_TRUE(photoBatch == *batch || photoBatch == *batch + 1) << photoBatch << " vs " << *batch;
     for (int i = 0; i < photosPerBatch; ++i) EXPECT_EQ(photos->at(i), photo(photoBatch, i));
-    EXPECT_TRUE(reopened.setInt(QStringLiteral("batch"), 0));
+    EXPECT_TRUE(reopened.setInt(u"batch"_s, 0));
 }
 
 // The child side of the kill test; does nothing in a normal run.
@@ -243,7 +243,7 @@ TEST(PreferenceStoreChild, WritesInALoopUntilKilled) {
     for (qint64 batch = 0;; ++batch) {
         QStringList photos;
         for (int i = 0; i < photosPerBatch; ++i) photos.append(photo(batch, i));
-        if (!prefs.setStringList(QStringLiteral("photos"), photos)) FAIL() << "photo write failed";
-        if (!prefs.setInt(QStringLiteral("batch"), batch)) FAIL() << "batch write failed";
+        if (!prefs.setStringList(u"photos"_s, photos)) FAIL() << "photo write failed";
+        if (!prefs.setInt(u"batch"_s, batch)) FAIL() << "batch write failed";
     }
 }

@@ -16,21 +16,21 @@ using namespace tarvo;
 using namespace std::chrono_literals;
 
 TEST(SyncFailureMessage, EachKindOfFailureGetsItsReason) {
-    const QString unreachable = QStringLiteral("مش قادرين نوصل للسيستم. اتأكد من النت وجرب تاني.");
-    const QString rejected = QStringLiteral("السيستم رفض العملية. راجع بيانات الشحنة وجرب تاني.");
-    const BackendApiException refused(422, QStringLiteral("validation_failed"), QStringLiteral("الحالة مش مسموحة"),
-                                      std::nullopt, QStringLiteral("req-1"), false, false);
+    const QString unreachable = u"مش قادرين نوصل للسيستم. اتأكد من النت وجرب تاني."_s;
+    const QString rejected = u"السيستم رفض العملية. راجع بيانات الشحنة وجرب تاني."_s;
+    const BackendApiException refused(422, u"validation_failed"_s, u"الحالة مش مسموحة"_s,
+                                      std::nullopt, u"req-1"_s, false, false);
     struct Case {
         const char* name;
         std::exception_ptr error;
         QString reason;
     };
     const Case cases[] = {
-        {"unsupported with a message", std::make_exception_ptr(UnsupportedOperationError(QStringLiteral("قديمة"))),
-         QStringLiteral("قديمة")},
+        {"unsupported with a message", std::make_exception_ptr(UnsupportedOperationError(u"قديمة"_s)),
+         u"قديمة"_s},
         {"unsupported without one", std::make_exception_ptr(UnsupportedOperationError(QString())),
-         QStringLiteral("العملية دي مش مدعومة. محتاجة مراجعة.")},
-        {"unreadable data", std::make_exception_ptr(FormatError(QStringLiteral("بايظة"))), QStringLiteral("بايظة")},
+         u"العملية دي مش مدعومة. محتاجة مراجعة."_s},
+        {"unreadable data", std::make_exception_ptr(FormatError(u"بايظة"_s)), u"بايظة"_s},
         {"backend offline", std::make_exception_ptr(BackendApiException::offline()), unreachable},
         {"backend time-out", std::make_exception_ptr(BackendApiException::timeout()), unreachable},
         {"backend refusal, its own message unused", std::make_exception_ptr(refused), rejected},
@@ -38,8 +38,8 @@ TEST(SyncFailureMessage, EachKindOfFailureGetsItsReason) {
         {"a socket text", std::make_exception_ptr(std::runtime_error("SocketException: reset by peer")), unreachable},
         {"a client text", std::make_exception_ptr(std::runtime_error("ClientException: gone")), unreachable},
         {"a lookup text", std::make_exception_ptr(std::runtime_error("Failed host lookup: api")), unreachable},
-        {"a failed upload", std::make_exception_ptr(StateError(QStringLiteral("upload failed: 500"))), rejected},
-        {"a payload of the wrong kind", std::make_exception_ptr(TypeError(QStringLiteral("\"shipmentId\" must be a text"))),
+        {"a failed upload", std::make_exception_ptr(StateError(u"upload failed: 500"_s)), rejected},
+        {"a payload of the wrong kind", std::make_exception_ptr(TypeError(u"\"shipmentId\" must be a text"_s)),
          rejected},
         {"not a std::exception", std::make_exception_ptr(42), rejected},
         {"no error at all", std::exception_ptr(), rejected},

@@ -33,9 +33,9 @@ static void PrintTo(const SyncResult& result, std::ostream* os) {
 
 namespace {
 
-const QString rejected = QStringLiteral("السيستم رفض العملية. راجع بيانات الشحنة وجرب تاني.");
-const QString unreachable = QStringLiteral("مش قادرين نوصل للسيستم. اتأكد من النت وجرب تاني.");
-const QString unreadableStatus = QStringLiteral("حالة الشحنة في العملية المحفوظة ناقصة أو مش معروفة. محتاجة مراجعة من الدعم.");
+const QString rejected = u"السيستم رفض العملية. راجع بيانات الشحنة وجرب تاني."_s;
+const QString unreachable = u"مش قادرين نوصل للسيستم. اتأكد من النت وجرب تاني."_s;
+const QString unreadableStatus = u"حالة الشحنة في العملية المحفوظة ناقصة أو مش معروفة. محتاجة مراجعة من الدعم."_s;
 
 const char okStatus[] = R"({"data":{"changed":true}})";
 
@@ -80,10 +80,10 @@ protected:
 
     ScopedFakePlatform platform;
     FakeBackend backend;
-    std::shared_ptr<InMemoryTokenStore> tokens = std::make_shared<InMemoryTokenStore>(QStringLiteral("tok"));
+    std::shared_ptr<InMemoryTokenStore> tokens = std::make_shared<InMemoryTokenStore>(u"tok"_s);
     std::shared_ptr<LaravelTarvoBackend> client = std::make_shared<LaravelTarvoBackend>(backend.baseUrl(), tokens, 30s);
     QTemporaryDir dir;
-    PreferenceStore store{dir.filePath(QStringLiteral("prefs.sqlite"))};
+    PreferenceStore store{dir.filePath(u"prefs.sqlite"_s)};
     QDateTime now{QDate(2026, 3, 4), QTime(5, 6, 7, 890)};
 };
 
@@ -96,16 +96,16 @@ TEST_F(SyncServiceTest, AnEmptyQueueEndsAtOnceWithoutAskingForTheConnection) {
 }
 
 TEST_F(SyncServiceTest, WithoutAConnectionNothingIsSentAndEveryActionCounts) {
-    for (int i = 0; i < 3; ++i) enqueue(statusChange(QStringLiteral("a%1").arg(i), QStringLiteral("s%1").arg(i)));
+    for (int i = 0; i < 3; ++i) enqueue(statusChange(u"a%1"_s.arg(i), u"s%1"_s.arg(i)));
     setConnection({ConnectionKind::wifi, ConnectionKind::none});
     EXPECT_EQ(syncAll(), result(0, 0, 3, true));
-    EXPECT_EQ(waitForTask(SyncService(queue()).syncAction(QStringLiteral("a1"))), result(0, 0, 3, true));
+    EXPECT_EQ(waitForTask(SyncService(queue()).syncAction(u"a1"_s)), result(0, 0, 3, true));
     EXPECT_TRUE(backend.requests().isEmpty());
     for (const auto& action : pending()) EXPECT_EQ(action.attemptCount, 0);
 }
 
 TEST_F(SyncServiceTest, ActionsAreReplayedOldestFirstAndLeaveTheQueue) {
-    Json first = statusChange(QStringLiteral("a"), QStringLiteral("ship-a"), "outForDelivery");
+    Json first = statusChange(u"a"_s, u"ship-a"_s, "outForDelivery");
     first["payload"]["note"] = "  left at the door ";
     enqueue(first);
     enqueue(Json::parse(R"({"id":"b","type":"record_courier_delivery","payload":{
@@ -114,7 +114,7 @@ TEST_F(SyncServiceTest, ActionsAreReplayedOldestFirstAndLeaveTheQueue) {
         "failureReason":null,"notes":"left with the guard","photoBase64":"cGhvdG8tYnl0ZXM=","signatureBase64":"c2ln",
         "deliveredItemCount":2,"deliveryLat":30.05,"deliveryLng":31.25,"deliveryAccuracyM":8.5,
         "callLoggedAt":"2026-03-04T05:06:07.890Z","callChannel":"whatsapp"}})"));
-    Json third = statusChange(QStringLiteral("c"), QStringLiteral("ship-c"));
+    Json third = statusChange(u"c"_s, u"ship-c"_s);
     third["payload"]["note"] = "   ";
     enqueue(third);
 
@@ -133,10 +133,10 @@ TEST_F(SyncServiceTest, ActionsAreReplayedOldestFirstAndLeaveTheQueue) {
     EXPECT_THAT(requests[0].body, JsonIs(R"({"status":"out_for_delivery","note":"left at the door"})"));
     EXPECT_FALSE(requests[0].headers.contains("Idempotency-Key"));
     ASSERT_EQ(requests[1].parts.size(), 1);
-    EXPECT_EQ(requests[1].parts[0].fileName, QStringLiteral("key-b-photo.jpg"));
+    EXPECT_EQ(requests[1].parts[0].fileName, u"key-b-photo.jpg"_s);
     EXPECT_EQ(requests[1].parts[0].body, QByteArray("photo-bytes"));
     ASSERT_EQ(requests[2].parts.size(), 1);
-    EXPECT_EQ(requests[2].parts[0].fileName, QStringLiteral("key-b-signature.png"));
+    EXPECT_EQ(requests[2].parts[0].fileName, u"key-b-signature.png"_s);
     EXPECT_EQ(requests[2].parts[0].body, QByteArray("sig"));
     EXPECT_EQ(requests[3].headers.value("Idempotency-Key"), QByteArray("key-b"));
     EXPECT_THAT(requests[3].body, JsonIs(R"({"status":"delivered","collected_amount":150.0,
@@ -146,7 +146,7 @@ TEST_F(SyncServiceTest, ActionsAreReplayedOldestFirstAndLeaveTheQueue) {
         "call_logged_at":"2026-03-04T05:06:07.890Z","call_channel":"whatsapp"})"));
     EXPECT_THAT(requests[4].body, JsonIs(R"({"status":"delivered"})"));
     EXPECT_FALSE(requests[4].headers.contains("Idempotency-Key"));
-    EXPECT_FALSE(store.contains(QStringLiteral("pending_actions")));
+    EXPECT_FALSE(store.contains(u"pending_actions"_s));
 }
 
 TEST_F(SyncServiceTest, AFailedActionKeepsItsPlaceWithAReasonAndThePassGoesOn) {
@@ -163,8 +163,8 @@ TEST_F(SyncServiceTest, AFailedActionKeepsItsPlaceWithAReasonAndThePassGoesOn) {
     int index = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString a = QStringLiteral("a%1").arg(index), b = QStringLiteral("b%1").arg(index),
-                      c3 = QStringLiteral("c%1").arg(index);
+        const QString a = u"a%1"_s.arg(index), b = u"b%1"_s.arg(index),
+                      c3 = u"c%1"_s.arg(index);
         ++index;
         for (const QString& id : {a, b, c3}) enqueue(statusChange(id, id));
         backend.on("POST", "/api/v1/shipments/" + a + "/status").reply(200, okStatus);
@@ -219,7 +219,7 @@ TEST_F(SyncServiceTest, ADeliveryRecordIsReadTolerantlyFromItsPayload) {
     int index = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.payload);
-        const QString shipmentId = QStringLiteral("s%1").arg(index++);
+        const QString shipmentId = u"s%1"_s.arg(index++);
         Json payload = Json{{"shipmentId", shipmentId.toStdString()}, {"idempotencyKey", "k"}, {"status", "delivered"}};
         payload.update(Json::parse(c.payload));
         enqueue(Json{{"type", "record_courier_delivery"}, {"payload", payload}});
@@ -240,16 +240,16 @@ TEST_F(SyncServiceTest, AnActionThatCannotBeSentFailsOnEveryPassAndStaysQueued) 
     };
     const Case cases[] = {
         {R"({"type":"partial_delivery","payload":{"shipmentId":"s"}})",
-         QStringLiteral("عملية تسليم جزئي من نسخة قديمة من التطبيق. محتاجة مراجعة من الدعم.")},
-        {R"({"type":"corrupted","payload":{"raw":"{"}})", QStringLiteral("العملية المحفوظة بايظة. محتاجة مراجعة من الدعم.")},
-        {R"({"type":"mystery"})", QStringLiteral("نوع عملية مش معروف: mystery")},
+         u"عملية تسليم جزئي من نسخة قديمة من التطبيق. محتاجة مراجعة من الدعم."_s},
+        {R"({"type":"corrupted","payload":{"raw":"{"}})", u"العملية المحفوظة بايظة. محتاجة مراجعة من الدعم."_s},
+        {R"({"type":"mystery"})", u"نوع عملية مش معروف: mystery"_s},
         {R"({"type":"update_status","payload":{"shipmentId":"s","note":null}})", unreadableStatus},
         {R"({"type":"update_status","payload":{"shipmentId":"s","status":"shipped"}})", unreadableStatus},
         {R"({"type":"update_status","payload":{"shipmentId":"s","status":"Delivered"}})", unreadableStatus},
         {R"({"type":"record_courier_delivery","payload":{"shipmentId":"s","idempotencyKey":"k","status":null}})", unreadableStatus},
         {R"({"type":"update_status","payload":{"shipmentId":42,"status":"delivered"}})", rejected},
         {R"({"type":"record_courier_delivery","payload":{"shipmentId":"s","idempotencyKey":"k","status":"delivered","photoBase64":"%%%"}})",
-         QStringLiteral("صورة الإثبات أو التوقيع في العملية المحفوظة بايظة. محتاجة مراجعة من الدعم.")},
+         u"صورة الإثبات أو التوقيع في العملية المحفوظة بايظة. محتاجة مراجعة من الدعم."_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.action);
@@ -268,9 +268,9 @@ TEST_F(SyncServiceTest, AnActionThatCannotBeSentFailsOnEveryPassAndStaysQueued) 
 
 TEST_F(SyncServiceTest, OnlyTheSignedInOwnersActionsAreSent) {
     signIn("courier-2");
-    enqueue(statusChange(QStringLiteral("theirs"), QStringLiteral("s2")));
+    enqueue(statusChange(u"theirs"_s, u"s2"_s));
     signIn("courier-1");
-    enqueue(statusChange(QStringLiteral("mine"), QStringLiteral("s1")));
+    enqueue(statusChange(u"mine"_s, u"s1"_s));
     backend.onPrefix("POST", "/").reply(200, okStatus);
 
     // The queue of a session the user has since left sends nothing and marks nothing.
@@ -291,12 +291,12 @@ TEST_F(SyncServiceTest, OnlyTheSignedInOwnersActionsAreSent) {
     BackendSession::instance().clear();
     const auto left = pending();
     ASSERT_EQ(left.size(), 1);
-    EXPECT_EQ(left[0].id, QStringLiteral("theirs"));
+    EXPECT_EQ(left[0].id, u"theirs"_s);
     EXPECT_EQ(left[0].attemptCount, 0);
 }
 
 TEST_F(SyncServiceTest, PassesRunOneAfterAnotherAndActionsQueuedMeanwhileWait) {
-    enqueue(statusChange(QStringLiteral("a"), QStringLiteral("s1")));
+    enqueue(statusChange(u"a"_s, u"s1"_s));
     ReplyGate gate;
     backend.on("POST", "/api/v1/shipments/s1/status").reply(FakeReply(200, okStatus).heldBy(gate));
     backend.on("POST", "/api/v1/shipments/s2/status").reply(200, okStatus);
@@ -304,7 +304,7 @@ TEST_F(SyncServiceTest, PassesRunOneAfterAnotherAndActionsQueuedMeanwhileWait) {
     auto first = SyncService(queue()).syncPendingActions();
     auto second = SyncService(queue()).syncPendingActions();
     ASSERT_TRUE(backend.waitForRequest(1));
-    enqueue(statusChange(QStringLiteral("b"), QStringLiteral("s2")));  // the queue stays open during a pass
+    enqueue(statusChange(u"b"_s, u"s2"_s));  // the queue stays open during a pass
     EXPECT_FALSE(second.isReady());
     EXPECT_EQ(backend.requests().size(), 1);
 
@@ -316,8 +316,8 @@ TEST_F(SyncServiceTest, PassesRunOneAfterAnotherAndActionsQueuedMeanwhileWait) {
 
 TEST_F(SyncServiceTest, AQueueThatCannotBeSavedEndsThePassBeforeAnythingIsSent) {
     // The key a stored record is given on first read must be saved before it travels.
-    ASSERT_TRUE(store.setStringList(QStringLiteral("pending_actions"),
-                                    {QStringLiteral(R"({"id":"d","type":"record_courier_delivery","payload":{"shipmentId":"s","status":"delivered"},"timestamp":"2026-01-01T00:00:00.000","ownerUserId":"courier-1","attemptCount":0})")}));
+    ASSERT_TRUE(store.setStringList(u"pending_actions"_s,
+                                    {uR"({"id":"d","type":"record_courier_delivery","payload":{"shipmentId":"s","status":"delivered"},"timestamp":"2026-01-01T00:00:00.000","ownerUserId":"courier-1","attemptCount":0})"_s}));
     PreferenceStore impatient(store.filePath(), 0ms);
     PreferenceWriteLock otherInstanceWriting(store.filePath());
     ASSERT_TRUE(otherInstanceWriting.isHeld());
@@ -341,7 +341,7 @@ TEST_F(SyncServiceTest, AFailedProofUploadKeepsTheRecordQueuedAndUnsent) {
     EXPECT_EQ(syncAll(), result(1, 0, 0));
     const auto uploads = backend.requestsTo("POST", "/api/v1/storage/shipment_images/upload");
     ASSERT_EQ(uploads.size(), 2);
-    for (const auto& upload : uploads) EXPECT_EQ(upload.parts.value(0).fileName, QStringLiteral("key-d-photo.jpg"));
+    for (const auto& upload : uploads) EXPECT_EQ(upload.parts.value(0).fileName, u"key-d-photo.jpg"_s);
     const auto sent = backend.requestsTo("POST", "/api/v1/shipments/s1/delivery");
     ASSERT_EQ(sent.size(), 1);
     EXPECT_THAT(sent[0].body, JsonIs(R"({"status":"delivered","collected_amount":0.0,"collection_method":"cash",

@@ -30,34 +30,34 @@ TEST(TtlCache, AnEntryIsFreshForAMinuteAndStaleAllowedForAQuarterHour) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.age.count());
         CacheOnManualClock clocked;
-        clocked.cache.put(QStringLiteral("me"), QStringLiteral("profile"));
+        clocked.cache.put(u"me"_s, u"profile"_s);
         clocked.now += c.age;
-        EXPECT_EQ(clocked.cache.get(QStringLiteral("me")).has_value(), c.fresh);
-        EXPECT_EQ(clocked.cache.getStaleAllowed(QStringLiteral("me")).has_value(), c.staleAllowed);
+        EXPECT_EQ(clocked.cache.get(u"me"_s).has_value(), c.fresh);
+        EXPECT_EQ(clocked.cache.getStaleAllowed(u"me"_s).has_value(), c.staleAllowed);
         EXPECT_EQ(clocked.cache.size(), 1);  // never evicted by age
     }
 }
 
 TEST(TtlCache, PutReplacesTheValueAndRestartsItsAge) {
     CacheOnManualClock clocked;
-    clocked.cache.put(QStringLiteral("me"), QStringLiteral("old"));
+    clocked.cache.put(u"me"_s, u"old"_s);
     clocked.now += 120s;
-    clocked.cache.put(QStringLiteral("me"), QStringLiteral("new"));
+    clocked.cache.put(u"me"_s, u"new"_s);
     clocked.now += 30s;
-    EXPECT_EQ(clocked.cache.get(QStringLiteral("me")), "new");
-    EXPECT_EQ(clocked.cache.get(QStringLiteral("other")), std::nullopt);
+    EXPECT_EQ(clocked.cache.get(u"me"_s), "new");
+    EXPECT_EQ(clocked.cache.get(u"other"_s), std::nullopt);
 }
 
 TEST(TtlCache, InvalidateDropsOneKeyOrEverything) {
     CacheOnManualClock clocked;
-    for (const char* key : {"a", "b", "c"}) clocked.cache.put(QString::fromLatin1(key), QStringLiteral("v"));
-    clocked.cache.invalidate(QStringLiteral("b"));
+    for (const char* key : {"a", "b", "c"}) clocked.cache.put(QString::fromLatin1(key), u"v"_s);
+    clocked.cache.invalidate(u"b"_s);
     EXPECT_EQ(clocked.cache.size(), 2);
-    EXPECT_FALSE(clocked.cache.getStaleAllowed(QStringLiteral("b")));
-    EXPECT_TRUE(clocked.cache.get(QStringLiteral("a")));
-    clocked.cache.invalidate(QStringLiteral("missing"));
+    EXPECT_FALSE(clocked.cache.getStaleAllowed(u"b"_s));
+    EXPECT_TRUE(clocked.cache.get(u"a"_s));
+    clocked.cache.invalidate(u"missing"_s);
     EXPECT_EQ(clocked.cache.size(), 2);
     clocked.cache.invalidate();
     EXPECT_EQ(clocked.cache.size(), 0);
-    EXPECT_FALSE(clocked.cache.getStaleAllowed(QStringLiteral("a")));
+    EXPECT_FALSE(clocked.cache.getStaleAllowed(u"a"_s));
 }

@@ -25,7 +25,7 @@ namespace {
 
 BrandConfig brand(const QString& primary, std::optional<QString> secondary = std::nullopt) {
     BrandConfig config;
-    config.id = QStringLiteral("c1");
+    config.id = u"c1"_s;
     config.primaryColor = primary;
     config.secondaryColor = std::move(secondary);
     return config;
@@ -78,7 +78,7 @@ TEST(AppTheme, BaseThemesHoldTheFixedRolesOverTheDerivedScheme) {
 TEST(AppTheme, TextThemeUsesTheInterfaceFamilyAndTheTextColours) {
     const AppThemeData light = AppTheme::lightTheme();
     const AppThemeData dark = AppTheme::darkTheme();
-    EXPECT_EQ(light.textTheme.bodyMedium.fontFamily, QStringLiteral("Qatar2022Arabic"));
+    EXPECT_EQ(light.textTheme.bodyMedium.fontFamily, u"Qatar2022Arabic"_s);
     EXPECT_EQ(light.textTheme.bodySmall.fontSize, 12.5);
     EXPECT_EQ(light.textTheme.displayLarge.letterSpacing, 0.0);
     EXPECT_EQ(light.textTheme.titleMedium.fontWeight, 700);
@@ -228,9 +228,9 @@ TEST(AppTheme, StyleSheetParsesAndStylesTheWidgetsItNames) {
         const test::WarningCapture capture;
         QWidget window;
         window.setStyleSheet(themeStyleSheet(theme));
-        auto* filled = new QPushButton(QStringLiteral("save"), &window);
-        auto* text = new QPushButton(QStringLiteral("cancel"), &window);
-        text->setProperty("variant", QStringLiteral("text"));
+        auto* filled = new QPushButton(u"save"_s, &window);
+        auto* text = new QPushButton(u"cancel"_s, &window);
+        text->setProperty("variant", u"text"_s);
         auto* field = new QLineEdit(&window);
         field->setProperty("error", true);
         new QCheckBox(&window);
@@ -254,7 +254,7 @@ TEST(AppTheme, ApplyingAThemeSetsTheThemeInForceAndTheApplicationLook) {
     EXPECT_EQ(themeInForce(), theme);
     EXPECT_EQ(qApp->styleSheet(), themeStyleSheet(theme));
     EXPECT_EQ(QApplication::palette().color(QPalette::Window).rgba(), 0xFF0D1119u);
-    EXPECT_EQ(QApplication::font().family(), QStringLiteral("Cairo"));
+    EXPECT_EQ(QApplication::font().family(), u"Cairo"_s);
     setThemeInForce(AppTheme::lightTheme());
     qApp->setStyleSheet(previousSheet);
     QApplication::setPalette(previousPalette);

@@ -96,7 +96,7 @@ TEST_F(DesignTokens, TypeStylesCarryTheirSizeWeightHeightAndTextColour) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const TextStyle style = c.style(light);
-        EXPECT_EQ(style.fontFamily, QStringLiteral("Qatar2022Arabic"));
+        EXPECT_EQ(style.fontFamily, u"Qatar2022Arabic"_s);
         EXPECT_EQ(style.fontSize, c.size);
         EXPECT_EQ(style.fontWeight, c.weight);
         EXPECT_EQ(style.height, c.height);
@@ -107,7 +107,7 @@ TEST_F(DesignTokens, TypeStylesCarryTheirSizeWeightHeightAndTextColour) {
 
 TEST_F(DesignTokens, InterfaceFontSetsOnlyWhatIsGivenAndDrawsTheBundledFamily) {
     const TextStyle plain = TarvoFonts::ui();
-    EXPECT_EQ(plain.fontFamily, QStringLiteral("Qatar2022Arabic"));
+    EXPECT_EQ(plain.fontFamily, u"Qatar2022Arabic"_s);
     EXPECT_FALSE(plain.color.has_value());  // inherits the surrounding text's colour
     EXPECT_FALSE(plain.fontSize.has_value());
     EXPECT_FALSE(plain.fontWeight.has_value());
@@ -122,10 +122,10 @@ TEST_F(DesignTokens, InterfaceFontSetsOnlyWhatIsGivenAndDrawsTheBundledFamily) {
     const QFont styled = TarvoFonts::ui({.fontSize = 12.5, .fontWeight = 700, .letterSpacing = 0}).toFont(surrounding);
     EXPECT_DOUBLE_EQ(styled.pointSizeF(), 12.5 * 0.75);  // logical pixels, fractions kept
     EXPECT_EQ(styled.weight(), QFont::Bold);
-    const QString drawn = TarvoFonts::installedFamily(QStringLiteral("Qatar2022Arabic"));
-    EXPECT_EQ(drawn, QStringLiteral("Cairo"));
+    const QString drawn = TarvoFonts::installedFamily(u"Qatar2022Arabic"_s);
+    EXPECT_EQ(drawn, u"Cairo"_s);
     EXPECT_EQ(QFontInfo(styled).family(), drawn);
-    EXPECT_EQ(TarvoFonts::installedFamily(QStringLiteral("Amiri")), QStringLiteral("Amiri"));
+    EXPECT_EQ(TarvoFonts::installedFamily(u"Amiri"_s), u"Amiri"_s);
 }
 
 TEST_F(DesignTokens, WidthClassesStartAtTheirLowerBound) {

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 using namespace tarvo;
-using namespace Qt::StringLiterals;
 
 TEST(EgyptGovernorates, TableHoldsEveryGovernorateWithParallelAreaLists) {
     const int areaCounts[] = {37, 22, 11, 17, 16, 8, 9, 17, 11, 8, 10, 17, 9, 8, 6, 6, 9, 8, 7, 10, 11, 12, 9, 8, 10, 7, 5};

@@ -26,8 +26,8 @@ std::exception_ptr plainError(const QString& text) {
 std::exception_ptr backendError(std::optional<int> status, const QString& message,
                                 std::optional<BackendApiException::FieldErrors> fieldErrors = std::nullopt) {
     return std::make_exception_ptr(
-        BackendApiException(status, QStringLiteral("http_%1").arg(status.value_or(0)), message,
-                            std::move(fieldErrors), QStringLiteral("req-1"), false, false));
+        BackendApiException(status, u"http_%1"_s.arg(status.value_or(0)), message,
+                            std::move(fieldErrors), u"req-1"_s, false, false));
 }
 
 // The language and the seller wording are process-wide: each test starts and ends in Arabic, plain wording.

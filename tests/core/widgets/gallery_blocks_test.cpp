@@ -1,27 +1,27 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/app_theme_data.h"
 #include "core/theme/theme_in_force.h"
-#include "core/widgets/app_action_cluster.h"
-#include "core/widgets/app_detail_panel.h"
-#include "core/widgets/app_filter_bar.h"
-#include "core/widgets/app_glyph.h"
-#include "core/widgets/app_info_row.h"
-#include "core/widgets/app_kpi_strip.h"
-#include "core/widgets/app_page_body.h"
-#include "core/widgets/app_page_header.h"
-#include "core/widgets/app_pager.h"
-#include "core/widgets/app_screen.h"
-#include "core/widgets/app_section_card.h"
-#include "core/widgets/app_selection_command_bar.h"
-#include "core/widgets/app_stat_card.h"
-#include "core/widgets/app_status_chip.h"
-#include "core/widgets/glyph_button.h"
-#include "core/widgets/shipment_status_badge.h"
-#include "core/widgets/shipment_status_value_badge.h"
-#include "core/widgets/themed_text.h"
+#include "core/widgets/page_frame/app_action_cluster.h"
+#include "core/widgets/page_frame/app_detail_panel.h"
+#include "core/widgets/data_table/app_filter_bar.h"
+#include "core/widgets/icons/app_glyph.h"
+#include "core/widgets/page_frame/app_info_row.h"
+#include "core/widgets/status/app_kpi_strip.h"
+#include "core/widgets/page_frame/app_page_body.h"
+#include "core/widgets/page_frame/app_page_header.h"
+#include "core/widgets/data_table/app_pager.h"
+#include "core/widgets/page_frame/app_screen.h"
+#include "core/widgets/page_frame/app_section_card.h"
+#include "core/widgets/data_table/app_selection_command_bar.h"
+#include "core/widgets/status/app_stat_card.h"
+#include "core/widgets/status/app_status_chip.h"
+#include "core/widgets/buttons/glyph_button.h"
+#include "core/widgets/status/shipment_status_badge.h"
+#include "core/widgets/status/shipment_status_value_badge.h"
+#include "core/widgets/text/themed_text.h"
 #include "features/shipment/data/models/shipment_status.h"
-#include "scoped_language.h"
-#include "gallery.h"
+#include "support/scoped_language.h"
+#include "support/gallery.h"
 #include "support/view_helpers.h"
 
 #include <gtest/gtest.h>
@@ -53,11 +53,11 @@ std::unique_ptr<AppScreen> blocksPage(bool en) {
     auto* column = new QVBoxLayout(content);
     column->setSpacing(14);
 
-    column->addWidget(new AppKpiStrip({{pick(en, "الشحنات", "Shipments"), QStringLiteral("1,240"), {}, 0xFF2563EB},
-                                       {pick(en, "تم التسليم", "Delivered"), QStringLiteral("986"), {}, 0xFF10B981},
-                                       {pick(en, "مرتجع", "Returned"), QStringLiteral("41"), {}, 0xFFEF4444},
-                                       {pick(en, "مع المندوب", "Out"), QStringLiteral("120"), {}, {}},
-                                       {pick(en, "التحصيل", "Collected"), QStringLiteral("EGP 84,300"), {}, 0xFFF59E0B}}));
+    column->addWidget(new AppKpiStrip({{pick(en, "الشحنات", "Shipments"), u"1,240"_s, {}, 0xFF2563EB},
+                                       {pick(en, "تم التسليم", "Delivered"), u"986"_s, {}, 0xFF10B981},
+                                       {pick(en, "مرتجع", "Returned"), u"41"_s, {}, 0xFFEF4444},
+                                       {pick(en, "مع المندوب", "Out"), u"120"_s, {}, {}},
+                                       {pick(en, "التحصيل", "Collected"), u"EGP 84,300"_s, {}, 0xFFF59E0B}}));
     column->addWidget(new AppFilterBar({.searchHint = pick(en, "ابحث برقم الشحنة", "Search by tracking number"),
                                         .onSearchChanged = [](const QString&) {},
                                         .filters = {new QPushButton(pick(en, "الحالة", "Status")),
@@ -70,7 +70,7 @@ std::unique_ptr<AppScreen> blocksPage(bool en) {
     chipRow->setContentsMargins({});
     for (ShipmentStatus s : {ShipmentStatus::delivered, ShipmentStatus::outForDelivery, ShipmentStatus::partialDelivered})
         chipRow->addWidget(new ShipmentStatusBadge(s));
-    chipRow->addWidget(new ShipmentStatusValueBadge(QStringLiteral("in_transit")));
+    chipRow->addWidget(new ShipmentStatusValueBadge(u"in_transit"_s));
     auto* override = new AppStatusChip(pick(en, "مخصص", "Custom"), AppStatusKind::neutral);
     override->setColor(0xFF0D9488);
     chipRow->addWidget(override);
@@ -81,8 +81,8 @@ std::unique_ptr<AppScreen> blocksPage(bool en) {
     detailColumn->setContentsMargins({});
     detailColumn->addWidget(chips);
     detailColumn->addWidget(
-        new AppInfoRow(pick(en, "المستلم", "Recipient"), QStringLiteral("أحمد محمود"), glyphIcon(AppGlyph::info)));
-    auto* cod = new AppInfoRow(pick(en, "التحصيل", "Cash on delivery"), QStringLiteral("EGP 350.00"));
+        new AppInfoRow(pick(en, "المستلم", "Recipient"), u"أحمد محمود"_s, glyphIcon(AppGlyph::info)));
+    auto* cod = new AppInfoRow(pick(en, "التحصيل", "Cash on delivery"), u"EGP 350.00"_s);
     cod->setValueColor(0xFF10B981);
     detailColumn->addWidget(cod);
     auto* card = new AppSectionCard(details);
@@ -92,7 +92,7 @@ std::unique_ptr<AppScreen> blocksPage(bool en) {
     auto* side = new QWidget;
     auto* sideColumn = new QVBoxLayout(side);
     sideColumn->setContentsMargins({});
-    sideColumn->addWidget(new AppStatCard(pick(en, "متوسط وقت التسليم", "Average delivery time"), QStringLiteral("1.8")));
+    sideColumn->addWidget(new AppStatCard(pick(en, "متوسط وقت التسليم", "Average delivery time"), u"1.8"_s));
     sideColumn->addWidget(new AppActionCluster(
         new QPushButton(pick(en, "طباعة", "Print")), {},
         {{pick(en, "أرشفة", "Archive"), {}, [] {}, false}, {pick(en, "حذف", "Delete"), {}, [] {}, true}}));

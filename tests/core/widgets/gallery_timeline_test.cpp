@@ -5,26 +5,26 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/app_theme_data.h"
 #include "core/theme/theme_in_force.h"
-#include "core/widgets/app_glyph.h"
-#include "core/widgets/app_status_kind.h"
-#include "core/widgets/app_timeline.h"
-#include "core/widgets/app_timeline_marker.h"
-#include "core/widgets/app_workspace_tab_button.h"
-#include "core/widgets/app_workspace_tabs.h"
-#include "core/widgets/brand_logo.h"
-#include "core/widgets/clamped_text.h"
-#include "core/widgets/logo_square.h"
-#include "core/widgets/map_attribution_label.h"
-#include "core/widgets/osm_attribution.h"
-#include "core/widgets/public_tenant_logo.h"
-#include "core/widgets/tarvo_tile_layer.h"
-#include "core/widgets/tenant_brand_mark.h"
+#include "core/widgets/icons/app_glyph.h"
+#include "core/widgets/status/app_status_kind.h"
+#include "core/widgets/timeline/app_timeline.h"
+#include "core/widgets/timeline/app_timeline_marker.h"
+#include "core/widgets/workspace_tabs/app_workspace_tab_button.h"
+#include "core/widgets/workspace_tabs/app_workspace_tabs.h"
+#include "core/widgets/brand/brand_logo.h"
+#include "core/widgets/text/clamped_text.h"
+#include "core/widgets/brand/logo_square.h"
+#include "core/widgets/map/map_attribution_label.h"
+#include "core/widgets/map/osm_attribution.h"
+#include "core/widgets/brand/public_tenant_logo.h"
+#include "core/widgets/map/tarvo_tile_layer.h"
+#include "core/widgets/brand/tenant_brand_mark.h"
 #include "core/providers/brand_providers.h"
 #include "framework/state/root_container.h"
-#include "loopback_image_fetcher.h"
-#include "png_bytes.h"
-#include "scoped_language.h"
-#include "gallery.h"
+#include "support/loopback_image_fetcher.h"
+#include "support/png_bytes.h"
+#include "support/scoped_language.h"
+#include "support/gallery.h"
 #include "support/fake_backend.h"
 #include "support/view_helpers.h"
 
@@ -46,10 +46,10 @@ struct Look {
 };
 
 std::vector<Look> looks() {
-    return {{"light_ar", AppTheme::lightTheme(), QStringLiteral("ar")},
-            {"light_en", AppTheme::lightTheme(), QStringLiteral("en")},
-            {"dark_ar", AppTheme::darkTheme(), QStringLiteral("ar")},
-            {"dark_en", AppTheme::darkTheme(), QStringLiteral("en")}};
+    return {{"light_ar", AppTheme::lightTheme(), u"ar"_s},
+            {"light_en", AppTheme::lightTheme(), u"en"_s},
+            {"dark_ar", AppTheme::darkTheme(), u"ar"_s},
+            {"dark_en", AppTheme::darkTheme(), u"en"_s}};
 }
 
 class TimelineGallery : public ::testing::Test {
@@ -95,7 +95,7 @@ TEST_F(TimelineGallery, TimelineAndWorkspaceTabsInLightAndDarkArabicAndEnglish) 
 
         for (const bool dense : {false, true}) {
             auto timeline = std::make_unique<AppTimeline>(history(en), dense);
-            shoot(timeline.get(), {420, 320}, (dense ? QStringLiteral("timeline_dense_") : QStringLiteral("timeline_")) + suffix);
+            shoot(timeline.get(), {420, 320}, (dense ? u"timeline_dense_"_s : u"timeline_"_s) + suffix);
             EXPECT_EQ(timeline->findChildren<AppTimelineMarker*>().size(), 4);
             EXPECT_EQ(timeline->layoutDirection(), en ? Qt::LeftToRight : Qt::RightToLeft);
             EXPECT_EQ(findByKey(timeline.get(), "app_timeline_entry_0")->findChild<ClampedText*>("app_timeline_title")->text(),
@@ -116,7 +116,7 @@ TEST_F(TimelineGallery, TimelineAndWorkspaceTabsInLightAndDarkArabicAndEnglish) 
                           }});
         }
         auto tabs = std::make_unique<AppWorkspaceTabs>(tabList, 1);
-        shoot(tabs.get(), {520, 200}, QStringLiteral("workspace_tabs_") + suffix);
+        shoot(tabs.get(), {520, 200}, u"workspace_tabs_"_s + suffix);
         EXPECT_EQ(qobject_cast<QLabel*>(tabs->content())->text(), tabList[1].label);
         EXPECT_EQ(tabs->tabButton(1)->shownLabel(), tabList[1].label);
         EXPECT_GE(tabs->tabButton(0)->height(), 30);
@@ -156,7 +156,7 @@ TEST_F(TimelineGallery, BrandMarksAndTenantLogos) {
                            static_cast<QWidget*>(letters), static_cast<QWidget*>(building), static_cast<QWidget*>(mark)})
             layout->addWidget(w);
         layout->addStretch(1);
-        shoot(row.get(), {540, 110}, QStringLiteral("brand_marks_") + suffix);
+        shoot(row.get(), {540, 110}, u"brand_marks_"_s + suffix);
         EXPECT_EQ(plain->size(), QSize(62, 56));
         EXPECT_EQ(white->paintsWhite(), look.theme.isDark());
         EXPECT_EQ(letters->square()->look().letters, "NL");
@@ -205,7 +205,7 @@ TEST_F(TimelineGallery, MapTilesWithTheirCredit) {
         ASSERT_TRUE(waitUntil([&] { return layer->isReady(); }));
         layer->grab();
         ASSERT_TRUE(waitUntil([&] { return layer->loadedTileCount() >= 4; }));
-        shoot(map.get(), {432, 292}, QStringLiteral("map_tiles_") + QString::fromLatin1(look.name));
+        shoot(map.get(), {432, 292}, u"map_tiles_"_s + QString::fromLatin1(look.name));
         EXPECT_EQ(findByKey<MapAttributionLabel>(credit, "osm_attribution_openstreetmap")->text(),
                   "OpenStreetMap contributors");
     }

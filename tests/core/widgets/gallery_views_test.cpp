@@ -1,25 +1,25 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/app_theme_data.h"
 #include "core/theme/theme_in_force.h"
-#include "core/widgets/app_button.h"
-#include "core/widgets/app_button_variant.h"
-#include "core/widgets/app_confirm_dialog.h"
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/app_empty_view.h"
-#include "core/widgets/app_error_view.h"
-#include "core/widgets/app_glyph.h"
-#include "core/widgets/app_loading_view.h"
-#include "core/widgets/app_snackbars.h"
-#include "core/widgets/clamped_text.h"
-#include "core/widgets/painted_button.h"
-#include "core/widgets/placeholder_artwork.h"
-#include "core/widgets/snackbar_toast.h"
+#include "core/widgets/buttons/app_button.h"
+#include "core/widgets/buttons/app_button_variant.h"
+#include "core/widgets/dialogs/app_confirm_dialog.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/placeholders/app_empty_view.h"
+#include "core/widgets/placeholders/app_error_view.h"
+#include "core/widgets/icons/app_glyph.h"
+#include "core/widgets/placeholders/app_loading_view.h"
+#include "core/widgets/dialogs/app_snackbars.h"
+#include "core/widgets/text/clamped_text.h"
+#include "core/widgets/buttons/painted_button.h"
+#include "core/widgets/placeholders/placeholder_artwork.h"
+#include "core/widgets/dialogs/snackbar_toast.h"
 #include "framework/async/wait_for_task.h"
 #include "framework/view/layout_builder.h"
 
-#include "scoped_language.h"
-#include "dialog_helpers.h"
-#include "gallery.h"
+#include "support/scoped_language.h"
+#include "support/dialog_helpers.h"
+#include "support/gallery.h"
 #include "support/view_helpers.h"
 
 #include <gtest/gtest.h>
@@ -81,34 +81,34 @@ TEST_F(ViewsGallery, PlaceholderViewsInLightAndDarkArabicAndEnglish) {
         const bool en = look.language == u"en";
         const QString suffix = QString::fromLatin1(look.name);
 
-        auto loading = std::make_unique<AppLoadingView>(en ? u"Loading shipments…"_qs : QStringLiteral("جارٍ تحميل الشحنات…"));
+        auto loading = std::make_unique<AppLoadingView>(en ? u"Loading shipments…"_qs : u"جارٍ تحميل الشحنات…"_s);
         shoot(loading.get(), {360, 220}, u"loading_view_"_qs + suffix);
         EXPECT_EQ(findByKey<ClampedText>(loading.get(), u"app_loading_message"_qs)->text().isEmpty(), false);
 
-        auto empty = std::make_unique<AppEmptyView>(en ? u"No shipments yet"_qs : QStringLiteral("لا توجد شحنات بعد"),
+        auto empty = std::make_unique<AppEmptyView>(en ? u"No shipments yet"_qs : u"لا توجد شحنات بعد"_s,
                                                     glyphIcon(AppGlyph::inbox));
-        empty->setMessage(en ? u"Shipments you create appear here."_qs : QStringLiteral("ستظهر هنا الشحنات التي تنشئها."));
+        empty->setMessage(en ? u"Shipments you create appear here."_qs : u"ستظهر هنا الشحنات التي تنشئها."_s);
         empty->setIllustration(u"assets/illustrations/33_Page_Not_Found_404.webp"_qs);
-        empty->setAction(en ? u"Add shipment"_qs : QStringLiteral("إضافة شحنة"), [] {});
+        empty->setAction(en ? u"Add shipment"_qs : u"إضافة شحنة"_s, [] {});
         shoot(empty.get(), {640, 520}, u"empty_view_"_qs + suffix);
         EXPECT_EQ(findByKey<PlaceholderArtwork>(empty.get(), u"app_empty_artwork"_qs)->side(), 176);
         EXPECT_TRUE(findByKey<PaintedButton>(empty.get(), u"app_empty_action"_qs)->isVisibleTo(empty.get()));
 
-        auto tile = std::make_unique<AppEmptyView>(en ? u"No notifications"_qs : QStringLiteral("لا توجد إشعارات"),
+        auto tile = std::make_unique<AppEmptyView>(en ? u"No notifications"_qs : u"لا توجد إشعارات"_s,
                                                    glyphIcon(AppGlyph::inbox));
         shoot(tile.get(), {300, 240}, u"empty_view_tile_"_qs + suffix);
         EXPECT_EQ(findByKey<PlaceholderArtwork>(tile.get(), u"app_empty_artwork"_qs)->side(), 56);
 
         auto error = std::make_unique<AppErrorView>(
-            en ? u"Check your connection and try again."_qs : QStringLiteral("تحقق من الاتصال ثم أعد المحاولة."), [] {});
+            en ? u"Check your connection and try again."_qs : u"تحقق من الاتصال ثم أعد المحاولة."_s, [] {});
         shoot(error.get(), {520, 520}, u"error_view_"_qs + suffix);
         EXPECT_EQ(findByKey<ClampedText>(error.get(), u"app_error_title"_qs)->text(),
                   en ? u"Unable to load data"_qs : AppErrorView::defaultTitle());
         EXPECT_EQ(findByKey<PaintedButton>(error.get(), u"app_error_retry"_qs)->text(),
-                  en ? u"Retry"_qs : QStringLiteral("إعادة المحاولة"));
+                  en ? u"Retry"_qs : u"إعادة المحاولة"_s);
         EXPECT_EQ(findByKey<PlaceholderArtwork>(error.get(), u"app_error_artwork"_qs)->side(), 176);
 
-        auto compact = std::make_unique<AppErrorView>(en ? u"Server error"_qs : QStringLiteral("خطأ في الخادم"), [] {});
+        auto compact = std::make_unique<AppErrorView>(en ? u"Server error"_qs : u"خطأ في الخادم"_s, [] {});
         compact->setCompact(true);
         shoot(compact.get(), {320, 300}, u"error_view_compact_"_qs + suffix);
         EXPECT_EQ(findByKey<PlaceholderArtwork>(compact.get(), u"app_error_artwork"_qs)->side(), 48);
@@ -124,16 +124,16 @@ TEST_F(ViewsGallery, ButtonsDialogsAndSnackbarsInLightAndDarkArabicAndEnglish) {
         const QString suffix = QString::fromLatin1(look.name);
         auto label = [en](const char* english, const QString& arabic) { return en ? QString::fromUtf8(english) : arabic; };
 
-        auto* primary = new AppButton(label("Save", QStringLiteral("حفظ")), [] {}, AppButtonVariant::primary);
+        auto* primary = new AppButton(label("Save", u"حفظ"_s), [] {}, AppButtonVariant::primary);
         primary->setIcon(glyphIcon(AppGlyph::plus));
-        auto* secondary = new AppButton(label("Export", QStringLiteral("تصدير")), [] {}, AppButtonVariant::secondary);
-        auto* tertiary = new AppButton(label("Details", QStringLiteral("التفاصيل")), [] {}, AppButtonVariant::tertiary);
-        auto* danger = new AppButton(label("Delete", QStringLiteral("حذف")), [] {}, AppButtonVariant::danger);
-        auto* loading = new AppButton(label("Sending", QStringLiteral("جارٍ الإرسال")), [] {}, AppButtonVariant::primary);
+        auto* secondary = new AppButton(label("Export", u"تصدير"_s), [] {}, AppButtonVariant::secondary);
+        auto* tertiary = new AppButton(label("Details", u"التفاصيل"_s), [] {}, AppButtonVariant::tertiary);
+        auto* danger = new AppButton(label("Delete", u"حذف"_s), [] {}, AppButtonVariant::danger);
+        auto* loading = new AppButton(label("Sending", u"جارٍ الإرسال"_s), [] {}, AppButtonVariant::primary);
         loading->setLoading(true);
-        auto* compact = new AppButton(label("Print", QStringLiteral("طباعة")), [] {}, AppButtonVariant::secondary);
+        auto* compact = new AppButton(label("Print", u"طباعة"_s), [] {}, AppButtonVariant::secondary);
         compact->setCompact(true);
-        auto* disabled = new AppButton(label("Unavailable", QStringLiteral("غير متاح")), {}, AppButtonVariant::primary);
+        auto* disabled = new AppButton(label("Unavailable", u"غير متاح"_s), {}, AppButtonVariant::primary);
         auto buttons = std::unique_ptr<QWidget>(
             Column{Row{primary, secondary, tertiary, danger, Stretch{}}.spacing(8),
                    Row{loading, compact, disabled, Stretch{}}.spacing(8)}
@@ -150,12 +150,12 @@ TEST_F(ViewsGallery, ButtonsDialogsAndSnackbarsInLightAndDarkArabicAndEnglish) {
         window.resize(900, 640);
         window.show();
 
-        auto* cancel = new AppButton(label("Cancel", QStringLiteral("إلغاء")), [] {}, AppButtonVariant::tertiary);
-        auto* save = new AppButton(label("Save", QStringLiteral("حفظ")), [] {}, AppButtonVariant::primary);
+        auto* cancel = new AppButton(label("Cancel", u"إلغاء"_s), [] {}, AppButtonVariant::tertiary);
+        auto* save = new AppButton(label("Save", u"حفظ"_s), [] {}, AppButtonVariant::primary);
         AppDialogParts parts;
-        parts.title = label("Edit shipment", QStringLiteral("تعديل الشحنة"));
+        parts.title = label("Edit shipment", u"تعديل الشحنة"_s);
         parts.subtitle = u"TRK-100245"_qs;
-        parts.content = new QLabel(label("Receiver: Mona Adel, Cairo", QStringLiteral("المستلم: منى عادل، القاهرة")));
+        parts.content = new QLabel(label("Receiver: Mona Adel, Cairo", u"المستلم: منى عادل، القاهرة"_s));
         parts.actions = {cancel, save};
         parts.headerIcon = glyphIcon(AppGlyph::info);
         auto dialogTask = AppDialog::run(&window, parts);
@@ -166,9 +166,9 @@ TEST_F(ViewsGallery, ButtonsDialogsAndSnackbarsInLightAndDarkArabicAndEnglish) {
         dialog->dismiss();
         EXPECT_EQ(waitForTask(std::move(dialogTask)), std::nullopt);
 
-        auto confirmTask = AppConfirmDialog::show(&window, label("Delete shipment?", QStringLiteral("حذف الشحنة؟")),
-                                                  label("This cannot be undone.", QStringLiteral("لا يمكن التراجع عن ذلك.")),
-                                                  glyphIcon(AppGlyph::warningTriangle), QStringLiteral("تأكيد"),
+        auto confirmTask = AppConfirmDialog::show(&window, label("Delete shipment?", u"حذف الشحنة؟"_s),
+                                                  label("This cannot be undone.", u"لا يمكن التراجع عن ذلك."_s),
+                                                  glyphIcon(AppGlyph::warningTriangle), u"تأكيد"_s,
                                                   {.destructive = true});
         AppDialog* confirm = openDialog(window);
         ASSERT_TRUE(confirm);
@@ -178,7 +178,7 @@ TEST_F(ViewsGallery, ButtonsDialogsAndSnackbarsInLightAndDarkArabicAndEnglish) {
         confirm->dismiss();
         EXPECT_FALSE(waitForTask(std::move(confirmTask)));
 
-        AppSnackbars::success(&window, label("Shipment saved", QStringLiteral("تم حفظ الشحنة")));
+        AppSnackbars::success(&window, label("Shipment saved", u"تم حفظ الشحنة"_s));
         EXPECT_EQ(window.findChildren<SnackbarToast*>().size(), 1);
         EXPECT_TRUE(grabToPng(&window, galleryImagePath(u"snackbar_"_qs + suffix)));
     }

@@ -183,9 +183,9 @@ TEST_F(RouterTest, TheBuilderGetsTheMatchedStateAndTheExtraSurvivesRedirects) {
     EXPECT_EQ(state.extra, QVariant(42));
     EXPECT_EQ(router.currentState().extra, QVariant(42));
 
-    router.push("/shipments/8", QStringLiteral("from the list"));
+    router.push("/shipments/8", u"from the list"_s);
     ASSERT_TRUE(settlesOn(router, "/shipments/8"));
-    EXPECT_EQ(built.last().extra, QVariant(QStringLiteral("from the list")));
+    EXPECT_EQ(built.last().extra, QVariant(u"from the list"_s));
 }
 
 struct FailureCase {
@@ -271,7 +271,7 @@ protected:
             if (state.path != "/a") co_return std::nullopt;
             co_await qCoro(&gate, &QTimer::timeout);
             ++answered;
-            co_return QStringLiteral("/c");
+            co_return u"/c"_s;
         };
     }
 
@@ -343,8 +343,8 @@ protected:
             else
                 co_await nextTurn();
             ++answered;
-            if (!signedInWhenAsked && state.path != "/login") co_return QStringLiteral("/login");
-            if (signedInWhenAsked && state.path == "/login") co_return QStringLiteral("/home");
+            if (!signedInWhenAsked && state.path != "/login") co_return u"/login"_s;
+            if (signedInWhenAsked && state.path == "/login") co_return u"/home"_s;
             co_return std::nullopt;
         };
     }

@@ -38,7 +38,7 @@ const ProviderFamily<int, int> scaledProvider([](Ref& ref, const int& factor) {
     return ref.watch(test::cellProvider) * factor;
 });
 const ProviderFamily<QString, shop::Page> pageTitleProvider([](Ref&, const shop::Page& page) {
-    return QStringLiteral("%1 %2").arg(page.section).arg(page.number);
+    return u"%1 %2"_s.arg(page.section).arg(page.number);
 });
 
 std::unique_ptr<Gate> detailGate;

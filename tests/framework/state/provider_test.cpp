@@ -59,7 +59,7 @@ const Provider<bool> positiveProvider([](Ref& ref) {
 });
 const Provider<QString> labelProvider([](Ref& ref) {
     ++builds.label;
-    return ref.watch(positiveProvider) ? QStringLiteral("positive") : QStringLiteral("not positive");
+    return ref.watch(positiveProvider) ? u"positive"_s : u"not positive"_s;
 });
 
 struct Opaque {  // no ==
@@ -82,9 +82,9 @@ const Provider<int> pongProvider([](Ref& ref) { return ref.watch(pingProvider) +
 // Logs its onDispose callbacks: two of its own and, through `disposedTail`, its dependency's.
 const Provider<int> disposedHeadProvider([](Ref& ref) {
     const int value = ref.watch(cellProvider);
-    events.append(QStringLiteral("build head %1").arg(value));
-    ref.onDispose([value] { events.append(QStringLiteral("dispose head %1 first").arg(value)); });
-    ref.onDispose([value] { events.append(QStringLiteral("dispose head %1 second").arg(value)); });
+    events.append(u"build head %1"_s.arg(value));
+    ref.onDispose([value] { events.append(u"dispose head %1 first"_s.arg(value)); });
+    ref.onDispose([value] { events.append(u"dispose head %1 second"_s.arg(value)); });
     return value;
 });
 const Provider<int> disposedTailProvider([](Ref& ref) {
@@ -94,11 +94,11 @@ const Provider<int> disposedTailProvider([](Ref& ref) {
 
 const Provider<int> listeningProvider([](Ref& ref) {
     ref.listen(cellProvider,
-               [](int previous, int next) { events.append(QStringLiteral("%1 -> %2").arg(previous).arg(next)); });
+               [](int previous, int next) { events.append(u"%1 -> %2"_s.arg(previous).arg(next)); });
     return 0;
 });
 
-const Provider<QString> greetingProvider([](Ref&) { return QStringLiteral("hello"); });
+const Provider<QString> greetingProvider([](Ref&) { return u"hello"_s; });
 const Provider<QString> shoutProvider([](Ref& ref) { return ref.watch(greetingProvider).toUpper() + "!"; });
 
 std::vector<Ref> keptRefs;
@@ -289,7 +289,7 @@ TEST(ProviderOverrides, ReplaceAProviderInTheirContainerOnly) {
     };
     const Case cases[] = {
         {"with a value", greetingProvider.overrideWithValue("salaam")},
-        {"with a factory", greetingProvider.overrideWith([](Ref&) { return QStringLiteral("salaam"); })},
+        {"with a factory", greetingProvider.overrideWith([](Ref&) { return u"salaam"_s; })},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -33,7 +33,7 @@ public:
 protected:
     void retranslateUi() override {
         ++retranslations;
-        label_->setText(arabic ? QString::fromUtf8("الاسم") : QString("Name"));
+        label_->setText(arabic ? u"الاسم"_s : QString("Name"));
     }
 };
 
@@ -58,7 +58,7 @@ TEST_F(LanguageChange, RelabelsEveryViewOnceAndKeepsTypedText) {
 
     for (GreetingForm* form : {&window, nested, &unparented}) {
         EXPECT_EQ(form->retranslations, 2);
-        EXPECT_EQ(form->label_->text(), QString::fromUtf8("الاسم"));
+        EXPECT_EQ(form->label_->text(), u"الاسم"_s);
     }
     EXPECT_EQ(nested->field_->text(), "typed before the switch");
     EXPECT_EQ(QApplication::layoutDirection(), Qt::RightToLeft);
@@ -78,7 +78,7 @@ TEST_F(LanguageChange, AViewRelabelsItselfOnTheEventAlone) {
     arabic = true;
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(&form, &change);
-    EXPECT_EQ(form.label_->text(), QString::fromUtf8("الاسم"));
+    EXPECT_EQ(form.label_->text(), u"الاسم"_s);
     EXPECT_EQ(form.field_->text(), "kept");
 }
 

@@ -15,29 +15,29 @@ BackendApiException::BackendApiException(std::optional<int> status, QString code
       whatText_(toString().toStdString()) {}
 
 BackendApiException BackendApiException::timeout() {
-    return {std::nullopt, QStringLiteral("timeout"), QStringLiteral("النت بطيء أو فاصل. جرب تاني."),
+    return {std::nullopt, u"timeout"_s, u"النت بطيء أو فاصل. جرب تاني."_s,
             std::nullopt, std::nullopt, false, true};
 }
 
 BackendApiException BackendApiException::offline() {
-    return {std::nullopt, QStringLiteral("offline"), QStringLiteral("مفيش نت. اتأكد إنك متوصل وجرب تاني."),
+    return {std::nullopt, u"offline"_s, u"مفيش نت. اتأكد إنك متوصل وجرب تاني."_s,
             std::nullopt, std::nullopt, true, false};
 }
 
 BackendApiException BackendApiException::staleSession() {
-    return {std::nullopt, QStringLiteral("stale_session"), QStringLiteral("الحساب اتغير وانت شغال. حدث الصفحة."),
+    return {std::nullopt, u"stale_session"_s, u"الحساب اتغير وانت شغال. حدث الصفحة."_s,
             std::nullopt, std::nullopt, false, false};
 }
 
 BackendApiException BackendApiException::invalidResponse(int status, std::optional<QString> requestId) {
-    return {status, QStringLiteral("invalid_response"), QStringLiteral("وصلنا رد مش مفهوم من السيستم. جرب تاني."),
+    return {status, u"invalid_response"_s, u"وصلنا رد مش مفهوم من السيستم. جرب تاني."_s,
             std::nullopt, std::move(requestId), false, false};
 }
 
 QString BackendApiException::toString() const {
-    const QString status = status_ ? QString::number(*status_) : QStringLiteral("null");
-    const QString requestId = requestId_.value_or(QStringLiteral("null"));
-    return QStringLiteral("BackendApiException(%1, status=%2, requestId=%3)").arg(code_, status, requestId);
+    const QString status = status_ ? QString::number(*status_) : u"null"_s;
+    const QString requestId = requestId_.value_or(u"null"_s);
+    return u"BackendApiException(%1, status=%2, requestId=%3)"_s.arg(code_, status, requestId);
 }
 
 const char* BackendApiException::what() const noexcept { return whatText_.c_str(); }

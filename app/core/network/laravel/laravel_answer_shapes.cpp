@@ -58,7 +58,7 @@ qint64 countField(const Json& object, const std::string& field) {
         return value.get<qint64>();
     }
     if (value.is_number_float()) return truncatedCount(value.get<double>());
-    throw TypeError(QStringLiteral("The count \"%1\" must be a number, found %2")
+    throw TypeError(u"The count \"%1\" must be a number, found %2"_s
                         .arg(QString::fromStdString(field), QString::fromLatin1(value.type_name())));
 }
 

@@ -7,7 +7,7 @@
 namespace tarvo {
 
 namespace {
-const QString kShipments = QStringLiteral("/api/v1/shipments/");
+const QString kShipments = u"/api/v1/shipments/"_s;
 
 QString shipmentSubresource(const QString& id, QLatin1String tail) {
     return kShipments + pathSegment(id) + tail;
@@ -19,35 +19,35 @@ QString LaravelApiEndpoints::shipment(const QString& id) {
 }
 
 QString LaravelApiEndpoints::runsheet(const QString& id) {
-    return QStringLiteral("/api/v1/runsheets/") + trailingPathSegment(id);
+    return u"/api/v1/runsheets/"_s + trailingPathSegment(id);
 }
 
 QString LaravelApiEndpoints::shipmentTimeline(const QString& id) {
-    return shipmentSubresource(id, QLatin1String("/timeline"));
+    return shipmentSubresource(id, u"/timeline"_s);
 }
 
 QString LaravelApiEndpoints::shipmentStatus(const QString& id) {
-    return shipmentSubresource(id, QLatin1String("/status"));
+    return shipmentSubresource(id, u"/status"_s);
 }
 
 QString LaravelApiEndpoints::shipmentDelivery(const QString& id) {
-    return shipmentSubresource(id, QLatin1String("/delivery"));
+    return shipmentSubresource(id, u"/delivery"_s);
 }
 
 QString LaravelApiEndpoints::shipmentAttempts(const QString& id) {
-    return shipmentSubresource(id, QLatin1String("/attempts"));
+    return shipmentSubresource(id, u"/attempts"_s);
 }
 
 QString LaravelApiEndpoints::shipmentAssignCourier(const QString& id) {
-    return shipmentSubresource(id, QLatin1String("/assign-courier"));
+    return shipmentSubresource(id, u"/assign-courier"_s);
 }
 
 QString LaravelApiEndpoints::shipmentUnassignCourier(const QString& id) {
-    return shipmentSubresource(id, QLatin1String("/unassign-courier"));
+    return shipmentSubresource(id, u"/unassign-courier"_s);
 }
 
 QString LaravelApiEndpoints::integrationStoreSync(const QString& id) {
-    return QStringLiteral("/api/v1/integrations/stores/") + pathSegment(id) + QLatin1String("/sync");
+    return u"/api/v1/integrations/stores/"_s + pathSegment(id) + u"/sync"_s;
 }
 
 }  // namespace tarvo

@@ -30,7 +30,7 @@ std::optional<QString> presentText(const Json& answer, const char* key) {
 
 QString deletionRequestId(const Json& answer) {
     const std::optional<Json> data = dataObjectOf(answer);
-    if (!data) throw TypeError(QStringLiteral("deletion request: the answer has no data object"));
+    if (!data) throw TypeError(u"deletion request: the answer has no data object"_s);
     return idField(*data, "id");
 }
 
@@ -40,13 +40,13 @@ Json deletionBody(Json body, const QString& reason) {
 }
 
 QString joinRequestPath(const QString& requestId, const char* action) {
-    return QStringLiteral("/api/v1/couriers/join-requests/%1/%2").arg(pathSegment(requestId), QLatin1String(action));
+    return u"/api/v1/couriers/join-requests/%1/%2"_s.arg(pathSegment(requestId), QLatin1String(action));
 }
 
 }  // namespace
 
 QCoro::Task<Json> LaravelAuthApi::me() {
-    Json answer = co_await backend_.get(QStringLiteral("/api/v1/me"));
+    Json answer = co_await backend_.get(u"/api/v1/me"_s);
     BackendSession::instance().seedMe(answer);
     co_return answer;
 }
@@ -64,10 +64,10 @@ QCoro::Task<Json> LaravelAuthApi::login(QString companyCode, QString identifier,
     body["password"] = password.toStdString();
     body["company_code"] = companyCode.trimmed().toUpper().toStdString();
 
-    const Json answer = co_await backend_.post(QStringLiteral("/api/v1/auth/login"), std::move(body));
+    const Json answer = co_await backend_.post(u"/api/v1/auth/login"_s, std::move(body));
     std::optional<QString> token = presentText(answer, "token");
     if (!token) token = presentText(answer, "plainTextToken");
-    if (!token || token->isEmpty()) throw StateError(QStringLiteral("login: missing token"));
+    if (!token || token->isEmpty()) throw StateError(u"login: missing token"_s);
 
     co_await store.writeToken(*token);
     const auto user = answer.find("user");
@@ -90,7 +90,7 @@ QCoro::Task<Json> LaravelAuthApi::registerAccount(LaravelRegistration registrati
     if (registration.phone) body["phone"] = registration.phone->toStdString();
     if (registration.companyCode) body["company_code"] = registration.companyCode->toStdString();
 
-    Json answer = co_await backend_.post(QStringLiteral("/api/v1/auth/register"), std::move(body));
+    Json answer = co_await backend_.post(u"/api/v1/auth/register"_s, std::move(body));
     if (const std::optional<QString> token = presentText(answer, "token"); token && !token->isEmpty())
         co_await store.writeToken(*token);
     if (const auto user = answer.find("user"); user != answer.end() && user->is_object())
@@ -104,7 +104,7 @@ QCoro::Task<void> LaravelAuthApi::logout() {
     const std::optional<QString> before = co_await store.readToken();
     std::exception_ptr failure;
     try {
-        co_await backend.post(QStringLiteral("/api/v1/auth/logout"), Json::object());
+        co_await backend.post(u"/api/v1/auth/logout"_s, Json::object());
     } catch (...) {
         failure = std::current_exception();
     }
@@ -120,28 +120,28 @@ QCoro::Task<void> LaravelAuthApi::changePassword(QString currentPassword, QStrin
     Json body = {{"current_password", currentPassword.toStdString()},
                  {"password", newPassword.toStdString()},
                  {"password_confirmation", newPassword.toStdString()}};
-    co_await backend_.post(QStringLiteral("/api/v1/auth/password"), std::move(body));
+    co_await backend_.post(u"/api/v1/auth/password"_s, std::move(body));
 }
 
 QCoro::Task<std::optional<Json>> LaravelAuthApi::lookupCompany(QString code) {
-    QueryParams query{{QStringLiteral("code"), code.trimmed().toUpper()}};
-    return dataObjectOrNothing(QStringLiteral("/api/v1/public/companies/lookup"), std::move(query));
+    QueryParams query{{u"code"_s, code.trimmed().toUpper()}};
+    return dataObjectOrNothing(u"/api/v1/public/companies/lookup"_s, std::move(query));
 }
 
 QCoro::Task<std::optional<Json>> LaravelAuthApi::companyBrand() {
-    return dataObjectOrNothing(QStringLiteral("/api/v1/branding"));
+    return dataObjectOrNothing(u"/api/v1/branding"_s);
 }
 
 QCoro::Task<std::optional<Json>> LaravelAuthApi::employeeMine() {
-    return dataObjectOrNothing(QStringLiteral("/api/v1/employees/mine"));
+    return dataObjectOrNothing(u"/api/v1/employees/mine"_s);
 }
 
 QCoro::Task<QList<Json>> LaravelAuthApi::courierJoinRequestsForCompany() {
-    co_return objectList(co_await backend_.get(QStringLiteral("/api/v1/couriers/join-requests")));
+    co_return objectList(co_await backend_.get(u"/api/v1/couriers/join-requests"_s));
 }
 
 QCoro::Task<std::optional<Json>> LaravelAuthApi::myCourierJoinRequest() {
-    co_return dataObjectOf(co_await backend_.get(QStringLiteral("/api/v1/courier/join-request")));
+    co_return dataObjectOf(co_await backend_.get(u"/api/v1/courier/join-request"_s));
 }
 
 QCoro::Task<void> LaravelAuthApi::approveCourierJoinRequest(QString requestId, qint64 hubId) {
@@ -157,12 +157,12 @@ QCoro::Task<void> LaravelAuthApi::rejectCourierJoinRequest(QString requestId, QS
 
 QCoro::Task<QString> LaravelAuthApi::requestAccountDeletionByEmail(QString email, QString reason) {
     Json body = deletionBody({{"email", email.trimmed().toStdString()}}, reason);
-    co_return deletionRequestId(co_await backend_.post(QStringLiteral("/api/v1/public/deletion-requests"), std::move(body)));
+    co_return deletionRequestId(co_await backend_.post(u"/api/v1/public/deletion-requests"_s, std::move(body)));
 }
 
 QCoro::Task<QString> LaravelAuthApi::requestMyAccountDeletion(QString reason) {
     Json body = deletionBody(Json::object(), reason);
-    co_return deletionRequestId(co_await backend_.post(QStringLiteral("/api/v1/auth/deletion-requests"), std::move(body)));
+    co_return deletionRequestId(co_await backend_.post(u"/api/v1/auth/deletion-requests"_s, std::move(body)));
 }
 
 QCoro::Task<std::optional<Json>> LaravelAuthApi::dataObjectOrNothing(QString path, std::optional<QueryParams> query) {

@@ -8,10 +8,10 @@
 namespace tarvo {
 
 namespace {
-const QString kOpsSummaryPath = QStringLiteral("/api/v1/couriers/ops-summary");
+const QString kOpsSummaryPath = u"/api/v1/couriers/ops-summary"_s;
 
 QueryParams courierIdsQuery(const QStringList& courierIds) {
-    return {{QStringLiteral("courier_ids"), courierIds.join(u',')}};
+    return {{u"courier_ids"_s, courierIds.join(u',')}};
 }
 
 QCoro::Task<Json> opsSummaryOf(QCoro::Task<Json> pending) {
@@ -30,25 +30,25 @@ QCoro::Task<void> LaravelCourierApi::publishLocation(double latitude, double lon
     if (accuracyMeters) body["accuracy_meters"] = *accuracyMeters;
     if (speedMps) body["speed_mps"] = *speedMps;
     if (headingDegrees) body["heading_degrees"] = *headingDegrees;
-    return awaitAndDrop(backend_.post(QStringLiteral("/api/v1/courier/location"), std::move(body)));
+    return awaitAndDrop(backend_.post(u"/api/v1/courier/location"_s, std::move(body)));
 }
 
 QCoro::Task<void> LaravelCourierApi::markOffline() {
-    return awaitAndDrop(backend_.post(QStringLiteral("/api/v1/courier/offline")));
+    return awaitAndDrop(backend_.post(u"/api/v1/courier/offline"_s));
 }
 
 QCoro::Task<QList<Json>> LaravelCourierApi::locations(const Json& filters) {
-    return awaitObjectList(backend_.get(QStringLiteral("/api/v1/couriers/locations"), filtersToQuery(filters)));
+    return awaitObjectList(backend_.get(u"/api/v1/couriers/locations"_s, filtersToQuery(filters)));
 }
 
 QCoro::Task<QList<Json>> LaravelCourierApi::directory(const std::optional<QString>& companyId) {
     QueryParams query;
-    if (companyId) query.append({QStringLiteral("company_id"), *companyId});
-    return awaitObjectList(backend_.get(QStringLiteral("/api/v1/couriers"), std::move(query)));
+    if (companyId) query.append({u"company_id"_s, *companyId});
+    return awaitObjectList(backend_.get(u"/api/v1/couriers"_s, std::move(query)));
 }
 
 QCoro::Task<QList<Json>> LaravelCourierApi::fieldToday() {
-    return awaitObjectList(backend_.get(QStringLiteral("/api/v1/couriers/field-today")));
+    return awaitObjectList(backend_.get(u"/api/v1/couriers/field-today"_s));
 }
 
 QCoro::Task<Json> LaravelCourierApi::opsSummary(const QStringList& courierIds) {
@@ -60,7 +60,7 @@ QCoro::Task<QList<Json>> LaravelCourierApi::opsSummaryRows(const QStringList& co
 }
 
 QCoro::Task<Json> LaravelCourierApi::staffCustody(const Json& filters) {
-    return awaitObjectOrEmpty(backend_.get(QStringLiteral("/api/v1/couriers/custody"), filtersToQuery(filters)));
+    return awaitObjectOrEmpty(backend_.get(u"/api/v1/couriers/custody"_s, filtersToQuery(filters)));
 }
 
 }  // namespace tarvo

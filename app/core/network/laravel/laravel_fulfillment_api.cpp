@@ -11,8 +11,8 @@
 namespace tarvo {
 
 namespace {
-const QString kInboundRequestsPath = QStringLiteral("/api/v1/fulfillment/inbound-requests");
-const QString kOrdersPath = QStringLiteral("/api/v1/fulfillment/orders");
+const QString kInboundRequestsPath = u"/api/v1/fulfillment/inbound-requests"_s;
+const QString kOrdersPath = u"/api/v1/fulfillment/orders"_s;
 
 bool holds(const Json& object, const char* field, Json::value_t kind) {
     const auto found = object.find(field);
@@ -31,17 +31,17 @@ QCoro::Task<Json> validatedSummaryOf(QCoro::Task<Json> pending) {
     auto summary = objectOrEmpty(co_await std::move(pending));
     if (!holds(summary, "summary", Json::value_t::object) || !holds(summary, "by_merchant", Json::value_t::array) ||
         !holds(summary, "top_products", Json::value_t::array) || !holds(summary, "order_stats", Json::value_t::object))
-        throw FormatError(QStringLiteral("Invalid warehouse summary response"));
+        throw FormatError(u"Invalid warehouse summary response"_s);
     co_return summary;
 }
 }  // namespace
 
 QCoro::Task<QList<Json>> LaravelFulfillmentApi::products(const Json& filters) {
-    return awaitObjectList(backend_.get(QStringLiteral("/api/v1/fulfillment/products"), filtersToQuery(filters)));
+    return awaitObjectList(backend_.get(u"/api/v1/fulfillment/products"_s, filtersToQuery(filters)));
 }
 
 QCoro::Task<QList<Json>> LaravelFulfillmentApi::inventory(const Json& filters) {
-    return awaitObjectList(backend_.get(QStringLiteral("/api/v1/fulfillment/inventory"), filtersToQuery(filters)));
+    return awaitObjectList(backend_.get(u"/api/v1/fulfillment/inventory"_s, filtersToQuery(filters)));
 }
 
 QCoro::Task<QList<Json>> LaravelFulfillmentApi::inboundRequests(const Json& filters) {
@@ -61,14 +61,14 @@ QCoro::Task<Json> LaravelFulfillmentApi::createOrder(Json order) {
 }
 
 QCoro::Task<QList<Json>> LaravelFulfillmentApi::merchants() {
-    QueryParams query{{QStringLiteral("role"), QStringLiteral("merchant")},
-                      {QStringLiteral("is_active"), QStringLiteral("true")},
-                      {QStringLiteral("per_page"), QStringLiteral("200")}};
-    return merchantRowsOf(backend_.get(QStringLiteral("/api/v1/profiles"), std::move(query)));
+    QueryParams query{{u"role"_s, u"merchant"_s},
+                      {u"is_active"_s, u"true"_s},
+                      {u"per_page"_s, u"200"_s}};
+    return merchantRowsOf(backend_.get(u"/api/v1/profiles"_s, std::move(query)));
 }
 
 QCoro::Task<Json> LaravelFulfillmentApi::inventoryReport() {
-    return validatedSummaryOf(backend_.get(QStringLiteral("/api/v1/reports/inventory-summary")));
+    return validatedSummaryOf(backend_.get(u"/api/v1/reports/inventory-summary"_s));
 }
 
 }  // namespace tarvo

@@ -13,7 +13,7 @@
 namespace tarvo {
 
 namespace {
-const QString kEmployeesPath = QStringLiteral("/api/v1/hr/employees");
+const QString kEmployeesPath = u"/api/v1/hr/employees"_s;
 constexpr int kEmployeePageSize = 200;
 
 // The field when it holds a text; ids of other kinds name nobody here.
@@ -24,9 +24,9 @@ std::optional<QString> textField(const Json& row, const char* field) {
 }
 
 bool isEligibleStaff(const Json& profile, const QSet<QString>& employedProfileIds) {
-    static const QStringList staffRoles = {QStringLiteral("admin"), QStringLiteral("operation"),
-                                           QStringLiteral("courier"), QStringLiteral("hub_manager"),
-                                           QStringLiteral("customer_service")};
+    static const QStringList staffRoles = {u"admin"_s, u"operation"_s,
+                                           u"courier"_s, u"hub_manager"_s,
+                                           u"customer_service"_s};
     const auto active = profile.find("is_active");
     if (active == profile.end() || !active->is_boolean() || !active->get<bool>()) return false;
     const auto role = textField(profile, "role");
@@ -55,7 +55,7 @@ QCoro::Task<QList<Json>> eligibleProfilesOf(LaravelTarvoBackend& backend) {
         if (const auto profileId = textField(employee, "profile_id")) employedProfileIds.insert(*profileId);
     }
     PageRows profileRows = &profileRowsOf;
-    auto profilesPath = QStringLiteral("/api/v1/profiles");
+    auto profilesPath = u"/api/v1/profiles"_s;
     const auto profiles = co_await allPages(backend, std::move(profilesPath), std::move(profileRows));
     QList<Json> eligible;
     for (const auto& profile : profiles) {
@@ -106,43 +106,43 @@ QCoro::Task<QList<Json>> LaravelHrApi::eligibleEmployeeProfiles() {
 }
 
 QCoro::Task<std::optional<Json>> LaravelHrApi::employeeMine() {
-    return employeeRecordOrNothing(backend_.get(QStringLiteral("/api/v1/employees/mine")));
+    return employeeRecordOrNothing(backend_.get(u"/api/v1/employees/mine"_s));
 }
 
 QCoro::Task<QList<Json>> LaravelHrApi::attendance(const Json& filters) {
-    return awaitObjectList(backend_.get(QStringLiteral("/api/v1/hr/attendance"), filtersToQuery(filters)));
+    return awaitObjectList(backend_.get(u"/api/v1/hr/attendance"_s, filtersToQuery(filters)));
 }
 
 QCoro::Task<Json> LaravelHrApi::checkIn(Json body) {
-    return awaitObjectOrEmpty(backend_.post(QStringLiteral("/api/v1/hr/attendance/check-in"), std::move(body)));
+    return awaitObjectOrEmpty(backend_.post(u"/api/v1/hr/attendance/check-in"_s, std::move(body)));
 }
 
 QCoro::Task<Json> LaravelHrApi::checkOut(Json body) {
-    return awaitObjectOrEmpty(backend_.post(QStringLiteral("/api/v1/hr/attendance/check-out"), std::move(body)));
+    return awaitObjectOrEmpty(backend_.post(u"/api/v1/hr/attendance/check-out"_s, std::move(body)));
 }
 
 QCoro::Task<QList<Json>> LaravelHrApi::payroll(const Json& filters) {
-    return awaitObjectList(backend_.get(QStringLiteral("/api/v1/hr/payroll"), filtersToQuery(filters)));
+    return awaitObjectList(backend_.get(u"/api/v1/hr/payroll"_s, filtersToQuery(filters)));
 }
 
 QCoro::Task<qint64> LaravelHrApi::calculateAllPayroll(const QString& payrollMonth) {
     Json body{{"payroll_month", payrollMonth.toStdString()}};
-    return calculatedCountOf(backend_.post(QStringLiteral("/api/v1/hr/payroll/calculate-all"), std::move(body)));
+    return calculatedCountOf(backend_.post(u"/api/v1/hr/payroll/calculate-all"_s, std::move(body)));
 }
 
 // As updateEmployee.
 QCoro::Task<Json> LaravelHrApi::payrollAction(QString payrollId) {
     auto& backend = backend_;
-    const auto path = QStringLiteral("/api/v1/hr/payroll/") + pathSegment(payrollId) + QStringLiteral("/approve");
+    const auto path = u"/api/v1/hr/payroll/"_s + pathSegment(payrollId) + u"/approve"_s;
     co_return objectOrEmpty(co_await backend.post(path));  // sends an empty object
 }
 
 QCoro::Task<QList<Json>> LaravelHrApi::myPayslips() {
-    return awaitObjectList(backend_.get(QStringLiteral("/api/v1/hr/payslips/mine")));
+    return awaitObjectList(backend_.get(u"/api/v1/hr/payslips/mine"_s));
 }
 
 QCoro::Task<Json> LaravelHrApi::report(const Json& filters) {
-    return awaitObjectOrEmpty(backend_.get(QStringLiteral("/api/v1/hr/report"), filtersToQuery(filters)));
+    return awaitObjectOrEmpty(backend_.get(u"/api/v1/hr/report"_s, filtersToQuery(filters)));
 }
 
 }  // namespace tarvo

@@ -11,23 +11,23 @@
 namespace tarvo {
 
 namespace {
-const QString kWhatsappTemplates = QStringLiteral("/api/v1/whatsapp/templates");
-const QString kWhatsappCloudSettings = QStringLiteral("/api/v1/whatsapp/cloud-settings");
-const QString kApiKeys = QStringLiteral("/api/v1/integrations/api-keys");
-const QString kWebhookEndpoints = QStringLiteral("/api/v1/integrations/webhook-endpoints");
-const QString kWebhookDeliveries = QStringLiteral("/api/v1/integrations/webhook-deliveries");
-const QString kStores = QStringLiteral("/api/v1/integrations/stores");
+const QString kWhatsappTemplates = u"/api/v1/whatsapp/templates"_s;
+const QString kWhatsappCloudSettings = u"/api/v1/whatsapp/cloud-settings"_s;
+const QString kApiKeys = u"/api/v1/integrations/api-keys"_s;
+const QString kWebhookEndpoints = u"/api/v1/integrations/webhook-endpoints"_s;
+const QString kWebhookDeliveries = u"/api/v1/integrations/webhook-deliveries"_s;
+const QString kStores = u"/api/v1/integrations/stores"_s;
 
 QCoro::Task<QString> authorizationUrlOf(QCoro::Task<Json> pending) {
     const auto address = idField(objectOrEmpty(co_await std::move(pending)), "authorizationUrl");
-    if (address.isEmpty()) throw StateError(QStringLiteral("Invalid Shopify OAuth response"));
+    if (address.isEmpty()) throw StateError(u"Invalid Shopify OAuth response"_s);
     co_return address;
 }
 }  // namespace
 
 QCoro::Task<QList<Json>> LaravelIntegrationsApi::whatsappTemplates(const std::optional<QString>& companyId) {
     std::optional<QueryParams> query;
-    if (companyId) query = QueryParams{{QStringLiteral("company_id"), *companyId}};
+    if (companyId) query = QueryParams{{u"company_id"_s, *companyId}};
     return awaitObjectList(backend_.get(kWhatsappTemplates, std::move(query)));
 }
 
@@ -36,11 +36,11 @@ QCoro::Task<Json> LaravelIntegrationsApi::storeWhatsappTemplate(Json body) {
 }
 
 QCoro::Task<Json> LaravelIntegrationsApi::whatsappGateway(Json command) {
-    return awaitObjectOrEmpty(backend_.post(QStringLiteral("/api/v1/whatsapp/gateway"), std::move(command)));
+    return awaitObjectOrEmpty(backend_.post(u"/api/v1/whatsapp/gateway"_s, std::move(command)));
 }
 
 QCoro::Task<Json> LaravelIntegrationsApi::getWhatsappCloudSettings(const QString& companyId) {
-    QueryParams query{{QStringLiteral("company_id"), companyId}};
+    QueryParams query{{u"company_id"_s, companyId}};
     return awaitObjectOrEmpty(backend_.get(kWhatsappCloudSettings, std::move(query)));
 }
 
@@ -49,7 +49,7 @@ QCoro::Task<Json> LaravelIntegrationsApi::updateWhatsappCloudSettings(Json body)
 }
 
 QCoro::Task<Json> LaravelIntegrationsApi::testWhatsappCloudApi(Json body) {
-    return awaitObjectOrWhole(backend_.post(QStringLiteral("/api/v1/whatsapp/test-cloud-api"), std::move(body)));
+    return awaitObjectOrWhole(backend_.post(u"/api/v1/whatsapp/test-cloud-api"_s, std::move(body)));
 }
 
 QCoro::Task<QList<Json>> LaravelIntegrationsApi::apiKeys() {
@@ -65,7 +65,7 @@ QCoro::Task<void> LaravelIntegrationsApi::revokeApiKey(const QString& keyId) {
 }
 
 QCoro::Task<QList<Json>> LaravelIntegrationsApi::apiLogs() {
-    return awaitObjectList(backend_.get(QStringLiteral("/api/v1/integrations/api-logs"), QueryParams{}));
+    return awaitObjectList(backend_.get(u"/api/v1/integrations/api-logs"_s, QueryParams{}));
 }
 
 QCoro::Task<QList<Json>> LaravelIntegrationsApi::webhookEndpoints() {
@@ -85,7 +85,7 @@ QCoro::Task<QList<Json>> LaravelIntegrationsApi::webhookEndpointDeliveries(const
 }
 
 QCoro::Task<void> LaravelIntegrationsApi::retryPartnerWebhook(const QString& deliveryId) {
-    return awaitAndDrop(backend_.post(memberPath(kWebhookDeliveries, deliveryId, QStringLiteral("/retry"))));
+    return awaitAndDrop(backend_.post(memberPath(kWebhookDeliveries, deliveryId, u"/retry"_s)));
 }
 
 QCoro::Task<QList<Json>> LaravelIntegrationsApi::stores() {
@@ -99,7 +99,7 @@ QCoro::Task<Json> LaravelIntegrationsApi::connectStore(Json body) {
 QCoro::Task<Json> LaravelIntegrationsApi::validateStore(const QString& storeId, const QString& action) {
     Json body = Json::object();
     body["action"] = action.toStdString();
-    return awaitObjectOrEmpty(backend_.post(memberPath(kStores, storeId, QStringLiteral("/validate")), std::move(body)));
+    return awaitObjectOrEmpty(backend_.post(memberPath(kStores, storeId, u"/validate"_s), std::move(body)));
 }
 
 QCoro::Task<qint64> LaravelIntegrationsApi::syncStore(const QString& storeId) {
@@ -107,27 +107,27 @@ QCoro::Task<qint64> LaravelIntegrationsApi::syncStore(const QString& storeId) {
 }
 
 QCoro::Task<QList<Json>> LaravelIntegrationsApi::orders(const QString& storeId) {
-    return awaitObjectList(backend_.get(memberPath(kStores, storeId, QStringLiteral("/orders"))));
+    return awaitObjectList(backend_.get(memberPath(kStores, storeId, u"/orders"_s)));
 }
 
 QCoro::Task<QString> LaravelIntegrationsApi::delegateOrder(const QString& storeId, const QString& orderId, Json body) {
-    const auto order = QStringLiteral("/orders/") + pathSegment(orderId) + QStringLiteral("/delegate");
+    const auto order = u"/orders/"_s + pathSegment(orderId) + u"/delegate"_s;
     return awaitObjectOrEmptyId(backend_.post(memberPath(kStores, storeId, order), std::move(body)), "shipment_id");
 }
 
 QCoro::Task<QList<Json>> LaravelIntegrationsApi::storeDeliveries(const QString& storeId) {
-    QueryParams query{{QStringLiteral("limit"), QStringLiteral("100")}};
-    return awaitObjectList(backend_.get(memberPath(kStores, storeId, QStringLiteral("/deliveries")), std::move(query)));
+    QueryParams query{{u"limit"_s, u"100"_s}};
+    return awaitObjectList(backend_.get(memberPath(kStores, storeId, u"/deliveries"_s), std::move(query)));
 }
 
 QCoro::Task<Json> LaravelIntegrationsApi::replayWebhookDelivery(const QString& storeId, const QString& deliveryId) {
-    const auto delivery = QStringLiteral("/deliveries/") + pathSegment(deliveryId) + QStringLiteral("/replay");
+    const auto delivery = u"/deliveries/"_s + pathSegment(deliveryId) + u"/replay"_s;
     return awaitObjectOrEmpty(backend_.post(memberPath(kStores, storeId, delivery)));
 }
 
 QCoro::Task<QString> LaravelIntegrationsApi::startShopifyOAuth(Json body) {
     return authorizationUrlOf(
-        backend_.post(QStringLiteral("/api/v1/integrations/shopify/oauth/start"), std::move(body)));
+        backend_.post(u"/api/v1/integrations/shopify/oauth/start"_s, std::move(body)));
 }
 
 }  // namespace tarvo

@@ -14,7 +14,7 @@ QString realText(double value) {
     std::array<char, 400> buffer{};  // the longest fixed form of a double is about 330 characters
     const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed).ptr;
     auto text = QString::fromLatin1(buffer.data(), end - buffer.data());
-    if (!text.contains(u'.')) text += QLatin1String(".0");
+    if (!text.contains(u'.')) text += u".0"_s;
     return text;
 }
 }  // namespace
@@ -30,7 +30,7 @@ QString jsonText(const Json& value) {
     case Json::value_t::number_float:
         return realText(value.get<double>());
     case Json::value_t::boolean:
-        return value.get<bool>() ? QStringLiteral("true") : QStringLiteral("false");
+        return value.get<bool>() ? u"true"_s : u"false"_s;
     case Json::value_t::null:
     case Json::value_t::discarded:
         return {};

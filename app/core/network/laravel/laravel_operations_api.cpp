@@ -12,13 +12,13 @@
 namespace tarvo {
 
 namespace {
-const QString kOperations = QStringLiteral("/api/v1/operations/");
-const QString kRunsheets = QStringLiteral("/api/v1/runsheets");
-const QString kManifests = QStringLiteral("/api/v1/manifests");
-const QString kDispatchTargets = QStringLiteral("/api/v1/dispatch-targets");
-const QString kHubs = QStringLiteral("/api/v1/hubs");
-const QString kBranchMemberships = QStringLiteral("/api/v1/branch-memberships");
-const QString kProfiles = QStringLiteral("/api/v1/profiles");
+const QString kOperations = u"/api/v1/operations/"_s;
+const QString kRunsheets = u"/api/v1/runsheets"_s;
+const QString kManifests = u"/api/v1/manifests"_s;
+const QString kDispatchTargets = u"/api/v1/dispatch-targets"_s;
+const QString kHubs = u"/api/v1/hubs"_s;
+const QString kBranchMemberships = u"/api/v1/branch-memberships"_s;
+const QString kProfiles = u"/api/v1/profiles"_s;
 constexpr int kProfilePageSize = 200;
 
 // "<collection>/<id>/<action>", the action one path segment too.
@@ -27,11 +27,11 @@ QString memberActionPath(const QString& collection, const QString& id, const QSt
 }
 
 QString staffPath(const QString& profileId, const QString& action) {
-    return memberActionPath(QStringLiteral("/api/v1/staff"), profileId, action);
+    return memberActionPath(u"/api/v1/staff"_s, profileId, action);
 }
 
 QueryParams hundredPerPage() {
-    return QueryParams{{QStringLiteral("per_page"), QStringLiteral("100")}};
+    return QueryParams{{u"per_page"_s, u"100"_s}};
 }
 
 // The rows sit under "data" either directly or inside a page object of their own.
@@ -54,23 +54,23 @@ QCoro::Task<QList<Json>> readAllProfiles(LaravelTarvoBackend& backend, QueryPara
 // Overviews and shipment lists.
 
 QCoro::Task<Json> LaravelOperationsApi::today() const {
-    return awaitObjectOrWhole(backend_.get(kOperations + QLatin1String("today")));
+    return awaitObjectOrWhole(backend_.get(kOperations + u"today"_s));
 }
 
 QCoro::Task<Json> LaravelOperationsApi::flow() const {
-    return awaitObjectOrWhole(backend_.get(kOperations + QLatin1String("flow")));
+    return awaitObjectOrWhole(backend_.get(kOperations + u"flow"_s));
 }
 
 QCoro::Task<Json> LaravelOperationsApi::control(const Json& filters) const {
-    return awaitObjectOrWhole(backend_.get(kOperations + QLatin1String("control"), filtersToQuery(filters)));
+    return awaitObjectOrWhole(backend_.get(kOperations + u"control"_s, filtersToQuery(filters)));
 }
 
 QCoro::Task<Json> LaravelOperationsApi::dispatch() const {
-    return awaitObjectOrWhole(backend_.get(kOperations + QLatin1String("dispatch"), QueryParams{}));
+    return awaitObjectOrWhole(backend_.get(kOperations + u"dispatch"_s, QueryParams{}));
 }
 
 QCoro::Task<Json> LaravelOperationsApi::shipmentsPageLike(const Json& filters) const {
-    return backend_.get(QStringLiteral("/api/v1/shipments"), filtersToIndexedQuery(filters));
+    return backend_.get(u"/api/v1/shipments"_s, filtersToIndexedQuery(filters));
 }
 
 // Runsheets.
@@ -94,12 +94,12 @@ QCoro::Task<Json> LaravelOperationsApi::runsheetAction(const QString& runsheetId
 }
 
 QCoro::Task<QList<Json>> LaravelOperationsApi::runsheetReturnItems(const QString& runsheetId) const {
-    return awaitObjectList(backend_.get(memberActionPath(kRunsheets, runsheetId, QStringLiteral("return-items"))));
+    return awaitObjectList(backend_.get(memberActionPath(kRunsheets, runsheetId, u"return-items"_s)));
 }
 
 QCoro::Task<void> LaravelOperationsApi::markReturnItem(const QString& returnItemId, Json body) const {
     return awaitAndDrop(backend_.post(
-        memberActionPath(QStringLiteral("/api/v1/runsheet-return-items"), returnItemId, QStringLiteral("mark")),
+        memberActionPath(u"/api/v1/runsheet-return-items"_s, returnItemId, u"mark"_s),
         std::move(body)));
 }
 
@@ -123,12 +123,12 @@ QCoro::Task<Json> LaravelOperationsApi::manifestAction(const QString& manifestId
 }
 
 QCoro::Task<Json> LaravelOperationsApi::manifestReconciliation(const QString& manifestId) const {
-    return awaitObjectOrWhole(backend_.get(memberActionPath(kManifests, manifestId, QStringLiteral("reconciliation"))));
+    return awaitObjectOrWhole(backend_.get(memberActionPath(kManifests, manifestId, u"reconciliation"_s)));
 }
 
 QCoro::Task<Json> LaravelOperationsApi::updateManifestExternal(const QString& manifestId, Json body) const {
     return awaitObjectOrWhole(
-        backend_.patch(memberActionPath(kManifests, manifestId, QStringLiteral("external")), std::move(body)));
+        backend_.patch(memberActionPath(kManifests, manifestId, u"external"_s), std::move(body)));
 }
 
 QCoro::Task<QList<Json>> LaravelOperationsApi::dispatchTargets() const {
@@ -146,17 +146,17 @@ QCoro::Task<qint64> LaravelOperationsApi::autoAssign(int limit, const QString& r
     if (!zoneId.is_null()) body["zone_id"] = zoneId;
     body["limit"] = limit;
     body["route_date"] = routeDate.toStdString();
-    return awaitObjectOrWholeCount(backend_.post(QStringLiteral("/api/v1/dispatch/auto-assign"), std::move(body)),
+    return awaitObjectOrWholeCount(backend_.post(u"/api/v1/dispatch/auto-assign"_s, std::move(body)),
                                    "assigned");
 }
 
 QCoro::Task<QList<Json>> LaravelOperationsApi::routePlans() const {
-    return awaitObjectList(backend_.get(QStringLiteral("/api/v1/route-plans")));
+    return awaitObjectList(backend_.get(u"/api/v1/route-plans"_s));
 }
 
 QCoro::Task<qint64> LaravelOperationsApi::optimizeRoutePlan(const QString& planId) const {
     return awaitObjectOrWholeCount(
-        backend_.post(memberActionPath(QStringLiteral("/api/v1/route-plans"), planId, QStringLiteral("optimize")),
+        backend_.post(memberActionPath(u"/api/v1/route-plans"_s, planId, u"optimize"_s),
                       Json::object()),
         "updated");
 }
@@ -185,11 +185,11 @@ QCoro::Task<Json> LaravelOperationsApi::createHub(Json body) const {
 }
 
 QCoro::Task<QList<Json>> LaravelOperationsApi::hubParity() const {
-    return awaitObjectList(backend_.get(kHubs + QLatin1String("/parity")));
+    return awaitObjectList(backend_.get(kHubs + u"/parity"_s));
 }
 
 QCoro::Task<Json> LaravelOperationsApi::assignHubManager(const QString& hubId, Json body) const {
-    return awaitObjectOrWhole(backend_.post(memberActionPath(kHubs, hubId, QStringLiteral("manager")), std::move(body)));
+    return awaitObjectOrWhole(backend_.post(memberActionPath(kHubs, hubId, u"manager"_s), std::move(body)));
 }
 
 // Branch staff and profiles.
@@ -220,23 +220,23 @@ QCoro::Task<QList<Json>> LaravelOperationsApi::allProfiles(const Json& filters) 
 }
 
 QCoro::Task<QList<Json>> LaravelOperationsApi::branchTelemetry() const {
-    return awaitObjectList(backend_.get(QStringLiteral("/api/v1/admin/branch-telemetry")));
+    return awaitObjectList(backend_.get(u"/api/v1/admin/branch-telemetry"_s));
 }
 
 QCoro::Task<Json> LaravelOperationsApi::staffScopeReport() const {
-    return awaitObjectOrWhole(backend_.get(QStringLiteral("/api/v1/staff-scope-report")));
+    return awaitObjectOrWhole(backend_.get(u"/api/v1/staff-scope-report"_s));
 }
 
 QCoro::Task<Json> LaravelOperationsApi::classifyScope(const QString& profileId, Json body) const {
-    return awaitObjectOrWhole(backend_.post(staffPath(profileId, QStringLiteral("scope")), std::move(body)));
+    return awaitObjectOrWhole(backend_.post(staffPath(profileId, u"scope"_s), std::move(body)));
 }
 
 QCoro::Task<Json> LaravelOperationsApi::helpProfile(const QString& profileId, Json body) const {
-    return awaitObjectOrWhole(backend_.post(staffPath(profileId, QStringLiteral("help")), std::move(body)));
+    return awaitObjectOrWhole(backend_.post(staffPath(profileId, u"help"_s), std::move(body)));
 }
 
 QCoro::Task<Json> LaravelOperationsApi::moveProfile(const QString& profileId, Json body) const {
-    return awaitObjectOrWhole(backend_.post(staffPath(profileId, QStringLiteral("move")), std::move(body)));
+    return awaitObjectOrWhole(backend_.post(staffPath(profileId, u"move"_s), std::move(body)));
 }
 
 }  // namespace tarvo

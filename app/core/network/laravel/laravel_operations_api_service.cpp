@@ -12,11 +12,11 @@
 namespace tarvo {
 
 namespace {
-const QString kReturns = QStringLiteral("/api/v1/returns");
-const QString kComplaints = QStringLiteral("/api/v1/complaints");
-const QString kCustomerRequests = QStringLiteral("/api/v1/customer-requests");
-const QString kSupportInteractions = QStringLiteral("/api/v1/support-interactions");
-const QString kAlerts = QStringLiteral("/api/v1/integrations/alerts");
+const QString kReturns = u"/api/v1/returns"_s;
+const QString kComplaints = u"/api/v1/complaints"_s;
+const QString kCustomerRequests = u"/api/v1/customer-requests"_s;
+const QString kSupportInteractions = u"/api/v1/support-interactions"_s;
+const QString kAlerts = u"/api/v1/integrations/alerts"_s;
 
 // The queue's rows under "rows" beside the paging fields of "meta". The rows are set last, so a
 // "meta" field named "rows" cannot replace the list.
@@ -25,7 +25,7 @@ QCoro::Task<Json> complaintQueueOf(QCoro::Task<Json> request) {
     const auto data = answer.find("data");
     const auto meta = answer.find("meta");
     if (data == answer.end() || !data->is_array() || meta == answer.end() || !meta->is_object())
-        throw StateError(QStringLiteral("Invalid complaint queue response."));
+        throw StateError(u"Invalid complaint queue response."_s);
     Json queue = *meta;
     queue["rows"] = *data;
     co_return queue;
@@ -37,15 +37,15 @@ QCoro::Task<Json> LaravelOperationsApi::returns(const Json& filters) const {
 }
 
 QCoro::Task<Json> LaravelOperationsApi::returnAction(const QString& returnId, Json body) const {
-    return awaitObjectOrWhole(backend_.post(memberPath(kReturns, returnId, QLatin1String("/inspect")), std::move(body)));
+    return awaitObjectOrWhole(backend_.post(memberPath(kReturns, returnId, u"/inspect"_s), std::move(body)));
 }
 
 QCoro::Task<Json> LaravelOperationsApi::receiveReturn(Json body) const {
-    return awaitObjectOrWhole(backend_.post(kReturns + QLatin1String("/receive"), std::move(body)));
+    return awaitObjectOrWhole(backend_.post(kReturns + u"/receive"_s, std::move(body)));
 }
 
 QCoro::Task<Json> LaravelOperationsApi::createReturnSheet(Json body) const {
-    return awaitObjectOrWhole(backend_.post(QStringLiteral("/api/v1/return-sheets"), std::move(body)));
+    return awaitObjectOrWhole(backend_.post(u"/api/v1/return-sheets"_s, std::move(body)));
 }
 
 QCoro::Task<Json> LaravelOperationsApi::complaintQueue(const Json& filters) const {
@@ -68,11 +68,11 @@ QCoro::Task<Json> LaravelOperationsApi::customerRequests(const Json& filters) co
 
 QCoro::Task<void> LaravelOperationsApi::handleCustomerRequest(const QString& requestId, const QString& status) const {
     Json body{{"status", status.toStdString()}};
-    return awaitAndDrop(backend_.post(memberPath(kCustomerRequests, requestId, QLatin1String("/handle")), std::move(body)));
+    return awaitAndDrop(backend_.post(memberPath(kCustomerRequests, requestId, u"/handle"_s), std::move(body)));
 }
 
 QCoro::Task<Json> LaravelOperationsApi::supportInteractions() const {
-    return backend_.get(kSupportInteractions, QueryParams{{QStringLiteral("limit"), QStringLiteral("150")}});
+    return backend_.get(kSupportInteractions, QueryParams{{u"limit"_s, u"150"_s}});
 }
 
 QCoro::Task<void> LaravelOperationsApi::addSupportInteraction(Json body) const {
@@ -80,15 +80,15 @@ QCoro::Task<void> LaravelOperationsApi::addSupportInteraction(Json body) const {
 }
 
 QCoro::Task<QString> LaravelOperationsApi::createCustomerDeliveryRequest(Json body) const {
-    return awaitObjectOrWholeId(backend_.post(QStringLiteral("/api/v1/public/customer-requests"), std::move(body)), "id");
+    return awaitObjectOrWholeId(backend_.post(u"/api/v1/public/customer-requests"_s, std::move(body)), "id");
 }
 
 QCoro::Task<QString> LaravelOperationsApi::submitCustomerFeedback(Json body) const {
-    return awaitObjectOrWholeId(backend_.post(QStringLiteral("/api/v1/public/feedback"), std::move(body)), "id");
+    return awaitObjectOrWholeId(backend_.post(u"/api/v1/public/feedback"_s, std::move(body)), "id");
 }
 
 QCoro::Task<QString> LaravelOperationsApi::publicComplaint(Json body) const {
-    return awaitObjectOrWholeId(backend_.post(QStringLiteral("/api/v1/public/complaints"), std::move(body)), "id");
+    return awaitObjectOrWholeId(backend_.post(u"/api/v1/public/complaints"_s, std::move(body)), "id");
 }
 
 QCoro::Task<QList<Json>> LaravelOperationsApi::alerts() const {
@@ -96,35 +96,35 @@ QCoro::Task<QList<Json>> LaravelOperationsApi::alerts() const {
 }
 
 QCoro::Task<void> LaravelOperationsApi::acknowledgeAlert(const QString& alertId) const {
-    return awaitAndDrop(backend_.post(memberPath(kAlerts, alertId, QLatin1String("/acknowledge")), Json::object()));
+    return awaitAndDrop(backend_.post(memberPath(kAlerts, alertId, u"/acknowledge"_s), Json::object()));
 }
 
 QCoro::Task<void> LaravelOperationsApi::resolveAlert(const QString& alertId) const {
-    return awaitAndDrop(backend_.post(memberPath(kAlerts, alertId, QLatin1String("/resolve")), Json::object()));
+    return awaitAndDrop(backend_.post(memberPath(kAlerts, alertId, u"/resolve"_s), Json::object()));
 }
 
 QCoro::Task<Json> LaravelOperationsApi::exceptionsSummary() const {
-    QueryParams query{{QStringLiteral("limit"), QStringLiteral("10")}, {QStringLiteral("include_rows"), QStringLiteral("0")}};
-    return awaitObjectOrWhole(backend_.get(QStringLiteral("/api/v1/exceptions/summary"), std::move(query)));
+    QueryParams query{{u"limit"_s, u"10"_s}, {u"include_rows"_s, u"0"_s}};
+    return awaitObjectOrWhole(backend_.get(u"/api/v1/exceptions/summary"_s, std::move(query)));
 }
 
 QCoro::Task<Json> LaravelOperationsApi::exceptionsPage(int limit, int offset,
                                                        const std::optional<QString>& severity) const {
-    QueryParams query{{QStringLiteral("limit"), QString::number(limit)}, {QStringLiteral("offset"), QString::number(offset)}};
-    if (severity) query.append({QStringLiteral("severity"), *severity});
-    return awaitObjectOrWhole(backend_.get(QStringLiteral("/api/v1/exceptions"), std::move(query)));
+    QueryParams query{{u"limit"_s, QString::number(limit)}, {u"offset"_s, QString::number(offset)}};
+    if (severity) query.append({u"severity"_s, *severity});
+    return awaitObjectOrWhole(backend_.get(u"/api/v1/exceptions"_s, std::move(query)));
 }
 
 QCoro::Task<QList<Json>> LaravelOperationsApi::auditLogs(const std::optional<QString>& event) const {
     std::optional<QueryParams> query;
-    if (event) query = QueryParams{{QStringLiteral("event"), *event}};
-    return awaitObjectList(backend_.get(QStringLiteral("/api/v1/admin/audit-logs"), std::move(query)));
+    if (event) query = QueryParams{{u"event"_s, *event}};
+    return awaitObjectList(backend_.get(u"/api/v1/admin/audit-logs"_s, std::move(query)));
 }
 
 QCoro::Task<Json> LaravelOperationsApi::dailyReport(const std::optional<QString>& companyId, const QString& date) const {
-    QueryParams query{{QStringLiteral("date"), date}};
-    if (companyId && !companyId->isEmpty()) query.append({QStringLiteral("company_id"), *companyId});
-    return awaitObjectOrWhole(backend_.get(QStringLiteral("/api/v1/reports/daily"), std::move(query)));
+    QueryParams query{{u"date"_s, date}};
+    if (companyId && !companyId->isEmpty()) query.append({u"company_id"_s, *companyId});
+    return awaitObjectOrWhole(backend_.get(u"/api/v1/reports/daily"_s, std::move(query)));
 }
 
 }  // namespace tarvo

@@ -20,12 +20,12 @@ qint64 lastPageOf(const Json& page) {
 QCoro::Task<QList<Json>> readAllPages(PageFetcher fetchPage, QueryParams baseQuery, int perPage,
                                       std::optional<int> pageCap, PageRows rowsOf) {
     QList<Json> rows;
-    setQueryValue(baseQuery, QStringLiteral("per_page"), QString::number(perPage));
+    setQueryValue(baseQuery, u"per_page"_s, QString::number(perPage));
     qint64 page = 1;
     qint64 lastPage = 1;
     do {
         auto query = baseQuery;
-        setQueryValue(query, QStringLiteral("page"), QString::number(page));
+        setQueryValue(query, u"page"_s, QString::number(page));
         const auto answer = co_await fetchPage(std::move(query));
         rows.append(rowsOf(answer));
         lastPage = lastPageOf(answer);

@@ -6,7 +6,7 @@
 namespace tarvo {
 
 InvalidPathSegment::InvalidPathSegment(const QString& segment)
-    : std::invalid_argument(QStringLiteral("Invalid id \"%1\" in a request path: an id may not be empty, \".\" or \"..\"")
+    : std::invalid_argument(u"Invalid id \"%1\" in a request path: an id may not be empty, \".\" or \"..\""_s
                                 .arg(segment)
                                 .toStdString()) {}
 
@@ -14,7 +14,7 @@ InvalidPathSegment::InvalidPathSegment(const QString& segment)
 InvalidPathSegment::~InvalidPathSegment() = default;
 
 QString pathSegment(const QString& id) {
-    if (id.isEmpty() || id == QLatin1String(".") || id == QLatin1String("..")) throw InvalidPathSegment(id);
+    if (id.isEmpty() || id == u"."_s || id == u".."_s) throw InvalidPathSegment(id);
     return QString::fromLatin1(QUrl::toPercentEncoding(id));
 }
 

@@ -12,13 +12,13 @@
 namespace tarvo {
 
 namespace {
-const QString kAppVersions = QStringLiteral("/api/v1/platform/versions");
-const QString kCompanies = QStringLiteral("/api/v1/platform/companies");
-const QString kAdminUsers = QStringLiteral("/api/v1/admin/users");
-const QString kAwbConfigs = QStringLiteral("/api/v1/awb-configs");
-const QString kMerchantNumbering = QStringLiteral("/api/v1/awb-configs/numbering");
-const QString kAgreements = QStringLiteral("/api/v1/platform/inter-company/agreements");
-const QString kTransfers = QStringLiteral("/api/v1/platform/inter-company/transfers");
+const QString kAppVersions = u"/api/v1/platform/versions"_s;
+const QString kCompanies = u"/api/v1/platform/companies"_s;
+const QString kAdminUsers = u"/api/v1/admin/users"_s;
+const QString kAwbConfigs = u"/api/v1/awb-configs"_s;
+const QString kMerchantNumbering = u"/api/v1/awb-configs/numbering"_s;
+const QString kAgreements = u"/api/v1/platform/inter-company/agreements"_s;
+const QString kTransfers = u"/api/v1/platform/inter-company/transfers"_s;
 
 constexpr int kMinAwbRandomLength = 4;
 constexpr int kMaxAwbRandomLength = 20;
@@ -26,7 +26,7 @@ constexpr int kMaxAwbRandomLength = 20;
 // Every failure, the refusal of an unusable id included, reads as "no such company".
 QCoro::Task<std::optional<Json>> companyOrNothing(LaravelTarvoBackend& backend, QString companyId) {
     try {
-        auto request = backend.get(memberPath(kCompanies, companyId, QStringLiteral("/detail")));
+        auto request = backend.get(memberPath(kCompanies, companyId, u"/detail"_s));
         co_return objectOrWhole(co_await std::move(request));
     } catch (const std::exception&) {
         co_return std::nullopt;
@@ -35,9 +35,9 @@ QCoro::Task<std::optional<Json>> companyOrNothing(LaravelTarvoBackend& backend, 
 }  // namespace
 
 QCoro::Task<QList<Json>> LaravelPlatformApi::latestAppVersions(const QString& buildVariant) {
-    QueryParams query{{QStringLiteral("platform"), QStringLiteral("windows")},
-                      {QStringLiteral("app_variant"), buildVariant}};
-    return awaitObjectList(backend_.get(QStringLiteral("/api/v1/public/app-versions/latest"), std::move(query)));
+    QueryParams query{{u"platform"_s, u"windows"_s},
+                      {u"app_variant"_s, buildVariant}};
+    return awaitObjectList(backend_.get(u"/api/v1/public/app-versions/latest"_s, std::move(query)));
 }
 
 QCoro::Task<QList<Json>> LaravelPlatformApi::appVersions() {
@@ -53,7 +53,7 @@ QCoro::Task<void> LaravelPlatformApi::deleteAppVersion(const QString& versionId)
 }
 
 QCoro::Task<QList<Json>> LaravelPlatformApi::companies() {
-    return awaitObjectList(backend_.get(kCompanies + QStringLiteral("/directory")));
+    return awaitObjectList(backend_.get(kCompanies + u"/directory"_s));
 }
 
 QCoro::Task<std::optional<Json>> LaravelPlatformApi::company(const QString& companyId) {
@@ -74,7 +74,7 @@ QCoro::Task<Json> LaravelPlatformApi::setCompanyStatus(const QString& companyId,
     body["status"] = status.toStdString();
     const auto trimmedReason = reason.trimmed();
     if (!trimmedReason.isEmpty()) body["reason"] = trimmedReason.toStdString();
-    return awaitObjectOrWhole(backend_.patch(memberPath(kCompanies, companyId, QStringLiteral("/status")), std::move(body)));
+    return awaitObjectOrWhole(backend_.patch(memberPath(kCompanies, companyId, u"/status"_s), std::move(body)));
 }
 
 QCoro::Task<void> LaravelPlatformApi::setCompanyDomains(const QString& companyId,
@@ -83,14 +83,14 @@ QCoro::Task<void> LaravelPlatformApi::setCompanyDomains(const QString& companyId
     Json body = Json::object();
     body["slug"] = slug.toStdString();
     if (customDomain) body["custom_domain"] = customDomain->toStdString();
-    return awaitAndDrop(backend_.post(memberPath(kCompanies, companyId, QStringLiteral("/domains")), std::move(body)));
+    return awaitAndDrop(backend_.post(memberPath(kCompanies, companyId, u"/domains"_s), std::move(body)));
 }
 
 QCoro::Task<Json> LaravelPlatformApi::setCompanyLinehaul(const QString& companyId, bool enabled) {
     Json body = Json::object();
     body["enabled"] = enabled;
     return awaitObjectOrWhole(
-        backend_.patch(memberPath(kCompanies, companyId, QStringLiteral("/linehaul")), std::move(body)));
+        backend_.patch(memberPath(kCompanies, companyId, u"/linehaul"_s), std::move(body)));
 }
 
 QCoro::Task<Json> LaravelPlatformApi::adminUsers(const Json& filters) {
@@ -109,11 +109,11 @@ QCoro::Task<Json> LaravelPlatformApi::userAction(const QString& action, const QS
     body["user_id"] = userId.toStdString();
     if (reason) body["reason"] = reason->toStdString();
     if (newPassword) body["password"] = newPassword->toStdString();
-    return awaitObjectOrWhole(backend_.post(kAdminUsers + QStringLiteral("/actions"), std::move(body)));
+    return awaitObjectOrWhole(backend_.post(kAdminUsers + u"/actions"_s, std::move(body)));
 }
 
 QCoro::Task<QList<Json>> LaravelPlatformApi::salesAgents() {
-    return awaitObjectList(backend_.get(QStringLiteral("/api/v1/sales-agents")));
+    return awaitObjectList(backend_.get(u"/api/v1/sales-agents"_s));
 }
 
 QCoro::Task<Json> LaravelPlatformApi::awbConfigs() {
@@ -142,7 +142,7 @@ QCoro::Task<Json> LaravelPlatformApi::storeMerchantNumbering(const QString& merc
 }
 
 QCoro::Task<QList<Json>> LaravelPlatformApi::interCompanyDirectory() {
-    return awaitObjectList(backend_.get(QStringLiteral("/api/v1/platform/inter-company/directory")));
+    return awaitObjectList(backend_.get(u"/api/v1/platform/inter-company/directory"_s));
 }
 
 QCoro::Task<QList<Json>> LaravelPlatformApi::interCompanyAgreements() {
@@ -154,11 +154,11 @@ QCoro::Task<Json> LaravelPlatformApi::requestInterCompanyAgreement(Json body) {
 }
 
 QCoro::Task<Json> LaravelPlatformApi::acceptInterCompanyAgreement(const QString& agreementId) {
-    return awaitObjectOrWhole(backend_.post(memberPath(kAgreements, agreementId, QStringLiteral("/accept"))));
+    return awaitObjectOrWhole(backend_.post(memberPath(kAgreements, agreementId, u"/accept"_s)));
 }
 
 QCoro::Task<QList<Json>> LaravelPlatformApi::interCompanyTransfers(const QString& direction) {
-    QueryParams query{{QStringLiteral("direction"), direction}};
+    QueryParams query{{u"direction"_s, direction}};
     return awaitObjectList(backend_.get(kTransfers, std::move(query)));
 }
 
@@ -167,17 +167,17 @@ QCoro::Task<Json> LaravelPlatformApi::sendInterCompanyTransfer(Json body) {
 }
 
 QCoro::Task<Json> LaravelPlatformApi::acceptInterCompanyTransfer(const QString& transferId) {
-    return awaitObjectOrWhole(backend_.post(memberPath(kTransfers, transferId, QStringLiteral("/accept"))));
+    return awaitObjectOrWhole(backend_.post(memberPath(kTransfers, transferId, u"/accept"_s)));
 }
 
 QCoro::Task<Json> LaravelPlatformApi::rejectInterCompanyTransfer(const QString& transferId, const QString& reason) {
     Json body = Json::object();
     body["reason"] = reason.toStdString();
-    return awaitObjectOrWhole(backend_.post(memberPath(kTransfers, transferId, QStringLiteral("/reject")), std::move(body)));
+    return awaitObjectOrWhole(backend_.post(memberPath(kTransfers, transferId, u"/reject"_s), std::move(body)));
 }
 
 QCoro::Task<Json> LaravelPlatformApi::notificationOutbox() {
-    return awaitObjectOrWhole(backend_.get(QStringLiteral("/api/v1/integrations/outbox/notifications"), QueryParams{}));
+    return awaitObjectOrWhole(backend_.get(u"/api/v1/integrations/outbox/notifications"_s, QueryParams{}));
 }
 
 }  // namespace tarvo

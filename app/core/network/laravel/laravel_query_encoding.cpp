@@ -13,7 +13,7 @@ enum class Lists { asText, indexed };
 enum class Booleans { words, digits };
 
 QString valueText(const Json& value, Booleans booleans) {
-    if (value.is_boolean() && booleans == Booleans::digits) return value.get<bool>() ? QStringLiteral("1") : QStringLiteral("0");
+    if (value.is_boolean() && booleans == Booleans::digits) return value.get<bool>() ? u"1"_s : u"0"_s;
     return jsonText(value);
 }
 

@@ -54,7 +54,7 @@ std::shared_ptr<const ReverbSubscription> LaravelReverbClient::subscription(cons
 }
 
 QString LaravelReverbClient::courierTrackingChannel(const QString& companyId) {
-    return QStringLiteral("private-courier-tracking.") + companyId;
+    return u"private-courier-tracking."_s + companyId;
 }
 
 Json LaravelReverbClient::unsubscribeMessage(const QString& channel) {

@@ -19,7 +19,7 @@
 namespace tarvo {
 
 namespace {
-const QString kShipments = QStringLiteral("/api/v1/shipments");
+const QString kShipments = u"/api/v1/shipments"_s;
 
 // A path below one shipment that the shared endpoints don't name.
 QString shipmentPath(const QString& id, QLatin1String tail) {
@@ -27,7 +27,7 @@ QString shipmentPath(const QString& id, QLatin1String tail) {
 }
 
 QString zonePath(const QString& id) {
-    return QStringLiteral("/api/v1/zones/") + pathSegment(id);
+    return u"/api/v1/zones/"_s + pathSegment(id);
 }
 
 bool isBlank(const std::optional<QString>& text) {
@@ -83,8 +83,8 @@ ChunkFetcher arrayGet(LaravelTarvoBackend& backend, QString path, QString key) {
 
 QCoro::Task<QHash<QString, Json>> readSettlementStates(LaravelTarvoBackend& backend, QStringList ids) {
     QHash<QString, Json> states;
-    ChunkFetcher fetch = arrayGet(backend, QStringLiteral("/api/v1/merchants/settlement-states"),
-                                  QStringLiteral("shipment_ids"));
+    ChunkFetcher fetch = arrayGet(backend, u"/api/v1/merchants/settlement-states"_s,
+                                  u"shipment_ids"_s);
     ChunkMerger merge = [&states](const Json& answer) {
         for (const auto& row : objectList(answer)) {
             auto id = idField(row, "shipment_id");
@@ -98,7 +98,7 @@ QCoro::Task<QHash<QString, Json>> readSettlementStates(LaravelTarvoBackend& back
 
 QCoro::Task<QSet<QString>> readExistingTrackingNumbers(LaravelTarvoBackend& backend, QStringList numbers) {
     QSet<QString> existing;
-    ChunkFetcher fetch = arrayGet(backend, kShipments + QLatin1String("/existing"), QStringLiteral("tracking_numbers"));
+    ChunkFetcher fetch = arrayGet(backend, kShipments + u"/existing"_s, u"tracking_numbers"_s);
     ChunkMerger merge = [&existing](const Json& answer) {
         const auto data = answer.find("data");
         if (data == answer.end() || !data->is_object()) return;
@@ -112,8 +112,7 @@ QCoro::Task<QSet<QString>> readExistingTrackingNumbers(LaravelTarvoBackend& back
 }
 
 bool looksLikeUuid(const QString& text) {
-    static const QRegularExpression uuid(QStringLiteral(
-        "^[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}$"));
+    static const QRegularExpression uuid(u"^[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}$"_s);
     return uuid.match(text).hasMatch();
 }
 
@@ -129,7 +128,7 @@ QCoro::Task<Json> LaravelShipmentApi::fetchPage(const Json& filters) const {
 }
 
 QCoro::Task<Json> LaravelShipmentApi::fetchSummary(const Json& filters) const {
-    return awaitObjectOrWhole(backend_.get(kShipments + QLatin1String("/summary"), filtersToIndexedQuery(filters)));
+    return awaitObjectOrWhole(backend_.get(kShipments + u"/summary"_s, filtersToIndexedQuery(filters)));
 }
 
 QCoro::Task<std::optional<Json>> LaravelShipmentApi::byTracking(const QString& trackingNumber) const {
@@ -152,11 +151,11 @@ QCoro::Task<Json> LaravelShipmentApi::timeline(const QString& shipmentId, std::o
 }
 
 QCoro::Task<Json> LaravelShipmentApi::branchState(const QString& shipmentId) const {
-    return awaitObjectOrWhole(backend_.get(shipmentPath(shipmentId, QLatin1String("/branch-state"))));
+    return awaitObjectOrWhole(backend_.get(shipmentPath(shipmentId, u"/branch-state"_s)));
 }
 
 QCoro::Task<Json> LaravelShipmentApi::custody(const QString& shipmentId) const {
-    return awaitObjectOrWhole(backend_.get(shipmentPath(shipmentId, QLatin1String("/custody"))));
+    return awaitObjectOrWhole(backend_.get(shipmentPath(shipmentId, u"/custody"_s)));
 }
 
 QCoro::Task<QList<Json>> LaravelShipmentApi::attempts(const QString& shipmentId) const {
@@ -164,40 +163,40 @@ QCoro::Task<QList<Json>> LaravelShipmentApi::attempts(const QString& shipmentId)
 }
 
 QCoro::Task<Json> LaravelShipmentApi::customerLookup(const QString& phone) const {
-    return awaitObjectOrWhole(backend_.get(kShipments + QLatin1String("/customer-lookup"), QueryParams{{"phone", phone}}));
+    return awaitObjectOrWhole(backend_.get(kShipments + u"/customer-lookup"_s, QueryParams{{"phone", phone}}));
 }
 
 QCoro::Task<Json> LaravelShipmentApi::deliveryEstimate(qint64 zoneId) const {
-    return awaitObjectOrWhole(backend_.get(kShipments + QLatin1String("/delivery-estimate"),
+    return awaitObjectOrWhole(backend_.get(kShipments + u"/delivery-estimate"_s,
                                  QueryParams{{"zone_id", QString::number(zoneId)}}));
 }
 
 QCoro::Task<Json> LaravelShipmentApi::quote(const Json& parameters) const {
-    return awaitObjectOrWhole(backend_.get(QStringLiteral("/api/v1/pricing/quote"), filtersToQuoteQuery(parameters)));
+    return awaitObjectOrWhole(backend_.get(u"/api/v1/pricing/quote"_s, filtersToQuoteQuery(parameters)));
 }
 
 QCoro::Task<Json> LaravelShipmentApi::fetchDashboard() const {
-    return awaitObjectOrWhole(backend_.get(QStringLiteral("/api/v1/dashboard")));
+    return awaitObjectOrWhole(backend_.get(u"/api/v1/dashboard"_s));
 }
 
 QCoro::Task<Json> LaravelShipmentApi::courierPerformance(const QString& startDate, const QString& endDate) const {
-    return awaitObjectOrWhole(backend_.get(QStringLiteral("/api/v1/couriers/me/performance"),
+    return awaitObjectOrWhole(backend_.get(u"/api/v1/couriers/me/performance"_s,
                                  QueryParams{{"start", startDate}, {"end", endDate}}));
 }
 
 QCoro::Task<Json> LaravelShipmentApi::transactionsLike(const Json& filters) const {
-    return backend_.get(QStringLiteral("/api/v1/finance/transactions"), filtersToQuery(filters));
+    return backend_.get(u"/api/v1/finance/transactions"_s, filtersToQuery(filters));
 }
 
 QCoro::Task<Json> LaravelShipmentApi::getDeliveryPolicy() const {
-    return awaitObjectOrWhole(backend_.get(QStringLiteral("/api/v1/settings/delivery-policy")));
+    return awaitObjectOrWhole(backend_.get(u"/api/v1/settings/delivery-policy"_s));
 }
 
 QCoro::Task<QList<Json>> LaravelShipmentApi::awbPrintLogs(const std::optional<QString>& trackingNumber) const {
     QueryParams query;
-    if (trackingNumber) query.append({QStringLiteral("tracking_number"), *trackingNumber});
-    query.append({QStringLiteral("limit"), QStringLiteral("80")});
-    return awaitObjectList(backend_.get(QStringLiteral("/api/v1/awb-print-logs"), std::move(query)));
+    if (trackingNumber) query.append({u"tracking_number"_s, *trackingNumber});
+    query.append({u"limit"_s, u"80"_s});
+    return awaitObjectList(backend_.get(u"/api/v1/awb-print-logs"_s, std::move(query)));
 }
 
 QCoro::Task<QHash<QString, Json>> LaravelShipmentApi::settlementStates(const QStringList& shipmentIds) const {
@@ -211,20 +210,20 @@ QCoro::Task<QSet<QString>> LaravelShipmentApi::existingTrackingNumbers(const QSt
 QCoro::Task<Json> LaravelShipmentApi::publicTrack(const QString& trackingNumber,
                                                   const std::optional<QString>& companyCode,
                                                   const std::optional<QString>& phoneLast4) const {
-    QueryParams query{{QStringLiteral("tracking_number"), trackingNumber}};
-    if (phoneLast4) query.append({QStringLiteral("phone_last4"), *phoneLast4});
-    if (!isBlank(companyCode)) query.append({QStringLiteral("company_code"), *companyCode});
-    return awaitObjectOrWhole(backend_.get(QStringLiteral("/api/v1/public/track"), std::move(query)));
+    QueryParams query{{u"tracking_number"_s, trackingNumber}};
+    if (phoneLast4) query.append({u"phone_last4"_s, *phoneLast4});
+    if (!isBlank(companyCode)) query.append({u"company_code"_s, *companyCode});
+    return awaitObjectOrWhole(backend_.get(u"/api/v1/public/track"_s, std::move(query)));
 }
 
 QCoro::Task<Json> LaravelShipmentApi::publicTrackHistory(const QString& reference,
                                                          const std::optional<QString>& companyCode,
                                                          const QString& phoneLast4) const {
-    const auto referenceKey = looksLikeUuid(reference.trimmed()) ? QStringLiteral("shipment_id")
-                                                                 : QStringLiteral("tracking_number");
-    QueryParams query{{referenceKey, reference}, {QStringLiteral("phone_last4"), phoneLast4}};
-    if (!isBlank(companyCode)) query.append({QStringLiteral("company_code"), *companyCode});
-    return awaitObjectOrWhole(backend_.get(QStringLiteral("/api/v1/public/track/history"), std::move(query)));
+    const auto referenceKey = looksLikeUuid(reference.trimmed()) ? u"shipment_id"_s
+                                                                 : u"tracking_number"_s;
+    QueryParams query{{referenceKey, reference}, {u"phone_last4"_s, phoneLast4}};
+    if (!isBlank(companyCode)) query.append({u"company_code"_s, *companyCode});
+    return awaitObjectOrWhole(backend_.get(u"/api/v1/public/track/history"_s, std::move(query)));
 }
 
 QCoro::Task<Json> LaravelShipmentApi::create(const Json& fields) const {
@@ -241,7 +240,7 @@ QCoro::Task<Json> LaravelShipmentApi::adminUpdate(const QString& shipmentId, con
     auto body = writeFields(fields);
     if (note) body["note"] = note->toStdString();
     if (expectedStatus) body["expected_status"] = expectedStatus->toStdString();
-    return awaitObjectOrWhole(backend_.post(shipmentPath(shipmentId, QLatin1String("/admin-update")), std::move(body)));
+    return awaitObjectOrWhole(backend_.post(shipmentPath(shipmentId, u"/admin-update"_s), std::move(body)));
 }
 
 QCoro::Task<Json> LaravelShipmentApi::updateStatus(const QString& shipmentId, const QString& status,
@@ -262,7 +261,7 @@ QCoro::Task<Json> LaravelShipmentApi::overrideStatus(const QString& shipmentId, 
     body["status"] = status.toStdString();
     body["reason"] = reason.toStdString();
     if (!isBlank(adminNotes)) body["admin_notes"] = adminNotes->toStdString();
-    return awaitObjectOrWhole(backend_.post(shipmentPath(shipmentId, QLatin1String("/override")), std::move(body)));
+    return awaitObjectOrWhole(backend_.post(shipmentPath(shipmentId, u"/override"_s), std::move(body)));
 }
 
 QCoro::Task<Json> LaravelShipmentApi::recordDelivery(const QString& shipmentId, Json body,
@@ -275,13 +274,13 @@ QCoro::Task<Json> LaravelShipmentApi::recordAttempt(const QString& shipmentId, J
 }
 
 QCoro::Task<Json> LaravelShipmentApi::createOtp(const QString& shipmentId) const {
-    return awaitObjectOrWhole(backend_.post(shipmentPath(shipmentId, QLatin1String("/otp"))));
+    return awaitObjectOrWhole(backend_.post(shipmentPath(shipmentId, u"/otp"_s)));
 }
 
 QCoro::Task<Json> LaravelShipmentApi::verifyOtp(const QString& shipmentId, const QString& code) const {
     Json body = Json::object();
     body["code"] = code.toStdString();
-    return awaitObjectOrWhole(backend_.post(shipmentPath(shipmentId, QLatin1String("/otp/verify")), std::move(body)));
+    return awaitObjectOrWhole(backend_.post(shipmentPath(shipmentId, u"/otp/verify"_s), std::move(body)));
 }
 
 QCoro::Task<Json> LaravelShipmentApi::assignCourier(const QString& shipmentId, const QString& courierId,
@@ -297,29 +296,29 @@ QCoro::Task<Json> LaravelShipmentApi::unassignCourier(const QString& shipmentId)
 }
 
 QCoro::Task<Json> LaravelShipmentApi::scanByCode(Json body) const {
-    return awaitObjectOrWhole(backend_.post(kShipments + QLatin1String("/scan-by-code"), std::move(body)));
+    return awaitObjectOrWhole(backend_.post(kShipments + u"/scan-by-code"_s, std::move(body)));
 }
 
 QCoro::Task<Json> LaravelShipmentApi::redistribute(const QStringList& shipmentIds, const QString& note) const {
     Json body = Json::object();
     body["ids"] = textList(shipmentIds);
     body["note"] = note.toStdString();
-    return awaitObjectOrWhole(backend_.post(kShipments + QLatin1String("/redistribute"), std::move(body)));
+    return awaitObjectOrWhole(backend_.post(kShipments + u"/redistribute"_s, std::move(body)));
 }
 
 QCoro::Task<Json> LaravelShipmentApi::bulkDelete(const QStringList& shipmentIds, const QString& reason) const {
     Json body = Json::object();
     body["shipment_ids"] = textList(shipmentIds);
     body["reason"] = reason.toStdString();
-    return awaitObjectOrWhole(backend_.post(kShipments + QLatin1String("/bulk-delete"), std::move(body)));
+    return awaitObjectOrWhole(backend_.post(kShipments + u"/bulk-delete"_s, std::move(body)));
 }
 
 QCoro::Task<void> LaravelShipmentApi::restore(const QString& shipmentId) const {
-    return awaitAndDrop(backend_.post(shipmentPath(shipmentId, QLatin1String("/restore"))));
+    return awaitAndDrop(backend_.post(shipmentPath(shipmentId, u"/restore"_s)));
 }
 
 QCoro::Task<Json> LaravelShipmentApi::createZone(Json body) const {
-    return awaitObjectOrWhole(backend_.post(QStringLiteral("/api/v1/zones"), std::move(body)));
+    return awaitObjectOrWhole(backend_.post(u"/api/v1/zones"_s, std::move(body)));
 }
 
 QCoro::Task<Json> LaravelShipmentApi::updateZone(const QString& zoneId, Json body) const {
@@ -339,24 +338,24 @@ QCoro::Task<void> LaravelShipmentApi::deleteZone(qint64 zoneId) const {
 }
 
 QCoro::Task<Json> LaravelShipmentApi::updateDeliveryPolicy(Json policy) const {
-    return awaitObjectOrWhole(backend_.put(QStringLiteral("/api/v1/settings/delivery-policy"), std::move(policy)));
+    return awaitObjectOrWhole(backend_.put(u"/api/v1/settings/delivery-policy"_s, std::move(policy)));
 }
 
 QCoro::Task<qint64> LaravelShipmentApi::recordAwbPrints(const QList<Json>& printRecords) const {
     Json body = Json::object();
     auto& prints = body["prints"] = Json::array();
     for (const auto& record : printRecords) prints.push_back(record);
-    return awaitObjectOrWholeCount(backend_.post(QStringLiteral("/api/v1/awb-print-logs"), std::move(body)), "logged");
+    return awaitObjectOrWholeCount(backend_.post(u"/api/v1/awb-print-logs"_s, std::move(body)), "logged");
 }
 
 QCoro::Task<QString> LaravelShipmentApi::recordUploadBatch(Json body) const {
-    return awaitObjectOrWholeId(backend_.post(QStringLiteral("/api/v1/shipment-upload-batches"), std::move(body)), "id");
+    return awaitObjectOrWholeId(backend_.post(u"/api/v1/shipment-upload-batches"_s, std::move(body)), "id");
 }
 
 QCoro::Task<void> LaravelShipmentApi::markUploadBatchUploaded(const QString& batchId, bool partiallyUploaded) const {
     Json body = Json::object();
     body["partially_uploaded"] = partiallyUploaded;
-    const auto path = QStringLiteral("/api/v1/shipment-upload-batches/") + pathSegment(batchId) + QLatin1String("/uploaded");
+    const auto path = u"/api/v1/shipment-upload-batches/"_s + pathSegment(batchId) + u"/uploaded"_s;
     return awaitAndDrop(backend_.post(path, std::move(body)));
 }
 

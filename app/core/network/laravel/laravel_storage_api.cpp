@@ -40,14 +40,14 @@ struct StorageAnswer {
     // The body's "data" object; FormatError when the body is not JSON.
     Json dataObject() const {
         const std::optional<Json> decoded = decodeAnswerJson(body, contentType);
-        if (!decoded) throw FormatError(QStringLiteral("storage: the answer is not JSON"));
+        if (!decoded) throw FormatError(u"storage: the answer is not JSON"_s);
         return objectOrEmpty(*decoded);
     }
 };
 
 QUrl storageAddress(const QString& baseUrl, const QString& bucket, const char* action,
                     const std::optional<QueryParams>& query = std::nullopt) {
-    const QString path = QStringLiteral("/api/v1/storage/%1/%2").arg(pathSegment(bucket), QLatin1String(action));
+    const QString path = u"/api/v1/storage/%1/%2"_s.arg(pathSegment(bucket), QLatin1String(action));
     const std::optional<QUrl> address = laravelRequestAddress(baseUrl, path, query);
     if (!address) throw BackendApiException::offline();
     return *address;
@@ -66,7 +66,7 @@ QCoro::Task<QNetworkRequest> storageRequest(TokenStore& tokenStore, QUrl address
 // break, which would end the header, is refused.
 QByteArray fileDisposition(const QString& fileName) {
     if (fileName.contains(u'\r') || fileName.contains(u'\n'))
-        throw FormatError(QStringLiteral("upload: the file name holds a line break"));
+        throw FormatError(u"upload: the file name holds a line break"_s);
     QByteArray quoted = fileName.toUtf8();
     quoted.replace('\\', "\\\\").replace('"', "\\\"");
     return "form-data; name=\"file\"; filename=\"" + quoted + '"';
@@ -122,29 +122,29 @@ QCoro::Task<QString> LaravelStorageApi::upload(QString bucket, QByteArray bytes,
     };
     const StorageAnswer answer = co_await exchange(std::move(send), limits.uploadHead, limits.uploadBody);
     if (!answer.succeeded())
-        throw StateError(QStringLiteral("upload failed: %1 %2").arg(answer.status).arg(QString::fromUtf8(answer.body)));
+        throw StateError(u"upload failed: %1 %2"_s.arg(answer.status).arg(QString::fromUtf8(answer.body)));
     const QString path = idField(answer.dataObject(), "path");
-    if (path.isEmpty()) throw StateError(QStringLiteral("upload: missing path"));
+    if (path.isEmpty()) throw StateError(u"upload: missing path"_s);
     co_return path;
 }
 
 QCoro::Task<QString> LaravelStorageApi::signedUrl(QString bucket, QString path, int expiresSeconds) {
-    const QueryParams query{{QStringLiteral("path"), path}, {QStringLiteral("expires"), QString::number(expiresSeconds)}};
+    const QueryParams query{{u"path"_s, path}, {u"expires"_s, QString::number(expiresSeconds)}};
     const QUrl address = storageAddress(backend_.baseUrl(), bucket, "sign", query);
     const milliseconds limit = limits_.sign;
     const QNetworkRequest request = co_await storageRequest(backend_.tokenStore(), address);
 
     SendRequest send = [&request](QNetworkAccessManager& network) { return network.get(request); };
     const StorageAnswer answer = co_await exchange(std::move(send), limit, std::nullopt);
-    if (!answer.succeeded()) throw StateError(QStringLiteral("sign failed: %1").arg(answer.status));
+    if (!answer.succeeded()) throw StateError(u"sign failed: %1"_s.arg(answer.status));
     const QString url = idField(answer.dataObject(), "url");
-    if (url.isEmpty()) throw StateError(QStringLiteral("sign: missing url"));
+    if (url.isEmpty()) throw StateError(u"sign: missing url"_s);
     co_return url;
 }
 
 QCoro::Task<QString> LaravelStorageApi::displayUrl(QString value) {
-    if (value.startsWith(QStringLiteral("http"))) co_return value;
-    co_return co_await signedUrl(QStringLiteral("feedback_attachments"), std::move(value));
+    if (value.startsWith(u"http"_s)) co_return value;
+    co_return co_await signedUrl(u"feedback_attachments"_s, std::move(value));
 }
 
 }  // namespace tarvo

@@ -32,14 +32,14 @@ std::optional<BackendApiException::FieldErrors> fieldErrorsOf(const Json& body) 
 
 QString defaultMessageForStatus(int status) {
     switch (status) {
-    case 400: return QStringLiteral("فيه حاجة غلط في البيانات. راجعها وجرب تاني.");
-    case 401: return QStringLiteral("انتهت الجلسة. سجل دخول تاني.");
-    case 403: return QStringLiteral("مش معاك صلاحية تعمل ده.");
-    case 404: return QStringLiteral("اللي بتدور عليه مش موجود.");
-    case 409: return QStringLiteral("البيانات اتغيرت. حدث الصفحة وجرب تاني.");
-    case 422: return QStringLiteral("راجع الخانات المطلوبة وجرب تاني.");
-    case 429: return QStringLiteral("طلبات كتير ورا بعض. استنى شوية وجرب تاني.");
-    default: return QStringLiteral("حصلت مشكلة. جرب تاني.");
+    case 400: return u"فيه حاجة غلط في البيانات. راجعها وجرب تاني."_s;
+    case 401: return u"انتهت الجلسة. سجل دخول تاني."_s;
+    case 403: return u"مش معاك صلاحية تعمل ده."_s;
+    case 404: return u"اللي بتدور عليه مش موجود."_s;
+    case 409: return u"البيانات اتغيرت. حدث الصفحة وجرب تاني."_s;
+    case 422: return u"راجع الخانات المطلوبة وجرب تاني."_s;
+    case 429: return u"طلبات كتير ورا بعض. استنى شوية وجرب تاني."_s;
+    default: return u"حصلت مشكلة. جرب تاني."_s;
     }
 }
 
@@ -52,7 +52,7 @@ BackendApiException mapLaravelError(const Json& body, std::optional<QString> req
     if (!requestId)
         if (const Json* bodyRequestId = member(body, "request_id")) requestId = jsonText(*bodyRequestId);
 
-    return {status,        QStringLiteral("http_%1").arg(status), message, fieldErrorsOf(body),
+    return {status,        u"http_%1"_s.arg(status), message, fieldErrorsOf(body),
             std::move(requestId), false, false};
 }
 

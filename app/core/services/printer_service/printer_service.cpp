@@ -2,9 +2,9 @@
 
 #include "core/printing/printing_log.h"
 #include "core/router/root_navigator_key.h"
-#include "core/widgets/full_screen_page.h"
-#include "core/widgets/pdf_document_preview.h"
-#include "core/widgets/print_preview_scaffold.h"
+#include "core/widgets/page_frame/full_screen_page.h"
+#include "core/widgets/print/pdf_document_preview.h"
+#include "core/widgets/print/print_preview_scaffold.h"
 #include "framework/async/launch.h"
 #include "framework/platform/platform_registrar.h"
 #include "framework/platform/printing_plugin.h"

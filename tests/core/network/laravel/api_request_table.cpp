@@ -19,7 +19,7 @@ void expectApiRequests(const QList<ApiRequestCase>& cases) {
         SCOPED_TRACE(c.name);
         FakeBackend backend;
         backend.onPrefix("*", "/").reply(200, c.answer);
-        LaravelTarvoBackend client(backend.baseUrl(), std::make_shared<InMemoryTokenStore>(QStringLiteral("tok")),
+        LaravelTarvoBackend client(backend.baseUrl(), std::make_shared<InMemoryTokenStore>(u"tok"_s),
                                    std::chrono::seconds(30));
         const auto result = waitForTask(c.call(client));
         if (backend.requests().size() != 1) {

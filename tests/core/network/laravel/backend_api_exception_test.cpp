@@ -15,12 +15,12 @@ TEST(BackendApiException, TextFormHoldsCodeStatusAndRequestIdOnly) {
         {BackendApiException::timeout(), "BackendApiException(timeout, status=null, requestId=null)"},
         {BackendApiException::offline(), "BackendApiException(offline, status=null, requestId=null)"},
         {BackendApiException::staleSession(), "BackendApiException(stale_session, status=null, requestId=null)"},
-        {BackendApiException::invalidResponse(200, QStringLiteral("r-1")),
+        {BackendApiException::invalidResponse(200, u"r-1"_s),
          "BackendApiException(invalid_response, status=200, requestId=r-1)"},
         {BackendApiException(422, "http_422", "secret server words Bearer tok",
                              BackendApiException::FieldErrors{{"password", {"hunter2"}}}, std::nullopt, false, false),
          "BackendApiException(http_422, status=422, requestId=null)"},
-        {BackendApiException(500, "http_500", "m", std::nullopt, QStringLiteral("%1 %2"), false, false),
+        {BackendApiException(500, "http_500", "m", std::nullopt, u"%1 %2"_s, false, false),
          "BackendApiException(http_500, status=500, requestId=%1 %2)"},
     };
     for (const auto& c : cases) {

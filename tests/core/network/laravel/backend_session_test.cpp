@@ -39,11 +39,11 @@ TEST_F(BackendSessionTest, SeedMeTakesThePayloadAlwaysAndTheUserOnlyWithAnId) {
     const Case cases[] = {
         {"user without id keeps the previous user", true,
          R"({"user":{"email":"b@x.test","tenant":{"business_mode":"seller","linehaul_sacks":true}}})",
-         Expected{"7", QStringLiteral("a@x.test"), profileRow}, true, true},
+         Expected{"7", u"a@x.test"_s, profileRow}, true, true},
         {"same id keeps the profile and takes the new email", true, R"({"user":{"id":7,"email":"new@x.test"}})",
-         Expected{"7", QStringLiteral("new@x.test"), profileRow}, false, false},
+         Expected{"7", u"new@x.test"_s, profileRow}, false, false},
         {"another id does not inherit the profile", true, R"({"id":"8","email":"c@x.test"})",
-         Expected{"8", QStringLiteral("c@x.test"), std::nullopt}, false, false},
+         Expected{"8", u"c@x.test"_s, std::nullopt}, false, false},
         {"fields of the answer itself when user is no object", false,
          R"({"user":"x","id":"9","tenant":{"business_mode":"seller"}})", Expected{"9", std::nullopt, std::nullopt},
          true, false},
@@ -51,14 +51,14 @@ TEST_F(BackendSessionTest, SeedMeTakesThePayloadAlwaysAndTheUserOnlyWithAnId) {
          false},
         {"empty id leaves no user", false, R"({"id":"","email":"d@x.test"})", std::nullopt, false, false},
         {"null id keeps the previous user", true, R"({"id":null})",
-         Expected{"7", QStringLiteral("a@x.test"), profileRow}, false, false},
-        {"an answer of another shape", true, R"([1,2])", Expected{"7", QStringLiteral("a@x.test"), profileRow},
+         Expected{"7", u"a@x.test"_s, profileRow}, false, false},
+        {"an answer of another shape", true, R"([1,2])", Expected{"7", u"a@x.test"_s, profileRow},
          false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         session().clear();
-        if (c.seededBefore) session().seed(QStringLiteral("7"), QStringLiteral("a@x.test"), profileRow);
+        if (c.seededBefore) session().seed(u"7"_s, u"a@x.test"_s, profileRow);
         const auto me = Json::parse(c.me);
         session().seedMe(me);
         EXPECT_EQ(session().payload(), me);
@@ -74,12 +74,12 @@ TEST_F(BackendSessionTest, SeedMeTakesThePayloadAlwaysAndTheUserOnlyWithAnId) {
 }
 
 TEST_F(BackendSessionTest, SeedReplacesTheUserAndLeavesPayloadAndSwitchesAlone) {
-    session().seed(QStringLiteral("7"), QStringLiteral("a@x.test"), profileRow);
+    session().seed(u"7"_s, u"a@x.test"_s, profileRow);
     const auto me = Json::parse(R"({"user":{"id":"7","tenant":{"business_mode":"seller","linehaul_sacks":true}}})");
     session().seedMe(me);
-    session().seed(QStringLiteral("7"), std::nullopt, std::nullopt);
+    session().seed(u"7"_s, std::nullopt, std::nullopt);
     ASSERT_TRUE(session().user().has_value());
-    EXPECT_EQ(session().user()->id, QStringLiteral("7"));
+    EXPECT_EQ(session().user()->id, u"7"_s);
     EXPECT_EQ(session().user()->email, std::nullopt);
     EXPECT_EQ(session().user()->profile, std::nullopt);
     EXPECT_EQ(session().payload(), me);

@@ -88,8 +88,8 @@ TEST(LaravelAnswerShapes, IdFieldIsTheTextFormOfTheField) {
         QString id;
     };
     const Case cases[] = {
-        {R"({"id": "b7f3"})", QStringLiteral("b7f3")}, {R"({"id": 42})", QStringLiteral("42")},
-        {R"({"id": 2.5})", QStringLiteral("2.5")},     {R"({"id": true})", QStringLiteral("true")},
+        {R"({"id": "b7f3"})", u"b7f3"_s}, {R"({"id": 42})", u"42"_s},
+        {R"({"id": 2.5})", u"2.5"_s},     {R"({"id": true})", u"true"_s},
         {R"({})", QString()},                          {R"({"id": null})", QString()},
     };
     for (const auto& c : cases) {

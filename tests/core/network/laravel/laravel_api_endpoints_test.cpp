@@ -35,14 +35,14 @@ const NamedBuilder kBuilders[] = {
 
 // The path of "42" with the id's place holding `segment` instead.
 QString withSegment(const NamedBuilder& builder, const QString& segment) {
-    return QString::fromLatin1(builder.pathOf42).replace(QLatin1String("/42"), QLatin1Char('/') + segment);
+    return QString::fromLatin1(builder.pathOf42).replace(u"/42"_s, QLatin1Char('/') + segment);
 }
 }  // namespace
 
 TEST(LaravelApiEndpoints, EveryBuilderPutsTheIdBetweenItsFixedSegments) {
     for (const auto& builder : kBuilders) {
         SCOPED_TRACE(builder.name);
-        EXPECT_EQ(builder.build(QStringLiteral("42")), QString::fromLatin1(builder.pathOf42));
+        EXPECT_EQ(builder.build(u"42"_s), QString::fromLatin1(builder.pathOf42));
     }
 }
 
@@ -52,12 +52,12 @@ TEST(LaravelApiEndpoints, AnIdIsEncodedAsExactlyOneSegment) {
         QString segment;
     };
     const Case cases[] = {
-        {QStringLiteral("a/b"), QStringLiteral("a%2Fb")},
-        {QStringLiteral("x?y#z %"), QStringLiteral("x%3Fy%23z%20%25")},
-        {QStringLiteral("../admin"), QStringLiteral("..%2Fadmin")},
-        {QStringLiteral("شحنة"), QStringLiteral("%D8%B4%D8%AD%D9%86%D8%A9")},
-        {QStringLiteral("AWB-1_2.3~x"), QStringLiteral("AWB-1_2.3~x")},
-        {QStringLiteral("..."), QStringLiteral("...")},
+        {u"a/b"_s, u"a%2Fb"_s},
+        {u"x?y#z %"_s, u"x%3Fy%23z%20%25"_s},
+        {u"../admin"_s, u"..%2Fadmin"_s},
+        {u"شحنة"_s, u"%D8%B4%D8%AD%D9%86%D8%A9"_s},
+        {u"AWB-1_2.3~x"_s, u"AWB-1_2.3~x"_s},
+        {u"..."_s, u"..."_s},
     };
     for (const auto& builder : kBuilders) {
         for (const auto& c : cases) {
@@ -65,7 +65,7 @@ TEST(LaravelApiEndpoints, AnIdIsEncodedAsExactlyOneSegment) {
             const auto path = builder.build(c.id);
             EXPECT_EQ(path, withSegment(builder, c.segment));
             // The client parses the joined text as an address: nothing may turn into a query or fragment.
-            const QUrl url(QStringLiteral("https://backend.test") + path);
+            const QUrl url(u"https://backend.test"_s + path);
             EXPECT_TRUE(url.isValid());
             EXPECT_FALSE(url.hasQuery());
             EXPECT_FALSE(url.hasFragment());
@@ -82,8 +82,8 @@ TEST(LaravelApiEndpoints, AnEmptyIdNamesTheCollectionOnlyWhereTheIdEndsThePath) 
         else
             EXPECT_THROW(builder.build(QString()), InvalidPathSegment);
     }
-    EXPECT_EQ(LaravelApiEndpoints::shipment(QString()), QStringLiteral("/api/v1/shipments/"));
-    EXPECT_EQ(LaravelApiEndpoints::runsheet(QString()), QStringLiteral("/api/v1/runsheets/"));
+    EXPECT_EQ(LaravelApiEndpoints::shipment(QString()), u"/api/v1/shipments/"_s);
+    EXPECT_EQ(LaravelApiEndpoints::runsheet(QString()), u"/api/v1/runsheets/"_s);
 }
 
 TEST(LaravelApiEndpoints, DotSegmentsAreRefusedByEveryBuilder) {
@@ -103,8 +103,8 @@ TEST(LaravelApiEndpoints, DotSegmentsAreRefusedByEveryBuilder) {
 TEST(LaravelPath, PathSegmentRefusesAnEmptyIdAndTrailingSegmentKeepsIt) {
     EXPECT_THROW(pathSegment(QString()), InvalidPathSegment);
     EXPECT_EQ(trailingPathSegment(QString()), QString());
-    EXPECT_THROW(trailingPathSegment(QStringLiteral("..")), InvalidPathSegment);
-    EXPECT_EQ(trailingPathSegment(QStringLiteral("a b")), QStringLiteral("a%20b"));
+    EXPECT_THROW(trailingPathSegment(u".."_s), InvalidPathSegment);
+    EXPECT_EQ(trailingPathSegment(u"a b"_s), u"a%20b"_s);
     // Callers can tell a refused id from other failures yet catch it as a bad argument.
-    EXPECT_THROW(pathSegment(QStringLiteral(".")), std::invalid_argument);
+    EXPECT_THROW(pathSegment(u"."_s), std::invalid_argument);
 }

@@ -30,7 +30,7 @@ QCoro::Task<Json> asJson(QCoro::Task<void> task) {
     co_return Json();
 }
 
-QString tokenIn(TokenStore& store) { return waitForTask(store.readToken()).value_or(QStringLiteral("<none>")); }
+QString tokenIn(TokenStore& store) { return waitForTask(store.readToken()).value_or(u"<none>"_s); }
 
 // The session is process-wide: every test starts and ends with it cleared.
 class LaravelAuthApiTest : public LaravelBackendTest {
@@ -38,7 +38,7 @@ protected:
     void SetUp() override { session().clear(); }
     void TearDown() override { session().clear(); }
     static BackendSession& session() { return BackendSession::instance(); }
-    QString sessionUserId() const { return session().user() ? session().user()->id : QStringLiteral("<none>"); }
+    QString sessionUserId() const { return session().user() ? session().user()->id : u"<none>"_s; }
 
     LaravelAuthApi api{client};
 };
@@ -115,7 +115,7 @@ TEST_F(LaravelAuthApiTest, EveryMethodSendsItsRequestAndUnwrapsItsAnswer) {
         // A backend of its own per case: a scripted answer repeats, and several methods share a path.
         FakeBackend server;
         server.onPrefix("*", "/").reply(200, c.answer);
-        LaravelTarvoBackend rest(server.baseUrl(), std::make_shared<InMemoryTokenStore>(QStringLiteral("tok")),
+        LaravelTarvoBackend rest(server.baseUrl(), std::make_shared<InMemoryTokenStore>(u"tok"_s),
                                  std::chrono::seconds(30));
         LaravelAuthApi caseApi(rest);
 
@@ -161,7 +161,7 @@ TEST_F(LaravelAuthApiTest, LoginStoresTheTokenAndSeedsTheSessionWithTheUser) {
         session().clear();
         FakeBackend server;
         server.on("POST", "/api/v1/auth/login").reply(200, c.answer);
-        auto tokens = std::make_shared<InMemoryTokenStore>(QStringLiteral("old"));
+        auto tokens = std::make_shared<InMemoryTokenStore>(u"old"_s);
         LaravelTarvoBackend rest(server.baseUrl(), tokens, std::chrono::seconds(30));
 
         waitForTask(LaravelAuthApi(rest).login("acme", "sara@x.io", "pw"));
@@ -226,7 +226,7 @@ TEST_F(LaravelAuthApiTest, LogoutClearsTokenAndSessionAlsoWhenTheBackendIsUnreac
         SCOPED_TRACE(c.name);
         FakeBackend server;
         server.on("POST", "/api/v1/auth/logout").reply(c.reply);
-        auto tokens = std::make_shared<InMemoryTokenStore>(QStringLiteral("tok"));
+        auto tokens = std::make_shared<InMemoryTokenStore>(u"tok"_s);
         LaravelTarvoBackend rest(server.baseUrl(), tokens, std::chrono::seconds(30));
         session().seedMe(Json::parse(R"({"id":"u1"})"));
 
@@ -249,7 +249,7 @@ TEST_F(LaravelAuthApiTest, LogoutLeavesATokenThatAnotherSignInStoredMeanwhile) {
 
     auto logout = api.logout();
     ASSERT_TRUE(backend.waitForRequest(1));
-    waitForTask(store->writeToken(QStringLiteral("new")));
+    waitForTask(store->writeToken(u"new"_s));
     session().seedMe(Json::parse(R"({"id":"u2"})"));
     gate.release();
 

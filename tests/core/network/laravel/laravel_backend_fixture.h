@@ -29,12 +29,12 @@ inline void PrintTo(const BackendApiException& error, std::ostream* os) {
 // the limit build their own client with a tiny one.
 class LaravelBackendTest : public ::testing::Test {
 protected:
-    std::shared_ptr<InMemoryTokenStore> store = std::make_shared<InMemoryTokenStore>(QStringLiteral("tok"));
+    std::shared_ptr<InMemoryTokenStore> store = std::make_shared<InMemoryTokenStore>(u"tok"_s);
     FakeBackend backend;
     LaravelTarvoBackend client{backend.baseUrl(), store, std::chrono::seconds(30)};
 
     // A path of its own for each case of a table: answers scripted for one path queue up.
-    static QString casePath(const char* stem, int index) { return QStringLiteral("/api/v1/%1/%2").arg(stem).arg(index); }
+    static QString casePath(const char* stem, int index) { return u"/api/v1/%1/%2"_s.arg(stem).arg(index); }
 
     // The error the call ends with; nothing when it succeeds.
     template <typename T>

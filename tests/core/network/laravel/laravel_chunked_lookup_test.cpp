@@ -19,17 +19,17 @@ QStringList trackingNumbersWithNoise() {
     QStringList values;
     int blanks = 0;
     for (int k = 0; k < 400; ++k) {
-        const auto number = QStringLiteral("AWB-%1").arg(k);
-        values << (k % 7 == 0 ? QStringLiteral("  %1 ").arg(number) : number);
-        if (k % 20 == 19) values << QStringLiteral(" AWB-%1").arg(k - 10);
-        if (k % 13 == 0 && blanks < 30) values << QStringList{QString(), QStringLiteral("   "), QStringLiteral("\t")}[blanks++ % 3];
+        const auto number = u"AWB-%1"_s.arg(k);
+        values << (k % 7 == 0 ? u"  %1 "_s.arg(number) : number);
+        if (k % 20 == 19) values << u" AWB-%1"_s.arg(k - 10);
+        if (k % 13 == 0 && blanks < 30) values << QStringList{QString(), u"   "_s, u"\t"_s}[blanks++ % 3];
     }
     return values;
 }
 
 QStringList numbersFrom(int first, int count) {
     QStringList numbers;
-    for (int k = first; k < first + count; ++k) numbers << QStringLiteral("AWB-%1").arg(k);
+    for (int k = first; k < first + count; ++k) numbers << u"AWB-%1"_s.arg(k);
     return numbers;
 }
 

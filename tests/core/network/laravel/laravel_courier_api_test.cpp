@@ -35,7 +35,7 @@ TEST(LaravelCourierApi, EachMethodSendsItsRequestAndShapesTheAnswer) {
          "GET", "/api/v1/couriers/locations", "company_id=co7&active=true&limit=120", "", kRowsAnswer, kRows},
         {"locations without filters", [](auto& b) { return resultJson(api(b).locations()); }, "GET",
          "/api/v1/couriers/locations", "", "", R"({"data": {"rows": []}})", "[]"},
-        {"directory of one company", [](auto& b) { return resultJson(api(b).directory(QStringLiteral("co7"))); }, "GET",
+        {"directory of one company", [](auto& b) { return resultJson(api(b).directory(u"co7"_s)); }, "GET",
          "/api/v1/couriers", "company_id=co7", "", kRowsAnswer, kRows},
         {"directory of every company, bare list answer", [](auto& b) { return resultJson(api(b).directory()); }, "GET",
          "/api/v1/couriers", "", "", R"([{"id": "c9"}, 4])", R"([{"id": "c9"}])"},

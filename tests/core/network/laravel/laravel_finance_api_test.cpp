@@ -64,12 +64,12 @@ TEST(LaravelFinanceApi, EachMethodSendsItsRequestAndShapesTheAnswer) {
          "/api/v1/finance/cod-report", "courier_id=c1", "", kObjectAnswer, kObject},
         {"accountingPrintReports",
          [](auto& b) {
-             return resultJson(api(b).accountingPrintReports(QStringLiteral("2026-12-01"), QStringLiteral("2026-12-14")));
+             return resultJson(api(b).accountingPrintReports(u"2026-12-01"_s, u"2026-12-14"_s));
          },
          "GET", "/api/v1/reports/accounting-print", "start_date=2026-12-01&end_date=2026-12-14", "", kObjectAnswer,
          kObject},
         {"executiveKpis",
-         [](auto& b) { return resultJson(api(b).executiveKpis(QStringLiteral("2026-01-01"), QStringLiteral("2026-12-31"))); },
+         [](auto& b) { return resultJson(api(b).executiveKpis(u"2026-01-01"_s, u"2026-12-31"_s)); },
          "GET", "/api/v1/reports/executive-kpis", "start_date=2026-01-01&end_date=2026-12-31", "", kObjectAnswer, kObject},
 
         // Transactions, invoices and merchant settlement.
@@ -78,24 +78,24 @@ TEST(LaravelFinanceApi, EachMethodSendsItsRequestAndShapesTheAnswer) {
         {"invoices", [](auto& b) { return resultJson(api(b).invoices(Json{{"status", "draft"}})); }, "GET",
          "/api/v1/invoices", "status=draft", "", kObjectAnswer, kObject},
         {"invoice without filters sends no query",
-         [](auto& b) { return resultJson(api(b).invoice(QStringLiteral("inv/7 a"))); }, "GET",
+         [](auto& b) { return resultJson(api(b).invoice(u"inv/7 a"_s)); }, "GET",
          "/api/v1/invoices/inv%2F7%20a", "", "", kObjectAnswer, kObject},
         {"invoice with filters",
-         [](auto& b) { return resultJson(api(b).invoice(QStringLiteral("inv7"), Json{{"include", "lines"}})); }, "GET",
+         [](auto& b) { return resultJson(api(b).invoice(u"inv7"_s, Json{{"include", "lines"}})); }, "GET",
          "/api/v1/invoices/inv7", "include=lines", "", kObjectAnswer, kObject},
         {"generateInvoice",
          [](auto& b) { return resultJson(api(b).generateInvoice(Json{{"merchant_id", "m1"}, {"period_end", "2026-12-14"}})); },
          "POST", "/api/v1/invoices", "", R"({"merchant_id": "m1", "period_end": "2026-12-14"})", kObjectAnswer, kObject},
         {"confirmInvoice sends an empty object",
-         [](auto& b) { return resultJson(api(b).confirmInvoice(QStringLiteral("inv7"))); }, "POST",
+         [](auto& b) { return resultJson(api(b).confirmInvoice(u"inv7"_s)); }, "POST",
          "/api/v1/invoices/inv7/confirm", "", "{}", kObjectAnswer, kObject},
         {"payoutInvoice",
-         [](auto& b) { return resultJson(api(b).payoutInvoice(QStringLiteral("inv7"), Json{{"method", "bank"}, {"amount", 900}})); },
+         [](auto& b) { return resultJson(api(b).payoutInvoice(u"inv7"_s, Json{{"method", "bank"}, {"amount", 900}})); },
          "POST", "/api/v1/invoices/inv7/payout", "", R"({"method": "bank", "amount": 900})", kObjectAnswer, kObject},
         {"settlementPreview",
          [](auto& b) {
-             return resultJson(api(b).settlementPreview(QStringLiteral("m1"), QStringLiteral("2026-12-01"),
-                                                        QStringLiteral("2026-12-14")));
+             return resultJson(api(b).settlementPreview(u"m1"_s, u"2026-12-01"_s,
+                                                        u"2026-12-14"_s));
          },
          "GET", "/api/v1/merchants/m1/settlement-preview", "period_start=2026-12-01&period_end=2026-12-14", "",
          kObjectAnswer, kObject},
@@ -103,41 +103,41 @@ TEST(LaravelFinanceApi, EachMethodSendsItsRequestAndShapesTheAnswer) {
          [](auto& b) { return resultJson(api(b).settleDebt(Json{{"merchant_id", "m1"}, {"amount", 150}}, QString())); },
          "POST", "/api/v1/merchant-debt-settlements", "", R"({"merchant_id": "m1", "amount": 150})", kObjectAnswer,
          kObject},
-        {"receivables", [](auto& b) { return resultJson(api(b).receivables(QStringLiteral("m1"))); }, "GET",
+        {"receivables", [](auto& b) { return resultJson(api(b).receivables(u"m1"_s)); }, "GET",
          "/api/v1/merchants/m1/receivables", "", "", kObjectAnswer, kObject},
 
         // Couriers' money.
         {"settlementPage", [](auto& b) { return resultJson(api(b).settlementPage(Json{{"courier_id", "c1"}})); }, "GET",
          "/api/v1/courier-settlements", "courier_id=c1", "", kObjectAnswer, kObject},
-        {"runsheetSettlement", [](auto& b) { return resultJson(api(b).runsheetSettlement(QStringLiteral("rs4"))); },
+        {"runsheetSettlement", [](auto& b) { return resultJson(api(b).runsheetSettlement(u"rs4"_s)); },
          "GET", "/api/v1/runsheets/rs4/settlement", "", "", kObjectAnswer, kObject},
         {"runsheetDigitalCollections keeps only the objects",
-         [](auto& b) { return resultJson(api(b).runsheetDigitalCollections(QStringLiteral("rs4"))); }, "GET",
+         [](auto& b) { return resultJson(api(b).runsheetDigitalCollections(u"rs4"_s)); }, "GET",
          "/api/v1/runsheets/rs4/digital-collections", "", "", kRowsAnswer, kRows},
         {"runsheetDigitalCollections of a bare list answer",
-         [](auto& b) { return resultJson(api(b).runsheetDigitalCollections(QStringLiteral("rs4"))); }, "GET",
+         [](auto& b) { return resultJson(api(b).runsheetDigitalCollections(u"rs4"_s)); }, "GET",
          "/api/v1/runsheets/rs4/digital-collections", "", "", R"([{"id": "d1"}, 3])", R"([{"id": "d1"}])"},
         {"verifyDigitalCollection without a reason",
          [](auto& b) {
-             return resultJson(api(b).verifyDigitalCollection(QStringLiteral("dc1"), QStringLiteral("approve"), std::nullopt));
+             return resultJson(api(b).verifyDigitalCollection(u"dc1"_s, u"approve"_s, std::nullopt));
          },
          "POST", "/api/v1/courier-collections/dc1/verify-digital", "", R"({"decision": "approve"})", kObjectAnswer,
          kObject},
         {"verifyDigitalCollection with a reason of spaces only sends the decision alone",
          [](auto& b) {
              return resultJson(
-                 api(b).verifyDigitalCollection(QStringLiteral("dc1"), QStringLiteral("reject"), QStringLiteral("   ")));
+                 api(b).verifyDigitalCollection(u"dc1"_s, u"reject"_s, u"   "_s));
          },
          "POST", "/api/v1/courier-collections/dc1/verify-digital", "", R"({"decision": "reject"})", kObjectAnswer,
          kObject},
         {"verifyDigitalCollection trims the reason",
          [](auto& b) {
-             return resultJson(api(b).verifyDigitalCollection(QStringLiteral("dc1"), QStringLiteral("reject"),
-                                                              QStringLiteral("  المبلغ ناقص \n")));
+             return resultJson(api(b).verifyDigitalCollection(u"dc1"_s, u"reject"_s,
+                                                              u"  المبلغ ناقص \n"_s));
          },
          "POST", "/api/v1/courier-collections/dc1/verify-digital", "",
          R"({"decision": "reject", "reason": "المبلغ ناقص"})", kObjectAnswer, kObject},
-        {"cashPosition", [](auto& b) { return resultJson(api(b).cashPosition(QStringLiteral("c1"))); }, "GET",
+        {"cashPosition", [](auto& b) { return resultJson(api(b).cashPosition(u"c1"_s)); }, "GET",
          "/api/v1/couriers/c1/cash-position", "", "", kObjectAnswer, kObject},
         {"receipts", [](auto& b) { return resultJson(api(b).receipts(Json{{"courier_id", "c1"}})); }, "GET",
          "/api/v1/courier-receipts", "courier_id=c1", "", kRowsAnswer, kRows},
@@ -153,11 +153,11 @@ TEST(LaravelFinanceApi, EachMethodSendsItsRequestAndShapesTheAnswer) {
          [](auto& b) { return resultJson(api(b).requestWithdrawal(Json{{"amount", 250}}, QString())); }, "POST",
          "/api/v1/withdrawals", "", R"({"amount": 250})", kObjectAnswer, kObject},
         {"withdrawalAction approves with an empty object",
-         [](auto& b) { return resultJson(api(b).withdrawalAction(QStringLiteral("w9"))); }, "POST",
+         [](auto& b) { return resultJson(api(b).withdrawalAction(u"w9"_s)); }, "POST",
          "/api/v1/withdrawals/w9/approve", "", "{}", kObjectAnswer, kObject},
 
         // Pricing rules and sales.
-        {"pricingRules of a single page", [](auto& b) { return resultJson(api(b).pricingRules(QStringLiteral("m1"))); },
+        {"pricingRules of a single page", [](auto& b) { return resultJson(api(b).pricingRules(u"m1"_s)); },
          "GET", "/api/v1/pricing/rules", "merchant_id=m1&per_page=100&page=1", "",
          R"({"data": [{"id": "r1", "amount": 90}, "not a row", {"id": "r2"}]})", kRows},
         {"storePricingRule", [](auto& b) { return resultJson(api(b).storePricingRule(Json{{"zone_id", 3}, {"price", 45.5}})); },
@@ -183,15 +183,15 @@ TEST_F(LaravelFinanceApiTest, OnlyExpensesDebtSettlementsAndWithdrawalRequestsCa
     };
     const Case cases[] = {
         {"recordExpense",
-         [](const auto& finance) { return finance.recordExpense(Json::parse(kExpenseBody), QStringLiteral("exp-41")); },
+         [](const auto& finance) { return finance.recordExpense(Json::parse(kExpenseBody), u"exp-41"_s); },
          "/api/v1/expenses", "exp-41"},
         {"settleDebt",
-         [](const auto& finance) { return finance.settleDebt(Json{{"amount", 150}}, QStringLiteral("debt-9")); },
+         [](const auto& finance) { return finance.settleDebt(Json{{"amount", 150}}, u"debt-9"_s); },
          "/api/v1/merchant-debt-settlements", "debt-9"},
         {"requestWithdrawal",
-         [](const auto& finance) { return finance.requestWithdrawal(Json{{"amount", 250}}, QStringLiteral("wd-3")); },
+         [](const auto& finance) { return finance.requestWithdrawal(Json{{"amount", 250}}, u"wd-3"_s); },
          "/api/v1/withdrawals", "wd-3"},
-        {"withdrawalAction", [](const auto& finance) { return finance.withdrawalAction(QStringLiteral("w9")); },
+        {"withdrawalAction", [](const auto& finance) { return finance.withdrawalAction(u"w9"_s); },
          "/api/v1/withdrawals/w9/approve", ""},
         {"closeDay", [](const auto& finance) { return finance.closeDay(Json::object()); }, "/api/v1/accounting-closings", ""},
         {"issueReceipt", [](const auto& finance) { return finance.issueReceipt(Json::object()); },
@@ -233,7 +233,7 @@ TEST_F(LaravelFinanceApiTest, PricingRulesReadsPagesInOrderUpToTheLastPageOrTheC
         for (int page = 0; page < c.expectedPages; ++page) route.reply(200, rulesPage(page * 100, 100, c.lastPage));
         LaravelTarvoBackend caseClient(caseBackend.baseUrl(), store, std::chrono::seconds(30));
 
-        const auto rules = waitForTask(LaravelFinanceApi(caseClient).pricingRules(QStringLiteral("m 1")));
+        const auto rules = waitForTask(LaravelFinanceApi(caseClient).pricingRules(u"m 1"_s));
 
         ASSERT_EQ(caseBackend.requests().size(), c.expectedPages);
         for (int page = 1; page <= c.expectedPages; ++page) {
@@ -254,7 +254,7 @@ TEST_F(LaravelFinanceApiTest, PricingRulesGathersTheRowsOfEveryPage) {
         .reply(200, R"({"data": [7, "x"], "last_page": "3"})")
         .reply(200, rulesPage(100, 130, R"("3")"));
 
-    const auto rules = waitForTask(LaravelFinanceApi(client).pricingRules(QStringLiteral("m1")));
+    const auto rules = waitForTask(LaravelFinanceApi(client).pricingRules(u"m1"_s));
 
     ASSERT_EQ(backend.requests().size(), 3);
     EXPECT_EQ(backend.requests()[2].rawQueryString, "merchant_id=m1&per_page=100&page=3");
@@ -268,7 +268,7 @@ TEST_F(LaravelFinanceApiTest, AFailingPageEndsPricingRulesWithItsFailure) {
         .reply(200, rulesPage(0, 100, "4"))
         .reply(503, R"({"message": "down", "request_id": "rq-1"})");
 
-    const auto failure = failureOf(LaravelFinanceApi(client).pricingRules(QStringLiteral("m1")));
+    const auto failure = failureOf(LaravelFinanceApi(client).pricingRules(u"m1"_s));
 
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->code(), "http_503");
@@ -280,11 +280,11 @@ TEST_F(LaravelFinanceApiTest, BackendFailuresReachTheCallerUnchanged) {
         .reply(422, R"({"message": "الرصيد غير كاف", "errors": {"amount": ["too large"]}})");
 
     const auto failure =
-        failureOf(LaravelFinanceApi(client).requestWithdrawal(Json{{"amount", 99999}}, QStringLiteral("wd-4")));
+        failureOf(LaravelFinanceApi(client).requestWithdrawal(Json{{"amount", 99999}}, u"wd-4"_s));
 
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->code(), "http_422");
-    EXPECT_EQ(failure->message(), QStringLiteral("الرصيد غير كاف"));
+    EXPECT_EQ(failure->message(), u"الرصيد غير كاف"_s);
 }
 
 TEST_F(LaravelFinanceApiTest, AnIdThatIsNoPathSegmentIsRefusedBeforeAnyRequest) {
@@ -301,7 +301,7 @@ TEST_F(LaravelFinanceApiTest, AnIdThatIsNoPathSegmentIsRefusedBeforeAnyRequest) 
         [&](const QString& id) { waitForTask(finance.cashPosition(id)); },
         [&](const QString& id) { waitForTask(finance.withdrawalAction(id)); },
     };
-    for (const QString& id : {QString(), QStringLiteral("."), QStringLiteral("..")}) {
+    for (const QString& id : {QString(), u"."_s, u".."_s}) {
         SCOPED_TRACE(id.toStdString());
         for (const auto& call : calls) EXPECT_THROW(call(id), InvalidPathSegment);
     }

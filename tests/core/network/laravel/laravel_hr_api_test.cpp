@@ -20,7 +20,7 @@ const char* const kAttendanceBody =
     R"({"employee_id": "e1", "photo_url": "https://files.example/p.jpg", "latitude": 24.7136, "longitude": 46.6753})";
 
 QByteArray pageOf(const char* rows, int lastPage) {
-    return QStringLiteral(R"({"data": %1, "last_page": "%2"})").arg(QString::fromUtf8(rows)).arg(lastPage).toUtf8();
+    return uR"({"data": %1, "last_page": "%2"})"_s.arg(QString::fromUtf8(rows)).arg(lastPage).toUtf8();
 }
 
 class LaravelHrApiTest : public LaravelBackendTest {
@@ -44,7 +44,7 @@ TEST(LaravelHrApi, EachMethodSendsItsRequestAndShapesTheAnswer) {
          [](auto& b) { return resultJson(api(b).createEmployee(Json{{"profile_id", "p1"}})); }, "POST",
          "/api/v1/hr/employees", "", R"({"profile_id": "p1"})", R"({"id": "e1"})", "{}"},
         {"updateEmployee puts the id in as one segment",
-         [](auto& b) { return resultJson(api(b).updateEmployee(QStringLiteral("e/1 x"), Json{{"salary", 5000}})); },
+         [](auto& b) { return resultJson(api(b).updateEmployee(u"e/1 x"_s, Json{{"salary", 5000}})); },
          "PATCH", "/api/v1/hr/employees/e%2F1%20x", "", R"({"salary": 5000})", R"({"data": {"id": "e/1 x"}})",
          R"({"id": "e/1 x"})"},
         {"employeeMine", [](auto& b) { return resultJson(api(b).employeeMine()); }, "GET", "/api/v1/employees/mine", "",
@@ -60,21 +60,21 @@ TEST(LaravelHrApi, EachMethodSendsItsRequestAndShapesTheAnswer) {
         {"payroll", [](auto& b) { return resultJson(api(b).payroll(Json{{"month", "2026-11"}, {"approved", false}})); },
          "GET", "/api/v1/hr/payroll", "month=2026-11&approved=false", "", kRowsAnswer, kRows},
         {"calculateAllPayroll reads calculated first",
-         [](auto& b) { return resultJson(api(b).calculateAllPayroll(QStringLiteral("2026-11"))); }, "POST",
+         [](auto& b) { return resultJson(api(b).calculateAllPayroll(u"2026-11"_s)); }, "POST",
          "/api/v1/hr/payroll/calculate-all", "", R"({"payroll_month": "2026-11"})",
          R"({"data": {"calculated": 7, "count": 9}})", "7"},
         {"calculateAllPayroll falls back to count",
-         [](auto& b) { return resultJson(api(b).calculateAllPayroll(QStringLiteral("2026-11"))); }, "POST",
+         [](auto& b) { return resultJson(api(b).calculateAllPayroll(u"2026-11"_s)); }, "POST",
          "/api/v1/hr/payroll/calculate-all", "", R"({"payroll_month": "2026-11"})", R"({"data": {"count": 12}})", "12"},
         {"calculateAllPayroll treats a null calculated as absent, truncating",
-         [](auto& b) { return resultJson(api(b).calculateAllPayroll(QStringLiteral("2026-11"))); }, "POST",
+         [](auto& b) { return resultJson(api(b).calculateAllPayroll(u"2026-11"_s)); }, "POST",
          "/api/v1/hr/payroll/calculate-all", "", R"({"payroll_month": "2026-11"})",
          R"({"data": {"calculated": null, "count": 3.9}})", "3"},
         {"calculateAllPayroll with neither count",
-         [](auto& b) { return resultJson(api(b).calculateAllPayroll(QStringLiteral("2026-11"))); }, "POST",
+         [](auto& b) { return resultJson(api(b).calculateAllPayroll(u"2026-11"_s)); }, "POST",
          "/api/v1/hr/payroll/calculate-all", "", R"({"payroll_month": "2026-11"})", R"({"calculated": 5})", "0"},
         {"payrollAction approves with an empty body",
-         [](auto& b) { return resultJson(api(b).payrollAction(QStringLiteral("pr9"))); }, "POST",
+         [](auto& b) { return resultJson(api(b).payrollAction(u"pr9"_s)); }, "POST",
          "/api/v1/hr/payroll/pr9/approve", "", "{}", R"({"data": {"status": "approved"}})", R"({"status": "approved"})"},
         {"myPayslips, bare list answer", [](auto& b) { return resultJson(api(b).myPayslips()); }, "GET",
          "/api/v1/hr/payslips/mine", "", "", R"([{"month": "2026-11"}, 7])", R"([{"month": "2026-11"}])"},
@@ -173,11 +173,11 @@ TEST_F(LaravelHrApiTest, EmployeeMineIsNothingWhenThereIsNoRecordOrTheLookUpFail
 
 TEST_F(LaravelHrApiTest, ACountGivenAsTextFailsWithATypeError) {
     backend.on("POST", "/api/v1/hr/payroll/calculate-all").reply(200, R"({"data": {"calculated": "7"}})");
-    EXPECT_THROW(waitForTask(hr.calculateAllPayroll(QStringLiteral("2026-11"))), TypeError);
+    EXPECT_THROW(waitForTask(hr.calculateAllPayroll(u"2026-11"_s)), TypeError);
 }
 
 TEST_F(LaravelHrApiTest, AnIdThatIsNoPathSegmentIsRefusedBeforeAnyRequest) {
-    for (const QString& id : {QString(), QStringLiteral("."), QStringLiteral("..")}) {
+    for (const QString& id : {QString(), u"."_s, u".."_s}) {
         SCOPED_TRACE(id.toStdString());
         EXPECT_THROW(waitForTask(hr.updateEmployee(id, Json::object())), InvalidPathSegment);
         EXPECT_THROW(waitForTask(hr.payrollAction(id)), InvalidPathSegment);

@@ -36,7 +36,7 @@ protected:
 TEST(LaravelIntegrationsApi, EachMethodSendsItsRequestAndShapesTheAnswer) {
     expectApiRequests({
         {"whatsappTemplates of a company",
-         [](auto& b) { return resultJson(api(b).whatsappTemplates(QStringLiteral("c 7"))); }, "GET",
+         [](auto& b) { return resultJson(api(b).whatsappTemplates(u"c 7"_s)); }, "GET",
          "/api/v1/whatsapp/templates", "company_id=c+7", "", kListAnswer, R"([{"id":1},{"id":2}])"},
         {"whatsappTemplates without company", [](auto& b) { return resultJson(api(b).whatsappTemplates(std::nullopt)); },
          "GET", "/api/v1/whatsapp/templates", "", "", R"([{"name":"welcome"},7])", R"([{"name":"welcome"}])"},
@@ -48,7 +48,7 @@ TEST(LaravelIntegrationsApi, EachMethodSendsItsRequestAndShapesTheAnswer) {
          [](auto& b) { return resultJson(api(b).whatsappGateway(Json{{"action", "send"}, {"to", "+9647"}})); }, "POST",
          "/api/v1/whatsapp/gateway", "", R"({"action":"send","to":"+9647"})", R"({"data":{"queued":3}})",
          R"({"queued":3})"},
-        {"getWhatsappCloudSettings", [](auto& b) { return resultJson(api(b).getWhatsappCloudSettings(QStringLiteral("9"))); },
+        {"getWhatsappCloudSettings", [](auto& b) { return resultJson(api(b).getWhatsappCloudSettings(u"9"_s)); },
          "GET", "/api/v1/whatsapp/cloud-settings", "company_id=9", "", R"({"data":{"phone_id":"p"}})",
          R"({"phone_id":"p"})"},
         {"updateWhatsappCloudSettings",
@@ -62,7 +62,7 @@ TEST(LaravelIntegrationsApi, EachMethodSendsItsRequestAndShapesTheAnswer) {
         {"createApiKey", [](auto& b) { return resultJson(api(b).createApiKey(Json{{"name", "shop"}, {"scopes", {"read"}}})); },
          "POST", "/api/v1/integrations/api-keys", "", R"({"name":"shop","scopes":["read"]})",
          R"({"data":{"id":5,"key":"sk_live_1"}})", R"({"id":5,"key":"sk_live_1"})"},
-        {"revokeApiKey", [](auto& b) { return resultJson(api(b).revokeApiKey(QStringLiteral("5"))); }, "DELETE",
+        {"revokeApiKey", [](auto& b) { return resultJson(api(b).revokeApiKey(u"5"_s)); }, "DELETE",
          "/api/v1/integrations/api-keys/5", "", "", "{}", "null"},
         {"apiLogs", [](auto& b) { return resultJson(api(b).apiLogs()); }, "GET", "/api/v1/integrations/api-logs", "",
          nullptr, kListAnswer, R"([{"id":1},{"id":2}])"},
@@ -77,7 +77,7 @@ TEST(LaravelIntegrationsApi, EachMethodSendsItsRequestAndShapesTheAnswer) {
          R"({"name":"erp","url":"https://erp.example/hook","subscribed_events":["shipment.updated"]})",
          R"({"data":{"id":3,"secret":"whsec_1"}})", R"({"id":3,"secret":"whsec_1"})"},
         {"updateWebhookEndpoint",
-         [](auto& b) { return resultJson(api(b).updateWebhookEndpoint(QStringLiteral("3"), Json{{"active", false}})); },
+         [](auto& b) { return resultJson(api(b).updateWebhookEndpoint(u"3"_s, Json{{"active", false}})); },
          "PATCH", "/api/v1/integrations/webhook-endpoints/3", "", R"({"active":false})", kObjectAnswer,
          R"({"id":"x","ok":true})"},
         {"webhookEndpointDeliveries",
@@ -90,7 +90,7 @@ TEST(LaravelIntegrationsApi, EachMethodSendsItsRequestAndShapesTheAnswer) {
         {"webhookEndpointDeliveries without filters",
          [](auto& b) { return resultJson(api(b).webhookEndpointDeliveries(nullptr)); }, "GET",
          "/api/v1/integrations/webhook-deliveries", "", "", kListAnswer, R"([{"id":1},{"id":2}])"},
-        {"retryPartnerWebhook", [](auto& b) { return resultJson(api(b).retryPartnerWebhook(QStringLiteral("d1"))); }, "POST",
+        {"retryPartnerWebhook", [](auto& b) { return resultJson(api(b).retryPartnerWebhook(u"d1"_s)); }, "POST",
          "/api/v1/integrations/webhook-deliveries/d1/retry", "", "{}", kObjectAnswer, "null"},
         {"stores", [](auto& b) { return resultJson(api(b).stores()); }, "GET", "/api/v1/integrations/stores", "", nullptr,
          kListAnswer, R"([{"id":1},{"id":2}])"},
@@ -100,24 +100,24 @@ TEST(LaravelIntegrationsApi, EachMethodSendsItsRequestAndShapesTheAnswer) {
          kObjectAnswer, R"({"id":"x","ok":true})"},
         {"validateStore",
          [](auto& b) {
-             return resultJson(api(b).validateStore(QStringLiteral("s1"), QStringLiteral("validate-woocommerce")));
+             return resultJson(api(b).validateStore(u"s1"_s, u"validate-woocommerce"_s));
          },
          "POST", "/api/v1/integrations/stores/s1/validate", "", R"({"action":"validate-woocommerce"})",
          R"({"data":{"valid":true}})", R"({"valid":true})"},
-        {"syncStore", [](auto& b) { return resultJson(api(b).syncStore(QStringLiteral("s1"))); }, "POST",
+        {"syncStore", [](auto& b) { return resultJson(api(b).syncStore(u"s1"_s)); }, "POST",
          "/api/v1/integrations/stores/s1/sync", "", "{}", R"({"data":{"synced":12}})", "12"},
-        {"orders", [](auto& b) { return resultJson(api(b).orders(QStringLiteral("s1"))); }, "GET",
+        {"orders", [](auto& b) { return resultJson(api(b).orders(u"s1"_s)); }, "GET",
          "/api/v1/integrations/stores/s1/orders", "", "", kListAnswer, R"([{"id":1},{"id":2}])"},
         {"delegateOrder",
          [](auto& b) {
-             return resultJson(api(b).delegateOrder(QStringLiteral("s1"), QStringLiteral("o9"), Json{{"service", "express"}}));
+             return resultJson(api(b).delegateOrder(u"s1"_s, u"o9"_s, Json{{"service", "express"}}));
          },
          "POST", "/api/v1/integrations/stores/s1/orders/o9/delegate", "", R"({"service":"express"})",
          R"({"data":{"shipment_id":"sh-4"}})", R"("sh-4")"},
-        {"storeDeliveries", [](auto& b) { return resultJson(api(b).storeDeliveries(QStringLiteral("s1"))); }, "GET",
+        {"storeDeliveries", [](auto& b) { return resultJson(api(b).storeDeliveries(u"s1"_s)); }, "GET",
          "/api/v1/integrations/stores/s1/deliveries", "limit=100", "", kListAnswer, R"([{"id":1},{"id":2}])"},
         {"replayWebhookDelivery",
-         [](auto& b) { return resultJson(api(b).replayWebhookDelivery(QStringLiteral("s1"), QStringLiteral("w2"))); }, "POST",
+         [](auto& b) { return resultJson(api(b).replayWebhookDelivery(u"s1"_s, u"w2"_s)); }, "POST",
          "/api/v1/integrations/stores/s1/deliveries/w2/replay", "", "{}", R"({"data":{"replayed":true}})",
          R"({"replayed":true})"},
         {"startShopifyOAuth",
@@ -162,9 +162,9 @@ TEST_F(LaravelIntegrationsApiTest, StoreAnswersAreReadFromTheirField) {
         QByteArray answer;
         const char* expected;  // nullptr: the call fails with TypeError
     };
-    const auto sync = [](auto& a) { return resultJson(a.syncStore(QStringLiteral("s1"))); };
+    const auto sync = [](auto& a) { return resultJson(a.syncStore(u"s1"_s)); };
     const auto delegate = [](auto& a) {
-        return resultJson(a.delegateOrder(QStringLiteral("s1"), QStringLiteral("o1"), Json::object()));
+        return resultJson(a.delegateOrder(u"s1"_s, u"o1"_s, Json::object()));
     };
     const QByteArray syncPath = "/api/v1/integrations/stores/s1/sync";
     const QByteArray delegatePath = "/api/v1/integrations/stores/s1/orders/o1/delegate";
@@ -217,14 +217,14 @@ TEST_F(LaravelIntegrationsApiTest, BackendFailuresPassThroughUnchanged) {
     ASSERT_TRUE(oauth);
     EXPECT_EQ(oauth->code(), "http_422");
     EXPECT_EQ(oauth->message(), "store taken");
-    const auto revoke = failureOf(integrations.revokeApiKey(QStringLiteral("5")));
+    const auto revoke = failureOf(integrations.revokeApiKey(u"5"_s));
     ASSERT_TRUE(revoke);
     EXPECT_EQ(revoke->status(), 500);
 }
 
 TEST_F(LaravelIntegrationsApiTest, IdsTravelAsOneEncodedSegmentAndUnusableIdsSendNothing) {
     backend.onPrefix("*", "/").reply(200, R"({"data":{}})");
-    waitForTask(integrations.replayWebhookDelivery(QStringLiteral("a/b"), QStringLiteral("../c?d#e f")));
+    waitForTask(integrations.replayWebhookDelivery(u"a/b"_s, u"../c?d#e f"_s));
     ASSERT_EQ(backend.requests().size(), 1);
     EXPECT_EQ(backend.requests()[0].rawPath,
               "/api/v1/integrations/stores/a%2Fb/deliveries/..%2Fc%3Fd%23e%20f/replay");
@@ -235,19 +235,19 @@ TEST_F(LaravelIntegrationsApiTest, IdsTravelAsOneEncodedSegmentAndUnusableIdsSen
         Call call;
     };
     const Case refused[] = {
-        {"revokeApiKey ..", [](auto& a) { return resultJson(a.revokeApiKey(QStringLiteral(".."))); }},
+        {"revokeApiKey ..", [](auto& a) { return resultJson(a.revokeApiKey(u".."_s)); }},
         {"updateWebhookEndpoint empty",
          [](auto& a) { return resultJson(a.updateWebhookEndpoint(QString(), Json::object())); }},
-        {"retryPartnerWebhook .", [](auto& a) { return resultJson(a.retryPartnerWebhook(QStringLiteral("."))); }},
+        {"retryPartnerWebhook .", [](auto& a) { return resultJson(a.retryPartnerWebhook(u"."_s)); }},
         {"validateStore empty",
-         [](auto& a) { return resultJson(a.validateStore(QString(), QStringLiteral("validate-shopify"))); }},
-        {"syncStore ..", [](auto& a) { return resultJson(a.syncStore(QStringLiteral(".."))); }},
-        {"orders .", [](auto& a) { return resultJson(a.orders(QStringLiteral("."))); }},
+         [](auto& a) { return resultJson(a.validateStore(QString(), u"validate-shopify"_s)); }},
+        {"syncStore ..", [](auto& a) { return resultJson(a.syncStore(u".."_s)); }},
+        {"orders .", [](auto& a) { return resultJson(a.orders(u"."_s)); }},
         {"delegateOrder empty order",
-         [](auto& a) { return resultJson(a.delegateOrder(QStringLiteral("s1"), QString(), Json::object())); }},
-        {"storeDeliveries ..", [](auto& a) { return resultJson(a.storeDeliveries(QStringLiteral(".."))); }},
+         [](auto& a) { return resultJson(a.delegateOrder(u"s1"_s, QString(), Json::object())); }},
+        {"storeDeliveries ..", [](auto& a) { return resultJson(a.storeDeliveries(u".."_s)); }},
         {"replayWebhookDelivery . delivery",
-         [](auto& a) { return resultJson(a.replayWebhookDelivery(QStringLiteral("s1"), QStringLiteral("."))); }},
+         [](auto& a) { return resultJson(a.replayWebhookDelivery(u"s1"_s, u"."_s)); }},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.name);

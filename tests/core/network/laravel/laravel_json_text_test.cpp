@@ -14,23 +14,23 @@ TEST(LaravelJsonText, EveryKindHasOneTextForm) {
         QString text;
     };
     const Case cases[] = {
-        {R"("AWB 7")", QStringLiteral("AWB 7")},
-        {R"("الرياض")", QStringLiteral("الرياض")},
+        {R"("AWB 7")", u"AWB 7"_s},
+        {R"("الرياض")", u"الرياض"_s},
         {R"("")", QString()},
-        {"120", QStringLiteral("120")},
-        {"-3", QStringLiteral("-3")},
-        {"18446744073709551615", QStringLiteral("18446744073709551615")},
-        {"2.0", QStringLiteral("2.0")},
-        {"1.5", QStringLiteral("1.5")},
-        {"0.1", QStringLiteral("0.1")},
-        {"-0.5", QStringLiteral("-0.5")},
-        {"1e20", QStringLiteral("100000000000000000000.0")},
-        {"1e-7", QStringLiteral("0.0000001")},
-        {"true", QStringLiteral("true")},
-        {"false", QStringLiteral("false")},
+        {"120", u"120"_s},
+        {"-3", u"-3"_s},
+        {"18446744073709551615", u"18446744073709551615"_s},
+        {"2.0", u"2.0"_s},
+        {"1.5", u"1.5"_s},
+        {"0.1", u"0.1"_s},
+        {"-0.5", u"-0.5"_s},
+        {"1e20", u"100000000000000000000.0"_s},
+        {"1e-7", u"0.0000001"_s},
+        {"true", u"true"_s},
+        {"false", u"false"_s},
         {"null", QString()},
-        {R"({"a": [1, 2.0, "x"]})", QStringLiteral(R"({"a":[1,2.0,"x"]})")},
-        {R"([{"b": null}, "ن"])", QStringLiteral(R"([{"b":null},"ن"])")},
+        {R"({"a": [1, 2.0, "x"]})", uR"({"a":[1,2.0,"x"]})"_s},
+        {R"([{"b": null}, "ن"])", uR"([{"b":null},"ن"])"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);

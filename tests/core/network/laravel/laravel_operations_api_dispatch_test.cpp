@@ -28,7 +28,7 @@ const char* const kProfileRows =
     R"( {"id": 8, "profile": null}])";
 
 QByteArray pageOf(const char* rows, const char* lastPage) {
-    return QStringLiteral(R"({"data": %1, "last_page": %2})").arg(QString::fromUtf8(rows), QString::fromUtf8(lastPage)).toUtf8();
+    return uR"({"data": %1, "last_page": %2})"_s.arg(QString::fromUtf8(rows), QString::fromUtf8(lastPage)).toUtf8();
 }
 
 class LaravelOperationsApiDispatchTest : public LaravelBackendTest {
@@ -66,45 +66,45 @@ TEST(LaravelOperationsApiDispatch, EachMethodSendsItsRequestAndShapesTheAnswer) 
         {"runsheets without filters", [](auto& b) { return resultJson(api(b).runsheets(nullptr)); }, "GET",
          "/api/v1/runsheets", "", "", R"({"data": [], "total": 0})", R"({"data": [], "total": 0})"},
         {"runsheet puts the id in one path segment",
-         [](auto& b) { return resultJson(api(b).runsheet(QStringLiteral("r/1?x"))); }, "GET", "/api/v1/runsheets/r%2F1%3Fx",
+         [](auto& b) { return resultJson(api(b).runsheet(u"r/1?x"_s)); }, "GET", "/api/v1/runsheets/r%2F1%3Fx",
          "", "", kObjectAnswer, kObject},
         {"createRunsheet", [](auto& b) { return resultJson(api(b).createRunsheet(Json{{"courier_id", "c1"}, {"ids", {1, 2}}})); },
          "POST", "/api/v1/runsheets", "", R"({"courier_id": "c1", "ids": [1, 2]})", kObjectAnswer, kObject},
         {"runsheetAction activate without a body sends an empty object",
-         [](auto& b) { return resultJson(api(b).runsheetAction(QStringLiteral("r1"), QStringLiteral("activate"))); },
+         [](auto& b) { return resultJson(api(b).runsheetAction(u"r1"_s, u"activate"_s)); },
          "POST", "/api/v1/runsheets/r1/activate", "", "{}", kObjectAnswer, kObject},
         {"runsheetAction cancel with its body",
          [](auto& b) {
-             return resultJson(api(b).runsheetAction(QStringLiteral("r1"), QStringLiteral("cancel"),
+             return resultJson(api(b).runsheetAction(u"r1"_s, u"cancel"_s,
                                                      Json{{"reason", "weather"}, {"notes", "storm"}}));
          },
          "POST", "/api/v1/runsheets/r1/cancel", "", R"({"reason": "weather", "notes": "storm"})", R"({"closed": true})",
          R"({"closed": true})"},
-        {"runsheetReturnItems", [](auto& b) { return resultJson(api(b).runsheetReturnItems(QStringLiteral("r1"))); },
+        {"runsheetReturnItems", [](auto& b) { return resultJson(api(b).runsheetReturnItems(u"r1"_s)); },
          "GET", "/api/v1/runsheets/r1/return-items", "", "", kRowsAnswer, kRows},
         {"markReturnItem drops the answer",
-         [](auto& b) { return resultJson(api(b).markReturnItem(QStringLiteral("i9"), Json{{"state", "received"}})); },
+         [](auto& b) { return resultJson(api(b).markReturnItem(u"i9"_s, Json{{"state", "received"}})); },
          "POST", "/api/v1/runsheet-return-items/i9/mark", "", R"({"state": "received"})", kObjectAnswer, "null"},
 
         // Manifests and dispatch targets.
         {"manifests", [](auto& b) { return resultJson(api(b).manifests(Json{{"hub_id", "h1"}})); }, "GET",
          "/api/v1/manifests", "hub_id=h1", "", kObjectAnswer, kObject},
-        {"manifest", [](auto& b) { return resultJson(api(b).manifest(QStringLiteral("m1"))); }, "GET",
+        {"manifest", [](auto& b) { return resultJson(api(b).manifest(u"m1"_s)); }, "GET",
          "/api/v1/manifests/m1", "", "", kObjectAnswer, kObject},
         {"createManifest", [](auto& b) { return resultJson(api(b).createManifest(Json{{"target_id", 4}})); }, "POST",
          "/api/v1/manifests", "", R"({"target_id": 4})", kObjectAnswer, kObject},
         {"manifestAction",
          [](auto& b) {
-             return resultJson(api(b).manifestAction(QStringLiteral("m1"), QStringLiteral("receive"), Json{{"ids", {5}}}));
+             return resultJson(api(b).manifestAction(u"m1"_s, u"receive"_s, Json{{"ids", {5}}}));
          },
          "POST", "/api/v1/manifests/m1/receive", "", R"({"ids": [5]})", kObjectAnswer, kObject},
         {"manifestReconciliation of an answer whose data is a list gives the whole answer",
-         [](auto& b) { return resultJson(api(b).manifestReconciliation(QStringLiteral("m1"))); }, "GET",
+         [](auto& b) { return resultJson(api(b).manifestReconciliation(u"m1"_s)); }, "GET",
          "/api/v1/manifests/m1/reconciliation", "", "", R"({"data": [{"id": 1}], "missing": 1})",
          R"({"data": [{"id": 1}], "missing": 1})"},
         {"updateManifestExternal",
          [](auto& b) {
-             return resultJson(api(b).updateManifestExternal(QStringLiteral("m1"), Json{{"external_ref", "X-9"}}));
+             return resultJson(api(b).updateManifestExternal(u"m1"_s, Json{{"external_ref", "X-9"}}));
          },
          "PATCH", "/api/v1/manifests/m1/external", "", R"({"external_ref": "X-9"})", kObjectAnswer, kObject},
         {"dispatchTargets of a list under data", [](auto& b) { return resultJson(api(b).dispatchTargets()); }, "GET",
@@ -117,36 +117,36 @@ TEST(LaravelOperationsApiDispatch, EachMethodSendsItsRequestAndShapesTheAnswer) 
 
         // Assignment and routes.
         {"autoAssign with a zone truncates the count",
-         [](auto& b) { return resultJson(api(b).autoAssign(40, QStringLiteral("2026-12-16"), Json("z7"))); }, "POST",
+         [](auto& b) { return resultJson(api(b).autoAssign(40, u"2026-12-16"_s, Json("z7"))); }, "POST",
          "/api/v1/dispatch/auto-assign", "", R"({"zone_id": "z7", "limit": 40, "route_date": "2026-12-16"})",
          R"({"data": {"assigned": 3.9}})", "3"},
         {"autoAssign without a zone",
-         [](auto& b) { return resultJson(api(b).autoAssign(10, QStringLiteral("2026-12-16"))); }, "POST",
+         [](auto& b) { return resultJson(api(b).autoAssign(10, u"2026-12-16"_s)); }, "POST",
          "/api/v1/dispatch/auto-assign", "", R"({"limit": 10, "route_date": "2026-12-16"})", R"({"assigned": 2})", "2"},
         {"routePlans", [](auto& b) { return resultJson(api(b).routePlans()); }, "GET", "/api/v1/route-plans", "", "",
          R"([{"id": "a1"}, {"id": "a2"}])", kRows},
         {"optimizeRoutePlan sends an empty object; an absent count is 0",
-         [](auto& b) { return resultJson(api(b).optimizeRoutePlan(QStringLiteral("p1"))); }, "POST",
+         [](auto& b) { return resultJson(api(b).optimizeRoutePlan(u"p1"_s)); }, "POST",
          "/api/v1/route-plans/p1/optimize", "", "{}", R"({"data": {"ok": true}})", "0"},
         {"shipmentAssignCourier with a reason",
          [](auto& b) {
-             return resultJson(api(b).shipmentAssignCourier(QStringLiteral("s1"), QStringLiteral("c1"), QStringLiteral("late")));
+             return resultJson(api(b).shipmentAssignCourier(u"s1"_s, u"c1"_s, u"late"_s));
          },
          "POST", "/api/v1/shipments/s1/assign-courier", "", R"({"courier_id": "c1", "reason": "late"})", kObjectAnswer,
          kObject},
         {"shipmentAssignCourier with an empty reason",
          [](auto& b) {
-             return resultJson(api(b).shipmentAssignCourier(QStringLiteral("s1"), QStringLiteral("c1"), QString()));
+             return resultJson(api(b).shipmentAssignCourier(u"s1"_s, u"c1"_s, QString()));
          },
          "POST", "/api/v1/shipments/s1/assign-courier", "", R"({"courier_id": "c1"})", kObjectAnswer, kObject},
         {"shipmentUnassignCourier with a reason sends only the reason",
-         [](auto& b) { return resultJson(api(b).shipmentUnassignCourier(QStringLiteral("s1"), QStringLiteral("sick"))); },
+         [](auto& b) { return resultJson(api(b).shipmentUnassignCourier(u"s1"_s, u"sick"_s)); },
          "POST", "/api/v1/shipments/s1/unassign-courier", "", R"({"reason": "sick"})", kObjectAnswer, kObject},
         {"shipmentUnassignCourier with an empty reason sends an empty object",
-         [](auto& b) { return resultJson(api(b).shipmentUnassignCourier(QStringLiteral("s1"), QString())); }, "POST",
+         [](auto& b) { return resultJson(api(b).shipmentUnassignCourier(u"s1"_s, QString())); }, "POST",
          "/api/v1/shipments/s1/unassign-courier", "", "{}", kObjectAnswer, kObject},
         {"shipmentUnassignCourier without a reason sends an empty object",
-         [](auto& b) { return resultJson(api(b).shipmentUnassignCourier(QStringLiteral("s1"), std::nullopt)); }, "POST",
+         [](auto& b) { return resultJson(api(b).shipmentUnassignCourier(u"s1"_s, std::nullopt)); }, "POST",
          "/api/v1/shipments/s1/unassign-courier", "", "{}", kObjectAnswer, kObject},
 
         // Hubs.
@@ -157,7 +157,7 @@ TEST(LaravelOperationsApiDispatch, EachMethodSendsItsRequestAndShapesTheAnswer) 
         {"hubParity of an answer whose data is no list", [](auto& b) { return resultJson(api(b).hubParity()); }, "GET",
          "/api/v1/hubs/parity", "", "", R"({"data": {"id": "a1"}})", "[]"},
         {"assignHubManager",
-         [](auto& b) { return resultJson(api(b).assignHubManager(QStringLiteral("h1"), Json{{"profile_id", "p1"}})); },
+         [](auto& b) { return resultJson(api(b).assignHubManager(u"h1"_s, Json{{"profile_id", "p1"}})); },
          "POST", "/api/v1/hubs/h1/manager", "", R"({"profile_id": "p1"})", kObjectAnswer, kObject},
 
         // Branch staff and profiles.
@@ -177,11 +177,11 @@ TEST(LaravelOperationsApiDispatch, EachMethodSendsItsRequestAndShapesTheAnswer) 
          "/api/v1/admin/branch-telemetry", "", "", kRowsAnswer, kRows},
         {"staffScopeReport", [](auto& b) { return resultJson(api(b).staffScopeReport()); }, "GET",
          "/api/v1/staff-scope-report", "", "", kObjectAnswer, kObject},
-        {"classifyScope", [](auto& b) { return resultJson(api(b).classifyScope(QStringLiteral("p1"), Json{{"scope", "hub"}})); },
+        {"classifyScope", [](auto& b) { return resultJson(api(b).classifyScope(u"p1"_s, Json{{"scope", "hub"}})); },
          "POST", "/api/v1/staff/p1/scope", "", R"({"scope": "hub"})", kObjectAnswer, kObject},
-        {"helpProfile", [](auto& b) { return resultJson(api(b).helpProfile(QStringLiteral("p1"), Json{{"branch_id", 4}})); },
+        {"helpProfile", [](auto& b) { return resultJson(api(b).helpProfile(u"p1"_s, Json{{"branch_id", 4}})); },
          "POST", "/api/v1/staff/p1/help", "", R"({"branch_id": 4})", kObjectAnswer, kObject},
-        {"moveProfile", [](auto& b) { return resultJson(api(b).moveProfile(QStringLiteral("p 1"), Json{{"branch_id", 5}})); },
+        {"moveProfile", [](auto& b) { return resultJson(api(b).moveProfile(u"p 1"_s, Json{{"branch_id", 5}})); },
          "POST", "/api/v1/staff/p%201/move", "", R"({"branch_id": 5})", kObjectAnswer, kObject},
     });
 }
@@ -254,8 +254,8 @@ TEST_F(LaravelOperationsApiDispatchTest, ACountThatIsNoNumberFailsWithATypeError
     backend.on("POST", "/api/v1/dispatch/auto-assign").reply(200, R"({"data": {"assigned": "4"}})");
     backend.on("POST", "/api/v1/route-plans/p1/optimize").reply(200, R"({"updated": true})");
 
-    EXPECT_THROW(waitForTask(operations.autoAssign(5, QStringLiteral("2026-12-16"))), TypeError);
-    EXPECT_THROW(waitForTask(operations.optimizeRoutePlan(QStringLiteral("p1"))), TypeError);
+    EXPECT_THROW(waitForTask(operations.autoAssign(5, u"2026-12-16"_s)), TypeError);
+    EXPECT_THROW(waitForTask(operations.optimizeRoutePlan(u"p1"_s)), TypeError);
 }
 
 TEST_F(LaravelOperationsApiDispatchTest, AnIdThatIsNoPathSegmentIsRefusedBeforeAnyRequest) {
@@ -264,22 +264,22 @@ TEST_F(LaravelOperationsApiDispatchTest, AnIdThatIsNoPathSegmentIsRefusedBeforeA
         std::function<void(const QString&)> call;
     };
     const Case cases[] = {
-        {"runsheetAction id", [&](const QString& id) { waitForTask(operations.runsheetAction(id, QStringLiteral("close"))); }},
-        {"runsheetAction action", [&](const QString& id) { waitForTask(operations.runsheetAction(QStringLiteral("r1"), id)); }},
+        {"runsheetAction id", [&](const QString& id) { waitForTask(operations.runsheetAction(id, u"close"_s)); }},
+        {"runsheetAction action", [&](const QString& id) { waitForTask(operations.runsheetAction(u"r1"_s, id)); }},
         {"runsheetReturnItems", [&](const QString& id) { waitForTask(operations.runsheetReturnItems(id)); }},
         {"markReturnItem", [&](const QString& id) { waitForTask(operations.markReturnItem(id, Json::object())); }},
         {"manifest", [&](const QString& id) { waitForTask(operations.manifest(id)); }},
         {"manifestAction action",
-         [&](const QString& id) { waitForTask(operations.manifestAction(QStringLiteral("m1"), id, Json::object())); }},
+         [&](const QString& id) { waitForTask(operations.manifestAction(u"m1"_s, id, Json::object())); }},
         {"optimizeRoutePlan", [&](const QString& id) { waitForTask(operations.optimizeRoutePlan(id)); }},
         {"shipmentAssignCourier",
-         [&](const QString& id) { waitForTask(operations.shipmentAssignCourier(id, QStringLiteral("c1"), std::nullopt)); }},
+         [&](const QString& id) { waitForTask(operations.shipmentAssignCourier(id, u"c1"_s, std::nullopt)); }},
         {"shipmentUnassignCourier", [&](const QString& id) { waitForTask(operations.shipmentUnassignCourier(id, std::nullopt)); }},
         {"assignHubManager", [&](const QString& id) { waitForTask(operations.assignHubManager(id, Json::object())); }},
         {"moveProfile", [&](const QString& id) { waitForTask(operations.moveProfile(id, Json::object())); }},
     };
     for (const auto& c : cases) {
-        for (const QString& id : {QString(), QStringLiteral("."), QStringLiteral("..")}) {
+        for (const QString& id : {QString(), u"."_s, u".."_s}) {
             SCOPED_TRACE(std::string(c.name) + " with \"" + id.toStdString() + "\"");
             EXPECT_THROW(c.call(id), InvalidPathSegment);
         }

@@ -35,7 +35,7 @@ TEST(LaravelOperationsApiService, EachMethodSendsItsRequestAndShapesTheAnswer) {
         {"returns without filters", [](auto& b) { return resultJson(api(b).returns(nullptr)); }, "GET", "/api/v1/returns",
          "", "", R"({"rows":[],"total":0})", R"({"rows":[],"total":0})"},
         {"returnAction",
-         [](auto& b) { return resultJson(api(b).returnAction(QStringLiteral("r 1"), Json{{"condition", "damaged"}})); },
+         [](auto& b) { return resultJson(api(b).returnAction(u"r 1"_s, Json{{"condition", "damaged"}})); },
          "POST", "/api/v1/returns/r%201/inspect", "", R"({"condition":"damaged"})", kObjectAnswer,
          R"({"id":"r1","state":"open"})"},
         {"receiveReturn", [](auto& b) { return resultJson(api(b).receiveReturn(Json{{"tracking_number", "TR1"}})); },
@@ -48,12 +48,12 @@ TEST(LaravelOperationsApiService, EachMethodSendsItsRequestAndShapesTheAnswer) {
         {"complaintQueue", [](auto& b) { return resultJson(api(b).complaintQueue(Json{{"status", "open"}})); }, "GET",
          "/api/v1/complaints", "status=open", "", R"({"data":[{"id":1},"x"],"meta":{"total":2,"page":1}})",
          R"({"total":2,"page":1,"rows":[{"id":1},"x"]})"},
-        {"complaint", [](auto& b) { return resultJson(api(b).complaint(QStringLiteral("c/9"))); }, "GET",
+        {"complaint", [](auto& b) { return resultJson(api(b).complaint(u"c/9"_s)); }, "GET",
          "/api/v1/complaints/c%2F9", "", "", R"({"id":"c9","subject":"late"})", R"({"id":"c9","subject":"late"})"},
         {"complaintAction notes",
          [](auto& b) {
              return resultJson(api(b).complaintAction(
-                 QStringLiteral("9"), QStringLiteral("notes"),
+                 u"9"_s, u"notes"_s,
                  Json{{"note", "called"}, {"summary", "s"}, {"direction", "internal"}, {"channel", "note"}}));
          },
          "POST", "/api/v1/complaints/9/notes", "",
@@ -61,7 +61,7 @@ TEST(LaravelOperationsApiService, EachMethodSendsItsRequestAndShapesTheAnswer) {
         {"customerRequests", [](auto& b) { return resultJson(api(b).customerRequests(Json{{"handled", false}})); }, "GET",
          "/api/v1/customer-requests", "handled=false", "", kObjectAnswer, R"({"id":"r1","state":"open"})"},
         {"handleCustomerRequest",
-         [](auto& b) { return resultJson(api(b).handleCustomerRequest(QStringLiteral("q5"), QStringLiteral("done"))); },
+         [](auto& b) { return resultJson(api(b).handleCustomerRequest(u"q5"_s, u"done"_s)); },
          "POST", "/api/v1/customer-requests/q5/handle", "", R"({"status":"done"})", kObjectAnswer, "null"},
         {"supportInteractions", [](auto& b) { return resultJson(api(b).supportInteractions()); }, "GET",
          "/api/v1/support-interactions", "limit=150", "", R"({"data":[{"id":1}],"last_page":3})",
@@ -87,30 +87,30 @@ TEST(LaravelOperationsApiService, EachMethodSendsItsRequestAndShapesTheAnswer) {
          "POST", "/api/v1/public/complaints", "", R"({"subject":"s"})", R"({"data":{"received":true}})", R"("")"},
         {"alerts", [](auto& b) { return resultJson(api(b).alerts()); }, "GET", "/api/v1/integrations/alerts", "", "",
          kListAnswer, R"([{"id":1},{"id":2}])"},
-        {"acknowledgeAlert", [](auto& b) { return resultJson(api(b).acknowledgeAlert(QStringLiteral("a1"))); }, "POST",
+        {"acknowledgeAlert", [](auto& b) { return resultJson(api(b).acknowledgeAlert(u"a1"_s)); }, "POST",
          "/api/v1/integrations/alerts/a1/acknowledge", "", "{}", kObjectAnswer, "null"},
-        {"resolveAlert", [](auto& b) { return resultJson(api(b).resolveAlert(QStringLiteral("a1"))); }, "POST",
+        {"resolveAlert", [](auto& b) { return resultJson(api(b).resolveAlert(u"a1"_s)); }, "POST",
          "/api/v1/integrations/alerts/a1/resolve", "", "{}", kObjectAnswer, "null"},
         {"exceptionsSummary", [](auto& b) { return resultJson(api(b).exceptionsSummary()); }, "GET",
          "/api/v1/exceptions/summary", "limit=10&include_rows=0", "", R"({"data":{"critical":2}})", R"({"critical":2})"},
         {"exceptionsPage with severity",
-         [](auto& b) { return resultJson(api(b).exceptionsPage(25, 50, QStringLiteral("high"))); }, "GET",
+         [](auto& b) { return resultJson(api(b).exceptionsPage(25, 50, u"high"_s)); }, "GET",
          "/api/v1/exceptions", "limit=25&offset=50&severity=high", "", kObjectAnswer, R"({"id":"r1","state":"open"})"},
         {"exceptionsPage without severity", [](auto& b) { return resultJson(api(b).exceptionsPage(10, 0, std::nullopt)); },
          "GET", "/api/v1/exceptions", "limit=10&offset=0", "", kObjectAnswer, R"({"id":"r1","state":"open"})"},
-        {"auditLogs of an event", [](auto& b) { return resultJson(api(b).auditLogs(QStringLiteral("auth."))); }, "GET",
+        {"auditLogs of an event", [](auto& b) { return resultJson(api(b).auditLogs(u"auth."_s)); }, "GET",
          "/api/v1/admin/audit-logs", "event=auth.", "", kListAnswer, R"([{"id":1},{"id":2}])"},
         {"auditLogs without event", [](auto& b) { return resultJson(api(b).auditLogs(std::nullopt)); }, "GET",
          "/api/v1/admin/audit-logs", "", "", R"([{"id":3}])", R"([{"id":3}])"},
         {"dailyReport of a company",
-         [](auto& b) { return resultJson(api(b).dailyReport(QStringLiteral("c1"), QStringLiteral("2026-12-15"))); }, "GET",
+         [](auto& b) { return resultJson(api(b).dailyReport(u"c1"_s, u"2026-12-15"_s)); }, "GET",
          "/api/v1/reports/daily", "date=2026-12-15&company_id=c1", "", R"({"data":{"delivered":7}})",
          R"({"delivered":7})"},
         {"dailyReport with an empty company id",
-         [](auto& b) { return resultJson(api(b).dailyReport(QString(), QStringLiteral("2026-12-15"))); }, "GET",
+         [](auto& b) { return resultJson(api(b).dailyReport(QString(), u"2026-12-15"_s)); }, "GET",
          "/api/v1/reports/daily", "date=2026-12-15", "", R"({"data":{"delivered":7}})", R"({"delivered":7})"},
         {"dailyReport without company id",
-         [](auto& b) { return resultJson(api(b).dailyReport(std::nullopt, QStringLiteral("2026-12-15"))); }, "GET",
+         [](auto& b) { return resultJson(api(b).dailyReport(std::nullopt, u"2026-12-15"_s)); }, "GET",
          "/api/v1/reports/daily", "date=2026-12-15", "", R"({"delivered":7})", R"({"delivered":7})"},
     });
 }
@@ -151,21 +151,21 @@ TEST_F(LaravelOperationsApiServiceTest, BackendFailuresPassThroughUnchanged) {
     backend.on("POST", "/api/v1/public/complaints").reply(422, R"({"message":"bad","errors":{"phone_last4":["wrong"]}})");
     const auto queue = failureOf(operations.complaintQueue(nullptr));
     ASSERT_TRUE(queue);
-    EXPECT_EQ(queue->code(), QStringLiteral("http_500"));
+    EXPECT_EQ(queue->code(), u"http_500"_s);
     const auto submission = failureOf(operations.publicComplaint(Json{{"phone_last4", "0000"}}));
     ASSERT_TRUE(submission);
-    EXPECT_EQ(submission->code(), QStringLiteral("http_422"));
+    EXPECT_EQ(submission->code(), u"http_422"_s);
     ASSERT_TRUE(submission->fieldErrors());
 }
 
 TEST_F(LaravelOperationsApiServiceTest, IdsThatAreNoPathSegmentAreRefusedBeforeAnyRequest) {
     const std::function<void()> calls[] = {
         [&] { (void)operations.returnAction(QString(), Json::object()); },
-        [&] { (void)operations.complaint(QStringLiteral("..")); },
-        [&] { (void)operations.complaintAction(QStringLiteral("9"), QStringLiteral("."), Json::object()); },
-        [&] { (void)operations.handleCustomerRequest(QStringLiteral(".."), QStringLiteral("done")); },
+        [&] { (void)operations.complaint(u".."_s); },
+        [&] { (void)operations.complaintAction(u"9"_s, u"."_s, Json::object()); },
+        [&] { (void)operations.handleCustomerRequest(u".."_s, u"done"_s); },
         [&] { (void)operations.acknowledgeAlert(QString()); },
-        [&] { (void)operations.resolveAlert(QStringLiteral(".")); },
+        [&] { (void)operations.resolveAlert(u"."_s); },
     };
     for (const auto& call : calls) EXPECT_THROW(call(), InvalidPathSegment);
     EXPECT_TRUE(backend.requests().isEmpty());

@@ -36,14 +36,14 @@ protected:
 
 TEST(LaravelPlatformApi, EachMethodSendsItsRequestAndShapesTheAnswer) {
     expectApiRequests({
-        {"latestAppVersions", [](auto& b) { return resultJson(api(b).latestAppVersions(QStringLiteral("full"))); },
+        {"latestAppVersions", [](auto& b) { return resultJson(api(b).latestAppVersions(u"full"_s)); },
          "GET", "/api/v1/public/app-versions/latest", "platform=windows&app_variant=full", "",
          R"({"data":[{"version":"1.2.0","build_number":96},3]})", R"([{"version":"1.2.0","build_number":96}])"},
         {"latestAppVersions of a bare list", [](auto& b) { return resultJson(api(b).latestAppVersions("admin")); },
          "GET", "/api/v1/public/app-versions/latest", "platform=windows&app_variant=admin", "",
          R"([{"version":"2.0.0"}])", R"([{"version":"2.0.0"}])"},
         {"latestAppVersions whose data is an object",
-         [](auto& b) { return resultJson(api(b).latestAppVersions(QStringLiteral("full"))); }, "GET",
+         [](auto& b) { return resultJson(api(b).latestAppVersions(u"full"_s)); }, "GET",
          "/api/v1/public/app-versions/latest", "platform=windows&app_variant=full", "",
          R"({"data":{"version":"1.2.0"}})", "[]"},
         {"appVersions", [](auto& b) { return resultJson(api(b).appVersions()); }, "GET", "/api/v1/platform/versions",
@@ -53,31 +53,31 @@ TEST(LaravelPlatformApi, EachMethodSendsItsRequestAndShapesTheAnswer) {
              return resultJson(api(b).publishAppVersion(Json{{"version", "1.3.0"}, {"build_number", 97}}));
          },
          "POST", "/api/v1/platform/versions", "", R"({"version":"1.3.0","build_number":97})", kObjectAnswer, kObject},
-        {"deleteAppVersion", [](auto& b) { return resultJson(api(b).deleteAppVersion(QStringLiteral("v7"))); },
+        {"deleteAppVersion", [](auto& b) { return resultJson(api(b).deleteAppVersion(u"v7"_s)); },
          "DELETE", "/api/v1/platform/versions/v7", "", "", "{}", "null"},
         {"companies", [](auto& b) { return resultJson(api(b).companies()); }, "GET",
          "/api/v1/platform/companies/directory", "", "", kListAnswer, kRows},
-        {"company", [](auto& b) { return resultJson(api(b).company(QStringLiteral("c1"))); }, "GET",
+        {"company", [](auto& b) { return resultJson(api(b).company(u"c1"_s)); }, "GET",
          "/api/v1/platform/companies/c1/detail", "", "", kObjectAnswer, kObject},
         {"createCompany",
          [](auto& b) { return resultJson(api(b).createCompany(Json{{"name", "زازوديز"}, {"slug", "zaz"}})); }, "POST",
          "/api/v1/platform/companies", "", R"({"name":"زازوديز","slug":"zaz"})", kObjectAnswer, kObject},
         {"updateCompanyIdentity",
-         [](auto& b) { return resultJson(api(b).updateCompanyIdentity(QStringLiteral("c1"), Json{{"name", "Z"}})); },
+         [](auto& b) { return resultJson(api(b).updateCompanyIdentity(u"c1"_s, Json{{"name", "Z"}})); },
          "PATCH", "/api/v1/platform/companies/c1", "", R"({"name":"Z"})", kObjectAnswer, kObject},
         {"setCompanyStatus",
          [](auto& b) {
-             return resultJson(api(b).setCompanyStatus(QStringLiteral("c1"), "suspended", QStringLiteral("  unpaid ")));
+             return resultJson(api(b).setCompanyStatus(u"c1"_s, "suspended", u"  unpaid "_s));
          },
          "PATCH", "/api/v1/platform/companies/c1/status", "", R"({"status":"suspended","reason":"unpaid"})",
          kObjectAnswer, kObject},
         {"setCompanyDomains",
          [](auto& b) {
-             return resultJson(api(b).setCompanyDomains(QStringLiteral("c1"), QStringLiteral("ship.example"), "zaz"));
+             return resultJson(api(b).setCompanyDomains(u"c1"_s, u"ship.example"_s, "zaz"));
          },
          "POST", "/api/v1/platform/companies/c1/domains", "", R"({"slug":"zaz","custom_domain":"ship.example"})",
          kObjectAnswer, "null"},
-        {"setCompanyLinehaul", [](auto& b) { return resultJson(api(b).setCompanyLinehaul(QStringLiteral("c1"), true)); },
+        {"setCompanyLinehaul", [](auto& b) { return resultJson(api(b).setCompanyLinehaul(u"c1"_s, true)); },
          "PATCH", "/api/v1/platform/companies/c1/linehaul", "", R"({"enabled":true})", kObjectAnswer, kObject},
         {"adminUsers",
          [](auto& b) {
@@ -92,7 +92,7 @@ TEST(LaravelPlatformApi, EachMethodSendsItsRequestAndShapesTheAnswer) {
          "POST", "/api/v1/admin/users", "", R"({"email":"a@b.example","role":"staff"})", kObjectAnswer, kObject},
         {"userAction",
          [](auto& b) {
-             return resultJson(api(b).userAction("disable", QStringLiteral("u1"), std::nullopt, QStringLiteral("left")));
+             return resultJson(api(b).userAction("disable", u"u1"_s, std::nullopt, u"left"_s));
          },
          "POST", "/api/v1/admin/users/actions", "", R"({"action":"disable","user_id":"u1","reason":"left"})",
          kObjectAnswer, kObject},
@@ -103,12 +103,12 @@ TEST(LaravelPlatformApi, EachMethodSendsItsRequestAndShapesTheAnswer) {
         {"storeAwbConfig", [](auto& b) { return resultJson(api(b).storeAwbConfig(Json{{"width", 100}})); }, "POST",
          "/api/v1/awb-configs", "", R"({"width":100})", kObjectAnswer, kObject},
         {"updateAwbConfig",
-         [](auto& b) { return resultJson(api(b).updateAwbConfig(QStringLiteral("a3"), Json{{"height", 150}})); },
+         [](auto& b) { return resultJson(api(b).updateAwbConfig(u"a3"_s, Json{{"height", 150}})); },
          "PATCH", "/api/v1/awb-configs/a3", "", R"({"height":150})", kObjectAnswer, kObject},
         {"merchantNumbering", [](auto& b) { return resultJson(api(b).merchantNumbering()); }, "GET",
          "/api/v1/awb-configs/numbering", "", "", kListAnswer, kRows},
         {"storeMerchantNumbering",
-         [](auto& b) { return resultJson(api(b).storeMerchantNumbering(QStringLiteral("m1"), "zz", 12)); }, "POST",
+         [](auto& b) { return resultJson(api(b).storeMerchantNumbering(u"m1"_s, "zz", 12)); }, "POST",
          "/api/v1/awb-configs/numbering", "", R"({"merchant_id":"m1","awb_prefix":"ZZ","awb_random_length":12})",
          kObjectAnswer, kObject},
         {"interCompanyDirectory", [](auto& b) { return resultJson(api(b).interCompanyDirectory()); }, "GET",
@@ -120,7 +120,7 @@ TEST(LaravelPlatformApi, EachMethodSendsItsRequestAndShapesTheAnswer) {
          "POST", "/api/v1/platform/inter-company/agreements", "", R"({"partner_company_id":"c2"})", kObjectAnswer,
          kObject},
         {"acceptInterCompanyAgreement",
-         [](auto& b) { return resultJson(api(b).acceptInterCompanyAgreement(QStringLiteral("g4"))); }, "POST",
+         [](auto& b) { return resultJson(api(b).acceptInterCompanyAgreement(u"g4"_s)); }, "POST",
          "/api/v1/platform/inter-company/agreements/g4/accept", "", "{}", kObjectAnswer, kObject},
         {"interCompanyTransfers", [](auto& b) { return resultJson(api(b).interCompanyTransfers("incoming")); }, "GET",
          "/api/v1/platform/inter-company/transfers", "direction=incoming", "", kListAnswer, kRows},
@@ -131,10 +131,10 @@ TEST(LaravelPlatformApi, EachMethodSendsItsRequestAndShapesTheAnswer) {
          "POST", "/api/v1/platform/inter-company/transfers", "", R"({"to_company_id":"c2","shipment_ids":["s1"]})",
          kObjectAnswer, kObject},
         {"acceptInterCompanyTransfer",
-         [](auto& b) { return resultJson(api(b).acceptInterCompanyTransfer(QStringLiteral("t5"))); }, "POST",
+         [](auto& b) { return resultJson(api(b).acceptInterCompanyTransfer(u"t5"_s)); }, "POST",
          "/api/v1/platform/inter-company/transfers/t5/accept", "", "{}", kObjectAnswer, kObject},
         {"rejectInterCompanyTransfer",
-         [](auto& b) { return resultJson(api(b).rejectInterCompanyTransfer(QStringLiteral("t5"), "  no room ")); },
+         [](auto& b) { return resultJson(api(b).rejectInterCompanyTransfer(u"t5"_s, "  no room ")); },
          "POST", "/api/v1/platform/inter-company/transfers/t5/reject", "", R"({"reason":"  no room "})",
          kObjectAnswer, kObject},
         {"notificationOutbox", [](auto& b) { return resultJson(api(b).notificationOutbox()); }, "GET",
@@ -146,7 +146,7 @@ TEST(LaravelPlatformApi, EachMethodSendsItsRequestAndShapesTheAnswer) {
 TEST(LaravelPlatformApi, OptionalBodyFieldsAreLeftOutAndNumberingIsNormalised) {
     const auto numbering = [](const char* prefix, int length) {
         return [=](LaravelTarvoBackend& b) {
-            return resultJson(api(b).storeMerchantNumbering(QStringLiteral("m1"), QString::fromUtf8(prefix), length));
+            return resultJson(api(b).storeMerchantNumbering(u"m1"_s, QString::fromUtf8(prefix), length));
         };
     };
     const QByteArray numberingPath = "/api/v1/awb-configs/numbering";
@@ -162,33 +162,33 @@ TEST(LaravelPlatformApi, OptionalBodyFieldsAreLeftOutAndNumberingIsNormalised) {
         {"the prefix is not trimmed", numbering(" x-1 ", 20), "POST", numberingPath, "",
          R"({"merchant_id":"m1","awb_prefix":" X-1 ","awb_random_length":20})", "{}", "{}"},
         {"a reason of spaces sends the status alone",
-         [](auto& b) { return resultJson(api(b).setCompanyStatus(QStringLiteral("c1"), "deactivated", "   ")); },
+         [](auto& b) { return resultJson(api(b).setCompanyStatus(u"c1"_s, "deactivated", "   ")); },
          "PATCH", statusPath, "", R"({"status":"deactivated"})", "{}", "{}"},
         {"an empty reason sends the status alone",
-         [](auto& b) { return resultJson(api(b).setCompanyStatus(QStringLiteral("c1"), "suspended", QString())); },
+         [](auto& b) { return resultJson(api(b).setCompanyStatus(u"c1"_s, "suspended", QString())); },
          "PATCH", statusPath, "", R"({"status":"suspended"})", "{}", "{}"},
         {"domains without a custom domain send the slug alone",
-         [](auto& b) { return resultJson(api(b).setCompanyDomains(QStringLiteral("c1"), std::nullopt, "zaz")); },
+         [](auto& b) { return resultJson(api(b).setCompanyDomains(u"c1"_s, std::nullopt, "zaz")); },
          "POST", "/api/v1/platform/companies/c1/domains", "", R"({"slug":"zaz"})", "{}", "null"},
         {"an empty custom domain is still sent",
-         [](auto& b) { return resultJson(api(b).setCompanyDomains(QStringLiteral("c1"), QString(""), "zaz")); },
+         [](auto& b) { return resultJson(api(b).setCompanyDomains(u"c1"_s, QString(""), "zaz")); },
          "POST", "/api/v1/platform/companies/c1/domains", "", R"({"slug":"zaz","custom_domain":""})", "{}", "null"},
         {"linehaul off is a JSON false",
-         [](auto& b) { return resultJson(api(b).setCompanyLinehaul(QStringLiteral("c1"), false)); }, "PATCH",
+         [](auto& b) { return resultJson(api(b).setCompanyLinehaul(u"c1"_s, false)); }, "PATCH",
          "/api/v1/platform/companies/c1/linehaul", "", R"({"enabled":false})", "{}", "{}"},
         {"enable sends action and user alone",
-         [](auto& b) { return resultJson(api(b).userAction("enable", QStringLiteral("u1"), std::nullopt, std::nullopt)); },
+         [](auto& b) { return resultJson(api(b).userAction("enable", u"u1"_s, std::nullopt, std::nullopt)); },
          "POST", actionsPath, "", R"({"action":"enable","user_id":"u1"})", "{}", "{}"},
         {"reset_password sends the new password",
          [](auto& b) {
-             return resultJson(api(b).userAction("reset_password", QStringLiteral("u1"), QStringLiteral("n3w-Pass"),
+             return resultJson(api(b).userAction("reset_password", u"u1"_s, u"n3w-Pass"_s,
                                                  std::nullopt));
          },
          "POST", actionsPath, "", R"({"action":"reset_password","user_id":"u1","password":"n3w-Pass"})", "{}", "{}"},
         {"a reason goes before a password",
          [](auto& b) {
-             return resultJson(api(b).userAction("reset_password", QStringLiteral("u1"), QStringLiteral("p"),
-                                                 QStringLiteral("asked")));
+             return resultJson(api(b).userAction("reset_password", u"u1"_s, u"p"_s,
+                                                 u"asked"_s));
          },
          "POST", actionsPath, "", R"({"action":"reset_password","user_id":"u1","reason":"asked","password":"p"})",
          "{}", "{}"},
@@ -214,8 +214,8 @@ TEST_F(LaravelPlatformApiTest, ObjectAnswersAreTheDataObjectElseTheWholeAnswer) 
     }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_THAT(waitForTask(platform.updateCompanyIdentity(QStringLiteral("c1"), Json::object())), JsonIs(c.expected));
-        const auto company = waitForTask(platform.company(QStringLiteral("c1")));
+        EXPECT_THAT(waitForTask(platform.updateCompanyIdentity(u"c1"_s, Json::object())), JsonIs(c.expected));
+        const auto company = waitForTask(platform.company(u"c1"_s));
         ASSERT_TRUE(company);
         EXPECT_THAT(*company, JsonIs(c.expected));
     }
@@ -228,11 +228,11 @@ TEST_F(LaravelPlatformApiTest, CompanyIsNothingWhenTheLookUpFailsForAnyReason) {
         FakeReply reply;
     };
     const Case cases[] = {
-        {"server error", QStringLiteral("broken"), FakeReply(500, R"({"message":"boom"})")},
-        {"not found", QStringLiteral("gone"), FakeReply(404, R"({"message":"missing"})")},
-        {"forbidden", QStringLiteral("other"), FakeReply(403, R"({"message":"not yours"})")},
-        {"offline", QStringLiteral("dropped"), FakeReply::dropped()},
-        {"unreadable answer", QStringLiteral("garbled"), FakeReply(200, "{not json")},
+        {"server error", u"broken"_s, FakeReply(500, R"({"message":"boom"})")},
+        {"not found", u"gone"_s, FakeReply(404, R"({"message":"missing"})")},
+        {"forbidden", u"other"_s, FakeReply(403, R"({"message":"not yours"})")},
+        {"offline", u"dropped"_s, FakeReply::dropped()},
+        {"unreadable answer", u"garbled"_s, FakeReply(200, "{not json")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -241,7 +241,7 @@ TEST_F(LaravelPlatformApiTest, CompanyIsNothingWhenTheLookUpFailsForAnyReason) {
         EXPECT_FALSE(backend.requestsTo("GET", "/api/v1/platform/companies/" + c.id + "/detail").isEmpty());
     }
     const auto before = backend.requests().size();
-    EXPECT_EQ(waitForTask(platform.company(QStringLiteral(".."))), std::nullopt);
+    EXPECT_EQ(waitForTask(platform.company(u".."_s)), std::nullopt);
     EXPECT_EQ(waitForTask(platform.company(QString())), std::nullopt);
     EXPECT_EQ(backend.requests().size(), before) << "an unusable id sends nothing";
 }
@@ -250,7 +250,7 @@ TEST_F(LaravelPlatformApiTest, CompanyIsNothingWhenTheLookUpTimesOut) {
     const ReplyGate neverOpened;
     backend.on("GET", "/api/v1/platform/companies/c1/detail").reply(FakeReply(200, "{}").heldBy(neverOpened));
     LaravelTarvoBackend impatient(backend.baseUrl(), store, 50ms);
-    EXPECT_EQ(waitForTask(LaravelPlatformApi(impatient).company(QStringLiteral("c1"))), std::nullopt);
+    EXPECT_EQ(waitForTask(LaravelPlatformApi(impatient).company(u"c1"_s)), std::nullopt);
 }
 
 TEST_F(LaravelPlatformApiTest, OtherFailuresPassThroughUnchanged) {
@@ -258,21 +258,21 @@ TEST_F(LaravelPlatformApiTest, OtherFailuresPassThroughUnchanged) {
     backend.on("POST", "/api/v1/admin/users/actions")
         .reply(422, R"({"message":"bad","errors":{"password":["too short"]}})");
     backend.on("DELETE", "/api/v1/platform/versions/v1").reply(FakeReply::dropped());
-    const auto latest = failureOf(platform.latestAppVersions(QStringLiteral("full")));
+    const auto latest = failureOf(platform.latestAppVersions(u"full"_s));
     ASSERT_TRUE(latest);
     EXPECT_EQ(latest->code(), "http_503");
-    const auto action = failureOf(platform.userAction("reset_password", QStringLiteral("u1"), QStringLiteral("p"), {}));
+    const auto action = failureOf(platform.userAction("reset_password", u"u1"_s, u"p"_s, {}));
     ASSERT_TRUE(action);
     EXPECT_EQ(action->status(), 422);
     EXPECT_TRUE(action->fieldErrors());
-    const auto deletion = failureOf(platform.deleteAppVersion(QStringLiteral("v1")));
+    const auto deletion = failureOf(platform.deleteAppVersion(u"v1"_s));
     ASSERT_TRUE(deletion);
     EXPECT_EQ(*deletion, BackendApiException::offline());
 }
 
 TEST_F(LaravelPlatformApiTest, IdsTravelAsOneEncodedSegmentAndUnusableIdsSendNothing) {
     backend.onPrefix("*", "/").reply(200, R"({"data":{}})");
-    waitForTask(platform.rejectInterCompanyTransfer(QStringLiteral("../t?1#x y"), QStringLiteral("r")));
+    waitForTask(platform.rejectInterCompanyTransfer(u"../t?1#x y"_s, u"r"_s));
     ASSERT_EQ(backend.requests().size(), 1);
     EXPECT_EQ(backend.requests()[0].rawPath, "/api/v1/platform/inter-company/transfers/..%2Ft%3F1%23x%20y/reject");
     EXPECT_EQ(backend.requests()[0].rawQueryString, QByteArray());
@@ -282,19 +282,19 @@ TEST_F(LaravelPlatformApiTest, IdsTravelAsOneEncodedSegmentAndUnusableIdsSendNot
         Call call;
     };
     const Case refused[] = {
-        {"deleteAppVersion ..", [](auto& a) { return resultJson(a.deleteAppVersion(QStringLiteral(".."))); }},
+        {"deleteAppVersion ..", [](auto& a) { return resultJson(a.deleteAppVersion(u".."_s)); }},
         {"updateCompanyIdentity empty",
          [](auto& a) { return resultJson(a.updateCompanyIdentity(QString(), Json::object())); }},
-        {"setCompanyStatus .", [](auto& a) { return resultJson(a.setCompanyStatus(QStringLiteral("."), "suspended", "")); }},
+        {"setCompanyStatus .", [](auto& a) { return resultJson(a.setCompanyStatus(u"."_s, "suspended", "")); }},
         {"setCompanyDomains ..",
-         [](auto& a) { return resultJson(a.setCompanyDomains(QStringLiteral(".."), std::nullopt, "s")); }},
+         [](auto& a) { return resultJson(a.setCompanyDomains(u".."_s, std::nullopt, "s")); }},
         {"setCompanyLinehaul empty", [](auto& a) { return resultJson(a.setCompanyLinehaul(QString(), true)); }},
-        {"updateAwbConfig .", [](auto& a) { return resultJson(a.updateAwbConfig(QStringLiteral("."), Json::object())); }},
+        {"updateAwbConfig .", [](auto& a) { return resultJson(a.updateAwbConfig(u"."_s, Json::object())); }},
         {"acceptInterCompanyAgreement empty", [](auto& a) { return resultJson(a.acceptInterCompanyAgreement(QString())); }},
         {"acceptInterCompanyTransfer ..",
-         [](auto& a) { return resultJson(a.acceptInterCompanyTransfer(QStringLiteral(".."))); }},
+         [](auto& a) { return resultJson(a.acceptInterCompanyTransfer(u".."_s)); }},
         {"rejectInterCompanyTransfer .",
-         [](auto& a) { return resultJson(a.rejectInterCompanyTransfer(QStringLiteral("."), "r")); }},
+         [](auto& a) { return resultJson(a.rejectInterCompanyTransfer(u"."_s, "r")); }},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.name);

@@ -73,9 +73,9 @@ TEST(LaravelQueryEncoding, FiltersThatAreNoObjectAreRefused) {
 }
 
 TEST(LaravelQueryEncoding, IndexedQueryKeysEveryValueByItsPosition) {
-    EXPECT_EQ(indexedQuery(QStringLiteral("numbers"), {QStringLiteral("AWB1"), QStringLiteral("AWB2"), QStringLiteral("AWB1")}),
+    EXPECT_EQ(indexedQuery(u"numbers"_s, {u"AWB1"_s, u"AWB2"_s, u"AWB1"_s}),
               (QueryParams{{"numbers[0]", "AWB1"}, {"numbers[1]", "AWB2"}, {"numbers[2]", "AWB1"}}));
-    EXPECT_TRUE(indexedQuery(QStringLiteral("numbers"), {}).isEmpty());
+    EXPECT_TRUE(indexedQuery(u"numbers"_s, {}).isEmpty());
 }
 
 TEST(LaravelQueryEncoding, SetQueryValueReplacesInPlaceOrAppends) {
@@ -94,7 +94,7 @@ TEST(LaravelQueryEncoding, SetQueryValueReplacesInPlaceOrAppends) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto query = c.query;
-        setQueryValue(query, QString::fromLatin1(c.key), QStringLiteral("9"));
+        setQueryValue(query, QString::fromLatin1(c.key), u"9"_s);
         EXPECT_EQ(query, c.expected);
     }
 }

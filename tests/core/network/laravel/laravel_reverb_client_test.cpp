@@ -44,9 +44,9 @@ protected:
 }  // namespace
 
 TEST(LaravelReverbClientMessages, ChannelNameAndUnsubscribeMessage) {
-    EXPECT_EQ(LaravelReverbClient::courierTrackingChannel(QStringLiteral("c-7")),
-              QStringLiteral("private-courier-tracking.c-7"));
-    EXPECT_THAT(LaravelReverbClient::unsubscribeMessage(QStringLiteral("private-courier-tracking.c-7")),
+    EXPECT_EQ(LaravelReverbClient::courierTrackingChannel(u"c-7"_s),
+              u"private-courier-tracking.c-7"_s);
+    EXPECT_THAT(LaravelReverbClient::unsubscribeMessage(u"private-courier-tracking.c-7"_s),
                 JsonIs(R"({"event":"pusher:unsubscribe","data":{"channel":"private-courier-tracking.c-7"}})"));
 }
 

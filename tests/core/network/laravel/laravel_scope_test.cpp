@@ -13,7 +13,7 @@ using namespace tarvo;
 
 TEST(LaravelScope, ATestOverrideTakesThePlaceOfTheProcessWideInstances) {
     auto store = std::make_shared<InMemoryTokenStore>();
-    auto client = std::make_shared<LaravelTarvoBackend>(QStringLiteral("http://127.0.0.1:1"), store);
+    auto client = std::make_shared<LaravelTarvoBackend>(u"http://127.0.0.1:1"_s, store);
     LaravelScope::overrideForTests(client, store);
     EXPECT_EQ(&LaravelScope::backend(), client.get());
     EXPECT_EQ(LaravelScope::tokenStore(), store);

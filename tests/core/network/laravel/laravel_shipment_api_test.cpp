@@ -70,34 +70,34 @@ TEST(LaravelShipmentApi, EachMethodSendsItsRequestAndShapesTheAnswer) {
          [](auto& b) { return resultJson(api(b).fetchSummary(nullptr)); }, "GET", "/api/v1/shipments/summary", "", "",
          R"({"data": [1], "total": 5})", R"({"data": [1], "total": 5})"},
         {"byTracking takes the first exact match of the search page",
-         [](auto& b) { return resultJson(api(b).byTracking(QStringLiteral("AWB-1"))); }, "GET", "/api/v1/shipments",
+         [](auto& b) { return resultJson(api(b).byTracking(u"AWB-1"_s)); }, "GET", "/api/v1/shipments",
          "q=AWB-1&per_page=100", "", kSearchAnswer, R"({"id": "s2", "tracking_number": "AWB-1"})"},
         {"byTracking of a number found only inside a longer one",
-         [](auto& b) { return resultJson(api(b).byTracking(QStringLiteral("AWB-"))); }, "GET", "/api/v1/shipments",
+         [](auto& b) { return resultJson(api(b).byTracking(u"AWB-"_s)); }, "GET", "/api/v1/shipments",
          "q=AWB-&per_page=100", "", kSearchAnswer, "null"},
-        {"byTracking is case-sensitive", [](auto& b) { return resultJson(api(b).byTracking(QStringLiteral("awb-1"))); },
+        {"byTracking is case-sensitive", [](auto& b) { return resultJson(api(b).byTracking(u"awb-1"_s)); },
          "GET", "/api/v1/shipments", "q=awb-1&per_page=100", "", kSearchAnswer, "null"},
         {"byId puts the id in one path segment",
-         [](auto& b) { return resultJson(api(b).byId(QStringLiteral("s/1?x"))); }, "GET", "/api/v1/shipments/s%2F1%3Fx",
+         [](auto& b) { return resultJson(api(b).byId(u"s/1?x"_s)); }, "GET", "/api/v1/shipments/s%2F1%3Fx",
          "", "", kShipmentAnswer, kShipment},
-        {"merchantDetail", [](auto& b) { return resultJson(api(b).merchantDetail(QStringLiteral("s1"))); }, "GET",
+        {"merchantDetail", [](auto& b) { return resultJson(api(b).merchantDetail(u"s1"_s)); }, "GET",
          "/api/v1/shipments/s1", "scope=merchant", "", kShipmentAnswer, kShipment},
         {"timeline with the caller's query, raw answer",
          [](auto& b) {
-             return resultJson(api(b).timeline(QStringLiteral("s1"), QueryParams{{"per_page", "5"}, {"cursor", "c2"}}));
+             return resultJson(api(b).timeline(u"s1"_s, QueryParams{{"per_page", "5"}, {"cursor", "c2"}}));
          },
          "GET", "/api/v1/shipments/s1/timeline", "per_page=5&cursor=c2", "", R"({"data": [{"at": 1}], "next": "c3"})",
          R"({"data": [{"at": 1}], "next": "c3"})"},
-        {"timeline without a query", [](auto& b) { return resultJson(api(b).timeline(QStringLiteral("s1"))); }, "GET",
+        {"timeline without a query", [](auto& b) { return resultJson(api(b).timeline(u"s1"_s)); }, "GET",
          "/api/v1/shipments/s1/timeline", "", "", R"({"data": []})", R"({"data": []})"},
-        {"branchState", [](auto& b) { return resultJson(api(b).branchState(QStringLiteral("s1"))); }, "GET",
+        {"branchState", [](auto& b) { return resultJson(api(b).branchState(u"s1"_s)); }, "GET",
          "/api/v1/shipments/s1/branch-state", "", "", kShipmentAnswer, kShipment},
         {"custody of an answer without data gives the whole answer",
-         [](auto& b) { return resultJson(api(b).custody(QStringLiteral("s1"))); }, "GET", "/api/v1/shipments/s1/custody",
+         [](auto& b) { return resultJson(api(b).custody(u"s1"_s)); }, "GET", "/api/v1/shipments/s1/custody",
          "", "", R"({"holder": "c9"})", R"({"holder": "c9"})"},
-        {"attempts always sends limit 20", [](auto& b) { return resultJson(api(b).attempts(QStringLiteral("s1"))); },
+        {"attempts always sends limit 20", [](auto& b) { return resultJson(api(b).attempts(u"s1"_s)); },
          "GET", "/api/v1/shipments/s1/attempts", "limit=20", "", kRowsAnswer, kRows},
-        {"customerLookup", [](auto& b) { return resultJson(api(b).customerLookup(QStringLiteral("+201001234567"))); },
+        {"customerLookup", [](auto& b) { return resultJson(api(b).customerLookup(u"+201001234567"_s)); },
          "GET", "/api/v1/shipments/customer-lookup", "phone=%2B201001234567", "", R"({"data": {"name": "منى"}})",
          R"({"name": "منى"})"},
         {"deliveryEstimate", [](auto& b) { return resultJson(api(b).deliveryEstimate(12)); }, "GET",
@@ -113,7 +113,7 @@ TEST(LaravelShipmentApi, EachMethodSendsItsRequestAndShapesTheAnswer) {
          "", R"({"data": {"today": 4}})", R"({"today": 4})"},
         {"courierPerformance",
          [](auto& b) {
-             return resultJson(api(b).courierPerformance(QStringLiteral("2026-12-01"), QStringLiteral("2026-12-15")));
+             return resultJson(api(b).courierPerformance(u"2026-12-01"_s, u"2026-12-15"_s));
          },
          "GET", "/api/v1/couriers/me/performance", "start=2026-12-01&end=2026-12-15", "", R"({"data": {"rate": 0.9}})",
          R"({"rate": 0.9})"},
@@ -129,7 +129,7 @@ TEST(LaravelShipmentApi, EachMethodSendsItsRequestAndShapesTheAnswer) {
         {"awbPrintLogs without a tracking number", [](auto& b) { return resultJson(api(b).awbPrintLogs(std::nullopt)); },
          "GET", "/api/v1/awb-print-logs", "limit=80", "", kRowsAnswer, kRows},
         {"awbPrintLogs of one tracking number",
-         [](auto& b) { return resultJson(api(b).awbPrintLogs(QStringLiteral("AWB-9"))); }, "GET",
+         [](auto& b) { return resultJson(api(b).awbPrintLogs(u"AWB-9"_s)); }, "GET",
          "/api/v1/awb-print-logs", "tracking_number=AWB-9&limit=80", "", R"([{"id": "p1"}])", R"([{"id": "p1"}])"},
         {"settlementStates keys the rows by shipment id, a later row replacing an earlier one",
          [](auto& b) {
@@ -153,17 +153,17 @@ TEST(LaravelShipmentApi, EachMethodSendsItsRequestAndShapesTheAnswer) {
          "/api/v1/shipments/existing", "tracking_numbers%5B0%5D=AWB1", "", R"({"data": ["AWB1"]})", "[]"},
         {"publicTrack with every argument",
          [](auto& b) {
-             return resultJson(api(b).publicTrack(QStringLiteral("AWB-1"), QStringLiteral("ZAZ"), QStringLiteral("1234")));
+             return resultJson(api(b).publicTrack(u"AWB-1"_s, u"ZAZ"_s, u"1234"_s));
          },
          "GET", "/api/v1/public/track", "tracking_number=AWB-1&phone_last4=1234&company_code=ZAZ", "",
          R"({"data": {"status": "delivered"}})", R"({"status": "delivered"})"},
         {"publicTrack without a phone and with an empty company code",
-         [](auto& b) { return resultJson(api(b).publicTrack(QStringLiteral("AWB-1"), QString(), std::nullopt)); }, "GET",
+         [](auto& b) { return resultJson(api(b).publicTrack(u"AWB-1"_s, QString(), std::nullopt)); }, "GET",
          "/api/v1/public/track", "tracking_number=AWB-1", "", R"({"status": "delivered"})", R"({"status": "delivered"})"},
         {"publicTrackHistory of a UUID, untrimmed, sends it as the shipment id",
          [](auto& b) {
-             return resultJson(api(b).publicTrackHistory(QStringLiteral(" %1 ").arg(QLatin1String(kUuid)), std::nullopt,
-                                                         QStringLiteral("1234")));
+             return resultJson(api(b).publicTrackHistory(u" %1 "_s.arg(QLatin1String(kUuid)), std::nullopt,
+                                                         u"1234"_s));
          },
          "GET", "/api/v1/public/track/history",
          "shipment_id=+3F2504E0-4f89-11D3-9A0C-0305E82C3301+&phone_last4=1234", "", R"({"data": {"events": []}})",
@@ -171,14 +171,14 @@ TEST(LaravelShipmentApi, EachMethodSendsItsRequestAndShapesTheAnswer) {
         {"publicTrackHistory of an AWB number",
          [](auto& b) {
              return resultJson(
-                 api(b).publicTrackHistory(QStringLiteral("AWB-77"), QStringLiteral("ZAZ"), QStringLiteral("9876")));
+                 api(b).publicTrackHistory(u"AWB-77"_s, u"ZAZ"_s, u"9876"_s));
          },
          "GET", "/api/v1/public/track/history", "tracking_number=AWB-77&phone_last4=9876&company_code=ZAZ", "",
          R"({"data": {"events": []}})", R"({"events": []})"},
         {"publicTrackHistory of a UUID with a short last group is a tracking number",
          [](auto& b) {
-             return resultJson(api(b).publicTrackHistory(QStringLiteral("3F2504E0-4f89-11D3-9A0C-0305E82C330"),
-                                                         QString(), QStringLiteral("1")));
+             return resultJson(api(b).publicTrackHistory(u"3F2504E0-4f89-11D3-9A0C-0305E82C330"_s,
+                                                         QString(), u"1"_s));
          },
          "GET", "/api/v1/public/track/history", "tracking_number=3F2504E0-4f89-11D3-9A0C-0305E82C330&phone_last4=1", "",
          "{}", "{}"},
@@ -195,83 +195,83 @@ TEST(LaravelShipmentApi, EachMethodSendsItsRequestAndShapesTheAnswer) {
          "POST", "/api/v1/shipments", "", R"({"customer_city": "Giza", "w": 1})", kShipmentAnswer, kShipment},
         {"adminUpdate with note and expected status",
          [](auto& b) {
-             return resultJson(api(b).adminUpdate(QStringLiteral("s1"), Json{{"city", "Giza"}, {"weight", 2}},
-                                                  QStringLiteral("fixed"), QStringLiteral("created")));
+             return resultJson(api(b).adminUpdate(u"s1"_s, Json{{"city", "Giza"}, {"weight", 2}},
+                                                  u"fixed"_s, u"created"_s));
          },
          "POST", "/api/v1/shipments/s1/admin-update", "",
          R"({"weight": 2, "customer_city": "Giza", "note": "fixed", "expected_status": "created"})", kShipmentAnswer,
          kShipment},
         {"adminUpdate sends an empty note but no absent one",
          [](auto& b) {
-             return resultJson(api(b).adminUpdate(QStringLiteral("s1"), Json{{"weight", 2}}, QString()));
+             return resultJson(api(b).adminUpdate(u"s1"_s, Json{{"weight", 2}}, QString()));
          },
          "POST", "/api/v1/shipments/s1/admin-update", "", R"({"weight": 2, "note": ""})", kShipmentAnswer, kShipment},
         {"adminUpdate without note",
-         [](auto& b) { return resultJson(api(b).adminUpdate(QStringLiteral("s1"), Json::object(), std::nullopt)); },
+         [](auto& b) { return resultJson(api(b).adminUpdate(u"s1"_s, Json::object(), std::nullopt)); },
          "POST", "/api/v1/shipments/s1/admin-update", "", "{}", kShipmentAnswer, kShipment},
         {"updateStatus writes the extra fields over the status",
          [](auto& b) {
-             return resultJson(api(b).updateStatus(QStringLiteral("s1"), QStringLiteral("delivered"),
+             return resultJson(api(b).updateStatus(u"s1"_s, u"delivered"_s,
                                                    Json{{"note", "x"}, {"status", "returned"}}));
          },
          "POST", "/api/v1/shipments/s1/status", "", R"({"status": "returned", "note": "x"})", kShipmentAnswer, kShipment},
         {"updateStatus alone",
-         [](auto& b) { return resultJson(api(b).updateStatus(QStringLiteral("s1"), QStringLiteral("in_transit"))); },
+         [](auto& b) { return resultJson(api(b).updateStatus(u"s1"_s, u"in_transit"_s)); },
          "POST", "/api/v1/shipments/s1/status", "", R"({"status": "in_transit"})", kShipmentAnswer, kShipment},
         {"overrideStatus with admin notes",
          [](auto& b) {
-             return resultJson(api(b).overrideStatus(QStringLiteral("s1"), QStringLiteral("checked"), QStringLiteral("lost"),
-                                                     QStringLiteral("returned")));
+             return resultJson(api(b).overrideStatus(u"s1"_s, u"checked"_s, u"lost"_s,
+                                                     u"returned"_s));
          },
          "POST", "/api/v1/shipments/s1/override", "",
          R"({"status": "returned", "reason": "lost", "admin_notes": "checked"})", kShipmentAnswer, kShipment},
         {"overrideStatus with empty admin notes",
          [](auto& b) {
              return resultJson(
-                 api(b).overrideStatus(QStringLiteral("s1"), QString(), QStringLiteral("lost"), QStringLiteral("returned")));
+                 api(b).overrideStatus(u"s1"_s, QString(), u"lost"_s, u"returned"_s));
          },
          "POST", "/api/v1/shipments/s1/override", "", R"({"status": "returned", "reason": "lost"})", kShipmentAnswer,
          kShipment},
-        {"recordAttempt", [](auto& b) { return resultJson(api(b).recordAttempt(QStringLiteral("s1"), Json{{"reason", "no answer"}})); },
+        {"recordAttempt", [](auto& b) { return resultJson(api(b).recordAttempt(u"s1"_s, Json{{"reason", "no answer"}})); },
          "POST", "/api/v1/shipments/s1/attempts", "", R"({"reason": "no answer"})", kShipmentAnswer, kShipment},
-        {"createOtp sends an empty object", [](auto& b) { return resultJson(api(b).createOtp(QStringLiteral("s1"))); },
+        {"createOtp sends an empty object", [](auto& b) { return resultJson(api(b).createOtp(u"s1"_s)); },
          "POST", "/api/v1/shipments/s1/otp", "", "{}", R"({"data": {"sent": true}})", R"({"sent": true})"},
-        {"verifyOtp", [](auto& b) { return resultJson(api(b).verifyOtp(QStringLiteral("s1"), QStringLiteral("0421"))); },
+        {"verifyOtp", [](auto& b) { return resultJson(api(b).verifyOtp(u"s1"_s, u"0421"_s)); },
          "POST", "/api/v1/shipments/s1/otp/verify", "", R"({"code": "0421"})", R"({"data": {"ok": true}})",
          R"({"ok": true})"},
         {"assignCourier with a reason",
          [](auto& b) {
-             return resultJson(api(b).assignCourier(QStringLiteral("s1"), QStringLiteral("c9"), QStringLiteral("busy")));
+             return resultJson(api(b).assignCourier(u"s1"_s, u"c9"_s, u"busy"_s));
          },
          "POST", "/api/v1/shipments/s1/assign-courier", "", R"({"courier_id": "c9", "reason": "busy"})", kShipmentAnswer,
          kShipment},
         {"assignCourier with an empty reason",
-         [](auto& b) { return resultJson(api(b).assignCourier(QStringLiteral("s1"), QStringLiteral("c9"), QString())); },
+         [](auto& b) { return resultJson(api(b).assignCourier(u"s1"_s, u"c9"_s, QString())); },
          "POST", "/api/v1/shipments/s1/assign-courier", "", R"({"courier_id": "c9"})", kShipmentAnswer, kShipment},
-        {"unassignCourier", [](auto& b) { return resultJson(api(b).unassignCourier(QStringLiteral("s1"))); }, "POST",
+        {"unassignCourier", [](auto& b) { return resultJson(api(b).unassignCourier(u"s1"_s)); }, "POST",
          "/api/v1/shipments/s1/unassign-courier", "", "{}", kShipmentAnswer, kShipment},
         {"scanByCode", [](auto& b) { return resultJson(api(b).scanByCode(Json{{"code", "AWB-1"}, {"hub_id", "h1"}})); },
          "POST", "/api/v1/shipments/scan-by-code", "", R"({"code": "AWB-1", "hub_id": "h1"})", kShipmentAnswer,
          kShipment},
         {"redistribute",
-         [](auto& b) { return resultJson(api(b).redistribute({"s1", "s2"}, QStringLiteral("rebalance"))); }, "POST",
+         [](auto& b) { return resultJson(api(b).redistribute({"s1", "s2"}, u"rebalance"_s)); }, "POST",
          "/api/v1/shipments/redistribute", "", R"({"ids": ["s1", "s2"], "note": "rebalance"})",
          R"({"data": {"moved": 2}})", R"({"moved": 2})"},
-        {"bulkDelete", [](auto& b) { return resultJson(api(b).bulkDelete({"s1", "s2"}, QStringLiteral("duplicate"))); },
+        {"bulkDelete", [](auto& b) { return resultJson(api(b).bulkDelete({"s1", "s2"}, u"duplicate"_s)); },
          "POST", "/api/v1/shipments/bulk-delete", "", R"({"shipment_ids": ["s1", "s2"], "reason": "duplicate"})",
          R"({"data": {"deleted": 2}})", R"({"deleted": 2})"},
-        {"restore", [](auto& b) { return resultJson(api(b).restore(QStringLiteral("s1"))); }, "POST",
+        {"restore", [](auto& b) { return resultJson(api(b).restore(u"s1"_s)); }, "POST",
          "/api/v1/shipments/s1/restore", "", "{}", kShipmentAnswer, "null"},
         {"createZone", [](auto& b) { return resultJson(api(b).createZone(Json{{"name", "Giza"}, {"fee", 30}})); }, "POST",
          "/api/v1/zones", "", R"({"name": "Giza", "fee": 30})", R"({"data": {"id": 4}})", R"({"id": 4})"},
         {"updateZone of a text id",
-         [](auto& b) { return resultJson(api(b).updateZone(QStringLiteral("z 1"), Json{{"fee", 35}})); }, "PATCH",
+         [](auto& b) { return resultJson(api(b).updateZone(u"z 1"_s, Json{{"fee", 35}})); }, "PATCH",
          "/api/v1/zones/z%201", "", R"({"fee": 35})", R"({"data": {"id": "z 1"}})", R"({"id": "z 1"})"},
         {"updateZone of an integer id", [](auto& b) { return resultJson(api(b).updateZone(12, Json{{"fee", 35}})); },
          "PATCH", "/api/v1/zones/12", "", R"({"fee": 35})", R"({"data": {"id": 12}})", R"({"id": 12})"},
         {"deleteZone of an integer id", [](auto& b) { return resultJson(api(b).deleteZone(12)); }, "DELETE",
          "/api/v1/zones/12", "", "", "", "null"},
-        {"deleteZone of a text id", [](auto& b) { return resultJson(api(b).deleteZone(QStringLiteral("z1"))); },
+        {"deleteZone of a text id", [](auto& b) { return resultJson(api(b).deleteZone(u"z1"_s)); },
          "DELETE", "/api/v1/zones/z1", "", "", "", "null"},
         {"updateDeliveryPolicy",
          [](auto& b) { return resultJson(api(b).updateDeliveryPolicy(Json{{"otp_required", false}})); }, "PUT",
@@ -295,7 +295,7 @@ TEST(LaravelShipmentApi, EachMethodSendsItsRequestAndShapesTheAnswer) {
          [](auto& b) { return resultJson(api(b).recordUploadBatch(Json::object())); }, "POST",
          "/api/v1/shipment-upload-batches", "", "{}", R"({"data": {"name": "x"}})", R"("")"},
         {"markUploadBatchUploaded",
-         [](auto& b) { return resultJson(api(b).markUploadBatchUploaded(QStringLiteral("b1"), true)); }, "POST",
+         [](auto& b) { return resultJson(api(b).markUploadBatchUploaded(u"b1"_s, true)); }, "POST",
          "/api/v1/shipment-upload-batches/b1/uploaded", "", R"({"partially_uploaded": true})", "{}", "null"},
     });
 }
@@ -311,22 +311,22 @@ TEST_F(LaravelShipmentApiTest, OnlyDeliveriesAndBulkRowsCarryAnIdempotencyKey) {
     const Case cases[] = {
         {"recordDelivery passes the caller's key",
          [](const auto& shipments) {
-             return resultJson(shipments.recordDelivery(QStringLiteral("s1"), Json{{"cod", 120}}, QStringLiteral("dlv-7")));
+             return resultJson(shipments.recordDelivery(u"s1"_s, Json{{"cod", 120}}, u"dlv-7"_s));
          },
          {"dlv-7"}},
         {"createBulk keys each row by the batch key and its index",
          [](const auto& shipments) {
-             return resultJson(shipments.createBulk({Json{{"n", 0}}, Json{{"n", 1}}, Json{{"n", 2}}}, QStringLiteral("K")));
+             return resultJson(shipments.createBulk({Json{{"n", 0}}, Json{{"n", 1}}, Json{{"n", 2}}}, u"K"_s));
          },
          {"K:0", "K:1", "K:2"}},
         {"create", [](const auto& shipments) { return resultJson(shipments.create(Json{{"n", 0}})); }, {}},
         {"updateStatus",
          [](const auto& shipments) {
-             return resultJson(shipments.updateStatus(QStringLiteral("s1"), QStringLiteral("delivered")));
+             return resultJson(shipments.updateStatus(u"s1"_s, u"delivered"_s));
          },
          {}},
         {"recordAttempt",
-         [](const auto& shipments) { return resultJson(shipments.recordAttempt(QStringLiteral("s1"), Json::object())); },
+         [](const auto& shipments) { return resultJson(shipments.recordAttempt(u"s1"_s, Json::object())); },
          {}},
     };
     backend.onPrefix("*", "/").reply(200, kShipmentAnswer);
@@ -353,7 +353,7 @@ TEST_F(LaravelShipmentApiTest, CreateBulkSendsRowsInOrderAndGivesTheirObjects) {
         .reply(201, R"({"data": {"id": "s3"}})");
     const QList<Json> rows{Json{{"city", "Giza"}}, Json{{"ref", "b"}}, Json{{"city", "Giza"}, {"customer_city", "Cairo"}}};
 
-    const auto created = waitForTask(LaravelShipmentApi(client).createBulk(rows, QStringLiteral("batch-9")));
+    const auto created = waitForTask(LaravelShipmentApi(client).createBulk(rows, u"batch-9"_s));
 
     EXPECT_THAT(jsonArray(created), JsonIs(R"([{"id": "s1"}, {"id": "s2"}, {"id": "s3"}])"));
     ASSERT_EQ(backend.requests().size(), 3);
@@ -369,10 +369,10 @@ TEST_F(LaravelShipmentApiTest, CreateBulkStopsAtTheFirstFailingRow) {
         .reply(201, R"({"data": {"id": "s3"}})");
     const QList<Json> rows{Json{{"n", 0}}, Json{{"n", 1}}, Json{{"n", 2}}};
 
-    const auto error = failureOf(LaravelShipmentApi(client).createBulk(rows, QStringLiteral("K")));
+    const auto error = failureOf(LaravelShipmentApi(client).createBulk(rows, u"K"_s));
 
     ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(error->code(), QStringLiteral("http_422"));
+    EXPECT_EQ(error->code(), u"http_422"_s);
     ASSERT_EQ(backend.requests().size(), 2) << "the row after the failure is never sent";
     EXPECT_EQ(backend.requests()[0].headers.value("Idempotency-Key"), "K:0");
     EXPECT_EQ(backend.requests()[1].headers.value("Idempotency-Key"), "K:1");
@@ -408,9 +408,9 @@ TEST_F(LaravelShipmentApiTest, ByIdGivesNothingForEveryFailure) {
 
 TEST_F(LaravelShipmentApiTest, OtherReadsPassFailuresOn) {
     backend.on("GET", "/api/v1/shipments/s1").reply(500, R"({"message": "boom"})");
-    const auto error = failureOf(LaravelShipmentApi(client).merchantDetail(QStringLiteral("s1")));
+    const auto error = failureOf(LaravelShipmentApi(client).merchantDetail(u"s1"_s));
     ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(error->code(), QStringLiteral("http_500"));
+    EXPECT_EQ(error->code(), u"http_500"_s);
 }
 
 namespace {
@@ -418,9 +418,9 @@ namespace {
 QStringList idsWithNoise() {
     QStringList values;
     for (int k = 0; k < 400; ++k) {
-        values << (k % 9 == 0 ? QStringLiteral(" S-%1\t").arg(k) : QStringLiteral("S-%1").arg(k));
-        if (k % 20 == 10) values << QStringLiteral("S-%1 ").arg(k - 5);
-        if (k % 13 == 0 && k < 390) values << (k % 2 ? QString() : QStringLiteral("   "));
+        values << (k % 9 == 0 ? u" S-%1\t"_s.arg(k) : u"S-%1"_s.arg(k));
+        if (k % 20 == 10) values << u"S-%1 "_s.arg(k - 5);
+        if (k % 13 == 0 && k < 390) values << (k % 2 ? QString() : u"   "_s);
     }
     return values;
 }
@@ -455,8 +455,8 @@ TEST_F(LaravelShipmentApiTest, ChunkedLookUpsAskForTwoHundredUniqueValuesAReques
             EXPECT_EQ(sent.path, lookUp.path);
             ASSERT_EQ(sent.query.size(), 200);
             for (int k = 0; k < 200; ++k) {
-                EXPECT_EQ(sent.query[k].first, QStringLiteral("%1[%2]").arg(lookUp.key).arg(k));
-                EXPECT_EQ(sent.query[k].second, QStringLiteral("S-%1").arg(chunk * 200 + k));
+                EXPECT_EQ(sent.query[k].first, u"%1[%2]"_s.arg(lookUp.key).arg(k));
+                EXPECT_EQ(sent.query[k].second, u"S-%1"_s.arg(chunk * 200 + k));
             }
         }
     }
@@ -466,7 +466,7 @@ TEST_F(LaravelShipmentApiTest, ChunkedLookUpsOfBlanksSendNothing) {
     const LaravelShipmentApi shipments(client);
     for (const auto& lookUp : kChunkedLookUps) {
         SCOPED_TRACE(lookUp.name);
-        const auto result = waitForTask(lookUp.call(shipments, {QString(), QStringLiteral("  "), QStringLiteral("\t")}));
+        const auto result = waitForTask(lookUp.call(shipments, {QString(), u"  "_s, u"\t"_s}));
         EXPECT_TRUE(result.empty());
     }
     EXPECT_TRUE(backend.requests().isEmpty());
@@ -474,7 +474,7 @@ TEST_F(LaravelShipmentApiTest, ChunkedLookUpsOfBlanksSendNothing) {
 
 TEST_F(LaravelShipmentApiTest, ChunkedLookUpsEndWithTheFailureOfAChunk) {
     QStringList values;
-    for (int k = 0; k < 250; ++k) values << QStringLiteral("S-%1").arg(k);
+    for (int k = 0; k < 250; ++k) values << u"S-%1"_s.arg(k);
     const LaravelShipmentApi shipments(client);
     for (const auto& lookUp : kChunkedLookUps) {
         SCOPED_TRACE(lookUp.name);
@@ -485,7 +485,7 @@ TEST_F(LaravelShipmentApiTest, ChunkedLookUpsEndWithTheFailureOfAChunk) {
         LaravelTarvoBackend failingClient(failing.baseUrl(), store);
         const auto error = failureOf(lookUp.call(LaravelShipmentApi(failingClient), values));
         ASSERT_TRUE(error.has_value());
-        EXPECT_EQ(error->code(), QStringLiteral("http_503"));
+        EXPECT_EQ(error->code(), u"http_503"_s);
         EXPECT_EQ(failing.requests().size(), 2);
     }
 }
@@ -493,9 +493,9 @@ TEST_F(LaravelShipmentApiTest, ChunkedLookUpsEndWithTheFailureOfAChunk) {
 TEST_F(LaravelShipmentApiTest, BadInputIsRefusedBeforeAnyRequest) {
     const LaravelShipmentApi shipments(client);
     EXPECT_THROW(waitForTask(shipments.create(Json::array({1}))), std::invalid_argument);
-    EXPECT_THROW(waitForTask(shipments.updateStatus(QStringLiteral("s1"), QStringLiteral("x"), Json("extra"))),
+    EXPECT_THROW(waitForTask(shipments.updateStatus(u"s1"_s, u"x"_s, Json("extra"))),
                  std::invalid_argument);
-    EXPECT_THROW(waitForTask(shipments.custody(QStringLiteral("."))), InvalidPathSegment);
+    EXPECT_THROW(waitForTask(shipments.custody(u"."_s)), InvalidPathSegment);
     EXPECT_THROW(waitForTask(shipments.restore(QString())), InvalidPathSegment);
     EXPECT_TRUE(backend.requests().isEmpty());
 }

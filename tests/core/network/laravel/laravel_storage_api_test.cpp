@@ -13,13 +13,13 @@ namespace {
 // How a storage call ended, in one comparable text: its result, or the kind and text of its error.
 QString outcomeOf(QCoro::Task<QString> task) {
     try {
-        return QStringLiteral("ok: ") + waitForTask(std::move(task));
+        return u"ok: "_s + waitForTask(std::move(task));
     } catch (const StateError& error) {
-        return QStringLiteral("StateError: ") + QString::fromUtf8(error.what());
+        return u"StateError: "_s + QString::fromUtf8(error.what());
     } catch (const FormatError&) {
-        return QStringLiteral("FormatError");
+        return u"FormatError"_s;
     } catch (const BackendApiException& error) {
-        return error.isTimeout() ? QStringLiteral("timeout") : error.isOffline() ? QStringLiteral("offline") : error.toString();
+        return error.isTimeout() ? u"timeout"_s : error.isOffline() ? u"offline"_s : error.toString();
     }
 }
 

@@ -42,15 +42,15 @@ TEST_F(LaravelBackendTest, BodyTextIsReadInTheNamedCharacterSetAndUtf8WithoutOne
     const QByteArray utf8Cafe = R"({"name":"caf)" "\xC3\xA9" R"("})";
     const QByteArray latin1Cafe = R"({"name":"caf)" "\xE9" R"("})";
     const Case cases[] = {
-        {"utf-8 named", "application/json; charset=utf-8", utf8Cafe, QStringLiteral("café")},
-        {"the same bytes read as Latin-1", "application/json; charset=iso-8859-1", utf8Cafe, QStringLiteral("cafÃ©")},
-        {"Latin-1 byte", "application/json;charset=ISO-8859-1", latin1Cafe, QStringLiteral("café")},
-        {"latin1 alias", "application/json; charset=latin1", latin1Cafe, QStringLiteral("café")},
-        {"quoted, upper case", "application/json; charset=\"UTF-8\"", utf8Cafe, QStringLiteral("café")},
-        {"ascii", "application/json; charset=us-ascii", R"({"name":"cafe"})", QStringLiteral("cafe")},
+        {"utf-8 named", "application/json; charset=utf-8", utf8Cafe, u"café"_s},
+        {"the same bytes read as Latin-1", "application/json; charset=iso-8859-1", utf8Cafe, u"cafÃ©"_s},
+        {"Latin-1 byte", "application/json;charset=ISO-8859-1", latin1Cafe, u"café"_s},
+        {"latin1 alias", "application/json; charset=latin1", latin1Cafe, u"café"_s},
+        {"quoted, upper case", "application/json; charset=\"UTF-8\"", utf8Cafe, u"café"_s},
+        {"ascii", "application/json; charset=us-ascii", R"({"name":"cafe"})", u"cafe"_s},
         {"no charset is UTF-8", "application/json", "{\"name\":\"\xD8\xAA\xD8\xB1\xD9\x81\xD9\x88\"}",
-         QStringLiteral("ترفو")},
-        {"no Content-Type at all is UTF-8", "", utf8Cafe, QStringLiteral("café")},
+         u"ترفو"_s},
+        {"no Content-Type at all is UTF-8", "", utf8Cafe, u"café"_s},
     };
     for (int i = 0; i < int(std::size(cases)); ++i) {
         const Case& c = cases[i];
@@ -91,7 +91,7 @@ TEST_F(LaravelBackendTest, NonJsonSuccessIsAnInvalidResponse) {
     const Case cases[] = {
         {"HTML with a request id", FakeReply(200, "<html><body>Welcome</body></html>", "text/html")
                                        .withHeader("x-request-id", "srv-1"),
-         QStringLiteral("srv-1")},
+         u"srv-1"_s},
         {"truncated JSON without one", FakeReply(201, R"({"data":)"), std::nullopt},
         {"blank text", FakeReply(200, "  \n"), std::nullopt},
     };
@@ -118,18 +118,18 @@ TEST_F(LaravelBackendTest, ErrorAnswersAreMappedWithTheServersWords) {
         {"validation keeps the server's field order",
          FakeReply(422, R"({"message":"The given data was invalid.","errors":{"phone":["taken","too short"],)"
                         R"("email":"invalid","skipped":null,"count":[3]}})"),
-         QStringLiteral("The given data was invalid."),
+         u"The given data was invalid."_s,
          FieldErrors{{"phone", {"taken", "too short"}}, {"email", {"invalid"}}, {"count", {"3"}}}, std::nullopt},
         {"missing message gets the status's text", FakeReply(404, R"({"request_id":"body-9"})"),
-         QStringLiteral("اللي بتدور عليه مش موجود."), std::nullopt, QStringLiteral("body-9")},
+         u"اللي بتدور عليه مش موجود."_s, std::nullopt, u"body-9"_s},
         {"header request id wins over the body's",
          FakeReply(409, R"({"message":"","request_id":"body-9"})").withHeader("X-REQUEST-ID", "hdr-1"),
-         QStringLiteral("البيانات اتغيرت. حدث الصفحة وجرب تاني."), std::nullopt, QStringLiteral("hdr-1")},
+         u"البيانات اتغيرت. حدث الصفحة وجرب تاني."_s, std::nullopt, u"hdr-1"_s},
         {"HTML error page", FakeReply(500, "<html>Server Error</html>", "text/html").withHeader("X-Request-ID", "r-5"),
-         QStringLiteral("حصلت مشكلة. جرب تاني."), std::nullopt, QStringLiteral("r-5")},
+         u"حصلت مشكلة. جرب تاني."_s, std::nullopt, u"r-5"_s},
         {"message kept as sent, errors not an object", FakeReply(400, R"({"message":"  spaced ","errors":["x"]})"),
-         QStringLiteral("  spaced "), std::nullopt, std::nullopt},
-        {"bare JSON value reads as no message", FakeReply(403, R"(["denied"])"), QStringLiteral("مش معاك صلاحية تعمل ده."),
+         u"  spaced "_s, std::nullopt, std::nullopt},
+        {"bare JSON value reads as no message", FakeReply(403, R"(["denied"])"), u"مش معاك صلاحية تعمل ده."_s,
          std::nullopt, std::nullopt},
     };
     for (int i = 0; i < int(std::size(cases)); ++i) {
@@ -138,7 +138,7 @@ TEST_F(LaravelBackendTest, ErrorAnswersAreMappedWithTheServersWords) {
         backend.on("PUT", casePath("error", i)).reply(c.reply);
         const auto error = failureOf(client.put(casePath("error", i), Json::object()));
         ASSERT_TRUE(error.has_value());
-        EXPECT_EQ(*error, BackendApiException(c.reply.status, QStringLiteral("http_%1").arg(c.reply.status), c.message,
+        EXPECT_EQ(*error, BackendApiException(c.reply.status, u"http_%1"_s.arg(c.reply.status), c.message,
                                               c.fieldErrors, c.requestId, false, false));
     }
 }

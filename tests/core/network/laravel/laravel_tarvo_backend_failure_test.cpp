@@ -61,11 +61,11 @@ TEST_F(LaravelBackendTest, NoCompleteAnswerIsOffline) {
     backend.on("GET", "/api/v1/cut").reply(FakeReply(200, R"({"data":[1,2,3]})").droppingAfterHeaders());
     const QString base = backend.baseUrl();
     const Case cases[] = {
-        {"refused connection", QStringLiteral("http://127.0.0.1:%1").arg(closedPort()), "/api/v1/me", store},
+        {"refused connection", u"http://127.0.0.1:%1"_s.arg(closedPort()), "/api/v1/me", store},
         {"dropped before the answer", base, "/api/v1/dropped", store},
         {"cut off after the headers", base, "/api/v1/cut", store},
-        {"address that does not parse as http", QStringLiteral("not an address"), "/api/v1/me", store},
-        {"unsupported scheme", QStringLiteral("ftp://127.0.0.1"), "/api/v1/me", store},
+        {"address that does not parse as http", u"not an address"_s, "/api/v1/me", store},
+        {"unsupported scheme", u"ftp://127.0.0.1"_s, "/api/v1/me", store},
         {"token store failure", base, "/api/v1/me", std::make_shared<FailingTokenStore>()},
     };
     for (const auto& c : cases) {
@@ -105,11 +105,11 @@ TEST_F(LaravelBackendTest, ATokenChangedWhileTheRequestIsOutMakesItStale) {
         bool stale;
     };
     const Case cases[] = {
-        {"another account on a success", QStringLiteral("a"), QStringLiteral("b"), 200, true},
-        {"signed out on a success", QStringLiteral("a"), std::nullopt, 200, true},
-        {"signed in meanwhile", std::nullopt, QStringLiteral("b"), 200, true},
-        {"stale wins over an error status", QStringLiteral("a"), QStringLiteral("b"), 500, true},
-        {"the same token written again", QStringLiteral("a"), QStringLiteral("a"), 200, false},
+        {"another account on a success", u"a"_s, u"b"_s, 200, true},
+        {"signed out on a success", u"a"_s, std::nullopt, 200, true},
+        {"signed in meanwhile", std::nullopt, u"b"_s, 200, true},
+        {"stale wins over an error status", u"a"_s, u"b"_s, 500, true},
+        {"the same token written again", u"a"_s, u"a"_s, 200, false},
         {"empty token counts as none", QString(), std::nullopt, 200, false},
     };
     for (int i = 0; i < int(std::size(cases)); ++i) {

@@ -58,7 +58,7 @@ TEST_F(LaravelBackendTest, EveryOperationSendsItsMethodBodyAndTheStandardHeaders
 
 TEST_F(LaravelBackendTest, IdempotencyKeyTravelsOnlyWhenGiven) {
     backend.on("POST", "/api/v1/expenses").reply(201, "{}");
-    waitForTask(client.post("/api/v1/expenses", Json::object(), QStringLiteral("batch-7:3")));
+    waitForTask(client.post("/api/v1/expenses", Json::object(), u"batch-7:3"_s));
     waitForTask(client.post("/api/v1/expenses", Json::object(), QString()));
     ASSERT_EQ(backend.requests().size(), 2);
     EXPECT_EQ(backend.requests()[0].headers.values("Idempotency-Key"), QList<QByteArray>{"batch-7:3"});
@@ -74,7 +74,7 @@ TEST_F(LaravelBackendTest, AuthorizationFollowsTheStoredTokenOfTheMoment) {
     const Case cases[] = {
         {"no token", std::nullopt, std::nullopt},
         {"empty token", QString(), std::nullopt},
-        {"token", QStringLiteral("a|b.c"), QByteArray("Bearer a|b.c")},
+        {"token", u"a|b.c"_s, QByteArray("Bearer a|b.c")},
     };
     backend.on("GET", "/api/v1/me").reply(200, "{}");
     for (const auto& c : cases) {

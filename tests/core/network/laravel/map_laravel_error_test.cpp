@@ -30,7 +30,7 @@ TEST(MapLaravelError, EachStatusWithoutAMessageGetsItsOwnDefaultText) {
         for (const Json& body : {Json::object(), Json{{"message", nullptr}}, Json{{"message", ""}}}) {
             const BackendApiException error = mapLaravelError(body, std::nullopt, c.status);
             EXPECT_EQ(error.message(), QString::fromUtf8(c.message));
-            EXPECT_EQ(error.code(), QStringLiteral("http_%1").arg(c.status));
+            EXPECT_EQ(error.code(), u"http_%1"_s.arg(c.status));
             EXPECT_EQ(error.status(), c.status);
             EXPECT_FALSE(error.isOffline());
             EXPECT_FALSE(error.isTimeout());
@@ -49,7 +49,7 @@ TEST(MapLaravelError, FieldErrorsKeepTheServersOrderAndReadEveryValueAsTexts) {
                                                     {"mixed", {"1", "2.5", "true", "t"}},
                                                     {"empty", {}}};
     EXPECT_EQ(*error.fieldErrors(), expected);
-    EXPECT_EQ(error.message(), QStringLiteral("راجع الخانات المطلوبة وجرب تاني."));
+    EXPECT_EQ(error.message(), u"راجع الخانات المطلوبة وجرب تاني."_s);
 }
 
 TEST(MapLaravelError, FieldErrorsAreAbsentUnlessTheServerSentAnObject) {
@@ -69,9 +69,9 @@ TEST(MapLaravelError, RequestIdComesFromTheHeaderElseTheBody) {
         std::optional<QString> requestId;
     };
     const Case cases[] = {
-        {"header wins", R"({"request_id": "body"})", QStringLiteral("header"), QStringLiteral("header")},
-        {"body when no header", R"({"request_id": "body"})", std::nullopt, QStringLiteral("body")},
-        {"a numeric body id as text", R"({"request_id": 77})", std::nullopt, QStringLiteral("77")},
+        {"header wins", R"({"request_id": "body"})", u"header"_s, u"header"_s},
+        {"body when no header", R"({"request_id": "body"})", std::nullopt, u"body"_s},
+        {"a numeric body id as text", R"({"request_id": 77})", std::nullopt, u"77"_s},
         {"null body id is none", R"({"request_id": null})", std::nullopt, std::nullopt},
         {"neither", "{}", std::nullopt, std::nullopt},
     };
@@ -83,6 +83,6 @@ TEST(MapLaravelError, RequestIdComesFromTheHeaderElseTheBody) {
 
 TEST(MapLaravelError, TheServersMessageIsUsedAsSent) {
     EXPECT_EQ(mapLaravelError(Json{{"message", " رقم الهاتف مستخدم "}}, std::nullopt, 422).message(),
-              QStringLiteral(" رقم الهاتف مستخدم "));
-    EXPECT_EQ(mapLaravelError(Json{{"message", 12}}, std::nullopt, 400).message(), QStringLiteral("12"));
+              u" رقم الهاتف مستخدم "_s);
+    EXPECT_EQ(mapLaravelError(Json{{"message", 12}}, std::nullopt, 400).message(), u"12"_s);
 }

@@ -21,7 +21,7 @@ namespace {
 
 class TokenStoresTest : public ::testing::Test {
 protected:
-    QString path() const { return dir_.filePath(QStringLiteral("prefs.sqlite")); }
+    QString path() const { return dir_.filePath(u"prefs.sqlite"_s); }
 
     void givenStored(const std::optional<QString>& secure, const std::optional<QString>& legacy) {
         if (secure) secure_.setEntry(laravelTokenKey(), *secure);
@@ -55,16 +55,16 @@ TEST_F(TokenStoresTest, EachOperationLeavesTheTokenInTheSecureStoreOnly) {
         std::optional<QString> readResult;  // for reads
         std::optional<QString> secureAfter;
     };
-    const QString old = QStringLiteral("legacy-token");
-    const QString current = QStringLiteral("secure-token");
+    const QString old = u"legacy-token"_s;
+    const QString current = u"secure-token"_s;
     const Case cases[] = {
         {"legacy only is moved", std::nullopt, old, Operation::read, old, old},
         {"both empty gives nothing", std::nullopt, std::nullopt, Operation::read, std::nullopt, std::nullopt},
         {"secure wins and the legacy copy goes", current, old, Operation::read, current, current},
         {"secure only", current, std::nullopt, Operation::read, current, current},
         {"an empty legacy token counts as found", std::nullopt, QString(""), Operation::read, QString(""), QString("")},
-        {"write replaces and removes legacy", current, old, Operation::write, std::nullopt, QStringLiteral("fresh")},
-        {"write into empty stores", std::nullopt, std::nullopt, Operation::write, std::nullopt, QStringLiteral("fresh")},
+        {"write replaces and removes legacy", current, old, Operation::write, std::nullopt, u"fresh"_s},
+        {"write into empty stores", std::nullopt, std::nullopt, Operation::write, std::nullopt, u"fresh"_s},
         {"clear removes both", current, old, Operation::clear, std::nullopt, std::nullopt},
         {"clear with nothing stored", std::nullopt, std::nullopt, Operation::clear, std::nullopt, std::nullopt},
     };
@@ -79,7 +79,7 @@ TEST_F(TokenStoresTest, EachOperationLeavesTheTokenInTheSecureStoreOnly) {
             EXPECT_EQ(waitForTask(store.readToken()), c.readResult);
             break;
         case Operation::write:
-            waitForTask(store.writeToken(QStringLiteral("fresh")));
+            waitForTask(store.writeToken(u"fresh"_s));
             break;
         case Operation::clear:
             waitForTask(store.clearToken());
@@ -93,39 +93,39 @@ TEST_F(TokenStoresTest, EachOperationLeavesTheTokenInTheSecureStoreOnly) {
 }
 
 TEST_F(TokenStoresTest, AFailedCopyKeepsTheLegacyTokenForTheNextRead) {
-    givenStored(std::nullopt, QStringLiteral("legacy-token"));
+    givenStored(std::nullopt, u"legacy-token"_s);
     auto store = makeStore();
     secure_.setFailing(true);
     EXPECT_THROW(waitForTask(store.readToken()), PlatformError);
-    EXPECT_EQ(prefs_.getString(laravelTokenKey()), QStringLiteral("legacy-token"));
+    EXPECT_EQ(prefs_.getString(laravelTokenKey()), u"legacy-token"_s);
 
     secure_.setFailing(false);
-    EXPECT_EQ(waitForTask(store.readToken()), QStringLiteral("legacy-token"));
-    EXPECT_EQ(secure_.entries(), secureHolding(QStringLiteral("legacy-token")));
+    EXPECT_EQ(waitForTask(store.readToken()), u"legacy-token"_s);
+    EXPECT_EQ(secure_.entries(), secureHolding(u"legacy-token"_s));
     EXPECT_FALSE(prefs_.contains(laravelTokenKey()));
 }
 
 TEST_F(TokenStoresTest, ErrorsOfEitherStoreReachTheCaller) {
-    givenStored(QStringLiteral("secure-token"), QStringLiteral("legacy-token"));
+    givenStored(u"secure-token"_s, u"legacy-token"_s);
     auto store = makeStore();
     {
         PreferenceWriteLock otherInstanceWriting(path());
         ASSERT_TRUE(otherInstanceWriting.isHeld());
         EXPECT_THROW(waitForTask(store.clearToken()), PreferenceWriteError);
-        EXPECT_THROW(waitForTask(store.writeToken(QStringLiteral("fresh"))), PreferenceWriteError);
+        EXPECT_THROW(waitForTask(store.writeToken(u"fresh"_s)), PreferenceWriteError);
     }
     secure_.setFailing(true);
     EXPECT_THROW(waitForTask(store.clearToken()), PlatformError);
-    EXPECT_THROW(waitForTask(store.writeToken(QStringLiteral("fresh"))), PlatformError);
+    EXPECT_THROW(waitForTask(store.writeToken(u"fresh"_s)), PlatformError);
     EXPECT_TRUE(prefs_.contains(laravelTokenKey())) << "the legacy key went before the secure store answered";
 }
 
 TEST(DefaultLaravelTokenStore, UsesTheRegisteredSecureStorageAndTheProcessPreferences) {
     ScopedFakePlatform platform;
-    ASSERT_TRUE(preferences().setString(laravelTokenKey(), QStringLiteral("legacy-token")));
+    ASSERT_TRUE(preferences().setString(laravelTokenKey(), u"legacy-token"_s));
     auto store = createDefaultLaravelTokenStore();
-    EXPECT_EQ(waitForTask(store->readToken()), QStringLiteral("legacy-token"));
-    EXPECT_EQ(platform.secureStorage().entries().value(laravelTokenKey()), QStringLiteral("legacy-token"));
+    EXPECT_EQ(waitForTask(store->readToken()), u"legacy-token"_s);
+    EXPECT_EQ(platform.secureStorage().entries().value(laravelTokenKey()), u"legacy-token"_s);
     EXPECT_FALSE(preferences().contains(laravelTokenKey()));
     waitForTask(store->clearToken());
     EXPECT_TRUE(platform.secureStorage().entries().isEmpty());

@@ -14,7 +14,7 @@ struct BackendSessionUser;
 struct AuthUser {
     QString id;
     std::optional<QString> email;
-    QString aud = QStringLiteral("authenticated");
+    QString aud = u"authenticated"_s;
     QString createdAt;  // when this value was built, UTC ISO 8601
     Json appMetadata = Json::object();
     Json userMetadata = Json::object();

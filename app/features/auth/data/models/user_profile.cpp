@@ -6,16 +6,16 @@
 namespace tarvo {
 
 UserProfile UserProfile::fromJson(const Json& row) {
-    if (!row.is_object()) throw TypeError(QStringLiteral("profile: not an object"));
+    if (!row.is_object()) throw TypeError(u"profile: not an object"_s);
     UserProfile profile;
     const std::optional<QString> id = optionalJsonText(row, "id");
-    if (!id) throw TypeError(QStringLiteral("profile: \"id\" is required"));
+    if (!id) throw TypeError(u"profile: \"id\" is required"_s);
     profile.id = *id;
-    profile.fullName = optionalJsonText(row, "full_name").value_or(QStringLiteral("Unknown"));
+    profile.fullName = optionalJsonText(row, "full_name").value_or(u"Unknown"_s);
     profile.role = parseUserRole(optionalJsonText(row, "role").value_or(QString()));
     profile.companyId = optionalJsonText(row, "company_id");
     if (const auto balance = row.find("wallet_balance"); balance != row.end() && !balance->is_null()) {
-        if (!balance->is_number()) throw TypeError(QStringLiteral("profile: \"wallet_balance\" is not a number"));
+        if (!balance->is_number()) throw TypeError(u"profile: \"wallet_balance\" is not a number"_s);
         profile.walletBalance = balance->get<double>();
     }
     profile.staffScope = optionalJsonText(row, "staff_scope");

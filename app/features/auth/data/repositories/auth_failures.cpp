@@ -10,14 +10,14 @@ namespace {
 
 QString backendSignInMessage(const BackendApiException& error) {
     if (error.isOffline())
-        return trText(QStringLiteral("مش قادرين نوصل للسيستم. اتأكد من النت وجرب تاني."),
-                      QStringLiteral("Connection failed. Please check your internet connection and try again."));
+        return trText(u"مش قادرين نوصل للسيستم. اتأكد من النت وجرب تاني."_s,
+                      u"Connection failed. Please check your internet connection and try again."_s);
     if (error.isTimeout())
-        return trText(QStringLiteral("النت بطيء أو فاصل. جرب تاني."),
-                      QStringLiteral("The connection timed out. Please try again."));
+        return trText(u"النت بطيء أو فاصل. جرب تاني."_s,
+                      u"The connection timed out. Please try again."_s);
     if (error.status() && *error.status() < 500) return error.message();
-    return trText(QStringLiteral("مش قادرين نسجل دخولك دلوقتي. جرب تاني أو كلم الدعم."),
-                  QStringLiteral("Sign-in is temporarily unavailable. Please try again or contact support."));
+    return trText(u"مش قادرين نسجل دخولك دلوقتي. جرب تاني أو كلم الدعم."_s,
+                  u"Sign-in is temporarily unavailable. Please try again or contact support."_s);
 }
 
 }  // namespace
@@ -28,7 +28,7 @@ AuthFailure AuthFailures::ofSignInRequest(const std::exception_ptr& error) {
     } catch (const BackendApiException& backendError) {
         return AuthFailure(backendSignInMessage(backendError));
     } catch (...) {
-        const QString prefix = QStringLiteral("Exception: ");
+        const QString prefix = u"Exception: "_s;
         QString text = errorTextForm(error);
         if (text.startsWith(prefix)) text.remove(0, prefix.size());
         return AuthFailure(text);
@@ -36,20 +36,20 @@ AuthFailure AuthFailures::ofSignInRequest(const std::exception_ptr& error) {
 }
 
 AuthFailure AuthFailures::accountDisabled() {
-    return AuthFailure(trText(QStringLiteral("تم تعطيل هذا الحساب من الإدارة"),
-                              QStringLiteral("This account has been disabled by administration.")));
+    return AuthFailure(trText(u"تم تعطيل هذا الحساب من الإدارة"_s,
+                              u"This account has been disabled by administration."_s));
 }
 
 AuthFailure AuthFailures::accountDetailsMissing() {
     return AuthFailure(trText(
-        QStringLiteral("مش قادرين نجيب بيانات حسابك. اتأكد من النت وجرب تاني."),
-        QStringLiteral("Unable to load account details. Please check your internet connection and try again.")));
+        u"مش قادرين نجيب بيانات حسابك. اتأكد من النت وجرب تاني."_s,
+        u"Unable to load account details. Please check your internet connection and try again."_s));
 }
 
 AuthFailure AuthFailures::recoveryLinkInvalid() {
     return AuthFailure(trText(
-        QStringLiteral("رابط الاستعادة مش شغال. اطلب رابط جديد."),
-        QStringLiteral("This password recovery link is invalid or expired. Please request a new link.")));
+        u"رابط الاستعادة مش شغال. اطلب رابط جديد."_s,
+        u"This password recovery link is invalid or expired. Please request a new link."_s));
 }
 
 }  // namespace tarvo

@@ -130,7 +130,7 @@ QCoro::Task<AuthUser> AuthRepository::signUp(Json metadata, QString email, QStri
     registration.email = email;
     registration.name = text("full_name").value_or(text("name").value_or(email));
     registration.password = password;
-    registration.role = text("role").value_or(QStringLiteral("merchant"));
+    registration.role = text("role").value_or(u"merchant"_s);
     registration.phone = text("phone");
     registration.companyCode = text("company_code");
 

@@ -32,7 +32,7 @@ QCoro::Task<void> signUpThrough(std::shared_ptr<AuthRepository> repository, QStr
             // A failed look-up does not stop sign-up; the account just names no company id.
         }
         if (lookedUp && !company)
-            throw std::runtime_error(QStringLiteral("كود الشركة غلط أو الشركة مش مفعلة").toStdString());
+            throw std::runtime_error(u"كود الشركة غلط أو الشركة مش مفعلة"_s.toStdString());
     }
     Json metadata = {{"full_name", fullName.toStdString()}, {"role", role.toStdString()}, {"phone", phone.toStdString()}};
     if (company && company->contains("id")) metadata["company_id"] = (*company)["id"];

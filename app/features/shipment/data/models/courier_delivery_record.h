@@ -16,7 +16,7 @@ struct CourierDeliveryRecord {
     QString idempotencyKey;
     ShipmentStatus status = ShipmentStatus::delivered;
     double collectedAmount = 0;
-    QString collectionMethod = QStringLiteral("cash");
+    QString collectionMethod = u"cash"_s;
     std::optional<QString> transferReference;
     std::optional<QString> recipientName;
     std::optional<QString> failureReason;

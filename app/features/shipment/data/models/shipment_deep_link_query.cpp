@@ -16,17 +16,17 @@ std::optional<QDateTime> dateOf(const QString& text) {
 
 std::optional<ShipmentQuery> parseShipmentDeepLinkQuery(const QMap<QString, QString>& query) {
     ShipmentQuery result;
-    for (const QString& part : query.value(QStringLiteral("s")).split(u',')) {
+    for (const QString& part : query.value(u"s"_s).split(u',')) {
         const auto status = tryParseShipmentStatus(part);
         if (status && !result.statuses.contains(*status)) result.statuses << *status;
     }
     bool ok = false;
-    const int attempts = query.value(QStringLiteral("att")).toInt(&ok, 10);
+    const int attempts = query.value(u"att"_s).toInt(&ok, 10);
     if (ok && attempts > 0) result.minAttempts = attempts;
-    result.unassignedOnly = query.value(QStringLiteral("un")) == u"1";
-    result.updatedBefore = dateOf(query.value(QStringLiteral("ub")));
-    result.rescheduledBefore = dateOf(query.value(QStringLiteral("rb")));
-    result.search = query.value(QStringLiteral("q")).trimmed();
+    result.unassignedOnly = query.value(u"un"_s) == u"1";
+    result.updatedBefore = dateOf(query.value(u"ub"_s));
+    result.rescheduledBefore = dateOf(query.value(u"rb"_s));
+    result.search = query.value(u"q"_s).trimmed();
 
     const bool filters = !result.search.isEmpty() || !result.statuses.isEmpty() || result.minAttempts ||
                          result.unassignedOnly || result.updatedBefore || result.rescheduledBefore;

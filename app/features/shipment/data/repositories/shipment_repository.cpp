@@ -35,12 +35,12 @@ QCoro::Task<void> ShipmentRepository::recordCourierDeliveryById(CourierDeliveryR
     LaravelStorageApi storage(backend);
     std::optional<QString> photoPath;
     if (record.photoBytes)
-        photoPath = co_await storage.upload(QStringLiteral("shipment_images"), *record.photoBytes,
-                                            record.idempotencyKey + QStringLiteral("-photo.jpg"));
+        photoPath = co_await storage.upload(u"shipment_images"_s, *record.photoBytes,
+                                            record.idempotencyKey + u"-photo.jpg"_s);
     std::optional<QString> signaturePath;
     if (record.signatureBytes)
-        signaturePath = co_await storage.upload(QStringLiteral("courier_signatures"), *record.signatureBytes,
-                                                record.idempotencyKey + QStringLiteral("-signature.png"));
+        signaturePath = co_await storage.upload(u"courier_signatures"_s, *record.signatureBytes,
+                                                record.idempotencyKey + u"-signature.png"_s);
 
     Json body = Json::object();
     body["status"] = shipmentStatusDbValue(record.status).toStdString();

@@ -1,0 +1,52 @@
+#include "core/widgets/brand/google_maps_logo.h"
+
+#include <QtGui/QFontMetricsF>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+#include <array>
+#include <cmath>
+
+namespace tarvo {
+
+namespace {
+constexpr int markHeight = 16;
+constexpr std::array<quint32, 6> letterColours{0xFF4285F4, 0xFFEA4335, 0xFFFBBC05, 0xFF4285F4, 0xFF34A853, 0xFFEA4335};
+const QString word = u"Google"_s;
+}  // namespace
+
+GoogleMapsLogo::GoogleMapsLogo(QWidget* parent) : QWidget(parent) {
+    setAccessibleName(u"Google Maps"_s);
+    setLayoutDirection(Qt::LeftToRight);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+QFont GoogleMapsLogo::markFont() const {
+    QFont f(u"Sans Serif"_s);
+    f.setPixelSize(markHeight - 2);
+    f.setWeight(QFont::DemiBold);
+    return f;
+}
+
+QSize GoogleMapsLogo::sizeHint() const {
+    return {int(std::ceil(QFontMetricsF(markFont()).horizontalAdvance(word))) + 4, markHeight};
+}
+
+void GoogleMapsLogo::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QFont f = markFont();
+    const QFontMetricsF metrics(f);
+    const qreal baseline = (height() + metrics.ascent() - metrics.descent()) / 2.0;
+    qreal x = 2;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        QPainterPath letter;
+        letter.addText(QPointF(x, baseline), f, word.mid(i, 1));
+        // A white halo keeps the letters readable over any tile.
+        painter.strokePath(letter, QPen(Qt::white, 2.5));
+        painter.fillPath(letter, QColor::fromRgba(letterColours[size_t(i)]));
+        x += metrics.horizontalAdvance(word.mid(i, 1));
+    }
+}
+
+}  // namespace tarvo

@@ -1,0 +1,60 @@
+#include "core/widgets/brand/plain_image_fetcher.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
+#include <QtCore/QUrl>
+#include <QtGui/QImage>
+#include <QtNetwork/QNetworkAccessManager>
+#include <QtNetwork/QNetworkReply>
+#include <QtNetwork/QNetworkRequest>
+#include <qcoro/qcoronetworkreply.h>
+
+namespace tarvo {
+
+namespace {
+bool isWebAddress(const QUrl& url) {
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() && (scheme == u"http"_s || scheme == u"https"_s);
+}
+}  // namespace
+
+PlainImageFetcher::PlainImageFetcher(std::chrono::milliseconds limit)
+    : limit_(limit), network_(std::make_unique<QNetworkAccessManager>()) {
+    network_->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
+}
+
+PlainImageFetcher::~PlainImageFetcher() = default;
+
+QCoro::Task<QImage> PlainImageFetcher::fetch(QUrl url, QMap<QString, QString> headers) {
+    if (!isWebAddress(url)) co_return QImage();
+    QNetworkRequest request(url);
+    request.setTransferTimeout(int(limit_.count()));
+    for (auto it = headers.cbegin(); it != headers.cend(); ++it) request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
+    // The manager owns its replies; a reply it took down meanwhile ends the fetch.
+    QPointer<QNetworkReply> reply = network_->get(request);
+    co_await reply.get();
+    if (!reply) co_return QImage();
+    reply->deleteLater();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() != QNetworkReply::NoError || status < 200 || status >= 300) co_return QImage();
+    QImage image = QImage::fromData(reply->readAll());
+    co_return image;
+}
+
+namespace {
+PlainImageFetcher* processFetcher = nullptr;
+}  // namespace
+
+ImageFetcher& defaultImageFetcher() {
+    // Goes with the application object, while its network access can still close down.
+    if (!processFetcher) {
+        processFetcher = new PlainImageFetcher;
+        qAddPostRoutine([] {
+            delete processFetcher;
+            processFetcher = nullptr;
+        });
+    }
+    return *processFetcher;
+}
+
+}  // namespace tarvo

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/widgets/brand/image_fetcher.h"
+
+#include <chrono>
+#include <memory>
+
+class QNetworkAccessManager;
+
+namespace tarvo {
+
+// Fetches images over its own network access: default TLS checks, redirects only within the same
+// origin, no cookies or credentials of the backend client.
+class PlainImageFetcher : public ImageFetcher {
+public:
+    explicit PlainImageFetcher(std::chrono::milliseconds limit = std::chrono::seconds(20));
+    ~PlainImageFetcher() override;
+
+    QCoro::Task<QImage> fetch(QUrl url, QMap<QString, QString> headers = {}) override;
+
+private:
+    std::chrono::milliseconds limit_;
+    std::unique_ptr<QNetworkAccessManager> network_;
+};
+
+}  // namespace tarvo

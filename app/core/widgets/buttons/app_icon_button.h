@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/widgets/buttons/painted_button.h"
+
+#include <optional>
+
+namespace tarvo {
+
+enum class AppGlyph;
+
+// A round icon-only button with a tooltip; disabled without a callback. Its tap area is never smaller
+// than 44 by 44, whatever the icon size.
+class AppIconButton : public PaintedButton {
+    Q_OBJECT
+public:
+    static constexpr int minTapSize = 44;
+
+    // Without a colour the icon takes the theme's secondary text colour.
+    AppIconButton(AppGlyph glyph, const QString& tooltip, std::function<void()> onPressed, int iconSize = 20,
+                  std::optional<quint32> colour = std::nullopt, QWidget* parent = nullptr);
+};
+
+}  // namespace tarvo

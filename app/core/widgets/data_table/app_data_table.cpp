@@ -1,0 +1,319 @@
+#include "core/widgets/data_table/app_data_table.h"
+
+#include "core/localization/app_localization_context.h"
+#include "core/theme/app_theme_data.h"
+#include "core/theme/app_type.h"
+#include "core/theme/color_space.h"
+#include "core/theme/text_style.h"
+#include "core/theme/theme_in_force.h"
+#include "core/widgets/page_frame/card_frame.h"
+#include "core/widgets/text/clamped_text.h"
+#include "core/widgets/data_table/data_table_cell_delegate.h"
+#include "core/widgets/data_table/data_table_row_heights.h"
+#include "core/widgets/data_table/selection_column_model.h"
+#include "core/widgets/page_frame/theme_divider.h"
+#include "framework/view/layout_builder.h"
+#include "framework/view/width_class_watcher.h"
+
+#include <QtCore/QEvent>
+#include <QtGui/QIcon>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QToolButton>
+
+namespace tarvo {
+
+namespace {
+
+constexpr int frameRadius = 10;
+
+QString rgba(quint32 argb, int alphaPercent) {
+    const QColor c = QColor::fromRgba(argb);
+    return u"rgba(%1,%2,%3,%4)"_s.arg(c.red()).arg(c.green()).arg(c.blue()).arg(alphaPercent / 100.0);
+}
+
+// Style-sheet fonts win over a widget's own, so the table states its fonts where the application's
+// sheet has rules for tables.
+QString cssFont(const QFont& font) {
+    return u"font-family: \"%1\"; font-size: %2pt; font-weight: %3;"_s
+        .arg(font.family())
+        .arg(font.pointSizeF())
+        .arg(font.weight());
+}
+
+// Three bars whose gap grows with the density, so the icons read small, medium, large.
+QIcon densityIcon(int gap) {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    const QColor ink = QColor::fromRgba(themeInForce().scheme.onSurfaceVariant);
+    const int top = (16 - (3 + 2 * gap)) / 2;
+    for (int i = 0; i < 3; ++i) painter.fillRect(2, top + i * (gap + 1), 12, 1, ink);
+    return QIcon(pixmap);
+}
+
+struct DensitySegment {
+    AppDataTableDensity density;
+    const char* key;
+    const char* tooltip;
+    int iconGap;
+};
+
+constexpr DensitySegment densitySegments[] = {
+    {AppDataTableDensity::compact, "densityCompact", "عرض مضغوط", 2},
+    {AppDataTableDensity::comfortable, "densityComfortable", "عرض مريح", 4},
+    {AppDataTableDensity::spacious, "densitySpacious", "عرض واسع", 6},
+};
+
+}  // namespace
+
+QString AppDataTable::defaultEmptyMessage() { return trText(u"مفيش بيانات"_s, u"No data"_s); }
+
+AppDataTable::AppDataTable(QAbstractItemModel* model, Options options, QWidget* parent)
+    : View(parent), model_(model), options_(std::move(options)), density_(options_.initialDensity) {
+    main_ = new QBoxLayout(QBoxLayout::TopToBottom, this);
+    main_->setContentsMargins(0, 0, 0, 0);
+    main_->setSpacing(filterGap);
+
+    frame_ = withKey(new CardFrame(this), u"dataTableFrame"_s);
+    frame_->setRadius(frameRadius);
+    auto* frameLayout = new QVBoxLayout(frame_);
+    frameLayout->setContentsMargins(1, 1, 1, 1);
+    frameLayout->setSpacing(0);
+    if (options_.showDensityToggle) {
+        frameLayout->addWidget(buildToolbar());
+        frameLayout->addWidget(new ThemeDivider(Qt::Horizontal, 0, frame_));
+    }
+
+    table_ = withKey(new QTableView(frame_), u"dataTable"_s);
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    table_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    table_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    table_->setSelectionMode(QAbstractItemView::NoSelection);
+    table_->setShowGrid(false);
+    table_->setFrameShape(QFrame::NoFrame);
+    table_->setMouseTracking(true);
+    table_->verticalHeader()->hide();
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->horizontalHeader()->setHighlightSections(false);
+    if (options_.showCheckboxColumn) {
+        selectionModel_ = new SelectionColumnModel(options_.isRowSelected, options_.onRowSelectionToggled, this);
+        selectionModel_->setSourceModel(model_);
+        table_->setModel(selectionModel_);
+    } else {
+        table_->setModel(model_);
+    }
+    dividers_ = new DataTableCellDelegate(table_);
+    table_->setItemDelegate(dividers_);
+    rowHeights_ = new DataTableRowHeights(table_);
+    table_->viewport()->installEventFilter(this);
+    frameLayout->addWidget(table_, 1);
+
+    emptyText_ = withKey(new ClampedText(0), u"dataTableEmptyText"_s);
+    emptyText_->setFont(AppType::body().toFont(font()));
+    empty_ = withKey(Column{emptyText_}.padding(emptyMessagePadding).build(frame_), u"dataTableEmpty"_s);
+    frameLayout->addWidget(empty_, 1);
+
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] { showRowsOrEmpty(); });
+    connect(model_, &QAbstractItemModel::layoutChanged, this, [this] { showRowsOrEmpty(); });
+    connect(model_, &QAbstractItemModel::rowsInserted, this, [this] { showRowsOrEmpty(); });
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, [this] { showRowsOrEmpty(); });
+    connect(model_, &QAbstractItemModel::columnsInserted, this, [this] { fitColumns(); });
+    connect(model_, &QAbstractItemModel::columnsRemoved, this, [this] { fitColumns(); });
+
+    if (options_.filterPanel) {
+        options_.filterPanel->setParent(this);
+        new WidthClassWatcher(this, {filterBesideFromWidth}, [this](int widthClass) { placeFilterPanel(widthClass == 1); });
+        placeFilterPanel(width() >= filterBesideFromWidth);
+    } else {
+        main_->addWidget(frame_);
+    }
+
+    applyDensity();
+    showRowsOrEmpty();
+    retranslateUi();
+}
+
+QWidget* AppDataTable::buildToolbar() {
+    auto* toolbar = withKey(new QWidget(frame_), u"dataTableToolbar"_s);
+    auto* row = new QHBoxLayout(toolbar);
+    row->setContentsMargins(14, 12, 14, 10);
+    row->setSpacing(12);
+    row->addStretch(1);
+    auto* segments = new QHBoxLayout;
+    segments->setSpacing(0);
+    densityButtons_ = new QButtonGroup(toolbar);
+    densityButtons_->setExclusive(true);
+    for (const DensitySegment& segment : densitySegments) {
+        auto* button = withKey(new QToolButton(toolbar), QString::fromLatin1(segment.key));
+        button->setCheckable(true);
+        button->setAutoRaise(true);
+        button->setIcon(densityIcon(segment.iconGap));
+        button->setIconSize({16, 16});
+        button->setToolTip(QString::fromUtf8(segment.tooltip));
+        button->setStyleSheet(u"QToolButton { padding: 0px 8px; border: none; border-radius: 6px; }"
+                               "QToolButton:checked { background: %1; }"_s
+                                  .arg(rgba(themeInForce().scheme.primary, 14)));
+        button->setChecked(segment.density == density_);
+        densityButtons_->addButton(button, static_cast<int>(segment.density));
+        segments->addWidget(button);
+    }
+    connect(densityButtons_, &QButtonGroup::idClicked, this,
+            [this](int id) { setDensity(static_cast<AppDataTableDensity>(id)); });
+    row->addLayout(segments);
+    return toolbar;
+}
+
+void AppDataTable::placeFilterPanel(bool beside) {
+    QWidget* panel = options_.filterPanel;
+    filterBeside_ = beside;
+    main_->removeWidget(panel);
+    main_->removeWidget(frame_);
+    if (beside) {
+        // A left-to-right box follows the reading order, so the panel ends up on the left in Arabic.
+        main_->setDirection(QBoxLayout::LeftToRight);
+        panel->setFixedWidth(filterPanelWidth);
+        // Top-aligned, the frame takes the height its rows ask for, up to the room there is.
+        table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+        main_->addWidget(frame_, 3, Qt::AlignTop);
+        main_->addWidget(panel, 0, Qt::AlignTop);
+    } else {
+        main_->setDirection(QBoxLayout::TopToBottom);
+        table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
+        panel->setMinimumWidth(0);
+        panel->setMaximumWidth(QWIDGETSIZE_MAX);
+        main_->addWidget(panel);
+        main_->addWidget(frame_);
+    }
+    // Arrange now rather than on the next pass of the event loop, so the new place shows in this frame.
+    main_->activate();
+}
+
+void AppDataTable::setDensity(AppDataTableDensity density) {
+    if (density == density_) return;
+    density_ = density;
+    if (densityButtons_) densityButtons_->button(static_cast<int>(density))->setChecked(true);
+    applyDensity();
+}
+
+quint32 AppDataTable::emptyMessageColorFor(const AppThemeData& theme) {
+    return theme.isDark() ? 0xFF94A3B8 : 0xFF475569;
+}
+
+int AppDataTable::columnSpacing() const { return options_.columnSpacing.value_or(metrics().columnSpacing); }
+int AppDataTable::horizontalMargin() const { return options_.horizontalMargin.value_or(defaultHorizontalMargin); }
+int AppDataTable::minTableWidth() const { return options_.minTableWidth.value_or(defaultMinTableWidth); }
+
+void AppDataTable::applyDensity() {
+    const AppDataTableMetrics m = metrics();
+    const AppThemeData& theme = themeInForce();
+
+    TextStyle heading = AppType::label();
+    heading.fontSize = m.headingFontSize;
+    heading.fontWeight = 700;
+    TextStyle data = AppType::table();
+    data.fontSize = m.dataFontSize;
+    const QFont dataFont = data.toFont(font());
+    const QFont headingFont = heading.toFont(font());
+    table_->setFont(dataFont);
+    table_->horizontalHeader()->setFont(headingFont);
+
+    table_->horizontalHeader()->setFixedHeight(m.headingRowHeight);
+    rowHeights_->setRange(m.dataRowMinHeight, m.dataRowMaxHeight);
+
+    emptyText_->setTone(ClampedText::Tone::fixed, emptyMessageColorFor(theme));
+    const quint32 dividerColour = theme.isDark() ? 0xFF2A3140 : 0xFFE2E8F0;
+    dividers_->setColors(dividerColour, theme.scheme.primary, theme.scheme.outline,
+                         color_space::withOpacity(theme.scheme.primary, 0.04));
+    dividers_->setHorizontalMargin(horizontalMargin());
+    const int half = columnSpacing() / 2;
+    const quint32 headingColour = theme.isDark() ? 0xFF1D2433 : 0xFFF1F5F9;
+    // The margin pads the outer side of the first and last cells: the start is on the right in Arabic.
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    const QString startSide = rightToLeft ? u"right"_s : u"left"_s;
+    const QString endSide = rightToLeft ? u"left"_s : u"right"_s;
+    const QString outerCells = u"%1:first, %1:only-one { padding-%2: %4px; }"
+                                "%1:last, %1:only-one { padding-%3: %4px; }"_s;
+    // A background makes the style sheet lay out the cell itself, so the padding takes effect.
+    table_->setStyleSheet(u"QTableView { background: transparent; border: none; %4 }"
+                           "QTableView::item { background: transparent; padding-left: %1px; padding-right: %1px; }"
+                           "QHeaderView, QHeaderView::section { %5 }"
+                           "QHeaderView::section { background: %3; border: none; min-height: 0px;"
+                           " border-bottom: 1px solid %2; padding-left: %1px; padding-right: %1px; }"_s
+                              .arg(half)
+                              .arg(rgba(dividerColour, 100))
+                              .arg(rgba(headingColour, 55))
+                              .arg(cssFont(dataFont), cssFont(headingFont)) +
+                          outerCells.arg(u"QTableView::item"_s, startSide, endSide).arg(horizontalMargin()) +
+                          outerCells.arg(u"QHeaderView::section"_s, startSide, endSide).arg(horizontalMargin()));
+    fitColumns();
+}
+
+void AppDataTable::fitColumns() {
+    QAbstractItemModel* shown = table_->model();
+    const int columns = shown ? shown->columnCount() : 0;
+    if (columns == 0) return;
+    const int margin = horizontalMargin();
+    const int content = std::max(table_->viewport()->width(), minTableWidth());
+    int first = 0;
+    int room = content;
+    if (options_.showCheckboxColumn) {
+        table_->setColumnWidth(0, checkboxColumnWidth + margin);
+        room -= checkboxColumnWidth + margin;
+        first = 1;
+    }
+    const int dataColumns = columns - first;
+    if (dataColumns <= 0) return;
+    // The margins are padding inside the outer cells, so the data columns share the room evenly.
+    const int share = room / dataColumns;
+    for (int column = first; column < columns; ++column)
+        table_->setColumnWidth(column, column == columns - 1 ? room - share * (dataColumns - 1) : share);
+    rowHeights_->remeasure();
+}
+
+void AppDataTable::showRowsOrEmpty() {
+    const bool empty = model_->rowCount() == 0;
+    table_->setVisible(!empty);
+    empty_->setVisible(empty);
+    if (!empty) fitColumns();
+}
+
+bool AppDataTable::isShowingEmpty() const { return model_->rowCount() == 0; }
+
+void AppDataTable::refreshSelection() {
+    if (selectionModel_) selectionModel_->refreshSelection();
+}
+
+void AppDataTable::retranslateUi() { emptyText_->setText(options_.emptyMessage.value_or(defaultEmptyMessage())); }
+
+void AppDataTable::changeEvent(QEvent* event) {
+    View::changeEvent(event);
+    // The colours come from the theme in force, whose switch restyles every widget.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::LayoutDirectionChange || type == QEvent::PaletteChange || type == QEvent::StyleChange)
+        applyDensity();
+}
+
+bool AppDataTable::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table_->viewport()) {
+        if (event->type() == QEvent::Resize) fitColumns();
+        if (event->type() == QEvent::MouseMove || event->type() == QEvent::Leave) {
+            const int row = event->type() == QEvent::Leave
+                                ? -1
+                                : table_->rowAt(static_cast<QMouseEvent*>(event)->position().toPoint().y());
+            if (row != dividers_->hoveredRow()) {
+                dividers_->setHoveredRow(row);
+                table_->viewport()->update();
+            }
+        }
+    }
+    return View::eventFilter(watched, event);
+}
+
+}  // namespace tarvo

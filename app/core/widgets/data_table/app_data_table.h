@@ -1,0 +1,98 @@
+#pragma once
+
+#include "core/widgets/data_table/app_data_table_density.h"
+#include "framework/view/view.h"
+
+#include <QtCore/QString>
+#include <functional>
+#include <optional>
+
+class QAbstractItemModel;
+class QBoxLayout;
+class QButtonGroup;
+class QTableView;
+
+namespace tarvo {
+
+struct AppThemeData;
+class CardFrame;
+class ClampedText;
+class DataTableCellDelegate;
+class DataTableRowHeights;
+class SelectionColumnModel;
+
+// The framed, horizontally scrolling table for wide record lists. Rows come from the caller's model in
+// the caller's order; the table never sorts, filters or selects by itself. Selection lives with the
+// caller: with the checkbox column the table only reads and toggles it through the callbacks.
+class AppDataTable : public View {
+    Q_OBJECT
+public:
+    static constexpr int defaultHorizontalMargin = 14;
+    static constexpr int defaultMinTableWidth = 860;
+    static constexpr int filterBesideFromWidth = 901;
+    static constexpr int filterPanelWidth = 280;
+    static constexpr int filterGap = 14;
+    static constexpr int checkboxColumnWidth = 44;
+    static constexpr int emptyMessagePadding = 40;
+    static QString defaultEmptyMessage();
+    // The empty message's muted colour in that theme.
+    static quint32 emptyMessageColorFor(const AppThemeData& theme);
+
+    struct Options {
+        QWidget* filterPanel = nullptr;
+        bool showCheckboxColumn = false;
+        std::function<bool(int row)> isRowSelected;
+        std::function<void(int row, bool selected)> onRowSelectionToggled;
+        std::optional<int> columnSpacing;
+        std::optional<int> horizontalMargin;
+        std::optional<QString> emptyMessage;
+        std::optional<int> minTableWidth;
+        AppDataTableDensity initialDensity = AppDataTableDensity::comfortable;
+        bool showDensityToggle = false;
+    };
+
+    // The model stays the caller's; it must outlive the table.
+    AppDataTable(QAbstractItemModel* model, Options options, QWidget* parent = nullptr);
+
+    AppDataTableDensity density() const { return density_; }
+    void setDensity(AppDataTableDensity density);
+    AppDataTableMetrics metrics() const { return dataTableMetrics(density_); }
+    // The density's spacing unless the caller fixed one.
+    int columnSpacing() const;
+    int horizontalMargin() const;
+    int minTableWidth() const;
+
+    QTableView* tableView() const { return table_; }
+    bool isShowingEmpty() const;
+    bool isFilterBeside() const { return filterBeside_; }
+    // The caller changed its selection from outside the checkboxes.
+    void refreshSelection();
+
+protected:
+    void retranslateUi() override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* buildToolbar();
+    void placeFilterPanel(bool beside);
+    void applyDensity();
+    void fitColumns();
+    void showRowsOrEmpty();
+
+    QAbstractItemModel* model_;
+    Options options_;
+    AppDataTableDensity density_;
+    SelectionColumnModel* selectionModel_ = nullptr;
+    QBoxLayout* main_;
+    CardFrame* frame_;
+    QTableView* table_;
+    DataTableCellDelegate* dividers_;
+    DataTableRowHeights* rowHeights_;
+    QWidget* empty_;
+    ClampedText* emptyText_;
+    QButtonGroup* densityButtons_ = nullptr;
+    bool filterBeside_ = false;
+};
+
+}  // namespace tarvo

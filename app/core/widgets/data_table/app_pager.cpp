@@ -1,0 +1,67 @@
+#include "core/widgets/data_table/app_pager.h"
+
+#include "core/localization/app_localization_context.h"
+#include "core/theme/app_colors.h"
+#include "core/theme/tarvo_fonts.h"
+#include "core/widgets/buttons/glyph_button.h"
+#include "core/widgets/text/themed_text.h"
+
+#include <QtWidgets/QBoxLayout>
+
+namespace tarvo {
+
+AppPager::AppPager(Page page, std::function<void()> onPrevious, std::function<void()> onNext, QWidget* parent)
+    : View(parent), page_(page) {
+    setObjectName(u"app_pager"_s);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 8, 0, 8);
+    row->setSpacing(8);
+    row->addStretch();
+    if (page_.total == 0) {
+        text_ = new ThemedText(u"app_pager_empty"_s,
+                               [] { return TarvoFonts::ui({.color = AppColors::textSubOn(), .fontSize = 12}); }, 1, this);
+        row->addWidget(text_);
+    } else {
+        // The chevrons follow the reading direction: previous points back toward the start.
+        const bool rtl = layoutDirection() == Qt::RightToLeft;
+        previous_ = new GlyphButton(u"app_pager_previous"_s,
+                                    GlyphButton::chevron(rtl ? Qt::RightArrow : Qt::LeftArrow), 20, this);
+        previous_->setEnabled(page_.page >= 1);
+        connect(previous_, &QToolButton::clicked, this, [onPrevious] {
+            if (onPrevious) onPrevious();
+        });
+        text_ = new ThemedText(u"app_pager_range"_s,
+                               [] { return TarvoFonts::ui({.color = AppColors::textOn(), .fontSize = 13, .fontWeight = 600}); },
+                               1, this);
+        next_ = new GlyphButton(u"app_pager_next"_s,
+                                GlyphButton::chevron(rtl ? Qt::LeftArrow : Qt::RightArrow), 20, this);
+        next_->setEnabled(page_.hasMore);
+        connect(next_, &QToolButton::clicked, this, [onNext] {
+            if (onNext) onNext();
+        });
+        row->addWidget(previous_);
+        row->addWidget(text_);
+        row->addWidget(next_);
+    }
+    row->addStretch();
+    retranslateUi();
+}
+
+QString AppPager::rangeText(const Page& page) {
+    const qint64 first = qint64(page.page) * page.pageSize + 1;
+    const qint64 last = std::clamp<qint64>(qint64(page.page + 1) * page.pageSize, 0, page.total);
+    return trText(u"%1 – %2 من %3"_s, u"%1 – %2 of %3"_s)
+        .arg(QString::number(first), QString::number(last), QString::number(page.total));
+}
+
+void AppPager::retranslateUi() {
+    if (page_.total == 0) {
+        text_->setText(trText(u"لا توجد نتائج"_s, u"No results found"_s));
+        return;
+    }
+    text_->setText(rangeText(page_));
+    previous_->setToolTip(trText(u"السابق"_s, u"Previous"_s));
+    next_->setToolTip(trText(u"التالي"_s, u"Next"_s));
+}
+
+}  // namespace tarvo

@@ -1,0 +1,122 @@
+#include "core/widgets/data_table/app_selection_command_bar.h"
+
+#include "core/localization/app_localization_context.h"
+#include "core/theme/app_theme_data.h"
+#include "core/theme/app_type.h"
+#include "core/theme/color_space.h"
+#include "core/theme/theme_in_force.h"
+#include "core/widgets/icons/app_glyph.h"
+#include "core/widgets/page_frame/collapse.h"
+#include "core/widgets/text/themed_text.h"
+#include "core/widgets/icons/tinted_icon.h"
+#include "framework/view/flow_layout.h"
+
+#include <QtGui/QIcon>
+#include <QtGui/QPainter>
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QPushButton>
+
+namespace tarvo {
+
+namespace {
+
+quint32 primary() { return themeInForce().scheme.primary; }
+
+class CheckMark : public QWidget {
+public:
+    explicit CheckMark(QWidget* parent) : QWidget(parent) {
+        setObjectName(u"app_selection_check"_s);
+        setFixedSize(18, 18);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        paintTintedIcon(painter, glyphIcon(AppGlyph::checkCircle), QRectF(rect()), 18, primary());
+    }
+};
+
+}  // namespace
+
+QString AppSelectionCommandBar::defaultSelectedLabel() { return u"تم تحديد"_s; }
+QString AppSelectionCommandBar::defaultClearLabel() { return u"إلغاء التحديد"_s; }
+
+AppSelectionCommandBar::AppSelectionCommandBar(int selectedCount, const QList<QWidget*>& actions,
+                                               std::function<void()> onClear, const QString& selectedLabel,
+                                               const QString& clearLabel, QWidget* parent)
+    : View(parent), count_(selectedCount), selectedLabel_(selectedLabel), clearLabel_(clearLabel) {
+    setObjectName(u"app_selection_command_bar"_s);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+
+    countLine_ = new QWidget(this);
+    auto* countRow = new QHBoxLayout(countLine_);
+    countRow->setContentsMargins({});
+    countRow->setSpacing(8);
+    countRow->addWidget(new CheckMark(countLine_));
+    countText_ = new ThemedText(u"app_selection_count"_s, [] { return AppType::label().withColor(primary()); }, 1,
+                                countLine_);
+    countRow->addWidget(countText_, 1);
+
+    actionGroup_ = new QWidget(this);
+    actionGroup_->setObjectName(u"app_selection_actions"_s);
+    auto* flow = new FlowLayout(actionGroup_);
+    flow->setContentsMargins({});
+    flow->setHorizontalSpacing(8);
+    flow->setVerticalSpacing(4);
+    for (QWidget* action : actions) flow->addWidget(action);
+    clear_ = new QPushButton(actionGroup_);
+    clear_->setObjectName(u"app_selection_clear"_s);
+    clear_->setProperty("variant", u"text"_s);
+    connect(clear_, &QPushButton::clicked, this, [onClear] {
+        if (onClear) onClear();
+    });
+    flow->addWidget(clear_);
+
+    main_ = new QBoxLayout(QBoxLayout::LeftToRight, this);
+    main_->setContentsMargins(14, 8, 14, 8);
+    main_->setSpacing(8);
+    main_->addWidget(countLine_);
+    main_->addWidget(actionGroup_);
+    collapseWhenEmpty(this, count_ < 1);
+    applyWidth();
+    retranslateUi();
+}
+
+QString AppSelectionCommandBar::countText() const {
+    if (selectedLabel_ == defaultSelectedLabel() && AppLocalizationContext().isEn())
+        return u"%1 selected"_s.arg(count_);
+    return selectedLabel_ + u' ' + QString::number(count_);
+}
+
+void AppSelectionCommandBar::retranslateUi() {
+    countText_->setText(countText());
+    clear_->setText(clearLabel_ == defaultClearLabel() ? trText(defaultClearLabel(), u"Clear selection"_s)
+                                                       : clearLabel_);
+}
+
+void AppSelectionCommandBar::resizeEvent(QResizeEvent* event) {
+    applyWidth();
+    View::resizeEvent(event);
+}
+
+void AppSelectionCommandBar::applyWidth() {
+    const bool oneRow = width() >= oneRowFromWidth;
+    if (applied_ && oneRow == oneRow_) return;
+    applied_ = true;
+    oneRow_ = oneRow;
+    main_->setDirection(oneRow ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    main_->setStretchFactor(countLine_, oneRow ? 1 : 0);
+    main_->setAlignment(countLine_, oneRow ? Qt::AlignVCenter : Qt::Alignment());
+    main_->setAlignment(actionGroup_, (oneRow ? Qt::AlignTrailing : Qt::AlignLeading) | Qt::AlignVCenter);
+    main_->activate();
+}
+
+void AppSelectionCommandBar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor::fromRgba(color_space::withOpacity(primary(), 0.35)), 1));
+    painter.setBrush(QColor::fromRgba(color_space::withOpacity(primary(), 0.08)));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+}
+
+}  // namespace tarvo

@@ -1,0 +1,289 @@
+#include "core/widgets/dialogs/app_dialog.h"
+
+#include "core/localization/app_localization_context.h"
+#include "core/theme/app_colors.h"
+#include "core/theme/app_radius.h"
+#include "core/theme/app_theme_data.h"
+#include "core/theme/app_type.h"
+#include "core/theme/color_space.h"
+#include "core/theme/theme_in_force.h"
+#include "core/widgets/icons/app_glyph.h"
+#include "core/widgets/text/clamped_text.h"
+#include "core/widgets/dialogs/dialog_outcome.h"
+#include "core/widgets/buttons/painted_button.h"
+#include "core/widgets/placeholders/placeholder_artwork.h"
+#include "core/widgets/page_frame/theme_divider.h"
+#include "framework/view/flow_layout.h"
+#include "framework/view/layout_builder.h"
+#include "framework/view/view.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QVBoxLayout>
+
+namespace tarvo {
+
+namespace {
+
+constexpr quint32 scrim = 0x8A000000;
+constexpr int sideRoom = 16;
+constexpr int topRoom = 24;
+
+// The card's frame: white in a light theme; in a dark one the raised surface with a 1-pixel border.
+class DialogCard : public QWidget {
+public:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const bool dark = themeInForce().isDark();
+        const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        QPainterPath shape;
+        shape.addRoundedRect(frame, AppRadius::rLarge, AppRadius::rLarge);
+        painter.fillPath(shape, QColor::fromRgba(dark ? 0xFF1E2635 : 0xFFFFFFFF));
+        if (dark) painter.strokePath(shape, QPen(QColor::fromRgba(0xFF2A3140), 1));
+    }
+};
+
+// A scroll area as tall as its content needs at the width it is given (wrapped text grows taller as
+// it narrows), so the dialog is only as tall as its parts and scrolls only when the screen is short.
+class FittingScrollArea : public QScrollArea {
+public:
+    QSize sizeHint() const override {
+        const QWidget* content = widget();
+        if (!content) return {0, 2 * frameWidth()};
+        const QSize hint = content->sizeHint();
+        const int height = content->hasHeightForWidth() && fittedWidth_ > 0 ? content->heightForWidth(fittedWidth_)
+                                                                             : hint.height();
+        return {hint.width(), height + 2 * frameWidth()};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QScrollArea::resizeEvent(event);
+        const int width = viewport()->width();
+        if (width == fittedWidth_) return;
+        fittedWidth_ = width;
+        updateGeometry();
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // The content's needs changed (a line shown or hidden): the dialog fits again.
+        if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+
+private:
+    int fittedWidth_ = 0;
+};
+
+ButtonLook closeButtonLook() {
+    ButtonLook look;
+    look.foreground = AppColors::textSubOn();
+    look.disabledForeground = look.foreground;
+    look.overlay = themeInForce().scheme.onSurface;
+    look.radius = AppRadius::rMedium;
+    look.minWidth = 36;
+    look.minHeight = 36;
+    look.iconSize = 19;
+    return look;
+}
+
+QFont titleFont() {
+    TextStyle style = AppType::cardTitle();
+    style.fontSize = 16;
+    style.fontWeight = 800;
+    return style.toFont();
+}
+
+}  // namespace
+
+AppDialog::AppDialog(QWidget* context, AppDialogParts parts)
+    : QDialog(context ? context->window() : nullptr, Qt::Dialog | Qt::FramelessWindowHint),
+      parts_(std::move(parts)),
+      cover_(parentWidget()),
+      card_(withKey(new DialogCard, u"app_dialog_card"_s)) {
+    setObjectName(u"app_dialog"_s);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowModality(Qt::WindowModal);
+    setWindowTitle(parts_.title);
+
+    QWidget* body = parts_.content ? parts_.content : new QWidget;
+    auto* padded = new QWidget;
+    Column{body}.padding(16).attachTo(padded);
+    QWidget* middle = padded;
+    if (parts_.scrollable) {
+        auto* scroll = withKey(new FittingScrollArea, u"app_dialog_scroll"_s);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setWidget(padded);
+        // The card paints the surface; setWidget() would fill the content with the window colour.
+        scroll->viewport()->setAutoFillBackground(false);
+        padded->setAutoFillBackground(false);
+        middle = scroll;
+    }
+
+    auto* card = new QVBoxLayout(card_);
+    card->setContentsMargins(1, 1, 1, 1);
+    card->setSpacing(0);
+    card->addWidget(buildHeader());
+    card->addWidget(new ThemeDivider);
+    card->addWidget(middle, 1);
+    if (!parts_.actions.isEmpty()) {
+        card->addWidget(new ThemeDivider);
+        auto* actions = withKey(new QWidget, u"app_dialog_actions"_s);
+        auto* flow = new FlowLayout(actions);
+        flow->setContentsMargins(16, 12, 16, 12);
+        flow->setHorizontalSpacing(8);
+        flow->setVerticalSpacing(8);
+        for (QWidget* action : parts_.actions) flow->addWidget(action);
+        card->addWidget(actions);
+    }
+
+    auto* room = new QVBoxLayout(this);
+    room->setContentsMargins(sideRoom, topRoom, sideRoom, topRoom);
+    room->addWidget(card_, 0, Qt::AlignCenter);
+
+    if (cover_) cover_->installEventFilter(this);
+    coverWindow();
+}
+
+AppDialog::~AppDialog() {
+    if (onClosed_) std::exchange(onClosed_, nullptr)(std::nullopt);
+}
+
+QWidget* AppDialog::buildHeader() {
+    auto* header = withKey(new QWidget, u"app_dialog_header"_s);
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(18, 14, 12, 14);
+    row->setSpacing(12);
+    if (!parts_.headerIcon.isNull()) {
+        auto* tile = withKey(new PlaceholderArtwork, u"app_dialog_header_icon"_s);
+        const quint32 tint = headerTint(parts_);
+        tile->showTile(36, AppRadius::rMedium, parts_.headerIcon, 19, [tint] {
+            return PlaceholderArtwork::TileColors{color_space::withOpacity(tint, 0.12), tint};
+        });
+        row->addWidget(tile, 0, Qt::AlignTop);
+    }
+    auto* title = withKey(new ClampedText(2), u"app_dialog_title"_s);
+    title->setFont(titleFont());
+    title->setAlignment(Qt::AlignLeading | Qt::AlignTop);
+    title->setText(parts_.title);
+    auto* subtitle = withKey(new ClampedText(2), u"app_dialog_subtitle"_s);
+    subtitle->setFont(AppType::caption().toFont());
+    subtitle->setTone(ClampedText::Tone::secondary);
+    subtitle->setAlignment(Qt::AlignLeading | Qt::AlignTop);
+    subtitle->setText(parts_.subtitle);
+    subtitle->setVisible(!parts_.subtitle.isEmpty());
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(2);
+    titles->addWidget(title);
+    titles->addWidget(subtitle);
+    row->addLayout(titles, 1);
+    if (parts_.closeButton) {
+        auto* close = withKey(new PaintedButton, u"app_dialog_close"_s);
+        close->setLook(closeButtonLook);
+        close->setIcon(glyphIcon(AppGlyph::close));
+        close->setToolTip(trText(u"إغلاق"_s, u"Close"_s));
+        close->setOnPressed([this] { dismiss(); });
+        row->addWidget(close, 0, Qt::AlignTop);
+    }
+    return header;
+}
+
+int AppDialog::widthFor(AppDialogSize size, int screenWidth) {
+    if (screenWidth < 600) return screenWidth - 2 * sideRoom;
+    switch (size) {
+    case AppDialogSize::sm: return 420;
+    case AppDialogSize::md: return 560;
+    case AppDialogSize::lg: return 720;
+    }
+    return 560;
+}
+
+quint32 AppDialog::headerTint(const AppDialogParts& parts) {
+    if (parts.headerColor) return *parts.headerColor;
+    return parts.destructive ? destructiveRed : themeInForce().scheme.primary;
+}
+
+void AppDialog::coverWindow() {
+    const QRect room = cover_ ? QRect(cover_->mapToGlobal(QPoint(0, 0)), cover_->size()) : QRect(0, 0, 800, 600);
+    setGeometry(room);
+    card_->setFixedWidth(qMax(0, widthFor(parts_.size, room.width())));
+}
+
+void AppDialog::openWith(std::function<void(std::optional<QVariant>)> onClosed) {
+    onClosed_ = std::move(onClosed);
+    open();
+}
+
+QCoro::Task<std::optional<QVariant>> AppDialog::show(QWidget* context, const QString& title, QWidget* content,
+                                                     QList<QWidget*> actions, AppDialogParts options) {
+    options.title = title;
+    options.content = content;
+    options.actions = std::move(actions);
+    options.scrollable = true;
+    options.closeButton = options.barrierDismissible;
+    return run(context, std::move(options));
+}
+
+QCoro::Task<std::optional<QVariant>> AppDialog::run(QWidget* context, AppDialogParts parts) {
+    auto outcome = std::make_shared<DialogOutcome>();
+    auto* dialog = new AppDialog(context, std::move(parts));
+    dialog->openWith([outcome](std::optional<QVariant> value) { outcome->complete(std::move(value)); });
+    co_await *outcome;
+    std::optional<QVariant> result = outcome->value();
+    co_return result;
+}
+
+void AppDialog::closeWith(QWidget* inside, QVariant value) {
+    for (QWidget* widget = inside; widget; widget = widget->parentWidget()) {
+        if (auto* dialog = qobject_cast<AppDialog*>(widget)) {
+            dialog->closeWithValue(std::move(value));
+            return;
+        }
+    }
+}
+
+void AppDialog::closeWithValue(QVariant value) {
+    value_ = std::move(value);
+    accept();
+}
+
+void AppDialog::dismiss() {
+    value_.reset();
+    reject();
+}
+
+void AppDialog::done(int result) {
+    if (onClosed_) std::exchange(onClosed_, nullptr)(value_);
+    QDialog::done(result);
+}
+
+bool AppDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cover_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) coverWindow();
+    return QDialog::eventFilter(watched, event);
+}
+
+void AppDialog::mousePressEvent(QMouseEvent* event) {
+    if (!card_->geometry().contains(event->position().toPoint()) && parts_.barrierDismissible) dismiss();
+    event->accept();
+}
+
+void AppDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        if (parts_.barrierDismissible) dismiss();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void AppDialog::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor::fromRgba(scrim));
+}
+
+}  // namespace tarvo

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QtWidgets/QWidget>
+
+namespace tarvo {
+
+class ClampedText;
+enum class AppFeedbackKind;
+
+// One floating snackbar over the bottom of a window: the kind's icon and colour, then the message, on
+// the theme's snackbar surface. It follows the window's size and deletes itself when its time is up.
+class SnackbarToast : public QWidget {
+    Q_OBJECT
+public:
+    static QString key() { return u"app_snackbar"_s; }
+
+    SnackbarToast(QWidget* window, const QString& message, AppFeedbackKind kind);
+
+    AppFeedbackKind kind() const { return kind_; }
+    QString message() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void place();
+
+    AppFeedbackKind kind_;
+    ClampedText* text_;
+};
+
+}  // namespace tarvo

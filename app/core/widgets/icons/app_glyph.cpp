@@ -1,0 +1,191 @@
+#include "core/widgets/icons/app_glyph.h"
+
+#include <QtGui/QIcon>
+#include <QtGui/QIconEngine>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+
+namespace tarvo {
+
+namespace {
+
+// The shapes are drawn on a 24 by 24 grid; `cut` paints the marks that are holes in a filled shape.
+void drawExclamation(QPainter& p, qreal top, qreal bottom, qreal dotY) {
+    p.drawLine(QPointF(12, top), QPointF(12, bottom));
+    p.drawPoint(QPointF(12, dotY));
+}
+
+void drawGlyph(QPainter& p, AppGlyph glyph) {
+    QPen line(Qt::black, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPen cut = line;
+    cut.setWidthF(2.4);
+    p.setPen(line);
+    p.setBrush(Qt::NoBrush);
+    auto holes = [&] {
+        p.setCompositionMode(QPainter::CompositionMode_Clear);
+        p.setPen(cut);
+    };
+    switch (glyph) {
+    case AppGlyph::plus:
+        p.drawLine(QPointF(12, 5), QPointF(12, 19));
+        p.drawLine(QPointF(5, 12), QPointF(19, 12));
+        break;
+    case AppGlyph::refresh:
+        p.drawArc(QRectF(5, 5, 14, 14), 60 * 16, 290 * 16);
+        p.drawPolyline(QPolygonF{QPointF(19.6, 3.6), QPointF(19.6, 9.2), QPointF(14.0, 9.2)});
+        break;
+    case AppGlyph::close:
+        p.drawLine(QPointF(6, 6), QPointF(18, 18));
+        p.drawLine(QPointF(18, 6), QPointF(6, 18));
+        break;
+    case AppGlyph::checkCircle:
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawEllipse(QRectF(2, 2, 20, 20));
+        holes();
+        p.drawPolyline(QPolygonF{QPointF(7.5, 12.2), QPointF(10.6, 15.2), QPointF(16.5, 9.0)});
+        break;
+    case AppGlyph::errorCircle:
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawEllipse(QRectF(2, 2, 20, 20));
+        holes();
+        drawExclamation(p, 7, 12.6, 16.6);
+        break;
+    case AppGlyph::errorOutline:
+        p.drawEllipse(QRectF(3, 3, 18, 18));
+        drawExclamation(p, 7.5, 12.6, 16.4);
+        break;
+    case AppGlyph::warningTriangle: {
+        QPainterPath triangle;
+        triangle.moveTo(12, 2.5);
+        triangle.lineTo(22.5, 20.5);
+        triangle.lineTo(1.5, 20.5);
+        triangle.closeSubpath();
+        p.setPen(QPen(Qt::black, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::black);
+        p.drawPath(triangle);
+        holes();
+        drawExclamation(p, 9, 13.6, 17.2);
+        break;
+    }
+    case AppGlyph::info:
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawEllipse(QRectF(2, 2, 20, 20));
+        holes();
+        p.drawLine(QPointF(12, 11), QPointF(12, 16.8));
+        p.drawPoint(QPointF(12, 7.4));
+        break;
+    case AppGlyph::inbox: {
+        p.drawRoundedRect(QRectF(3.5, 4.5, 17, 15), 2.5, 2.5);
+        QPainterPath tray;
+        tray.moveTo(3.5, 13);
+        tray.lineTo(8.5, 13);
+        tray.lineTo(9.8, 15.5);
+        tray.lineTo(14.2, 15.5);
+        tray.lineTo(15.5, 13);
+        tray.lineTo(20.5, 13);
+        p.drawPath(tray);
+        break;
+    }
+    case AppGlyph::print:
+        p.drawRect(QRectF(7, 3.5, 10, 5));
+        p.drawRoundedRect(QRectF(3, 8.5, 18, 8.5), 2, 2);
+        p.drawRect(QRectF(7, 13.5, 10, 7));
+        p.drawPoint(QPointF(17.5, 11.5));
+        break;
+    case AppGlyph::squareOutline:
+        p.drawRoundedRect(QRectF(4.5, 4.5, 15, 15), 1.5, 1.5);
+        break;
+    case AppGlyph::document: {
+        QPainterPath sheet;
+        sheet.moveTo(14, 2.8);
+        sheet.lineTo(6, 2.8);
+        sheet.lineTo(6, 21.2);
+        sheet.lineTo(18, 21.2);
+        sheet.lineTo(18, 6.8);
+        sheet.closeSubpath();
+        p.drawPath(sheet);
+        p.drawLine(QPointF(9, 12.5), QPointF(15, 12.5));
+        p.drawLine(QPointF(9, 16.5), QPointF(15, 16.5));
+        break;
+    }
+    case AppGlyph::preview: {
+        QPainterPath eye;
+        eye.moveTo(2, 12);
+        eye.quadTo(12, 2, 22, 12);
+        eye.quadTo(12, 22, 2, 12);
+        p.drawPath(eye);
+        p.drawEllipse(QPointF(12, 12), 3.2, 3.2);
+        break;
+    }
+    case AppGlyph::download:
+        p.drawLine(QPointF(12, 3.5), QPointF(12, 15));
+        p.drawPolyline(QPolygonF{QPointF(7, 10.5), QPointF(12, 15.5), QPointF(17, 10.5)});
+        p.drawLine(QPointF(4.5, 20), QPointF(19.5, 20));
+        break;
+    case AppGlyph::arrowBack:
+        p.drawLine(QPointF(4.5, 12), QPointF(19.5, 12));
+        p.drawPolyline(QPolygonF{QPointF(11, 5.5), QPointF(4.5, 12), QPointF(11, 18.5)});
+        break;
+    case AppGlyph::pdfDocument: {
+        p.drawRoundedRect(QRectF(6.5, 2.5, 15, 15), 1.5, 1.5);
+        p.drawPolyline(QPolygonF{QPointF(2.5, 6.5), QPointF(2.5, 21.5), QPointF(17.5, 21.5)});
+        QPen thin = line;
+        thin.setWidthF(1.6);
+        p.setPen(thin);
+        p.drawLine(QPointF(10, 7), QPointF(18, 7));
+        p.drawLine(QPointF(10, 10), QPointF(18, 10));
+        p.drawLine(QPointF(10, 13), QPointF(15, 13));
+        break;
+    }
+    }
+}
+
+class GlyphEngine : public QIconEngine {
+public:
+    GlyphEngine(AppGlyph glyph, bool mirrored) : glyph_(glyph), mirrored_(mirrored) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap image = scaledPixmap(rect.size(), mode, state, ratio);
+        painter->drawPixmap(rect, image);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal scale) override {
+        QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            const qreal side = qMin(image.width(), image.height());
+            p.translate((image.width() - side) / 2, (image.height() - side) / 2);
+            p.scale(side / 24.0, side / 24.0);
+            if (mirrored_) {
+                p.translate(24, 0);
+                p.scale(-1, 1);
+            }
+            drawGlyph(p, glyph_);
+        }
+        QPixmap pixmap = QPixmap::fromImage(image);
+        pixmap.setDevicePixelRatio(scale);
+        return pixmap;
+    }
+
+    QIconEngine* clone() const override { return new GlyphEngine(glyph_, mirrored_); }
+
+private:
+    AppGlyph glyph_;
+    bool mirrored_;
+};
+
+}  // namespace
+
+QIcon glyphIcon(AppGlyph glyph, bool mirrored) { return QIcon(new GlyphEngine(glyph, mirrored)); }
+
+}  // namespace tarvo

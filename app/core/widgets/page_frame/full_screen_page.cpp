@@ -1,0 +1,43 @@
+#include "core/widgets/page_frame/full_screen_page.h"
+
+#include <QtCore/QEvent>
+#include <QtWidgets/QVBoxLayout>
+
+namespace tarvo {
+
+FullScreenPage::FullScreenPage(QWidget* over, QWidget* page) : QWidget(over), page_(page) {
+    setObjectName(u"fullScreenPage"_s);
+    setAttribute(Qt::WA_DeleteOnClose);
+    // Nothing of the page below shows through or takes presses.
+    setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(page);
+    setGeometry(over->rect());
+    over->installEventFilter(this);
+}
+
+FullScreenPage* FullScreenPage::open(QWidget* over, QWidget* page) {
+    auto* host = new FullScreenPage(over, page);
+    host->show();
+    host->raise();
+    page->setFocus(Qt::OtherFocusReason);
+    return host;
+}
+
+bool FullScreenPage::closeContaining(QWidget* inside) {
+    for (QWidget* widget = inside; widget; widget = widget->parentWidget()) {
+        if (auto* host = qobject_cast<FullScreenPage*>(widget)) {
+            host->close();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FullScreenPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace tarvo

@@ -1,0 +1,101 @@
+#include "core/widgets/placeholders/app_empty_view.h"
+
+#include "core/theme/app_colors.h"
+#include "core/theme/app_theme_data.h"
+#include "core/theme/text_style.h"
+#include "core/theme/theme_in_force.h"
+#include "core/widgets/icons/app_glyph.h"
+#include "core/widgets/buttons/button_looks.h"
+#include "core/widgets/text/clamped_text.h"
+#include "core/widgets/placeholders/placeholder_artwork.h"
+#include "core/widgets/placeholders/placeholder_metrics.h"
+#include "framework/view/layout_builder.h"
+
+#include <QtWidgets/QLayout>
+
+namespace tarvo {
+
+namespace {
+
+constexpr int tileSide = 56;
+
+QFont bodyFamilyFont(qreal size, std::optional<int> weight) {
+    TextStyle style;
+    style.fontFamily = themeInForce().textTheme.bodyMedium.fontFamily;
+    style.fontSize = size;
+    style.fontWeight = weight;
+    return style.toFont();
+}
+
+}  // namespace
+
+AppEmptyView::AppEmptyView(const QString& title, const QIcon& icon, QWidget* parent)
+    : View(parent),
+      artwork_(withKey(new PlaceholderArtwork, u"app_empty_artwork"_s)),
+      title_(withKey(new ClampedText(3), u"app_empty_title"_s)),
+      message_(withKey(new ClampedText(4), u"app_empty_message"_s)),
+      action_(withKey(new PaintedButton, u"app_empty_action"_s)) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    title_->setFont(bodyFamilyFont(15, 700));
+    message_->setFont(bodyFamilyFont(12, std::nullopt));
+    message_->setTone(ClampedText::Tone::secondary);
+    message_->hide();
+    action_->setLook(tonalButtonLook);
+    action_->setIcon(glyphIcon(AppGlyph::plus));
+    action_->hide();
+    artwork_->showTile(tileSide, 16, icon, 26, [this] {
+        const bool dark = themeInForce().isDark();
+        return PlaceholderArtwork::TileColors{dark ? 0xFF1E2635u : 0xFFF1F5F9u,
+                                              iconColor_ ? *iconColor_ : AppColors::textSubOn()};
+    });
+    Column{Stretch{},
+           Align{Qt::AlignHCenter, artwork_},
+           Space{14},
+           Align{Qt::AlignHCenter, title_},
+           Space{6},
+           Align{Qt::AlignHCenter, message_},
+           Space{14},
+           Align{Qt::AlignHCenter, action_},
+           Stretch{}}
+        .attachTo(this);
+    setTitle(title);
+    adaptToRoom();
+}
+
+void AppEmptyView::setTitle(const QString& title) { title_->setText(title); }
+
+void AppEmptyView::setMessage(const QString& message) {
+    message_->setText(message);
+    message_->setVisible(!message.isEmpty());
+}
+
+void AppEmptyView::setIconColor(quint32 argb) {
+    iconColor_ = argb;
+    artwork_->update();
+}
+
+void AppEmptyView::setIllustration(const QString& path, int size) {
+    illustrationSize_ = size;
+    artwork_->showIllustration(path, size);
+    adaptToRoom();
+}
+
+void AppEmptyView::setAction(const QString& label, std::function<void()> onAction) {
+    const bool shown = !label.isEmpty() && onAction;
+    action_->setText(label);
+    action_->setOnPressed(shown ? std::move(onAction) : std::function<void()>());
+    action_->setVisible(shown);
+}
+
+void AppEmptyView::resizeEvent(QResizeEvent* event) {
+    adaptToRoom();
+    View::resizeEvent(event);
+}
+
+void AppEmptyView::adaptToRoom() {
+    const PlaceholderMetrics metrics = emptyViewMetrics(width(), offeredHeight(this), illustrationSize_);
+    if (artwork_->showsIllustration()) artwork_->setSide(std::min(illustrationSize_, metrics.artworkCap));
+    layout()->setContentsMargins(metrics.spacing, metrics.spacing, metrics.spacing, metrics.spacing);
+}
+
+}  // namespace tarvo

@@ -1,0 +1,27 @@
+#include "core/widgets/placeholders/app_loading_view.h"
+
+#include "core/theme/tarvo_fonts.h"
+#include "core/widgets/text/clamped_text.h"
+#include "core/widgets/placeholders/progress_spinner.h"
+#include "framework/view/layout_builder.h"
+
+namespace tarvo {
+
+AppLoadingView::AppLoadingView(const QString& message, QWidget* parent)
+    : View(parent),
+      spinner_(withKey(new ProgressSpinner(32, 3, spinnerColor), u"app_loading_spinner"_s)),
+      message_(withKey(new ClampedText(0), u"app_loading_message"_s)) {
+    message_->setTone(ClampedText::Tone::secondary);
+    message_->setFont(TarvoFonts::ui({.fontSize = 13}).toFont());
+    Column{Stretch{}, Align{Qt::AlignHCenter, spinner_}, Space{12}, Align{Qt::AlignHCenter, message_}, Stretch{}}
+        .padding(16)
+        .attachTo(this);
+    setMessage(message);
+}
+
+void AppLoadingView::setMessage(const QString& message) {
+    message_->setText(message);
+    message_->setVisible(!message.isEmpty());
+}
+
+}  // namespace tarvo

@@ -1,0 +1,95 @@
+#include "core/widgets/print/pdf_bytes_preview.h"
+
+#include "core/localization/app_localization_context.h"
+#include "core/printing/printing_log.h"
+#include "core/widgets/icons/app_glyph.h"
+#include "core/widgets/buttons/app_icon_button.h"
+#include "core/widgets/dialogs/app_snackbars.h"
+#include "core/widgets/print/pdf_failure_view.h"
+#include "framework/async/launch.h"
+#include "framework/platform/platform_registrar.h"
+#include "framework/platform/printing_plugin.h"
+#include "framework/view/layout_builder.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QPointer>
+#include <QtCore/QtMath>
+#include <QtPdf/QPdfDocument>
+#include <QtPdfWidgets/QPdfView>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStackedLayout>
+
+namespace tarvo {
+
+namespace {
+
+QCoro::Task<> printFromButton(PdfBytesPreview* preview) {
+    co_await preview->print();
+}
+
+}  // namespace
+
+PdfBytesPreview::PdfBytesPreview(QByteArray bytes, QString documentName, int key, std::optional<qreal> maxPageWidth,
+                                 std::function<void()> onRetry, QWidget* parent)
+    : View(parent),
+      bytes_(std::move(bytes)),
+      documentName_(std::move(documentName)),
+      key_(key),
+      stack_(new QStackedLayout(this)),
+      viewer_(new QWidget(this)),
+      document_(new QPdfDocument(this)),
+      pdfView_(withKey(new QPdfView, u"pdfView"_s)),
+      printButton_(withKey(new AppIconButton(AppGlyph::print, QString(), [this] {
+                               launch(printFromButton(this), "Printing a PDF preview");
+                           }),
+                           u"pdfPrintButton"_s)),
+      failure_(PdfFailureView::previewFailure(std::move(onRetry), this)) {
+    setObjectName(u"pdfBytesPreview"_s);
+    pdfView_->setDocument(document_);
+    pdfView_->setPageMode(QPdfView::PageMode::MultiPage);
+    pdfView_->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+    if (maxPageWidth) {
+        const QMargins margins = pdfView_->documentMargins();
+        const int chrome = margins.left() + margins.right() + pdfView_->verticalScrollBar()->sizeHint().width() +
+                           2 * pdfView_->frameWidth();
+        pdfView_->setMaximumWidth(qCeil(*maxPageWidth) + chrome);
+    }
+    Column{Align{Qt::AlignTrailing, printButton_}, Flex{1, Row{Stretch{}, Flex{1000, pdfView_}, Stretch{}}}}
+        .spacing(4)
+        .attachTo(viewer_);
+    stack_->addWidget(viewer_);
+    stack_->addWidget(failure_);
+    connect(document_, &QPdfDocument::statusChanged, this, [this](QPdfDocument::Status status) {
+        if (status == QPdfDocument::Status::Error) stack_->setCurrentWidget(failure_);
+    });
+    retranslateUi();
+    // The viewer reads the document from its own copy of the bytes.
+    auto* buffer = new QBuffer(document_);
+    buffer->setData(bytes_);
+    buffer->open(QIODevice::ReadOnly);
+    document_->load(buffer);
+    qCDebug(printingLog).noquote().nospace() << "stage=pdf_preview_callback_complete bytes=" << bytes_.size();
+}
+
+bool PdfBytesPreview::isBroken() const { return stack_->currentWidget() == failure_; }
+
+void PdfBytesPreview::retranslateUi() {
+    const QString label = trText(u"طباعة"_s, u"Print"_s);
+    printButton_->setToolTip(label);
+    printButton_->setAccessibleName(label);
+}
+
+QCoro::Task<PrintOutcome> PdfBytesPreview::print() {
+    QPointer<PdfBytesPreview> self(this);
+    const QByteArray pdf = bytes_;
+    const PrintOutcome outcome = co_await platformRegistrar().printing().printPdf(pdf, documentName_, window());
+    if (self && outcome == PrintOutcome::failed)
+        AppSnackbars::error(self, trText(u"الطباعة ما نفعتش. جرب تاني."_s,
+                                         u"Printing failed. Try again."_s));
+    if (self && outcome == PrintOutcome::unavailable)
+        AppSnackbars::error(self, trText(u"الطباعة مش متاحة على الجهاز ده."_s,
+                                         u"Printing is not available on this device."_s));
+    co_return outcome;
+}
+
+}  // namespace tarvo

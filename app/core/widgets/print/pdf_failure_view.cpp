@@ -1,0 +1,63 @@
+#include "core/widgets/print/pdf_failure_view.h"
+
+#include "core/theme/app_colors.h"
+#include "core/theme/app_type.h"
+#include "core/widgets/buttons/app_button.h"
+#include "core/widgets/buttons/app_button_variant.h"
+#include "core/widgets/icons/app_glyph.h"
+#include "core/widgets/text/clamped_text.h"
+#include "core/widgets/page_frame/full_screen_page.h"
+#include "core/widgets/icons/tinted_icon_view.h"
+#include "framework/view/layout_builder.h"
+
+#include <QtWidgets/QApplication>
+
+namespace tarvo {
+
+PdfFailureView::PdfFailureView(AppGlyph glyph, const QString& title, const QString& text,
+                               std::function<void()> onRetry, QWidget* parent)
+    : View(parent) {
+    auto* icon = new TintedIconView(glyphIcon(glyph), 40, [] { return AppColors::textSubOn(); });
+    auto* titleText = withKey(new ClampedText(2), u"pdf_failure_title"_s);
+    titleText->setFont(AppType::cardTitle().toFont());
+    titleText->setText(title);
+    auto* message = withKey(new ClampedText(3), u"pdf_failure_text"_s);
+    message->setFont(AppType::secondary().toFont());
+    message->setTone(ClampedText::Tone::secondary);
+    message->setText(text);
+    auto* retry = withKey(new AppButton(u"إعادة المحاولة"_s, std::move(onRetry), AppButtonVariant::primary),
+                          u"pdf_failure_retry"_s);
+    retry->setIcon(glyphIcon(AppGlyph::refresh));
+    auto* back = withKey(new AppButton(u"رجوع"_s, [this] { FullScreenPage::closeContaining(this); },
+                                       AppButtonVariant::secondary),
+                         u"pdf_failure_back"_s);
+    back->setIcon(glyphIcon(AppGlyph::arrowBack, QApplication::layoutDirection() == Qt::RightToLeft));
+
+    auto* content = Column{Align{Qt::AlignHCenter, icon},
+                           Space{12},
+                           titleText,
+                           Space{6},
+                           message,
+                           Space{16},
+                           Align{Qt::AlignHCenter, Row{retry, Space{8}, back}}}
+                        .build();
+    content->setMaximumWidth(maxWidth);
+    Column{Stretch{}, Align{Qt::AlignHCenter, content}, Stretch{}}.padding(16).attachTo(this);
+}
+
+PdfFailureView* PdfFailureView::generationFailure(std::function<void()> onRetry, QWidget* parent) {
+    auto* view = new PdfFailureView(AppGlyph::pdfDocument, u"مش قادرين نعمل معاينة PDF"_s,
+                                    u"جرب تاني، أو ارجع للشحنة واطبع من الأول."_s, std::move(onRetry),
+                                    parent);
+    view->setObjectName(u"pdfGenerationFailure"_s);
+    return view;
+}
+
+PdfFailureView* PdfFailureView::previewFailure(std::function<void()> onRetry, QWidget* parent) {
+    auto* view = new PdfFailureView(AppGlyph::errorOutline, u"المعاينة مش ظاهرة"_s,
+                                    u"نزل الملف من فوق، أو جرب تاني."_s, std::move(onRetry), parent);
+    view->setObjectName(u"pdfPreviewFailure"_s);
+    return view;
+}
+
+}  // namespace tarvo

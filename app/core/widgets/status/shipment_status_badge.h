@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/widgets/status/app_status_chip.h"
+#include "features/shipment/data/models/shipment_status.h"
+
+namespace tarvo {
+
+// A shipment status as a chip: its label in the language (and wording) in force, its kind's colours.
+class ShipmentStatusBadge : public AppStatusChip {
+    Q_OBJECT
+public:
+    explicit ShipmentStatusBadge(ShipmentStatus status, bool dense = false, QWidget* parent = nullptr);
+
+    ShipmentStatus status() const { return status_; }
+
+protected:
+    void retranslateUi() override;
+
+private:
+    ShipmentStatus status_;
+};
+
+}  // namespace tarvo

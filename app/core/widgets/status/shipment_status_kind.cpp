@@ -1,0 +1,34 @@
+#include "core/widgets/status/shipment_status_kind.h"
+
+#include "core/widgets/status/app_status_kind.h"
+#include "features/shipment/data/models/shipment_status.h"
+
+namespace tarvo {
+
+AppStatusKind shipmentStatusKind(ShipmentStatus status) {
+    switch (status) {
+    case ShipmentStatus::created:
+    case ShipmentStatus::lineInWarehouse:
+    case ShipmentStatus::returnedToMerchant: return AppStatusKind::neutral;
+    case ShipmentStatus::pendingPickup: return AppStatusKind::pending;
+    case ShipmentStatus::inWarehouse: return AppStatusKind::info;
+    case ShipmentStatus::processing: return AppStatusKind::accent;
+    case ShipmentStatus::outForDelivery: return AppStatusKind::inTransit;
+    case ShipmentStatus::delivered: return AppStatusKind::delivered;
+    case ShipmentStatus::partialDelivered: return AppStatusKind::partial;
+    case ShipmentStatus::returnInWarehouse: return AppStatusKind::danger;
+    case ShipmentStatus::rescheduled: return AppStatusKind::warning;
+    case ShipmentStatus::returned:
+    case ShipmentStatus::notReceivedFromCourier:
+    case ShipmentStatus::lost:
+    case ShipmentStatus::damaged: return AppStatusKind::returned;
+    }
+    return AppStatusKind::neutral;
+}
+
+quint32 shipmentStatusColor(const QString& statusText, quint32 fallback) {
+    const std::optional<ShipmentStatus> status = tryParseShipmentStatus(statusText);
+    return status ? AppStatusKindX::fg(shipmentStatusKind(*status)) : fallback;
+}
+
+}  // namespace tarvo

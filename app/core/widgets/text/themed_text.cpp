@@ -1,0 +1,90 @@
+#include "core/widgets/text/themed_text.h"
+
+#include "core/widgets/text/text_lines.h"
+
+#include <QtCore/QEvent>
+#include <QtGui/QFontMetricsF>
+#include <QtGui/QPainter>
+#include <cmath>
+
+namespace tarvo {
+
+namespace {
+// A wrapping text asks for no more than this width before its parent narrows it.
+constexpr int widestWrappedHint = 560;
+}  // namespace
+
+ThemedText::ThemedText(const QString& key, std::function<TextStyle()> style, int maxLines, QWidget* parent)
+    : QWidget(parent), style_(std::move(style)), maxLines_(0) {
+    setObjectName(key);
+    setMaxLines(maxLines);
+}
+
+void ThemedText::setText(const QString& text) {
+    if (text == text_) return;
+    text_ = text;
+    updateGeometry();
+    update();
+}
+
+void ThemedText::setMaxLines(int lines) {
+    lines = std::max(1, lines);
+    if (lines == maxLines_) return;
+    maxLines_ = lines;
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(maxLines_ > 1);
+    setSizePolicy(policy);
+    updateGeometry();
+    update();
+}
+
+QFont ThemedText::styleFont() const { return style_().toFont(font()); }
+
+int ThemedText::lineHeight() const {
+    const TextStyle s = style_();
+    const qreal natural = QFontMetricsF(s.toFont(font())).height();
+    return int(std::ceil(s.height && s.fontSize ? std::max(natural, *s.height * *s.fontSize) : natural));
+}
+
+QStringList ThemedText::linesAt(int width) const {
+    if (maxLines_ == 1) {
+        if (text_.isEmpty()) return {};
+        return {QFontMetricsF(styleFont()).elidedText(text_.simplified(), Qt::ElideRight, std::max(width, 1))};
+    }
+    return wrappedLines(text_, styleFont(), width, maxLines_, layoutDirection());
+}
+
+int ThemedText::heightForWidth(int width) const {
+    return lineHeight() * int(std::max<qsizetype>(1, linesAt(width).size()));
+}
+
+QSize ThemedText::sizeHint() const {
+    int natural = int(std::ceil(QFontMetricsF(styleFont()).horizontalAdvance(text_.simplified()))) + 1;
+    if (maxLines_ > 1) natural = std::min(natural, widestWrappedHint);
+    return {natural, heightForWidth(natural)};
+}
+
+QSize ThemedText::minimumSizeHint() const {
+    return {int(std::ceil(QFontMetricsF(styleFont()).horizontalAdvance(u"…"_s))) + 1, lineHeight()};
+}
+
+void ThemedText::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const TextStyle s = style_();
+    painter.setFont(s.toFont(font()));
+    painter.setPen(s.color ? QColor::fromRgba(*s.color) : palette().color(QPalette::WindowText));
+    const int step = lineHeight();
+    const QStringList lines = linesAt(width());
+    int y = maxLines_ == 1 ? (height() - step) / 2 : 0;
+    for (const QString& line : lines) {
+        painter.drawText(QRect(0, y, width(), step), int(Qt::AlignLeading | Qt::AlignVCenter), line);
+        y += step;
+    }
+}
+
+void ThemedText::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LayoutDirectionChange || event->type() == QEvent::FontChange) updateGeometry();
+    QWidget::changeEvent(event);
+}
+
+}  // namespace tarvo

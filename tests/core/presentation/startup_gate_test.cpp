@@ -1,0 +1,171 @@
+#include "core/localization/app_locale_registry.h"
+#include "core/localization/locale_notifier.h"
+#include "core/models/brand_config.h"
+#include "core/presentation/startup_gate.h"
+#include "core/presentation/startup_status_app.h"
+#include "framework/async/timeout_error.h"
+#include "framework/state/notifier_provider.h"
+#include "framework/state/provider_container.h"
+#include "framework/state/root_container.h"
+#include "support/gate.h"
+#include "support/view_helpers.h"
+#include "support/wait_until.h"
+
+#include <gtest/gtest.h>
+#include <qcoro/qcorotimer.h>
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <memory>
+#include <stdexcept>
+
+using namespace tarvo;
+using Phase = StartupGate::Phase;
+
+namespace {
+
+QCoro::Task<void> waitAt(test::Gate& gate) { co_await gate; }
+// Ends from the event loop, so the gate is seen restoring first.
+QCoro::Task<void> endLater(std::exception_ptr error = nullptr) {
+    QTimer turn;
+    turn.setSingleShot(true);
+    turn.start(0);
+    co_await turn;
+    if (error) std::rethrow_exception(error);
+}
+
+QString textOf(QWidget* root, const char* key) { return findByKey<QLabel>(root, QString::fromLatin1(key))->text(); }
+
+// A gate in a scope of its own, English unless a case says otherwise; its root application is a plain
+// widget that counts how often it was made.
+class StartupGateTest : public ::testing::Test {
+protected:
+    void SetUp() override { language().setLocale(QLocale(QLocale::English)); }
+    void TearDown() override {
+        gate_.reset();
+        for (auto& g : gates_) g->open();  // restores still running end before the test does
+        language().setLocale(QLocale(QLocale::Arabic));
+    }
+    LocaleNotifier& language() { return scope_.container().read(localeProvider.notifier()); }
+
+    StartupGate& gate(std::function<QCoro::Task<void>()> restore,
+                      std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+        gate_ = std::make_unique<StartupGate>(
+            [this] {
+                ++rootsMade;
+                return new QWidget;
+            },
+            StartupGateOptions{std::move(restore), limit});
+        return *gate_;
+    }
+    test::Gate& newGate() { return *gates_.emplace_back(std::make_unique<test::Gate>()); }
+
+    int rootsMade = 0;
+
+private:
+    ProviderScope scope_;
+    std::vector<std::unique_ptr<test::Gate>> gates_;
+    std::unique_ptr<StartupGate> gate_;
+};
+
+}  // namespace
+
+TEST_F(StartupGateTest, ShowsTheStartingScreenThenFollowsHowTheRestoreEnds) {
+    struct Case {
+        const char* name;
+        std::function<QCoro::Task<void>()> restore;
+        std::chrono::milliseconds limit;
+        Phase phase;
+        const char* body;  // of the status screen after a failure
+    };
+    test::Gate& never = newGate();
+    const Case cases[] = {
+        {"a restore that ends", [] { return endLater(); }, std::chrono::seconds(10), Phase::ready, nullptr},
+        {"a restore that fails",
+         [] { return endLater(std::make_exception_ptr(std::runtime_error("offline"))); }, std::chrono::seconds(10),
+         Phase::failed, "An error occurred while initializing core services. Please try again."},
+        {"a restore past its limit", [&never] { return waitAt(never); }, std::chrono::milliseconds(10),
+         Phase::failed, "Server connection timed out. Check your internet connection and try again."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rootsMade = 0;
+        StartupGate& g = gate(c.restore, c.limit);
+        ASSERT_EQ(g.phase(), Phase::restoring);
+        EXPECT_EQ(textOf(&g, "startup_heading"), u"Starting Tarvo");
+        EXPECT_FALSE(findByKey<QPushButton>(&g, "startup_retry")->isVisibleTo(&g));
+
+        ASSERT_TRUE(waitUntil([&] { return g.phase() != Phase::restoring; }));
+        EXPECT_EQ(g.phase(), c.phase);
+        EXPECT_EQ(rootsMade, c.phase == Phase::ready ? 1 : 0);
+        if (c.phase == Phase::ready) {
+            EXPECT_EQ(g.statusScreen(), nullptr);
+            EXPECT_NE(g.rootApplication(), nullptr);
+        } else {
+            EXPECT_EQ(textOf(&g, "startup_heading"), u"Unable to start Tarvo");
+            EXPECT_EQ(textOf(&g, "startup_body"), QString::fromUtf8(c.body));
+            EXPECT_TRUE(findByKey<QPushButton>(&g, "startup_retry")->isVisibleTo(&g));
+        }
+    }
+}
+
+TEST_F(StartupGateTest, RetryStartsAFreshRestoreAndOnlyTheNewestDecides) {
+    test::Gate& first = newGate();
+    test::Gate& second = newGate();
+    int attempts = 0;
+    StartupGate& g = gate(
+        [&] {
+            ++attempts;
+            return waitAt(attempts == 1 ? first : second);
+        },
+        std::chrono::milliseconds(10));
+    ASSERT_TRUE(waitUntil([&] { return g.phase() == Phase::failed; }));
+
+    click(&g, u"startup_retry"_s);
+    EXPECT_EQ(attempts, 2);
+    EXPECT_EQ(g.phase(), Phase::restoring);
+    EXPECT_EQ(textOf(&g, "startup_heading"), u"Starting Tarvo");
+
+    // The first restore ends late: it no longer decides what the gate shows.
+    first.open();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rootsMade, 0);
+    // The second ran past its own limit too; a further retry ends well.
+    ASSERT_TRUE(waitUntil([&] { return g.phase() == Phase::failed; }));
+    second.open();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.phase(), Phase::failed);
+    click(&g, u"startup_retry"_s);
+    ASSERT_TRUE(waitUntil([&] { return g.phase() == Phase::ready; }));
+    EXPECT_EQ(rootsMade, 1);
+}
+
+TEST(StartupStatusApp, NamesTheRememberedBrandOrTheProductInTheInterfaceLanguage) {
+    BrandConfig brand;
+    brand.appNameAr = u" سريع "_s;
+    brand.appNameEn = u" Swift "_s;
+    BrandConfig unnamed;
+    struct Case {
+        std::optional<BrandConfig> brand;
+        bool english;
+        const char* name;
+    };
+    const Case cases[] = {
+        {std::nullopt, true, "Tarvo"}, {std::nullopt, false, "ترفو"}, {brand, true, "Swift"},
+        {brand, false, "سريع"},       {unnamed, true, "Tarvo"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(StartupStatusApp::productName(c.brand, c.english), QString::fromUtf8(c.name));
+    }
+
+    AppLocaleRegistry::update(u"ar"_s);
+    StartupStatusApp screen;
+    screen.setBrand(brand);
+    EXPECT_EQ(textOf(&screen, "startup_heading"), u"جاري تجهيز سريع"_s);
+    screen.showFailure(std::make_exception_ptr(TimeoutError(std::chrono::seconds(10))), [] {});
+    EXPECT_EQ(textOf(&screen, "startup_heading"), u"مش قادرين نفتح سريع"_s);
+    EXPECT_EQ(textOf(&screen, "startup_body"), u"السيستم اتأخر يفتح. اتأكد من النت وجرب تاني."_s);
+    EXPECT_EQ(findByKey<QPushButton>(&screen, "startup_retry")->text(), u"إعادة المحاولة"_s);
+}

@@ -1,0 +1,119 @@
+#include "core/widgets/buttons/app_button.h"
+#include "core/widgets/buttons/app_button_variant.h"
+#include "core/widgets/icons/app_glyph.h"
+
+#include "support/view_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include <QtGui/QIcon>
+#include <QtWidgets/QHBoxLayout>
+#include <memory>
+
+using namespace tarvo;
+
+namespace {
+
+// The button in a row of a shown window, as a screen holds it.
+struct ShownButton {
+    QWidget window;
+    AppButton* button;
+
+    explicit ShownButton(AppButton* b, int width = 600) : button(b) {
+        auto* row = new QHBoxLayout(&window);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(b);
+        window.resize(width, 120);
+        window.show();
+    }
+};
+
+TEST(AppButton, EnabledOnlyWithACallbackAndWhileNotLoading) {
+    const struct {
+        bool callback;
+        bool loading;
+        bool enabled;
+        bool spinner;
+        bool icon;
+    } cases[] = {
+        {true, false, true, false, true},
+        {true, true, false, true, false},
+        {false, false, false, false, true},
+        {false, true, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "callback " << c.callback << " loading " << c.loading);
+        int presses = 0;
+        auto* b = new AppButton(u"حفظ"_qs, c.callback ? std::function<void()>([&] { ++presses; }) : nullptr,
+                                AppButtonVariant::primary);
+        b->setIcon(glyphIcon(AppGlyph::plus));
+        b->setLoading(c.loading);
+        ShownButton shown(b);
+        EXPECT_EQ(b->isEnabled(), c.enabled);
+        EXPECT_EQ(b->showsSpinner(), c.spinner);
+        EXPECT_EQ(b->showsIcon(), c.icon);
+        click(b);
+        click(b);
+        EXPECT_EQ(presses, c.enabled ? 2 : 0);
+    }
+}
+
+TEST(AppButton, VariantsAndCompactFormSetTheLook) {
+    const struct {
+        AppButtonVariant variant;
+        bool compact;
+        int height;
+        qreal textSize;
+        int weight;
+        int minWidth;
+        int sidePadding;
+    } cases[] = {
+        {AppButtonVariant::primary, false, 44, 15, 800, 64, 18},
+        {AppButtonVariant::primary, true, 40, 13, 800, 64, 12},
+        {AppButtonVariant::danger, false, 44, 15, 800, 64, 18},
+        {AppButtonVariant::secondary, false, 44, 14, 700, 64, 16},
+        {AppButtonVariant::secondary, true, 40, 13, 700, 64, 12},
+        {AppButtonVariant::tertiary, false, 44, 14, 600, 40, 12},
+        {AppButtonVariant::tertiary, true, 40, 13, 600, 40, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.variant) << (c.compact ? " compact" : ""));
+        auto* b = new AppButton(u"OK"_qs, [] {}, c.variant);
+        b->setCompact(c.compact);
+        ShownButton shown(b);
+        EXPECT_EQ(b->height(), c.height);
+        EXPECT_EQ(b->look().label.fontSize, c.textSize);
+        EXPECT_EQ(b->look().label.fontWeight, c.weight);
+        EXPECT_GE(b->width(), c.minWidth);
+        EXPECT_EQ(b->look().sidePadding, c.sidePadding);
+    }
+}
+
+TEST(AppButton, DangerIsRedWithWhiteText) {
+    AppButton b(u"حذف"_qs, [] {}, AppButtonVariant::danger);
+    EXPECT_EQ(b.look().background, 0xFFEF4444u);
+    EXPECT_EQ(b.contentColor(), 0xFFFFFFFFu);
+}
+
+TEST(AppButton, OnlyAsWideAsNeededUnlessExpanded) {
+    auto* natural = new AppButton(u"تصدير"_qs, [] {}, AppButtonVariant::secondary);
+    ShownButton first(natural);
+    EXPECT_EQ(natural->width(), natural->sizeHint().width());
+    EXPECT_LT(natural->width(), 300);
+
+    auto* wide = new AppButton(u"تصدير"_qs, [] {}, AppButtonVariant::secondary);
+    wide->setExpand(true);
+    ShownButton second(wide);
+    EXPECT_EQ(wide->width(), 600);
+}
+
+TEST(AppButton, LongLabelWrapsOntoTwoLinesAndIsCut) {
+    auto* b = new AppButton(u"إرسال "_qs.repeated(30), [] {}, AppButtonVariant::primary);
+    ShownButton shown(b, 200);
+    const QStringList lines = b->labelLines();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines.last().endsWith(QChar(0x2026)));
+    EXPECT_GT(b->heightForWidth(200), b->heightForWidth(2000));
+}
+
+}  // namespace

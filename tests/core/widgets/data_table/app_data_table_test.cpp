@@ -1,0 +1,423 @@
+#include "core/theme/app_theme.h"
+#include "core/theme/app_theme_data.h"
+#include "core/theme/text_style.h"
+#include "core/theme/theme_in_force.h"
+#include "core/widgets/data_table/app_data_table.h"
+#include "core/widgets/text/clamped_text.h"
+
+#include <gtest/gtest.h>
+
+#include <QtTest/QTest>
+
+#include <QtGui/QStandardItemModel>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStyledItemDelegate>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QToolButton>
+#include <algorithm>
+#include <set>
+
+using namespace tarvo;
+
+namespace {
+
+void fill(QStandardItemModel& model, int rows, int columns) {
+    model.setColumnCount(columns);
+    for (int r = 0; r < rows; ++r) {
+        QList<QStandardItem*> cells;
+        for (int c = 0; c < columns; ++c) cells.append(new QStandardItem(u"%1/%2"_s.arg(r).arg(c)));
+        model.appendRow(cells);
+    }
+}
+
+TEST(AppDataTable, EachDensityFixesItsMeasuresAndAGivenSpacingOverridesOnlyTheSpacing) {
+    struct Case {
+        AppDataTableDensity density;
+        AppDataTableMetrics metrics;
+    };
+    const Case cases[] = {
+        {AppDataTableDensity::compact, {36, 36, 44, 14, 12, 12}},
+        {AppDataTableDensity::comfortable, {42, 42, 50, 20, 13, 13}},
+        {AppDataTableDensity::spacious, {48, 50, 58, 24, 13, 14}},
+    };
+    // The application's own table rules must not win over the density's.
+    applyThemeToApplication(AppTheme::lightTheme());
+    QStandardItemModel model;
+    fill(model, 3, 4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.density));
+        EXPECT_EQ(dataTableMetrics(c.density), c.metrics);
+        AppDataTable plain(&model, {.initialDensity = c.density});
+        AppDataTable archive(&model, {.columnSpacing = 18, .horizontalMargin = 14, .initialDensity = c.density});
+        EXPECT_EQ(plain.columnSpacing(), c.metrics.columnSpacing);
+        EXPECT_EQ(archive.columnSpacing(), 18);
+        for (AppDataTable* table : {&plain, &archive}) {
+            EXPECT_EQ(table->tableView()->horizontalHeader()->height(), c.metrics.headingRowHeight);
+            EXPECT_EQ(table->tableView()->rowHeight(0), c.metrics.dataRowMinHeight);
+            EXPECT_EQ(table->tableView()->font().pointSizeF(), TextStyle{.fontSize = c.metrics.dataFontSize}.toFont().pointSizeF());
+            EXPECT_EQ(table->tableView()->horizontalHeader()->font().pointSizeF(),
+                      TextStyle{.fontSize = c.metrics.headingFontSize}.toFont().pointSizeF());
+            EXPECT_EQ(table->tableView()->horizontalHeader()->font().weight(), QFont::Bold);
+        }
+    }
+}
+
+TEST(AppDataTable, TheDensitySwitchChangesTheRowsAndARebuildKeepsNothingElse) {
+    QStandardItemModel model;
+    fill(model, 3, 4);
+    AppDataTable table(&model, {.showDensityToggle = true});
+    std::set<QString> tooltips;
+    for (const char* key : {"densityCompact", "densityComfortable", "densitySpacious"}) {
+        auto* segment = table.findChild<QToolButton*>(QString::fromLatin1(key));
+        ASSERT_NE(segment, nullptr) << key;
+        tooltips.insert(segment->toolTip());
+    }
+    EXPECT_EQ(tooltips, (std::set<QString>{u"عرض مضغوط"_s, u"عرض مريح"_s, u"عرض واسع"_s}));
+    EXPECT_TRUE(table.findChild<QToolButton*>(u"densityComfortable"_s)->isChecked());
+    table.findChild<QToolButton*>(u"densitySpacious"_s)->click();
+    EXPECT_EQ(table.density(), AppDataTableDensity::spacious);
+    EXPECT_EQ(table.tableView()->rowHeight(0), 50);
+    EXPECT_EQ(table.tableView()->horizontalHeader()->height(), 48);
+
+    AppDataTable withoutSwitch(&model, {});
+    EXPECT_EQ(withoutSwitch.findChild<QWidget*>(u"dataTableToolbar"_s), nullptr);
+}
+
+TEST(AppDataTable, ATableNarrowerThanItsMinimumIsWidenedAndScrolls) {
+    struct Case {
+        int offered;
+        std::optional<int> minTableWidth;
+        int expectedAtLeast;
+        bool scrolls;
+    };
+    const Case cases[] = {
+        {500, std::nullopt, 860, true},
+        {1200, std::nullopt, 1190, false},
+        {700, 600, 650, false},
+        {700, 1000, 1000, true},
+    };
+    QStandardItemModel model;
+    fill(model, 5, 6);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offered);
+        AppDataTable table(&model, {.minTableWidth = c.minTableWidth});
+        table.resize(c.offered, 400);
+        table.show();
+        QTableView* view = table.tableView();
+        EXPECT_GE(view->horizontalHeader()->length(), c.expectedAtLeast);
+        EXPECT_TRUE(view->horizontalScrollBar()->isVisible());
+        EXPECT_EQ(view->horizontalScrollBar()->maximum() > 0, c.scrolls);
+    }
+}
+
+TEST(AppDataTable, TheFilterPanelStandsBesideOnlyWhenOfferedMoreThan900) {
+    struct Case {
+        int offered;
+        bool beside;
+    };
+    const Case cases[] = {{900, false}, {901, true}, {600, false}, {1400, true}};
+    QStandardItemModel model;
+    fill(model, 2, 3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offered);
+        auto* panel = new QWidget;
+        panel->setMinimumHeight(50);
+        AppDataTable table(&model, {.filterPanel = panel});
+        table.setLayoutDirection(Qt::LeftToRight);
+        table.resize(c.offered, 500);
+        table.show();
+        auto* frame = table.findChild<QWidget*>(u"dataTableFrame"_s);
+        EXPECT_EQ(table.isFilterBeside(), c.beside);
+        if (c.beside) {
+            EXPECT_EQ(panel->width(), AppDataTable::filterPanelWidth);
+            EXPECT_EQ(panel->y(), frame->y());
+            EXPECT_EQ(panel->x(), frame->geometry().right() + 1 + AppDataTable::filterGap);
+        } else {
+            EXPECT_EQ(panel->width(), c.offered);
+            EXPECT_EQ(frame->y(), panel->geometry().bottom() + 1 + AppDataTable::filterGap);
+        }
+    }
+}
+
+TEST(AppDataTable, TheFilterPanelSitsOnTheLeftInRightToLeft) {
+    QStandardItemModel model;
+    fill(model, 2, 3);
+    auto* panel = new QWidget;
+    AppDataTable table(&model, {.filterPanel = panel});
+    table.setLayoutDirection(Qt::RightToLeft);
+    table.resize(1200, 500);
+    table.show();
+    EXPECT_EQ(panel->x(), 0);
+}
+
+TEST(AppDataTable, NoRowsShowTheMessageInsteadOfAnEmptyTableUntilRowsArrive) {
+    QStandardItemModel model;
+    model.setColumnCount(3);
+    AppDataTable fallback(&model, {.showDensityToggle = true});
+    AppDataTable given(&model, {.emptyMessage = u"لا شحنات"_s});
+    for (AppDataTable* table : {&fallback, &given}) {
+        table->resize(900, 400);
+        table->show();
+        EXPECT_TRUE(table->isShowingEmpty());
+        EXPECT_FALSE(table->tableView()->isVisible());
+        EXPECT_TRUE(table->findChild<ClampedText*>(u"dataTableEmptyText"_s)->isVisible());
+    }
+    EXPECT_TRUE(fallback.findChild<QWidget*>(u"dataTableToolbar"_s)->isVisible());
+    EXPECT_EQ(fallback.findChild<ClampedText*>(u"dataTableEmptyText"_s)->text(), AppDataTable::defaultEmptyMessage());
+    EXPECT_EQ(given.findChild<ClampedText*>(u"dataTableEmptyText"_s)->text(), u"لا شحنات"_s);
+
+    fill(model, 2, 3);
+    EXPECT_FALSE(fallback.isShowingEmpty());
+    EXPECT_TRUE(fallback.tableView()->isVisible());
+    EXPECT_FALSE(fallback.findChild<ClampedText*>(u"dataTableEmptyText"_s)->isVisible());
+}
+
+TEST(AppDataTable, RowsTakeTheHeightTheirCellsAskForWithinTheDensityRange) {
+    struct Case {
+        AppDataTableDensity density;
+        int least;
+        int most;
+    };
+    const Case cases[] = {{AppDataTableDensity::compact, 36, 44},
+                          {AppDataTableDensity::comfortable, 42, 50},
+                          {AppDataTableDensity::spacious, 50, 58}};
+    constexpr int askedBetween = 46;
+    QStandardItemModel model;
+    fill(model, 3000, 3);
+    model.setData(model.index(1, 1), QSize(80, askedBetween), Qt::SizeHintRole);
+    model.setData(model.index(2, 2), QSize(80, 300), Qt::SizeHintRole);
+    model.setData(model.index(2999, 0), QSize(80, 300), Qt::SizeHintRole);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.least);
+        AppDataTable table(&model, {.initialDensity = c.density});
+        table.resize(1000, 400);
+        table.show();
+        QTableView* view = table.tableView();
+        EXPECT_EQ(view->rowHeight(0), c.least);
+        EXPECT_EQ(view->rowHeight(1), std::clamp(askedBetween, c.least, c.most));
+        EXPECT_EQ(view->rowHeight(2), c.most);
+        // A row far below is measured once it scrolls into view.
+        EXPECT_EQ(view->rowHeight(2999), c.least);
+        view->scrollToBottom();
+        EXPECT_EQ(view->rowHeight(2999), c.most);
+    }
+
+    AppDataTable switched(&model, {.initialDensity = AppDataTableDensity::comfortable});
+    switched.resize(1000, 400);
+    switched.show();
+    switched.setDensity(AppDataTableDensity::compact);
+    EXPECT_EQ(switched.tableView()->rowHeight(1), 44);
+    EXPECT_EQ(switched.tableView()->rowHeight(2), 44);
+}
+
+// Where the ink of a row ends, from the start or the end side, in a grab of the table's cells.
+struct InkSpan {
+    int left = -1;
+    int right = -1;
+};
+
+InkSpan inkOfRow(QTableView* view, int row) {
+    const QImage shot = view->viewport()->grab().toImage();
+    const QRect band = view->visualRect(view->model()->index(row, 0)).adjusted(0, 2, 0, -3);
+    const int width = view->horizontalHeader()->length();
+    // The cell corners stay clear of text in either direction: the middle of the row's top edge is not.
+    const QColor clear = shot.pixelColor(0, band.top());
+    InkSpan ink;
+    for (int y = band.top(); y <= band.bottom(); ++y)
+        for (int x = 0; x < width; ++x)
+            if (shot.pixelColor(x, y) != clear) {
+                ink.left = ink.left < 0 ? x : std::min(ink.left, x);
+                ink.right = std::max(ink.right, x);
+            }
+    return ink;
+}
+
+TEST(AppDataTable, TheMarginPadsTheOuterSidesOfTheFirstAndLastColumns) {
+    struct Case {
+        Qt::LayoutDirection direction;
+        std::optional<int> margin;
+        bool checkbox;
+    };
+    const Case cases[] = {{Qt::LeftToRight, std::nullopt, false}, {Qt::LeftToRight, 30, false},
+                          {Qt::RightToLeft, std::nullopt, false}, {Qt::RightToLeft, 30, false},
+                          {Qt::LeftToRight, 30, true},           {Qt::RightToLeft, std::nullopt, true}};
+    QStandardItemModel model(1, 3);
+    for (int c = 0; c < 3; ++c) model.setItem(0, c, new QStandardItem(u"HHH"_s));
+    // The last column's text stands against its far side, where the end margin is.
+    model.setData(model.index(0, 2), int(Qt::AlignTrailing | Qt::AlignVCenter), Qt::TextAlignmentRole);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.direction == Qt::RightToLeft ? "rtl " : "ltr ") << c.margin.value_or(14)
+                                        << (c.checkbox ? " checkbox" : ""));
+        AppDataTable table(&model, {.showCheckboxColumn = c.checkbox,
+                                    .isRowSelected = [](int) { return false; },
+                                    .onRowSelectionToggled = [](int, bool) {},
+                                    .horizontalMargin = c.margin,
+                                    .minTableWidth = 300});
+        table.setLayoutDirection(c.direction);
+        table.resize(700, 300);
+        table.show();
+        QTableView* view = table.tableView();
+        const int margin = c.margin.value_or(AppDataTable::defaultHorizontalMargin);
+        const int width = view->horizontalHeader()->length();
+        ASSERT_EQ(width, view->viewport()->width());
+        const InkSpan ink = inkOfRow(view, 0);
+        // The style keeps a text margin of a few pixels inside the padding; the checkbox outline none.
+        const int startInk = c.checkbox ? margin + (AppDataTable::checkboxColumnWidth - 16) / 2 : margin;
+        const int fromStart = c.direction == Qt::LeftToRight ? ink.left : width - 1 - ink.right;
+        const int fromEnd = c.direction == Qt::LeftToRight ? width - 1 - ink.right : ink.left;
+        EXPECT_GE(fromStart, startInk);
+        EXPECT_LE(fromStart, startInk + 5);
+        EXPECT_GE(fromEnd, margin);
+        EXPECT_LE(fromEnd, margin + 5);
+    }
+}
+
+TEST(AppDataTable, BesideThePanelTheFrameIsAsTallAsItsRowsUpToTheRoom) {
+    struct Case {
+        int rows;
+        bool fillsTheRoom;
+    };
+    const Case cases[] = {{2, false}, {200, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows);
+        QStandardItemModel model;
+        fill(model, c.rows, 3);
+        auto* panel = new QWidget;
+        panel->setMinimumHeight(300);
+        AppDataTable table(&model, {.filterPanel = panel, .showDensityToggle = true});
+        table.resize(1200, 600);
+        table.show();
+        auto* frame = table.findChild<QWidget*>(u"dataTableFrame"_s);
+        QTableView* view = table.tableView();
+        ASSERT_TRUE(table.isFilterBeside());
+        EXPECT_EQ(frame->y(), 0);
+        EXPECT_EQ(panel->y(), 0);
+        EXPECT_EQ(frame->height() == table.height(), c.fillsTheRoom);
+        EXPECT_EQ(view->verticalScrollBar()->maximum() > 0, c.fillsTheRoom);
+        if (!c.fillsTheRoom) {
+            EXPECT_GE(view->viewport()->height(), view->verticalHeader()->length());
+        }
+    }
+}
+
+TEST(AppDataTable, TheEmptyMessageIsCentredInItsPaddingInTheThemesMutedColour) {
+    struct Case {
+        const char* name;
+        AppThemeData theme;
+        quint32 colour;
+        quint32 otherColour;
+    };
+    const Case cases[] = {{"light", AppTheme::lightTheme(), 0xFF475569, 0xFF94A3B8},
+                          {"dark", AppTheme::darkTheme(), 0xFF94A3B8, 0xFF475569}};
+    QStandardItemModel model(0, 3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setThemeInForce(c.theme);
+        AppDataTable table(&model, {});
+        table.resize(600, 300);
+        table.show();
+        auto* message = table.findChild<QWidget*>(u"dataTableEmpty"_s);
+        ASSERT_NE(message, nullptr);
+        const QImage shot = message->grab().toImage();
+        const QColor clear = shot.pixelColor(0, 0);
+        QRect ink;
+        int exact = 0;
+        int other = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor px = shot.pixelColor(x, y);
+                if (px == clear) continue;
+                ink |= QRect(x, y, 1, 1);
+                exact += px.rgba() == c.colour;
+                other += px.rgba() == c.otherColour;
+            }
+        EXPECT_GT(exact, 0);
+        EXPECT_EQ(other, 0);
+        const QRect room = message->rect().adjusted(AppDataTable::emptyMessagePadding, AppDataTable::emptyMessagePadding,
+                                                    -AppDataTable::emptyMessagePadding, -AppDataTable::emptyMessagePadding);
+        EXPECT_TRUE(room.contains(ink)) << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
+        EXPECT_LE(std::abs(ink.center().x() - room.center().x()), 2);
+        EXPECT_LE(std::abs(ink.center().y() - room.center().y()), 3);
+        EXPECT_GE(message->heightForWidth(600), ink.height() + 2 * AppDataTable::emptyMessagePadding);
+    }
+    setThemeInForce(AppTheme::lightTheme());
+}
+
+TEST(AppDataTable, TheCheckboxColumnReadsAndTogglesTheCallersSelection) {
+    QStandardItemModel model;
+    fill(model, 4, 3);
+    std::set<int> selected{2};
+    AppDataTable table(&model, {.showCheckboxColumn = true,
+                                .isRowSelected = [&](int row) { return selected.count(row) > 0; },
+                                .onRowSelectionToggled =
+                                    [&](int row, bool on) { on ? (void)selected.insert(row) : (void)selected.erase(row); }});
+    QAbstractItemModel* shown = table.tableView()->model();
+    ASSERT_EQ(shown->columnCount(), 4);
+    EXPECT_EQ(shown->index(1, 1).data().toString(), u"1/0"_s);
+    EXPECT_EQ(shown->headerData(0, Qt::Horizontal, Qt::DisplayRole), QVariant());
+    EXPECT_EQ(shown->index(2, 0).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(shown->index(0, 0).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_TRUE(shown->flags(shown->index(0, 0)) & Qt::ItemIsUserCheckable);
+
+    ASSERT_TRUE(shown->setData(shown->index(0, 0), Qt::Checked, Qt::CheckStateRole));
+    ASSERT_TRUE(shown->setData(shown->index(2, 0), Qt::Unchecked, Qt::CheckStateRole));
+    EXPECT_EQ(selected, (std::set<int>{0}));
+    EXPECT_EQ(model.columnCount(), 3);
+
+    // The caller's selection tints its rows; the others keep the plain background.
+    table.resize(1000, 400);
+    table.show();
+    QTableView* view = table.tableView();
+    const QImage shot = view->viewport()->grab().toImage();
+    const auto colourAt = [&](int row) {
+        const QRect cell = view->visualRect(shown->index(row, 2));
+        return shot.pixelColor(cell.left() + 3, cell.center().y());
+    };
+    EXPECT_NE(colourAt(0), colourAt(1));
+    EXPECT_EQ(colourAt(1), colourAt(3));
+
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(shown->index(3, 0)).center());
+    EXPECT_EQ(selected, (std::set<int>{0, 3}));
+    EXPECT_EQ(shown->index(3, 0).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+
+    AppDataTable without(&model, {});
+    EXPECT_EQ(without.tableView()->model(), &model);
+}
+
+TEST(AppDataTable, TheRowUnderThePointerIsTintedAcrossItsWidth) {
+    QStandardItemModel model;
+    fill(model, 3, 3);
+    AppDataTable table(&model, {});
+    table.resize(1000, 400);
+    table.show();
+    QTableView* view = table.tableView();
+    const auto colourAt = [&](const QImage& shot, int row, int column) {
+        const QRect cell = view->visualRect(model.index(row, column));
+        return shot.pixelColor(cell.left() + 3, cell.center().y());
+    };
+    const QImage before = view->viewport()->grab().toImage();
+    QTest::mouseMove(view->viewport(), view->visualRect(model.index(1, 0)).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return colourAt(view->viewport()->grab().toImage(), 1, 0) != colourAt(before, 1, 0); }));
+    const QImage hovered = view->viewport()->grab().toImage();
+    for (int column = 0; column < 3; ++column) {
+        EXPECT_NE(colourAt(hovered, 1, column), colourAt(before, 1, column)) << column;
+        EXPECT_EQ(colourAt(hovered, 0, column), colourAt(before, 0, column)) << column;
+    }
+}
+
+TEST(AppDataTable, FollowsASwitchOfTheTheme) {
+    applyThemeToApplication(AppTheme::lightTheme());
+    QStandardItemModel model;
+    fill(model, 2, 2);
+    AppDataTable table(&model, {});
+    table.show();
+    const QString light = table.tableView()->styleSheet();
+    applyThemeToApplication(AppTheme::darkTheme());
+    const QString dark = table.tableView()->styleSheet();
+    applyThemeToApplication(AppTheme::lightTheme());
+    EXPECT_NE(light, dark);
+    EXPECT_EQ(table.tableView()->styleSheet(), light);
+}
+
+}  // namespace

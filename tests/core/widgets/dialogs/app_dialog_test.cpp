@@ -1,0 +1,181 @@
+#include "core/theme/app_theme.h"
+#include "core/theme/app_theme_data.h"
+#include "core/theme/theme_in_force.h"
+#include "core/widgets/buttons/app_button.h"
+#include "core/widgets/buttons/app_button_variant.h"
+#include "core/widgets/dialogs/app_confirm_dialog.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/icons/app_glyph.h"
+#include "core/widgets/buttons/painted_button.h"
+#include "framework/async/wait_for_task.h"
+
+#include "support/scoped_language.h"
+#include "support/dialog_helpers.h"
+#include "support/view_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include <QtGui/QIcon>
+#include <QtTest/QTest>
+#include <QtWidgets/QLabel>
+
+using namespace tarvo;
+
+namespace {
+
+class AppDialogTest : public ::testing::Test {
+protected:
+    AppDialogTest() {
+        window_.resize(900, 700);
+        window_.show();
+    }
+
+    // The dialog open over the window (a closed one may still wait for its deletion).
+    AppDialog* openDialog() {
+        return waitForOpenDialog(window_);
+    }
+
+
+    QWidget window_;
+};
+
+TEST(AppDialogWidth, BySizeAndByScreenWidth) {
+    const struct {
+        AppDialogSize size;
+        int screen;
+        int width;
+    } cases[] = {
+        {AppDialogSize::sm, 590, 558}, {AppDialogSize::sm, 600, 420}, {AppDialogSize::md, 600, 560},
+        {AppDialogSize::lg, 1200, 720}, {AppDialogSize::lg, 599, 567}, {AppDialogSize::md, 320, 288},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.size) << " on " << c.screen);
+        EXPECT_EQ(AppDialog::widthFor(c.size, c.screen), c.width);
+    }
+}
+
+TEST(AppDialogHeader, TintIsTheHeaderColourElseRedWhenDestructiveElsePrimary) {
+    const quint32 primary = themeInForce().scheme.primary;
+    const struct {
+        bool destructive;
+        std::optional<quint32> colour;
+        quint32 tint;
+    } cases[] = {
+        {true, std::nullopt, 0xFFEF4444},
+        {true, 0xFF10B981, 0xFF10B981},
+        {false, std::nullopt, primary},
+        {false, 0xFFF59E0B, 0xFFF59E0B},
+    };
+    for (const auto& c : cases) {
+        AppDialogParts parts;
+        parts.destructive = c.destructive;
+        parts.headerColor = c.colour;
+        EXPECT_EQ(AppDialog::headerTint(parts), c.tint);
+    }
+}
+
+TEST_F(AppDialogTest, CompletesWithTheValueAnActionClosesIt) {
+    auto* save = new AppButton(u"حفظ"_qs, {}, AppButtonVariant::primary);
+    save->setOnPressed([save] { AppDialog::closeWith(save, 42); });
+    AppDialogParts options;
+    options.size = AppDialogSize::sm;
+    options.subtitle = u"TRK-1001"_qs;
+    auto task = AppDialog::show(&window_, u"تعديل الشحنة"_qs, new QLabel(u"محتوى"_qs), {save}, options);
+    AppDialog* dialog = openDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isModal());
+    EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(dialog->card()->width(), 420);
+    EXPECT_TRUE(findByKey<PaintedButton>(dialog, u"app_dialog_close"_qs)->isVisible());
+    click(save);
+    const std::optional<QVariant> value = waitForTask(std::move(task));
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->toInt(), 42);
+}
+
+TEST_F(AppDialogTest, CloseButtonAndPressOutsideCloseWithoutAValue) {
+    for (bool viaCloseButton : {true, false}) {
+        SCOPED_TRACE(viaCloseButton ? "close button" : "press outside");
+        auto task = AppDialog::show(&window_, u"تفاصيل"_qs, new QLabel(u"نص"_qs), {});
+        AppDialog* dialog = openDialog();
+        ASSERT_TRUE(dialog);
+        if (viaCloseButton) click(dialog, u"app_dialog_close"_qs);
+        else pressOutsideCard(dialog);
+        EXPECT_EQ(waitForTask(std::move(task)), std::nullopt);
+    }
+}
+
+TEST_F(AppDialogTest, NotBarrierDismissibleHasNoCloseButtonAndIgnoresPressesOutside) {
+    auto* done = new AppButton(u"تم"_qs, {}, AppButtonVariant::primary);
+    done->setOnPressed([done] { AppDialog::closeWith(done, u"done"_qs); });
+    AppDialogParts options;
+    options.barrierDismissible = false;
+    auto task = AppDialog::show(&window_, u"رفع الملف"_qs, new QLabel(u"نص"_qs), {done}, options);
+    AppDialog* dialog = openDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->findChild<PaintedButton*>(u"app_dialog_close"_qs), nullptr);
+    pressOutsideCard(dialog);
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialog->isVisible());
+    click(done);
+    EXPECT_EQ(waitForTask(std::move(task)), QVariant(u"done"_qs));
+}
+
+TEST_F(AppDialogTest, NarrowWindowGivesTheCardItsWidthLessTheMargins) {
+    window_.resize(590, 700);
+    auto task = AppDialog::show(&window_, u"عنوان"_qs, new QLabel(u"نص"_qs), {}, {.size = AppDialogSize::lg});
+    AppDialog* dialog = openDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->card()->width(), 558);
+    dialog->dismiss();
+    EXPECT_EQ(waitForTask(std::move(task)), std::nullopt);
+}
+
+TEST_F(AppDialogTest, ConfirmAnswersTrueOnlyWhenConfirmed) {
+    enum class Answer { confirm, cancel, outside, escape };
+    const struct {
+        Answer answer;
+        bool result;
+    } cases[] = {{Answer::confirm, true}, {Answer::cancel, false}, {Answer::outside, false}, {Answer::escape, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.answer));
+        auto task = AppConfirmDialog::show(&window_, u"حذف الشحنة"_qs, u"لا يمكن التراجع."_qs,
+                                           glyphIcon(AppGlyph::warningTriangle), u"حذف"_qs, {.destructive = true});
+        AppDialog* dialog = openDialog();
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->findChild<PaintedButton*>(u"app_dialog_close"_qs), nullptr);
+        auto* confirm = findByKey<AppButton>(dialog, u"app_confirm_accept"_qs);
+        EXPECT_EQ(confirm->variant(), AppButtonVariant::danger);
+        switch (c.answer) {
+        case Answer::confirm: click(confirm); break;
+        case Answer::cancel: click(dialog, u"app_confirm_cancel"_qs); break;
+        case Answer::outside: pressOutsideCard(dialog); break;
+        case Answer::escape: QTest::keyClick(dialog, Qt::Key_Escape); break;
+        }
+        EXPECT_EQ(waitForTask(std::move(task)), c.result);
+    }
+}
+
+TEST(AppConfirmLabels, OnlyTheDefaultArabicLabelsTurnEnglish) {
+    const struct {
+        QString language;
+        QString cancel;
+        QString confirm;
+        QString shownCancel;
+        QString shownConfirm;
+    } cases[] = {
+        {u"ar"_qs, u"إلغاء"_qs, u"تأكيد"_qs, u"إلغاء"_qs, u"تأكيد"_qs},
+        {u"en"_qs, u"إلغاء"_qs, u"تأكيد"_qs, u"Cancel"_qs, u"Confirm"_qs},
+        {u"en"_qs, u"تراجع"_qs, u"حذف"_qs, u"تراجع"_qs, u"حذف"_qs},
+        {u"en"_qs, u"Keep"_qs, u"تأكيد الحذف"_qs, u"Keep"_qs, u"تأكيد الحذف"_qs},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language.toStdString() + " " + c.confirm.toStdString());
+        ScopedLanguage language(c.language);
+        EXPECT_EQ(AppConfirmDialog::shownCancelLabel(c.cancel), c.shownCancel);
+        EXPECT_EQ(AppConfirmDialog::shownConfirmLabel(c.confirm), c.shownConfirm);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,220 @@
+#include "core/widgets/page_frame/app_action_cluster.h"
+#include "core/widgets/page_frame/app_detail_panel.h"
+#include "core/widgets/page_frame/app_info_row.h"
+#include "core/widgets/page_frame/app_page_body.h"
+#include "core/widgets/page_frame/app_page_header.h"
+#include "core/widgets/page_frame/app_screen.h"
+#include "core/widgets/page_frame/app_section_card.h"
+#include "core/widgets/buttons/glyph_button.h"
+#include "core/widgets/text/themed_text.h"
+#include "support/scoped_language.h"
+#include "support/view_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+#include <memory>
+
+using namespace tarvo;
+
+namespace {
+
+// Blocks follow the width they are given: show them as top-level windows and resize them.
+template <typename W>
+W* offered(W* block, int width, int height = 300) {
+    block->show();
+    block->resize(width, height);
+    return block;
+}
+
+TEST(AppPageHeader, StacksUnder900OfferedPixelsOrWhenTheTextScaleIsLarge) {
+    struct Case {
+        int width;
+        qreal textScale;
+        bool stacked;
+    };
+    const Case cases[] = {{899, 1.0, true}, {900, 1.0, false}, {1400, 1.2, false}, {1400, 1.21, true}, {300, 1.0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " px, scale " << c.textScale);
+        AppPageHeader header;
+        header.setTextScale(c.textScale);
+        offered(&header, c.width);
+        EXPECT_EQ(header.isStacked(), c.stacked);
+        EXPECT_EQ(findByKey<ThemedText>(&header, "app_page_header_title")->maxLines(), c.stacked ? 6 : 4);
+        EXPECT_EQ(findByKey<ThemedText>(&header, "app_page_header_subtitle")->maxLines(), c.stacked ? 8 : 6);
+        EXPECT_EQ(findByKey<ThemedText>(&header, "app_page_header_eyebrow")->maxLines(), c.stacked ? 4 : 2);
+    }
+}
+
+TEST(AppPageHeader, ActionsStandBesideTheTitleWhenWideAndUnderItWhenStacked) {
+    AppPageHeader header;
+    header.setTitle(u"الفروع"_s);
+    header.setEyebrow(u"Branch Directory"_s);
+    auto* add = new QPushButton(u"Add"_s);
+    header.setPrimaryAction(add);
+    header.setActions({new QPushButton(u"Export"_s)});
+    auto* title = findByKey(&header, "app_page_header_title");
+    auto* actions = findByKey(&header, "app_page_header_actions");
+
+    offered(&header, 1200);
+    EXPECT_TRUE(header.hasActionArea());
+    EXPECT_TRUE(actions->isVisible());
+    EXPECT_GT(actions->geometry().left(), title->geometry().right());
+    offered(&header, 600);
+    EXPECT_GE(actions->geometry().top(), title->geometry().bottom());
+    EXPECT_TRUE(findByKey(&header, "app_page_header_eyebrow_pill")->isVisible());
+    EXPECT_FALSE(findByKey(&header, "app_page_header_subtitle")->isVisible());
+}
+
+TEST(AppPageHeader, HasNoActionAreaWithoutPrimaryActionOrActions) {
+    AppPageHeader header;
+    header.setActions({});
+    offered(&header, 1200);
+    EXPECT_FALSE(header.hasActionArea());
+    EXPECT_FALSE(findByKey(&header, "app_page_header_actions")->isVisible());
+}
+
+TEST(AppPageBody, IsAsWideAsOfferedUpTo1280AndCentred) {
+    struct Case {
+        int offered;
+        int width;
+        int left;
+    };
+    for (const Case& c : {Case{2000, 1280, 360}, Case{1000, 1000, 0}, Case{1280, 1280, 0}}) {
+        SCOPED_TRACE(c.offered);
+        AppPageBody body(new QWidget);
+        offered(&body, c.offered);
+        const QRect box = body.contentBox()->geometry();
+        EXPECT_EQ(box.width(), c.width);
+        EXPECT_EQ(box.left(), c.left);
+    }
+}
+
+TEST(AppScreen, PutsTheHeaderAboveABodyThatFillsTheRest) {
+    AppScreen screen(new QWidget);
+    screen.setTitle(u"الشحنات"_s);
+    offered(&screen, 1000, 700);
+    EXPECT_EQ(screen.header()->geometry().top(), 0);
+    EXPECT_EQ(screen.body()->geometry().top(), screen.header()->geometry().bottom() + 1);
+    EXPECT_EQ(screen.body()->geometry().bottom(), 699);
+    EXPECT_EQ(findByKey<ThemedText>(&screen, "app_page_header_title")->text(), u"الشحنات"_s);
+}
+
+TEST(AppSectionCard, ShowsAHeaderOnlyWithATitleOrATrailingView) {
+    struct Case {
+        QString title;
+        bool trailing;
+        bool header;
+    };
+    const Case cases[] = {{{}, false, false}, {u"بيانات"_s, false, true}, {{}, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title.toStdString() + (c.trailing ? " with trailing" : ""));
+        AppSectionCard card(new QWidget);
+        card.setTitle(c.title);
+        if (c.trailing) card.setTrailing(new QPushButton(u"x"_s));
+        offered(&card, 500);
+        EXPECT_EQ(card.hasHeader(), c.header);
+        EXPECT_EQ(findByKey(&card, "app_section_card_header")->isVisible(), c.header);
+        EXPECT_EQ(findByKey(&card, "app_section_card_divider")->isVisible(), c.header);
+        if (c.header) {
+            EXPECT_TRUE(findByKey(&card, "app_section_card_accent")->isVisible());
+        }
+        EXPECT_EQ(findByKey<ThemedText>(&card, "app_section_card_title")->text(), c.title);
+    }
+}
+
+TEST(AppDetailPanel, PutsThePanelBesideFrom2Point2PanelWidthsElseBelow) {
+    struct Case {
+        int width;
+        int panelWidth;
+        bool beside;
+    };
+    const Case cases[] = {{836, 380, true}, {835, 380, false}, {843, 383, true}, {842, 383, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " for " << c.panelWidth);
+        auto* main = new QWidget;
+        AppDetailPanel panel(main, new QWidget, u"ملخص"_s);
+        panel.setPanelWidth(c.panelWidth);
+        offered(&panel, c.width, 600);
+        EXPECT_EQ(panel.isSideBySide(), c.beside);
+        const QRect card = panel.panelCard()->geometry();
+        if (c.beside) {
+            EXPECT_EQ(card.width(), c.panelWidth);
+            EXPECT_EQ(card.top(), main->geometry().top());
+        } else {
+            EXPECT_EQ(card.width(), c.width);
+            EXPECT_EQ(card.top(), main->geometry().bottom() + 1 + AppDetailPanel::defaultGap);
+        }
+    }
+}
+
+TEST(AppInfoRow, PutsTheValueBesideTheLabelFrom420PixelsElseUnderIt) {
+    for (const auto& [width, beside] : {std::pair{419, false}, std::pair{420, true}}) {
+        SCOPED_TRACE(width);
+        AppInfoRow row(u"الهاتف"_s, u"0100"_s);
+        offered(&row, width, 80);
+        EXPECT_EQ(row.isValueBeside(), beside);
+        const QRect label = findByKey(&row, "app_info_row_label")->geometry();
+        const QRect value = row.valueText()->geometry();
+        if (beside) {
+            EXPECT_EQ(label.width(), AppInfoRow::defaultLabelWidth);
+            EXPECT_EQ(value.top(), label.top());
+        } else {
+            EXPECT_GT(value.top(), label.bottom());
+        }
+    }
+}
+
+TEST(AppInfoRow, TheValueTakesTheDefaultTextColourUnlessOneIsGiven) {
+    AppInfoRow row(u"a"_s, u"b"_s);
+    const quint32 plain = *row.valueText()->style().color;
+    row.setValueColor(0xFF10B981);
+    EXPECT_EQ(*row.valueText()->style().color, 0xFF10B981u);
+    row.setValueColor(std::nullopt);
+    EXPECT_EQ(*row.valueText()->style().color, plain);
+}
+
+TEST(AppActionCluster, ShowsOnlyWhatItIsGivenAndNothingWhenEmpty) {
+    QWidget host;
+    auto* empty = new AppActionCluster(nullptr, {}, {}, AppActionCluster::defaultMenuTooltip(), &host);
+    auto* menuOnly = new AppActionCluster(nullptr, {}, {{u"حذف"_s, {}, [] {}, true}},
+                                          AppActionCluster::defaultMenuTooltip(), &host);
+    auto* visibleOnly = new AppActionCluster(new QPushButton(u"p"_s), {new QPushButton(u"s"_s)},
+                                             {}, AppActionCluster::defaultMenuTooltip(), &host);
+    host.show();
+    EXPECT_TRUE(empty->isEmpty());
+    EXPECT_FALSE(empty->isVisible());
+    EXPECT_TRUE(menuOnly->isVisible());
+    ASSERT_NE(menuOnly->overflowButton(), nullptr);
+    EXPECT_EQ(menuOnly->findChildren<QPushButton*>().size(), 0);
+    EXPECT_EQ(visibleOnly->overflowButton(), nullptr);
+    EXPECT_EQ(visibleOnly->findChildren<QPushButton*>().size(), 2);
+}
+
+TEST(AppActionCluster, TheOverflowTooltipTurnsEnglishOnlyWhileTheDefaultIsKept) {
+    const QList<AppMenuAction> entries{{u"x"_s, {}, {}, false}};
+    AppActionCluster byDefault(nullptr, {}, entries);
+    AppActionCluster given(nullptr, {}, entries, u"خيارات"_s);
+    EXPECT_EQ(byDefault.overflowButton()->toolTip(), u"المزيد من الإجراءات"_s);
+    ScopedLanguage english(u"en"_s);
+    EXPECT_EQ(byDefault.overflowButton()->toolTip(), u"More actions"_s);
+    EXPECT_EQ(given.overflowButton()->toolTip(), u"خيارات"_s);
+}
+
+TEST(AppActionCluster, ChoosingAnEntryCallsItsCallbackOnce) {
+    int archived = 0;
+    int deleted = 0;
+    AppActionCluster cluster(nullptr, {},
+                             {{u"أرشفة"_s, {}, [&] { ++archived; }, false},
+                              {u"حذف"_s, {}, [&] { ++deleted; }, true}});
+    const QList<QAction*> actions = cluster.overflowMenu()->actions();
+    ASSERT_EQ(actions.size(), 2);
+    actions[1]->trigger();
+    EXPECT_EQ(archived, 0);
+    EXPECT_EQ(deleted, 1);
+    actions[0]->trigger();
+    EXPECT_EQ(archived, 1);
+}
+
+}  // namespace

@@ -1,0 +1,220 @@
+#include "core/widgets/print/pdf_document_preview.h"
+
+#include "core/widgets/print/pdf_bytes_preview.h"
+
+#include "framework/async/wait_for_task.h"
+#include "framework/platform/printing_plugin.h"
+#include "support/fake_printing.h"
+#include "support/scoped_fake_platform.h"
+#include "support/wait_until.h"
+
+#include <QtCore/QBuffer>
+#include <QtGui/QPainter>
+#include <QtGui/QPdfWriter>
+#include <QtPdf/QPdfDocument>
+#include <QtPdfWidgets/QPdfView>
+#include <QtCore/QTimer>
+#include <QtWidgets/QAbstractButton>
+#include <qcoro/qcorosignal.h>
+#include <qcoro/qcorotimer.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace tarvo {
+namespace {
+
+const QByteArray kPdf("%PDF-1.4\n%%EOF\n");
+
+// A producer whose runs each wait until the test releases them, in any order.
+struct GatedProducer {
+    struct Gate {
+        QTimer release;
+        QByteArray answer;
+    };
+    QList<std::shared_ptr<Gate>> gates;
+
+    PdfDocumentPreview::PdfProducer producer() {
+        return [this]() -> QCoro::Task<QByteArray> {
+            auto gate = std::make_shared<Gate>();
+            gate->release.setSingleShot(true);
+            gates.append(gate);
+            co_await qCoro(&gate->release, &QTimer::timeout);
+            const QByteArray answer = gate->answer;
+            co_return answer;
+        };
+    }
+    void finish(int run, const QByteArray& answer) {
+        gates[run]->answer = answer;
+        gates[run]->release.start(0);
+    }
+};
+
+PdfDocumentPreview::PdfProducer answering(QByteArray answer) {
+    return [answer]() -> QCoro::Task<QByteArray> {
+        const QByteArray copy = answer;
+        co_return copy;
+    };
+}
+
+TEST(PdfDocumentPreviewTest, ShowsOnlyPdfBytesAndFailsOtherwise) {
+    struct Case {
+        const char* name;
+        PdfDocumentPreview::PdfProducer producer;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"a pdf", answering(kPdf), true},
+        {"not a pdf", answering("<html>"), false},
+        {"four bytes", answering("%PDF"), false},
+        {"no dash after the marker", answering("%PDFx-1.4 %%EOF"), false},
+        {"empty", answering(QByteArray()), false},
+        {"throws", []() -> QCoro::Task<QByteArray> {
+             throw std::runtime_error("renderer crashed");
+             co_return QByteArray();
+         }, false},
+    };
+    for (const Case& c : cases) {
+        PdfDocumentPreview preview(c.producer, u"AWB"_s);
+        preview.show();
+        ASSERT_TRUE(waitUntil([&] { return !preview.isLoading(); })) << c.name;
+        EXPECT_EQ(preview.hasFailed(), !c.shown) << c.name;
+        EXPECT_EQ(preview.bytes(), c.shown ? kPdf : QByteArray()) << c.name;
+    }
+}
+
+TEST(PdfDocumentPreviewTest, TheFailureViewsRetryGeneratesAgain) {
+    int runs = 0;
+    PdfDocumentPreview preview(
+        [&runs]() -> QCoro::Task<QByteArray> {
+            const QByteArray answer = ++runs == 1 ? QByteArray("oops") : kPdf;
+            co_return answer;
+        },
+        u"AWB"_s);
+    // Nothing runs before the view is shown, so its owner can listen first.
+    EXPECT_EQ(runs, 0);
+    preview.show();
+    ASSERT_TRUE(waitUntil([&] { return preview.hasFailed(); }));
+    auto* failure = preview.findChild<QWidget*>(u"pdfGenerationFailure"_s);
+    ASSERT_NE(failure, nullptr);
+    auto* retry = failure->findChild<QAbstractButton*>();
+    ASSERT_NE(retry, nullptr);
+    retry->click();
+    ASSERT_TRUE(waitUntil([&] { return !preview.isLoading(); }));
+    EXPECT_FALSE(preview.hasFailed());
+    EXPECT_EQ(preview.bytes(), kPdf);
+    EXPECT_EQ(runs, 2);
+}
+
+TEST(PdfDocumentPreviewTest, BytesTheViewerCannotReadShowThePreviewFailure) {
+    const QByteArray unreadable("%PDF-not really a document");
+    PdfDocumentPreview preview(answering(unreadable), u"AWB"_s);
+    preview.show();
+    ASSERT_TRUE(waitUntil([&] { return preview.isPreviewBroken(); }));
+    EXPECT_FALSE(preview.hasFailed());
+    EXPECT_EQ(preview.bytes(), unreadable);
+}
+
+TEST(PdfDocumentPreviewTest, ShowsARealDocumentInTheViewer) {
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        QPainter painter(&writer);
+        painter.drawText(100, 100, u"AWB 1"_s);
+    }
+    PdfDocumentPreview preview(answering(pdf), u"AWB"_s);
+    preview.show();
+    auto* viewer = preview.findChild<QPdfView*>();
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return viewer->document()->status() == QPdfDocument::Status::Ready; }));
+    EXPECT_EQ(viewer->document()->pageCount(), 1);
+    EXPECT_FALSE(preview.isPreviewBroken());
+}
+
+TEST(PdfDocumentPreviewTest, FailsWhenTheProducerOverrunsItsLimit) {
+    GatedProducer slow;
+    PdfDocumentPreview preview(slow.producer(), u"AWB"_s, nullptr, std::chrono::milliseconds(1));
+    preview.show();
+    ASSERT_TRUE(waitUntil([&] { return preview.hasFailed(); }));
+    slow.finish(0, kPdf);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(preview.bytes().isEmpty());
+}
+
+TEST(PdfDocumentPreviewTest, RetryDuringASlowRunWins) {
+    GatedProducer slow;
+    PdfDocumentPreview preview(slow.producer(), u"AWB"_s);
+    preview.show();
+    QList<QByteArray> announced;
+    QObject::connect(&preview, &PdfDocumentPreview::bytesChanged, [&](const QByteArray& b) { announced << b; });
+    preview.generate();
+    ASSERT_EQ(slow.gates.size(), 2);
+    const QByteArray newer = kPdf + "newer";
+    slow.finish(1, newer);
+    ASSERT_TRUE(waitUntil([&] { return !preview.isLoading(); }));
+    slow.finish(0, kPdf);
+    ASSERT_TRUE(waitUntil([&] { return !slow.gates[0]->release.isActive(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(preview.bytes(), newer);
+    EXPECT_EQ(announced, QList<QByteArray>{newer});
+}
+
+TEST(PdfDocumentPreviewTest, AClosedPreviewIgnoresALateResult) {
+    GatedProducer slow;
+    auto preview = std::make_unique<PdfDocumentPreview>(slow.producer(), u"AWB"_s);
+    preview->show();
+    preview.reset();
+    slow.finish(0, kPdf);
+    EXPECT_TRUE(waitUntil([&] { return !slow.gates[0]->release.isActive(); }));
+    QCoreApplication::processEvents();
+}
+
+TEST(PdfDocumentPreviewTest, PrintsTheBytesHeldThroughThePlatform) {
+    ScopedFakePlatform platform;
+    PdfDocumentPreview preview(answering(kPdf), u"AWB"_s);
+    preview.show();
+    ASSERT_TRUE(waitUntil([&] { return !preview.isLoading(); }));
+    ASSERT_NE(preview.bytesPreview(), nullptr);
+    EXPECT_EQ(waitForTask(preview.bytesPreview()->print()), PrintOutcome::printed);
+    ASSERT_EQ(platform.printing().jobs().size(), 1);
+    EXPECT_EQ(platform.printing().jobs().front().pdf, kPdf);
+}
+
+TEST(PdfDocumentPreviewTest, HasNothingToPrintWhileGeneratingOrAfterAFailure) {
+    GatedProducer slow;
+    PdfDocumentPreview preview(slow.producer(), u"AWB"_s);
+    preview.show();
+    EXPECT_EQ(preview.bytesPreview(), nullptr);
+    slow.finish(0, "<html>");
+    ASSERT_TRUE(waitUntil([&] { return preview.hasFailed(); }));
+    EXPECT_EQ(preview.bytesPreview(), nullptr);
+}
+
+TEST(PdfDocumentPreviewTest, ThePreviewFailuresRetryRebuildsTheViewerFromTheSameBytes) {
+    int runs = 0;
+    const QByteArray unreadable("%PDF-not really a document");
+    PdfDocumentPreview preview(
+        [&]() -> QCoro::Task<QByteArray> {
+            ++runs;
+            const QByteArray answer = unreadable;
+            co_return answer;
+        },
+        u"AWB"_s);
+    preview.show();
+    ASSERT_TRUE(waitUntil([&] { return preview.isPreviewBroken(); }));
+    const int firstKey = preview.bytesPreview()->key();
+    auto* retry = preview.bytesPreview()->findChild<QAbstractButton*>(u"pdf_failure_retry"_s);
+    ASSERT_NE(retry, nullptr);
+    retry->click();
+    ASSERT_TRUE(waitUntil([&] { return preview.bytesPreview() && preview.bytesPreview()->key() != firstKey; }));
+    EXPECT_EQ(preview.bytesPreview()->key(), firstKey + 1);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(preview.bytes(), unreadable);
+}
+
+}  // namespace
+}  // namespace tarvo
