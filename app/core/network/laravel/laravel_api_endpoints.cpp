@@ -9,7 +9,7 @@ namespace tarvo {
 namespace {
 const QString kShipments = u"/api/v1/shipments/"_s;
 
-QString shipmentSubresource(const QString& id, QLatin1String tail) {
+QString shipmentSubresource(const QString& id, const QString& tail) {
     return kShipments + pathSegment(id) + tail;
 }
 }  // namespace

@@ -22,7 +22,7 @@ namespace {
 const QString kShipments = u"/api/v1/shipments"_s;
 
 // A path below one shipment that the shared endpoints don't name.
-QString shipmentPath(const QString& id, QLatin1String tail) {
+QString shipmentPath(const QString& id, const QString& tail) {
     return kShipments + u'/' + pathSegment(id) + tail;
 }
 
