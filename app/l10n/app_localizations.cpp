@@ -12,8 +12,8 @@ bool isSupportedLanguage(const QString& languageCode) {
 }
 
 const AppLocalizations& lookupAppLocalizations(const QString& languageCode) {
-    static const AppLocalizations arabic(u"ar"_qs);
-    static const AppLocalizations english(u"en"_qs);
+    static const AppLocalizations arabic(u"ar"_s);
+    static const AppLocalizations english(u"en"_s);
     if (languageCode == u"ar") return arabic;
     if (languageCode == u"en") return english;
     throw StateError(u"No localizations for the locale \"%1\"; only \"ar\" and \"en\" are supported"_s

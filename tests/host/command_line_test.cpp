@@ -12,7 +12,7 @@ TEST(CommandLine, ArgumentsAfterTheProgramBecomeUtf8AndInvalidTextBecomesEmpty) 
     const QString loneLow(QChar(0xDC00));
     const QString pair = QString::fromUtf16(u"\U0001F600");
     const QStringList arguments{"tarvo_zazudiz", "--flag", "ترفو", loneHigh, loneLow, pair, ""};
-    const QList<QByteArray> expected{"--flag", QString("ترفو").toUtf8(), "", "", pair.toUtf8(), ""};
+    const QList<QByteArray> expected{"--flag", u"ترفو"_s.toUtf8(), "", "", pair.toUtf8(), ""};
     EXPECT_EQ(entryArguments(arguments), expected);
     EXPECT_TRUE(entryArguments({"tarvo_zazudiz"}).isEmpty());
     EXPECT_TRUE(entryArguments({}).isEmpty());

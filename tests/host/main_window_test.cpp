@@ -36,7 +36,7 @@ TEST(MainWindow, OpensHiddenWithTheTitleCentredInTheWorkArea) {
     std::optional<QByteArray> saved;
     auto window = windowOver(&saved);
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(window->windowTitle(), QString("ترفو - Tarvo"));
+    EXPECT_EQ(window->windowTitle(), u"ترفو - Tarvo"_s);
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_TRUE(area.contains(window->geometry())) << "capped to the work area";
     EXPECT_LE(std::abs(window->geometry().center().x() - area.center().x()), 1);

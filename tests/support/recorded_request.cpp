@@ -15,7 +15,7 @@ QString decodeFormComponent(QByteArray raw) {
 
 QString RecordedRequest::queryValue(const QString& key) const {
     for (const auto& [name, value] : query)
-        if (name == key) return value.isNull() ? QString("") : value;
+        if (name == key) return value.isNull() ? u""_s : value;
     return {};
 }
 

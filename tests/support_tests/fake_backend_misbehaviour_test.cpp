@@ -103,11 +103,11 @@ TEST(FakeBackendMisbehaviour, HeldAnswerWaitsForRelease) {
 TEST(FakeBackendMisbehaviour, KeepAliveServesSeveralRequestsOnOneConnection) {
     FakeBackend backend;
     for (const char* id : {"a", "b", "c"})
-        backend.on("GET", QString("/api/v1/shipments/%1").arg(id)).reply(200, QByteArray("shipment ") + id);
+        backend.on("GET", u"/api/v1/shipments/%1"_s.arg(id)).reply(200, QByteArray("shipment ") + id);
     QNetworkAccessManager manager;
 
     for (const char* id : {"a", "b", "c"}) {
-        const Fetched fetched = fetch(manager, QNetworkRequest(backend.url(QString("/api/v1/shipments/%1").arg(id))));
+        const Fetched fetched = fetch(manager, QNetworkRequest(backend.url(u"/api/v1/shipments/%1"_s.arg(id))));
         EXPECT_EQ(fetched.body, QByteArray("shipment ") + id);
     }
     EXPECT_EQ(backend.connectionCount(), 1);

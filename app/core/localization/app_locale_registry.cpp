@@ -10,7 +10,7 @@ namespace tarvo {
 namespace {
 
 QString& currentCode() {
-    static QString code = u"ar"_qs;
+    static QString code = u"ar"_s;
     return code;
 }
 

@@ -5,7 +5,7 @@
 namespace tarvo {
 
 QString interfaceLanguageCode(const QString& requested) {
-    return requested.toLower().startsWith(u"en") ? u"en"_qs : u"ar"_qs;
+    return requested.toLower().startsWith(u"en") ? u"en"_s : u"ar"_s;
 }
 
 Qt::LayoutDirection interfaceDirection(const QString& languageCode) {

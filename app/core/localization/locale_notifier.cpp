@@ -12,7 +12,7 @@ namespace tarvo {
 
 namespace {
 
-const QString kLocaleKey = u"tarvo.locale"_qs;
+const QString kLocaleKey = u"tarvo.locale"_s;
 
 }  // namespace
 
@@ -23,7 +23,7 @@ QString languageCodeOf(const QLocale& locale) {
 }
 
 QLocale LocaleNotifier::build() {
-    AppLocaleRegistry::update(u"ar"_qs);
+    AppLocaleRegistry::update(u"ar"_s);
     // The stored choice is read on the next turn of the event loop, after whoever first asked.
     const std::weak_ptr<int> changes = explicitChanges_;
     const int changesAtStart = *explicitChanges_;
@@ -34,7 +34,7 @@ QLocale LocaleNotifier::build() {
             if (alive && *alive == changesAtStart) restoreStoredLanguage();
         },
         Qt::QueuedConnection);
-    return QLocale(u"ar"_qs);
+    return QLocale(u"ar"_s);
 }
 
 void LocaleNotifier::restoreStoredLanguage() {
@@ -53,7 +53,7 @@ void LocaleNotifier::setLocale(const QLocale& locale) {
 }
 
 void LocaleNotifier::toggleLocale() {
-    setLocale(QLocale(languageCodeOf(state()) == u"en" ? u"ar"_qs : u"en"_qs));
+    setLocale(QLocale(languageCodeOf(state()) == u"en" ? u"ar"_s : u"en"_s));
 }
 
 void LocaleNotifier::show(const QString& languageCode) {

@@ -31,20 +31,20 @@ QString replaceEachMatch(const QString& text, const QRegularExpression& pattern,
 const QRegularExpression& arabicCourierWord() {
     static const QRegularExpression pattern(
         u"(?<![\u0621-\u064A])(و|ف)?(بال|كال|لل|ال|ب|ل|ك)?(مندوبين|مندوبون|مندوبي|مندوب|مناديب)(كم|هم|ها|نا|ك|ه)?"
-        u"(?![\u0621-\u064A])"_qs);
+        u"(?![\u0621-\u064A])"_s);
     return pattern;
 }
 
 const QRegularExpression& englishCourierWord() {
-    static const QRegularExpression pattern(u"\\b(Couriers|couriers|Courier|courier|COURIERS|COURIER)\\b"_qs);
+    static const QRegularExpression pattern(u"\\b(Couriers|couriers|Courier|courier|COURIERS|COURIER)\\b"_s);
     return pattern;
 }
 
 // The prefix as it stands before the carrier noun, whose own article carries the definiteness.
 QString prefixBeforeCarrier(const QString& prefix) {
-    if (prefix == u"بال") return u"ب"_qs;
-    if (prefix == u"كال") return u"ك"_qs;
-    if (prefix == u"لل") return u"ل"_qs;
+    if (prefix == u"بال") return u"ب"_s;
+    if (prefix == u"كال") return u"ك"_s;
+    if (prefix == u"لل") return u"ل"_s;
     if (prefix == u"ال") return QString();
     return prefix;
 }
@@ -54,17 +54,17 @@ QString arabicCarrierWord(const QRegularExpressionMatch& match) {
     const QString suffix = match.captured(4);
     const bool plural = match.captured(3) != u"مندوب";
     const bool definite = prefix.contains(u"ال") || prefix == u"لل" || !suffix.isEmpty();
-    const QString noun = plural ? (definite ? u"شركات الشحن"_qs : u"شركات شحن"_qs)
-                                : (definite ? u"شركة الشحن"_qs : u"شركة شحن"_qs);
+    const QString noun = plural ? (definite ? u"شركات الشحن"_s : u"شركات شحن"_s)
+                                : (definite ? u"شركة الشحن"_s : u"شركة شحن"_s);
     QString word = match.captured(1) + prefixBeforeCarrier(prefix) + noun;
-    if (!suffix.isEmpty()) word += u" بتاعت"_qs + suffix;
+    if (!suffix.isEmpty()) word += u" بتاعت"_s + suffix;
     return word;
 }
 
 QString englishCarrierWord(const QRegularExpressionMatch& match) {
     static const QHash<QString, QString> carriers{
-        {u"Couriers"_qs, u"Carriers"_qs}, {u"couriers"_qs, u"carriers"_qs}, {u"Courier"_qs, u"Carrier"_qs},
-        {u"courier"_qs, u"carrier"_qs},   {u"COURIERS"_qs, u"CARRIERS"_qs}, {u"COURIER"_qs, u"CARRIER"_qs},
+        {u"Couriers"_s, u"Carriers"_s}, {u"couriers"_s, u"carriers"_s}, {u"Courier"_s, u"Carrier"_s},
+        {u"courier"_s, u"carrier"_s},   {u"COURIERS"_s, u"CARRIERS"_s}, {u"COURIER"_s, u"CARRIER"_s},
     };
     return carriers.value(match.captured(1));
 }

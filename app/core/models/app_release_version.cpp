@@ -8,12 +8,12 @@ namespace tarvo {
 namespace {
 
 const QRegularExpression& coreShape() {
-    static const QRegularExpression shape(QRegularExpression::anchoredPattern(u"v?([0-9]+)\\.([0-9]+)\\.([0-9]+)"_qs));
+    static const QRegularExpression shape(QRegularExpression::anchoredPattern(u"v?([0-9]+)\\.([0-9]+)\\.([0-9]+)"_s));
     return shape;
 }
 
 const QRegularExpression& canonicalShape() {
-    static const QRegularExpression shape(QRegularExpression::anchoredPattern(u"[0-9]+\\.[0-9]+\\.[0-9]+"_qs));
+    static const QRegularExpression shape(QRegularExpression::anchoredPattern(u"[0-9]+\\.[0-9]+\\.[0-9]+"_s));
     return shape;
 }
 
@@ -64,7 +64,7 @@ int AppReleaseVersion::compareTo(const AppReleaseVersion& other) const {
 }
 
 QString AppReleaseVersion::toString() const {
-    return u"%1.%2.%3+%4"_qs.arg(major).arg(minor).arg(patch).arg(build);
+    return u"%1.%2.%3+%4"_s.arg(major).arg(minor).arg(patch).arg(build);
 }
 
 }  // namespace tarvo

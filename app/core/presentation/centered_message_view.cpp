@@ -1,6 +1,7 @@
 #include "core/presentation/centered_message_view.h"
 
-#include "core/localization/app_localization_context.h"
+#include "core/localization/bound_text.h"
+#include "core/theme/app_space.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/plain_label.h"
 
@@ -8,14 +9,11 @@
 
 namespace tarvo {
 
-CenteredMessageView::CenteredMessageView(TitlePair message, QWidget* parent)
-    : View(parent), message_(std::move(message)), label_(plainLabel({}, u"centered_message"_s)) {
-    label_->setAlignment(Qt::AlignCenter);
-    label_->setWordWrap(true);
-    Column{label_}.padding(24).attachTo(this);
-    retranslateUi();
+CenteredMessageView::CenteredMessageView(const QString& ar, const QString& en, QWidget* parent) : View(parent) {
+    QLabel* message = bindText(plainLabel({}, u"centered_message"_s), ar, en);
+    message->setAlignment(Qt::AlignCenter);
+    message->setWordWrap(true);
+    Column{message}.padding(AppSpace::s24).attachTo(this);
 }
-
-void CenteredMessageView::retranslateUi() { label_->setText(trText(message_.ar, message_.en)); }
 
 }  // namespace tarvo

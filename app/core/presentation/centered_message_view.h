@@ -1,9 +1,6 @@
 #pragma once
 
-#include "core/router/screen_request.h"
 #include "framework/view/view.h"
-
-class QLabel;
 
 namespace tarvo {
 
@@ -11,14 +8,7 @@ namespace tarvo {
 class CenteredMessageView : public View {
     Q_OBJECT
 public:
-    explicit CenteredMessageView(TitlePair message, QWidget* parent = nullptr);
-
-protected:
-    void retranslateUi() override;
-
-private:
-    TitlePair message_;
-    QLabel* label_;
+    CenteredMessageView(const QString& ar, const QString& en, QWidget* parent = nullptr);
 };
 
 }  // namespace tarvo

@@ -1,6 +1,10 @@
 #include "core/presentation/pending_page.h"
 
 #include "core/localization/app_localization_context.h"
+#include "core/localization/bound_text.h"
+#include "core/router/screen_registration.h"
+#include "core/theme/app_space.h"
+#include "framework/state/provider.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/plain_label.h"
 
@@ -9,23 +13,34 @@
 namespace tarvo {
 
 PendingPage::PendingPage(ScreenRequest request, QWidget* parent)
-    : View(parent),
-      request_(std::move(request)),
-      title_(plainLabel({}, u"pending_page_title"_s)),
-      frame_(plainLabel({}, u"pending_page_frame"_s)),
-      notice_(plainLabel({}, u"pending_page_notice"_s)) {
+    : ConsumerView(parent), request_(std::move(request)), titleLabel_(plainLabel({}, u"pending_page_title"_s)) {
     setObjectName(u"pending_page"_s);
-    auto* screen = plainLabel(screenName(request_.screen), u"pending_page_screen"_s);
-    auto* arguments = plainLabel(request_.arguments.describe().join(u'\n'), u"pending_page_arguments"_s);
-    Column{Stretch{}, title_, screen, frame_, notice_, arguments, Stretch{}}.padding(24).spacing(8).attachTo(this);
+    const bool inShell = request_.frame == PageFrame::Shell;
+    Column{Stretch{},
+           titleLabel_,
+           plainLabel(request_.screen->name(), u"pending_page_screen"_s),
+           bindText(plainLabel({}, u"pending_page_frame"_s), inShell ? u"داخل إطار التطبيق"_s : u"بدون إطار التطبيق"_s,
+                    inShell ? u"Inside the application shell"_s : u"Without the application shell"_s),
+           bindText(plainLabel({}, u"pending_page_notice"_s), u"هذه الصفحة قيد الإنشاء"_s,
+                    u"This page is being built"_s),
+           plainLabel(request_.arguments().join(u'\n'), u"pending_page_arguments"_s),
+           Stretch{}}
+        .padding(AppSpace::s24)
+        .spacing(AppSpace::s8)
+        .attachTo(this);
+    if (request_.title && request_.title->live) {
+        watch(*request_.title->live, [this](const TitlePair& title) {
+            title_ = title;
+            retranslateUi();
+        });
+    } else if (request_.title) {
+        title_ = request_.title->fixed;
+    }
     retranslateUi();
 }
 
 void PendingPage::retranslateUi() {
-    title_->setText(request_.title ? trText(request_.title->ar, request_.title->en) : screenName(request_.screen));
-    frame_->setText(request_.frame == PageFrame::Shell ? trText("داخل إطار التطبيق", "Inside the application shell")
-                                                       : trText("بدون إطار التطبيق", "Without the application shell"));
-    notice_->setText(trText("هذه الصفحة قيد الإنشاء", "This page is being built"));
+    titleLabel_->setText(title_ ? trText(title_->ar, title_->en) : request_.screen->name());
 }
 
 }  // namespace tarvo

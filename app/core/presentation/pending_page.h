@@ -1,15 +1,15 @@
 #pragma once
 
 #include "core/router/screen_request.h"
-#include "framework/view/view.h"
+#include "framework/state/consumer_view.h"
 
 class QLabel;
 
 namespace tarvo {
 
 // Stands in for a screen that is not built yet: names the page (its title in the shell, else the
-// screen), says whether it is drawn in the shell or alone, and lists the arguments the route parsed.
-class PendingPage : public View {
+// screen), says whether it is drawn in the shell or alone, and lists the arguments the route reads.
+class PendingPage : public ConsumerView {
     Q_OBJECT
 public:
     explicit PendingPage(ScreenRequest request, QWidget* parent = nullptr);
@@ -21,9 +21,8 @@ protected:
 
 private:
     ScreenRequest request_;
-    QLabel* title_;
-    QLabel* frame_;
-    QLabel* notice_;
+    std::optional<TitlePair> title_;
+    QLabel* titleLabel_;
 };
 
 }  // namespace tarvo

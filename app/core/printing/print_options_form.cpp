@@ -68,7 +68,7 @@ PrintOptionsForm::PrintOptionsForm(const std::optional<AwbConfig>& config, int w
           if (auto* dialog = qobject_cast<AppDialog*>(window())) dialog->dismiss();
       }, AppButtonVariant::tertiary, this)),
       preview_(new AppButton(QString(), [this] {
-          AppDialog::closeWith(this, QVariantList{options_.paperSize, options_.copies});
+          AppDialog::closeWith(this, options_);
       }, AppButtonVariant::primary, this)) {
     setObjectName(u"printOptionsForm"_s);
     paperList_->setObjectName(u"printPaperList"_s);
@@ -123,13 +123,7 @@ QCoro::Task<std::optional<PrintOptions>> showPrintOptionsDialog(QWidget* context
     parts.content = new PrintOptionsForm(config, waybills, initialCopies);
     parts.size = AppDialogSize::md;
     parts.headerIcon = glyphIcon(AppGlyph::print);
-    std::optional<QVariant> value = co_await AppDialog::run(context, std::move(parts));
-    std::optional<PrintOptions> chosen;
-    if (value) {
-        const QVariantList fields = value->toList();
-        chosen = PrintOptions{fields.value(0).toString(), fields.value(1).toInt()};
-    }
-    co_return chosen;
+    return AppDialog::run<PrintOptions>(context, std::move(parts));
 }
 
 QCoro::Task<std::optional<PrintOptions>> showSingleShipmentPrintOptions(QWidget* context,

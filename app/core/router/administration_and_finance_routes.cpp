@@ -1,5 +1,8 @@
+#include "core/router/pending_screens.h"
 #include "core/router/route_arguments.h"
 #include "core/router/route_rows.h"
+#include "core/router/route_titles.h"
+#include "features/platform/presentation/platform_screens.h"
 #include "framework/routing/route_state.h"
 
 namespace tarvo {
@@ -9,198 +12,145 @@ namespace {
 constexpr PageKind instant = PageKind::Instant;
 constexpr PageKind standard = PageKind::Standard;
 
-// The company id: a text carried with the navigation wins over the query "id".
+// Without a company id the shell shows the message instead of the company's page.
 ScreenRequest companyDetail(const RouteState& state) {
-    const TitlePair title{"تفاصيل الشركة", "Company Details"};
-    const QString companyId = state.extra.typeId() == QMetaType::QString ? state.extra.toString()
-                                                                         : queryText(state, "id").value_or(QString());
-    if (companyId.isEmpty()) return shell(Screen::MissingCompanyIdMessage, title);
-    return shell(Screen::PlatformCompanyDetailScreen, title, ScreenArguments().add("companyId", companyId));
+    const TitlePair title{u"تفاصيل الشركة"_s, u"Company Details"_s};
+    if (platformCompanyId(state).isEmpty()) return shell(missingCompanyIdMessage, title);
+    return shell(platformCompanyDetailScreen, title);
 }
 
 ScreenRequest whatsAppTemplateEditor(const RouteState& state) {
-    const QString status = queryText(state, "status").value_or(QString());
-    const QString label = queryText(state, "label").value_or(status);
-    return shell(Screen::WhatsAppTemplateEditorScreen, {"قالب واتساب: " + label, "WhatsApp Template: " + label},
-                 ScreenArguments()
-                     .add("companyId", queryArgument(state, "company_id"))
-                     .add("status", status)
-                     .add("label", label));
+    const QString label = whatsAppTemplateLabel(state);
+    return shell(whatsAppTemplateEditorScreen, {u"قالب واتساب: "_s + label, u"WhatsApp Template: "_s + label});
 }
 
-ScreenRequest embeddedDocumentation(const RouteState&) {
-    return shell(Screen::DeveloperDocumentationScreen, {"توثيق المطورين والـ API", "Developer API Documentation"},
-                 ScreenArguments().add("section", QVariant()).add("embedded", true));
-}
-
-QVariantMap textMap(const QMap<QString, QString>& map) {
-    QVariantMap values;
-    for (auto it = map.cbegin(); it != map.cend(); ++it) values.insert(it.key(), it.value());
-    return values;
-}
+const ScreenRequest embeddedDocumentation =
+    shell(developerDocumentationScreen, {u"توثيق المطورين والـ API"_s, u"Developer API Documentation"_s});
 
 }  // namespace
 
 std::vector<Route> administrationAndFinanceRoutes(const RouteRows& rows) {
-    using enum Screen;
     return {
-        rows.fixedPage("/admin/users", instant,
-                       shell(AdminUserManagementScreen, {"إدارة المستخدمين", "User Management"})),
-        rows.fixedPage("/admin/branches", instant,
-                       shell(BranchManagementScreen, {"إدارة الفروع", "Branch Administration"})),
-        rows.fixedPage("/admin/staff-scope", instant,
-                       shell(StaffScopeTriageScreen, {"تصنيف نطاق التشغيل", "Staff Scope Assignment"})),
-        rows.fixedPage("/admin/sales-commissions", standard,
-                       shell(SalesCommissionScreen, {"عمولات المبيعات", "Sales Commissions"})),
-        rows.fixedPage("/platform/companies", standard,
-                       shell(CompanyManagementScreen, {"شركات الشحن", "Carrier Companies"})),
-        rows.parsedPage("/platform/company-detail", standard, companyDetail),
-        rows.fixedPage("/platform/versions", standard,
-                       shell(AppVersionsManagementScreen, {"إدارة التحديثات", "App Releases & Versions"})),
-        rows.fixedPage("/admin/reports", instant, shell(AdminReportsScreen, {"تقارير التشغيل", "Operational Reports"})),
-        rows.fixedPage("/admin/reports/accounting", instant,
-                       shell(AccountingReportsScreen, {"تقارير محاسبية", "Accounting Reports"})),
-        rows.fixedPage("/admin/reports/hr", instant,
-                       shell(AdminHrReportScreen, {"تقارير الموارد البشرية", "HR Reports"})),
-        rows.fixedPage("/admin/reports/inventory", instant,
-                       shell(AdminInventoryReportScreen, {"تقارير المخزون", "Inventory Reports"})),
-        rows.fixedPage("/admin/hr", standard, shell(AdminEmployeeListScreen, {"إدارة الموظفين", "Human Resources"})),
-        rows.fixedPage("/admin/hr/attendance", standard,
-                       shell(AdminAttendanceDashboard, {"حضور وانصراف", "Attendance & Shifts"})),
-        rows.fixedPage("/admin/hr/payroll", standard, shell(AdminPayrollScreen, {"كشوف المرتبات", "Payroll"})),
-        rows.fixedPage("/admin/fulfillment/inventory", standard,
-                       shell(AdminInventoryScreen, {"مخزون المستودع", "Fulfillment Inventory"})),
-        rows.fixedPage("/admin/fulfillment/inbound", standard,
-                       shell(AdminInboundReceivingScreen, {"استلام المنتجات", "Inbound Receiving"})),
-        rows.fixedPage("/admin/fulfillment/picking-packing", standard,
-                       shell(AdminPickingPackingScreen, {"التجميع والتغليف", "Picking & Packing"})),
-        rows.fixedPage("/admin/kpi", standard, shell(ExecutiveKpiScreen, {"مؤشرات الإدارة العليا", "Executive KPIs"})),
-        rows.fixedPage("/admin/notifications", standard, shell(AdminNotificationsScreen, {"الإشعارات", "Notifications"})),
-        rows.fixedPage("/admin/demo-leads", standard,
-                       shell(DemoLeadsScreen, {"طلبات العروض التجارية", "Enterprise Demo Leads"})),
-        rows.fixedPage("/follow-up", standard, shell(FollowupScreen, {"متابعة الفروع", "Branch Follow-Up"})),
-        rows.fixedPage("/admin/returns", standard,
-                       shell(ReturnsManagementScreen, {"إدارة المرتجعات", "Returns Management"})),
-        rows.fixedPage("/admin/customer-service-center", instant,
-                       shell(CustomerServiceCenterScreen, {"مركز خدمة العملاء", "Customer Service Center"})),
-        rows.fixedPage("/admin/advanced-operations", instant,
-                       shell(AdvancedOperationsScreen, {"التشغيل المتقدم", "Advanced Operations"})),
-        rows.fixedPage("/admin/ledger", standard, shell(AccountingLedgerScreen, {"المحاسبة المتقدمة", "General Ledger"})),
-        rows.fixedPage("/admin/audit-security", standard,
-                       shell(AuditSecurityScreen, {"الأمان وسجل التعديلات", "Security & Audit Log"})),
-        rows.fixedPage("/setup", standard, bare(CompanySetupScreen)),
-        rows.parsedPage("/admin/company-site", standard,
-                        [](const RouteState& s) {
-                            return shell(CompanySiteSettingsScreen, {"موقع الشركة", "Company Site"},
-                                         ScreenArguments()
-                                             .add("companyId", queryArgument(s, "company_id"))
-                                             .add("requestsTab", queryFlag(s, "tab", "requests")));
-                        }),
-        rows.fixedPage("/admin/whatsapp-settings", standard,
-                       shell(WhatsAppSettingsScreen, {"إعدادات واتساب", "WhatsApp Settings"})),
-        rows.parsedPage("/admin/whatsapp-template-editor", standard, whatsAppTemplateEditor),
-        rows.fixedPage("/admin/awb-settings", instant,
-                       shell(AwbSettingsScreen, {"البوالص والطباعة", "Waybill & Print Setup"})),
-        rows.fixedPage("/admin/awb-visual-editor", standard,
-                       shell(AwbVisualEditorScreen, {"المحرر المرئي للبوليصة", "Waybill Visual Designer"})),
-        rows.fixedPage("/admin/integrations", instant,
-                       shell(IntegrationsSettingsScreen, {"التكاملات والـ API", "API & Integrations"})),
-        rows.fixedPage("/admin/delivery-policy", instant,
-                       shell(DeliveryPolicyScreen, {"سياسات حماية التسليم (OTP & NDR)", "Delivery Anti-Fraud Policy"})),
-        rows.parsedPage("/integrations/documentation", instant, embeddedDocumentation),
-        rows.parsedPage("/admin/integrations/documentation", instant, embeddedDocumentation),
-        RouteRows::redirect("/integrations", "/admin/integrations"),
-        rows.fixedPage("/admin/runsheet-visual-editor", standard,
-                       shell(RunsheetVisualEditorScreen, {"تصميم شيت المندوب", "Runsheet Layout Designer"})),
-        rows.fixedPage("/admin/courier-map", standard,
-                       shell(CourierLiveMapScreen, {"خريطة المناديب الحية", "Live Courier Map"})),
-        rows.fixedPage("/admin/inquiry", standard, shell(ShipmentInquiryScreen, {"استعلام عن شحنة", "Shipment Inquiry"})),
-        rows.fixedPage("/admin/sacks", standard, shell(SacksScreen, {"الشكاير", "Sacks"})),
-        rows.fixedPage("/carriers", standard, shell(CarriersScreen, {"شركات الشحن", "Carriers"}),
-                       {rows.parsedPage("handover", standard,
-                                        [](const RouteState& s) {
-                                            return shell(CarrierHandoverScreen,
-                                                         {"سلم أوردرات لشركة شحن", "Hand orders to a carrier"},
-                                                         ScreenArguments()
-                                                             .add("carrier", queryArgument(s, "carrier"))
-                                                             .add("pick", queryFlag(s, "pick", "1")));
-                                        }),
-                        rows.parsedPage("statement", standard,
-                                        [](const RouteState& s) {
-                                            return shell(CarrierStatementScreen,
-                                                         {"ارفع شيت شركة الشحن", "Upload the carrier sheet"},
-                                                         ScreenArguments().add("carrier", queryArgument(s, "carrier")));
-                                        }),
-                        rows.fixedPage("returns", standard,
-                                       shell(CarrierReturnsScreen, {"استلام المرتجعات", "Receive returns"}))}),
-        rows.fixedPage("/admin/merchant-pricing", standard,
-                       shell(MerchantPricingScreen, {"تسعير التجار", "Merchant Pricing"})),
-        rows.fixedPage("/admin/merchant-awb-numbering", standard,
-                       shell(MerchantAwbNumberingScreen, {"ترقيم بوالص التجار", "Merchant AWB Numbering"})),
-        rows.fixedPage("/admin/inter-company", standard,
-                       shell(InterCompanyScreen, {"ربط شركات الشحن", "Carrier Network Exchange"})),
-        rows.fixedPage("/bulk-upload", standard, shell(BulkUploadScreen, {"رفع شحنات من Excel", "Bulk Import"})),
-        rows.fixedPage("/courier", standard, shell(CourierDashboardScreen, {"توصيلاتي", "My Deliveries"}),
-                       {rows.fixedPage("sacks", standard, bare(CourierSacksScreen))}),
-        rows.fixedPage("/wallet", standard, shell(WalletScreen, {"محفظتي", "My Wallet"})),
-        rows.fixedPage("/admin-accounting", standard, shell(AdminAccountingScreen, {"الحسابات", "Accounting"})),
-        rows.fixedPage("/admin/merchant-settlement", standard,
-                       shell(MerchantSettlementScreen, {"تسوية حسابات التجار", "Merchant Settlements"})),
-        rows.fixedPage(
-            "/finance", instant, shell(FinanceHomeScreen, {"المالية والتسويات", "Finance & Settlements"}),
-            {rows.fixedPage("custody", instant, shell(CourierCustodyScreen, {"عهدة المناديب", "Courier Cash Custody"})),
-             rows.parsedPage(
-                 "settlements", instant,
-                 [](const RouteState& s) {
-                     return shell(RunsheetSettlementScreen, {"تسويات شيتات التوزيع", "Runsheet Settlements"},
-                                  ScreenArguments().add("stateFilter", queryArgument(s, "state")));
-                 },
-                 {rows.parsedPage(":id", instant,
-                                  [](const RouteState& s) {
-                                      return shell(RunsheetSettlementDetailScreen, {"تفاصيل التسوية", "Settlement Details"},
-                                                   ScreenArguments().add("runsheetId", decimalOr(pathText(s, "id"), 0)));
-                                  })}),
-             rows.parsedPage("transactions", instant,
-                             [](const RouteState& s) {
-                                 return shell(FinanceTransactionsScreen, {"الحركات المالية", "Financial Transactions"},
-                                              ScreenArguments()
-                                                  .add("type", queryArgument(s, "type"))
-                                                  .add("courier", queryArgument(s, "courier"))
-                                                  .add("merchant", queryArgument(s, "merchant"))
-                                                  .add("shipment", queryArgument(s, "shipment")));
-                             }),
-             rows.parsedPage(
-                 "invoices", instant,
-                 [](const RouteState& s) {
-                     return shell(MerchantInvoiceListScreen, {"فواتير التجار", "Merchant Invoices"},
-                                  ScreenArguments()
-                                      .add("stateFilter", queryArgument(s, "state"))
-                                      .add("merchantView", false)
-                                      .add("embedded", false));
-                 },
-                 {rows.parsedPage(":id", instant, [](const RouteState& s) {
-                     return bare(MerchantInvoiceDetailScreen,
-                                 ScreenArguments().add("invoiceId", pathText(s, "id")).add("merchantView", false));
-                 })})}),
-        rows.parsedPage(
-            "/feedback", instant,
-            [](const RouteState& s) {
-                return shell(FeedbackBoardScreen, {"الاقتراحات والتصويت", "Feature Requests & Voting"},
-                             ScreenArguments().add("query", textMap(queryMap(s))));
-            },
-            {rows.fixedPage("new", instant, shell(CreateSuggestionScreen, {"إضافة اقتراح جديد", "Submit Feature Request"})),
-             rows.parsedPage("suggestions/:id", instant,
-                             [](const RouteState& s) {
-                                 return shell(SuggestionDetailScreen, {"تفاصيل الاقتراح", "Request Details"},
-                                              ScreenArguments().add("suggestionId", pathText(s, "id")));
-                             }),
-             rows.fixedPage("bug-report", instant,
-                            shell(BugReportScreen, {"الإبلاغ عن مشكلة تقنية", "Report Technical Issue"})),
-             rows.fixedPage("roadmap", instant, shell(RoadmapScreen, {"خارطة التطوير", "Product Roadmap"})),
-             rows.fixedPage("changelog", instant,
-                            shell(ChangelogScreen, {"سجل التحديثات والإصدارات", "Release Notes"}))}),
-        rows.fixedPage("/admin/feedback", instant,
-                       shell(AdminFeedbackScreen, {"إدارة الاقتراحات والبلاغات", "Feedback & Issue Triage"})),
+        rows.page(u"/admin/users"_s, instant,
+                  shell(adminUserManagementScreen, {u"إدارة المستخدمين"_s, u"User Management"_s})),
+        rows.page(u"/admin/branches"_s, instant,
+                  shell(branchManagementScreen, {u"إدارة الفروع"_s, u"Branch Administration"_s})),
+        rows.page(u"/admin/staff-scope"_s, instant,
+                  shell(staffScopeTriageScreen, {u"تصنيف نطاق التشغيل"_s, u"Staff Scope Assignment"_s})),
+        rows.page(u"/admin/sales-commissions"_s, standard,
+                  shell(salesCommissionScreen, {u"عمولات المبيعات"_s, u"Sales Commissions"_s})),
+        rows.page(u"/platform/companies"_s, standard,
+                  shell(companyManagementScreen, {u"شركات الشحن"_s, u"Carrier Companies"_s})),
+        rows.chosenPage(u"/platform/company-detail"_s, standard, companyDetail),
+        rows.page(u"/platform/versions"_s, standard,
+                  shell(appVersionsManagementScreen, {u"إدارة التحديثات"_s, u"App Releases & Versions"_s})),
+        rows.page(u"/admin/reports"_s, instant,
+                  shell(adminReportsScreen, {u"تقارير التشغيل"_s, u"Operational Reports"_s})),
+        rows.page(u"/admin/reports/accounting"_s, instant,
+                  shell(accountingReportsScreen, {u"تقارير محاسبية"_s, u"Accounting Reports"_s})),
+        rows.page(u"/admin/reports/hr"_s, instant,
+                  shell(adminHrReportScreen, {u"تقارير الموارد البشرية"_s, u"HR Reports"_s})),
+        rows.page(u"/admin/reports/inventory"_s, instant,
+                  shell(adminInventoryReportScreen, {u"تقارير المخزون"_s, u"Inventory Reports"_s})),
+        rows.page(u"/admin/hr"_s, standard,
+                  shell(adminEmployeeListScreen, {u"إدارة الموظفين"_s, u"Human Resources"_s})),
+        rows.page(u"/admin/hr/attendance"_s, standard,
+                  shell(adminAttendanceDashboard, {u"حضور وانصراف"_s, u"Attendance & Shifts"_s})),
+        rows.page(u"/admin/hr/payroll"_s, standard, shell(adminPayrollScreen, {u"كشوف المرتبات"_s, u"Payroll"_s})),
+        rows.page(u"/admin/fulfillment/inventory"_s, standard,
+                  shell(adminInventoryScreen, {u"مخزون المستودع"_s, u"Fulfillment Inventory"_s})),
+        rows.page(u"/admin/fulfillment/inbound"_s, standard,
+                  shell(adminInboundReceivingScreen, {u"استلام المنتجات"_s, u"Inbound Receiving"_s})),
+        rows.page(u"/admin/fulfillment/picking-packing"_s, standard,
+                  shell(adminPickingPackingScreen, {u"التجميع والتغليف"_s, u"Picking & Packing"_s})),
+        rows.page(u"/admin/kpi"_s, standard,
+                  shell(executiveKpiScreen, {u"مؤشرات الإدارة العليا"_s, u"Executive KPIs"_s})),
+        rows.page(u"/admin/notifications"_s, standard,
+                  shell(adminNotificationsScreen, {u"الإشعارات"_s, u"Notifications"_s})),
+        rows.page(u"/admin/demo-leads"_s, standard,
+                  shell(demoLeadsScreen, {u"طلبات العروض التجارية"_s, u"Enterprise Demo Leads"_s})),
+        rows.page(u"/follow-up"_s, standard, shell(followupScreen, {u"متابعة الفروع"_s, u"Branch Follow-Up"_s})),
+        rows.page(u"/admin/returns"_s, standard,
+                  shell(returnsManagementScreen, {u"إدارة المرتجعات"_s, u"Returns Management"_s})),
+        rows.page(u"/admin/customer-service-center"_s, instant,
+                  shell(customerServiceCenterScreen, {u"مركز خدمة العملاء"_s, u"Customer Service Center"_s})),
+        rows.page(u"/admin/advanced-operations"_s, instant,
+                  shell(advancedOperationsScreen, {u"التشغيل المتقدم"_s, u"Advanced Operations"_s})),
+        rows.page(u"/admin/ledger"_s, standard,
+                  shell(accountingLedgerScreen, {u"المحاسبة المتقدمة"_s, u"General Ledger"_s})),
+        rows.page(u"/admin/audit-security"_s, standard,
+                  shell(auditSecurityScreen, {u"الأمان وسجل التعديلات"_s, u"Security & Audit Log"_s})),
+        rows.page(u"/setup"_s, standard, bare(companySetupScreen)),
+        rows.page(u"/admin/company-site"_s, standard,
+                  shell(companySiteSettingsScreen, {u"موقع الشركة"_s, u"Company Site"_s})),
+        rows.page(u"/admin/whatsapp-settings"_s, standard,
+                  shell(whatsAppSettingsScreen, {u"إعدادات واتساب"_s, u"WhatsApp Settings"_s})),
+        rows.chosenPage(u"/admin/whatsapp-template-editor"_s, standard, whatsAppTemplateEditor),
+        rows.page(u"/admin/awb-settings"_s, instant,
+                  shell(awbSettingsScreen, {u"البوالص والطباعة"_s, u"Waybill & Print Setup"_s})),
+        rows.page(u"/admin/awb-visual-editor"_s, standard,
+                  shell(awbVisualEditorScreen, {u"المحرر المرئي للبوليصة"_s, u"Waybill Visual Designer"_s})),
+        rows.page(u"/admin/integrations"_s, instant,
+                  shell(integrationsSettingsScreen, {u"التكاملات والـ API"_s, u"API & Integrations"_s})),
+        rows.page(
+            u"/admin/delivery-policy"_s, instant,
+            shell(deliveryPolicyScreen, {u"سياسات حماية التسليم (OTP & NDR)"_s, u"Delivery Anti-Fraud Policy"_s})),
+        rows.page(u"/integrations/documentation"_s, instant, embeddedDocumentation),
+        rows.page(u"/admin/integrations/documentation"_s, instant, embeddedDocumentation),
+        RouteRows::redirect(u"/integrations"_s, u"/admin/integrations"_s),
+        rows.page(u"/admin/runsheet-visual-editor"_s, standard,
+                  shell(runsheetVisualEditorScreen, {u"تصميم شيت المندوب"_s, u"Runsheet Layout Designer"_s})),
+        rows.page(u"/admin/courier-map"_s, standard,
+                  shell(courierLiveMapScreen, {u"خريطة المناديب الحية"_s, u"Live Courier Map"_s})),
+        rows.page(u"/admin/inquiry"_s, standard,
+                  shell(shipmentInquiryScreen, {u"استعلام عن شحنة"_s, u"Shipment Inquiry"_s})),
+        rows.page(u"/admin/sacks"_s, standard, shell(sacksScreen, {u"الشكاير"_s, u"Sacks"_s})),
+        rows.page(u"/carriers"_s, standard, shell(carriersScreen, {u"شركات الشحن"_s, u"Carriers"_s}),
+                  {rows.page(u"handover"_s, standard,
+                             shell(carrierHandoverScreen, {u"سلم أوردرات لشركة شحن"_s, u"Hand orders to a carrier"_s})),
+                   rows.page(u"statement"_s, standard,
+                             shell(carrierStatementScreen, {u"ارفع شيت شركة الشحن"_s, u"Upload the carrier sheet"_s})),
+                   rows.page(u"returns"_s, standard,
+                             shell(carrierReturnsScreen, {u"استلام المرتجعات"_s, u"Receive returns"_s}))}),
+        rows.page(u"/admin/merchant-pricing"_s, standard,
+                  shell(merchantPricingScreen, {u"تسعير التجار"_s, u"Merchant Pricing"_s})),
+        rows.page(u"/admin/merchant-awb-numbering"_s, standard,
+                  shell(merchantAwbNumberingScreen, {u"ترقيم بوالص التجار"_s, u"Merchant AWB Numbering"_s})),
+        rows.page(u"/admin/inter-company"_s, standard,
+                  shell(interCompanyScreen, {u"ربط شركات الشحن"_s, u"Carrier Network Exchange"_s})),
+        rows.page(u"/bulk-upload"_s, standard, shell(bulkUploadScreen, {u"رفع شحنات من Excel"_s, u"Bulk Import"_s})),
+        rows.page(u"/courier"_s, standard, shell(courierDashboardScreen, {u"توصيلاتي"_s, u"My Deliveries"_s}),
+                  {rows.page(u"sacks"_s, standard, bare(courierSacksScreen))}),
+        rows.page(u"/wallet"_s, standard, shell(walletScreen, walletTitleProvider)),
+        rows.page(u"/admin-accounting"_s, standard, shell(adminAccountingScreen, {u"الحسابات"_s, u"Accounting"_s})),
+        rows.page(u"/admin/merchant-settlement"_s, standard,
+                  shell(merchantSettlementScreen, {u"تسوية حسابات التجار"_s, u"Merchant Settlements"_s})),
+        rows.page("/finance", instant, shell(financeHomeScreen, {u"المالية والتسويات"_s, u"Finance & Settlements"_s}),
+                  {rows.page(u"custody"_s, instant,
+                             shell(courierCustodyScreen, {u"عهدة المناديب"_s, u"Courier Cash Custody"_s})),
+                   rows.page(u"settlements"_s, instant,
+                             shell(runsheetSettlementScreen, {u"تسويات شيتات التوزيع"_s, u"Runsheet Settlements"_s}),
+                             {rows.page(u":id"_s, instant,
+                                        shell(runsheetSettlementDetailScreen,
+                                              {u"تفاصيل التسوية"_s, u"Settlement Details"_s}))}),
+                   rows.page(u"transactions"_s, instant,
+                             shell(financeTransactionsScreen, {u"الحركات المالية"_s, u"Financial Transactions"_s})),
+                   rows.page(u"invoices"_s, instant,
+                             shell(merchantInvoiceListScreen, {u"فواتير التجار"_s, u"Merchant Invoices"_s}),
+                             {rows.page(u":id"_s, instant, bare(merchantInvoiceDetailScreen))})}),
+        rows.page(u"/feedback"_s, instant,
+                  shell(feedbackBoardScreen, {u"الاقتراحات والتصويت"_s, u"Feature Requests & Voting"_s}),
+                  {rows.page(u"new"_s, instant,
+                             shell(createSuggestionScreen, {u"إضافة اقتراح جديد"_s, u"Submit Feature Request"_s})),
+                   rows.page(u"suggestions/:id"_s, instant,
+                             shell(suggestionDetailScreen, {u"تفاصيل الاقتراح"_s, u"Request Details"_s})),
+                   rows.page(u"bug-report"_s, instant,
+                             shell(bugReportScreen, {u"الإبلاغ عن مشكلة تقنية"_s, u"Report Technical Issue"_s})),
+                   rows.page(u"roadmap"_s, instant, shell(roadmapScreen, {u"خارطة التطوير"_s, u"Product Roadmap"_s})),
+                   rows.page(u"changelog"_s, instant,
+                             shell(changelogScreen, {u"سجل التحديثات والإصدارات"_s, u"Release Notes"_s}))}),
+        rows.page(u"/admin/feedback"_s, instant,
+                  shell(adminFeedbackScreen, {u"إدارة الاقتراحات والبلاغات"_s, u"Feedback & Issue Triage"_s})),
     };
 }
 

@@ -11,11 +11,6 @@ std::optional<QString> queryText(const RouteState& state, const QString& key) {
     return found;
 }
 
-QVariant queryArgument(const RouteState& state, const QString& key) {
-    const auto text = queryText(state, key);
-    return text ? QVariant(*text) : QVariant();
-}
-
 bool queryFlag(const RouteState& state, const QString& key, const QString& value) {
     return queryText(state, key) == value;
 }
@@ -28,11 +23,22 @@ QMap<QString, QString> queryMap(const RouteState& state) {
 
 QString pathText(const RouteState& state, const QString& name) { return state.pathParameters.value(name); }
 
-QVariant decimalOr(const std::optional<QString>& text, const QVariant& fallback) {
-    if (!text) return fallback;
+std::optional<int> decimal(const std::optional<QString>& text) {
+    if (!text) return std::nullopt;
     bool ok = false;
     const int number = text->toInt(&ok, 10);
-    return ok ? QVariant(number) : fallback;
+    return ok ? std::optional<int>(number) : std::nullopt;
+}
+
+QString platformCompanyId(const RouteState& state) {
+    if (state.extra.typeId() == QMetaType::QString) return state.extra.toString();
+    return queryText(state, u"id"_s).value_or(QString());
+}
+
+QString whatsAppTemplateStatus(const RouteState& state) { return queryText(state, u"status"_s).value_or(QString()); }
+
+QString whatsAppTemplateLabel(const RouteState& state) {
+    return queryText(state, u"label"_s).value_or(whatsAppTemplateStatus(state));
 }
 
 }  // namespace tarvo

@@ -1,37 +1,30 @@
 #include "core/router/route_not_found_screen.h"
 
-#include "core/localization/app_localization_context.h"
+#include "core/localization/bound_text.h"
+#include "core/widgets/icons/app_glyph.h"
+#include "core/widgets/placeholders/app_empty_view.h"
 #include "framework/view/layout_builder.h"
-#include "framework/view/plain_label.h"
-
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QPushButton>
 
 namespace tarvo {
 
+namespace {
+constexpr int illustrationSize = 220;
+}  // namespace
+
 RouteNotFoundScreen::RouteNotFoundScreen(QString path, std::function<void()> goHome, QWidget* parent)
-    : View(parent),
-      path_(path.trimmed().isEmpty() ? u"/"_s : std::move(path)),
-      title_(plainLabel({}, u"route_not_found_title"_s)),
-      message_(plainLabel({}, u"route_not_found_message"_s)),
-      home_(withKey(new QPushButton, u"route_not_found_home"_s)) {
+    : View(parent) {
     setObjectName(u"route_not_found"_s);
-    for (QLabel* label : {title_, message_}) {
-        label->setAlignment(Qt::AlignCenter);
-        label->setWordWrap(true);
-    }
-    connect(home_, &QPushButton::clicked, this, [goHome = std::move(goHome)] {
+    const QString shown = path.trimmed().isEmpty() ? u"/"_s : path;
+    auto* view = withKey(new AppEmptyView({}, glyphIcon(AppGlyph::inbox)), u"route_not_found_view"_s);
+    view->setIllustration(u"assets/illustrations/33_Page_Not_Found_404.webp"_s, illustrationSize);
+    view->setAction({}, [goHome = std::move(goHome)] {
         if (goHome) goHome();
     });
-    Column{Stretch{}, title_, message_, Align{Qt::AlignHCenter, home_}, Stretch{}}.spacing(12).padding(24).attachTo(this);
-    retranslateUi();
-}
-
-void RouteNotFoundScreen::retranslateUi() {
-    title_->setText(trText(u"الصفحة غير موجودة"_s, u"Page Not Found"_s));
-    message_->setText(trText(u"الرابط %1 غير موجود أو تم نقله."_s.arg(path_),
-                             u"The route %1 does not exist or has been moved."_s.arg(path_)));
-    home_->setText(trText(u"العودة للرئيسية"_s, u"Back to Home"_s));
+    bindText(view, &AppEmptyView::setTitle, u"الصفحة غير موجودة"_s, u"Page Not Found"_s);
+    bindText(view, &AppEmptyView::setMessage, u"الرابط %1 غير موجود أو تم نقله."_s.arg(shown),
+             u"The route %1 does not exist or has been moved."_s.arg(shown));
+    bindText(view, &AppEmptyView::setActionLabel, u"العودة للرئيسية"_s, u"Back to Home"_s);
+    Column{view}.attachTo(this);
 }
 
 }  // namespace tarvo

@@ -9,27 +9,30 @@
 
 namespace tarvo {
 
-using ScreenRequestBuilder = std::function<ScreenRequest(const RouteState&)>;
+class ScreenRegistration;
+
+// The screen, frame and title a location opens; the state is filled in by the row.
+using ScreenChoice = std::function<ScreenRequest(const RouteState&)>;
+
+ScreenRequest shell(const ScreenRegistration& screen, TitlePair title);
+ScreenRequest shell(const ScreenRegistration& screen, const Provider<TitlePair>& title);
+ScreenRequest bare(const ScreenRegistration& screen);
 
 // Shorthands for the rows of the route table; every page goes through the one screen factory.
 class RouteRows {
 public:
     explicit RouteRows(ScreenPageFactory factory) : factory_(std::move(factory)) {}
 
-    // A screen whose request does not depend on the location.
-    Route fixedPage(const QString& path, PageKind kind, ScreenRequest request, std::vector<Route> children = {}) const;
-    // A screen whose request is parsed from the location.
-    Route parsedPage(const QString& path, PageKind kind, ScreenRequestBuilder build,
-                     std::vector<Route> children = {}) const;
+    // A screen in a frame that does not depend on the location.
+    Route page(const QString& path, PageKind kind, ScreenRequest request, std::vector<Route> children = {}) const;
+    // A screen, frame or title chosen from the location.
+    Route chosenPage(const QString& path, PageKind kind, ScreenChoice choose, std::vector<Route> children = {}) const;
     // A route that only sends the navigation on to another location.
     static Route redirect(const QString& path, const QString& target);
 
 private:
     ScreenPageFactory factory_;
 };
-
-ScreenRequest shell(Screen screen, TitlePair title, ScreenArguments arguments = {});
-ScreenRequest bare(Screen screen, ScreenArguments arguments = {});
 
 // The two halves of the table, in registration order.
 std::vector<Route> publicAndDeskRoutes(const RouteRows& rows);

@@ -8,7 +8,13 @@
 #include "framework/routing/app_router.h"
 #include "framework/routing/route_matcher.h"
 
+#include <QtCore/QLoggingCategory>
+
 namespace tarvo {
+
+namespace {
+Q_LOGGING_CATEGORY(routerLog, "tarvo.router")
+}  // namespace
 
 const Provider<std::shared_ptr<AppRouter>> routerProvider([](Ref& ref) {
     const std::shared_ptr<AuthRepository> repository = ref.watch(authRepositoryProvider);
@@ -20,6 +26,8 @@ const Provider<std::shared_ptr<AppRouter>> routerProvider([](Ref& ref) {
     config.redirect = routeGuard(repository);
     config.redirectLimit = 5;
     config.errorBuilder = [shown](const RouterError& error) -> QWidget* {
+        qCDebug(routerLog) << "Route not found:" << error.location;
+        qCDebug(routerLog) << "Router error:" << error.message;
         return new RouteNotFoundScreen(parseLocation(error.location).path, [shown] {
             if (*shown) (*shown)->go(u"/"_s);
         });

@@ -1,12 +1,16 @@
 #pragma once
 
-#include "core/router/screen.h"
-#include "core/router/screen_arguments.h"
+#include "framework/routing/route_state.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <optional>
 
 namespace tarvo {
+
+class ScreenRegistration;
+template <typename T>
+class Provider;
 
 // Inside the application shell (with the page title), or the screen alone.
 enum class PageFrame { Shell, Bare };
@@ -16,12 +20,20 @@ struct TitlePair {
     QString en;
 };
 
-// What a matched route asks for: a screen with its arguments, in a frame, with a title for the shell.
+// The title of a shell page: a fixed pair, or the pair a provider works out, which the page follows.
+struct RouteTitle {
+    TitlePair fixed;
+    const Provider<TitlePair>* live = nullptr;
+};
+
+// What a matched route asks for: a screen for the location, in a frame, with a title for the shell.
 struct ScreenRequest {
-    Screen screen = Screen::LandingPage;
-    ScreenArguments arguments;
+    const ScreenRegistration* screen = nullptr;
+    RouteState state;
     PageFrame frame = PageFrame::Bare;
-    std::optional<TitlePair> title;  // shell pages only
+    std::optional<RouteTitle> title;  // shell pages only
+
+    QStringList arguments() const;
 };
 
 }  // namespace tarvo

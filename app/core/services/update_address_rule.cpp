@@ -9,7 +9,7 @@ namespace tarvo {
 namespace {
 
 bool isLoopbackHost(const QString& host) {
-    if (host.compare(u"localhost"_qs, Qt::CaseInsensitive) == 0) return true;
+    if (host.compare(u"localhost"_s, Qt::CaseInsensitive) == 0) return true;
     const QHostAddress address(host);
     return !address.isNull() && address.isLoopback();
 }

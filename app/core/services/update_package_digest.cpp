@@ -8,7 +8,7 @@
 namespace tarvo {
 
 bool isSha256Digest(const QString& text) {
-    static const QRegularExpression shape(QRegularExpression::anchoredPattern(u"[0-9A-Fa-f]{64}"_qs));
+    static const QRegularExpression shape(QRegularExpression::anchoredPattern(u"[0-9A-Fa-f]{64}"_s));
     return shape.match(text.trimmed()).hasMatch();
 }
 

@@ -20,10 +20,10 @@ namespace {
 
 namespace candidate = release_candidate;
 
-QString otherVariant(const QString& variant) { return variant == u"full" ? u"admin"_qs : u"full"_qs; }
+QString otherVariant(const QString& variant) { return variant == u"full" ? u"admin"_s : u"full"_s; }
 
 QString describe(const std::exception_ptr& error) {
-    return exceptionText(error).value_or(u"unknown error"_qs);
+    return exceptionText(error).value_or(u"unknown error"_s);
 }
 
 // Adds the backend's releases of the build's variant, then of the other one; the first failure ends

@@ -36,9 +36,9 @@ QString formatWhatsAppPhone(const QString& text, const std::optional<QString>& c
     if (normalized.startsWith(u'+')) return digits;
 
     const QString country = countryCode.value_or(AppCurrencyRegistry::countryCode()).trimmed().toUpper();
-    if (isEgyptianMobile(digits) && (country == u"EG" || country.isEmpty())) return u"2"_qs + digits;
+    if (isEgyptianMobile(digits) && (country == u"EG" || country.isEmpty())) return u"2"_s + digits;
     if (const auto international = withDialCode(digits, country)) return *international;
-    if (isEgyptianMobile(digits)) return u"2"_qs + digits;
+    if (isEgyptianMobile(digits)) return u"2"_s + digits;
     return digits;
 }
 

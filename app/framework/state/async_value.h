@@ -18,6 +18,8 @@ QString describeError(const std::exception_ptr& error);
 template <typename T>
 class AsyncValue {
 public:
+    using ValueType = T;
+
     AsyncValue() = default;  // loading, with nothing before it
 
     static AsyncValue loading() { return AsyncValue(); }

@@ -3,6 +3,7 @@
 #include "framework/view/flow_layout.h"
 
 #include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QWidget>
 #include <stdexcept>
 
@@ -29,25 +30,96 @@ LayoutItem::LayoutItem(const Align& align) : LayoutItem(align.item) {
     alignment_ = align.alignment;
 }
 
+LayoutItem::LayoutItem(const Key& key) : LayoutItem(key.item) {
+    if (kind_ == Kind::stretch || kind_ == Kind::space) throw std::invalid_argument("Key takes a widget or a layout");
+    if (kind_ == Kind::nested) {
+        widget_ = nested_->build();
+        nested_.reset();
+        kind_ = Kind::widget;
+    }
+    widget_->setObjectName(key.name);
+}
+
 LayoutSpec::LayoutSpec(Direction direction, std::initializer_list<LayoutItem> items)
     : direction_(direction), items_(items) {}
 
-std::unique_ptr<QLayout> LayoutSpec::createLayout() const {
-    if (direction_ == Direction::wrap) {
-        auto flow = std::make_unique<FlowLayout>();
-        flow->setContentsMargins(padding_);
-        flow->setHorizontalSpacing(spacing_);
-        flow->setVerticalSpacing(lineSpacing_);
-        if (alignment_) flow->setAlignment(alignment_);
-        for (const LayoutItem& item : items_) {
-            if (item.stretch_ != 0 || item.alignment_ || item.kind_ == LayoutItem::Kind::space)
-                throw std::logic_error("a Wrap holds only widgets and layouts, without stretch or alignment");
-            if (item.kind_ == LayoutItem::Kind::widget) flow->addWidget(item.widget_);
-            else flow->addLayout(item.nested_->createLayout().release());
-        }
-        return flow;
-    }
+LayoutSpec::LayoutSpec(std::initializer_list<std::initializer_list<GridCell>> rows) : direction_(Direction::grid) {
+    for (const auto& row : rows) rows_.emplace_back(row);
+}
 
+std::unique_ptr<QLayout> LayoutSpec::createLayout() const {
+    switch (direction_) {
+    case Direction::wrap: return createWrap();
+    case Direction::grid: return createGrid();
+    case Direction::center: return createCenter();
+    case Direction::column:
+    case Direction::row: break;
+    }
+    return createBox();
+}
+
+std::unique_ptr<QLayout> LayoutSpec::createWrap() const {
+    auto flow = std::make_unique<FlowLayout>();
+    flow->setContentsMargins(padding_);
+    flow->setHorizontalSpacing(spacing_);
+    flow->setVerticalSpacing(lineSpacing_);
+    if (alignment_) flow->setAlignment(alignment_);
+    for (const LayoutItem& item : items_) {
+        if (item.stretch_ != 0 || item.alignment_ || item.kind_ == LayoutItem::Kind::space)
+            throw std::logic_error("a Wrap holds only widgets and layouts, without stretch or alignment");
+        if (item.kind_ == LayoutItem::Kind::widget) flow->addWidget(item.widget_);
+        else flow->addLayout(item.nested_->createLayout().release());
+    }
+    return flow;
+}
+
+std::unique_ptr<QLayout> LayoutSpec::createGrid() const {
+    auto grid = std::make_unique<QGridLayout>();
+    grid->setContentsMargins(padding_);
+    grid->setHorizontalSpacing(spacing_);
+    grid->setVerticalSpacing(lineSpacing_);
+    if (alignment_) grid->setAlignment(alignment_);
+    for (int row = 0; row < static_cast<int>(rows_.size()); ++row) {
+        int column = 0;
+        for (const GridCell& cell : rows_[row]) {
+            const LayoutItem& item = cell.item_;
+            if (item.stretch_ != 0 && item.kind_ != LayoutItem::Kind::stretch)
+                throw std::logic_error("a Grid cell takes no Flex; stretch its column instead");
+            switch (item.kind_) {
+            case LayoutItem::Kind::widget:
+                grid->addWidget(item.widget_, row, column, 1, cell.columns_, item.alignment_);
+                break;
+            case LayoutItem::Kind::nested:
+                grid->addLayout(item.nested_->createLayout().release(), row, column, 1, cell.columns_,
+                                item.alignment_);
+                break;
+            case LayoutItem::Kind::stretch:
+                grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Expanding), row, column, 1,
+                              cell.columns_);
+                break;
+            case LayoutItem::Kind::space:
+                grid->addItem(new QSpacerItem(item.space_, item.space_), row, column, 1, cell.columns_);
+                break;
+            }
+            column += cell.columns_;
+        }
+    }
+    for (const auto& [column, factor] : columnStretches_) grid->setColumnStretch(column, factor);
+    return grid;
+}
+
+std::unique_ptr<QLayout> LayoutSpec::createCenter() const {
+    auto grid = std::make_unique<QGridLayout>();
+    grid->setContentsMargins(padding_);
+    const LayoutItem& item = items_.front();
+    if (item.kind_ == LayoutItem::Kind::widget) grid->addWidget(item.widget_, 0, 0, Qt::AlignCenter);
+    else if (item.kind_ == LayoutItem::Kind::nested)
+        grid->addLayout(item.nested_->createLayout().release(), 0, 0, Qt::AlignCenter);
+    else throw std::logic_error("Center takes a widget or a layout");
+    return grid;
+}
+
+std::unique_ptr<QLayout> LayoutSpec::createBox() const {
     // A row mirrors itself in a right-to-left widget.
     std::unique_ptr<QBoxLayout> box;
     if (direction_ == Direction::column) box = std::make_unique<QVBoxLayout>();

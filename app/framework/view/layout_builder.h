@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QtCore/QMargins>
+#include <QtCore/QString>
 #include <QtCore/qnamespace.h>
+#include <concepts>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QLayout;
@@ -11,17 +14,19 @@ class QWidget;
 
 namespace tarvo {
 
-// Screen code states its layout as the tree it draws:
+// Screen code states its layout as the tree it draws; no view builds a layout by hand:
 //
 //     Column{ header_ = new AppPageHeader,
-//             Row{ title_, Stretch{}, Flex{1, search_} }.spacing(8),
-//             Flex{1, body_ = new QStackedWidget} }.padding(16).attachTo(this);
+//             Key{u"toolbar"_s, Row{ title_, Stretch{}, Flex{1, search_} }.spacing(AppSpace::s8)},
+//             Grid{{nameLabel, nameField}, {Span{2, note}}}.spacing(AppSpace::s12, AppSpace::s8),
+//             Flex{1, body_ = new QStackedWidget} }.padding(AppSpace::s16).attachTo(this);
 //
 // Padding and spacing are zero unless given.
 
 class LayoutSpec;
 struct Flex;
 struct Align;
+struct Key;
 
 // Spare room along a Row or Column, shared among stretches and flexed items by factor.
 struct Stretch {
@@ -42,6 +47,7 @@ public:
     LayoutItem(Space space);
     LayoutItem(const Flex& flex);
     LayoutItem(const Align& align);
+    LayoutItem(const Key& key);
 
 private:
     friend class LayoutSpec;
@@ -61,10 +67,37 @@ struct Flex {
     LayoutItem item;
 };
 
-// Places a widget or nested layout within the room its Row or Column gives it.
+// Places a widget or nested layout within the room its Row, Column or Grid cell gives it.
 struct Align {
     Qt::Alignment alignment;
     LayoutItem item;
+};
+
+// Names a widget, or a nested layout, by its element key (its object name), so tests and styles find
+// it. A keyed layout becomes a plain widget of that name holding the layout.
+struct Key {
+    QString name;
+    LayoutItem item;
+};
+
+// A Grid cell spread over several columns.
+struct Span {
+    int columns;
+    LayoutItem item;
+};
+
+// One cell of a Grid row: anything a Column holds but a Flex, or a Span.
+class GridCell {
+public:
+    template <typename T>
+        requires std::constructible_from<LayoutItem, T>
+    GridCell(T&& item) : item_(std::forward<T>(item)) {}
+    GridCell(const Span& span) : item_(span.item), columns_(span.columns) {}
+
+private:
+    friend class LayoutSpec;
+    LayoutItem item_;
+    int columns_ = 1;
 };
 
 // What Column, Row and Wrap have in common: the items and how the layout holding them is set up.
@@ -78,15 +111,24 @@ public:
     QWidget* build(QWidget* parent = nullptr) const;
 
 protected:
-    enum class Direction { column, row, wrap };
+    enum class Direction { column, row, wrap, grid, center };
     LayoutSpec(Direction direction, std::initializer_list<LayoutItem> items);
+    explicit LayoutSpec(std::initializer_list<std::initializer_list<GridCell>> rows);
 
     Direction direction_;
     std::vector<LayoutItem> items_;
+    std::vector<std::vector<GridCell>> rows_;  // a Grid's
+    std::vector<std::pair<int, int>> columnStretches_;
     QMargins padding_;
     int spacing_ = 0;
     int lineSpacing_ = 0;
     Qt::Alignment alignment_;
+
+private:
+    std::unique_ptr<QLayout> createWrap() const;
+    std::unique_ptr<QLayout> createGrid() const;
+    std::unique_ptr<QLayout> createCenter() const;
+    std::unique_ptr<QLayout> createBox() const;
 };
 
 // The chainable settings; each returns an adjusted copy, so a layout can be described in one expression.
@@ -146,6 +188,33 @@ public:
         copy.lineSpacing_ = betweenLines;
         return copy;
     }
+};
+
+// Rows of cells in columns, each row in reading order (mirrored in a right-to-left widget). A row may be
+// shorter than others; a Span covers several columns.
+class Grid : public LayoutBuilder<Grid> {
+public:
+    Grid(std::initializer_list<std::initializer_list<GridCell>> rows) : LayoutBuilder(rows) {}
+
+    using LayoutBuilder::spacing;
+    Grid spacing(int betweenColumns, int betweenRows) const {
+        Grid copy = *this;
+        copy.spacing_ = betweenColumns;
+        copy.lineSpacing_ = betweenRows;
+        return copy;
+    }
+    // Gives a column `factor` shares of the spare width.
+    Grid stretchColumn(int column, int factor = 1) const {
+        Grid copy = *this;
+        copy.columnStretches_.emplace_back(column, factor);
+        return copy;
+    }
+};
+
+// One widget or layout, centred in all the room it is given.
+class Center : public LayoutBuilder<Center> {
+public:
+    Center(LayoutItem item) : LayoutBuilder(Direction::center, {std::move(item)}) {}
 };
 
 }  // namespace tarvo

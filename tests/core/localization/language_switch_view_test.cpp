@@ -28,8 +28,8 @@ class CourierForm : public View {
 public:
     CourierForm() {
         auto* layout = new QVBoxLayout(this);
-        layout->addWidget(title_ = withKey(new QLabel, u"title"_qs));
-        layout->addWidget(withKey(new QLineEdit, u"name"_qs));
+        layout->addWidget(title_ = withKey(new QLabel, u"title"_s));
+        layout->addWidget(withKey(new QLineEdit, u"name"_s));
         retranslateUi();
     }
 
@@ -45,7 +45,7 @@ protected:
     void TearDown() override {
         container_.reset();
         BusinessTerms::setSeller(false);
-        AppLocaleRegistry::update(u"ar"_qs);
+        AppLocaleRegistry::update(u"ar"_s);
         QApplication::setLayoutDirection(Qt::LeftToRight);
     }
 
@@ -53,7 +53,7 @@ protected:
 
 private:
     QTemporaryDir dir_;
-    PreferenceStore store_{dir_.filePath(u"preferences.sqlite"_qs)};
+    PreferenceStore store_{dir_.filePath(u"preferences.sqlite"_s)};
     std::unique_ptr<ProviderContainer> container_ = std::make_unique<ProviderContainer>(
         std::vector{localeProvider.overrideWith([this] { return std::make_unique<LocaleNotifier>(store_); })});
 };
@@ -79,17 +79,17 @@ TEST_F(LanguageSwitchViewTest, LanguageAndSellerSwitchesRelabelAnOpenFormAndKeep
     locale();  // the language state exists before the form, as in the application
     CourierForm form;
     form.show();
-    auto* field = findByKey<QLineEdit>(&form, u"name"_qs);
-    auto* title = findByKey<QLabel>(&form, u"title"_qs);
-    typeText(field, u"أحمد Ahmed"_qs);
-    ASSERT_EQ(title->text(), u"اسم المندوب"_qs);
+    auto* field = findByKey<QLineEdit>(&form, u"name"_s);
+    auto* title = findByKey<QLabel>(&form, u"title"_s);
+    typeText(field, u"أحمد Ahmed"_s);
+    ASSERT_EQ(title->text(), u"اسم المندوب"_s);
 
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
         step.change(locale());
-        EXPECT_EQ(findByKey<QLabel>(&form, u"title"_qs), title) << "the form was rebuilt";
+        EXPECT_EQ(findByKey<QLabel>(&form, u"title"_s), title) << "the form was rebuilt";
         EXPECT_EQ(title->text(), QString::fromUtf8(step.title));
         EXPECT_EQ(form.layoutDirection(), step.direction);
-        EXPECT_EQ(field->text(), u"أحمد Ahmed"_qs);
+        EXPECT_EQ(field->text(), u"أحمد Ahmed"_s);
     }
 }

@@ -28,7 +28,7 @@ protected:
     // As after a restart: no language state yet, Arabic everywhere.
     void restart() {
         container_.reset();
-        AppLocaleRegistry::update(u"ar"_qs);
+        AppLocaleRegistry::update(u"ar"_s);
         QApplication::setLayoutDirection(Qt::LeftToRight);
     }
 
@@ -53,7 +53,7 @@ protected:
 
 private:
     QTemporaryDir dir_;
-    PreferenceStore store_{dir_.filePath(u"preferences.sqlite"_qs)};
+    PreferenceStore store_{dir_.filePath(u"preferences.sqlite"_s)};
     std::unique_ptr<ProviderContainer> container_;
 };
 
@@ -67,21 +67,21 @@ TEST_F(LocaleNotifierTest, StartsInArabicAndThenShowsAValidStoredChoice) {
     };
     const Case cases[] = {
         {"nothing stored", std::nullopt, "ar"},
-        {"English", u"en"_qs, "en"},
-        {"trimmed and lower-cased", u" EN "_qs, "en"},
-        {"Arabic", u"ar"_qs, "ar"},
-        {"another language is ignored", u"fr"_qs, "ar"},
-        {"a regional English code is no stored choice", u"en_US"_qs, "ar"},
+        {"English", u"en"_s, "en"},
+        {"trimmed and lower-cased", u" EN "_s, "en"},
+        {"Arabic", u"ar"_s, "ar"},
+        {"another language is ignored", u"fr"_s, "ar"},
+        {"a regional English code is no stored choice", u"en_US"_s, "ar"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         restart();
-        if (c.stored) ASSERT_TRUE(store().setString(u"tarvo.locale"_qs, *c.stored));
-        else ASSERT_TRUE(store().remove(u"tarvo.locale"_qs));
-        AppLocaleRegistry::update(u"en"_qs);
+        if (c.stored) ASSERT_TRUE(store().setString(u"tarvo.locale"_s, *c.stored));
+        else ASSERT_TRUE(store().remove(u"tarvo.locale"_s));
+        AppLocaleRegistry::update(u"en"_s);
 
-        EXPECT_EQ(language(), u"ar"_qs);
-        EXPECT_EQ(AppLocaleRegistry::code(), u"ar"_qs);
+        EXPECT_EQ(language(), u"ar"_s);
+        EXPECT_EQ(AppLocaleRegistry::code(), u"ar"_s);
         drainPostedWork();
         EXPECT_EQ(language(), QString(c.language));
         EXPECT_EQ(AppLocaleRegistry::code(), QString(c.language));
@@ -101,12 +101,12 @@ TEST_F(LocaleNotifierTest, AChoiceMadeBeforeTheStoredOneIsReadWins) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         restart();
-        ASSERT_TRUE(store().setString(u"tarvo.locale"_qs, c.stored));
+        ASSERT_TRUE(store().setString(u"tarvo.locale"_s, c.stored));
         notifier().setLocale(c.chosen);
         drainPostedWork();
         EXPECT_EQ(language(), QString(c.language));
         EXPECT_EQ(AppLocaleRegistry::code(), QString(c.language));
-        EXPECT_EQ(store().getString(u"tarvo.locale"_qs), QString(c.language));
+        EXPECT_EQ(store().getString(u"tarvo.locale"_s), QString(c.language));
     }
 }
 
@@ -120,7 +120,7 @@ TEST_F(LocaleNotifierTest, EveryLocaleBecomesArabicOrEnglishAndIsStored) {
     const Case cases[] = {
         {"English", QLocale(QLocale::English), "en", Qt::LeftToRight},
         {"British English", QLocale(QLocale::English, QLocale::UnitedKingdom), "en", Qt::LeftToRight},
-        {"upper-case code", QLocale(u"EN"_qs), "en", Qt::LeftToRight},
+        {"upper-case code", QLocale(u"EN"_s), "en", Qt::LeftToRight},
         {"Arabic", QLocale(QLocale::Arabic, QLocale::SaudiArabia), "ar", Qt::RightToLeft},
         {"French", QLocale(QLocale::French), "ar", Qt::RightToLeft},
     };
@@ -133,7 +133,7 @@ TEST_F(LocaleNotifierTest, EveryLocaleBecomesArabicOrEnglishAndIsStored) {
         notifier().setLocale(c.locale);
         EXPECT_EQ(language(), QString(c.language));
         EXPECT_EQ(AppLocaleRegistry::code(), QString(c.language));
-        EXPECT_EQ(store().getString(u"tarvo.locale"_qs), QString(c.language));
+        EXPECT_EQ(store().getString(u"tarvo.locale"_s), QString(c.language));
         EXPECT_EQ(QApplication::layoutDirection(), c.direction);
     }
 }
@@ -147,14 +147,14 @@ TEST_F(LocaleNotifierTest, TogglingSwitchesTheLanguageAndAnEqualChoiceNotifiesNo
     notifier().setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     notifier().toggleLocale();
     notifier().setLocale(QLocale(QLocale::German));
-    EXPECT_EQ(heard, (std::vector<QString>{u"en"_qs, u"ar"_qs}));
-    EXPECT_EQ(store().getString(u"tarvo.locale"_qs), u"ar"_qs);
+    EXPECT_EQ(heard, (std::vector<QString>{u"en"_s, u"ar"_s}));
+    EXPECT_EQ(store().getString(u"tarvo.locale"_s), u"ar"_s);
 }
 
 TEST_F(LocaleNotifierTest, AStateGoneBeforeTheStoredChoiceIsReadIsLeftAlone) {
-    ASSERT_TRUE(store().setString(u"tarvo.locale"_qs, u"en"_qs));
-    EXPECT_EQ(language(), u"ar"_qs);
+    ASSERT_TRUE(store().setString(u"tarvo.locale"_s, u"en"_s));
+    EXPECT_EQ(language(), u"ar"_s);
     restart();  // the container ends while the read is pending
     drainPostedWork();
-    EXPECT_EQ(AppLocaleRegistry::code(), u"ar"_qs);
+    EXPECT_EQ(AppLocaleRegistry::code(), u"ar"_s);
 }

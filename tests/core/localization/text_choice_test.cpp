@@ -18,7 +18,7 @@ namespace {
 class TextChoiceTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        AppLocaleRegistry::update(u"ar"_qs);
+        AppLocaleRegistry::update(u"ar"_s);
         BusinessTerms::setSeller(false);
     }
 };
@@ -40,7 +40,7 @@ TEST_F(TextChoiceTest, TheRegistryKnowsOnlyArabicAndEnglishAndChoosesByIt) {
         EXPECT_EQ(AppLocaleRegistry::code(), QString(c.code));
         const bool english = QString(c.code) == u"en";
         EXPECT_EQ(AppLocaleRegistry::isEn(), english);
-        EXPECT_EQ(AppLocaleRegistry::tr("الشحنات", "Shipments"), english ? u"Shipments"_qs : u"الشحنات"_qs);
+        EXPECT_EQ(AppLocaleRegistry::tr("الشحنات", "Shipments"), english ? u"Shipments"_s : u"الشحنات"_s);
         EXPECT_EQ(trText("الشحنات", "Shipments"), AppLocaleRegistry::tr("الشحنات", "Shipments"));
         EXPECT_EQ(AppLocalizationContext().isEn(), english);
     }
@@ -48,19 +48,19 @@ TEST_F(TextChoiceTest, TheRegistryKnowsOnlyArabicAndEnglishAndChoosesByIt) {
 
 TEST_F(TextChoiceTest, AViewsChoiceFollowsItsLocalizationsAndNoneMeansArabic) {
     EXPECT_FALSE(AppLocalizationContext(nullptr).isEn());
-    EXPECT_EQ(AppLocalizationContext(nullptr).tr("المندوب", "Courier"), u"المندوب"_qs);
-    const AppLocalizationContext english(&lookupAppLocalizations(u"en"_qs));
-    const AppLocalizationContext arabic(&lookupAppLocalizations(u"ar"_qs));
+    EXPECT_EQ(AppLocalizationContext(nullptr).tr("المندوب", "Courier"), u"المندوب"_s);
+    const AppLocalizationContext english(&lookupAppLocalizations(u"en"_s));
+    const AppLocalizationContext arabic(&lookupAppLocalizations(u"ar"_s));
     EXPECT_TRUE(english.isEn());
     EXPECT_FALSE(arabic.isEn());
-    EXPECT_EQ(english.tr("المندوب", "Courier"), u"Courier"_qs);
+    EXPECT_EQ(english.tr("المندوب", "Courier"), u"Courier"_s);
 
     BusinessTerms::setSeller(true);  // both choices pass through the business wording
-    EXPECT_EQ(english.tr("المندوب", "Courier"), u"Carrier"_qs);
-    EXPECT_EQ(arabic.tr("المندوب", "Courier"), u"شركة الشحن"_qs);
-    AppLocaleRegistry::update(u"en"_qs);
-    EXPECT_EQ(AppLocaleRegistry::tr("المندوب", "Courier"), u"Carrier"_qs);
-    EXPECT_EQ(trText("المندوب", "Courier"), u"Carrier"_qs);
+    EXPECT_EQ(english.tr("المندوب", "Courier"), u"Carrier"_s);
+    EXPECT_EQ(arabic.tr("المندوب", "Courier"), u"شركة الشحن"_s);
+    AppLocaleRegistry::update(u"en"_s);
+    EXPECT_EQ(AppLocaleRegistry::tr("المندوب", "Courier"), u"Carrier"_s);
+    EXPECT_EQ(trText("المندوب", "Courier"), u"Carrier"_s);
 }
 
 TEST_F(TextChoiceTest, LocalizationsExistOnlyForArabicAndEnglish) {

@@ -12,26 +12,26 @@ TEST(AppReleaseVersion, ParsesTheAcceptedShapesAndRefusesTheRest) {
         std::optional<QString> expected;  // text form, nothing when refused
     };
     const Case cases[] = {
-        {"1.2.3", {}, u"1.2.3+0"_qs},
-        {"  v1.2.3 ", {}, u"1.2.3+0"_qs},
-        {"1.2.3-beta+7", {}, u"1.2.3+7"_qs},
-        {"1.2.3+7-rc", {}, u"1.2.3+7"_qs},
-        {"1.2.50+96", {}, u"1.2.50+96"_qs},
-        {"1.2.3+7", u"95"_qs, u"1.2.3+95"_qs},          // a readable build value wins over the text
-        {"1.2.3+7", u" 95 "_qs, u"1.2.3+95"_qs},
-        {"1.2.3+7", u""_qs, u"1.2.3+7"_qs},             // an unreadable one leaves the text's build
-        {"1.2.3+7", u"abc"_qs, u"1.2.3+7"_qs},
-        {"1.2.3+7", u"-3"_qs, u"1.2.3+7"_qs},
-        {"1.2.3+7", u"9.5"_qs, u"1.2.3+7"_qs},
-        {"1.2.3+x", {}, u"1.2.3+0"_qs},
-        {"1.2.3-beta", u"4"_qs, u"1.2.3+4"_qs},
+        {"1.2.3", {}, u"1.2.3+0"_s},
+        {"  v1.2.3 ", {}, u"1.2.3+0"_s},
+        {"1.2.3-beta+7", {}, u"1.2.3+7"_s},
+        {"1.2.3+7-rc", {}, u"1.2.3+7"_s},
+        {"1.2.50+96", {}, u"1.2.50+96"_s},
+        {"1.2.3+7", u"95"_s, u"1.2.3+95"_s},          // a readable build value wins over the text
+        {"1.2.3+7", u" 95 "_s, u"1.2.3+95"_s},
+        {"1.2.3+7", u""_s, u"1.2.3+7"_s},             // an unreadable one leaves the text's build
+        {"1.2.3+7", u"abc"_s, u"1.2.3+7"_s},
+        {"1.2.3+7", u"-3"_s, u"1.2.3+7"_s},
+        {"1.2.3+7", u"9.5"_s, u"1.2.3+7"_s},
+        {"1.2.3+x", {}, u"1.2.3+0"_s},
+        {"1.2.3-beta", u"4"_s, u"1.2.3+4"_s},
         {"1.2", {}, std::nullopt},
         {"1.2.3.4", {}, std::nullopt},
         {"V1.2.3", {}, std::nullopt},
         {"vv1.2.3", {}, std::nullopt},
         {"1.2.x", {}, std::nullopt},
         {"1..3", {}, std::nullopt},
-        {"", u"5"_qs, std::nullopt},
+        {"", u"5"_s, std::nullopt},
         {"   ", {}, std::nullopt},
         {"99999999999.0.0", {}, std::nullopt},
         {"\xd9\xa1.2.3", {}, std::nullopt},  // an Arabic-Indic digit is not a release number
@@ -39,7 +39,7 @@ TEST(AppReleaseVersion, ParsesTheAcceptedShapesAndRefusesTheRest) {
     for (const Case& c : cases) {
         const auto parsed = AppReleaseVersion::tryParse(QString::fromUtf8(c.text), c.build);
         const std::optional<QString> shown = parsed ? std::optional(parsed->toString()) : std::nullopt;
-        EXPECT_EQ(shown, c.expected) << c.text << " build " << c.build.value_or(u"<none>"_qs).toStdString();
+        EXPECT_EQ(shown, c.expected) << c.text << " build " << c.build.value_or(u"<none>"_s).toStdString();
     }
 }
 

@@ -20,9 +20,9 @@ AppUpdateInfo release(bool mandatory) {
     AppUpdateInfo info;
     info.updateAvailable = true;
     info.isMandatory = mandatory;
-    info.latestVersion = u"1.2.51"_qs;
+    info.latestVersion = u"1.2.51"_s;
     info.latestBuild = 4;
-    info.downloadUrl = u"https://example.com/setup.exe"_qs;
+    info.downloadUrl = u"https://example.com/setup.exe"_s;
     return info;
 }
 
@@ -56,7 +56,7 @@ protected:
         };
         channel.retryPause = 1ms;
         channel.attempts = attempts;
-        return std::make_unique<UpdateChecker>(new QLabel(u"page"_qs), std::move(channel));
+        return std::make_unique<UpdateChecker>(new QLabel(u"page"_s), std::move(channel));
     }
 
     test::Gate opened;
@@ -80,12 +80,12 @@ protected:
 
 TEST_F(AppUpdateCheckerTest, ChecksAfterTheFirstFrameAndOffersTheRelease) {
     auto checker = makeChecker();
-    EXPECT_EQ(checker->findChild<QLabel*>()->text(), u"page"_qs);
+    EXPECT_EQ(checker->findChild<QLabel*>()->text(), u"page"_s);
     ASSERT_TRUE(waitUntil([&] { return !dialogs.isEmpty(); }));
     EXPECT_EQ(checks, 1);
     ASSERT_EQ(dialogs.size(), 1);
     EXPECT_EQ(dialogs[0], release(false));
-    EXPECT_EQ(checker->lastOfferedKey(), u"1.2.51+4"_qs);
+    EXPECT_EQ(checker->lastOfferedKey(), u"1.2.51+4"_s);
 }
 
 TEST_F(AppUpdateCheckerTest, OffersAReleaseOnceUnlessItIsMandatory) {
@@ -126,7 +126,7 @@ TEST_F(AppUpdateCheckerTest, WaitsForTheNavigatorWhileItIsNotReady) {
     asksBeforeReady = 3;
     auto checker = makeChecker();
     ASSERT_TRUE(waitUntil([&] { return !dialogs.isEmpty(); }));
-    EXPECT_EQ(checker->lastOfferedKey(), u"1.2.51+4"_qs);
+    EXPECT_EQ(checker->lastOfferedKey(), u"1.2.51+4"_s);
     EXPECT_EQ(dialogs.size(), 1);
 }
 
@@ -141,7 +141,7 @@ TEST_F(AppUpdateCheckerTest, AnOfferThatNeverFoundTheNavigatorIsTriedAgainOnTheN
     navigatorAsks = 0;
     returnToForeground();
     ASSERT_TRUE(waitUntil([&] { return !dialogs.isEmpty(); }));
-    EXPECT_EQ(checker->lastOfferedKey(), u"1.2.51+4"_qs);
+    EXPECT_EQ(checker->lastOfferedKey(), u"1.2.51+4"_s);
 }
 
 TEST_F(AppUpdateCheckerTest, ACheckerClosedDuringItsCheckOffersNothing) {

@@ -19,7 +19,7 @@ AppUpdateInfo availableRelease(const char* version) {
     info.updateAvailable = true;
     info.latestVersion = QString::fromUtf8(version);
     info.latestBuild = 1;
-    info.downloadUrl = u"https://example.com/setup.exe"_qs;
+    info.downloadUrl = u"https://example.com/setup.exe"_s;
     return info;
 }
 
@@ -59,7 +59,7 @@ TEST(AppUpdateNotifier, ACheckThatFailsLeavesItsErrorAndReportsAFailedCheck) {
     EXPECT_TRUE(result.checkFailed());
     const auto& state = container->read(appUpdateProvider);
     EXPECT_TRUE(state.hasError());
-    EXPECT_EQ(state.errorMessage(), u"check broke"_qs);
+    EXPECT_EQ(state.errorMessage(), u"check broke"_s);
 }
 
 TEST(AppUpdateNotifier, ChecksAgainEveryPeriodWhileItLives) {

@@ -1,8 +1,12 @@
 #include "core/router/app_routes.h"
+#include "core/router/pending_screens.h"
+#include "core/router/screen_registration.h"
 #include "core/router/screen_request.h"
 #include "features/branches/data/models/branch_workspace_tab.h"
 #include "features/shipment/data/models/shipment_query.h"
 #include "framework/routing/app_router.h"
+#include "framework/state/provider.h"
+#include "framework/state/root_container.h"
 #include "support/qt_printers.h"
 #include "support/wait_until.h"
 
@@ -47,237 +51,255 @@ protected:
     AppRouter router;
 };
 
+// The pair a shell page shows now: its fixed title, or the one its provider works out.
+TitlePair titleOf(const ScreenRequest& request) {
+    return request.title->live ? rootContainer().read(*request.title->live) : request.title->fixed;
+}
+
+// The full patterns of the routes that build a page.
+QStringList pagePatterns(const std::vector<Route>& routes, const QString& parent = {}) {
+    QStringList patterns;
+    for (const Route& route : routes) {
+        const QString path = route.path.startsWith(u'/') ? route.path
+                             : parent.endsWith(u'/')    ? parent + route.path
+                                                        : parent + u'/' + route.path;
+        if (route.builder) patterns << path;
+        patterns << pagePatterns(route.children, path);
+    }
+    return patterns;
+}
+
 struct RouteCase {
     QString location;
-    Screen screen;
+    QString screen;
     PageKind kind;
     PageFrame frame;
     QString titleAr;  // empty: no title
     QString titleEn;
-    QString arguments;  // ScreenArguments::describe(), joined by "; "
+    QString arguments;  // the argument lines, joined by "; "
 };
 
 const RouteCase routeCases[] = {
-    {"/", Screen::LandingPage, standard, bareFrame, {}, {}, ""},
-    {"/tracking?awb=AWB-1", Screen::TrackingScreen, standard, bareFrame, {}, {}, R"(awb: "AWB-1"; embedded: false)"},
-    {"/tracking", Screen::TrackingScreen, standard, bareFrame, {}, {}, "awb: none; embedded: false"},
-    {"/complaint", Screen::ComplaintPortalScreen, standard, bareFrame, {}, {}, ""},
-    {"/login", Screen::LoginScreen, standard, bareFrame, {}, {}, ""},
-    {"/privacy", Screen::LegalScreen, standard, bareFrame, {}, {}, R"(document: "privacy")"},
-    {"/terms", Screen::LegalScreen, standard, bareFrame, {}, {}, R"(document: "terms")"},
-    {"/account-deletion", Screen::AccountDeletionScreen, standard, bareFrame, {}, {}, ""},
-    {"/reset-password", Screen::ResetPasswordScreen, standard, bareFrame, {}, {}, ""},
-    {"/mobile/reset-password/merchant", Screen::ResetPasswordScreen, standard, bareFrame, {}, {}, ""},
-    {"/courier-only", Screen::CourierAccessDeniedScreen, standard, bareFrame, {}, {}, ""},
-    {"/courier-approval?submitted=1", Screen::CourierApprovalScreen, standard, bareFrame, {}, {}, "submitted: true"},
-    {"/courier-approval?submitted=true", Screen::CourierApprovalScreen, standard, bareFrame, {}, {}, "submitted: false"},
-    {"/register", Screen::RegisterScreen, standard, bareFrame, {}, {}, ""},
-    {"/start-company", Screen::LaravelCompanyRegistrationScreen, standard, bareFrame, {}, {}, ""},
-    {"/app-access-denied", Screen::VariantAccessDeniedScreen, standard, bareFrame, {}, {}, ""},
-    {"/customer", Screen::CustomerPortalScreen, standard, bareFrame, {}, {}, ""},
-    {"/employee", Screen::EmployeeHomeScreen, standard, bareFrame, {}, {}, ""},
-    {"/developers", Screen::DeveloperDocumentationScreen, instant, bareFrame, {}, {}, "section: none; embedded: false"},
-    {"/developers#webhooks", Screen::DeveloperDocumentationScreen, instant, bareFrame, {}, {},
+    {"/", "LandingPage", standard, bareFrame, {}, {}, ""},
+    {"/tracking?awb=AWB-1", "TrackingScreen", standard, bareFrame, {}, {}, R"(awb: "AWB-1"; embedded: false)"},
+    {"/tracking", "TrackingScreen", standard, bareFrame, {}, {}, "awb: none; embedded: false"},
+    {"/complaint", "ComplaintPortalScreen", standard, bareFrame, {}, {}, ""},
+    {"/login", "LoginScreen", standard, bareFrame, {}, {}, ""},
+    {"/privacy", "LegalScreen", standard, bareFrame, {}, {}, R"(document: "privacy")"},
+    {"/terms", "LegalScreen", standard, bareFrame, {}, {}, R"(document: "terms")"},
+    {"/account-deletion", "AccountDeletionScreen", standard, bareFrame, {}, {}, ""},
+    {"/reset-password", "ResetPasswordScreen", standard, bareFrame, {}, {}, ""},
+    {"/mobile/reset-password/merchant", "ResetPasswordScreen", standard, bareFrame, {}, {}, ""},
+    {"/courier-only", "CourierAccessDeniedScreen", standard, bareFrame, {}, {}, ""},
+    {"/courier-approval?submitted=1", "CourierApprovalScreen", standard, bareFrame, {}, {}, "submitted: true"},
+    {"/courier-approval?submitted=true", "CourierApprovalScreen", standard, bareFrame, {}, {}, "submitted: false"},
+    {"/register", "RegisterScreen", standard, bareFrame, {}, {}, ""},
+    {"/start-company", "LaravelCompanyRegistrationScreen", standard, bareFrame, {}, {}, ""},
+    {"/app-access-denied", "VariantAccessDeniedScreen", standard, bareFrame, {}, {}, ""},
+    {"/customer", "CustomerPortalScreen", standard, bareFrame, {}, {}, ""},
+    {"/employee", "EmployeeHomeScreen", standard, bareFrame, {}, {}, ""},
+    {"/developers", "DeveloperDocumentationScreen", instant, bareFrame, {}, {}, "section: none; embedded: false"},
+    {"/developers#webhooks", "DeveloperDocumentationScreen", instant, bareFrame, {}, {},
      R"(section: "webhooks"; embedded: false)"},
-    {"/developers?section=auth#webhooks", Screen::DeveloperDocumentationScreen, instant, bareFrame, {}, {},
+    {"/developers?section=auth#webhooks", "DeveloperDocumentationScreen", instant, bareFrame, {}, {},
      R"(section: "auth"; embedded: false)"},
-    {"/developers/orders", Screen::DeveloperDocumentationScreen, instant, bareFrame, {}, {},
+    {"/developers/orders", "DeveloperDocumentationScreen", instant, bareFrame, {}, {},
      R"(section: "orders"; embedded: false)"},
-    {"/apps", Screen::AppsDistributionScreen, instant, bareFrame, {}, {}, "flag: false"},
-    {"/training", Screen::TrainingLibraryScreen, instant, bareFrame, {}, {}, ""},
-    {"/dashboard", Screen::LabAwareDashboard, instant, shellFrame, "نظرة عامة", "Overview", ""},
-    {"/labs", Screen::LabsScreen, instant, shellFrame, "مختبر ترفو", "Tarvo Lab", ""},
-    {"/zones", Screen::ZoneManagementScreen, standard, shellFrame, "أسعار الشحن والمناطق", "Shipping Zones & Tariffs", ""},
-    {"/branches", Screen::BranchDirectoryScreen, instant, shellFrame, "الفروع", "Branches & Hubs", ""},
-    {"/branches/7/shipments", Screen::BranchWorkspaceShell, instant, shellFrame, "مساحة عمل الفرع",
+    {"/apps", "AppsDistributionScreen", instant, bareFrame, {}, {}, "flag: false"},
+    {"/training", "TrainingLibraryScreen", instant, bareFrame, {}, {}, ""},
+    {"/dashboard", "LabAwareDashboard", instant, shellFrame, "نظرة عامة", "Overview", ""},
+    {"/labs", "LabsScreen", instant, shellFrame, "مختبر ترفو", "Tarvo Lab", ""},
+    {"/zones", "ZoneManagementScreen", standard, shellFrame, "أسعار الشحن والمناطق", "Shipping Zones & Tariffs", ""},
+    {"/branches", "BranchDirectoryScreen", instant, shellFrame, "الفروع", "Branches & Hubs", ""},
+    {"/branches/7/shipments", "BranchWorkspaceShell", instant, shellFrame, "مساحة عمل الفرع",
      "Branch Workspace", "branchId: 7; tab: tarvo::BranchWorkspaceTab"},
-    {"/branches/abc/overview", Screen::BranchWorkspaceShell, instant, shellFrame, "مساحة عمل الفرع",
+    {"/branches/abc/overview", "BranchWorkspaceShell", instant, shellFrame, "مساحة عمل الفرع",
      "Branch Workspace", "branchId: none; tab: tarvo::BranchWorkspaceTab"},
-    {"/branches/7/nothing", Screen::BranchTabNotFoundScreen, instant, shellFrame, "التبويب غير صالح", "Invalid Tab",
+    {"/branches/7/nothing", "BranchTabNotFoundScreen", instant, shellFrame, "التبويب غير صالح", "Invalid Tab",
      R"(branchId: 7; tab: "nothing")"},
-    {"/shipments", Screen::ShipmentManagementScreen, instant, shellFrame, "الشحنات", "Shipments", "initialQuery: none"},
-    {"/shipments?q=cairo", Screen::ShipmentManagementScreen, instant, shellFrame, "الشحنات", "Shipments",
+    {"/shipments", "ShipmentManagementScreen", instant, shellFrame, "الشحنات", "Shipments", "initialQuery: none"},
+    {"/shipments?q=cairo", "ShipmentManagementScreen", instant, shellFrame, "الشحنات", "Shipments",
      "initialQuery: tarvo::ShipmentQuery"},
-    {"/shipments/deleted", Screen::DeletedShipmentsScreen, instant, shellFrame, "محذوفات الشحنات",
+    {"/shipments/deleted", "DeletedShipmentsScreen", instant, shellFrame, "محذوفات الشحنات",
      "Archived Shipments", ""},
-    {"/shipments/S-42", Screen::ShipmentDetailsScreen, instant, bareFrame, {}, {}, R"(shipmentId: "S-42")"},
-    {"/merchant-portal", Screen::MerchantPortalScreen, instant, shellFrame, "بوابة التاجر", "Merchant Portal", ""},
-    {"/merchant/returns", Screen::MerchantReturnsScreen, standard, shellFrame, "مرتجعاتي", "My Returns", ""},
-    {"/merchant/returns/r9", Screen::MerchantReturnDetailScreen, standard, shellFrame, "تفاصيل المرتجع",
+    {"/shipments/S-42", "ShipmentDetailsScreen", instant, bareFrame, {}, {}, R"(shipmentId: "S-42")"},
+    {"/merchant-portal", "MerchantPortalScreen", instant, shellFrame, "بوابة التاجر", "Merchant Portal", ""},
+    {"/merchant/returns", "MerchantReturnsScreen", standard, shellFrame, "مرتجعاتي", "My Returns", ""},
+    {"/merchant/returns/r9", "MerchantReturnDetailScreen", standard, shellFrame, "تفاصيل المرتجع",
      "Return Details", R"(returnId: "r9")"},
-    {"/merchant/invoices", Screen::MerchantInvoiceListScreen, standard, shellFrame, "فواتيري ومستحقاتي",
+    {"/merchant/invoices", "MerchantInvoiceListScreen", standard, shellFrame, "فواتيري ومستحقاتي",
      "Invoices & Payouts", "stateFilter: none; merchantView: true; embedded: false"},
-    {"/merchant/invoices/inv-3", Screen::MerchantInvoiceDetailScreen, standard, bareFrame, {}, {},
+    {"/merchant/invoices/inv-3", "MerchantInvoiceDetailScreen", standard, bareFrame, {}, {},
      R"(invoiceId: "inv-3"; merchantView: true)"},
-    {"/merchant/ecommerce", Screen::EcommerceIntegrationsScreen, standard, shellFrame, "متاجر إلكترونية",
+    {"/merchant/ecommerce", "EcommerceIntegrationsScreen", standard, shellFrame, "متاجر إلكترونية",
      "E-Commerce Stores", ""},
-    {"/merchant/fulfillment/products", Screen::MerchantInventoryScreen, standard, shellFrame, "منتجاتي ومخزوني",
+    {"/merchant/fulfillment/products", "MerchantInventoryScreen", standard, shellFrame, "منتجاتي ومخزوني",
      "Fulfillment Inventory", ""},
-    {"/merchant/fulfillment/inbound", Screen::MerchantInboundScreen, standard, shellFrame, "توريد بضاعة للمخزن",
+    {"/merchant/fulfillment/inbound", "MerchantInboundScreen", standard, shellFrame, "توريد بضاعة للمخزن",
      "Inbound Stock", ""},
-    {"/merchant/fulfillment/orders", Screen::MerchantFulfillmentOrdersScreen, standard, shellFrame,
+    {"/merchant/fulfillment/orders", "MerchantFulfillmentOrdersScreen", standard, shellFrame,
      "طلبات التخزين والتغليف", "Fulfillment Orders", ""},
-    {"/create-shipment", Screen::CreateShipmentScreen, standard, shellFrame, "إنشاء شحنة", "Create Shipment", ""},
-    {"/warehouse", Screen::WarehouseDashboardScreen, instant, shellFrame, "المخزن", "Warehouse", "queuesView: false"},
-    {"/warehouse?bucket=", Screen::WarehouseDashboardScreen, instant, shellFrame, "المخزن", "Warehouse",
+    {"/create-shipment", "CreateShipmentScreen", standard, shellFrame, "إنشاء شحنة", "Create Shipment", ""},
+    {"/warehouse", "WarehouseDashboardScreen", instant, shellFrame, "المخزن", "Warehouse", "queuesView: false"},
+    {"/warehouse?bucket=", "WarehouseDashboardScreen", instant, shellFrame, "المخزن", "Warehouse",
      "queuesView: true"},
-    {"/warehouse?view=queues", Screen::WarehouseDashboardScreen, instant, shellFrame, "المخزن", "Warehouse",
+    {"/warehouse?view=queues", "WarehouseDashboardScreen", instant, shellFrame, "المخزن", "Warehouse",
      "queuesView: true"},
-    {"/warehouse?view=list", Screen::WarehouseDashboardScreen, instant, shellFrame, "المخزن", "Warehouse",
+    {"/warehouse?view=list", "WarehouseDashboardScreen", instant, shellFrame, "المخزن", "Warehouse",
      "queuesView: false"},
-    {"/warehouse/runsheets/create?hub_id=12", Screen::RunsheetCreationScreen, standard, bareFrame, {}, {}, "hubId: 12"},
-    {"/warehouse/runsheets/create?hub_id=x", Screen::RunsheetCreationScreen, standard, bareFrame, {}, {}, "hubId: none"},
-    {"/warehouse/runsheets/create", Screen::RunsheetCreationScreen, standard, bareFrame, {}, {}, "hubId: none"},
-    {"/warehouse/runsheets/55", Screen::RunsheetDetailsScreen, standard, bareFrame, {}, {}, "runsheetId: 55"},
-    {"/warehouse/runsheets/abc", Screen::RunsheetDetailsScreen, standard, bareFrame, {}, {}, "runsheetId: 0"},
-    {"/warehouse/courier-returns", Screen::CourierReturnsReceivingScreen, standard, bareFrame, {}, {}, ""},
-    {"/warehouse/hubs", Screen::HubListScreen, standard, bareFrame, {}, {}, ""},
-    {"/warehouse/couriers", Screen::CourierManagementScreen, standard, bareFrame, {}, {}, ""},
-    {"/warehouse/settlement", Screen::CashSettlementScreen, standard, bareFrame, {}, {}, ""},
-    {"/admin/dispatch", Screen::DispatchWorkspaceScreen, instant, shellFrame, "مكتب التشغيل والتوزيع",
+    {"/warehouse/runsheets/create?hub_id=12", "RunsheetCreationScreen", standard, bareFrame, {}, {}, "hubId: 12"},
+    {"/warehouse/runsheets/create?hub_id=x", "RunsheetCreationScreen", standard, bareFrame, {}, {}, "hubId: none"},
+    {"/warehouse/runsheets/create", "RunsheetCreationScreen", standard, bareFrame, {}, {}, "hubId: none"},
+    {"/warehouse/runsheets/55", "RunsheetDetailsScreen", standard, bareFrame, {}, {}, "runsheetId: 55"},
+    {"/warehouse/runsheets/abc", "RunsheetDetailsScreen", standard, bareFrame, {}, {}, "runsheetId: 0"},
+    {"/warehouse/courier-returns", "CourierReturnsReceivingScreen", standard, bareFrame, {}, {}, ""},
+    {"/warehouse/hubs", "HubListScreen", standard, bareFrame, {}, {}, ""},
+    {"/warehouse/couriers", "CourierManagementScreen", standard, bareFrame, {}, {}, ""},
+    {"/warehouse/settlement", "CashSettlementScreen", standard, bareFrame, {}, {}, ""},
+    {"/admin/dispatch", "DispatchWorkspaceScreen", instant, shellFrame, "مكتب التشغيل والتوزيع",
      "Operations & Dispatch Desk", "initialQuery: none; openOnRunsheets: false"},
-    {"/admin/dispatch?view=runsheets", Screen::DispatchWorkspaceScreen, instant, shellFrame, "مكتب التشغيل والتوزيع",
+    {"/admin/dispatch?view=runsheets", "DispatchWorkspaceScreen", instant, shellFrame, "مكتب التشغيل والتوزيع",
      "Operations & Dispatch Desk", "initialQuery: none; openOnRunsheets: true"},
-    {"/admin/dispatch?view=runsheets&q=cairo", Screen::DispatchWorkspaceScreen, instant, shellFrame,
+    {"/admin/dispatch?view=runsheets&q=cairo", "DispatchWorkspaceScreen", instant, shellFrame,
      "مكتب التشغيل والتوزيع", "Operations & Dispatch Desk",
      "initialQuery: tarvo::ShipmentQuery; openOnRunsheets: false"},
-    {"/admin/operations-flow", Screen::OperationsFlowScreen, instant, shellFrame, "سير العمليات والتدفقات المالية",
+    {"/admin/operations-flow", "OperationsFlowScreen", instant, shellFrame, "سير العمليات والتدفقات المالية",
      "Operations & Cash Flow", ""},
-    {"/admin/dispatch-targets", Screen::DispatchTargetsScreen, instant, shellFrame, "الفروع والشركات الخارجية",
+    {"/admin/dispatch-targets", "DispatchTargetsScreen", instant, shellFrame, "الفروع والشركات الخارجية",
      "Branches & External Partners", ""},
-    {"/admin/complaints", Screen::ComplaintManagementScreen, instant, shellFrame, "التذاكر والشكاوى",
+    {"/admin/complaints", "ComplaintManagementScreen", instant, shellFrame, "التذاكر والشكاوى",
      "Support & Claims", ""},
-    {"/admin/complaints/t-8", Screen::ComplaintDetailScreen, instant, shellFrame, "تفاصيل التذكرة", "Ticket Details",
+    {"/admin/complaints/t-8", "ComplaintDetailScreen", instant, shellFrame, "تفاصيل التذكرة", "Ticket Details",
      R"(ticketId: "t-8")"},
-    {"/admin/users", Screen::AdminUserManagementScreen, instant, shellFrame, "إدارة المستخدمين", "User Management", ""},
-    {"/admin/branches", Screen::BranchManagementScreen, instant, shellFrame, "إدارة الفروع", "Branch Administration",
+    {"/admin/users", "AdminUserManagementScreen", instant, shellFrame, "إدارة المستخدمين", "User Management", ""},
+    {"/admin/branches", "BranchManagementScreen", instant, shellFrame, "إدارة الفروع", "Branch Administration",
      ""},
-    {"/admin/staff-scope", Screen::StaffScopeTriageScreen, instant, shellFrame, "تصنيف نطاق التشغيل",
+    {"/admin/staff-scope", "StaffScopeTriageScreen", instant, shellFrame, "تصنيف نطاق التشغيل",
      "Staff Scope Assignment", ""},
-    {"/admin/sales-commissions", Screen::SalesCommissionScreen, standard, shellFrame, "عمولات المبيعات",
+    {"/admin/sales-commissions", "SalesCommissionScreen", standard, shellFrame, "عمولات المبيعات",
      "Sales Commissions", ""},
-    {"/platform/companies", Screen::CompanyManagementScreen, standard, shellFrame, "شركات الشحن", "Carrier Companies",
+    {"/platform/companies", "CompanyManagementScreen", standard, shellFrame, "شركات الشحن", "Carrier Companies",
      ""},
-    {"/platform/company-detail?id=c1", Screen::PlatformCompanyDetailScreen, standard, shellFrame, "تفاصيل الشركة",
+    {"/platform/company-detail?id=c1", "PlatformCompanyDetailScreen", standard, shellFrame, "تفاصيل الشركة",
      "Company Details", R"(companyId: "c1")"},
-    {"/platform/company-detail?id=", Screen::MissingCompanyIdMessage, standard, shellFrame, "تفاصيل الشركة",
+    {"/platform/company-detail?id=", "MissingCompanyIdMessage", standard, shellFrame, "تفاصيل الشركة",
      "Company Details", ""},
-    {"/platform/company-detail", Screen::MissingCompanyIdMessage, standard, shellFrame, "تفاصيل الشركة",
+    {"/platform/company-detail", "MissingCompanyIdMessage", standard, shellFrame, "تفاصيل الشركة",
      "Company Details", ""},
-    {"/platform/versions", Screen::AppVersionsManagementScreen, standard, shellFrame, "إدارة التحديثات",
+    {"/platform/versions", "AppVersionsManagementScreen", standard, shellFrame, "إدارة التحديثات",
      "App Releases & Versions", ""},
-    {"/admin/reports", Screen::AdminReportsScreen, instant, shellFrame, "تقارير التشغيل", "Operational Reports", ""},
-    {"/admin/reports/accounting", Screen::AccountingReportsScreen, instant, shellFrame, "تقارير محاسبية",
+    {"/admin/reports", "AdminReportsScreen", instant, shellFrame, "تقارير التشغيل", "Operational Reports", ""},
+    {"/admin/reports/accounting", "AccountingReportsScreen", instant, shellFrame, "تقارير محاسبية",
      "Accounting Reports", ""},
-    {"/admin/reports/hr", Screen::AdminHrReportScreen, instant, shellFrame, "تقارير الموارد البشرية", "HR Reports", ""},
-    {"/admin/reports/inventory", Screen::AdminInventoryReportScreen, instant, shellFrame, "تقارير المخزون",
+    {"/admin/reports/hr", "AdminHrReportScreen", instant, shellFrame, "تقارير الموارد البشرية", "HR Reports", ""},
+    {"/admin/reports/inventory", "AdminInventoryReportScreen", instant, shellFrame, "تقارير المخزون",
      "Inventory Reports", ""},
-    {"/admin/hr", Screen::AdminEmployeeListScreen, standard, shellFrame, "إدارة الموظفين", "Human Resources", ""},
-    {"/admin/hr/attendance", Screen::AdminAttendanceDashboard, standard, shellFrame, "حضور وانصراف",
+    {"/admin/hr", "AdminEmployeeListScreen", standard, shellFrame, "إدارة الموظفين", "Human Resources", ""},
+    {"/admin/hr/attendance", "AdminAttendanceDashboard", standard, shellFrame, "حضور وانصراف",
      "Attendance & Shifts", ""},
-    {"/admin/hr/payroll", Screen::AdminPayrollScreen, standard, shellFrame, "كشوف المرتبات", "Payroll", ""},
-    {"/admin/fulfillment/inventory", Screen::AdminInventoryScreen, standard, shellFrame, "مخزون المستودع",
+    {"/admin/hr/payroll", "AdminPayrollScreen", standard, shellFrame, "كشوف المرتبات", "Payroll", ""},
+    {"/admin/fulfillment/inventory", "AdminInventoryScreen", standard, shellFrame, "مخزون المستودع",
      "Fulfillment Inventory", ""},
-    {"/admin/fulfillment/inbound", Screen::AdminInboundReceivingScreen, standard, shellFrame, "استلام المنتجات",
+    {"/admin/fulfillment/inbound", "AdminInboundReceivingScreen", standard, shellFrame, "استلام المنتجات",
      "Inbound Receiving", ""},
-    {"/admin/fulfillment/picking-packing", Screen::AdminPickingPackingScreen, standard, shellFrame, "التجميع والتغليف",
+    {"/admin/fulfillment/picking-packing", "AdminPickingPackingScreen", standard, shellFrame, "التجميع والتغليف",
      "Picking & Packing", ""},
-    {"/admin/kpi", Screen::ExecutiveKpiScreen, standard, shellFrame, "مؤشرات الإدارة العليا", "Executive KPIs", ""},
-    {"/admin/notifications", Screen::AdminNotificationsScreen, standard, shellFrame, "الإشعارات", "Notifications", ""},
-    {"/admin/demo-leads", Screen::DemoLeadsScreen, standard, shellFrame, "طلبات العروض التجارية",
+    {"/admin/kpi", "ExecutiveKpiScreen", standard, shellFrame, "مؤشرات الإدارة العليا", "Executive KPIs", ""},
+    {"/admin/notifications", "AdminNotificationsScreen", standard, shellFrame, "الإشعارات", "Notifications", ""},
+    {"/admin/demo-leads", "DemoLeadsScreen", standard, shellFrame, "طلبات العروض التجارية",
      "Enterprise Demo Leads", ""},
-    {"/follow-up", Screen::FollowupScreen, standard, shellFrame, "متابعة الفروع", "Branch Follow-Up", ""},
-    {"/admin/returns", Screen::ReturnsManagementScreen, standard, shellFrame, "إدارة المرتجعات", "Returns Management",
+    {"/follow-up", "FollowupScreen", standard, shellFrame, "متابعة الفروع", "Branch Follow-Up", ""},
+    {"/admin/returns", "ReturnsManagementScreen", standard, shellFrame, "إدارة المرتجعات", "Returns Management",
      ""},
-    {"/admin/customer-service-center", Screen::CustomerServiceCenterScreen, instant, shellFrame, "مركز خدمة العملاء",
+    {"/admin/customer-service-center", "CustomerServiceCenterScreen", instant, shellFrame, "مركز خدمة العملاء",
      "Customer Service Center", ""},
-    {"/admin/advanced-operations", Screen::AdvancedOperationsScreen, instant, shellFrame, "التشغيل المتقدم",
+    {"/admin/advanced-operations", "AdvancedOperationsScreen", instant, shellFrame, "التشغيل المتقدم",
      "Advanced Operations", ""},
-    {"/admin/ledger", Screen::AccountingLedgerScreen, standard, shellFrame, "المحاسبة المتقدمة", "General Ledger", ""},
-    {"/admin/audit-security", Screen::AuditSecurityScreen, standard, shellFrame, "الأمان وسجل التعديلات",
+    {"/admin/ledger", "AccountingLedgerScreen", standard, shellFrame, "المحاسبة المتقدمة", "General Ledger", ""},
+    {"/admin/audit-security", "AuditSecurityScreen", standard, shellFrame, "الأمان وسجل التعديلات",
      "Security & Audit Log", ""},
-    {"/setup", Screen::CompanySetupScreen, standard, bareFrame, {}, {}, ""},
-    {"/admin/company-site?company_id=9&tab=requests", Screen::CompanySiteSettingsScreen, standard, shellFrame,
+    {"/setup", "CompanySetupScreen", standard, bareFrame, {}, {}, ""},
+    {"/admin/company-site?company_id=9&tab=requests", "CompanySiteSettingsScreen", standard, shellFrame,
      "موقع الشركة", "Company Site", R"(companyId: "9"; requestsTab: true)"},
-    {"/admin/company-site?tab=Requests", Screen::CompanySiteSettingsScreen, standard, shellFrame, "موقع الشركة",
+    {"/admin/company-site?tab=Requests", "CompanySiteSettingsScreen", standard, shellFrame, "موقع الشركة",
      "Company Site", "companyId: none; requestsTab: false"},
-    {"/admin/whatsapp-settings", Screen::WhatsAppSettingsScreen, standard, shellFrame, "إعدادات واتساب",
+    {"/admin/whatsapp-settings", "WhatsAppSettingsScreen", standard, shellFrame, "إعدادات واتساب",
      "WhatsApp Settings", ""},
     {"/admin/whatsapp-template-editor?company_id=4&status=delivered&label=Delivered",
-     Screen::WhatsAppTemplateEditorScreen, standard, shellFrame, "قالب واتساب: Delivered",
+     "WhatsAppTemplateEditorScreen", standard, shellFrame, "قالب واتساب: Delivered",
      "WhatsApp Template: Delivered", R"(companyId: "4"; status: "delivered"; label: "Delivered")"},
-    {"/admin/whatsapp-template-editor?status=returned", Screen::WhatsAppTemplateEditorScreen, standard, shellFrame,
+    {"/admin/whatsapp-template-editor?status=returned", "WhatsAppTemplateEditorScreen", standard, shellFrame,
      "قالب واتساب: returned", "WhatsApp Template: returned", R"(companyId: none; status: "returned"; label: "returned")"},
-    {"/admin/whatsapp-template-editor", Screen::WhatsAppTemplateEditorScreen, standard, shellFrame, "قالب واتساب: ",
+    {"/admin/whatsapp-template-editor", "WhatsAppTemplateEditorScreen", standard, shellFrame, "قالب واتساب: ",
      "WhatsApp Template: ", R"(companyId: none; status: ""; label: "")"},
-    {"/admin/awb-settings", Screen::AwbSettingsScreen, instant, shellFrame, "البوالص والطباعة", "Waybill & Print Setup",
+    {"/admin/awb-settings", "AwbSettingsScreen", instant, shellFrame, "البوالص والطباعة", "Waybill & Print Setup",
      ""},
-    {"/admin/awb-visual-editor", Screen::AwbVisualEditorScreen, standard, shellFrame, "المحرر المرئي للبوليصة",
+    {"/admin/awb-visual-editor", "AwbVisualEditorScreen", standard, shellFrame, "المحرر المرئي للبوليصة",
      "Waybill Visual Designer", ""},
-    {"/admin/integrations", Screen::IntegrationsSettingsScreen, instant, shellFrame, "التكاملات والـ API",
+    {"/admin/integrations", "IntegrationsSettingsScreen", instant, shellFrame, "التكاملات والـ API",
      "API & Integrations", ""},
-    {"/admin/delivery-policy", Screen::DeliveryPolicyScreen, instant, shellFrame, "سياسات حماية التسليم (OTP & NDR)",
+    {"/admin/delivery-policy", "DeliveryPolicyScreen", instant, shellFrame, "سياسات حماية التسليم (OTP & NDR)",
      "Delivery Anti-Fraud Policy", ""},
-    {"/integrations/documentation", Screen::DeveloperDocumentationScreen, instant, shellFrame,
+    {"/integrations/documentation", "DeveloperDocumentationScreen", instant, shellFrame,
      "توثيق المطورين والـ API", "Developer API Documentation", "section: none; embedded: true"},
-    {"/admin/integrations/documentation", Screen::DeveloperDocumentationScreen, instant, shellFrame,
+    {"/admin/integrations/documentation", "DeveloperDocumentationScreen", instant, shellFrame,
      "توثيق المطورين والـ API", "Developer API Documentation", "section: none; embedded: true"},
-    {"/admin/runsheet-visual-editor", Screen::RunsheetVisualEditorScreen, standard, shellFrame, "تصميم شيت المندوب",
+    {"/admin/runsheet-visual-editor", "RunsheetVisualEditorScreen", standard, shellFrame, "تصميم شيت المندوب",
      "Runsheet Layout Designer", ""},
-    {"/admin/courier-map", Screen::CourierLiveMapScreen, standard, shellFrame, "خريطة المناديب الحية",
+    {"/admin/courier-map", "CourierLiveMapScreen", standard, shellFrame, "خريطة المناديب الحية",
      "Live Courier Map", ""},
-    {"/admin/inquiry", Screen::ShipmentInquiryScreen, standard, shellFrame, "استعلام عن شحنة", "Shipment Inquiry", ""},
-    {"/admin/sacks", Screen::SacksScreen, standard, shellFrame, "الشكاير", "Sacks", ""},
-    {"/carriers", Screen::CarriersScreen, standard, shellFrame, "شركات الشحن", "Carriers", ""},
-    {"/carriers/handover?carrier=bosta&pick=1", Screen::CarrierHandoverScreen, standard, shellFrame,
+    {"/admin/inquiry", "ShipmentInquiryScreen", standard, shellFrame, "استعلام عن شحنة", "Shipment Inquiry", ""},
+    {"/admin/sacks", "SacksScreen", standard, shellFrame, "الشكاير", "Sacks", ""},
+    {"/carriers", "CarriersScreen", standard, shellFrame, "شركات الشحن", "Carriers", ""},
+    {"/carriers/handover?carrier=bosta&pick=1", "CarrierHandoverScreen", standard, shellFrame,
      "سلم أوردرات لشركة شحن", "Hand orders to a carrier", R"(carrier: "bosta"; pick: true)"},
-    {"/carriers/handover?pick=yes", Screen::CarrierHandoverScreen, standard, shellFrame, "سلم أوردرات لشركة شحن",
+    {"/carriers/handover?pick=yes", "CarrierHandoverScreen", standard, shellFrame, "سلم أوردرات لشركة شحن",
      "Hand orders to a carrier", "carrier: none; pick: false"},
-    {"/carriers/statement?carrier=aramex", Screen::CarrierStatementScreen, standard, shellFrame, "ارفع شيت شركة الشحن",
+    {"/carriers/statement?carrier=aramex", "CarrierStatementScreen", standard, shellFrame, "ارفع شيت شركة الشحن",
      "Upload the carrier sheet", R"(carrier: "aramex")"},
-    {"/carriers/returns", Screen::CarrierReturnsScreen, standard, shellFrame, "استلام المرتجعات", "Receive returns", ""},
-    {"/admin/merchant-pricing", Screen::MerchantPricingScreen, standard, shellFrame, "تسعير التجار", "Merchant Pricing",
+    {"/carriers/returns", "CarrierReturnsScreen", standard, shellFrame, "استلام المرتجعات", "Receive returns", ""},
+    {"/admin/merchant-pricing", "MerchantPricingScreen", standard, shellFrame, "تسعير التجار", "Merchant Pricing",
      ""},
-    {"/admin/merchant-awb-numbering", Screen::MerchantAwbNumberingScreen, standard, shellFrame, "ترقيم بوالص التجار",
+    {"/admin/merchant-awb-numbering", "MerchantAwbNumberingScreen", standard, shellFrame, "ترقيم بوالص التجار",
      "Merchant AWB Numbering", ""},
-    {"/admin/inter-company", Screen::InterCompanyScreen, standard, shellFrame, "ربط شركات الشحن",
+    {"/admin/inter-company", "InterCompanyScreen", standard, shellFrame, "ربط شركات الشحن",
      "Carrier Network Exchange", ""},
-    {"/bulk-upload", Screen::BulkUploadScreen, standard, shellFrame, "رفع شحنات من Excel", "Bulk Import", ""},
-    {"/courier", Screen::CourierDashboardScreen, standard, shellFrame, "توصيلاتي", "My Deliveries", ""},
-    {"/courier/sacks", Screen::CourierSacksScreen, standard, bareFrame, {}, {}, ""},
-    {"/wallet", Screen::WalletScreen, standard, shellFrame, "محفظتي", "My Wallet", ""},
-    {"/admin-accounting", Screen::AdminAccountingScreen, standard, shellFrame, "الحسابات", "Accounting", ""},
-    {"/admin/merchant-settlement", Screen::MerchantSettlementScreen, standard, shellFrame, "تسوية حسابات التجار",
+    {"/bulk-upload", "BulkUploadScreen", standard, shellFrame, "رفع شحنات من Excel", "Bulk Import", ""},
+    {"/courier", "CourierDashboardScreen", standard, shellFrame, "توصيلاتي", "My Deliveries", ""},
+    {"/courier/sacks", "CourierSacksScreen", standard, bareFrame, {}, {}, ""},
+    {"/wallet", "WalletScreen", standard, shellFrame, "محفظتي", "My Wallet", ""},
+    {"/admin-accounting", "AdminAccountingScreen", standard, shellFrame, "الحسابات", "Accounting", ""},
+    {"/admin/merchant-settlement", "MerchantSettlementScreen", standard, shellFrame, "تسوية حسابات التجار",
      "Merchant Settlements", ""},
-    {"/finance", Screen::FinanceHomeScreen, instant, shellFrame, "المالية والتسويات", "Finance & Settlements", ""},
-    {"/finance/custody", Screen::CourierCustodyScreen, instant, shellFrame, "عهدة المناديب", "Courier Cash Custody", ""},
-    {"/finance/settlements?state=open", Screen::RunsheetSettlementScreen, instant, shellFrame, "تسويات شيتات التوزيع",
+    {"/finance", "FinanceHomeScreen", instant, shellFrame, "المالية والتسويات", "Finance & Settlements", ""},
+    {"/finance/custody", "CourierCustodyScreen", instant, shellFrame, "عهدة المناديب", "Courier Cash Custody", ""},
+    {"/finance/settlements?state=open", "RunsheetSettlementScreen", instant, shellFrame, "تسويات شيتات التوزيع",
      "Runsheet Settlements", R"(stateFilter: "open")"},
-    {"/finance/settlements/31", Screen::RunsheetSettlementDetailScreen, instant, shellFrame, "تفاصيل التسوية",
+    {"/finance/settlements/31", "RunsheetSettlementDetailScreen", instant, shellFrame, "تفاصيل التسوية",
      "Settlement Details", "runsheetId: 31"},
-    {"/finance/settlements/x31", Screen::RunsheetSettlementDetailScreen, instant, shellFrame, "تفاصيل التسوية",
+    {"/finance/settlements/x31", "RunsheetSettlementDetailScreen", instant, shellFrame, "تفاصيل التسوية",
      "Settlement Details", "runsheetId: 0"},
-    {"/finance/transactions?type=cod&courier=5&merchant=6&shipment=S-1", Screen::FinanceTransactionsScreen, instant,
+    {"/finance/transactions?type=cod&courier=5&merchant=6&shipment=S-1", "FinanceTransactionsScreen", instant,
      shellFrame, "الحركات المالية", "Financial Transactions",
      R"(type: "cod"; courier: "5"; merchant: "6"; shipment: "S-1")"},
-    {"/finance/transactions", Screen::FinanceTransactionsScreen, instant, shellFrame, "الحركات المالية",
+    {"/finance/transactions", "FinanceTransactionsScreen", instant, shellFrame, "الحركات المالية",
      "Financial Transactions", "type: none; courier: none; merchant: none; shipment: none"},
-    {"/finance/invoices?state=paid", Screen::MerchantInvoiceListScreen, instant, shellFrame, "فواتير التجار",
+    {"/finance/invoices?state=paid", "MerchantInvoiceListScreen", instant, shellFrame, "فواتير التجار",
      "Merchant Invoices", R"(stateFilter: "paid"; merchantView: false; embedded: false)"},
-    {"/finance/invoices/inv-7", Screen::MerchantInvoiceDetailScreen, instant, bareFrame, {}, {},
+    {"/finance/invoices/inv-7", "MerchantInvoiceDetailScreen", instant, bareFrame, {}, {},
      R"(invoiceId: "inv-7"; merchantView: false)"},
-    {"/feedback?sort=top&status=open", Screen::FeedbackBoardScreen, instant, shellFrame, "الاقتراحات والتصويت",
+    {"/feedback?sort=top&status=open", "FeedbackBoardScreen", instant, shellFrame, "الاقتراحات والتصويت",
      "Feature Requests & Voting", R"(query: {sort: "top", status: "open"})"},
-    {"/feedback/new", Screen::CreateSuggestionScreen, instant, shellFrame, "إضافة اقتراح جديد",
+    {"/feedback/new", "CreateSuggestionScreen", instant, shellFrame, "إضافة اقتراح جديد",
      "Submit Feature Request", ""},
-    {"/feedback/suggestions/s-2", Screen::SuggestionDetailScreen, instant, shellFrame, "تفاصيل الاقتراح",
+    {"/feedback/suggestions/s-2", "SuggestionDetailScreen", instant, shellFrame, "تفاصيل الاقتراح",
      "Request Details", R"(suggestionId: "s-2")"},
-    {"/feedback/bug-report", Screen::BugReportScreen, instant, shellFrame, "الإبلاغ عن مشكلة تقنية",
+    {"/feedback/bug-report", "BugReportScreen", instant, shellFrame, "الإبلاغ عن مشكلة تقنية",
      "Report Technical Issue", ""},
-    {"/feedback/roadmap", Screen::RoadmapScreen, instant, shellFrame, "خارطة التطوير", "Product Roadmap", ""},
-    {"/feedback/changelog", Screen::ChangelogScreen, instant, shellFrame, "سجل التحديثات والإصدارات", "Release Notes",
+    {"/feedback/roadmap", "RoadmapScreen", instant, shellFrame, "خارطة التطوير", "Product Roadmap", ""},
+    {"/feedback/changelog", "ChangelogScreen", instant, shellFrame, "سجل التحديثات والإصدارات", "Release Notes",
      ""},
-    {"/admin/feedback", Screen::AdminFeedbackScreen, instant, shellFrame, "إدارة الاقتراحات والبلاغات",
+    {"/admin/feedback", "AdminFeedbackScreen", instant, shellFrame, "إدارة الاقتراحات والبلاغات",
      "Feedback & Issue Triage", ""},
 };
 
@@ -286,41 +308,43 @@ TEST_F(AppRoutesTest, EveryLocationOpensItsScreenWithFrameTitleKindAndArguments)
         SCOPED_TRACE(expected.location.toStdString());
         const auto request = open(expected.location);
         ASSERT_TRUE(request.has_value());
-        EXPECT_EQ(screenName(request->screen), screenName(expected.screen));
+        EXPECT_EQ(request->screen->name(), expected.screen);
         EXPECT_EQ(kinds.back(), expected.kind);
         EXPECT_EQ(request->frame, expected.frame);
         ASSERT_EQ(request->title.has_value(), !expected.titleEn.isEmpty());
         if (request->title) {
-            EXPECT_EQ(request->title->ar, expected.titleAr);
-            EXPECT_EQ(request->title->en, expected.titleEn);
+            EXPECT_EQ(titleOf(*request).ar, expected.titleAr);
+            EXPECT_EQ(titleOf(*request).en, expected.titleEn);
         }
-        EXPECT_EQ(request->arguments.describe().join("; "), expected.arguments);
+        EXPECT_EQ(request->arguments().join("; "), expected.arguments);
         EXPECT_EQ(router.currentLocation(), expected.location);  // no route redirected
     }
 }
 
-// The sample locations above open every screen the table knows.
-TEST_F(AppRoutesTest, TheSampleLocationsCoverEveryScreen) {
+// The sample locations above open every page of the table.
+TEST_F(AppRoutesTest, TheSampleLocationsCoverEveryPage) {
     QSet<QString> reached;
-    for (const RouteCase& row : routeCases) reached.insert(screenName(row.screen));
-#define TARVO_EXPECT_REACHED(name) EXPECT_TRUE(reached.contains(#name)) << #name;
-    TARVO_SCREENS(TARVO_EXPECT_REACHED)
-#undef TARVO_EXPECT_REACHED
+    for (const RouteCase& row : routeCases) {
+        ASSERT_TRUE(open(row.location).has_value()) << row.location.toStdString();
+        reached.insert(router.currentState().routePath);
+    }
+    for (const QString& page : pagePatterns(appRoutes([](const ScreenRequest&) { return new QWidget; })))
+        EXPECT_TRUE(reached.contains(page)) << page.toStdString();
 }
 
 TEST_F(AppRoutesTest, FixedSegmentsStandBeforeTheIdSegmentsBesideThem) {
     const struct {
         QString location;
-        Screen screen;
+        QString screen;
     } cases[] = {
-        {"/shipments/deleted", Screen::DeletedShipmentsScreen},
-        {"/warehouse/runsheets/create", Screen::RunsheetCreationScreen},
+        {"/shipments/deleted", "DeletedShipmentsScreen"},
+        {"/warehouse/runsheets/create", "RunsheetCreationScreen"},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.location.toStdString());
         const auto request = open(row.location);
         ASSERT_TRUE(request.has_value());
-        EXPECT_EQ(screenName(request->screen), screenName(row.screen));
+        EXPECT_EQ(request->screen->name(), row.screen);
     }
 }
 
@@ -328,33 +352,35 @@ TEST_F(AppRoutesTest, RouteLevelRedirectsEndOnTheirTarget) {
     const struct {
         QString location;
         QString target;
-        Screen screen;
+        QString screen;
     } cases[] = {
-        {"/docs", "/developers", Screen::DeveloperDocumentationScreen},
-        {"/integrations", "/admin/integrations", Screen::IntegrationsSettingsScreen},
-        {"/branches/7", "/branches/7/overview", Screen::BranchWorkspaceShell},
-        {"/branches/7/", "/branches/7/overview", Screen::BranchWorkspaceShell},
+        {"/docs", "/developers", "DeveloperDocumentationScreen"},
+        {"/integrations", "/admin/integrations", "IntegrationsSettingsScreen"},
+        {"/branches/7", "/branches/7/overview", "BranchWorkspaceShell"},
+        {"/branches/7/", "/branches/7/overview", "BranchWorkspaceShell"},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.location.toStdString());
         const auto request = open(row.location);
         ASSERT_TRUE(request.has_value());
         EXPECT_EQ(router.currentLocation(), row.target);
-        EXPECT_EQ(screenName(request->screen), screenName(row.screen));
+        EXPECT_EQ(request->screen->name(), row.screen);
     }
 }
 
 TEST_F(AppRoutesTest, AKnownBranchTabIsHandedOverAsTheTab) {
     const auto request = open("/branches/12/runsheets");
     ASSERT_TRUE(request.has_value());
-    EXPECT_EQ(request->arguments.value("branchId"), QVariant(12));
-    EXPECT_EQ(request->arguments.value("tab").value<BranchWorkspaceTab>(), BranchWorkspaceTab::runsheets);
+    const BranchWorkspaceArguments arguments = branchWorkspaceArguments(request->state);
+    EXPECT_EQ(arguments.branchId, 12);
+    EXPECT_EQ(arguments.tab, BranchWorkspaceTab::runsheets);
 }
 
 TEST_F(AppRoutesTest, ShipmentListLinksCarryTheirFilter) {
     const auto request = open("/shipments?s=delivered,%20bogus,delivered,returned&att=2&un=1&q=%20cairo%20");
     ASSERT_TRUE(request.has_value());
-    const auto query = request->arguments.value("initialQuery").value<ShipmentQuery>();
+    ASSERT_TRUE(shipmentListArguments(request->state).initialQuery.has_value());
+    const ShipmentQuery query = *shipmentListArguments(request->state).initialQuery;
     EXPECT_EQ(query.statuses, (QList<ShipmentStatus>{ShipmentStatus::delivered, ShipmentStatus::returned}));
     EXPECT_EQ(query.minAttempts, 2);
     EXPECT_TRUE(query.unassignedOnly);
@@ -365,24 +391,24 @@ TEST_F(AppRoutesTest, CompanyDetailPrefersATextCarriedWithTheNavigation) {
     const struct {
         QString location;
         QVariant extra;
-        Screen screen;
+        QString screen;
         QString arguments;
     } cases[] = {
-        {"/platform/company-detail?id=from-query", QVariant("from-extra"), Screen::PlatformCompanyDetailScreen,
+        {"/platform/company-detail?id=from-query", QVariant("from-extra"), "PlatformCompanyDetailScreen",
          R"(companyId: "from-extra")"},
-        {"/platform/company-detail?id=from-query", QVariant(17), Screen::PlatformCompanyDetailScreen,
+        {"/platform/company-detail?id=from-query", QVariant(17), "PlatformCompanyDetailScreen",
          R"(companyId: "from-query")"},
-        {"/platform/company-detail?id=from-query", QVariant(""), Screen::MissingCompanyIdMessage, ""},
-        {"/platform/company-detail", QVariant(17), Screen::MissingCompanyIdMessage, ""},
+        {"/platform/company-detail?id=from-query", QVariant(""), "MissingCompanyIdMessage", ""},
+        {"/platform/company-detail", QVariant(17), "MissingCompanyIdMessage", ""},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.location.toStdString() + " extra " + row.extra.toString().toStdString());
         const auto request = open(row.location, row.extra);
         ASSERT_TRUE(request.has_value());
-        EXPECT_EQ(screenName(request->screen), screenName(row.screen));
-        EXPECT_EQ(request->arguments.describe().join("; "), row.arguments);
+        EXPECT_EQ(request->screen->name(), row.screen);
+        EXPECT_EQ(request->arguments().join("; "), row.arguments);
         EXPECT_EQ(request->frame, PageFrame::Shell);
-        EXPECT_EQ(request->title->en, "Company Details");
+        EXPECT_EQ(titleOf(*request).en, "Company Details");
     }
 }
 

@@ -1,5 +1,7 @@
 #include "core/router/route_guard.h"
 #include "core/router/route_not_found_screen.h"
+#include "core/widgets/buttons/painted_button.h"
+#include "core/widgets/text/clamped_text.h"
 #include "core/router/router_provider.h"
 #include "framework/routing/route_matcher.h"
 #include "support/reply_gate.h"
@@ -42,11 +44,11 @@ TEST_F(RouteGuardTest, AFailedProfileLookUpDecidesWithTheSessionsProfile) {
         std::optional<QString> answer;
     };
     const FailureCase cases[] = {
-        {"failing, session courier", false, courierRow, "/shipments", u"/courier"_qs},
-        {"slow, session courier", true, courierRow, "/shipments", u"/courier"_qs},
-        {"failing, session courier, public set", false, courierRow, "/login", u"/courier"_qs},
+        {"failing, session courier", false, courierRow, "/shipments", u"/courier"_s},
+        {"slow, session courier", true, courierRow, "/shipments", u"/courier"_s},
+        {"failing, session courier, public set", false, courierRow, "/login", u"/courier"_s},
         {"failing, nothing known", false, std::nullopt, "/admin/users", std::nullopt},
-        {"failing, nothing known, public set", false, std::nullopt, "/login", u"/dashboard"_qs},
+        {"failing, nothing known, public set", false, std::nullopt, "/login", u"/dashboard"_s},
         {"slow, nothing known", true, std::nullopt, "/admin/users", std::nullopt},
     };
     waitForTask(store->writeToken(u"tok"_s));
@@ -80,7 +82,7 @@ TEST_F(RouteGuardTest, AnInactiveEmployeeIsSignedOutEvenOnItsOwnHome) {
     signedInAs(u"u1"_s, u"tok"_s);
     AuthEventRecorder events;
 
-    EXPECT_EQ(guardAt(container().read(authRepositoryProvider), u"/employee"_s), u"/login"_qs);
+    EXPECT_EQ(guardAt(container().read(authRepositoryProvider), u"/employee"_s), u"/login"_s);
     EXPECT_FALSE(BackendSession::instance().user().has_value());
     EXPECT_EQ(waitForTask(store->readToken()), std::nullopt);
     ASSERT_TRUE(waitUntil([&] { return !events.heard.empty(); }));
@@ -109,17 +111,16 @@ TEST_F(RouteGuardTest, AnUnknownPageShowsTheNotFoundPageThatLeadsHome) {
     const std::shared_ptr<AppRouter> router = container().read(routerProvider);
     router->go(u"/no-such-page?x=1"_s);
     ASSERT_TRUE(waitUntil([&] { return qobject_cast<RouteNotFoundScreen*>(router->currentPage()) != nullptr; }));
-    const auto* message = router->currentPage()->findChild<QLabel*>(u"route_not_found_message"_s);
+    const auto* message = router->currentPage()->findChild<ClampedText*>(u"app_empty_message"_s);
     ASSERT_NE(message, nullptr);
-    EXPECT_EQ(message->text(), u"The route /no-such-page does not exist or has been moved."_qs);
+    EXPECT_EQ(message->text(), u"The route /no-such-page does not exist or has been moved."_s);
 
-    QTest::mouseClick(router->currentPage()->findChild<QPushButton*>(u"route_not_found_home"_s),
-                      Qt::LeftButton);
+    QTest::mouseClick(router->currentPage()->findChild<PaintedButton*>(u"app_empty_action"_s), Qt::LeftButton);
     EXPECT_TRUE(waitUntil([&] { return router->currentLocation() == u"/dashboard"; }));
 }
 
 TEST_F(RouteGuardTest, TheNotFoundPageNamesTheRootForABlankPath) {
     RouteNotFoundScreen screen(u"  "_s, {});
-    EXPECT_EQ(screen.findChild<QLabel*>(u"route_not_found_message"_s)->text(),
-              u"The route / does not exist or has been moved."_qs);
+    EXPECT_EQ(screen.findChild<ClampedText*>(u"app_empty_message"_s)->text(),
+              u"The route / does not exist or has been moved."_s);
 }

@@ -1,8 +1,12 @@
 #include "core/localization/app_locale_registry.h"
 #include "core/presentation/centered_message_view.h"
+#include "core/presentation/display_error_view.h"
 #include "core/presentation/pending_page.h"
+#include "core/router/pending_screens.h"
 #include "core/router/screen_factory.h"
+#include "core/router/screen_registration.h"
 #include "core/router/screen_request.h"
+#include "features/platform/presentation/platform_screens.h"
 #include "framework/view/language_change.h"
 #include "support/view_helpers.h"
 
@@ -10,6 +14,7 @@
 
 #include <QtWidgets/QLabel>
 #include <memory>
+#include <stdexcept>
 
 using namespace tarvo;
 
@@ -17,17 +22,21 @@ namespace {
 
 class ScreenFactoryTest : public ::testing::Test {
 protected:
-    ~ScreenFactoryTest() override {
-        AppLocaleRegistry::update("ar");
-        applyLanguageChange(Qt::RightToLeft);
+    ~ScreenFactoryTest() override { switchTo("ar"); }
+
+    static void switchTo(const char* language) {
+        AppLocaleRegistry::update(QString::fromLatin1(language));
+        applyLanguageChange(QString::fromLatin1(language) == u"en" ? Qt::LeftToRight : Qt::RightToLeft);
     }
 
     static QString text(QWidget* page, const char* key) { return findByKey<QLabel>(page, key)->text(); }
 };
 
 TEST_F(ScreenFactoryTest, APendingScreenNamesItsPageFrameAndArgumentsInTheLanguageInForce) {
-    ScreenRequest request{Screen::ComplaintDetailScreen, ScreenArguments().add("ticketId", "t-8"), PageFrame::Shell,
-                          TitlePair{"تفاصيل التذكرة", "Ticket Details"}};
+    ScreenRequest request{.screen = &complaintDetailScreen,
+                          .frame = PageFrame::Shell,
+                          .title = RouteTitle{.fixed = {u"تفاصيل التذكرة"_s, u"Ticket Details"_s}}};
+    request.state.pathParameters.insert(u"id"_s, u"t-8"_s);
     std::unique_ptr<QWidget> page(buildScreenPage(request));
     auto* pending = qobject_cast<PendingPage*>(page.get());
     ASSERT_NE(pending, nullptr);
@@ -38,14 +47,13 @@ TEST_F(ScreenFactoryTest, APendingScreenNamesItsPageFrameAndArgumentsInTheLangua
     EXPECT_EQ(text(page.get(), "pending_page_arguments"), R"(ticketId: "t-8")");
     EXPECT_EQ(findByKey<QLabel>(page.get(), "pending_page_arguments")->textFormat(), Qt::PlainText);
 
-    AppLocaleRegistry::update("en");
-    applyLanguageChange(Qt::LeftToRight);
+    switchTo("en");
     EXPECT_EQ(text(page.get(), "pending_page_title"), "Ticket Details");
     EXPECT_EQ(text(page.get(), "pending_page_frame"), "Inside the application shell");
 }
 
 TEST_F(ScreenFactoryTest, ABarePendingScreenWithoutTitleIsNamedByItsScreen) {
-    std::unique_ptr<QWidget> page(buildScreenPage({Screen::CourierSacksScreen, {}, PageFrame::Bare, std::nullopt}));
+    std::unique_ptr<QWidget> page(buildScreenPage({.screen = &courierSacksScreen}));
     EXPECT_EQ(text(page.get(), "pending_page_title"), "CourierSacksScreen");
     EXPECT_EQ(text(page.get(), "pending_page_frame"), "بدون إطار التطبيق");
     EXPECT_EQ(text(page.get(), "pending_page_arguments"), "");
@@ -53,12 +61,38 @@ TEST_F(ScreenFactoryTest, ABarePendingScreenWithoutTitleIsNamedByItsScreen) {
 
 TEST_F(ScreenFactoryTest, AMissingCompanyIdShowsTheMessageInsteadOfTheScreen) {
     std::unique_ptr<QWidget> page(buildScreenPage(
-        {Screen::MissingCompanyIdMessage, {}, PageFrame::Shell, TitlePair{"تفاصيل الشركة", "Company Details"}}));
+        {.screen = &missingCompanyIdMessage,
+         .frame = PageFrame::Shell,
+         .title = RouteTitle{.fixed = {u"تفاصيل الشركة"_s, u"Company Details"_s}}}));
     ASSERT_NE(qobject_cast<CenteredMessageView*>(page.get()), nullptr);
     EXPECT_EQ(text(page.get(), "centered_message"), "لا يوجد معرف شركة");
-    AppLocaleRegistry::update("en");
-    applyLanguageChange(Qt::LeftToRight);
+    switchTo("en");
     EXPECT_EQ(text(page.get(), "centered_message"), "Company ID is missing");
+}
+
+TEST_F(ScreenFactoryTest, AScreenThatFailsWhileBuiltShowsTheDisplayErrorInTheInterfaceLanguage) {
+    const ScreenRegistration failing =
+        ScreenRegistration::built(u"FailingScreen"_s, []() -> QWidget* { throw std::runtime_error("no layout"); });
+    const struct {
+        const char* language;
+        Qt::LayoutDirection direction;
+        QString message;
+    } cases[] = {
+        {"ar", Qt::RightToLeft, u"حصلت مشكلة في الشاشة دي. اقفلها وافتحها تاني، ولو فضلت كلمنا."_s},
+        {"en", Qt::LeftToRight,
+         u"An unexpected display error occurred. Reopen this screen or contact support if the issue persists."_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        switchTo(c.language);
+        std::unique_ptr<QWidget> page(buildScreenPage({.screen = &failing}));
+        ASSERT_NE(qobject_cast<DisplayErrorView*>(page.get()), nullptr);
+        const auto* message = findByKey<QLabel>(page.get(), "display_error_message");
+        EXPECT_EQ(message->text(), c.message);
+        EXPECT_EQ(page->layoutDirection(), c.direction);
+        EXPECT_TRUE(message->textInteractionFlags() & Qt::TextSelectableByMouse);
+        EXPECT_FALSE(message->text().contains(u"no layout"_s));
+    }
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ using namespace std::chrono_literals;
 namespace tarvo {
 namespace {
 
-const QString kLatestPath = u"/api/v1/public/app-versions/latest"_qs;
+const QString kLatestPath = u"/api/v1/public/app-versions/latest"_s;
 
 Json release(const char* version, Json build, const char* address, Json mandatory = false) {
     return Json{{"version", version}, {"build_number", std::move(build)}, {"download_url", address},
@@ -50,9 +50,9 @@ class AppUpdateCheckTest : public ::testing::Test {
 protected:
     VersionServiceSettings settings() const {
         VersionServiceSettings settings;
-        settings.releaseVariant = u"full"_qs;
-        settings.manifestAddress = backend.baseUrl() + u"/manifest.json"_qs;
-        settings.installed = {u"1.2.50"_qs, u"95"_qs};
+        settings.releaseVariant = u"full"_s;
+        settings.manifestAddress = backend.baseUrl() + u"/manifest.json"_s;
+        settings.installed = {u"1.2.50"_s, u"95"_s};
         return settings;
     }
     AppUpdateInfo check(const VersionServiceSettings& with) {
@@ -61,7 +61,7 @@ protected:
     }
     AppUpdateInfo check() { return check(settings()); }
     FakeRoute& latest() { return backend.on("GET", kLatestPath); }
-    FakeRoute& manifest() { return backend.on("GET", u"/manifest.json"_qs); }
+    FakeRoute& manifest() { return backend.on("GET", u"/manifest.json"_s); }
 
     FakeBackend backend;
     std::shared_ptr<InMemoryTokenStore> tokens = std::make_shared<InMemoryTokenStore>();
@@ -83,32 +83,32 @@ TEST_F(AppUpdateCheckTest, DecidesFromTheNewestReleaseOfBothSources) {
         std::optional<int> latestBuild;
     };
     const Case cases[] = {
-        {"newer build", releaseList({release("1.2.50", 96, url)}), none, FakeReply(404), true, false, u"1.2.50"_qs, 96},
-        {"same build", releaseList({release("1.2.50", 95, url)}), none, FakeReply(404), false, false, u"1.2.50"_qs, 95},
+        {"newer build", releaseList({release("1.2.50", 96, url)}), none, FakeReply(404), true, false, u"1.2.50"_s, 96},
+        {"same build", releaseList({release("1.2.50", 95, url)}), none, FakeReply(404), false, false, u"1.2.50"_s, 95},
         {"older version, higher build", releaseList({release("1.2.49", 200, url)}), none, FakeReply(404), false, false,
-         u"1.2.49"_qs, 200},
+         u"1.2.49"_s, 200},
         {"build only in the version text", releaseList({release("1.2.50+96", nullptr, url)}), none, FakeReply(404), true,
-         false, u"1.2.50+96"_qs, 96},
+         false, u"1.2.50+96"_s, 96},
         {"build number as text", releaseList({release("1.2.50", "96", url)}), none, FakeReply(404), true, false,
-         u"1.2.50"_qs, 96},
+         u"1.2.50"_s, 96},
         {"backend mandatory given as 1", releaseList({release("1.3.0", 1, url, 1)}), none, FakeReply(404), true, true,
-         u"1.3.0"_qs, 1},
+         u"1.3.0"_s, 1},
         {"backend mandatory given as text", releaseList({release("1.3.0", 1, url, "1")}), none, FakeReply(404), true,
-         false, u"1.3.0"_qs, 1},
+         false, u"1.3.0"_s, 1},
         {"newer in the other variant", releaseList({release("1.2.50", 95, url)}), releaseList({release("1.2.51", 1, url)}),
-         FakeReply(404), true, false, u"1.2.51"_qs, 1},
+         FakeReply(404), true, false, u"1.2.51"_s, 1},
         {"newer without a download address", releaseList({release("1.3.0", 1, "")}), none, FakeReply(404), false, false,
-         u"1.3.0"_qs, 1},
+         u"1.3.0"_s, 1},
         {"newer with a plain http download", releaseList({release("1.3.0", 1, "http://example.com/s.exe")}), none,
-         FakeReply(404), false, false, u"1.3.0"_qs, 1},
+         FakeReply(404), false, false, u"1.3.0"_s, 1},
         {"manifest newer than the backend", releaseList({release("1.2.50", 96, url)}), none, manifestWith("1.2.51", 3),
-         true, false, u"1.2.51"_qs, 3},
+         true, false, u"1.2.51"_s, 3},
         {"manifest older than the backend", releaseList({release("1.2.51", 1, url)}), none, manifestWith("1.2.50", 99),
-         true, false, u"1.2.51"_qs, 1},
-        {"manifest mandatory given as 1", none, none, manifestWith("1.3.0", 1, 1), true, false, u"1.3.0"_qs, 1},
-        {"manifest mandatory given as true", none, none, manifestWith("1.3.0", 1, true), true, true, u"1.3.0"_qs, 1},
-        {"backend down, manifest decides", down, down, manifestWith("1.2.50", 96), true, false, u"1.2.50"_qs, 96},
-        {"backend down, manifest equal", down, down, manifestWith("1.2.50", 95), false, false, u"1.2.50"_qs, 95},
+         true, false, u"1.2.51"_s, 1},
+        {"manifest mandatory given as 1", none, none, manifestWith("1.3.0", 1, 1), true, false, u"1.3.0"_s, 1},
+        {"manifest mandatory given as true", none, none, manifestWith("1.3.0", 1, true), true, true, u"1.3.0"_s, 1},
+        {"backend down, manifest decides", down, down, manifestWith("1.2.50", 96), true, false, u"1.2.50"_s, 96},
+        {"backend down, manifest equal", down, down, manifestWith("1.2.50", 95), false, false, u"1.2.50"_s, 95},
         {"backend down, manifest not JSON", down, down, FakeReply(200, "{\"apps\":"), false, false, std::nullopt,
          std::nullopt},
         {"backend down, manifest not UTF-8", down, down, notUtf8(manifestWith("1.2.50", 96)), false, false,
@@ -123,9 +123,9 @@ TEST_F(AppUpdateCheckTest, DecidesFromTheNewestReleaseOfBothSources) {
         FakeBackend caseBackend;
         client = std::make_unique<LaravelTarvoBackend>(caseBackend.baseUrl(), tokens);
         caseBackend.on("GET", kLatestPath).reply(c.ownVariant).reply(c.otherVariant);
-        caseBackend.on("GET", u"/manifest.json"_qs).reply(c.manifest);
+        caseBackend.on("GET", u"/manifest.json"_s).reply(c.manifest);
         VersionServiceSettings with = settings();
-        with.manifestAddress = caseBackend.baseUrl() + u"/manifest.json"_qs;
+        with.manifestAddress = caseBackend.baseUrl() + u"/manifest.json"_s;
         const AppUpdateInfo info = check(with);
         EXPECT_EQ(info.updateAvailable, c.available) << c.what;
         EXPECT_EQ(info.isMandatory, c.mandatory) << c.what;
@@ -148,22 +148,22 @@ TEST_F(AppUpdateCheckTest, HandsOnTheWholeReleaseWhenOneIsAvailable) {
     AppUpdateInfo expected;
     expected.updateAvailable = true;
     expected.isMandatory = true;
-    expected.downloadUrl = u"https://example.com/tarvo.zip"_qs;
-    expected.latestVersion = u"1.2.51"_qs;
+    expected.downloadUrl = u"https://example.com/tarvo.zip"_s;
+    expected.latestVersion = u"1.2.51"_s;
     expected.latestBuild = 4;
-    expected.notes = u"Faster sync"_qs;
-    expected.currentVersion = u"1.2.50"_qs;
+    expected.notes = u"Faster sync"_s;
+    expected.currentVersion = u"1.2.50"_s;
     expected.currentBuild = 95;
     expected.packageSha256 = QString(64, u'a');
-    expected.packageKind = u"portable_zip"_qs;
+    expected.packageKind = u"portable_zip"_s;
     EXPECT_EQ(info, expected);
     EXPECT_FALSE(info.checkFailed());
 
     const auto asked = backend.requestsTo("GET", kLatestPath);
     ASSERT_EQ(asked.size(), 2);
-    EXPECT_EQ(asked[0].queryValue(u"platform"_qs), u"windows"_qs);
-    EXPECT_EQ(asked[0].queryValue(u"app_variant"_qs), u"full"_qs);
-    EXPECT_EQ(asked[1].queryValue(u"app_variant"_qs), u"admin"_qs);
+    EXPECT_EQ(asked[0].queryValue(u"platform"_s), u"windows"_s);
+    EXPECT_EQ(asked[0].queryValue(u"app_variant"_s), u"full"_s);
+    EXPECT_EQ(asked[1].queryValue(u"app_variant"_s), u"admin"_s);
 }
 
 TEST_F(AppUpdateCheckTest, AnUpToDateInstallSaysSoOnlyWhenTheCheckCompared) {
@@ -172,7 +172,7 @@ TEST_F(AppUpdateCheckTest, AnUpToDateInstallSaysSoOnlyWhenTheCheckCompared) {
     const AppUpdateInfo upToDate = check();
     EXPECT_TRUE(upToDate.isUpToDate());
     EXPECT_FALSE(upToDate.checkFailed());
-    EXPECT_EQ(upToDate.currentVersion, u"1.2.50"_qs);
+    EXPECT_EQ(upToDate.currentVersion, u"1.2.50"_s);
     EXPECT_EQ(upToDate.downloadUrl, std::nullopt);  // release details travel only with an update
 }
 
@@ -185,7 +185,7 @@ TEST_F(AppUpdateCheckTest, AFailedCheckIsReportedAsAFailureNotAsUpToDate) {
     EXPECT_FALSE(offline.isUpToDate());
 
     VersionServiceSettings unreadableInstall = settings();
-    unreadableInstall.installed = {u"dev"_qs, u"95"_qs};
+    unreadableInstall.installed = {u"dev"_s, u"95"_s};
     latest().reply(releaseList({release("1.2.50", 95, "https://example.com/a.exe")}));
     const AppUpdateInfo unknownInstall = check(unreadableInstall);
     EXPECT_EQ(unknownInstall, AppUpdateInfo::noUpdate());
@@ -197,7 +197,7 @@ TEST_F(AppUpdateCheckTest, AFailedFirstReadSkipsTheOtherVariant) {
     manifest().reply(manifestWith("1.2.50", 96));
     const AppUpdateInfo info = check();
     EXPECT_EQ(backend.requestsTo("GET", kLatestPath).size(), 1);
-    EXPECT_EQ(info.latestVersion, u"1.2.50"_qs);
+    EXPECT_EQ(info.latestVersion, u"1.2.50"_s);
     EXPECT_EQ(info.latestBuild, 96);
 }
 
@@ -209,31 +209,31 @@ TEST_F(AppUpdateCheckTest, AReadPastItsLimitEndsOnlyTheBackendStep) {
     with.ownVariantLimit = 20ms;
     const AppUpdateInfo info = check(with);
     EXPECT_TRUE(info.updateAvailable);
-    EXPECT_EQ(info.latestVersion, u"1.2.51"_qs);
+    EXPECT_EQ(info.latestVersion, u"1.2.51"_s);
     EXPECT_EQ(backend.requestsTo("GET", kLatestPath).size(), 1);
 }
 
 TEST_F(AppUpdateCheckTest, ReleaseListsAndManifestsAreReadOverHttpsOnly) {
     // Plain http to another host is refused before any request; loopback http serves the tests.
-    client = std::make_unique<LaravelTarvoBackend>(u"http://updates.example.invalid"_qs, tokens);
+    client = std::make_unique<LaravelTarvoBackend>(u"http://updates.example.invalid"_s, tokens);
     manifest().reply(manifestWith("1.2.51", 1));
-    EXPECT_EQ(check().latestVersion, u"1.2.51"_qs);
+    EXPECT_EQ(check().latestVersion, u"1.2.51"_s);
 
     VersionServiceSettings plainManifest = settings();
-    plainManifest.manifestAddress = u"http://updates.example.invalid/manifest.json"_qs;
+    plainManifest.manifestAddress = u"http://updates.example.invalid/manifest.json"_s;
     EXPECT_EQ(check(plainManifest), AppUpdateInfo::noUpdate());
     EXPECT_EQ(backend.requests().size(), 1);
 }
 
 TEST_F(AppUpdateCheckTest, AManifestRedirectMustKeepToTheAddressRule) {
     latest().reply(releaseList({}));
-    backend.on("GET", u"/moved.json"_qs).reply(manifestWith("1.2.51", 1));
+    backend.on("GET", u"/moved.json"_s).reply(manifestWith("1.2.51", 1));
     manifest()
-        .reply(FakeReply(302).withHeader("Location", backend.url(u"/moved.json"_qs).toEncoded()))
+        .reply(FakeReply(302).withHeader("Location", backend.url(u"/moved.json"_s).toEncoded()))
         .reply(FakeReply(302).withHeader("Location", "http://updates.example.invalid/manifest.json"));
-    EXPECT_EQ(check().latestVersion, u"1.2.51"_qs);
+    EXPECT_EQ(check().latestVersion, u"1.2.51"_s);
     EXPECT_EQ(check(), AppUpdateInfo::noUpdate());
-    EXPECT_EQ(backend.requestsTo("GET", u"/moved.json"_qs).size(), 1);
+    EXPECT_EQ(backend.requestsTo("GET", u"/moved.json"_s).size(), 1);
 }
 
 TEST_F(AppUpdateCheckTest, TheRetiredBackendModeAsksNothing) {
@@ -248,7 +248,7 @@ TEST_F(AppUpdateCheckTest, NoManifestAddressReadsTheBackendAlone) {
     withoutManifest.manifestAddress.clear();
     latest().reply(releaseList({release("1.2.50", 96, "https://example.com/a.exe")}));
     EXPECT_TRUE(check(withoutManifest).updateAvailable);
-    EXPECT_TRUE(backend.requestsTo("GET", u"/manifest.json"_qs).isEmpty());
+    EXPECT_TRUE(backend.requestsTo("GET", u"/manifest.json"_s).isEmpty());
 }
 
 }  // namespace

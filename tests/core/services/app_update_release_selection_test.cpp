@@ -67,7 +67,7 @@ TEST(AppUpdateReleaseManifest, ReadsTheWindowsReleaseOfTheVariant) {
                                   {"sha256", "ab12"},
                                   {"package_type", "portable_zip"}});
     const Json manifest = {{"apps", {{"full", full}}}, {"updated_at", "2026-02-01T00:00:00Z"}, {"build", 7}};
-    const auto candidate = manifestCandidate(manifest, u"full"_qs);
+    const auto candidate = manifestCandidate(manifest, u"full"_s);
     ASSERT_TRUE(candidate);
     EXPECT_EQ(*candidate, (Json{{"version", "1.3.0"},
                                 {"build_number", 120},
@@ -82,7 +82,7 @@ TEST(AppUpdateReleaseManifest, ReadsTheWindowsReleaseOfTheVariant) {
 TEST(AppUpdateReleaseManifest, FallsBackToTheRootAndRefusesIncompleteEntries) {
     const Json bare = windowsApp({{"url", "https://example.com/a.exe"}});
     const Json rooted = {{"apps", {{"full", bare}}}, {"release", "1.4.0"}, {"build", "9"}, {"release_notes", "Root notes"}};
-    const auto fromRoot = manifestCandidate(rooted, u"full"_qs);
+    const auto fromRoot = manifestCandidate(rooted, u"full"_s);
     ASSERT_TRUE(fromRoot);
     EXPECT_EQ(fromRoot->at("version"), "1.4.0");
     EXPECT_EQ(fromRoot->at("build_number"), "9");
@@ -120,7 +120,7 @@ TEST(AppUpdateReleaseManifest, OnlyTheBooleanTrueMakesAManifestReleaseMandatory)
     for (const Json& flag : {Json(1), Json("true"), Json(false), Json(nullptr)}) {
         const Json manifest = windowsManifest(
             {{"full", windowsApp({{"url", "https://e.com/a"}, {"version", "1.0.0"}, {"is_mandatory", flag}})}});
-        EXPECT_EQ(manifestCandidate(manifest, u"full"_qs)->at("is_mandatory"), false) << flag.dump();
+        EXPECT_EQ(manifestCandidate(manifest, u"full"_s)->at("is_mandatory"), false) << flag.dump();
     }
 }
 

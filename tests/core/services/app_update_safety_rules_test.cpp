@@ -44,14 +44,14 @@ TEST(AppUpdatePackageDigest, StartsAPackageOnlyWhenItsWellFormedDigestMatches) {
     };
     const Case cases[] = {
         {"matching digest", digest, true},
-        {"upper-case digest with blanks", u"  "_qs + digest.toUpper() + u"\n"_qs, true},
+        {"upper-case digest with blanks", u"  "_s + digest.toUpper() + u"\n"_s, true},
         {"no digest", std::nullopt, false},
-        {"empty digest", u""_qs, false},
+        {"empty digest", u""_s, false},
         {"another package's digest", otherDigest, false},
         {"digest one digit short", digest.left(63), false},
-        {"digest one digit long", digest + u"0"_qs, false},
-        {"non-hex digit", u"g"_qs + digest.mid(1), false},
-        {"prefixed digest", u"sha256:"_qs + digest, false},
+        {"digest one digit long", digest + u"0"_s, false},
+        {"non-hex digit", u"g"_s + digest.mid(1), false},
+        {"prefixed digest", u"sha256:"_s + digest, false},
     };
     for (const Case& c : cases) {
         QByteArray bytes = package;

@@ -33,12 +33,12 @@ std::exception_ptr backendError(std::optional<int> status, const QString& messag
 // The language and the seller wording are process-wide: each test starts and ends in Arabic, plain wording.
 class FriendlyErrorMessageTest : public ::testing::Test {
 protected:
-    void SetUp() override { AppLocaleRegistry::update(u"ar"_qs); }
+    void SetUp() override { AppLocaleRegistry::update(u"ar"_s); }
     void TearDown() override {
-        AppLocaleRegistry::update(u"ar"_qs);
+        AppLocaleRegistry::update(u"ar"_s);
         BusinessTerms::setSeller(false);
     }
-    static void inEnglish() { AppLocaleRegistry::update(u"en"_qs); }
+    static void inEnglish() { AppLocaleRegistry::update(u"en"_s); }
 };
 
 }  // namespace
@@ -241,9 +241,9 @@ TEST_F(FriendlyErrorMessageTest, EveryFragmentOfTheMessageTableGivesItsMessageIn
     for (const auto& c : cases) {
         SCOPED_TRACE(c.serverText);
         const auto error = backendError(400, QString::fromUtf8(c.serverText));
-        AppLocaleRegistry::update(u"ar"_qs);
+        AppLocaleRegistry::update(u"ar"_s);
         EXPECT_EQ(friendlyErrorMessage(error), QString::fromUtf8(c.ar));
-        AppLocaleRegistry::update(u"en"_qs);
+        AppLocaleRegistry::update(u"en"_s);
         EXPECT_EQ(friendlyErrorMessage(error), QString::fromUtf8(c.en));
     }
 }
@@ -272,26 +272,26 @@ TEST_F(FriendlyErrorMessageTest, EarlierRowsWinAndPartialFragmentsDoNotMatch) {
 }
 
 TEST_F(FriendlyErrorMessageTest, AnIllegalTransitionNamesBothStatusesByTheirLabels) {
-    const auto error = backendError(422, u"illegal SHIPMENT status transition  delivered->out_for_delivery"_qs);
-    EXPECT_EQ(friendlyErrorMessage(error), u"مينفعش الشحنة تتنقل من \"تم التسليم\" لـ \"مع المندوب\"."_qs);
+    const auto error = backendError(422, u"illegal SHIPMENT status transition  delivered->out_for_delivery"_s);
+    EXPECT_EQ(friendlyErrorMessage(error), u"مينفعش الشحنة تتنقل من \"تم التسليم\" لـ \"مع المندوب\"."_s);
     inEnglish();
-    EXPECT_EQ(friendlyErrorMessage(error), u"Cannot transition shipment status from \"Delivered\" to \"Out for Delivery\"."_qs);
-    EXPECT_EQ(friendlyErrorMessage(backendError(422, u"Illegal shipment status transition delivered -> created"_qs)),
-              u"Cannot transition shipment status from \"Delivered\" to \"Created\"."_qs);
+    EXPECT_EQ(friendlyErrorMessage(error), u"Cannot transition shipment status from \"Delivered\" to \"Out for Delivery\"."_s);
+    EXPECT_EQ(friendlyErrorMessage(backendError(422, u"Illegal shipment status transition delivered -> created"_s)),
+              u"Cannot transition shipment status from \"Delivered\" to \"Created\"."_s);
 }
 
 TEST_F(FriendlyErrorMessageTest, ConnectionFailuresHaveTheirOwnMessagesWhateverTheFallback) {
     const auto offline = std::make_exception_ptr(BackendApiException::offline());
     const auto timeout = std::make_exception_ptr(BackendApiException::timeout());
-    EXPECT_EQ(friendlyErrorMessage(offline), u"مش قادرين نوصل للسيستم. اتأكد من النت وجرب تاني."_qs);
-    EXPECT_EQ(friendlyErrorMessage(timeout), u"النت بطيء أو فاصل. جرب تاني."_qs);
+    EXPECT_EQ(friendlyErrorMessage(offline), u"مش قادرين نوصل للسيستم. اتأكد من النت وجرب تاني."_s);
+    EXPECT_EQ(friendlyErrorMessage(timeout), u"النت بطيء أو فاصل. جرب تاني."_s);
     inEnglish();
-    EXPECT_EQ(friendlyErrorMessage(offline, u"Saving failed"_qs),
-              u"Unable to reach the server. Check your internet connection and try again."_qs);
-    EXPECT_EQ(friendlyErrorMessage(timeout, u"Saving failed"_qs), u"The request timed out. Please try again."_qs);
+    EXPECT_EQ(friendlyErrorMessage(offline, u"Saving failed"_s),
+              u"Unable to reach the server. Check your internet connection and try again."_s);
+    EXPECT_EQ(friendlyErrorMessage(timeout, u"Saving failed"_s), u"The request timed out. Please try again."_s);
     // A time limit of our own reads as a lost connection too.
     EXPECT_EQ(friendlyErrorMessage(std::make_exception_ptr(TimeoutError(std::chrono::seconds(8)))),
-              u"Connection timed out. Check your internet connection and try again."_qs);
+              u"Connection timed out. Check your internet connection and try again."_s);
 }
 
 TEST_F(FriendlyErrorMessageTest, FailuresThatSayNothingUsefulGiveTheFallback) {
@@ -300,21 +300,21 @@ TEST_F(FriendlyErrorMessageTest, FailuresThatSayNothingUsefulGiveTheFallback) {
         std::exception_ptr error;
     };
     const Case cases[] = {
-        {"server error, whatever its message", backendError(503, u"Invalid credentials"_qs)},
+        {"server error, whatever its message", backendError(503, u"Invalid credentials"_s)},
         {"stale session (no status)", std::make_exception_ptr(BackendApiException::staleSession())},
         {"no error", nullptr},
         {"not a std::exception", std::make_exception_ptr(42)},
-        {"blank text", plainError(u"   "_qs)},
-        {"only diacritics", plainError(u"\u064B\u0650"_qs)},
+        {"blank text", plainError(u"   "_s)},
+        {"only diacritics", plainError(u"\u064B\u0650"_s)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        AppLocaleRegistry::update(u"ar"_qs);
-        EXPECT_EQ(friendlyErrorMessage(c.error), u"حصلت مشكلة. جرب تاني."_qs);
-        EXPECT_EQ(friendlyErrorMessage(c.error, u"Could not save"_qs), u"Could not save"_qs);
+        AppLocaleRegistry::update(u"ar"_s);
+        EXPECT_EQ(friendlyErrorMessage(c.error), u"حصلت مشكلة. جرب تاني."_s);
+        EXPECT_EQ(friendlyErrorMessage(c.error, u"Could not save"_s), u"Could not save"_s);
         inEnglish();
-        EXPECT_EQ(friendlyErrorMessage(c.error), u"An unexpected error occurred. Please try again."_qs);
-        EXPECT_EQ(friendlyErrorMessage(c.error, u"تعذر الحفظ"_qs), u"تعذر الحفظ"_qs);
+        EXPECT_EQ(friendlyErrorMessage(c.error), u"An unexpected error occurred. Please try again."_s);
+        EXPECT_EQ(friendlyErrorMessage(c.error, u"تعذر الحفظ"_s), u"تعذر الحفظ"_s);
     }
 }
 
@@ -327,37 +327,37 @@ TEST_F(FriendlyErrorMessageTest, RejectedAccountFieldsExplainThemselves) {
         QString expected;
     };
     const Case cases[] = {
-        {"nested e-mail taken", {{u"name"_qs, {}}, {u"data.email"_qs, {u"The email has already been taken."_qs}}},
-         u"This email already belongs to another Tarvo account. Every account (courier, merchant or staff) needs its own email."_qs},
-        {"malformed e-mail", {{u"email"_qs, {u"The email must be a VALID EMAIL address."_qs}}},
-         u"The email is not valid. Write it like name@example.com."_qs},
-        {"confirmation", {{u"password"_qs, {u"The password confirmation does not match."_qs}}},
-         u"The password confirmation does not match."_qs},
-        {"length", {{u"password"_qs, {u"The password must be at least 8 characters."_qs, u"at least 12"_qs}}},
-         u"The password needs at least 8 characters."_qs},
+        {"nested e-mail taken", {{u"name"_s, {}}, {u"data.email"_s, {u"The email has already been taken."_s}}},
+         u"This email already belongs to another Tarvo account. Every account (courier, merchant or staff) needs its own email."_s},
+        {"malformed e-mail", {{u"email"_s, {u"The email must be a VALID EMAIL address."_s}}},
+         u"The email is not valid. Write it like name@example.com."_s},
+        {"confirmation", {{u"password"_s, {u"The password confirmation does not match."_s}}},
+         u"The password confirmation does not match."_s},
+        {"length", {{u"password"_s, {u"The password must be at least 8 characters."_s, u"at least 12"_s}}},
+         u"The password needs at least 8 characters."_s},
         // A key that only ends in the name without the dot is another field.
-        {"another field", {{u"backup_email"_qs, {u"The value has already been taken."_qs}}},
-         u"The value has already been taken."_qs},
+        {"another field", {{u"backup_email"_s, {u"The value has already been taken."_s}}},
+         u"The value has already been taken."_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(friendlyErrorMessage(backendError(422, u"The given data was invalid."_qs, c.fields)), c.expected);
+        EXPECT_EQ(friendlyErrorMessage(backendError(422, u"The given data was invalid."_s, c.fields)), c.expected);
     }
-    AppLocaleRegistry::update(u"ar"_qs);
-    EXPECT_EQ(friendlyErrorMessage(backendError(422, {}, Fields{{u"email"_qs, {u"has already been taken"_qs}}})),
-              u"الإيميل ده مستخدم في حساب تاني على ترفو. كل حساب (مندوب أو تاجر أو موظف) محتاج إيميل مختلف."_qs);
+    AppLocaleRegistry::update(u"ar"_s);
+    EXPECT_EQ(friendlyErrorMessage(backendError(422, {}, Fields{{u"email"_s, {u"has already been taken"_s}}})),
+              u"الإيميل ده مستخدم في حساب تاني على ترفو. كل حساب (مندوب أو تاجر أو موظف) محتاج إيميل مختلف."_s);
 }
 
 TEST_F(FriendlyErrorMessageTest, TheFirstFieldTextOutranksTheGeneralMessage) {
     inEnglish();
     using Fields = BackendApiException::FieldErrors;
-    const Fields fields{{u"phone"_qs, {}}, {u"code"_qs, {u"Duplicate key value violates unique constraint"_qs}},
-                        {u"name"_qs, {u"Invalid credentials"_qs}}};
-    EXPECT_EQ(friendlyErrorMessage(backendError(422, u"Invalid credentials"_qs, fields)),
-              u"A record with this identifier already exists. Verify the code or reference number."_qs);
+    const Fields fields{{u"phone"_s, {}}, {u"code"_s, {u"Duplicate key value violates unique constraint"_s}},
+                        {u"name"_s, {u"Invalid credentials"_s}}};
+    EXPECT_EQ(friendlyErrorMessage(backendError(422, u"Invalid credentials"_s, fields)),
+              u"A record with this identifier already exists. Verify the code or reference number."_s);
     // With no field texts the message is read.
-    EXPECT_EQ(friendlyErrorMessage(backendError(422, u"Invalid credentials"_qs, Fields{{u"phone"_qs, {}}})),
-              u"The mobile number, email or password is wrong."_qs);
+    EXPECT_EQ(friendlyErrorMessage(backendError(422, u"Invalid credentials"_s, Fields{{u"phone"_s, {}}})),
+              u"The mobile number, email or password is wrong."_s);
 }
 
 TEST_F(FriendlyErrorMessageTest, UnmatchedTextsAreShownCleanedInTheServersWords) {
@@ -367,10 +367,10 @@ TEST_F(FriendlyErrorMessageTest, UnmatchedTextsAreShownCleanedInTheServersWords)
         QString expected;
     };
     const Case cases[] = {
-        {"plain error wrapping", plainError(u"Exception: الفرع مقفول النهارده"_qs), u"الفرع مقفول النهارده"_qs},
-        {"diacritics and blanks", plainError(u"  الشُّحنة مقفولة  "_qs), u"الشحنة مقفولة"_qs},
-        {"server message kept in its case", backendError(409, u" Branch Is Closed Today "_qs), u"Branch Is Closed Today"_qs},
-        {"the client's Arabic default text", backendError(404, u"اللي بتدور عليه مش موجود."_qs), u"اللي بتدور عليه مش موجود."_qs},
+        {"plain error wrapping", plainError(u"Exception: الفرع مقفول النهارده"_s), u"الفرع مقفول النهارده"_s},
+        {"diacritics and blanks", plainError(u"  الشُّحنة مقفولة  "_s), u"الشحنة مقفولة"_s},
+        {"server message kept in its case", backendError(409, u" Branch Is Closed Today "_s), u"Branch Is Closed Today"_s},
+        {"the client's Arabic default text", backendError(404, u"اللي بتدور عليه مش موجود."_s), u"اللي بتدور عليه مش موجود."_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -380,8 +380,8 @@ TEST_F(FriendlyErrorMessageTest, UnmatchedTextsAreShownCleanedInTheServersWords)
 
 TEST_F(FriendlyErrorMessageTest, TableMessagesFollowTheSellerWordingButServerTextsDoNot) {
     BusinessTerms::setSeller(true);
-    EXPECT_NE(friendlyErrorMessage(plainError(u"shipment has no assigned courier"_qs)), u"الشحنة مش مع أي مندوب دلوقتي."_qs);
-    EXPECT_EQ(friendlyErrorMessage(plainError(u"المندوب مش موجود"_qs)), u"المندوب مش موجود"_qs);
+    EXPECT_NE(friendlyErrorMessage(plainError(u"shipment has no assigned courier"_s)), u"الشحنة مش مع أي مندوب دلوقتي."_s);
+    EXPECT_EQ(friendlyErrorMessage(plainError(u"المندوب مش موجود"_s)), u"المندوب مش موجود"_s);
 }
 
 TEST(RetryableConnectionError, OnlyLostOrSlowConnectionsCount) {
@@ -394,14 +394,14 @@ TEST(RetryableConnectionError, OnlyLostOrSlowConnectionsCount) {
         {"offline", std::make_exception_ptr(BackendApiException::offline()), true},
         {"timeout", std::make_exception_ptr(BackendApiException::timeout()), true},
         {"our own time limit", std::make_exception_ptr(TimeoutError(std::chrono::seconds(8))), true},
-        {"connection reset", plainError(u"Connection reset by peer"_qs), true},
-        {"connection closed", plainError(u"Connection closed before full header was received"_qs), true},
-        {"timed out", plainError(u"Operation TIMED OUT"_qs), true},
-        {"host lookup", plainError(u"Failed host lookup: 'api.tarvo.app'"_qs), true},
-        {"server error", backendError(500, u"connection reset"_qs), false},
-        {"validation", backendError(422, u"timed out"_qs), false},
+        {"connection reset", plainError(u"Connection reset by peer"_s), true},
+        {"connection closed", plainError(u"Connection closed before full header was received"_s), true},
+        {"timed out", plainError(u"Operation TIMED OUT"_s), true},
+        {"host lookup", plainError(u"Failed host lookup: 'api.tarvo.app'"_s), true},
+        {"server error", backendError(500, u"connection reset"_s), false},
+        {"validation", backendError(422, u"timed out"_s), false},
         {"stale session", std::make_exception_ptr(BackendApiException::staleSession()), false},
-        {"other failure", plainError(u"boom"_qs), false},
+        {"other failure", plainError(u"boom"_s), false},
         {"no error", nullptr, false},
     };
     for (const auto& c : cases) {
@@ -411,15 +411,15 @@ TEST(RetryableConnectionError, OnlyLostOrSlowConnectionsCount) {
 }
 
 TEST(NotificationOnlyFailure, OnlyNotificationTextsCountAndNeverABackendError) {
-    EXPECT_TRUE(isNotificationOnlyFailure(plainError(u"WhatsApp outbox unavailable"_qs)));
-    EXPECT_TRUE(isNotificationOnlyFailure(plainError(u"Baileys session closed"_qs)));
-    EXPECT_FALSE(isNotificationOnlyFailure(plainError(u"Shipment not found"_qs)));
-    EXPECT_FALSE(isNotificationOnlyFailure(backendError(502, u"notification failed"_qs)));
+    EXPECT_TRUE(isNotificationOnlyFailure(plainError(u"WhatsApp outbox unavailable"_s)));
+    EXPECT_TRUE(isNotificationOnlyFailure(plainError(u"Baileys session closed"_s)));
+    EXPECT_FALSE(isNotificationOnlyFailure(plainError(u"Shipment not found"_s)));
+    EXPECT_FALSE(isNotificationOnlyFailure(backendError(502, u"notification failed"_s)));
     EXPECT_FALSE(isNotificationOnlyFailure(nullptr));
 
-    AppLocaleRegistry::update(u"en"_qs);
+    AppLocaleRegistry::update(u"en"_s);
     EXPECT_EQ(shipmentSavedNotificationFailedMessage(),
-              u"Shipment status updated, but customer notification could not be delivered."_qs);
-    AppLocaleRegistry::update(u"ar"_qs);
-    EXPECT_EQ(shipmentSavedNotificationFailedMessage(), u"تم تحديث حالة الشحنة، بس رسالة العميل ما اتبعتتش."_qs);
+              u"Shipment status updated, but customer notification could not be delivered."_s);
+    AppLocaleRegistry::update(u"ar"_s);
+    EXPECT_EQ(shipmentSavedNotificationFailedMessage(), u"تم تحديث حالة الشحنة، بس رسالة العميل ما اتبعتتش."_s);
 }

@@ -17,12 +17,12 @@ TEST(LocalizedText, DigitsOfBothArabicScriptsBecomeAsciiAndNothingElseChanges) {
         QString expected;
     };
     const Case cases[] = {
-        {"Arabic-Indic", u"٠١٢٣٤٥٦٧٨٩"_qs, u"0123456789"_qs},
-        {"Persian", u"۰۱۲۳۴۵۶۷۸۹"_qs, u"0123456789"_qs},
-        {"mixed with ASCII", u"1٢۳4"_qs, u"1234"_qs},
-        {"letters, spaces and emoji kept", u"شحنة 😀 No. ۴۵"_qs, u"شحنة 😀 No. 45"_qs},
+        {"Arabic-Indic", u"٠١٢٣٤٥٦٧٨٩"_s, u"0123456789"_s},
+        {"Persian", u"۰۱۲۳۴۵۶۷۸۹"_s, u"0123456789"_s},
+        {"mixed with ASCII", u"1٢۳4"_s, u"1234"_s},
+        {"letters, spaces and emoji kept", u"شحنة 😀 No. ۴۵"_s, u"شحنة 😀 No. 45"_s},
         // Neighbours of the digit ranges are no digits.
-        {"Arabic separators and letters beside the ranges", u"٪٫٬ۺ"_qs, u"٪٫٬ۺ"_qs},
+        {"Arabic separators and letters beside the ranges", u"٪٫٬ۺ"_s, u"٪٫٬ۺ"_s},
         {"empty", QString(), QString()},
     };
     for (const auto& c : cases) {
@@ -38,10 +38,10 @@ TEST(LocalizedText, DiacriticsAreStrippedButLettersStay) {
         QString expected;
     };
     const Case cases[] = {
-        {"every short vowel, tanween, shadda and sukun", u"مُحَمَّدٌ ًٍَُِّْ"_qs, u"محمد "_qs},
-        {"superscript alef", u"هٰذا"_qs, u"هذا"_qs},
-        {"letters and maddah are no diacritics", u"آمنة ٓ"_qs, u"آمنة ٓ"_qs},
-        {"latin text", u"Tarvo"_qs, u"Tarvo"_qs},
+        {"every short vowel, tanween, shadda and sukun", u"مُحَمَّدٌ ًٍَُِّْ"_s, u"محمد "_s},
+        {"superscript alef", u"هٰذا"_s, u"هذا"_s},
+        {"letters and maddah are no diacritics", u"آمنة ٓ"_s, u"آمنة ٓ"_s},
+        {"latin text", u"Tarvo"_s, u"Tarvo"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -138,7 +138,7 @@ TEST_F(BlocksGallery, PageBlocksInLightAndDarkArabicAndEnglish) {
         const bool en = QLatin1String(look.language) == u"en";
 
         auto wide = blocksPage(en);
-        shoot(wide.get(), {1200, 1300}, u"blocks_page_"_qs + QLatin1String(look.name));
+        shoot(wide.get(), {1200, 1300}, u"blocks_page_"_s + QLatin1String(look.name));
         EXPECT_EQ(wide->layoutDirection(), en ? Qt::LeftToRight : Qt::RightToLeft);
         EXPECT_FALSE(wide->header()->isStacked());
         EXPECT_EQ(wide->body()->contentBox()->width(), 1200);
@@ -154,10 +154,10 @@ TEST_F(BlocksGallery, PageBlocksInLightAndDarkArabicAndEnglish) {
         auto* badge = findByKey<ShipmentStatusBadge>(wide.get(), "shipment_status_badge");
         EXPECT_EQ(badge->label(), pick(en, "تم التسليم", "Delivered"));
         EXPECT_EQ(badge->size(), badge->sizeHint());
-        EXPECT_EQ(findByKey<ShipmentStatusValueBadge>(wide.get(), "shipment_status_value_badge")->label(), u"in_transit"_qs);
+        EXPECT_EQ(findByKey<ShipmentStatusValueBadge>(wide.get(), "shipment_status_value_badge")->label(), u"in_transit"_s);
 
         auto narrow = blocksPage(en);
-        shoot(narrow.get(), {440, 2400}, u"blocks_narrow_"_qs + QLatin1String(look.name));
+        shoot(narrow.get(), {440, 2400}, u"blocks_narrow_"_s + QLatin1String(look.name));
         EXPECT_TRUE(narrow->header()->isStacked());
         EXPECT_FALSE(findByKey<AppDetailPanel>(narrow.get(), "app_detail_panel")->isSideBySide());
         EXPECT_FALSE(findByKey<AppFilterBar>(narrow.get(), "app_filter_bar")->isOneRow());

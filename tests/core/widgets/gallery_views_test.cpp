@@ -41,10 +41,10 @@ struct Look {
 };
 
 std::vector<Look> looks() {
-    return {{"light_ar", AppTheme::lightTheme(), u"ar"_qs},
-            {"light_en", AppTheme::lightTheme(), u"en"_qs},
-            {"dark_ar", AppTheme::darkTheme(), u"ar"_qs},
-            {"dark_en", AppTheme::darkTheme(), u"en"_qs}};
+    return {{"light_ar", AppTheme::lightTheme(), u"ar"_s},
+            {"light_en", AppTheme::lightTheme(), u"en"_s},
+            {"dark_ar", AppTheme::darkTheme(), u"ar"_s},
+            {"dark_en", AppTheme::darkTheme(), u"en"_s}};
 }
 
 class ViewsGallery : public ::testing::Test {
@@ -81,37 +81,37 @@ TEST_F(ViewsGallery, PlaceholderViewsInLightAndDarkArabicAndEnglish) {
         const bool en = look.language == u"en";
         const QString suffix = QString::fromLatin1(look.name);
 
-        auto loading = std::make_unique<AppLoadingView>(en ? u"Loading shipments…"_qs : u"جارٍ تحميل الشحنات…"_s);
-        shoot(loading.get(), {360, 220}, u"loading_view_"_qs + suffix);
-        EXPECT_EQ(findByKey<ClampedText>(loading.get(), u"app_loading_message"_qs)->text().isEmpty(), false);
+        auto loading = std::make_unique<AppLoadingView>(en ? u"Loading shipments…"_s : u"جارٍ تحميل الشحنات…"_s);
+        shoot(loading.get(), {360, 220}, u"loading_view_"_s + suffix);
+        EXPECT_EQ(findByKey<ClampedText>(loading.get(), u"app_loading_message"_s)->text().isEmpty(), false);
 
-        auto empty = std::make_unique<AppEmptyView>(en ? u"No shipments yet"_qs : u"لا توجد شحنات بعد"_s,
+        auto empty = std::make_unique<AppEmptyView>(en ? u"No shipments yet"_s : u"لا توجد شحنات بعد"_s,
                                                     glyphIcon(AppGlyph::inbox));
-        empty->setMessage(en ? u"Shipments you create appear here."_qs : u"ستظهر هنا الشحنات التي تنشئها."_s);
-        empty->setIllustration(u"assets/illustrations/33_Page_Not_Found_404.webp"_qs);
-        empty->setAction(en ? u"Add shipment"_qs : u"إضافة شحنة"_s, [] {});
-        shoot(empty.get(), {640, 520}, u"empty_view_"_qs + suffix);
-        EXPECT_EQ(findByKey<PlaceholderArtwork>(empty.get(), u"app_empty_artwork"_qs)->side(), 176);
-        EXPECT_TRUE(findByKey<PaintedButton>(empty.get(), u"app_empty_action"_qs)->isVisibleTo(empty.get()));
+        empty->setMessage(en ? u"Shipments you create appear here."_s : u"ستظهر هنا الشحنات التي تنشئها."_s);
+        empty->setIllustration(u"assets/illustrations/33_Page_Not_Found_404.webp"_s);
+        empty->setAction(en ? u"Add shipment"_s : u"إضافة شحنة"_s, [] {});
+        shoot(empty.get(), {640, 520}, u"empty_view_"_s + suffix);
+        EXPECT_EQ(findByKey<PlaceholderArtwork>(empty.get(), u"app_empty_artwork"_s)->side(), 176);
+        EXPECT_TRUE(findByKey<PaintedButton>(empty.get(), u"app_empty_action"_s)->isVisibleTo(empty.get()));
 
-        auto tile = std::make_unique<AppEmptyView>(en ? u"No notifications"_qs : u"لا توجد إشعارات"_s,
+        auto tile = std::make_unique<AppEmptyView>(en ? u"No notifications"_s : u"لا توجد إشعارات"_s,
                                                    glyphIcon(AppGlyph::inbox));
-        shoot(tile.get(), {300, 240}, u"empty_view_tile_"_qs + suffix);
-        EXPECT_EQ(findByKey<PlaceholderArtwork>(tile.get(), u"app_empty_artwork"_qs)->side(), 56);
+        shoot(tile.get(), {300, 240}, u"empty_view_tile_"_s + suffix);
+        EXPECT_EQ(findByKey<PlaceholderArtwork>(tile.get(), u"app_empty_artwork"_s)->side(), 56);
 
         auto error = std::make_unique<AppErrorView>(
-            en ? u"Check your connection and try again."_qs : u"تحقق من الاتصال ثم أعد المحاولة."_s, [] {});
-        shoot(error.get(), {520, 520}, u"error_view_"_qs + suffix);
-        EXPECT_EQ(findByKey<ClampedText>(error.get(), u"app_error_title"_qs)->text(),
-                  en ? u"Unable to load data"_qs : AppErrorView::defaultTitle());
-        EXPECT_EQ(findByKey<PaintedButton>(error.get(), u"app_error_retry"_qs)->text(),
-                  en ? u"Retry"_qs : u"إعادة المحاولة"_s);
-        EXPECT_EQ(findByKey<PlaceholderArtwork>(error.get(), u"app_error_artwork"_qs)->side(), 176);
+            en ? u"Check your connection and try again."_s : u"تحقق من الاتصال ثم أعد المحاولة."_s, [] {});
+        shoot(error.get(), {520, 520}, u"error_view_"_s + suffix);
+        EXPECT_EQ(findByKey<ClampedText>(error.get(), u"app_error_title"_s)->text(),
+                  en ? u"Unable to load data"_s : AppErrorView::defaultTitle());
+        EXPECT_EQ(findByKey<PaintedButton>(error.get(), u"app_error_retry"_s)->text(),
+                  en ? u"Retry"_s : u"إعادة المحاولة"_s);
+        EXPECT_EQ(findByKey<PlaceholderArtwork>(error.get(), u"app_error_artwork"_s)->side(), 176);
 
-        auto compact = std::make_unique<AppErrorView>(en ? u"Server error"_qs : u"خطأ في الخادم"_s, [] {});
+        auto compact = std::make_unique<AppErrorView>(en ? u"Server error"_s : u"خطأ في الخادم"_s, [] {});
         compact->setCompact(true);
-        shoot(compact.get(), {320, 300}, u"error_view_compact_"_qs + suffix);
-        EXPECT_EQ(findByKey<PlaceholderArtwork>(compact.get(), u"app_error_artwork"_qs)->side(), 48);
+        shoot(compact.get(), {320, 300}, u"error_view_compact_"_s + suffix);
+        EXPECT_EQ(findByKey<PlaceholderArtwork>(compact.get(), u"app_error_artwork"_s)->side(), 48);
     }
 }
 
@@ -140,7 +140,7 @@ TEST_F(ViewsGallery, ButtonsDialogsAndSnackbarsInLightAndDarkArabicAndEnglish) {
                 .spacing(12)
                 .padding(16)
                 .build());
-        shoot(buttons.get(), {560, 140}, u"buttons_"_qs + suffix);
+        shoot(buttons.get(), {560, 140}, u"buttons_"_s + suffix);
         EXPECT_EQ(compact->height(), 40);
         EXPECT_EQ(primary->height(), 44);
         EXPECT_FALSE(disabled->isEnabled());
@@ -154,7 +154,7 @@ TEST_F(ViewsGallery, ButtonsDialogsAndSnackbarsInLightAndDarkArabicAndEnglish) {
         auto* save = new AppButton(label("Save", u"حفظ"_s), [] {}, AppButtonVariant::primary);
         AppDialogParts parts;
         parts.title = label("Edit shipment", u"تعديل الشحنة"_s);
-        parts.subtitle = u"TRK-100245"_qs;
+        parts.subtitle = u"TRK-100245"_s;
         parts.content = new QLabel(label("Receiver: Mona Adel, Cairo", u"المستلم: منى عادل، القاهرة"_s));
         parts.actions = {cancel, save};
         parts.headerIcon = glyphIcon(AppGlyph::info);
@@ -162,7 +162,7 @@ TEST_F(ViewsGallery, ButtonsDialogsAndSnackbarsInLightAndDarkArabicAndEnglish) {
         AppDialog* dialog = openDialog(window);
         ASSERT_TRUE(dialog);
         EXPECT_EQ(dialog->card()->width(), 560);
-        EXPECT_TRUE(grabToPng(dialog->card(), galleryImagePath(u"dialog_"_qs + suffix)));
+        EXPECT_TRUE(grabToPng(dialog->card(), galleryImagePath(u"dialog_"_s + suffix)));
         dialog->dismiss();
         EXPECT_EQ(waitForTask(std::move(dialogTask)), std::nullopt);
 
@@ -172,15 +172,15 @@ TEST_F(ViewsGallery, ButtonsDialogsAndSnackbarsInLightAndDarkArabicAndEnglish) {
                                                   {.destructive = true});
         AppDialog* confirm = openDialog(window);
         ASSERT_TRUE(confirm);
-        EXPECT_EQ(findByKey<AppButton>(confirm, u"app_confirm_accept"_qs)->text(), en ? u"Confirm"_qs : u"تأكيد"_qs);
-        EXPECT_EQ(findByKey<AppButton>(confirm, u"app_confirm_cancel"_qs)->text(), en ? u"Cancel"_qs : u"إلغاء"_qs);
-        EXPECT_TRUE(grabToPng(confirm->card(), galleryImagePath(u"confirm_dialog_"_qs + suffix)));
+        EXPECT_EQ(findByKey<AppButton>(confirm, u"app_confirm_accept"_s)->text(), en ? u"Confirm"_s : u"تأكيد"_s);
+        EXPECT_EQ(findByKey<AppButton>(confirm, u"app_confirm_cancel"_s)->text(), en ? u"Cancel"_s : u"إلغاء"_s);
+        EXPECT_TRUE(grabToPng(confirm->card(), galleryImagePath(u"confirm_dialog_"_s + suffix)));
         confirm->dismiss();
         EXPECT_FALSE(waitForTask(std::move(confirmTask)));
 
         AppSnackbars::success(&window, label("Shipment saved", u"تم حفظ الشحنة"_s));
         EXPECT_EQ(window.findChildren<SnackbarToast*>().size(), 1);
-        EXPECT_TRUE(grabToPng(&window, galleryImagePath(u"snackbar_"_qs + suffix)));
+        EXPECT_TRUE(grabToPng(&window, galleryImagePath(u"snackbar_"_s + suffix)));
     }
 }
 

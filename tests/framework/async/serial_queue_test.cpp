@@ -21,9 +21,9 @@ struct Job {
 };
 
 QCoro::Task<int> runJob(Job& job, QStringList& log) {
-    log << QString("start %1").arg(job.number);
+    log << u"start %1"_s.arg(job.number);
     co_await job.gate;
-    log << QString("end %1").arg(job.number);
+    log << u"end %1"_s.arg(job.number);
     if (job.fails) throw std::runtime_error("job " + std::to_string(job.number) + " failed");
     co_return job.number * 10;
 }

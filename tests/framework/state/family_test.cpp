@@ -78,7 +78,7 @@ protected:
 
 TEST_F(FamilyState, EqualArgumentsShareAStateAndOthersHaveTheirOwn) {
     EXPECT_EQ(container_.read(greetingProvider("Sara")), "hello Sara");
-    EXPECT_EQ(container_.read(greetingProvider(QString("Sa") + "ra")), "hello Sara");
+    EXPECT_EQ(container_.read(greetingProvider(u"Sa"_s + "ra")), "hello Sara");
     EXPECT_EQ(container_.read(greetingProvider("Omar")), "hello Omar");
     EXPECT_EQ(container_.read(farewellProvider("Sara")), "bye Sara");  // another family, the same argument
     EXPECT_EQ(built, (QStringList{"Sara", "Omar"}));

@@ -33,7 +33,7 @@ public:
 protected:
     void retranslateUi() override {
         ++retranslations;
-        label_->setText(arabic ? u"الاسم"_s : QString("Name"));
+        label_->setText(arabic ? u"الاسم"_s : u"Name"_s);
     }
 };
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QWidget>
 #include <functional>
@@ -18,10 +19,10 @@ QString describe(QLayout* layout);
 
 QString marginsAndSpacing(QLayout* layout) {
     const QMargins m = layout->contentsMargins();
-    QString text = QString(" m%1,%2,%3,%4").arg(m.left()).arg(m.top()).arg(m.right()).arg(m.bottom());
+    QString text = u" m%1,%2,%3,%4"_s.arg(m.left()).arg(m.top()).arg(m.right()).arg(m.bottom());
     if (auto* flow = dynamic_cast<FlowLayout*>(layout))
-        return text + QString(" s%1/%2").arg(flow->horizontalSpacing()).arg(flow->verticalSpacing());
-    return text + QString(" s%1").arg(layout->spacing());
+        return text + u" s%1/%2"_s.arg(flow->horizontalSpacing()).arg(flow->verticalSpacing());
+    return text + u" s%1"_s.arg(layout->spacing());
 }
 
 QString alignmentOf(Qt::Alignment alignment) {
@@ -42,9 +43,9 @@ QString describeItem(QLayout* parent, int index) {
     if (item->widget()) text = item->widget()->objectName();
     else if (item->layout()) text = describe(item->layout());
     else if (auto* box = dynamic_cast<QBoxLayout*>(parent); box && box->stretch(index) > 0) text = "stretch";
-    else text = QString("space%1").arg(item->spacerItem()->sizeHint().width() + item->spacerItem()->sizeHint().height());
+    else text = u"space%1"_s.arg(item->spacerItem()->sizeHint().width() + item->spacerItem()->sizeHint().height());
     if (auto* box = dynamic_cast<QBoxLayout*>(parent); box && box->stretch(index) > 0)
-        text += QString("*%1").arg(box->stretch(index));
+        text += u"*%1"_s.arg(box->stretch(index));
     // A nested layout is its own item, so its alignment is already part of its description.
     return item->layout() ? text : text + alignmentOf(item->alignment());
 }
@@ -143,4 +144,52 @@ TEST(LayoutBuilder, RefusesWhatCannotBeLaidOut) {
     QLayout* first = screen.host.layout();
     EXPECT_THROW(Column{screen.c}.attachTo(&screen.host), std::logic_error);
     EXPECT_EQ(screen.host.layout(), first);
+}
+
+namespace {
+// Each grid item as "name@row,column+span", in insertion order.
+QString describeGrid(QGridLayout* grid) {
+    QStringList items;
+    for (int i = 0; i < grid->count(); ++i) {
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+        QLayoutItem* item = grid->itemAt(i);
+        const QString name = item->widget() ? item->widget()->objectName() : item->layout() ? u"layout"_s : u"spacer"_s;
+        items << u"%1@%2,%3+%4%5"_s.arg(name).arg(row).arg(column).arg(columnSpan).arg(alignmentOf(item->alignment()));
+    }
+    return items.join(u", "_s);
+}
+}  // namespace
+
+TEST(LayoutBuilder, GridPlacesRowsOfCellsWithSpansSpacingAndColumnStretch) {
+    Screen screen;
+    Grid{{screen.a, screen.b}, {Span{2, screen.c}}, {Align{Qt::AlignRight, screen.d}, Stretch{}}}
+        .spacing(12, 8)
+        .stretchColumn(1)
+        .padding(4)
+        .attachTo(&screen.host);
+    auto* grid = qobject_cast<QGridLayout*>(screen.host.layout());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(describeGrid(grid), u"a@0,0+1, b@0,1+1, c@1,0+2, d@2,0+1@R, spacer@2,1+1"_s);
+    EXPECT_EQ(grid->horizontalSpacing(), 12);
+    EXPECT_EQ(grid->verticalSpacing(), 8);
+    EXPECT_EQ(grid->columnStretch(0), 0);
+    EXPECT_EQ(grid->columnStretch(1), 1);
+    EXPECT_EQ(grid->contentsMargins(), QMargins(4, 4, 4, 4));
+    EXPECT_THROW((Grid{{Flex{1, screen.a}}}.attachTo(&screen.host)), std::logic_error);
+}
+
+TEST(LayoutBuilder, CenterAndKeysInsideTheTree) {
+    Screen screen;
+    Column{Key{u"toolbar"_s, Row{screen.a, screen.b}}, Key{u"status"_s, screen.c}, Center{screen.d}}.attachTo(
+        &screen.host);
+    auto* toolbar = screen.host.findChild<QWidget*>(u"toolbar"_s);
+    ASSERT_NE(toolbar, nullptr);
+    EXPECT_EQ(screen.a->parentWidget(), toolbar);
+    EXPECT_EQ(describe(toolbar->layout()).toStdString(), "row m0,0,0,0 s0[a, b]");
+    EXPECT_EQ(screen.c->objectName(), u"status"_s);
+    auto* centred = qobject_cast<QGridLayout*>(screen.host.layout()->itemAt(2)->layout());
+    ASSERT_NE(centred, nullptr);
+    EXPECT_EQ(describeGrid(centred), u"d@0,0+1@HV"_s);
+    EXPECT_THROW(LayoutItem(Key{u"gap"_s, Space{2}}), std::invalid_argument);
 }

@@ -46,9 +46,8 @@ QCoro::Task<bool> AppConfirmDialog::show(QWidget* context, const QString& title,
     parts.closeButton = false;
     parts.barrierDismissible = true;
 
-    const std::optional<QVariant> answer = co_await AppDialog::run(context, std::move(parts));
-    const bool confirmed = answer && answer->toBool();
-    co_return confirmed;
+    const std::optional<bool> answer = co_await AppDialog::run<bool>(context, std::move(parts));
+    co_return answer.value_or(false);
 }
 
 }  // namespace tarvo

@@ -214,40 +214,37 @@ void AppDialog::coverWindow() {
     card_->setFixedWidth(qMax(0, widthFor(parts_.size, room.width())));
 }
 
-void AppDialog::openWith(std::function<void(std::optional<QVariant>)> onClosed) {
+void AppDialog::openWith(std::function<void(std::optional<std::any>)> onClosed) {
     onClosed_ = std::move(onClosed);
     open();
 }
 
-QCoro::Task<std::optional<QVariant>> AppDialog::show(QWidget* context, const QString& title, QWidget* content,
-                                                     QList<QWidget*> actions, AppDialogParts options) {
+AppDialogParts AppDialog::framedParts(const QString& title, QWidget* content, QList<QWidget*> actions,
+                                      AppDialogParts options) {
     options.title = title;
     options.content = content;
     options.actions = std::move(actions);
     options.scrollable = true;
     options.closeButton = options.barrierDismissible;
-    return run(context, std::move(options));
+    return options;
 }
 
-QCoro::Task<std::optional<QVariant>> AppDialog::run(QWidget* context, AppDialogParts parts) {
+QCoro::Task<std::optional<std::any>> AppDialog::runUntyped(QWidget* context, AppDialogParts parts) {
     auto outcome = std::make_shared<DialogOutcome>();
     auto* dialog = new AppDialog(context, std::move(parts));
-    dialog->openWith([outcome](std::optional<QVariant> value) { outcome->complete(std::move(value)); });
+    dialog->openWith([outcome](std::optional<std::any> value) { outcome->complete(std::move(value)); });
     co_await *outcome;
-    std::optional<QVariant> result = outcome->value();
+    std::optional<std::any> result = outcome->value();
     co_return result;
 }
 
-void AppDialog::closeWith(QWidget* inside, QVariant value) {
-    for (QWidget* widget = inside; widget; widget = widget->parentWidget()) {
-        if (auto* dialog = qobject_cast<AppDialog*>(widget)) {
-            dialog->closeWithValue(std::move(value));
-            return;
-        }
-    }
+AppDialog* AppDialog::holding(QWidget* inside) {
+    for (QWidget* widget = inside; widget; widget = widget->parentWidget())
+        if (auto* dialog = qobject_cast<AppDialog*>(widget)) return dialog;
+    return nullptr;
 }
 
-void AppDialog::closeWithValue(QVariant value) {
+void AppDialog::closeWithValue(std::any value) {
     value_ = std::move(value);
     accept();
 }

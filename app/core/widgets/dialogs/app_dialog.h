@@ -2,11 +2,12 @@
 
 #include "core/widgets/dialogs/app_dialog_size.h"
 
-#include <QtCore/QVariant>
 #include <QtGui/QIcon>
 #include <QtWidgets/QDialog>
+#include <any>
 #include <functional>
 #include <optional>
+#include <variant>
 #include <qcoro/qcorotask.h>
 
 namespace tarvo {
@@ -31,8 +32,10 @@ struct AppDialogParts {
 
 // The frame of every modal question and form: a card with a header (tinted icon tile, title,
 // subtitle, close button), the content and a wrapping row of actions, over a dimmed cover of the
-// window it belongs to. It is window-modal and never blocks in a nested event loop: open it and
-// receive the value it is closed with through a callback or by awaiting show().
+// window it belongs to. It is window-modal and never blocks in a nested event loop. A dialog's result
+// is typed: the opener awaits run<T>() or show<T>() and an action or the content closes it with a T:
+//   // in the form: AppDialog::closeWith(this, PrintOptions{paper, copies});
+//   std::optional<PrintOptions> chosen = co_await AppDialog::run<PrintOptions>(context, std::move(parts));
 class AppDialog : public QDialog {
     Q_OBJECT
 public:
@@ -41,16 +44,25 @@ public:
     AppDialog(QWidget* context, AppDialogParts parts);
     ~AppDialog() override;
 
-    // Opens the dialog window-modal; `onClosed` gets the closing value, nullopt when closed without one.
-    void openWith(std::function<void(std::optional<QVariant>)> onClosed);
-    // Opens a dialog with scrollable content and a close button exactly when barrier-dismissible.
-    static QCoro::Task<std::optional<QVariant>> show(QWidget* context, const QString& title, QWidget* content,
-                                                     QList<QWidget*> actions, AppDialogParts options = {});
-    // Opens a dialog of exactly these parts and completes with its closing value.
-    static QCoro::Task<std::optional<QVariant>> run(QWidget* context, AppDialogParts parts);
+    // Opens a dialog of exactly these parts and completes with the value it is closed with, nothing when
+    // it is closed without one. The value must be of type T.
+    template <typename T = std::monostate>
+    static QCoro::Task<std::optional<T>> run(QWidget* context, AppDialogParts parts) {
+        std::optional<std::any> value = co_await runUntyped(context, std::move(parts));
+        if (!value) co_return std::nullopt;
+        co_return std::any_cast<T>(std::move(*value));
+    }
+    // As run(), with scrollable content and a close button exactly when barrier-dismissible.
+    template <typename T = std::monostate>
+    static QCoro::Task<std::optional<T>> show(QWidget* context, const QString& title, QWidget* content,
+                                              QList<QWidget*> actions, AppDialogParts options = {}) {
+        return run<T>(context, framedParts(title, content, std::move(actions), std::move(options)));
+    }
     // Closes the dialog that holds `inside` (an action or the content) with the value.
-    static void closeWith(QWidget* inside, QVariant value);
-    void closeWithValue(QVariant value);
+    template <typename T>
+    static void closeWith(QWidget* inside, T value) {
+        if (AppDialog* dialog = holding(inside)) dialog->closeWithValue(std::any(std::move(value)));
+    }
     void dismiss();
 
     // The card width for a size on a screen of that width: the screen minus 32 under 600.
@@ -69,14 +81,21 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    static QCoro::Task<std::optional<std::any>> runUntyped(QWidget* context, AppDialogParts parts);
+    static AppDialogParts framedParts(const QString& title, QWidget* content, QList<QWidget*> actions,
+                                      AppDialogParts options);
+    static AppDialog* holding(QWidget* inside);
+    // Opens the dialog window-modal; `onClosed` gets the closing value, nullopt when closed without one.
+    void openWith(std::function<void(std::optional<std::any>)> onClosed);
+    void closeWithValue(std::any value);
     QWidget* buildHeader();
     void coverWindow();
 
     AppDialogParts parts_;
     QWidget* cover_;
     QWidget* card_;
-    std::optional<QVariant> value_;
-    std::function<void(std::optional<QVariant>)> onClosed_;
+    std::optional<std::any> value_;
+    std::function<void(std::optional<std::any>)> onClosed_;
 };
 
 }  // namespace tarvo

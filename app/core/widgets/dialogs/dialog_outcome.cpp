@@ -5,7 +5,7 @@
 
 namespace tarvo {
 
-void DialogOutcome::complete(std::optional<QVariant> value) {
+void DialogOutcome::complete(std::optional<std::any> value) {
     if (done_) return;
     value_ = std::move(value);
     done_ = true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtCore/QVariant>
+#include <any>
 #include <coroutine>
 #include <optional>
 
@@ -10,8 +10,8 @@ namespace tarvo {
 // waiter on the next turn of the event loop, so the dialog has finished closing first.
 class DialogOutcome {
 public:
-    void complete(std::optional<QVariant> value);
-    const std::optional<QVariant>& value() const { return value_; }
+    void complete(std::optional<std::any> value);
+    const std::optional<std::any>& value() const { return value_; }
 
     // A separate awaiter, because g++ copies an awaitable that is awaited directly.
     struct Awaiter {
@@ -23,7 +23,7 @@ public:
     Awaiter operator co_await() noexcept { return Awaiter{this}; }
 
 private:
-    std::optional<QVariant> value_;
+    std::optional<std::any> value_;
     std::coroutine_handle<> waiter_;
     bool done_ = false;
 };

@@ -81,9 +81,14 @@ void AppEmptyView::setIllustration(const QString& path, int size) {
 }
 
 void AppEmptyView::setAction(const QString& label, std::function<void()> onAction) {
-    const bool shown = !label.isEmpty() && onAction;
+    onAction_ = std::move(onAction);
+    setActionLabel(label);
+}
+
+void AppEmptyView::setActionLabel(const QString& label) {
+    const bool shown = !label.isEmpty() && onAction_;
     action_->setText(label);
-    action_->setOnPressed(shown ? std::move(onAction) : std::function<void()>());
+    action_->setOnPressed(shown ? onAction_ : std::function<void()>());
     action_->setVisible(shown);
 }
 

@@ -31,6 +31,8 @@ public:
     void setIllustration(const QString& path, int size = defaultIllustrationSize);
     // The button shows only when both a label and a callback are given.
     void setAction(const QString& label, std::function<void()> onAction);
+    // The button's label alone, for a label bound to the language.
+    void setActionLabel(const QString& label);
 
     QSize sizeHint() const override { return {0, 0}; }
     QSize minimumSizeHint() const override { return {0, 0}; }
@@ -46,6 +48,7 @@ private:
     ClampedText* title_;
     ClampedText* message_;
     PaintedButton* action_;
+    std::function<void()> onAction_;
     std::optional<quint32> iconColor_;
     int illustrationSize_ = defaultIllustrationSize;
 };

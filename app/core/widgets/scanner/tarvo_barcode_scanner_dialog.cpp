@@ -202,10 +202,7 @@ QCoro::Task<std::optional<QString>> showTarvoBarcodeScanner(QWidget* context, co
     parts.actions = content->createActions();
     parts.scrollable = false;
     parts.closeButton = false;
-    std::optional<QVariant> value = co_await AppDialog::run(context, std::move(parts));
-    std::optional<QString> code;
-    if (value) code = value->toString();
-    co_return code;
+    return AppDialog::run<QString>(context, std::move(parts));
 }
 
 }  // namespace tarvo

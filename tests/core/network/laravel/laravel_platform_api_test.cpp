@@ -171,7 +171,7 @@ TEST(LaravelPlatformApi, OptionalBodyFieldsAreLeftOutAndNumberingIsNormalised) {
          [](auto& b) { return resultJson(api(b).setCompanyDomains(u"c1"_s, std::nullopt, "zaz")); },
          "POST", "/api/v1/platform/companies/c1/domains", "", R"({"slug":"zaz"})", "{}", "null"},
         {"an empty custom domain is still sent",
-         [](auto& b) { return resultJson(api(b).setCompanyDomains(u"c1"_s, QString(""), "zaz")); },
+         [](auto& b) { return resultJson(api(b).setCompanyDomains(u"c1"_s, u""_s, "zaz")); },
          "POST", "/api/v1/platform/companies/c1/domains", "", R"({"slug":"zaz","custom_domain":""})", "{}", "null"},
         {"linehaul off is a JSON false",
          [](auto& b) { return resultJson(api(b).setCompanyLinehaul(u"c1"_s, false)); }, "PATCH",

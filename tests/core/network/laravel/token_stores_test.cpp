@@ -62,7 +62,7 @@ TEST_F(TokenStoresTest, EachOperationLeavesTheTokenInTheSecureStoreOnly) {
         {"both empty gives nothing", std::nullopt, std::nullopt, Operation::read, std::nullopt, std::nullopt},
         {"secure wins and the legacy copy goes", current, old, Operation::read, current, current},
         {"secure only", current, std::nullopt, Operation::read, current, current},
-        {"an empty legacy token counts as found", std::nullopt, QString(""), Operation::read, QString(""), QString("")},
+        {"an empty legacy token counts as found", std::nullopt, u""_s, Operation::read, u""_s, u""_s},
         {"write replaces and removes legacy", current, old, Operation::write, std::nullopt, u"fresh"_s},
         {"write into empty stores", std::nullopt, std::nullopt, Operation::write, std::nullopt, u"fresh"_s},
         {"clear removes both", current, old, Operation::clear, std::nullopt, std::nullopt},

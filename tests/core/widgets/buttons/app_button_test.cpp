@@ -44,7 +44,7 @@ TEST(AppButton, EnabledOnlyWithACallbackAndWhileNotLoading) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "callback " << c.callback << " loading " << c.loading);
         int presses = 0;
-        auto* b = new AppButton(u"حفظ"_qs, c.callback ? std::function<void()>([&] { ++presses; }) : nullptr,
+        auto* b = new AppButton(u"حفظ"_s, c.callback ? std::function<void()>([&] { ++presses; }) : nullptr,
                                 AppButtonVariant::primary);
         b->setIcon(glyphIcon(AppGlyph::plus));
         b->setLoading(c.loading);
@@ -78,7 +78,7 @@ TEST(AppButton, VariantsAndCompactFormSetTheLook) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.variant) << (c.compact ? " compact" : ""));
-        auto* b = new AppButton(u"OK"_qs, [] {}, c.variant);
+        auto* b = new AppButton(u"OK"_s, [] {}, c.variant);
         b->setCompact(c.compact);
         ShownButton shown(b);
         EXPECT_EQ(b->height(), c.height);
@@ -90,25 +90,25 @@ TEST(AppButton, VariantsAndCompactFormSetTheLook) {
 }
 
 TEST(AppButton, DangerIsRedWithWhiteText) {
-    AppButton b(u"حذف"_qs, [] {}, AppButtonVariant::danger);
+    AppButton b(u"حذف"_s, [] {}, AppButtonVariant::danger);
     EXPECT_EQ(b.look().background, 0xFFEF4444u);
     EXPECT_EQ(b.contentColor(), 0xFFFFFFFFu);
 }
 
 TEST(AppButton, OnlyAsWideAsNeededUnlessExpanded) {
-    auto* natural = new AppButton(u"تصدير"_qs, [] {}, AppButtonVariant::secondary);
+    auto* natural = new AppButton(u"تصدير"_s, [] {}, AppButtonVariant::secondary);
     ShownButton first(natural);
     EXPECT_EQ(natural->width(), natural->sizeHint().width());
     EXPECT_LT(natural->width(), 300);
 
-    auto* wide = new AppButton(u"تصدير"_qs, [] {}, AppButtonVariant::secondary);
+    auto* wide = new AppButton(u"تصدير"_s, [] {}, AppButtonVariant::secondary);
     wide->setExpand(true);
     ShownButton second(wide);
     EXPECT_EQ(wide->width(), 600);
 }
 
 TEST(AppButton, LongLabelWrapsOntoTwoLinesAndIsCut) {
-    auto* b = new AppButton(u"إرسال "_qs.repeated(30), [] {}, AppButtonVariant::primary);
+    auto* b = new AppButton(u"إرسال "_s.repeated(30), [] {}, AppButtonVariant::primary);
     ShownButton shown(b, 200);
     const QStringList lines = b->labelLines();
     ASSERT_EQ(lines.size(), 2);

@@ -75,56 +75,56 @@ TEST(AppDialogHeader, TintIsTheHeaderColourElseRedWhenDestructiveElsePrimary) {
 }
 
 TEST_F(AppDialogTest, CompletesWithTheValueAnActionClosesIt) {
-    auto* save = new AppButton(u"حفظ"_qs, {}, AppButtonVariant::primary);
+    auto* save = new AppButton(u"حفظ"_s, {}, AppButtonVariant::primary);
     save->setOnPressed([save] { AppDialog::closeWith(save, 42); });
     AppDialogParts options;
     options.size = AppDialogSize::sm;
-    options.subtitle = u"TRK-1001"_qs;
-    auto task = AppDialog::show(&window_, u"تعديل الشحنة"_qs, new QLabel(u"محتوى"_qs), {save}, options);
+    options.subtitle = u"TRK-1001"_s;
+    auto task = AppDialog::show<int>(&window_, u"تعديل الشحنة"_s, new QLabel(u"محتوى"_s), {save}, options);
     AppDialog* dialog = openDialog();
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(dialog->isModal());
     EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
     EXPECT_EQ(dialog->card()->width(), 420);
-    EXPECT_TRUE(findByKey<PaintedButton>(dialog, u"app_dialog_close"_qs)->isVisible());
+    EXPECT_TRUE(findByKey<PaintedButton>(dialog, u"app_dialog_close"_s)->isVisible());
     click(save);
-    const std::optional<QVariant> value = waitForTask(std::move(task));
+    const std::optional<int> value = waitForTask(std::move(task));
     ASSERT_TRUE(value);
-    EXPECT_EQ(value->toInt(), 42);
+    EXPECT_EQ(*value, 42);
 }
 
 TEST_F(AppDialogTest, CloseButtonAndPressOutsideCloseWithoutAValue) {
     for (bool viaCloseButton : {true, false}) {
         SCOPED_TRACE(viaCloseButton ? "close button" : "press outside");
-        auto task = AppDialog::show(&window_, u"تفاصيل"_qs, new QLabel(u"نص"_qs), {});
+        auto task = AppDialog::show(&window_, u"تفاصيل"_s, new QLabel(u"نص"_s), {});
         AppDialog* dialog = openDialog();
         ASSERT_TRUE(dialog);
-        if (viaCloseButton) click(dialog, u"app_dialog_close"_qs);
+        if (viaCloseButton) click(dialog, u"app_dialog_close"_s);
         else pressOutsideCard(dialog);
         EXPECT_EQ(waitForTask(std::move(task)), std::nullopt);
     }
 }
 
 TEST_F(AppDialogTest, NotBarrierDismissibleHasNoCloseButtonAndIgnoresPressesOutside) {
-    auto* done = new AppButton(u"تم"_qs, {}, AppButtonVariant::primary);
-    done->setOnPressed([done] { AppDialog::closeWith(done, u"done"_qs); });
+    auto* done = new AppButton(u"تم"_s, {}, AppButtonVariant::primary);
+    done->setOnPressed([done] { AppDialog::closeWith(done, u"done"_s); });
     AppDialogParts options;
     options.barrierDismissible = false;
-    auto task = AppDialog::show(&window_, u"رفع الملف"_qs, new QLabel(u"نص"_qs), {done}, options);
+    auto task = AppDialog::show<QString>(&window_, u"رفع الملف"_s, new QLabel(u"نص"_s), {done}, options);
     AppDialog* dialog = openDialog();
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->findChild<PaintedButton*>(u"app_dialog_close"_qs), nullptr);
+    EXPECT_EQ(dialog->findChild<PaintedButton*>(u"app_dialog_close"_s), nullptr);
     pressOutsideCard(dialog);
     QTest::keyClick(dialog, Qt::Key_Escape);
     QCoreApplication::processEvents();
     EXPECT_TRUE(dialog->isVisible());
     click(done);
-    EXPECT_EQ(waitForTask(std::move(task)), QVariant(u"done"_qs));
+    EXPECT_EQ(waitForTask(std::move(task)), u"done"_s);
 }
 
 TEST_F(AppDialogTest, NarrowWindowGivesTheCardItsWidthLessTheMargins) {
     window_.resize(590, 700);
-    auto task = AppDialog::show(&window_, u"عنوان"_qs, new QLabel(u"نص"_qs), {}, {.size = AppDialogSize::lg});
+    auto task = AppDialog::show(&window_, u"عنوان"_s, new QLabel(u"نص"_s), {}, {.size = AppDialogSize::lg});
     AppDialog* dialog = openDialog();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->card()->width(), 558);
@@ -140,16 +140,16 @@ TEST_F(AppDialogTest, ConfirmAnswersTrueOnlyWhenConfirmed) {
     } cases[] = {{Answer::confirm, true}, {Answer::cancel, false}, {Answer::outside, false}, {Answer::escape, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.answer));
-        auto task = AppConfirmDialog::show(&window_, u"حذف الشحنة"_qs, u"لا يمكن التراجع."_qs,
-                                           glyphIcon(AppGlyph::warningTriangle), u"حذف"_qs, {.destructive = true});
+        auto task = AppConfirmDialog::show(&window_, u"حذف الشحنة"_s, u"لا يمكن التراجع."_s,
+                                           glyphIcon(AppGlyph::warningTriangle), u"حذف"_s, {.destructive = true});
         AppDialog* dialog = openDialog();
         ASSERT_TRUE(dialog);
-        EXPECT_EQ(dialog->findChild<PaintedButton*>(u"app_dialog_close"_qs), nullptr);
-        auto* confirm = findByKey<AppButton>(dialog, u"app_confirm_accept"_qs);
+        EXPECT_EQ(dialog->findChild<PaintedButton*>(u"app_dialog_close"_s), nullptr);
+        auto* confirm = findByKey<AppButton>(dialog, u"app_confirm_accept"_s);
         EXPECT_EQ(confirm->variant(), AppButtonVariant::danger);
         switch (c.answer) {
         case Answer::confirm: click(confirm); break;
-        case Answer::cancel: click(dialog, u"app_confirm_cancel"_qs); break;
+        case Answer::cancel: click(dialog, u"app_confirm_cancel"_s); break;
         case Answer::outside: pressOutsideCard(dialog); break;
         case Answer::escape: QTest::keyClick(dialog, Qt::Key_Escape); break;
         }
@@ -165,10 +165,10 @@ TEST(AppConfirmLabels, OnlyTheDefaultArabicLabelsTurnEnglish) {
         QString shownCancel;
         QString shownConfirm;
     } cases[] = {
-        {u"ar"_qs, u"إلغاء"_qs, u"تأكيد"_qs, u"إلغاء"_qs, u"تأكيد"_qs},
-        {u"en"_qs, u"إلغاء"_qs, u"تأكيد"_qs, u"Cancel"_qs, u"Confirm"_qs},
-        {u"en"_qs, u"تراجع"_qs, u"حذف"_qs, u"تراجع"_qs, u"حذف"_qs},
-        {u"en"_qs, u"Keep"_qs, u"تأكيد الحذف"_qs, u"Keep"_qs, u"تأكيد الحذف"_qs},
+        {u"ar"_s, u"إلغاء"_s, u"تأكيد"_s, u"إلغاء"_s, u"تأكيد"_s},
+        {u"en"_s, u"إلغاء"_s, u"تأكيد"_s, u"Cancel"_s, u"Confirm"_s},
+        {u"en"_s, u"تراجع"_s, u"حذف"_s, u"تراجع"_s, u"حذف"_s},
+        {u"en"_s, u"Keep"_s, u"تأكيد الحذف"_s, u"Keep"_s, u"تأكيد الحذف"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language.toStdString() + " " + c.confirm.toStdString());

@@ -19,7 +19,7 @@ class AppSnackbarsTest : public ::testing::Test {
 protected:
     AppSnackbarsTest() {
         auto* layout = new QVBoxLayout(&window_);
-        layout->addWidget(context_ = new QLabel(u"صفحة"_qs));
+        layout->addWidget(context_ = new QLabel(u"صفحة"_s));
         window_.resize(800, 600);
         window_.show();
     }
@@ -50,11 +50,11 @@ TEST_F(AppSnackbarsTest, EachCallShowsItsKindAtTheBottomOfTheWindow) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.kind));
-        c.call(context_, u"تم الحفظ"_qs);
+        c.call(context_, u"تم الحفظ"_s);
         const auto toasts = shown();
         ASSERT_EQ(toasts.size(), 1);
         EXPECT_EQ(toasts.first()->kind(), c.kind);
-        EXPECT_EQ(toasts.first()->message(), u"تم الحفظ"_qs);
+        EXPECT_EQ(toasts.first()->message(), u"تم الحفظ"_s);
         EXPECT_EQ(AppSnackbars::colorOf(c.kind), c.colour);
         EXPECT_EQ(AppSnackbars::glyphOf(c.kind), c.glyph);
         const QRect place = toasts.first()->geometry();
@@ -64,18 +64,18 @@ TEST_F(AppSnackbarsTest, EachCallShowsItsKindAtTheBottomOfTheWindow) {
 }
 
 TEST_F(AppSnackbarsTest, ANewSnackbarReplacesTheOneShownAtOnce) {
-    AppSnackbars::success(context_, u"الأولى"_qs);
-    AppSnackbars::error(context_, u"الثانية"_qs);
+    AppSnackbars::success(context_, u"الأولى"_s);
+    AppSnackbars::error(context_, u"الثانية"_s);
     const auto toasts = shown();
     ASSERT_EQ(toasts.size(), 1);
-    EXPECT_EQ(toasts.first()->message(), u"الثانية"_qs);
+    EXPECT_EQ(toasts.first()->message(), u"الثانية"_s);
     EXPECT_EQ(toasts.first()->kind(), AppFeedbackKind::error);
 }
 
 TEST_F(AppSnackbarsTest, ClosesByItselfAfterTheDisplayTime) {
     EXPECT_EQ(AppSnackbars::displayTime(), 4s);
     AppSnackbars::setDisplayTime(10ms);
-    AppSnackbars::info(context_, u"تمت المزامنة"_qs);
+    AppSnackbars::info(context_, u"تمت المزامنة"_s);
     ASSERT_EQ(shown().size(), 1);
     EXPECT_TRUE(waitUntil([&] { return window_.findChildren<SnackbarToast*>().isEmpty(); }));
 }

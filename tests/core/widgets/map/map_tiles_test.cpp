@@ -171,7 +171,7 @@ TEST_F(MapTilesTest, CreditsReadAndOpenTheTermsOfTheTilesShown) {
         makeStoredSessionCurrent();
         auto* logo = findByKey(&credit, "osm_attribution_google_logo");
         auto* copyright = findByKey<MapAttributionLabel>(&credit, "osm_attribution_google_copyright");
-        EXPECT_EQ(copyright->text(), QString("Map data ©%1 Google").arg(QDate::currentDate().year()));
+        EXPECT_EQ(copyright->text(), u"Map data ©%1 Google"_s.arg(QDate::currentDate().year()));
         EXPECT_EQ(logo->height(), 16);
         const bool startIsLeft = direction == Qt::LeftToRight;
         EXPECT_EQ(logo->x() < copyright->x(), startIsLeft) << direction;

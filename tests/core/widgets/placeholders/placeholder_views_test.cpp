@@ -78,7 +78,7 @@ TEST(AppEmptyView, IllustrationAndSpacingFollowTheRoomItIsGiven) {
         SCOPED_TRACE(testing::Message() << c.card.width() << "x" << c.card.height() << " size " << c.size);
         auto* view = emptyWithIllustration(c.size);
         auto card = inCard(view, c.card);
-        EXPECT_EQ(findByKey<PlaceholderArtwork>(view, u"app_empty_artwork"_qs)->side(), c.side);
+        EXPECT_EQ(findByKey<PlaceholderArtwork>(view, u"app_empty_artwork"_s)->side(), c.side);
         EXPECT_EQ(outerSpacing(view), c.spacing);
     }
 }
@@ -87,7 +87,7 @@ TEST(AppEmptyView, AnUnboundedListIsNeverShortOnlyNarrow) {
     auto* view = emptyWithIllustration();
     auto list = inScrollingList(view, 400);
     ASSERT_TRUE(waitUntil([&] { return view->width() > 0; }));
-    EXPECT_EQ(findByKey<PlaceholderArtwork>(view, u"app_empty_artwork"_qs)->side(), 120);
+    EXPECT_EQ(findByKey<PlaceholderArtwork>(view, u"app_empty_artwork"_s)->side(), 120);
     EXPECT_EQ(outerSpacing(view), 20);
 }
 
@@ -104,7 +104,7 @@ TEST(AppEmptyView, AsksForNoNaturalSizeAndLaysOutOnceGivenBounds) {
 
     row.resize(900, 600);
     row.show();
-    auto* title = findByKey<ClampedText>(view, u"app_empty_title"_qs);
+    auto* title = findByKey<ClampedText>(view, u"app_empty_title"_s);
     EXPECT_GT(view->width(), 800);
     EXPECT_GT(title->width(), 0);
     EXPECT_TRUE(view->rect().contains(title->geometry()));
@@ -113,7 +113,7 @@ TEST(AppEmptyView, AsksForNoNaturalSizeAndLaysOutOnceGivenBounds) {
 TEST(AppEmptyView, TileShowsTheIconWhenThereIsNoIllustration) {
     auto* view = new AppEmptyView(u"لا توجد بيانات"_s, glyphIcon(AppGlyph::inbox));
     auto card = inCard(view, {300, 240});
-    auto* artwork = findByKey<PlaceholderArtwork>(view, u"app_empty_artwork"_qs);
+    auto* artwork = findByKey<PlaceholderArtwork>(view, u"app_empty_artwork"_s);
     EXPECT_FALSE(artwork->showsIllustration());
     EXPECT_EQ(artwork->side(), 56);
 }
@@ -135,7 +135,7 @@ TEST(AppEmptyView, ButtonShowsOnlyWithBothLabelAndCallback) {
         auto* view = emptyWithIllustration();
         view->setAction(c.label, c.callback ? std::function<void()>([&] { ++pressed; }) : std::function<void()>());
         auto card = inCard(view, {800, 600});
-        auto* button = findByKey<PaintedButton>(view, u"app_empty_action"_qs);
+        auto* button = findByKey<PaintedButton>(view, u"app_empty_action"_s);
         EXPECT_EQ(button->isVisible(), c.shown);
         if (!c.shown) continue;
         EXPECT_GE(button->width(), 64);
@@ -153,8 +153,8 @@ TEST(AppEmptyView, LongTitleAndMessageAreCutAfterTheirLines) {
     view->setTitle(words);
     view->setMessage(words);
     auto card = inCard(view, {320, 900});
-    const auto title = findByKey<ClampedText>(view, u"app_empty_title"_qs)->linesAt(200);
-    const auto message = findByKey<ClampedText>(view, u"app_empty_message"_qs)->linesAt(200);
+    const auto title = findByKey<ClampedText>(view, u"app_empty_title"_s)->linesAt(200);
+    const auto message = findByKey<ClampedText>(view, u"app_empty_message"_s)->linesAt(200);
     ASSERT_EQ(title.size(), 3);
     ASSERT_EQ(message.size(), 4);
     EXPECT_TRUE(title.last().endsWith(QChar(0x2026)));
@@ -171,13 +171,13 @@ TEST(AppErrorView, IllustrationShrinksWithTheHeightOffered) {
         SCOPED_TRACE(c.height);
         auto* view = new AppErrorView(u"انقطع الاتصال"_s);
         auto card = inCard(view, {300, c.height});
-        EXPECT_EQ(findByKey<PlaceholderArtwork>(view, u"app_error_artwork"_qs)->side(), c.side);
+        EXPECT_EQ(findByKey<PlaceholderArtwork>(view, u"app_error_artwork"_s)->side(), c.side);
         EXPECT_EQ(outerSpacing(view), c.spacing);
     }
     auto* unbounded = new AppErrorView(u"انقطع الاتصال"_s);
     auto list = inScrollingList(unbounded, 300);
     ASSERT_TRUE(waitUntil([&] { return unbounded->width() > 0; }));
-    EXPECT_EQ(findByKey<PlaceholderArtwork>(unbounded, u"app_error_artwork"_qs)->side(), 176);
+    EXPECT_EQ(findByKey<PlaceholderArtwork>(unbounded, u"app_error_artwork"_s)->side(), 176);
 }
 
 TEST(AppErrorView, IllustrationAssetShipsWithTheApplication) {
@@ -189,7 +189,7 @@ TEST(AppErrorView, CompactShowsTheSmallTileAtEveryHeight) {
     auto* view = new AppErrorView(u"انقطع الاتصال"_s);
     view->setCompact(true);
     auto card = inCard(view, {300, 900});
-    auto* artwork = findByKey<PlaceholderArtwork>(view, u"app_error_artwork"_qs);
+    auto* artwork = findByKey<PlaceholderArtwork>(view, u"app_error_artwork"_s);
     EXPECT_FALSE(artwork->showsIllustration());
     EXPECT_EQ(artwork->side(), 48);
     view->setCompact(false);
@@ -205,32 +205,32 @@ TEST(AppErrorView, OnlyTheDefaultTitleTurnsEnglish) {
         QString shown;
         QString retry;
     } cases[] = {
-        {u"ar"_qs, std::nullopt, AppErrorView::defaultTitle(), u"إعادة المحاولة"_s},
-        {u"en"_qs, std::nullopt, u"Unable to load data"_qs, u"Retry"_qs},
-        {u"en"_qs, AppErrorView::defaultTitle(), u"Unable to load data"_qs, u"Retry"_qs},
-        {u"en"_qs, customArabic, customArabic, u"Retry"_qs},
-        {u"ar"_qs, u"Sync failed"_qs, u"Sync failed"_qs, u"إعادة المحاولة"_s},
+        {u"ar"_s, std::nullopt, AppErrorView::defaultTitle(), u"إعادة المحاولة"_s},
+        {u"en"_s, std::nullopt, u"Unable to load data"_s, u"Retry"_s},
+        {u"en"_s, AppErrorView::defaultTitle(), u"Unable to load data"_s, u"Retry"_s},
+        {u"en"_s, customArabic, customArabic, u"Retry"_s},
+        {u"ar"_s, u"Sync failed"_s, u"Sync failed"_s, u"إعادة المحاولة"_s},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.language.toStdString() + " " + c.title.value_or(u"(default)"_qs).toStdString());
+        SCOPED_TRACE(c.language.toStdString() + " " + c.title.value_or(u"(default)"_s).toStdString());
         AppErrorView view(u"انقطع الاتصال"_s, [] {});
         if (c.title) view.setTitle(*c.title);
         ScopedLanguage language(c.language);
-        EXPECT_EQ(findByKey<ClampedText>(&view, u"app_error_title"_qs)->text(), c.shown);
-        EXPECT_EQ(findByKey<PaintedButton>(&view, u"app_error_retry"_qs)->text(), c.retry);
-        EXPECT_EQ(findByKey<ClampedText>(&view, u"app_error_message"_qs)->text(), u"انقطع الاتصال"_s);
+        EXPECT_EQ(findByKey<ClampedText>(&view, u"app_error_title"_s)->text(), c.shown);
+        EXPECT_EQ(findByKey<PaintedButton>(&view, u"app_error_retry"_s)->text(), c.retry);
+        EXPECT_EQ(findByKey<ClampedText>(&view, u"app_error_message"_s)->text(), u"انقطع الاتصال"_s);
     }
 }
 
 TEST(AppErrorView, RetryButtonOnlyWithACallbackAndOncePerPress) {
     auto* without = new AppErrorView(u"خطأ"_s);
     auto first = inCard(without, {400, 500});
-    EXPECT_FALSE(findByKey<PaintedButton>(without, u"app_error_retry"_qs)->isVisible());
+    EXPECT_FALSE(findByKey<PaintedButton>(without, u"app_error_retry"_s)->isVisible());
 
     int retries = 0;
     auto* with = new AppErrorView(u"خطأ"_s, [&] { ++retries; });
     auto second = inCard(with, {400, 500});
-    auto* retry = findByKey<PaintedButton>(with, u"app_error_retry"_qs);
+    auto* retry = findByKey<PaintedButton>(with, u"app_error_retry"_s);
     ASSERT_TRUE(retry->isVisible());
     click(retry);
     EXPECT_EQ(retries, 1);
@@ -243,12 +243,12 @@ TEST(AppLoadingView, FixedBlueSpinnerAndAnOptionalMessage) {
         SCOPED_TRACE(message.toStdString());
         auto* view = new AppLoadingView(message);
         auto card = inCard(view, {300, 200});
-        auto* spinner = findByKey<ProgressSpinner>(view, u"app_loading_spinner"_qs);
+        auto* spinner = findByKey<ProgressSpinner>(view, u"app_loading_spinner"_s);
         EXPECT_EQ(spinner->size(), QSize(32, 32));
         EXPECT_EQ(spinner->strokeWidth(), 3);
         EXPECT_EQ(spinner->color(), 0xFF2563EBu);
         EXPECT_TRUE(spinner->isSpinning());
-        EXPECT_EQ(findByKey<ClampedText>(view, u"app_loading_message"_qs)->isVisible(), !message.isEmpty());
+        EXPECT_EQ(findByKey<ClampedText>(view, u"app_loading_message"_s)->isVisible(), !message.isEmpty());
         card->hide();
         EXPECT_FALSE(spinner->isSpinning());  // no repaints while nobody sees it
     }

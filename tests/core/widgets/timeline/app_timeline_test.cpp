@@ -107,9 +107,9 @@ TEST(AppTimeline, MarkersAreJoinedAndOnlyTheLastEndsFlush) {
 
 TEST(AppTimeline, TitleTimeAndDetailAreLaidOutBesideTheMarker) {
     for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
-        AppTimelineEntry e = entry(QString("Handed to the courier at the branch ").repeated(6));
+        AppTimelineEntry e = entry(u"Handed to the courier at the branch "_s.repeated(6));
         e.time = "10:42";
-        e.detail = QString("Signed by the receptionist at the front desk ").repeated(6);
+        e.detail = u"Signed by the receptionist at the front desk "_s.repeated(6);
         e.icon = glyphIcon(AppGlyph::checkCircle);
         AppTimeline timeline({e});
         timeline.setLayoutDirection(direction);

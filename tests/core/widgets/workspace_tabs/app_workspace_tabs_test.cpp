@@ -109,7 +109,7 @@ TEST(AppWorkspaceTabs, TheStripSitsTwelveAboveTheContentAndTabsPackTowardTheStar
 }
 
 TEST(AppWorkspaceTabs, ALongLabelIsCutWithAnEllipsis) {
-    QList<AppWorkspaceTab> tabList{{QString("Returns waiting for the courier ").repeated(5), [](QWidget* p) {
+    QList<AppWorkspaceTab> tabList{{u"Returns waiting for the courier "_s.repeated(5), [](QWidget* p) {
                                           return new QWidget(p);
                                       }}};
     AppWorkspaceTabs tabs(tabList, 0);

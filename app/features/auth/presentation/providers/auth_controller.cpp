@@ -49,43 +49,31 @@ QCoro::Task<void> updatePasswordThrough(std::shared_ptr<AuthRepository> reposito
 
 }  // namespace
 
-QCoro::Task<AuthActionOutcome> AuthController::signIn(QString companyCode, QString identifier, QString password) {
+QCoro::Task<ActionOutcome<>> AuthController::signIn(QString companyCode, QString identifier, QString password) {
     ref().read(workspaceProvider.notifier()).clearAll();
-    setState(AuthControllerState::loading());
-    return track(signInThrough(ref().read(authRepositoryProvider), companyCode, identifier, password));
+    return runAction([this, companyCode, identifier, password] {
+        return signInThrough(ref().read(authRepositoryProvider), companyCode, identifier, password);
+    });
 }
 
-QCoro::Task<AuthActionOutcome> AuthController::signUp(QString companyCode, QString email, QString fullName,
+QCoro::Task<ActionOutcome<>> AuthController::signUp(QString companyCode, QString email, QString fullName,
                                                       QString password, QString phone, QString role,
                                                       std::optional<QString> storeName) {
-    setState(AuthControllerState::loading());
-    return track(signUpThrough(ref().read(authRepositoryProvider), companyCode, email, fullName, password, phone, role,
-                               std::move(storeName)));
+    return runAction([this, companyCode, email, fullName, password, phone, role, storeName] {
+        return signUpThrough(ref().read(authRepositoryProvider), companyCode, email, fullName, password, phone, role,
+                             storeName);
+    });
 }
 
-QCoro::Task<AuthActionOutcome> AuthController::signOut() {
+QCoro::Task<ActionOutcome<>> AuthController::signOut() {
     ref().read(workspaceProvider.notifier()).clearAll();
     // Cleared before the signed-out event, so the route guard already finds nobody signed in.
     BackendSession::instance().clear();
-    setState(AuthControllerState::loading());
-    return track(signOutThrough(ref().read(authRepositoryProvider)));
+    return runAction([this] { return signOutThrough(ref().read(authRepositoryProvider)); });
 }
 
-QCoro::Task<AuthActionOutcome> AuthController::updatePassword(QString newPassword) {
-    setState(AuthControllerState::loading());
-    return track(updatePasswordThrough(ref().read(authRepositoryProvider), newPassword));
-}
-
-QCoro::Task<AuthActionOutcome> AuthController::track(QCoro::Task<void> action) {
-    try {
-        co_await std::move(action);
-    } catch (...) {
-        const std::exception_ptr error = std::current_exception();
-        setState(AuthControllerState::error(error));
-        co_return AuthActionOutcome::failure(error);
-    }
-    setState(AuthControllerState::data({}));
-    co_return AuthActionOutcome::success();
+QCoro::Task<ActionOutcome<>> AuthController::updatePassword(QString newPassword) {
+    return runAction([this, newPassword] { return updatePasswordThrough(ref().read(authRepositoryProvider), newPassword); });
 }
 
 }  // namespace tarvo

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "features/auth/presentation/providers/auth_action_outcome.h"
-#include "framework/state/async_value.h"
-#include "framework/state/notifier.h"
+#include "framework/state/controller.h"
 
 #include <QtCore/QString>
 #include <qcoro/qcorotask.h>
@@ -18,24 +16,17 @@ using AuthControllerState = AsyncValue<std::monostate>;
 // Actions never throw: the failure is in the state and in the action's own outcome. A second action
 // may start while one is loading; the state follows whichever finishes last. The controller lives as
 // long as its container: actions still running must end before the container does.
-class AuthController : public Notifier<AuthControllerState> {
+class AuthController : public Controller<> {
 public:
     // Closes every workspace tab first.
-    QCoro::Task<AuthActionOutcome> signIn(QString companyCode, QString identifier, QString password);
+    QCoro::Task<ActionOutcome<>> signIn(QString companyCode, QString identifier, QString password);
     // The company code is trimmed and upper-cased; a code naming no active company fails before
     // anything is registered. Workspace tabs stay.
-    QCoro::Task<AuthActionOutcome> signUp(QString companyCode, QString email, QString fullName, QString password,
+    QCoro::Task<ActionOutcome<>> signUp(QString companyCode, QString email, QString fullName, QString password,
                                           QString phone, QString role, std::optional<QString> storeName = std::nullopt);
     // Closes the workspace tabs and forgets the cached profile at once, before the backend is told.
-    QCoro::Task<AuthActionOutcome> signOut();
-    QCoro::Task<AuthActionOutcome> updatePassword(QString newPassword);
-
-protected:
-    AuthControllerState build() override { return AuthControllerState::data({}); }
-
-private:
-    // Loading, then done or failed by how `action` ends.
-    QCoro::Task<AuthActionOutcome> track(QCoro::Task<void> action);
+    QCoro::Task<ActionOutcome<>> signOut();
+    QCoro::Task<ActionOutcome<>> updatePassword(QString newPassword);
 };
 
 }  // namespace tarvo

@@ -37,7 +37,7 @@ TEST_F(AuthTest, SignInClosesTheTabsLoadsAndEndsSignedInAsTheSessionUser) {
     auto signIn = controller().signIn(u" acme "_s, u"a@x.io"_s, u"pw"_s);
     EXPECT_TRUE(container().read(workspaceProvider).tabs.isEmpty());
     EXPECT_TRUE(controllerState().isLoading());
-    const AuthActionOutcome outcome = waitForTask(std::move(signIn));
+    const ActionOutcome<> outcome = waitForTask(std::move(signIn));
 
     EXPECT_TRUE(outcome);
     EXPECT_FALSE(controllerState().isLoading());
@@ -73,7 +73,7 @@ TEST_F(AuthTest, AFailedSignInEndsFailedWithAMessageReadyToShow) {
         SCOPED_TRACE(c.name);
         FakeBackend& caseBackend = backendForCase();
         caseBackend.on("POST", "/api/v1/auth/login").reply(c.login);
-        const AuthActionOutcome outcome =
+        const ActionOutcome<> outcome =
             waitForTask(controller().signIn(u"acme"_s, u"0100"_s, u"pw"_s));
         ASSERT_FALSE(outcome);
         ASSERT_TRUE(controllerState().hasError());
@@ -112,7 +112,7 @@ TEST_F(AuthTest, ADisabledAccountIsSignedOutAgainUnlessItsJoinRequestIsOpenOrRef
         if (c.myJoinRequest) caseBackend.on("GET", "/api/v1/courier/join-request").reply(200, c.myJoinRequest);
         caseBackend.on("POST", "/api/v1/auth/logout").reply(200, "{}");
 
-        const AuthActionOutcome outcome =
+        const ActionOutcome<> outcome =
             waitForTask(controller().signIn(u"acme"_s, u"a@x.io"_s, u"pw"_s));
         EXPECT_EQ(static_cast<bool>(outcome), c.accepted);
         EXPECT_EQ(caseBackend.requestsTo("GET", u"/api/v1/me"_s).size(), c.me ? 1 : 0);
@@ -122,7 +122,7 @@ TEST_F(AuthTest, ADisabledAccountIsSignedOutAgainUnlessItsJoinRequestIsOpenOrRef
             EXPECT_EQ(waitForTask(store->readToken()), std::optional(u"t1"_s));
             EXPECT_TRUE(BackendSession::instance().user().has_value());
         } else {
-            EXPECT_EQ(failureMessage(outcome.error()), u"This account has been disabled by administration."_qs);
+            EXPECT_EQ(failureMessage(outcome.error()), u"This account has been disabled by administration."_s);
             EXPECT_EQ(caseBackend.requestsTo("POST", u"/api/v1/auth/logout"_s).size(), 1);
             EXPECT_EQ(waitForTask(store->readToken()), std::nullopt);
             EXPECT_FALSE(BackendSession::instance().user().has_value());
@@ -155,7 +155,7 @@ TEST_F(AuthTest, SignOutWithoutTheBackendStillEndsTheLocalSession) {
         EXPECT_TRUE(container().read(workspaceProvider).tabs.isEmpty());
         EXPECT_FALSE(BackendSession::instance().user().has_value());
         EXPECT_TRUE(controllerState().isLoading());
-        const AuthActionOutcome outcome = waitForTask(std::move(signOut));
+        const ActionOutcome<> outcome = waitForTask(std::move(signOut));
 
         EXPECT_TRUE(outcome);
         EXPECT_FALSE(controllerState().hasError());
@@ -214,11 +214,11 @@ TEST_F(AuthTest, TheCurrentUserChangesOnlyWithTheSignInEvents) {
 }
 
 TEST_F(AuthTest, PasswordRecoveryEndsFailedWithTheRecoveryLinkMessage) {
-    const AuthActionOutcome outcome = waitForTask(controller().updatePassword(u"new-secret"_s));
+    const ActionOutcome<> outcome = waitForTask(controller().updatePassword(u"new-secret"_s));
     ASSERT_FALSE(outcome);
     EXPECT_TRUE(controllerState().hasError());
     EXPECT_EQ(failureMessage(outcome.error()),
-              u"This password recovery link is invalid or expired. Please request a new link."_qs);
+              u"This password recovery link is invalid or expired. Please request a new link."_s);
     EXPECT_TRUE(backend.requests().isEmpty());
 }
 
@@ -242,7 +242,7 @@ TEST_F(AuthTest, SignUpNamesTheCompanyOfItsCodeAndRefusesAnUnknownCode) {
         if (c.lookupAnswer) caseBackend.on("GET", u"/api/v1/public/companies/lookup"_s).reply(200, c.lookupAnswer);
         caseBackend.on("POST", "/api/v1/auth/register").reply(200, R"({"token":"t9","user":{"id":"u9","email":"n@x.io"}})");
 
-        const AuthActionOutcome outcome =
+        const ActionOutcome<> outcome =
             waitForTask(controller().signUp(QString::fromUtf8(c.code), u"n@x.io"_s, u"Nour"_s,
                                             u"pw"_s, u"0100"_s, u"courier"_s,
                                             u"Nour's shop"_s));
@@ -260,7 +260,7 @@ TEST_F(AuthTest, SignUpNamesTheCompanyOfItsCodeAndRefusesAnUnknownCode) {
         } else {
             ASSERT_FALSE(outcome);
             EXPECT_TRUE(controllerState().hasError());
-            EXPECT_EQ(friendlyErrorMessage(outcome.error()), u"كود الشركة غلط أو الشركة مش مفعلة"_qs);
+            EXPECT_EQ(friendlyErrorMessage(outcome.error()), u"كود الشركة غلط أو الشركة مش مفعلة"_s);
             EXPECT_TRUE(registrations.isEmpty());
         }
     }

@@ -35,7 +35,7 @@ TEST_F(AuthTest, TheProfileIsTheSignedInUsersWhateverTheRowSays) {
     const auto profile = settled(container(), userProfileProvider);
     ASSERT_TRUE(profile.hasValue());
     ASSERT_TRUE(profile.value().has_value());
-    EXPECT_EQ(*profile.value(), (UserProfile{u"u1"_qs, u"Nour"_qs, UserRole::hubManager, u"c1"_qs, 12.5, u"branch"_qs}));
+    EXPECT_EQ(*profile.value(), (UserProfile{u"u1"_s, u"Nour"_s, UserRole::hubManager, u"c1"_s, 12.5, u"branch"_s}));
 }
 
 TEST_F(AuthTest, NobodySignedInHasNoProfileAndNoJoinRequestWithoutAnyRequest) {
@@ -89,22 +89,22 @@ TEST_F(AuthTest, AProfileIsServedFromTheLastMinuteAndOnFailureFromTheLastQuarter
     backend.on("GET", "/api/v1/me").reply(200, R"({"user":{"id":"u1","full_name":"Nour"}})").reply(500, "{}");
 
     const Json row = Json::parse(R"({"id":"u1","full_name":"Nour"})");
-    EXPECT_EQ(waitForTask(repository.getUserProfile(u"u1"_qs)), std::optional(row));
+    EXPECT_EQ(waitForTask(repository.getUserProfile(u"u1"_s)), std::optional(row));
     now += 60s;
-    EXPECT_EQ(waitForTask(repository.getUserProfile(u"u1"_qs)), std::optional(row));
+    EXPECT_EQ(waitForTask(repository.getUserProfile(u"u1"_s)), std::optional(row));
     EXPECT_EQ(backend.requests().size(), 1) << "served from the cache";
 
     now += 1s;  // too old to serve at once: asked again, the failure falls back on the stale row
-    EXPECT_EQ(waitForTask(repository.getUserProfile(u"u1"_qs)), std::optional(row));
+    EXPECT_EQ(waitForTask(repository.getUserProfile(u"u1"_s)), std::optional(row));
     EXPECT_EQ(backend.requests().size(), 2);
     now += 840s;
-    EXPECT_EQ(waitForTask(repository.getUserProfile(u"u1"_qs)), std::nullopt);
-    EXPECT_EQ(waitForTask(repository.getUserProfile(u"other"_qs)), std::nullopt);
+    EXPECT_EQ(waitForTask(repository.getUserProfile(u"u1"_s)), std::nullopt);
+    EXPECT_EQ(waitForTask(repository.getUserProfile(u"other"_s)), std::nullopt);
 }
 
 TEST(UserProfile, ARowIsReadWithItsDefaultsAndWrongKindsAreRefused) {
     const UserProfile minimal = UserProfile::fromJson(Json::parse(R"({"id":"u1","role":"astronaut"})"));
-    EXPECT_EQ(minimal, (UserProfile{u"u1"_qs, u"Unknown"_qs, UserRole::merchant, std::nullopt, 0, std::nullopt}));
+    EXPECT_EQ(minimal, (UserProfile{u"u1"_s, u"Unknown"_s, UserRole::merchant, std::nullopt, 0, std::nullopt}));
     EXPECT_EQ(UserProfile::fromJson(Json::parse(R"({"id":"u1","role":"customer_service","wallet_balance":3})")).role,
               UserRole::customerService);
 

@@ -1,0 +1,256 @@
+#include "core/router/pending_screens.h"
+
+#include "core/router/argument_lines.h"
+#include "core/router/route_arguments.h"
+#include "core/router/screen_registration.h"
+#include "features/shipment/data/models/shipment_deep_link_query.h"
+#include "framework/routing/route_state.h"
+
+namespace tarvo {
+
+BranchWorkspaceArguments branchWorkspaceArguments(const RouteState& state) {
+    return {decimal(pathText(state, u"id"_s)),
+            tryParseBranchWorkspaceTab(pathText(state, u"tab"_s)).value_or(BranchWorkspaceTab::overview)};
+}
+
+ShipmentListArguments shipmentListArguments(const RouteState& state) {
+    return {parseShipmentDeepLinkQuery(queryMap(state))};
+}
+
+namespace {
+
+// The query "section" when present, else a non-empty fragment ("/developers#webhooks"), else the
+// path's section ("/developers/orders"); the embedded documentation of the integration pages has none.
+QStringList developerDocumentationArguments(const RouteState& s) {
+    const bool embedded = s.routePath.endsWith(u"/documentation");
+    std::optional<QString> section;
+    if (embedded)
+        section = std::nullopt;
+    else if (s.pathParameters.contains(u"section"_s))
+        section = pathText(s, u"section"_s);
+    else if (const auto query = queryText(s, u"section"_s))
+        section = query;
+    else if (!s.fragment.isEmpty())
+        section = s.fragment;
+    return ArgumentLines().add(u"section"_s, section).add(u"embedded"_s, embedded);
+}
+
+QStringList describe(const BranchWorkspaceArguments& arguments) {
+    return ArgumentLines().add(u"branchId"_s, arguments.branchId).add(u"tab"_s, arguments.tab);
+}
+
+bool isMerchantView(const RouteState& s) { return s.routePath.startsWith(u"/merchant/"); }
+
+// The merchant's own list takes no state filter; the finance list reads the query "state".
+QStringList merchantInvoiceListArguments(const RouteState& s) {
+    const bool merchantView = isMerchantView(s);
+    return ArgumentLines()
+        .add(u"stateFilter"_s, merchantView ? std::nullopt : queryText(s, u"state"_s))
+        .add(u"merchantView"_s, merchantView)
+        .add(u"embedded"_s, false);
+}
+
+// A deep-link query opens the desk on it; without one, "view=runsheets" opens the runsheets.
+QStringList dispatchWorkspaceArguments(const RouteState& s) {
+    const std::optional<ShipmentQuery> initialQuery = shipmentListArguments(s).initialQuery;
+    return ArgumentLines()
+        .add(u"initialQuery"_s, initialQuery)
+        .add(u"openOnRunsheets"_s, !initialQuery && queryFlag(s, u"view"_s, u"runsheets"_s));
+}
+
+}  // namespace
+
+const ScreenRegistration landingPage = ScreenRegistration::pending(u"LandingPage"_s);
+const ScreenRegistration trackingScreen =
+    ScreenRegistration::pending(u"TrackingScreen"_s, [](const RouteState& s) -> QStringList {
+        return ArgumentLines().add(u"awb"_s, queryText(s, u"awb"_s)).add(u"embedded"_s, false);
+    });
+const ScreenRegistration complaintPortalScreen = ScreenRegistration::pending(u"ComplaintPortalScreen"_s);
+const ScreenRegistration loginScreen = ScreenRegistration::pending(u"LoginScreen"_s);
+const ScreenRegistration legalScreen = ScreenRegistration::pending(
+    u"LegalScreen"_s,
+    [](const RouteState& s) -> QStringList { return ArgumentLines().add(u"document"_s, s.routePath.mid(1)); });
+const ScreenRegistration accountDeletionScreen = ScreenRegistration::pending(u"AccountDeletionScreen"_s);
+const ScreenRegistration resetPasswordScreen = ScreenRegistration::pending(u"ResetPasswordScreen"_s);
+const ScreenRegistration courierAccessDeniedScreen = ScreenRegistration::pending(u"CourierAccessDeniedScreen"_s);
+const ScreenRegistration courierApprovalScreen =
+    ScreenRegistration::pending(u"CourierApprovalScreen"_s, [](const RouteState& s) -> QStringList {
+        return ArgumentLines().add(u"submitted"_s, queryFlag(s, u"submitted"_s, u"1"_s));
+    });
+const ScreenRegistration registerScreen = ScreenRegistration::pending(u"RegisterScreen"_s);
+const ScreenRegistration laravelCompanyRegistrationScreen =
+    ScreenRegistration::pending(u"LaravelCompanyRegistrationScreen"_s);
+const ScreenRegistration variantAccessDeniedScreen = ScreenRegistration::pending(u"VariantAccessDeniedScreen"_s);
+const ScreenRegistration customerPortalScreen = ScreenRegistration::pending(u"CustomerPortalScreen"_s);
+const ScreenRegistration employeeHomeScreen = ScreenRegistration::pending(u"EmployeeHomeScreen"_s);
+const ScreenRegistration developerDocumentationScreen =
+    ScreenRegistration::pending(u"DeveloperDocumentationScreen"_s,
+                                [](const RouteState& s) -> QStringList { return developerDocumentationArguments(s); });
+const ScreenRegistration appsDistributionScreen = ScreenRegistration::pending(
+    u"AppsDistributionScreen"_s,
+    [](const RouteState&) -> QStringList { return ArgumentLines().add(u"flag"_s, false); });
+const ScreenRegistration trainingLibraryScreen = ScreenRegistration::pending(u"TrainingLibraryScreen"_s);
+const ScreenRegistration labAwareDashboard = ScreenRegistration::pending(u"LabAwareDashboard"_s);
+const ScreenRegistration labsScreen = ScreenRegistration::pending(u"LabsScreen"_s);
+const ScreenRegistration zoneManagementScreen = ScreenRegistration::pending(u"ZoneManagementScreen"_s);
+const ScreenRegistration branchDirectoryScreen = ScreenRegistration::pending(u"BranchDirectoryScreen"_s);
+const ScreenRegistration branchWorkspaceShell =
+    ScreenRegistration::pending(u"BranchWorkspaceShell"_s, [](const RouteState& s) -> QStringList {
+        return describe(branchWorkspaceArguments(s));
+    });
+const ScreenRegistration branchTabNotFoundScreen =
+    ScreenRegistration::pending(u"BranchTabNotFoundScreen"_s, [](const RouteState& s) -> QStringList {
+        return ArgumentLines().add(u"branchId"_s, decimal(pathText(s, u"id"_s))).add(u"tab"_s, pathText(s, u"tab"_s));
+    });
+const ScreenRegistration shipmentManagementScreen =
+    ScreenRegistration::pending(u"ShipmentManagementScreen"_s, [](const RouteState& s) -> QStringList {
+        return ArgumentLines().add(u"initialQuery"_s, shipmentListArguments(s).initialQuery);
+    });
+const ScreenRegistration deletedShipmentsScreen = ScreenRegistration::pending(u"DeletedShipmentsScreen"_s);
+const ScreenRegistration shipmentDetailsScreen = ScreenRegistration::pending(
+    u"ShipmentDetailsScreen"_s,
+    [](const RouteState& s) -> QStringList { return ArgumentLines().add(u"shipmentId"_s, pathText(s, u"id"_s)); });
+const ScreenRegistration merchantPortalScreen = ScreenRegistration::pending(u"MerchantPortalScreen"_s);
+const ScreenRegistration merchantReturnsScreen = ScreenRegistration::pending(u"MerchantReturnsScreen"_s);
+const ScreenRegistration merchantReturnDetailScreen = ScreenRegistration::pending(
+    u"MerchantReturnDetailScreen"_s,
+    [](const RouteState& s) -> QStringList { return ArgumentLines().add(u"returnId"_s, pathText(s, u"id"_s)); });
+const ScreenRegistration merchantInvoiceListScreen = ScreenRegistration::pending(
+    u"MerchantInvoiceListScreen"_s, [](const RouteState& s) -> QStringList { return merchantInvoiceListArguments(s); });
+const ScreenRegistration merchantInvoiceDetailScreen =
+    ScreenRegistration::pending(u"MerchantInvoiceDetailScreen"_s, [](const RouteState& s) -> QStringList {
+        return ArgumentLines().add(u"invoiceId"_s, pathText(s, u"id"_s)).add(u"merchantView"_s, isMerchantView(s));
+    });
+const ScreenRegistration ecommerceIntegrationsScreen = ScreenRegistration::pending(u"EcommerceIntegrationsScreen"_s);
+const ScreenRegistration merchantInventoryScreen = ScreenRegistration::pending(u"MerchantInventoryScreen"_s);
+const ScreenRegistration merchantInboundScreen = ScreenRegistration::pending(u"MerchantInboundScreen"_s);
+const ScreenRegistration merchantFulfillmentOrdersScreen =
+    ScreenRegistration::pending(u"MerchantFulfillmentOrdersScreen"_s);
+const ScreenRegistration createShipmentScreen = ScreenRegistration::pending(u"CreateShipmentScreen"_s);
+const ScreenRegistration warehouseDashboardScreen =
+    ScreenRegistration::pending(u"WarehouseDashboardScreen"_s, [](const RouteState& s) -> QStringList {
+        return ArgumentLines().add(u"queuesView"_s,
+                                   queryText(s, u"bucket"_s).has_value() || queryFlag(s, u"view"_s, u"queues"_s));
+    });
+const ScreenRegistration runsheetCreationScreen =
+    ScreenRegistration::pending(u"RunsheetCreationScreen"_s, [](const RouteState& s) -> QStringList {
+        return ArgumentLines().add(u"hubId"_s, decimal(queryText(s, u"hub_id"_s)));
+    });
+const ScreenRegistration runsheetDetailsScreen =
+    ScreenRegistration::pending(u"RunsheetDetailsScreen"_s, [](const RouteState& s) -> QStringList {
+        return ArgumentLines().add(u"runsheetId"_s, decimal(pathText(s, u"id"_s)).value_or(0));
+    });
+const ScreenRegistration courierReturnsReceivingScreen =
+    ScreenRegistration::pending(u"CourierReturnsReceivingScreen"_s);
+const ScreenRegistration hubListScreen = ScreenRegistration::pending(u"HubListScreen"_s);
+const ScreenRegistration courierManagementScreen = ScreenRegistration::pending(u"CourierManagementScreen"_s);
+const ScreenRegistration cashSettlementScreen = ScreenRegistration::pending(u"CashSettlementScreen"_s);
+const ScreenRegistration dispatchWorkspaceScreen = ScreenRegistration::pending(
+    u"DispatchWorkspaceScreen"_s, [](const RouteState& s) -> QStringList { return dispatchWorkspaceArguments(s); });
+const ScreenRegistration operationsFlowScreen = ScreenRegistration::pending(u"OperationsFlowScreen"_s);
+const ScreenRegistration dispatchTargetsScreen = ScreenRegistration::pending(u"DispatchTargetsScreen"_s);
+const ScreenRegistration complaintManagementScreen = ScreenRegistration::pending(u"ComplaintManagementScreen"_s);
+const ScreenRegistration complaintDetailScreen = ScreenRegistration::pending(
+    u"ComplaintDetailScreen"_s,
+    [](const RouteState& s) -> QStringList { return ArgumentLines().add(u"ticketId"_s, pathText(s, u"id"_s)); });
+const ScreenRegistration adminUserManagementScreen = ScreenRegistration::pending(u"AdminUserManagementScreen"_s);
+const ScreenRegistration branchManagementScreen = ScreenRegistration::pending(u"BranchManagementScreen"_s);
+const ScreenRegistration staffScopeTriageScreen = ScreenRegistration::pending(u"StaffScopeTriageScreen"_s);
+const ScreenRegistration salesCommissionScreen = ScreenRegistration::pending(u"SalesCommissionScreen"_s);
+const ScreenRegistration companyManagementScreen = ScreenRegistration::pending(u"CompanyManagementScreen"_s);
+const ScreenRegistration platformCompanyDetailScreen = ScreenRegistration::pending(
+    u"PlatformCompanyDetailScreen"_s,
+    [](const RouteState& s) -> QStringList { return ArgumentLines().add(u"companyId"_s, platformCompanyId(s)); });
+const ScreenRegistration appVersionsManagementScreen = ScreenRegistration::pending(u"AppVersionsManagementScreen"_s);
+const ScreenRegistration adminReportsScreen = ScreenRegistration::pending(u"AdminReportsScreen"_s);
+const ScreenRegistration accountingReportsScreen = ScreenRegistration::pending(u"AccountingReportsScreen"_s);
+const ScreenRegistration adminHrReportScreen = ScreenRegistration::pending(u"AdminHrReportScreen"_s);
+const ScreenRegistration adminInventoryReportScreen = ScreenRegistration::pending(u"AdminInventoryReportScreen"_s);
+const ScreenRegistration adminEmployeeListScreen = ScreenRegistration::pending(u"AdminEmployeeListScreen"_s);
+const ScreenRegistration adminAttendanceDashboard = ScreenRegistration::pending(u"AdminAttendanceDashboard"_s);
+const ScreenRegistration adminPayrollScreen = ScreenRegistration::pending(u"AdminPayrollScreen"_s);
+const ScreenRegistration adminInventoryScreen = ScreenRegistration::pending(u"AdminInventoryScreen"_s);
+const ScreenRegistration adminInboundReceivingScreen = ScreenRegistration::pending(u"AdminInboundReceivingScreen"_s);
+const ScreenRegistration adminPickingPackingScreen = ScreenRegistration::pending(u"AdminPickingPackingScreen"_s);
+const ScreenRegistration executiveKpiScreen = ScreenRegistration::pending(u"ExecutiveKpiScreen"_s);
+const ScreenRegistration adminNotificationsScreen = ScreenRegistration::pending(u"AdminNotificationsScreen"_s);
+const ScreenRegistration demoLeadsScreen = ScreenRegistration::pending(u"DemoLeadsScreen"_s);
+const ScreenRegistration followupScreen = ScreenRegistration::pending(u"FollowupScreen"_s);
+const ScreenRegistration returnsManagementScreen = ScreenRegistration::pending(u"ReturnsManagementScreen"_s);
+const ScreenRegistration customerServiceCenterScreen = ScreenRegistration::pending(u"CustomerServiceCenterScreen"_s);
+const ScreenRegistration advancedOperationsScreen = ScreenRegistration::pending(u"AdvancedOperationsScreen"_s);
+const ScreenRegistration accountingLedgerScreen = ScreenRegistration::pending(u"AccountingLedgerScreen"_s);
+const ScreenRegistration auditSecurityScreen = ScreenRegistration::pending(u"AuditSecurityScreen"_s);
+const ScreenRegistration companySetupScreen = ScreenRegistration::pending(u"CompanySetupScreen"_s);
+const ScreenRegistration companySiteSettingsScreen =
+    ScreenRegistration::pending(u"CompanySiteSettingsScreen"_s, [](const RouteState& s) -> QStringList {
+        return ArgumentLines()
+            .add(u"companyId"_s, queryText(s, u"company_id"_s))
+            .add(u"requestsTab"_s, queryFlag(s, u"tab"_s, u"requests"_s));
+    });
+const ScreenRegistration whatsAppSettingsScreen = ScreenRegistration::pending(u"WhatsAppSettingsScreen"_s);
+const ScreenRegistration whatsAppTemplateEditorScreen =
+    ScreenRegistration::pending(u"WhatsAppTemplateEditorScreen"_s, [](const RouteState& s) -> QStringList {
+        return ArgumentLines()
+            .add(u"companyId"_s, queryText(s, u"company_id"_s))
+            .add(u"status"_s, whatsAppTemplateStatus(s))
+            .add(u"label"_s, whatsAppTemplateLabel(s));
+    });
+const ScreenRegistration awbSettingsScreen = ScreenRegistration::pending(u"AwbSettingsScreen"_s);
+const ScreenRegistration awbVisualEditorScreen = ScreenRegistration::pending(u"AwbVisualEditorScreen"_s);
+const ScreenRegistration integrationsSettingsScreen = ScreenRegistration::pending(u"IntegrationsSettingsScreen"_s);
+const ScreenRegistration deliveryPolicyScreen = ScreenRegistration::pending(u"DeliveryPolicyScreen"_s);
+const ScreenRegistration runsheetVisualEditorScreen = ScreenRegistration::pending(u"RunsheetVisualEditorScreen"_s);
+const ScreenRegistration courierLiveMapScreen = ScreenRegistration::pending(u"CourierLiveMapScreen"_s);
+const ScreenRegistration shipmentInquiryScreen = ScreenRegistration::pending(u"ShipmentInquiryScreen"_s);
+const ScreenRegistration sacksScreen = ScreenRegistration::pending(u"SacksScreen"_s);
+const ScreenRegistration carriersScreen = ScreenRegistration::pending(u"CarriersScreen"_s);
+const ScreenRegistration carrierHandoverScreen =
+    ScreenRegistration::pending(u"CarrierHandoverScreen"_s, [](const RouteState& s) -> QStringList {
+        return ArgumentLines()
+            .add(u"carrier"_s, queryText(s, u"carrier"_s))
+            .add(u"pick"_s, queryFlag(s, u"pick"_s, u"1"_s));
+    });
+const ScreenRegistration carrierStatementScreen = ScreenRegistration::pending(
+    u"CarrierStatementScreen"_s,
+    [](const RouteState& s) -> QStringList { return ArgumentLines().add(u"carrier"_s, queryText(s, u"carrier"_s)); });
+const ScreenRegistration carrierReturnsScreen = ScreenRegistration::pending(u"CarrierReturnsScreen"_s);
+const ScreenRegistration merchantPricingScreen = ScreenRegistration::pending(u"MerchantPricingScreen"_s);
+const ScreenRegistration merchantAwbNumberingScreen = ScreenRegistration::pending(u"MerchantAwbNumberingScreen"_s);
+const ScreenRegistration interCompanyScreen = ScreenRegistration::pending(u"InterCompanyScreen"_s);
+const ScreenRegistration bulkUploadScreen = ScreenRegistration::pending(u"BulkUploadScreen"_s);
+const ScreenRegistration courierDashboardScreen = ScreenRegistration::pending(u"CourierDashboardScreen"_s);
+const ScreenRegistration courierSacksScreen = ScreenRegistration::pending(u"CourierSacksScreen"_s);
+const ScreenRegistration walletScreen = ScreenRegistration::pending(u"WalletScreen"_s);
+const ScreenRegistration adminAccountingScreen = ScreenRegistration::pending(u"AdminAccountingScreen"_s);
+const ScreenRegistration merchantSettlementScreen = ScreenRegistration::pending(u"MerchantSettlementScreen"_s);
+const ScreenRegistration financeHomeScreen = ScreenRegistration::pending(u"FinanceHomeScreen"_s);
+const ScreenRegistration courierCustodyScreen = ScreenRegistration::pending(u"CourierCustodyScreen"_s);
+const ScreenRegistration runsheetSettlementScreen = ScreenRegistration::pending(
+    u"RunsheetSettlementScreen"_s,
+    [](const RouteState& s) -> QStringList { return ArgumentLines().add(u"stateFilter"_s, queryText(s, u"state"_s)); });
+const ScreenRegistration runsheetSettlementDetailScreen =
+    ScreenRegistration::pending(u"RunsheetSettlementDetailScreen"_s, [](const RouteState& s) -> QStringList {
+        return ArgumentLines().add(u"runsheetId"_s, decimal(pathText(s, u"id"_s)).value_or(0));
+    });
+const ScreenRegistration financeTransactionsScreen =
+    ScreenRegistration::pending(u"FinanceTransactionsScreen"_s, [](const RouteState& s) -> QStringList {
+        return ArgumentLines()
+            .add(u"type"_s, queryText(s, u"type"_s))
+            .add(u"courier"_s, queryText(s, u"courier"_s))
+            .add(u"merchant"_s, queryText(s, u"merchant"_s))
+            .add(u"shipment"_s, queryText(s, u"shipment"_s));
+    });
+const ScreenRegistration feedbackBoardScreen = ScreenRegistration::pending(
+    u"FeedbackBoardScreen"_s,
+    [](const RouteState& s) -> QStringList { return ArgumentLines().add(u"query"_s, queryMap(s)); });
+const ScreenRegistration createSuggestionScreen = ScreenRegistration::pending(u"CreateSuggestionScreen"_s);
+const ScreenRegistration suggestionDetailScreen = ScreenRegistration::pending(
+    u"SuggestionDetailScreen"_s,
+    [](const RouteState& s) -> QStringList { return ArgumentLines().add(u"suggestionId"_s, pathText(s, u"id"_s)); });
+const ScreenRegistration bugReportScreen = ScreenRegistration::pending(u"BugReportScreen"_s);
+const ScreenRegistration roadmapScreen = ScreenRegistration::pending(u"RoadmapScreen"_s);
+const ScreenRegistration changelogScreen = ScreenRegistration::pending(u"ChangelogScreen"_s);
+const ScreenRegistration adminFeedbackScreen = ScreenRegistration::pending(u"AdminFeedbackScreen"_s);
+
+}  // namespace tarvo

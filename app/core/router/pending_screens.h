@@ -1,0 +1,143 @@
+#pragma once
+
+#include "features/branches/data/models/branch_workspace_tab.h"
+#include "features/shipment/data/models/shipment_query.h"
+
+#include <optional>
+
+namespace tarvo {
+
+class ScreenRegistration;
+struct RouteState;
+
+// The typed arguments of the pending screens that take more than texts, flags and numbers.
+
+// "/branches/:id/:tab" with a known tab; the branch is none when its segment is not a number.
+struct BranchWorkspaceArguments {
+    std::optional<int> branchId;
+    BranchWorkspaceTab tab = BranchWorkspaceTab::overview;
+};
+BranchWorkspaceArguments branchWorkspaceArguments(const RouteState& state);
+
+// The shipment list, opened on a deep-link filter when the link carries one.
+struct ShipmentListArguments {
+    std::optional<ShipmentQuery> initialQuery;
+};
+ShipmentListArguments shipmentListArguments(const RouteState& state);
+
+// The screens whose features are not built yet. Each opens the shared pending page, which names it and
+// the arguments its route reads; a feature that builds one moves its registration to its own
+// <feature>_screens.cpp.
+extern const ScreenRegistration landingPage;
+extern const ScreenRegistration trackingScreen;
+extern const ScreenRegistration complaintPortalScreen;
+extern const ScreenRegistration loginScreen;
+extern const ScreenRegistration legalScreen;
+extern const ScreenRegistration accountDeletionScreen;
+extern const ScreenRegistration resetPasswordScreen;
+extern const ScreenRegistration courierAccessDeniedScreen;
+extern const ScreenRegistration courierApprovalScreen;
+extern const ScreenRegistration registerScreen;
+extern const ScreenRegistration laravelCompanyRegistrationScreen;
+extern const ScreenRegistration variantAccessDeniedScreen;
+extern const ScreenRegistration customerPortalScreen;
+extern const ScreenRegistration employeeHomeScreen;
+extern const ScreenRegistration developerDocumentationScreen;
+extern const ScreenRegistration appsDistributionScreen;
+extern const ScreenRegistration trainingLibraryScreen;
+extern const ScreenRegistration labAwareDashboard;
+extern const ScreenRegistration labsScreen;
+extern const ScreenRegistration zoneManagementScreen;
+extern const ScreenRegistration branchDirectoryScreen;
+extern const ScreenRegistration branchWorkspaceShell;
+extern const ScreenRegistration branchTabNotFoundScreen;
+extern const ScreenRegistration shipmentManagementScreen;
+extern const ScreenRegistration deletedShipmentsScreen;
+extern const ScreenRegistration shipmentDetailsScreen;
+extern const ScreenRegistration merchantPortalScreen;
+extern const ScreenRegistration merchantReturnsScreen;
+extern const ScreenRegistration merchantReturnDetailScreen;
+extern const ScreenRegistration merchantInvoiceListScreen;
+extern const ScreenRegistration merchantInvoiceDetailScreen;
+extern const ScreenRegistration ecommerceIntegrationsScreen;
+extern const ScreenRegistration merchantInventoryScreen;
+extern const ScreenRegistration merchantInboundScreen;
+extern const ScreenRegistration merchantFulfillmentOrdersScreen;
+extern const ScreenRegistration createShipmentScreen;
+extern const ScreenRegistration warehouseDashboardScreen;
+extern const ScreenRegistration runsheetCreationScreen;
+extern const ScreenRegistration runsheetDetailsScreen;
+extern const ScreenRegistration courierReturnsReceivingScreen;
+extern const ScreenRegistration hubListScreen;
+extern const ScreenRegistration courierManagementScreen;
+extern const ScreenRegistration cashSettlementScreen;
+extern const ScreenRegistration dispatchWorkspaceScreen;
+extern const ScreenRegistration operationsFlowScreen;
+extern const ScreenRegistration dispatchTargetsScreen;
+extern const ScreenRegistration complaintManagementScreen;
+extern const ScreenRegistration complaintDetailScreen;
+extern const ScreenRegistration adminUserManagementScreen;
+extern const ScreenRegistration branchManagementScreen;
+extern const ScreenRegistration staffScopeTriageScreen;
+extern const ScreenRegistration salesCommissionScreen;
+extern const ScreenRegistration companyManagementScreen;
+extern const ScreenRegistration platformCompanyDetailScreen;
+extern const ScreenRegistration appVersionsManagementScreen;
+extern const ScreenRegistration adminReportsScreen;
+extern const ScreenRegistration accountingReportsScreen;
+extern const ScreenRegistration adminHrReportScreen;
+extern const ScreenRegistration adminInventoryReportScreen;
+extern const ScreenRegistration adminEmployeeListScreen;
+extern const ScreenRegistration adminAttendanceDashboard;
+extern const ScreenRegistration adminPayrollScreen;
+extern const ScreenRegistration adminInventoryScreen;
+extern const ScreenRegistration adminInboundReceivingScreen;
+extern const ScreenRegistration adminPickingPackingScreen;
+extern const ScreenRegistration executiveKpiScreen;
+extern const ScreenRegistration adminNotificationsScreen;
+extern const ScreenRegistration demoLeadsScreen;
+extern const ScreenRegistration followupScreen;
+extern const ScreenRegistration returnsManagementScreen;
+extern const ScreenRegistration customerServiceCenterScreen;
+extern const ScreenRegistration advancedOperationsScreen;
+extern const ScreenRegistration accountingLedgerScreen;
+extern const ScreenRegistration auditSecurityScreen;
+extern const ScreenRegistration companySetupScreen;
+extern const ScreenRegistration companySiteSettingsScreen;
+extern const ScreenRegistration whatsAppSettingsScreen;
+extern const ScreenRegistration whatsAppTemplateEditorScreen;
+extern const ScreenRegistration awbSettingsScreen;
+extern const ScreenRegistration awbVisualEditorScreen;
+extern const ScreenRegistration integrationsSettingsScreen;
+extern const ScreenRegistration deliveryPolicyScreen;
+extern const ScreenRegistration runsheetVisualEditorScreen;
+extern const ScreenRegistration courierLiveMapScreen;
+extern const ScreenRegistration shipmentInquiryScreen;
+extern const ScreenRegistration sacksScreen;
+extern const ScreenRegistration carriersScreen;
+extern const ScreenRegistration carrierHandoverScreen;
+extern const ScreenRegistration carrierStatementScreen;
+extern const ScreenRegistration carrierReturnsScreen;
+extern const ScreenRegistration merchantPricingScreen;
+extern const ScreenRegistration merchantAwbNumberingScreen;
+extern const ScreenRegistration interCompanyScreen;
+extern const ScreenRegistration bulkUploadScreen;
+extern const ScreenRegistration courierDashboardScreen;
+extern const ScreenRegistration courierSacksScreen;
+extern const ScreenRegistration walletScreen;
+extern const ScreenRegistration adminAccountingScreen;
+extern const ScreenRegistration merchantSettlementScreen;
+extern const ScreenRegistration financeHomeScreen;
+extern const ScreenRegistration courierCustodyScreen;
+extern const ScreenRegistration runsheetSettlementScreen;
+extern const ScreenRegistration runsheetSettlementDetailScreen;
+extern const ScreenRegistration financeTransactionsScreen;
+extern const ScreenRegistration feedbackBoardScreen;
+extern const ScreenRegistration createSuggestionScreen;
+extern const ScreenRegistration suggestionDetailScreen;
+extern const ScreenRegistration bugReportScreen;
+extern const ScreenRegistration roadmapScreen;
+extern const ScreenRegistration changelogScreen;
+extern const ScreenRegistration adminFeedbackScreen;
+
+}  // namespace tarvo

@@ -1,0 +1,44 @@
+#include "core/widgets/placeholders/async_value_view.h"
+
+#include "core/utils/friendly_error_message.h"
+#include "core/widgets/placeholders/app_empty_view.h"
+#include "core/widgets/placeholders/app_error_view.h"
+#include "core/widgets/placeholders/app_loading_view.h"
+
+#include <QtWidgets/QStackedLayout>
+
+namespace tarvo {
+
+AsyncValueFrame::AsyncValueFrame(QWidget* dataView, AsyncEmptyState empty, std::function<void()> retry, QWidget* parent)
+    : View(parent),
+      stack_(new QStackedLayout(this)),
+      data_(dataView),
+      loading_(withKey(new AppLoadingView, u"async_loading"_s)),
+      error_(withKey(new AppErrorView(QString(), std::move(retry)), u"async_error"_s)),
+      empty_(withKey(new AppEmptyView(QString(), empty.icon), u"async_empty"_s)) {
+    for (QWidget* page : std::initializer_list<QWidget*>{data_, loading_, error_, empty_}) stack_->addWidget(page);
+    bindText(error_, &AppErrorView::setMessage,
+             [this] { return shownError_ ? friendlyErrorMessage(shownError_) : QString(); });
+    if (empty.title) bindText(empty_, &AppEmptyView::setTitle, std::move(empty.title));
+    if (empty.message) bindText(empty_, &AppEmptyView::setMessage, std::move(empty.message));
+    showLoading();
+}
+
+void AsyncValueFrame::showLoading() { showPage(loading_, Showing::loading); }
+
+void AsyncValueFrame::showError(std::exception_ptr error) {
+    shownError_ = std::move(error);
+    error_->setMessage(friendlyErrorMessage(shownError_));
+    showPage(error_, Showing::error);
+}
+
+void AsyncValueFrame::showEmpty() { showPage(empty_, Showing::empty); }
+
+void AsyncValueFrame::showData() { showPage(data_, Showing::data); }
+
+void AsyncValueFrame::showPage(QWidget* page, Showing showing) {
+    showing_ = showing;
+    stack_->setCurrentWidget(page);
+}
+
+}  // namespace tarvo
