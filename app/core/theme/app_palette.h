@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QtCore/QtGlobal>
+
+namespace tarvo {
+
+// The fixed colours the design names, the same in every theme and brand: status hues with their light
+// tints, the slate greys, the dark-theme surfaces of the shared blocks, and the colours of the artwork
+// drawn in code. Widgets, screens and documents take every fixed colour from here (and every themed one
+// from the theme), never as a literal.
+struct AppPalette {
+    static constexpr quint32 white = 0xFFFFFFFF;
+
+    static constexpr quint32 blue600 = 0xFF2563EB;  // loading spinner, notes, default figure accents
+    static constexpr quint32 red500 = 0xFFEF4444;   // danger and errors
+    static constexpr quint32 red50 = 0xFFFEF2F2;
+    static constexpr quint32 red200 = 0xFFFECACA;
+    static constexpr quint32 amber500 = 0xFFF59E0B;  // warnings, thermal paper
+    static constexpr quint32 amber50 = 0xFFFFFBEB;
+    static constexpr quint32 amber200 = 0xFFFDE68A;
+    static constexpr quint32 emerald500 = 0xFF10B981;  // success
+    static constexpr quint32 emerald50 = 0xFFECFDF5;
+    static constexpr quint32 emerald200 = 0xFFA7F3D0;
+    static constexpr quint32 sky500 = 0xFF0EA5E9;  // information, timelines
+    static constexpr quint32 sky50 = 0xFFF0F9FF;
+    static constexpr quint32 sky200 = 0xFFBAE6FD;
+    static constexpr quint32 orange500 = 0xFFF97316;  // the page eyebrow, partial states
+    static constexpr quint32 violet500 = 0xFF8B5CF6;
+    static constexpr quint32 cyan100 = 0xFFCFFAFE;
+
+    static constexpr quint32 slate50 = 0xFFF8FAFC;
+    static constexpr quint32 slate100 = 0xFFF1F5F9;
+    static constexpr quint32 slate200 = 0xFFE2E8F0;
+    static constexpr quint32 slate400 = 0xFF94A3B8;
+    static constexpr quint32 slate600 = 0xFF475569;
+    static constexpr quint32 slate800 = 0xFF1E293B;
+
+    // Surfaces of the shared blocks in the dark theme, darkest first.
+    static constexpr quint32 night900 = 0xFF151B26;
+    static constexpr quint32 night850 = 0xFF1D2433;
+    static constexpr quint32 night800 = 0xFF1E2635;
+    static constexpr quint32 night700 = 0xFF2A3140;
+
+    // The product's brand mark.
+    static constexpr quint32 markBlueDeep = 0xFF0F5E9C;
+
+    // The map provider's word mark and credit, as its terms give them.
+    static constexpr quint32 googleBlue = 0xFF4285F4;
+    static constexpr quint32 googleRed = 0xFFEA4335;
+    static constexpr quint32 googleYellow = 0xFFFBBC05;
+    static constexpr quint32 googleGreen = 0xFF34A853;
+    static constexpr quint32 mapCreditGrey = 0xFF3C4043;
+};
+
+}  // namespace tarvo
