@@ -10,7 +10,7 @@ namespace tarvo {
 
 namespace {
 
-Json textOrNull(const std::optional<QString>& text) { return text ? Json(text->toStdString()) : Json(nullptr); }
+Json textOrNull(const std::optional<QString>& text) { return text ? Json(*text) : Json(nullptr); }
 
 bool isHexDigit(QChar c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
@@ -27,7 +27,7 @@ std::optional<BrandConfig> BrandConfig::fromJson(const Json& json) {
     if (id == json.end() || !id->is_string()) return std::nullopt;
 
     BrandConfig brand;
-    brand.id = QString::fromStdString(id->get<std::string>());
+    brand.id = id->get<QString>();
     brand.name = optionalJsonText(json, "name").value_or(QString());
     brand.code = optionalJsonText(json, "code").value_or(QString());
     brand.slug = optionalJsonText(json, "slug").value_or(QString());
@@ -52,21 +52,21 @@ std::optional<BrandConfig> BrandConfig::fromJson(const Json& json) {
 
 Json BrandConfig::toJson() const {
     Json json = Json::object();
-    json["id"] = id.toStdString();
-    json["name"] = name.toStdString();
-    json["code"] = code.toStdString();
-    json["slug"] = slug.toStdString();
-    json["primary_color"] = primaryColor.toStdString();
-    json["app_name_ar"] = appNameAr.toStdString();
-    json["app_name_en"] = appNameEn.toStdString();
+    json["id"] = id;
+    json["name"] = name;
+    json["code"] = code;
+    json["slug"] = slug;
+    json["primary_color"] = primaryColor;
+    json["app_name_ar"] = appNameAr;
+    json["app_name_en"] = appNameEn;
     json["logo_url"] = textOrNull(resolveBrandLogoUrl(logoUrl));
     json["secondary_color"] = textOrNull(secondaryColor);
     json["support_phone"] = textOrNull(supportPhone);
     json["support_email"] = textOrNull(supportEmail);
     json["custom_domain"] = textOrNull(customDomain);
     json["awb_prefix"] = textOrNull(awbPrefix);
-    if (currencyCode) json["currency_code"] = currencyCode->toStdString();
-    if (countryCode) json["country_code"] = countryCode->toStdString();
+    if (currencyCode) json["currency_code"] = *currencyCode;
+    if (countryCode) json["country_code"] = *countryCode;
     return json;
 }
 

@@ -21,7 +21,7 @@ std::optional<BrandConfig> brandFromCompanyRecord(const std::optional<Json>& rec
     const auto id = record->find("id");
     if (id == record->end() || !id->is_string()) return std::nullopt;
     BrandConfig brand;
-    brand.id = QString::fromStdString(id->get<std::string>());
+    brand.id = id->get<QString>();
     if (brand.id.trimmed().isEmpty()) return std::nullopt;
     brand.code = textForm(*record, "code").value_or(QString()).trimmed().toUpper();
     if (brand.code.isEmpty()) return std::nullopt;

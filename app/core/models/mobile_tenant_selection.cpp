@@ -10,7 +10,7 @@ const QString timeFormat = u"yyyy-MM-ddTHH:mm:ss.zzz"_s;
 }
 
 Json MobileTenantSelection::toJson() const {
-    return Json{{"brand", brand.toJson()}, {"selected_at", selectedAt.toLocalTime().toString(timeFormat).toStdString()}};
+    return Json{{"brand", brand.toJson()}, {"selected_at", selectedAt.toLocalTime().toString(timeFormat)}};
 }
 
 std::optional<MobileTenantSelection> MobileTenantSelection::fromJson(const Json& json) {

@@ -37,16 +37,16 @@ std::optional<QString> PendingOfflineAction::trackingNumber() const {
 
 Json PendingOfflineAction::toJson() const {
     Json json = Json::object();
-    json["id"] = id.toStdString();
-    json["type"] = type.toStdString();
+    json["id"] = id;
+    json["type"] = type;
     json["payload"] = payload.is_object() ? payload : Json::object();
-    json["timestamp"] = localIsoDateTime(timestamp).toStdString();
-    if (ownerUserId && !ownerUserId->isEmpty()) json["ownerUserId"] = ownerUserId->toStdString();
+    json["timestamp"] = localIsoDateTime(timestamp);
+    if (ownerUserId && !ownerUserId->isEmpty()) json["ownerUserId"] = *ownerUserId;
     json["attemptCount"] = attemptCount;
-    if (lastAttemptAt) json["lastAttemptAt"] = localIsoDateTime(*lastAttemptAt).toStdString();
+    if (lastAttemptAt) json["lastAttemptAt"] = localIsoDateTime(*lastAttemptAt);
     if (lastError) {
         const QString trimmed = lastError->trimmed();
-        if (!trimmed.isEmpty()) json["lastError"] = trimmed.toStdString();
+        if (!trimmed.isEmpty()) json["lastError"] = trimmed;
     }
     return json;
 }

@@ -40,13 +40,13 @@ bool GoogleTileSession::isFresh(const QDateTime& now) const {
 Json GoogleTileSession::toJson() const {
     Json headers = Json::object();
     for (auto header = headers_.cbegin(); header != headers_.cend(); ++header)
-        headers[header.key().toStdString()] = header.value().toStdString();
-    return Json{{"key", key_.toStdString()},
-                {"session", session_.toStdString()},
+        headers[header.key().toStdString()] = header.value();
+    return Json{{"key", key_},
+                {"session", session_},
                 {"expires_at", expiresAt_.toMSecsSinceEpoch()},
-                {"language", language_.toStdString()},
+                {"language", language_},
                 {"headers", std::move(headers)},
-                {"copyright", copyright_.toStdString()}};
+                {"copyright", copyright_}};
 }
 
 std::optional<GoogleTileSession> GoogleTileSession::fromJson(const Json& json) {

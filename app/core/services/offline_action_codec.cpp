@@ -27,7 +27,7 @@ const Json* present(const Json& object, const char* key) {
 }
 
 QString text(const Json& value) {
-    return QString::fromStdString(value.get<std::string>());
+    return value.get<QString>();
 }
 
 std::optional<QDateTime> dateTimeOf(const Json* value) {
@@ -68,7 +68,7 @@ std::optional<StoredOfflineAction> decode(const QString& stored, const QDateTime
         if (key && !key->is_string()) return std::nullopt;
         if (!key || key->get_ref<const std::string&>().empty()) {
             // Given once and stored, so every later attempt carries the same key.
-            action.payload["idempotencyKey"] = newActionId().toStdString();
+            action.payload["idempotencyKey"] = newActionId();
             read.needsRewrite = true;
         }
     }
@@ -103,7 +103,7 @@ StoredOfflineAction readStoredOfflineAction(const QString& text, const QDateTime
     StoredOfflineAction corrupted;
     corrupted.action.id = newActionId();
     corrupted.action.type = u"corrupted"_s;
-    corrupted.action.payload = Json{{"raw", text.toStdString()}};
+    corrupted.action.payload = Json{{"raw", text}};
     corrupted.action.timestamp = now;
     corrupted.action.lastError = corruptedReason;
     corrupted.needsRewrite = true;

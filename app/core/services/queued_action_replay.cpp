@@ -42,7 +42,7 @@ double collectedAmountOf(const Json& payload) {
     if (!amount) return 0;
     if (amount->is_number()) return amount->get<double>();
     if (!amount->is_string()) return 0;
-    QString text = normalizeLocalizedDigits(QString::fromStdString(amount->get<std::string>()));
+    QString text = normalizeLocalizedDigits(amount->get<QString>());
     return parseFiniteDouble(text.replace(u',', u'.')).value_or(0);
 }
 
@@ -61,7 +61,7 @@ std::optional<qint64> itemCountOf(const Json& payload) {
     if (count->is_number_integer()) return count->get<qint64>();
     if (count->is_number_float()) return truncateToInteger(count->get<double>());
     if (count->is_string())
-        return parseInteger(normalizeLocalizedDigits(QString::fromStdString(count->get<std::string>())).trimmed());
+        return parseInteger(normalizeLocalizedDigits(count->get<QString>()).trimmed());
     return std::nullopt;
 }
 
@@ -74,7 +74,7 @@ std::optional<double> numberOf(const Json& payload, const char* key) {
 std::optional<QDateTime> callTimeOf(const Json& payload) {
     const Json* value = present(payload, "callLoggedAt");
     if (!value || !value->is_string()) return std::nullopt;
-    return parseIsoDateTime(QString::fromStdString(value->get<std::string>()));
+    return parseIsoDateTime(value->get<QString>());
 }
 
 CourierDeliveryRecord deliveryRecordOf(const Json& payload) {

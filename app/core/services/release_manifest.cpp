@@ -60,10 +60,10 @@ std::optional<Json> manifestCandidate(const Json& manifest, const QString& varia
     if (address.isEmpty() || version.isEmpty()) return std::nullopt;
     const auto isTrue = [](const Json& value) { return value.is_boolean() && value.get<bool>(); };
     return Json{
-        {"version", version.toStdString()},
+        {"version", version},
         {"build_number", releaseOrRoot(*windows, "build", manifest, "build")},
         {"is_mandatory", isTrue(windows->value("is_mandatory", Json()))},
-        {"download_url", address.toStdString()},
+        {"download_url", address},
         {"release_notes", releaseOrRoot(*windows, "release_notes", manifest, "release_notes")},
         {"created_at", manifest.value("updated_at", Json())},
         {"sha256", windows->value("sha256", Json())},

@@ -15,7 +15,7 @@ std::optional<QString> normalizedUserId(const Json& value) {
 std::optional<QString> signedInUserId() {
     const auto& user = BackendSession::instance().user();
     if (!user) return std::nullopt;
-    return normalizedUserId(Json(user->id.toStdString()));
+    return normalizedUserId(Json(user->id));
 }
 
 }  // namespace tarvo

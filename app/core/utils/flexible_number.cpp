@@ -13,7 +13,7 @@ namespace tarvo {
 namespace {
 
 QString numberText(const Json& value) {
-    return normalizeLocalizedDigits(QString::fromStdString(value.get_ref<const std::string&>()).trimmed());
+    return normalizeLocalizedDigits(value.get<QString>().trimmed());
 }
 
 }  // namespace

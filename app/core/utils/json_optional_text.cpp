@@ -9,7 +9,7 @@ std::optional<QString> optionalJsonText(const Json& object, const char* key) {
     if (found == object.end() || found->is_null()) return std::nullopt;
     if (!found->is_string())
         throw TypeError(u"\"%1\" must be a text"_s.arg(QString::fromLatin1(key)));
-    return QString::fromStdString(found->get<std::string>());
+    return found->get<QString>();
 }
 
 }  // namespace tarvo

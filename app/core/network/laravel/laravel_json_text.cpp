@@ -22,7 +22,7 @@ QString realText(double value) {
 QString jsonText(const Json& value) {
     switch (value.type()) {
     case Json::value_t::string:
-        return QString::fromStdString(value.get_ref<const std::string&>());
+        return value.get<QString>();
     case Json::value_t::number_integer:
         return QString::number(value.get<std::int64_t>());
     case Json::value_t::number_unsigned:

@@ -59,7 +59,7 @@ QString LaravelReverbClient::courierTrackingChannel(const QString& companyId) {
 
 Json LaravelReverbClient::unsubscribeMessage(const QString& channel) {
     Json data = Json::object();
-    data["channel"] = channel.toStdString();
+    data["channel"] = channel;
     Json message = Json::object();
     message["event"] = "pusher:unsubscribe";
     message["data"] = std::move(data);

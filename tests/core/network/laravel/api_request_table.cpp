@@ -63,7 +63,7 @@ QCoro::Task<Json> resultJson(QCoro::Task<qint64> task) {
 }
 
 QCoro::Task<Json> resultJson(QCoro::Task<QString> task) {
-    co_return Json((co_await std::move(task)).toStdString());
+    co_return Json(co_await std::move(task));
 }
 
 QCoro::Task<Json> resultJson(QCoro::Task<void> task) {

@@ -34,10 +34,10 @@ QCoro::Task<void> signUpThrough(std::shared_ptr<AuthRepository> repository, QStr
         if (lookedUp && !company)
             throw std::runtime_error(u"كود الشركة غلط أو الشركة مش مفعلة"_s.toStdString());
     }
-    Json metadata = {{"full_name", fullName.toStdString()}, {"role", role.toStdString()}, {"phone", phone.toStdString()}};
+    Json metadata = {{"full_name", fullName}, {"role", role}, {"phone", phone}};
     if (company && company->contains("id")) metadata["company_id"] = (*company)["id"];
-    if (!code.isEmpty()) metadata["company_code"] = code.toStdString();
-    if (storeName) metadata["store_name"] = storeName->toStdString();
+    if (!code.isEmpty()) metadata["company_code"] = code;
+    if (storeName) metadata["store_name"] = *storeName;
     co_await repository->signUp(std::move(metadata), email, password);
 }
 

@@ -34,8 +34,8 @@ const FutureProvider<std::optional<UserProfile>> userProfileProvider(
         if (!row) co_return std::nullopt;
         // The signed-in account's own id and e-mail win over what the row says.
         Json profile = *row;
-        profile["email"] = user->email ? Json(user->email->toStdString()) : Json();
-        profile["id"] = user->id.toStdString();
+        profile["email"] = user->email ? Json(*user->email) : Json();
+        profile["id"] = user->id;
         co_return UserProfile::fromJson(profile);
     });
 

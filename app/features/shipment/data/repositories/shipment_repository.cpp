@@ -12,7 +12,7 @@ namespace {
 void putTrimmedText(Json& body, const char* key, const std::optional<QString>& value) {
     if (!value) return;
     const QString trimmed = value->trimmed();
-    if (!trimmed.isEmpty()) body[key] = trimmed.toStdString();
+    if (!trimmed.isEmpty()) body[key] = trimmed;
 }
 
 template <typename T>
@@ -43,9 +43,9 @@ QCoro::Task<void> ShipmentRepository::recordCourierDeliveryById(CourierDeliveryR
                                                 record.idempotencyKey + u"-signature.png"_s);
 
     Json body = Json::object();
-    body["status"] = shipmentStatusDbValue(record.status).toStdString();
+    body["status"] = shipmentStatusDbValue(record.status);
     body["collected_amount"] = record.collectedAmount;
-    body["collection_method"] = record.collectionMethod.toStdString();
+    body["collection_method"] = record.collectionMethod;
     putTrimmedText(body, "transfer_reference", record.transferReference);
     putTrimmedText(body, "recipient_name", record.recipientName);
     putTrimmedText(body, "failure_reason", record.failureReason);
@@ -57,7 +57,7 @@ QCoro::Task<void> ShipmentRepository::recordCourierDeliveryById(CourierDeliveryR
     putPresent(body, "delivery_lng", record.deliveryLng);
     putPresent(body, "delivery_accuracy_m", record.deliveryAccuracyM);
     if (record.callLoggedAt)
-        body["call_logged_at"] = record.callLoggedAt->toUTC().toString(Qt::ISODateWithMs).toStdString();
+        body["call_logged_at"] = record.callLoggedAt->toUTC().toString(Qt::ISODateWithMs);
     putTrimmedText(body, "call_channel", record.callChannel);
 
     const LaravelShipmentApi api(backend);
