@@ -2,6 +2,7 @@
 
 #include "core/config/google_tile_service.h"
 #include "core/localization/app_locale_registry.h"
+#include "core/network/laravel/laravel_api_endpoints.h"
 #include "core/network/laravel/laravel_json_text.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "core/network/laravel/laravel_tarvo_backend.h"
@@ -65,7 +66,7 @@ std::optional<QDateTime> expiryFromSeconds(const QString& text) {
 }
 
 QByteArray sessionRequestBody(const QString& tag) {
-    const Json body{{"mapType", "roadmap"}, {"language", tag.toStdString()}, {"region", "EG"}};
+    const Json body{{"mapType", "roadmap"}, {"language", tag}, {"region", "EG"}};
     return QByteArray::fromStdString(body.dump());
 }
 
@@ -98,7 +99,7 @@ const std::optional<GoogleTileSession>& GoogleMapTiles::current() { return insta
 GoogleMapTilesSetup GoogleMapTiles::defaultSetup() {
     GoogleMapTilesSetup setup;
     setup.now = &QDateTime::currentDateTime;
-    setup.loadConfig = [] { return LaravelScope::backend().get(u"/api/v1/public/maps-config"_s); };
+    setup.loadConfig = [] { return LaravelScope::backend().get(endpoints::publicMapsConfig.collection()); };
     setup.clientFactory = [] { return std::make_unique<TileServiceClient>(GoogleTileService::baseUrl()); };
     setup.store = &preferences();
     setup.siteAddress = GoogleTileService::siteAddress();

@@ -2,8 +2,8 @@
 
 #include "core/network/laravel/backend_session.h"
 #include "core/network/laravel/laravel_answer_shapes.h"
+#include "core/network/laravel/laravel_api_endpoints.h"
 #include "core/network/laravel/laravel_json_text.h"
-#include "core/network/laravel/laravel_path.h"
 #include "core/network/laravel/laravel_tarvo_backend.h"
 #include "core/network/laravel/token_store.h"
 #include "core/utils/state_error.h"
@@ -35,18 +35,14 @@ QString deletionRequestId(const Json& answer) {
 }
 
 Json deletionBody(Json body, const QString& reason) {
-    if (!reason.isEmpty()) body["reason"] = reason.toStdString();
+    if (!reason.isEmpty()) body["reason"] = reason;
     return body;
-}
-
-QString joinRequestPath(const QString& requestId, const char* action) {
-    return u"/api/v1/couriers/join-requests/%1/%2"_s.arg(pathSegment(requestId), QLatin1String(action));
 }
 
 }  // namespace
 
 QCoro::Task<Json> LaravelAuthApi::me() {
-    Json answer = co_await backend_.get(u"/api/v1/me"_s);
+    Json answer = co_await backend_.get(endpoints::me.collection());
     BackendSession::instance().seedMe(answer);
     co_return answer;
 }
@@ -56,15 +52,15 @@ QCoro::Task<Json> LaravelAuthApi::login(QString companyCode, QString identifier,
     const QString trimmed = identifier.trimmed();
     Json body = Json::object();
     if (trimmed.contains(u'@')) {
-        body["email"] = trimmed.toStdString();
+        body["email"] = trimmed;
     } else {
-        body["phone"] = trimmed.toStdString();
+        body["phone"] = trimmed;
         body["app"] = "business";
     }
-    body["password"] = password.toStdString();
-    body["company_code"] = companyCode.trimmed().toUpper().toStdString();
+    body["password"] = password;
+    body["company_code"] = companyCode.trimmed().toUpper();
 
-    const Json answer = co_await backend_.post(u"/api/v1/auth/login"_s, std::move(body));
+    const Json answer = co_await backend_.post(endpoints::authLogin.collection(), std::move(body));
     std::optional<QString> token = presentText(answer, "token");
     if (!token) token = presentText(answer, "plainTextToken");
     if (!token || token->isEmpty()) throw StateError(u"login: missing token"_s);
@@ -73,7 +69,7 @@ QCoro::Task<Json> LaravelAuthApi::login(QString companyCode, QString identifier,
     const auto user = answer.find("user");
     if (user != answer.end() && user->is_object()) BackendSession::instance().seedMe(*user);
 
-    Json result = {{"token", token->toStdString()}, {"user", user != answer.end() ? *user : Json()}};
+    Json result = {{"token", *token}, {"user", user != answer.end() ? *user : Json()}};
     if (const auto joinRequest = answer.find("join_request"); joinRequest != answer.end())
         result["join_request"] = *joinRequest;
     co_return result;
@@ -81,16 +77,16 @@ QCoro::Task<Json> LaravelAuthApi::login(QString companyCode, QString identifier,
 
 QCoro::Task<Json> LaravelAuthApi::registerAccount(LaravelRegistration registration) {
     TokenStore& store = backend_.tokenStore();
-    Json body = {{"name", registration.name.toStdString()}};
+    Json body = {{"name", registration.name}};
     const QString email = registration.email.trimmed();
-    if (!email.isEmpty()) body["email"] = email.toStdString();
-    body["password"] = registration.password.toStdString();
-    body["password_confirmation"] = registration.password.toStdString();
-    body["role"] = registration.role.toStdString();
-    if (registration.phone) body["phone"] = registration.phone->toStdString();
-    if (registration.companyCode) body["company_code"] = registration.companyCode->toStdString();
+    if (!email.isEmpty()) body["email"] = email;
+    body["password"] = registration.password;
+    body["password_confirmation"] = registration.password;
+    body["role"] = registration.role;
+    if (registration.phone) body["phone"] = *registration.phone;
+    if (registration.companyCode) body["company_code"] = *registration.companyCode;
 
-    Json answer = co_await backend_.post(u"/api/v1/auth/register"_s, std::move(body));
+    Json answer = co_await backend_.post(endpoints::authRegister.collection(), std::move(body));
     if (const std::optional<QString> token = presentText(answer, "token"); token && !token->isEmpty())
         co_await store.writeToken(*token);
     if (const auto user = answer.find("user"); user != answer.end() && user->is_object())
@@ -104,7 +100,7 @@ QCoro::Task<void> LaravelAuthApi::logout() {
     const std::optional<QString> before = co_await store.readToken();
     std::exception_ptr failure;
     try {
-        co_await backend.post(u"/api/v1/auth/logout"_s, Json::object());
+        co_await backend.post(endpoints::authLogout.collection(), Json::object());
     } catch (...) {
         failure = std::current_exception();
     }
@@ -117,52 +113,54 @@ QCoro::Task<void> LaravelAuthApi::logout() {
 }
 
 QCoro::Task<void> LaravelAuthApi::changePassword(QString currentPassword, QString newPassword) {
-    Json body = {{"current_password", currentPassword.toStdString()},
-                 {"password", newPassword.toStdString()},
-                 {"password_confirmation", newPassword.toStdString()}};
-    co_await backend_.post(u"/api/v1/auth/password"_s, std::move(body));
+    Json body = {{"current_password", currentPassword},
+                 {"password", newPassword},
+                 {"password_confirmation", newPassword}};
+    co_await backend_.post(endpoints::authPassword.collection(), std::move(body));
 }
 
 QCoro::Task<std::optional<Json>> LaravelAuthApi::lookupCompany(QString code) {
     QueryParams query{{u"code"_s, code.trimmed().toUpper()}};
-    return dataObjectOrNothing(u"/api/v1/public/companies/lookup"_s, std::move(query));
+    return dataObjectOrNothing(endpoints::publicCompanyLookup.collection(), std::move(query));
 }
 
 QCoro::Task<std::optional<Json>> LaravelAuthApi::companyBrand() {
-    return dataObjectOrNothing(u"/api/v1/branding"_s);
+    return dataObjectOrNothing(endpoints::branding.collection());
 }
 
 QCoro::Task<std::optional<Json>> LaravelAuthApi::employeeMine() {
-    return dataObjectOrNothing(u"/api/v1/employees/mine"_s);
+    return dataObjectOrNothing(endpoints::myEmployeeRecord.collection());
 }
 
 QCoro::Task<QList<Json>> LaravelAuthApi::courierJoinRequestsForCompany() {
-    co_return objectList(co_await backend_.get(u"/api/v1/couriers/join-requests"_s));
+    co_return objectList(co_await backend_.get(endpoints::courierJoinRequests.collection()));
 }
 
 QCoro::Task<std::optional<Json>> LaravelAuthApi::myCourierJoinRequest() {
-    co_return dataObjectOf(co_await backend_.get(u"/api/v1/courier/join-request"_s));
+    co_return dataObjectOf(co_await backend_.get(endpoints::myCourierJoinRequest.collection()));
 }
 
 QCoro::Task<void> LaravelAuthApi::approveCourierJoinRequest(QString requestId, qint64 hubId) {
     Json body = {{"hub_id", hubId}};
-    co_await backend_.post(joinRequestPath(requestId, "approve"), std::move(body));
+    co_await backend_.post(endpoints::courierJoinRequests.memberAction(requestId, u"approve"_s), std::move(body));
 }
 
 QCoro::Task<void> LaravelAuthApi::rejectCourierJoinRequest(QString requestId, QString reason) {
     Json body = Json::object();
-    if (!reason.trimmed().isEmpty()) body["reason"] = reason.toStdString();
-    co_await backend_.post(joinRequestPath(requestId, "reject"), std::move(body));
+    if (!reason.trimmed().isEmpty()) body["reason"] = reason;
+    co_await backend_.post(endpoints::courierJoinRequests.memberAction(requestId, u"reject"_s), std::move(body));
 }
 
 QCoro::Task<QString> LaravelAuthApi::requestAccountDeletionByEmail(QString email, QString reason) {
-    Json body = deletionBody({{"email", email.trimmed().toStdString()}}, reason);
-    co_return deletionRequestId(co_await backend_.post(u"/api/v1/public/deletion-requests"_s, std::move(body)));
+    Json body = deletionBody({{"email", email.trimmed()}}, reason);
+    co_return deletionRequestId(
+        co_await backend_.post(endpoints::publicDeletionRequests.collection(), std::move(body)));
 }
 
 QCoro::Task<QString> LaravelAuthApi::requestMyAccountDeletion(QString reason) {
     Json body = deletionBody(Json::object(), reason);
-    co_return deletionRequestId(co_await backend_.post(u"/api/v1/auth/deletion-requests"_s, std::move(body)));
+    co_return deletionRequestId(
+        co_await backend_.post(endpoints::authDeletionRequests.collection(), std::move(body)));
 }
 
 QCoro::Task<std::optional<Json>> LaravelAuthApi::dataObjectOrNothing(QString path, std::optional<QueryParams> query) {

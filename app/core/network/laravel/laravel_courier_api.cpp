@@ -2,14 +2,13 @@
 
 #include "core/network/laravel/laravel_answer_shapes.h"
 #include "core/network/laravel/laravel_answer_tasks.h"
+#include "core/network/laravel/laravel_api_endpoints.h"
 #include "core/network/laravel/laravel_query_encoding.h"
 #include "core/network/laravel/laravel_tarvo_backend.h"
 
 namespace tarvo {
 
 namespace {
-const QString kOpsSummaryPath = u"/api/v1/couriers/ops-summary"_s;
-
 QueryParams courierIdsQuery(const QStringList& courierIds) {
     return {{u"courier_ids"_s, courierIds.join(u',')}};
 }
@@ -30,37 +29,38 @@ QCoro::Task<void> LaravelCourierApi::publishLocation(double latitude, double lon
     if (accuracyMeters) body["accuracy_meters"] = *accuracyMeters;
     if (speedMps) body["speed_mps"] = *speedMps;
     if (headingDegrees) body["heading_degrees"] = *headingDegrees;
-    return awaitAndDrop(backend_.post(u"/api/v1/courier/location"_s, std::move(body)));
+    return awaitAndDrop(backend_.post(endpoints::courierLocation.collection(), std::move(body)));
 }
 
 QCoro::Task<void> LaravelCourierApi::markOffline() {
-    return awaitAndDrop(backend_.post(u"/api/v1/courier/offline"_s));
+    return awaitAndDrop(backend_.post(endpoints::courierOffline.collection()));
 }
 
 QCoro::Task<QList<Json>> LaravelCourierApi::locations(const Json& filters) {
-    return awaitObjectList(backend_.get(u"/api/v1/couriers/locations"_s, filtersToQuery(filters)));
+    return awaitObjectList(backend_.get(endpoints::couriers.collectionAction(u"locations"_s), filtersToQuery(filters)));
 }
 
 QCoro::Task<QList<Json>> LaravelCourierApi::directory(const std::optional<QString>& companyId) {
     QueryParams query;
     if (companyId) query.append({u"company_id"_s, *companyId});
-    return awaitObjectList(backend_.get(u"/api/v1/couriers"_s, std::move(query)));
+    return awaitObjectList(backend_.get(endpoints::couriers.collection(), std::move(query)));
 }
 
 QCoro::Task<QList<Json>> LaravelCourierApi::fieldToday() {
-    return awaitObjectList(backend_.get(u"/api/v1/couriers/field-today"_s));
+    return awaitObjectList(backend_.get(endpoints::couriers.collectionAction(u"field-today"_s)));
 }
 
 QCoro::Task<Json> LaravelCourierApi::opsSummary(const QStringList& courierIds) {
-    return opsSummaryOf(backend_.get(kOpsSummaryPath, courierIdsQuery(courierIds)));
+    return opsSummaryOf(backend_.get(endpoints::courierOpsSummary.collection(), courierIdsQuery(courierIds)));
 }
 
 QCoro::Task<QList<Json>> LaravelCourierApi::opsSummaryRows(const QStringList& courierIds) {
-    return awaitObjectList(backend_.get(kOpsSummaryPath, courierIdsQuery(courierIds)));
+    return awaitObjectList(backend_.get(endpoints::courierOpsSummary.collection(), courierIdsQuery(courierIds)));
 }
 
 QCoro::Task<Json> LaravelCourierApi::staffCustody(const Json& filters) {
-    return awaitObjectOrEmpty(backend_.get(u"/api/v1/couriers/custody"_s, filtersToQuery(filters)));
+    return awaitObjectOrEmpty(
+        backend_.get(endpoints::couriers.collectionAction(u"custody"_s), filtersToQuery(filters)));
 }
 
 }  // namespace tarvo

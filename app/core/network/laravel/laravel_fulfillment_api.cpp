@@ -2,6 +2,7 @@
 
 #include "core/network/laravel/laravel_answer_shapes.h"
 #include "core/network/laravel/laravel_answer_tasks.h"
+#include "core/network/laravel/laravel_api_endpoints.h"
 #include "core/network/laravel/laravel_query_encoding.h"
 #include "core/network/laravel/laravel_tarvo_backend.h"
 #include "core/utils/format_error.h"
@@ -11,9 +12,6 @@
 namespace tarvo {
 
 namespace {
-const QString kInboundRequestsPath = u"/api/v1/fulfillment/inbound-requests"_s;
-const QString kOrdersPath = u"/api/v1/fulfillment/orders"_s;
-
 bool holds(const Json& object, const char* field, Json::value_t kind) {
     const auto found = object.find(field);
     return found != object.end() && found->type() == kind;
@@ -37,38 +35,38 @@ QCoro::Task<Json> validatedSummaryOf(QCoro::Task<Json> pending) {
 }  // namespace
 
 QCoro::Task<QList<Json>> LaravelFulfillmentApi::products(const Json& filters) {
-    return awaitObjectList(backend_.get(u"/api/v1/fulfillment/products"_s, filtersToQuery(filters)));
+    return awaitObjectList(backend_.get(endpoints::fulfillmentProducts.collection(), filtersToQuery(filters)));
 }
 
 QCoro::Task<QList<Json>> LaravelFulfillmentApi::inventory(const Json& filters) {
-    return awaitObjectList(backend_.get(u"/api/v1/fulfillment/inventory"_s, filtersToQuery(filters)));
+    return awaitObjectList(backend_.get(endpoints::fulfillmentInventory.collection(), filtersToQuery(filters)));
 }
 
 QCoro::Task<QList<Json>> LaravelFulfillmentApi::inboundRequests(const Json& filters) {
-    return awaitObjectList(backend_.get(kInboundRequestsPath, filtersToQuery(filters)));
+    return awaitObjectList(backend_.get(endpoints::fulfillmentInboundRequests.collection(), filtersToQuery(filters)));
 }
 
 QCoro::Task<Json> LaravelFulfillmentApi::createInboundRequest(Json request) {
-    return awaitObjectOrEmpty(backend_.post(kInboundRequestsPath, std::move(request)));
+    return awaitObjectOrEmpty(backend_.post(endpoints::fulfillmentInboundRequests.collection(), std::move(request)));
 }
 
 QCoro::Task<QList<Json>> LaravelFulfillmentApi::orders(const Json& filters) {
-    return awaitObjectList(backend_.get(kOrdersPath, filtersToQuery(filters)));
+    return awaitObjectList(backend_.get(endpoints::fulfillmentOrders.collection(), filtersToQuery(filters)));
 }
 
 QCoro::Task<Json> LaravelFulfillmentApi::createOrder(Json order) {
-    return awaitObjectOrEmpty(backend_.post(kOrdersPath, std::move(order)));
+    return awaitObjectOrEmpty(backend_.post(endpoints::fulfillmentOrders.collection(), std::move(order)));
 }
 
 QCoro::Task<QList<Json>> LaravelFulfillmentApi::merchants() {
     QueryParams query{{u"role"_s, u"merchant"_s},
                       {u"is_active"_s, u"true"_s},
                       {u"per_page"_s, u"200"_s}};
-    return merchantRowsOf(backend_.get(u"/api/v1/profiles"_s, std::move(query)));
+    return merchantRowsOf(backend_.get(endpoints::profiles.collection(), std::move(query)));
 }
 
 QCoro::Task<Json> LaravelFulfillmentApi::inventoryReport() {
-    return validatedSummaryOf(backend_.get(u"/api/v1/reports/inventory-summary"_s));
+    return validatedSummaryOf(backend_.get(endpoints::inventorySummaryReport.collection()));
 }
 
 }  // namespace tarvo

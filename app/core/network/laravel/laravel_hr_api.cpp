@@ -2,8 +2,8 @@
 
 #include "core/network/laravel/laravel_answer_shapes.h"
 #include "core/network/laravel/laravel_answer_tasks.h"
+#include "core/network/laravel/laravel_api_endpoints.h"
 #include "core/network/laravel/laravel_paging.h"
-#include "core/network/laravel/laravel_path.h"
 #include "core/network/laravel/laravel_query_encoding.h"
 #include "core/network/laravel/laravel_tarvo_backend.h"
 
@@ -13,14 +13,13 @@
 namespace tarvo {
 
 namespace {
-const QString kEmployeesPath = u"/api/v1/hr/employees"_s;
 constexpr int kEmployeePageSize = 200;
 
 // The field when it holds a text; ids of other kinds name nobody here.
 std::optional<QString> textField(const Json& row, const char* field) {
     const auto found = row.find(field);
     if (found == row.end() || !found->is_string()) return std::nullopt;
-    return QString::fromStdString(found->get<std::string>());
+    return found->get<QString>();
 }
 
 bool isEligibleStaff(const Json& profile, const QSet<QString>& employedProfileIds) {
@@ -49,14 +48,13 @@ QCoro::Task<QList<Json>> allPages(LaravelTarvoBackend& backend, QString path, Pa
 
 QCoro::Task<QList<Json>> eligibleProfilesOf(LaravelTarvoBackend& backend) {
     PageRows employeeRows = &objectList;
-    const auto employees = co_await allPages(backend, kEmployeesPath, std::move(employeeRows));
+    const auto employees = co_await allPages(backend, endpoints::hrEmployees.collection(), std::move(employeeRows));
     QSet<QString> employedProfileIds;
     for (const auto& employee : employees) {
         if (const auto profileId = textField(employee, "profile_id")) employedProfileIds.insert(*profileId);
     }
     PageRows profileRows = &profileRowsOf;
-    auto profilesPath = u"/api/v1/profiles"_s;
-    const auto profiles = co_await allPages(backend, std::move(profilesPath), std::move(profileRows));
+    const auto profiles = co_await allPages(backend, endpoints::profiles.collection(), std::move(profileRows));
     QList<Json> eligible;
     for (const auto& profile : profiles) {
         if (isEligibleStaff(profile, employedProfileIds)) eligible.append(profile);
@@ -86,18 +84,18 @@ QCoro::Task<qint64> calculatedCountOf(QCoro::Task<Json> pending) {
 }  // namespace
 
 QCoro::Task<QList<Json>> LaravelHrApi::employees(const Json& filters) {
-    return awaitObjectList(backend_.get(kEmployeesPath, filtersToQuery(filters)));
+    return awaitObjectList(backend_.get(endpoints::hrEmployees.collection(), filtersToQuery(filters)));
 }
 
 QCoro::Task<Json> LaravelHrApi::createEmployee(Json employee) {
-    return awaitObjectOrEmpty(backend_.post(kEmployeesPath, std::move(employee)));
+    return awaitObjectOrEmpty(backend_.post(endpoints::hrEmployees.collection(), std::move(employee)));
 }
 
 // A refused id fails the task, as every other failure does. The backend is taken before the first
 // suspension: callers may drop the API object once the request is out.
 QCoro::Task<Json> LaravelHrApi::updateEmployee(QString employeeId, Json employee) {
     auto& backend = backend_;
-    const auto path = kEmployeesPath + u'/' + pathSegment(employeeId);
+    const auto path = endpoints::hrEmployees.member(employeeId);
     co_return objectOrEmpty(co_await backend.patch(path, std::move(employee)));
 }
 
@@ -106,43 +104,43 @@ QCoro::Task<QList<Json>> LaravelHrApi::eligibleEmployeeProfiles() {
 }
 
 QCoro::Task<std::optional<Json>> LaravelHrApi::employeeMine() {
-    return employeeRecordOrNothing(backend_.get(u"/api/v1/employees/mine"_s));
+    return employeeRecordOrNothing(backend_.get(endpoints::myEmployeeRecord.collection()));
 }
 
 QCoro::Task<QList<Json>> LaravelHrApi::attendance(const Json& filters) {
-    return awaitObjectList(backend_.get(u"/api/v1/hr/attendance"_s, filtersToQuery(filters)));
+    return awaitObjectList(backend_.get(endpoints::hrAttendance.collection(), filtersToQuery(filters)));
 }
 
 QCoro::Task<Json> LaravelHrApi::checkIn(Json body) {
-    return awaitObjectOrEmpty(backend_.post(u"/api/v1/hr/attendance/check-in"_s, std::move(body)));
+    return awaitObjectOrEmpty(backend_.post(endpoints::hrAttendance.collectionAction(u"check-in"_s), std::move(body)));
 }
 
 QCoro::Task<Json> LaravelHrApi::checkOut(Json body) {
-    return awaitObjectOrEmpty(backend_.post(u"/api/v1/hr/attendance/check-out"_s, std::move(body)));
+    return awaitObjectOrEmpty(backend_.post(endpoints::hrAttendance.collectionAction(u"check-out"_s), std::move(body)));
 }
 
 QCoro::Task<QList<Json>> LaravelHrApi::payroll(const Json& filters) {
-    return awaitObjectList(backend_.get(u"/api/v1/hr/payroll"_s, filtersToQuery(filters)));
+    return awaitObjectList(backend_.get(endpoints::hrPayroll.collection(), filtersToQuery(filters)));
 }
 
 QCoro::Task<qint64> LaravelHrApi::calculateAllPayroll(const QString& payrollMonth) {
-    Json body{{"payroll_month", payrollMonth.toStdString()}};
-    return calculatedCountOf(backend_.post(u"/api/v1/hr/payroll/calculate-all"_s, std::move(body)));
+    Json body{{"payroll_month", payrollMonth}};
+    return calculatedCountOf(backend_.post(endpoints::hrPayroll.collectionAction(u"calculate-all"_s), std::move(body)));
 }
 
 // As updateEmployee.
 QCoro::Task<Json> LaravelHrApi::payrollAction(QString payrollId) {
     auto& backend = backend_;
-    const auto path = u"/api/v1/hr/payroll/"_s + pathSegment(payrollId) + u"/approve"_s;
+    const auto path = endpoints::hrPayroll.memberAction(payrollId, u"approve"_s);
     co_return objectOrEmpty(co_await backend.post(path));  // sends an empty object
 }
 
 QCoro::Task<QList<Json>> LaravelHrApi::myPayslips() {
-    return awaitObjectList(backend_.get(u"/api/v1/hr/payslips/mine"_s));
+    return awaitObjectList(backend_.get(endpoints::myPayslips.collection()));
 }
 
 QCoro::Task<Json> LaravelHrApi::report(const Json& filters) {
-    return awaitObjectOrEmpty(backend_.get(u"/api/v1/hr/report"_s, filtersToQuery(filters)));
+    return awaitObjectOrEmpty(backend_.get(endpoints::hrReport.collection(), filtersToQuery(filters)));
 }
 
 }  // namespace tarvo

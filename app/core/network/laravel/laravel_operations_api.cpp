@@ -4,7 +4,6 @@
 #include "core/network/laravel/laravel_answer_tasks.h"
 #include "core/network/laravel/laravel_api_endpoints.h"
 #include "core/network/laravel/laravel_paging.h"
-#include "core/network/laravel/laravel_path.h"
 #include "core/network/laravel/laravel_query_encoding.h"
 #include "core/network/laravel/laravel_shipment_api.h"
 #include "core/network/laravel/laravel_tarvo_backend.h"
@@ -12,23 +11,7 @@
 namespace tarvo {
 
 namespace {
-const QString kOperations = u"/api/v1/operations/"_s;
-const QString kRunsheets = u"/api/v1/runsheets"_s;
-const QString kManifests = u"/api/v1/manifests"_s;
-const QString kDispatchTargets = u"/api/v1/dispatch-targets"_s;
-const QString kHubs = u"/api/v1/hubs"_s;
-const QString kBranchMemberships = u"/api/v1/branch-memberships"_s;
-const QString kProfiles = u"/api/v1/profiles"_s;
 constexpr int kProfilePageSize = 200;
-
-// "<collection>/<id>/<action>", the action one path segment too.
-QString memberActionPath(const QString& collection, const QString& id, const QString& action) {
-    return memberPath(collection, id, u'/' + pathSegment(action));
-}
-
-QString staffPath(const QString& profileId, const QString& action) {
-    return memberActionPath(u"/api/v1/staff"_s, profileId, action);
-}
 
 QueryParams hundredPerPage() {
     return QueryParams{{u"per_page"_s, u"100"_s}};
@@ -44,7 +27,9 @@ QCoro::Task<QList<Json>> profileRowsOfAnswer(QCoro::Task<Json> pending) {
 }
 
 QCoro::Task<QList<Json>> readAllProfiles(LaravelTarvoBackend& backend, QueryParams filters) {
-    PageFetcher fetchPage = [&backend](QueryParams query) { return backend.get(kProfiles, std::move(query)); };
+    PageFetcher fetchPage = [&backend](QueryParams query) {
+        return backend.get(endpoints::profiles.collection(), std::move(query));
+    };
     PageRows rowsOf = &LaravelOperationsApi::profileRows;
     co_return co_await readAllPages(std::move(fetchPage), std::move(filters), kProfilePageSize, kPageCap,
                                     std::move(rowsOf));
@@ -54,89 +39,88 @@ QCoro::Task<QList<Json>> readAllProfiles(LaravelTarvoBackend& backend, QueryPara
 // Overviews and shipment lists.
 
 QCoro::Task<Json> LaravelOperationsApi::today() const {
-    return awaitObjectOrWhole(backend_.get(kOperations + u"today"_s));
+    return awaitObjectOrWhole(backend_.get(endpoints::operationsToday.collection()));
 }
 
 QCoro::Task<Json> LaravelOperationsApi::flow() const {
-    return awaitObjectOrWhole(backend_.get(kOperations + u"flow"_s));
+    return awaitObjectOrWhole(backend_.get(endpoints::operationsFlow.collection()));
 }
 
 QCoro::Task<Json> LaravelOperationsApi::control(const Json& filters) const {
-    return awaitObjectOrWhole(backend_.get(kOperations + u"control"_s, filtersToQuery(filters)));
+    return awaitObjectOrWhole(backend_.get(endpoints::operationsControl.collection(), filtersToQuery(filters)));
 }
 
 QCoro::Task<Json> LaravelOperationsApi::dispatch() const {
-    return awaitObjectOrWhole(backend_.get(kOperations + u"dispatch"_s, QueryParams{}));
+    return awaitObjectOrWhole(backend_.get(endpoints::operationsDispatch.collection(), QueryParams{}));
 }
 
 QCoro::Task<Json> LaravelOperationsApi::shipmentsPageLike(const Json& filters) const {
-    return backend_.get(u"/api/v1/shipments"_s, filtersToIndexedQuery(filters));
+    return backend_.get(endpoints::shipments.collection(), filtersToIndexedQuery(filters));
 }
 
 // Runsheets.
 
 QCoro::Task<Json> LaravelOperationsApi::runsheets(const Json& filters) const {
-    return awaitObjectOrWhole(backend_.get(kRunsheets, filtersToQuery(filters)));
+    return awaitObjectOrWhole(backend_.get(endpoints::runsheets.collection(), filtersToQuery(filters)));
 }
 
 QCoro::Task<Json> LaravelOperationsApi::runsheet(const QString& runsheetId) const {
-    return awaitObjectOrWhole(backend_.get(LaravelApiEndpoints::runsheet(runsheetId)));
+    return awaitObjectOrWhole(backend_.get(endpoints::runsheets.trailingMember(runsheetId)));
 }
 
 QCoro::Task<Json> LaravelOperationsApi::createRunsheet(Json body) const {
-    return awaitObjectOrWhole(backend_.post(kRunsheets, std::move(body)));
+    return awaitObjectOrWhole(backend_.post(endpoints::runsheets.collection(), std::move(body)));
 }
 
 QCoro::Task<Json> LaravelOperationsApi::runsheetAction(const QString& runsheetId, const QString& action,
                                                        std::optional<Json> body) const {
     return awaitObjectOrWhole(
-        backend_.post(memberActionPath(kRunsheets, runsheetId, action), std::move(body).value_or(Json::object())));
+        backend_.post(endpoints::runsheets.memberAction(runsheetId, action), std::move(body).value_or(Json::object())));
 }
 
 QCoro::Task<QList<Json>> LaravelOperationsApi::runsheetReturnItems(const QString& runsheetId) const {
-    return awaitObjectList(backend_.get(memberActionPath(kRunsheets, runsheetId, u"return-items"_s)));
+    return awaitObjectList(backend_.get(endpoints::runsheets.memberAction(runsheetId, u"return-items"_s)));
 }
 
 QCoro::Task<void> LaravelOperationsApi::markReturnItem(const QString& returnItemId, Json body) const {
-    return awaitAndDrop(backend_.post(
-        memberActionPath(u"/api/v1/runsheet-return-items"_s, returnItemId, u"mark"_s),
-        std::move(body)));
+    return awaitAndDrop(
+        backend_.post(endpoints::runsheetReturnItems.memberAction(returnItemId, u"mark"_s), std::move(body)));
 }
 
 // Manifests and dispatch targets.
 
 QCoro::Task<Json> LaravelOperationsApi::manifests(const Json& filters) const {
-    return awaitObjectOrWhole(backend_.get(kManifests, filtersToQuery(filters)));
+    return awaitObjectOrWhole(backend_.get(endpoints::manifests.collection(), filtersToQuery(filters)));
 }
 
 QCoro::Task<Json> LaravelOperationsApi::manifest(const QString& manifestId) const {
-    return awaitObjectOrWhole(backend_.get(memberPath(kManifests, manifestId)));
+    return awaitObjectOrWhole(backend_.get(endpoints::manifests.member(manifestId)));
 }
 
 QCoro::Task<Json> LaravelOperationsApi::createManifest(Json body) const {
-    return awaitObjectOrWhole(backend_.post(kManifests, std::move(body)));
+    return awaitObjectOrWhole(backend_.post(endpoints::manifests.collection(), std::move(body)));
 }
 
 QCoro::Task<Json> LaravelOperationsApi::manifestAction(const QString& manifestId, const QString& action,
                                                        Json body) const {
-    return awaitObjectOrWhole(backend_.post(memberActionPath(kManifests, manifestId, action), std::move(body)));
+    return awaitObjectOrWhole(backend_.post(endpoints::manifests.memberAction(manifestId, action), std::move(body)));
 }
 
 QCoro::Task<Json> LaravelOperationsApi::manifestReconciliation(const QString& manifestId) const {
-    return awaitObjectOrWhole(backend_.get(memberActionPath(kManifests, manifestId, u"reconciliation"_s)));
+    return awaitObjectOrWhole(backend_.get(endpoints::manifests.memberAction(manifestId, u"reconciliation"_s)));
 }
 
 QCoro::Task<Json> LaravelOperationsApi::updateManifestExternal(const QString& manifestId, Json body) const {
     return awaitObjectOrWhole(
-        backend_.patch(memberActionPath(kManifests, manifestId, u"external"_s), std::move(body)));
+        backend_.patch(endpoints::manifests.memberAction(manifestId, u"external"_s), std::move(body)));
 }
 
 QCoro::Task<QList<Json>> LaravelOperationsApi::dispatchTargets() const {
-    return dispatchTargetsOf(backend_.get(kDispatchTargets, hundredPerPage()));
+    return dispatchTargetsOf(backend_.get(endpoints::dispatchTargets.collection(), hundredPerPage()));
 }
 
 QCoro::Task<Json> LaravelOperationsApi::upsertDispatchTarget(Json body) const {
-    return awaitObjectOrWhole(backend_.post(kDispatchTargets, std::move(body)));
+    return awaitObjectOrWhole(backend_.post(endpoints::dispatchTargets.collection(), std::move(body)));
 }
 
 // Assignment and routes.
@@ -145,19 +129,18 @@ QCoro::Task<qint64> LaravelOperationsApi::autoAssign(int limit, const QString& r
     Json body = Json::object();
     if (!zoneId.is_null()) body["zone_id"] = zoneId;
     body["limit"] = limit;
-    body["route_date"] = routeDate.toStdString();
-    return awaitObjectOrWholeCount(backend_.post(u"/api/v1/dispatch/auto-assign"_s, std::move(body)),
+    body["route_date"] = routeDate;
+    return awaitObjectOrWholeCount(backend_.post(endpoints::dispatchAutoAssign.collection(), std::move(body)),
                                    "assigned");
 }
 
 QCoro::Task<QList<Json>> LaravelOperationsApi::routePlans() const {
-    return awaitObjectList(backend_.get(u"/api/v1/route-plans"_s));
+    return awaitObjectList(backend_.get(endpoints::routePlans.collection()));
 }
 
 QCoro::Task<qint64> LaravelOperationsApi::optimizeRoutePlan(const QString& planId) const {
     return awaitObjectOrWholeCount(
-        backend_.post(memberActionPath(u"/api/v1/route-plans"_s, planId, u"optimize"_s),
-                      Json::object()),
+        backend_.post(endpoints::routePlans.memberAction(planId, u"optimize"_s), Json::object()),
         "updated");
 }
 
@@ -169,41 +152,39 @@ QCoro::Task<Json> LaravelOperationsApi::shipmentAssignCourier(const QString& shi
 
 QCoro::Task<Json> LaravelOperationsApi::shipmentUnassignCourier(const QString& shipmentId,
                                                                 const std::optional<QString>& reason) const {
-    Json body = Json::object();
-    if (reason && !reason->isEmpty()) body["reason"] = reason->toStdString();
-    return awaitObjectOrWhole(backend_.post(LaravelApiEndpoints::shipmentUnassignCourier(shipmentId), std::move(body)));
+    return LaravelShipmentApi(backend_).unassignCourier(shipmentId, reason);
 }
 
 // Hubs.
 
 QCoro::Task<QList<Json>> LaravelOperationsApi::hubs() const {
-    return awaitObjectList(backend_.get(kHubs, hundredPerPage()));
+    return awaitObjectList(backend_.get(endpoints::hubs.collection(), hundredPerPage()));
 }
 
 QCoro::Task<Json> LaravelOperationsApi::createHub(Json body) const {
-    return awaitObjectOrWhole(backend_.post(kHubs, std::move(body)));
+    return awaitObjectOrWhole(backend_.post(endpoints::hubs.collection(), std::move(body)));
 }
 
 QCoro::Task<QList<Json>> LaravelOperationsApi::hubParity() const {
-    return awaitObjectList(backend_.get(kHubs + u"/parity"_s));
+    return awaitObjectList(backend_.get(endpoints::hubs.collectionAction(u"parity"_s)));
 }
 
 QCoro::Task<Json> LaravelOperationsApi::assignHubManager(const QString& hubId, Json body) const {
-    return awaitObjectOrWhole(backend_.post(memberActionPath(kHubs, hubId, u"manager"_s), std::move(body)));
+    return awaitObjectOrWhole(backend_.post(endpoints::hubs.memberAction(hubId, u"manager"_s), std::move(body)));
 }
 
 // Branch staff and profiles.
 
 QCoro::Task<QList<Json>> LaravelOperationsApi::memberships(const Json& filters) const {
-    return awaitObjectList(backend_.get(kBranchMemberships, filtersToQuery(filters)));
+    return awaitObjectList(backend_.get(endpoints::branchMemberships.collection(), filtersToQuery(filters)));
 }
 
 QCoro::Task<Json> LaravelOperationsApi::membershipPage(const Json& filters) const {
-    return backend_.get(kBranchMemberships, filtersToQuery(filters));
+    return backend_.get(endpoints::branchMemberships.collection(), filtersToQuery(filters));
 }
 
 QCoro::Task<Json> LaravelOperationsApi::profilePage(const Json& filters) const {
-    return backend_.get(kProfiles, filtersToQuery(filters));
+    return backend_.get(endpoints::profiles.collection(), filtersToQuery(filters));
 }
 
 QList<Json> LaravelOperationsApi::profileRows(const Json& page) {
@@ -220,23 +201,23 @@ QCoro::Task<QList<Json>> LaravelOperationsApi::allProfiles(const Json& filters) 
 }
 
 QCoro::Task<QList<Json>> LaravelOperationsApi::branchTelemetry() const {
-    return awaitObjectList(backend_.get(u"/api/v1/admin/branch-telemetry"_s));
+    return awaitObjectList(backend_.get(endpoints::branchTelemetry.collection()));
 }
 
 QCoro::Task<Json> LaravelOperationsApi::staffScopeReport() const {
-    return awaitObjectOrWhole(backend_.get(u"/api/v1/staff-scope-report"_s));
+    return awaitObjectOrWhole(backend_.get(endpoints::staffScopeReport.collection()));
 }
 
 QCoro::Task<Json> LaravelOperationsApi::classifyScope(const QString& profileId, Json body) const {
-    return awaitObjectOrWhole(backend_.post(staffPath(profileId, u"scope"_s), std::move(body)));
+    return awaitObjectOrWhole(backend_.post(endpoints::staff.memberAction(profileId, u"scope"_s), std::move(body)));
 }
 
 QCoro::Task<Json> LaravelOperationsApi::helpProfile(const QString& profileId, Json body) const {
-    return awaitObjectOrWhole(backend_.post(staffPath(profileId, u"help"_s), std::move(body)));
+    return awaitObjectOrWhole(backend_.post(endpoints::staff.memberAction(profileId, u"help"_s), std::move(body)));
 }
 
 QCoro::Task<Json> LaravelOperationsApi::moveProfile(const QString& profileId, Json body) const {
-    return awaitObjectOrWhole(backend_.post(staffPath(profileId, u"move"_s), std::move(body)));
+    return awaitObjectOrWhole(backend_.post(endpoints::staff.memberAction(profileId, u"move"_s), std::move(body)));
 }
 
 }  // namespace tarvo

@@ -22,8 +22,4 @@ QString trailingPathSegment(const QString& id) {
     return id.isEmpty() ? QString() : pathSegment(id);
 }
 
-QString memberPath(const QString& collection, const QString& id, const QString& tail) {
-    return collection + QLatin1Char('/') + pathSegment(id) + tail;
-}
-
 }  // namespace tarvo

@@ -22,7 +22,4 @@ QString pathSegment(const QString& id);
 // gives an empty segment, so the path ends with "/".
 QString trailingPathSegment(const QString& id);
 
-// "<collection>/<id><tail>": one member of a collection, the id as one segment, the fixed tail as given.
-QString memberPath(const QString& collection, const QString& id, const QString& tail = {});
-
 }  // namespace tarvo

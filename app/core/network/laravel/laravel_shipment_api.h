@@ -76,7 +76,9 @@ public:
     QCoro::Task<Json> verifyOtp(const QString& shipmentId, const QString& code) const;
     QCoro::Task<Json> assignCourier(const QString& shipmentId, const QString& courierId,
                                     const std::optional<QString>& reason) const;
-    QCoro::Task<Json> unassignCourier(const QString& shipmentId) const;
+    // A null or empty reason is left out.
+    QCoro::Task<Json> unassignCourier(const QString& shipmentId,
+                                      const std::optional<QString>& reason = std::nullopt) const;
     QCoro::Task<Json> scanByCode(Json body) const;
     QCoro::Task<Json> redistribute(const QStringList& shipmentIds, const QString& note) const;
     QCoro::Task<Json> bulkDelete(const QStringList& shipmentIds, const QString& reason) const;

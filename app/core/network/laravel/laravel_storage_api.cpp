@@ -3,7 +3,7 @@
 #include "core/network/laravel/backend_api_exception.h"
 #include "core/network/laravel/laravel_answer_decoder.h"
 #include "core/network/laravel/laravel_answer_shapes.h"
-#include "core/network/laravel/laravel_path.h"
+#include "core/network/laravel/laravel_api_endpoints.h"
 #include "core/network/laravel/laravel_request_address.h"
 #include "core/network/laravel/laravel_tarvo_backend.h"
 #include "core/network/laravel/laravel_transport_policy.h"
@@ -47,7 +47,7 @@ struct StorageAnswer {
 
 QUrl storageAddress(const QString& baseUrl, const QString& bucket, const char* action,
                     const std::optional<QueryParams>& query = std::nullopt) {
-    const QString path = u"/api/v1/storage/%1/%2"_s.arg(pathSegment(bucket), QLatin1String(action));
+    const QString path = endpoints::storage.memberAction(bucket, QString::fromLatin1(action));
     const std::optional<QUrl> address = laravelRequestAddress(baseUrl, path, query);
     if (!address) throw BackendApiException::offline();
     return *address;

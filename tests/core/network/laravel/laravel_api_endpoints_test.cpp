@@ -1,4 +1,5 @@
 #include "core/network/laravel/laravel_api_endpoints.h"
+#include "core/network/laravel/laravel_api_resource.h"
 #include "core/network/laravel/laravel_path.h"
 
 #include "support/qt_printers.h"
@@ -7,6 +8,8 @@
 
 #include <QtCore/QString>
 #include <QtCore/QUrl>
+
+#include <functional>
 
 using namespace tarvo;
 
@@ -21,16 +24,33 @@ struct NamedBuilder {
 };
 
 const NamedBuilder kBuilders[] = {
-    {"shipment", &LaravelApiEndpoints::shipment, "/api/v1/shipments/42", true},
-    {"shipmentTimeline", &LaravelApiEndpoints::shipmentTimeline, "/api/v1/shipments/42/timeline", false},
-    {"shipmentStatus", &LaravelApiEndpoints::shipmentStatus, "/api/v1/shipments/42/status", false},
-    {"shipmentDelivery", &LaravelApiEndpoints::shipmentDelivery, "/api/v1/shipments/42/delivery", false},
-    {"shipmentAttempts", &LaravelApiEndpoints::shipmentAttempts, "/api/v1/shipments/42/attempts", false},
-    {"shipmentAssignCourier", &LaravelApiEndpoints::shipmentAssignCourier, "/api/v1/shipments/42/assign-courier", false},
-    {"shipmentUnassignCourier", &LaravelApiEndpoints::shipmentUnassignCourier, "/api/v1/shipments/42/unassign-courier",
-     false},
-    {"runsheet", &LaravelApiEndpoints::runsheet, "/api/v1/runsheets/42", true},
-    {"integrationStoreSync", &LaravelApiEndpoints::integrationStoreSync, "/api/v1/integrations/stores/42/sync", false},
+    {"shipment", [](const QString& id) { return endpoints::shipments.trailingMember(id); }, "/api/v1/shipments/42",
+     true},
+    {"shipmentTimeline", [](const QString& id) { return endpoints::shipments.memberAction(id, u"timeline"_s); },
+     "/api/v1/shipments/42/timeline", false},
+    {"shipmentStatus", [](const QString& id) { return endpoints::shipments.memberAction(id, u"status"_s); },
+     "/api/v1/shipments/42/status", false},
+    {"shipmentDelivery", [](const QString& id) { return endpoints::shipments.memberAction(id, u"delivery"_s); },
+     "/api/v1/shipments/42/delivery", false},
+    {"shipmentAttempts", [](const QString& id) { return endpoints::shipments.memberAction(id, u"attempts"_s); },
+     "/api/v1/shipments/42/attempts", false},
+    {"shipmentAssignCourier",
+     [](const QString& id) { return endpoints::shipments.memberAction(id, u"assign-courier"_s); },
+     "/api/v1/shipments/42/assign-courier", false},
+    {"shipmentUnassignCourier",
+     [](const QString& id) { return endpoints::shipments.memberAction(id, u"unassign-courier"_s); },
+     "/api/v1/shipments/42/unassign-courier", false},
+    {"runsheet", [](const QString& id) { return endpoints::runsheets.trailingMember(id); }, "/api/v1/runsheets/42",
+     true},
+    {"integrationStoreSync",
+     [](const QString& id) { return endpoints::integrationStores.memberAction(id, u"sync"_s); },
+     "/api/v1/integrations/stores/42/sync", false},
+    {"member", [](const QString& id) { return endpoints::zones.member(id); }, "/api/v1/zones/42", false},
+    {"memberAction of a member's own resource",
+     [](const QString& id) {
+         return endpoints::integrationStores.memberResource(id, u"orders"_s).memberAction(id, u"delegate"_s);
+     },
+     "/api/v1/integrations/stores/42/orders/42/delegate", false},
 };
 
 // The path of "42" with the id's place holding `segment` instead.
@@ -82,8 +102,8 @@ TEST(LaravelApiEndpoints, AnEmptyIdNamesTheCollectionOnlyWhereTheIdEndsThePath) 
         else
             EXPECT_THROW(builder.build(QString()), InvalidPathSegment);
     }
-    EXPECT_EQ(LaravelApiEndpoints::shipment(QString()), u"/api/v1/shipments/"_s);
-    EXPECT_EQ(LaravelApiEndpoints::runsheet(QString()), u"/api/v1/runsheets/"_s);
+    EXPECT_EQ(endpoints::shipments.trailingMember(QString()), u"/api/v1/shipments/"_s);
+    EXPECT_EQ(endpoints::runsheets.trailingMember(QString()), u"/api/v1/runsheets/"_s);
 }
 
 TEST(LaravelApiEndpoints, DotSegmentsAreRefusedByEveryBuilder) {
@@ -107,4 +127,29 @@ TEST(LaravelPath, PathSegmentRefusesAnEmptyIdAndTrailingSegmentKeepsIt) {
     EXPECT_EQ(trailingPathSegment(u"a b"_s), u"a%20b"_s);
     // Callers can tell a refused id from other failures yet catch it as a bad argument.
     EXPECT_THROW(pathSegment(u"."_s), std::invalid_argument);
+}
+
+TEST(ApiResource, ActionNamesTravelAsOneSegmentLikeIds) {
+    // Callers pass action names through (runsheet and manifest actions), so they get the ids' treatment.
+    const ApiResource things{u"/api/v1/things"_s};
+    struct ActionBuilder {
+        const char* name;
+        std::function<QString(const QString&)> build;
+        QString pathBeforeAction;
+    };
+    const ActionBuilder builders[] = {
+        {"collectionAction", [&](const QString& action) { return things.collectionAction(action); },
+         u"/api/v1/things/"_s},
+        {"memberAction", [&](const QString& action) { return things.memberAction(u"7"_s, action); },
+         u"/api/v1/things/7/"_s},
+        {"memberResource", [&](const QString& action) { return things.memberResource(u"7"_s, action).collection(); },
+         u"/api/v1/things/7/"_s},
+    };
+    for (const auto& builder : builders) {
+        SCOPED_TRACE(builder.name);
+        EXPECT_EQ(builder.build(u"run"_s), builder.pathBeforeAction + u"run"_s);
+        EXPECT_EQ(builder.build(u"../admin?x#y"_s), builder.pathBeforeAction + u"..%2Fadmin%3Fx%23y"_s);
+        for (const QString& action : {QString(), u"."_s, u".."_s})
+            EXPECT_THROW(builder.build(action), InvalidPathSegment);
+    }
 }
