@@ -14,7 +14,8 @@ class LaravelTarvoBackend;
 
 // One API call over the fake backend: the single request it must send (raw path and raw query exactly
 // as sent, body as JSON text or empty for none), the answer scripted for it, and the result it must
-// give back as JSON (a list as an array, nothing as null).
+// give back as JSON (a list as an array, nothing as null). Rows name their fields and leave out the
+// empty ones, so a missing query, body or answer reads as such.
 struct ApiRequestCase {
     const char* name;
     std::function<QCoro::Task<Json>(LaravelTarvoBackend&)> call;

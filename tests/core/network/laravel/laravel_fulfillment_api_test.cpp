@@ -30,38 +30,53 @@ TEST(LaravelFulfillmentApi, EachMethodSendsItsRequestAndShapesTheAnswer) {
     const auto merchantsInPage = underData(underData(kMerchantRows) + R"(, "x": 1)");
     const auto wrappedSummary = underData(kSummary);
     expectApiRequests({
-        {"products with filters, nulls left out",
-         [](auto& b) { return resultJson(api(b).products(Json{{"sku", "A-1"}, {"merchant_id", nullptr}, {"low_stock", true}})); },
-         "GET", "/api/v1/fulfillment/products", "sku=A-1&low_stock=true", "", kRowsAnswer, kRows},
-        {"products without filters", [](auto& b) { return resultJson(api(b).products()); }, "GET",
-         "/api/v1/fulfillment/products", "", "", R"({"data": {"rows": []}})", "[]"},
-        {"inventory", [](auto& b) { return resultJson(api(b).inventory(Json{{"warehouse_id", 3}})); }, "GET",
-         "/api/v1/fulfillment/inventory", "warehouse_id=3", "", kRowsAnswer, kRows},
-        {"inboundRequests", [](auto& b) { return resultJson(api(b).inboundRequests(Json{{"status", "pending"}})); }, "GET",
-         "/api/v1/fulfillment/inbound-requests", "status=pending", "", kRowsAnswer, kRows},
-        {"createInboundRequest",
-         [](auto& b) {
+        {.name = "products with filters, nulls left out",
+         .call = [](auto& b) {
+             return resultJson(api(b).products(Json{{"sku", "A-1"}, {"merchant_id", nullptr}, {"low_stock", true}}));
+         },
+         .method = "GET", .rawPath = "/api/v1/fulfillment/products", .rawQuery = "sku=A-1&low_stock=true",
+         .answer = kRowsAnswer, .result = kRows},
+        {.name = "products without filters", .call = [](auto& b) { return resultJson(api(b).products()); },
+         .method = "GET", .rawPath = "/api/v1/fulfillment/products", .answer = R"({"data": {"rows": []}})",
+         .result = "[]"},
+        {.name = "inventory", .call = [](auto& b) { return resultJson(api(b).inventory(Json{{"warehouse_id", 3}})); },
+         .method = "GET", .rawPath = "/api/v1/fulfillment/inventory", .rawQuery = "warehouse_id=3",
+         .answer = kRowsAnswer, .result = kRows},
+        {.name = "inboundRequests",
+         .call = [](auto& b) { return resultJson(api(b).inboundRequests(Json{{"status", "pending"}})); },
+         .method = "GET", .rawPath = "/api/v1/fulfillment/inbound-requests", .rawQuery = "status=pending",
+         .answer = kRowsAnswer, .result = kRows},
+        {.name = "createInboundRequest",
+         .call = [](auto& b) {
              return resultJson(api(b).createInboundRequest(Json{{"product_id", "pr1"}, {"quantity", 40}, {"note", "شحنة"}}));
          },
-         "POST", "/api/v1/fulfillment/inbound-requests", "", R"({"product_id": "pr1", "quantity": 40, "note": "شحنة"})",
-         R"({"data": {"id": "in1"}})", R"({"id": "in1"})"},
-        {"orders", [](auto& b) { return resultJson(api(b).orders(Json{{"status", "new"}, {"page", 1}})); }, "GET",
-         "/api/v1/fulfillment/orders", "status=new&page=1", "", kRowsAnswer, kRows},
-        {"createOrder answered without a data object",
-         [](auto& b) {
+         .method = "POST", .rawPath = "/api/v1/fulfillment/inbound-requests",
+         .body = R"({"product_id": "pr1", "quantity": 40, "note": "شحنة"})", .answer = R"({"data": {"id": "in1"}})",
+         .result = R"({"id": "in1"})"},
+        {.name = "orders",
+         .call = [](auto& b) { return resultJson(api(b).orders(Json{{"status", "new"}, {"page", 1}})); },
+         .method = "GET", .rawPath = "/api/v1/fulfillment/orders", .rawQuery = "status=new&page=1",
+         .answer = kRowsAnswer, .result = kRows},
+        {.name = "createOrder answered without a data object",
+         .call = [](auto& b) {
              return resultJson(api(b).createOrder(
                  Json::parse(R"({"merchant_id": "m1", "items": [{"product_id": "pr1", "quantity": 2}]})")));
          },
-         "POST", "/api/v1/fulfillment/orders", "", R"({"merchant_id": "m1", "items": [{"product_id": "pr1", "quantity": 2}]})",
-         R"({"order": {"id": "o1"}})", "{}"},
-        {"merchants listed under data", [](auto& b) { return resultJson(api(b).merchants()); }, "GET", "/api/v1/profiles",
-         kMerchantQuery, "", merchantsAsList, kFlatMerchants},
-        {"merchants inside a page object", [](auto& b) { return resultJson(api(b).merchants()); }, "GET",
-         "/api/v1/profiles", kMerchantQuery, "", merchantsInPage, kFlatMerchants},
-        {"merchants of a page without rows", [](auto& b) { return resultJson(api(b).merchants()); }, "GET",
-         "/api/v1/profiles", kMerchantQuery, "", R"({"data": {"total": 0}})", "[]"},
-        {"inventoryReport returns a complete summary unchanged", [](auto& b) { return resultJson(api(b).inventoryReport()); },
-         "GET", "/api/v1/reports/inventory-summary", "", "", wrappedSummary, kSummary},
+         .method = "POST", .rawPath = "/api/v1/fulfillment/orders",
+         .body = R"({"merchant_id": "m1", "items": [{"product_id": "pr1", "quantity": 2}]})",
+         .answer = R"({"order": {"id": "o1"}})", .result = "{}"},
+        {.name = "merchants listed under data", .call = [](auto& b) { return resultJson(api(b).merchants()); },
+         .method = "GET", .rawPath = "/api/v1/profiles", .rawQuery = kMerchantQuery, .answer = merchantsAsList,
+         .result = kFlatMerchants},
+        {.name = "merchants inside a page object", .call = [](auto& b) { return resultJson(api(b).merchants()); },
+         .method = "GET", .rawPath = "/api/v1/profiles", .rawQuery = kMerchantQuery, .answer = merchantsInPage,
+         .result = kFlatMerchants},
+        {.name = "merchants of a page without rows", .call = [](auto& b) { return resultJson(api(b).merchants()); },
+         .method = "GET", .rawPath = "/api/v1/profiles", .rawQuery = kMerchantQuery,
+         .answer = R"({"data": {"total": 0}})", .result = "[]"},
+        {.name = "inventoryReport returns a complete summary unchanged",
+         .call = [](auto& b) { return resultJson(api(b).inventoryReport()); }, .method = "GET",
+         .rawPath = "/api/v1/reports/inventory-summary", .answer = wrappedSummary, .result = kSummary},
     });
 }
 
