@@ -4,6 +4,8 @@
 #include "core/network/laravel/laravel_auth_api.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "core/services/preference_store.h"
+#include "core/utils/format_error.h"
+#include "core/utils/outside_json.h"
 #include "framework/async/with_timeout.h"
 
 #include <QtCore/QDebug>
@@ -29,9 +31,10 @@ MobileTenantController::State MobileTenantController::build() {
     const auto text = store_.getString(key);
     if (!text || text->trimmed().isEmpty()) return std::nullopt;
     try {
-        const Json json = Json::parse(text->toStdString());
-        if (!json.is_object()) return std::nullopt;
-        return MobileTenantSelection::fromJson(json);
+        const std::optional<Json> json = parseOutsideJson(text->toUtf8());
+        if (!json) throw FormatError(u"the remembered company is not JSON"_s);
+        if (!json->is_object()) return std::nullopt;
+        return MobileTenantSelection::fromJson(*json);
     } catch (const std::exception& error) {
         qWarning() << "Forgetting the remembered company, it cannot be read:" << error.what();
         store_.remove(key);

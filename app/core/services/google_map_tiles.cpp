@@ -9,6 +9,7 @@
 #include "core/services/preference_store.h"
 #include "core/services/tile_service_client.h"
 #include "core/utils/finite_number.h"
+#include "core/utils/outside_json.h"
 #include "framework/async/launch.h"
 #include "framework/async/with_timeout.h"
 
@@ -44,7 +45,7 @@ namespace {
 
 QString languageTag() { return AppLocaleRegistry::code() == u"en" ? u"en-US"_s : u"ar-EG"_s; }
 
-Json parsedOrNull(const QByteArray& bytes) { return Json::parse(bytes.begin(), bytes.end(), nullptr, false); }
+Json parsedOrNull(const QByteArray& bytes) { return parseOutsideJson(bytes).value_or(Json()); }
 
 QString textField(const Json& object, const char* key) {
     if (!object.is_object()) return {};

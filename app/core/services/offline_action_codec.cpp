@@ -4,6 +4,7 @@
 #include "core/services/signed_in_user_id.h"
 #include "core/utils/finite_number.h"
 #include "core/utils/iso_date_time.h"
+#include "core/utils/outside_json.h"
 #include "core/utils/type_error.h"
 
 #include <QtCore/QUuid>
@@ -51,8 +52,9 @@ QString typeOf(const Json& object) {
 
 // Nothing when the entry is unreadable.
 std::optional<StoredOfflineAction> decode(const QString& stored, const QDateTime& now) {
-    Json object = Json::parse(stored.toStdString(), nullptr, false);
-    if (object.is_discarded()) return std::nullopt;
+    std::optional<Json> parsed = parseOutsideJson(stored.toUtf8());
+    if (!parsed) return std::nullopt;
+    Json& object = *parsed;
     if (object.is_null()) object = Json::object();
     if (!object.is_object()) return std::nullopt;
 

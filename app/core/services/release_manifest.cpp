@@ -2,6 +2,7 @@
 
 #include "core/network/laravel/laravel_json_text.h"
 #include "core/services/update_address_rule.h"
+#include "core/utils/outside_json.h"
 
 #include <QtCore/QScopeGuard>
 #include <QtCore/QStringDecoder>
@@ -38,16 +39,16 @@ Json releaseOrRoot(const Json& release, const char* key, const Json& root, const
 
 QString trimmedText(const Json& value) { return value.is_null() ? QString() : jsonText(value).trimmed(); }
 
-std::optional<Json> candidateFromBody(const QByteArray& body, const QString& variant) {
+}  // namespace
+
+std::optional<Json> manifestCandidateFromBody(const QByteArray& body, const QString& variant) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString decoded = decoder.decode(body);
     if (decoder.hasError()) return std::nullopt;
-    const Json manifest = Json::parse(decoded.toStdString(), nullptr, false);
-    if (manifest.is_discarded()) return std::nullopt;
-    return manifestCandidate(manifest, variant);
+    const std::optional<Json> manifest = parseOutsideJson(decoded.toUtf8());
+    if (!manifest) return std::nullopt;
+    return manifestCandidate(*manifest, variant);
 }
-
-}  // namespace
 
 std::optional<Json> manifestCandidate(const Json& manifest, const QString& variant) {
     const Json* apps = objectAt(manifest, "apps");
@@ -99,7 +100,7 @@ QCoro::Task<std::optional<Json>> fetchManifestCandidate(QString address, QString
         co_await reply;
         deadline->stop();
         if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200) co_return std::nullopt;
-        co_return candidateFromBody(reply->readAll(), variant);
+        co_return manifestCandidateFromBody(reply->readAll(), variant);
     } catch (...) {
         co_return std::nullopt;
     }

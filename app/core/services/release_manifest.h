@@ -2,6 +2,7 @@
 
 #include "core/utils/json.h"
 
+#include <QtCore/QByteArray>
 #include <QtCore/QString>
 #include <qcoro/qcorotask.h>
 #include <chrono>
@@ -16,6 +17,10 @@ namespace tarvo {
 // The Windows release of `variant` (or, for "full" only, of "admin" when "full" has none) as a release
 // candidate; nothing when an object is missing on the way or the address or version is missing or empty.
 std::optional<Json> manifestCandidate(const Json& manifest, const QString& variant);
+
+// The candidate of a manifest as it arrives (manifestCandidate); nothing when the body is not UTF-8 or
+// not JSON, or nests deeper than outsideJsonDepthLimit.
+std::optional<Json> manifestCandidateFromBody(const QByteArray& body, const QString& variant);
 
 // Reads the manifest at `address` (https, or loopback http) within `limit`. Nothing on any failure: no
 // address, a refused address, no answer in time, a status other than 200, text that is not UTF-8 or

@@ -91,7 +91,7 @@ TEST_F(BrandProvidersTest, ARememberedCompanyWithAbsentFieldsSurvivesARestart) {
 TEST_F(BrandProvidersTest, AStoredSelectionIsReadOrForgottenByWhatItHolds) {
     struct Case {
         const char* name;
-        const char* stored;
+        QByteArray stored;
         std::optional<QDateTime> selectedAt;  // none: no selection
         bool keptInStore;
     };
@@ -106,6 +106,8 @@ TEST_F(BrandProvidersTest, AStoredSelectionIsReadOrForgottenByWhatItHolds) {
         {"no brand", R"({"selected_at":"2026-03-04T05:06:07.890"})", std::nullopt, true},
         {"a brand without id", R"({"brand":{"name":"x"}})", std::nullopt, true},
         {"malformed JSON", R"({"brand":)", std::nullopt, false},
+        {"nested too deeply", R"({"brand":{"id":"c"},"extra":)" + QByteArray(300, '[') + QByteArray(300, ']') + "}",
+         std::nullopt, false},
         {"a wrongly typed brand field", R"({"brand":{"id":"c","name":5}})", std::nullopt, false},
         {"a wrongly typed time", R"({"brand":{"id":"c"},"selected_at":5})", std::nullopt, false},
     };

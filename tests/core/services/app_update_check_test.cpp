@@ -45,6 +45,12 @@ FakeReply notUtf8(FakeReply manifest) {
     return manifest;
 }
 
+// The same manifest with a member nested deeper than any real manifest.
+FakeReply nestedTooDeeply(FakeReply manifest) {
+    manifest.body.insert(1, R"("extra":)" + QByteArray(300, '[') + QByteArray(300, ']') + ',');
+    return manifest;
+}
+
 // The service against a fake backend that also serves the manifest; installed is 1.2.50 build 95.
 class AppUpdateCheckTest : public ::testing::Test {
 protected:
@@ -113,6 +119,8 @@ TEST_F(AppUpdateCheckTest, DecidesFromTheNewestReleaseOfBothSources) {
          std::nullopt},
         {"backend down, manifest not UTF-8", down, down, notUtf8(manifestWith("1.2.50", 96)), false, false,
          std::nullopt, std::nullopt},
+        {"backend down, manifest nested too deeply", down, down, nestedTooDeeply(manifestWith("1.2.50", 96)), false,
+         false, std::nullopt, std::nullopt},
         {"backend down, manifest missing", down, down, FakeReply(404), false, false, std::nullopt, std::nullopt},
         {"backend has nothing, manifest 500", none, none, FakeReply(500),
          false, false, std::nullopt, std::nullopt},

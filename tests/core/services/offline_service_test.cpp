@@ -148,16 +148,18 @@ TEST_F(OfflineQueueTest, AWriteThatCannotReachTheStoreFailsAndLeavesTheQueue) {
 
 TEST_F(OfflineQueueTest, AnUnreadableEntryBecomesACorruptedActionThatKeepsItsText) {
     const QString good = uR"({"id":"g","type":"update_status","payload":{},"timestamp":"2026-01-01T00:00:00.000","ownerUserId":"u1","attemptCount":0})"_s;
-    const char* unreadable[] = {
+    const QByteArray unreadable[] = {
         "not json",
         "[1,2]",
         R"({"id":"x","payload":"text"})",
         R"({"id":7,"type":"update_status"})",
         R"({"id":"x","lastError":404})",
         R"({"id":"x","type":"record_courier_delivery","payload":{"idempotencyKey":12}})",
+        R"({"id":"x","type":"update_status","payload":{"note":)" + QByteArray(100'000, '[') +
+            QByteArray(100'000, ']') + "}}",
     };
-    for (const char* bad : unreadable) {
-        SCOPED_TRACE(bad);
+    for (const QByteArray& bad : unreadable) {
+        SCOPED_TRACE(bad.left(80).toStdString());
         storeEntries({good, QString::fromUtf8(bad)});
         const auto actions = pending(queueOf(std::nullopt));
         ASSERT_EQ(actions.size(), 2);
@@ -165,7 +167,7 @@ TEST_F(OfflineQueueTest, AnUnreadableEntryBecomesACorruptedActionThatKeepsItsTex
         const PendingOfflineAction& corrupted = actions[1];
         EXPECT_TRUE(isUuid(corrupted.id));
         EXPECT_EQ(corrupted.type, u"corrupted"_s);
-        EXPECT_EQ(corrupted.payload, (Json{{"raw", bad}}));
+        EXPECT_EQ(corrupted.payload, (Json{{"raw", bad.toStdString()}}));
         EXPECT_EQ(corrupted.timestamp, now);
         EXPECT_EQ(corrupted.ownerUserId, std::nullopt);
         EXPECT_EQ(corrupted.attemptCount, 0);
