@@ -1,6 +1,8 @@
 #include "core/network/laravel/laravel_answer_decoder.h"
 
+#include "core/network/laravel/backend_api_exception.h"
 #include "core/utils/format_error.h"
+#include "core/utils/outside_json.h"
 
 #include <QtCore/QByteArrayList>
 #include <QtCore/QStringDecoder>
@@ -24,6 +26,9 @@ QByteArray charsetParameter(const QByteArray& contentType) {
     return {};
 }
 
+// Worded for the user like an answer that is not JSON: a screen may show the error's text as it is.
+FormatError unreadableAnswer() { return FormatError(BackendApiException::invalidResponse(200, std::nullopt).message()); }
+
 Charset charsetOf(const QByteArray& contentType) {
     static const QByteArrayList latin1Names{"iso-8859-1", "iso_8859-1", "latin1", "latin-1", "l1", "cp819", "ibm819"};
     static const QByteArrayList asciiNames{"us-ascii", "ascii", "ansi_x3.4-1968", "iso646-us"};
@@ -40,25 +45,24 @@ QString decodeAnswerText(const QByteArray& body, const QByteArray& contentType) 
     case Charset::latin1: return QString::fromLatin1(body);
     case Charset::ascii:
         if (std::any_of(body.begin(), body.end(), [](char byte) { return uchar(byte) > 0x7F; }))
-            throw FormatError("The answer is not valid ASCII text");
+            throw unreadableAnswer();
         return QString::fromLatin1(body);
     case Charset::utf8: break;
     }
     // Stateless, so a sequence cut off at the end counts as invalid too.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder(body);
-    if (decoder.hasError()) throw FormatError("The answer is not valid UTF-8 text");
+    if (decoder.hasError()) throw unreadableAnswer();
     return text;
 }
 
 std::optional<Json> decodeAnswerJson(const QByteArray& body, const QByteArray& contentType) {
     const QString text = decodeAnswerText(body, contentType);
     if (text.isEmpty()) return Json::object();
-    Json value = Json::parse(text.toUtf8().toStdString(), nullptr, false);
-    if (value.is_discarded()) return std::nullopt;
-    if (value.is_object()) return value;
+    std::optional<Json> value = parseOutsideJson(text.toUtf8());
+    if (!value || value->is_object()) return value;
     Json wrapped = Json::object();
-    wrapped["data"] = std::move(value);
+    wrapped["data"] = std::move(*value);
     return wrapped;
 }
 

@@ -6,6 +6,7 @@
 #include "core/network/laravel/laravel_transport_policy.h"
 #include "core/network/laravel/map_laravel_error.h"
 #include "core/network/laravel/token_store.h"
+#include "core/utils/format_error.h"
 
 #include <QtCore/QScopeGuard>
 #include <QtCore/QTimer>
@@ -48,13 +49,24 @@ std::optional<QString> headerRequestId(const QNetworkReply& reply) {
     return QString::fromUtf8(value);
 }
 
+// An error answer's body as mapLaravelError reads it: an empty object when it is not JSON, or not even
+// text in its character set, so the status and its default message always come through.
+Json errorAnswerBody(const QByteArray& body, const QByteArray& contentType) {
+    try {
+        return decodeAnswerJson(body, contentType).value_or(Json::object());
+    } catch (const FormatError&) {
+        return Json::object();
+    }
+}
+
 }  // namespace
 
 LaravelTarvoBackend::LaravelTarvoBackend(QString baseUrl, std::shared_ptr<TokenStore> tokenStore,
-                                         std::chrono::milliseconds timeLimit)
+                                         std::chrono::milliseconds timeLimit, qint64 answerSizeLimit)
     : baseUrl_(std::move(baseUrl)),
       tokenStore_(std::move(tokenStore)),
       timeLimit_(timeLimit),
+      answerSizeLimit_(answerSizeLimit),
       network_(std::make_unique<QNetworkAccessManager>()) {}
 
 LaravelTarvoBackend::~LaravelTarvoBackend() = default;
@@ -115,21 +127,31 @@ QCoro::Task<Json> LaravelTarvoBackend::send(Outgoing outgoing) {
         reply->abort();
     });
     deadline->start(timeLimit_);
+    // Checked as the body arrives, so an endless answer never fills the memory.
+    auto tooLarge = std::make_shared<bool>(false);
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, tooLarge, limit = answerSizeLimit_] {
+        if (reply->bytesAvailable() <= limit) return;
+        *tooLarge = true;
+        reply->abort();
+    });
     co_await reply;
     deadline->stop();
     if (*timedOut) throw BackendApiException::timeout();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const std::optional<QString> requestId = headerRequestId(*reply);
+    if (*tooLarge) throw BackendApiException::invalidResponse(status, requestId);
     if (lostBeforeAnswer(*reply)) throw BackendApiException::offline();
 
     // An answer meant for the account that was signed in when the request left is thrown away.
     if (co_await authorizationNow() != authorization) throw BackendApiException::staleSession();
 
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const bool success = status >= 200 && status <= 299;
     if (success && !outgoing.readsSuccessBody) co_return Json::object();
 
-    const std::optional<QString> requestId = headerRequestId(*reply);
-    std::optional<Json> answer = decodeAnswerJson(reply->readAll(), reply->rawHeader("Content-Type"));
-    if (!success) throw mapLaravelError(answer.value_or(Json::object()), requestId, status);
+    const QByteArray body = reply->readAll();
+    const QByteArray contentType = reply->rawHeader("Content-Type");
+    if (!success) throw mapLaravelError(errorAnswerBody(body, contentType), requestId, status);
+    std::optional<Json> answer = decodeAnswerJson(body, contentType);
     if (!answer) throw BackendApiException::invalidResponse(status, requestId);
     co_return std::move(*answer);
 }

@@ -18,14 +18,18 @@ class TokenStore;
 // The one gateway to the REST backend. Every request carries the JSON headers, the bearer token of the
 // moment, a fresh request id and, for post, an optional idempotency key; the whole exchange must end
 // within the time limit. Every answer is a JSON object (a bare JSON value comes back as
-// {"data": value}); every failure is a BackendApiException, except an answer body that is not valid
-// text in its character set (FormatError).
+// {"data": value}); every failure is a BackendApiException, except a 2xx answer body that is not valid
+// text in its character set (FormatError). An answer that grows past the size limit is cut off as it
+// arrives and fails as "invalid_response"; an error answer that cannot be read fails with its status.
 class LaravelTarvoBackend {
 public:
     static constexpr std::chrono::milliseconds defaultTimeLimit = std::chrono::seconds(20);
+    // Room for a page of 10,000 shipments many times over.
+    static constexpr qint64 defaultAnswerSizeLimit = qint64(64) * 1024 * 1024;
 
     LaravelTarvoBackend(QString baseUrl, std::shared_ptr<TokenStore> tokenStore,
-                        std::chrono::milliseconds timeLimit = defaultTimeLimit);
+                        std::chrono::milliseconds timeLimit = defaultTimeLimit,
+                        qint64 answerSizeLimit = defaultAnswerSizeLimit);
     ~LaravelTarvoBackend();
     LaravelTarvoBackend(const LaravelTarvoBackend&) = delete;
     LaravelTarvoBackend& operator=(const LaravelTarvoBackend&) = delete;
@@ -51,6 +55,7 @@ private:
     QString baseUrl_;
     std::shared_ptr<TokenStore> tokenStore_;
     std::chrono::milliseconds timeLimit_;
+    qint64 answerSizeLimit_;
     std::unique_ptr<QNetworkAccessManager> network_;
 };
 

@@ -1,5 +1,6 @@
 #include "laravel_backend_fixture.h"
 
+#include "core/network/laravel/map_laravel_error.h"
 #include "core/utils/format_error.h"
 #include "support/json_assertions.h"
 #include "support/qt_printers.h"
@@ -61,7 +62,7 @@ TEST_F(LaravelBackendTest, BodyTextIsReadInTheNamedCharacterSetAndUtf8WithoutOne
     }
 }
 
-TEST_F(LaravelBackendTest, BytesInvalidInTheirCharacterSetAreAFormatError) {
+TEST_F(LaravelBackendTest, SuccessBytesInvalidInTheirCharacterSetAreAFormatErrorInTheUsersWords) {
     struct Case {
         const char* name;
         int status;
@@ -71,14 +72,19 @@ TEST_F(LaravelBackendTest, BytesInvalidInTheirCharacterSetAreAFormatError) {
     const Case cases[] = {
         {"stray byte in UTF-8", 200, "application/json; charset=utf-8", "{\"a\":\"\xFF\"}"},
         {"sequence cut off at the end", 200, "application/json", "\"\xD8"},
-        {"high byte in ASCII", 200, "application/json; charset=ascii", "{\"a\":\"\xE9\"}"},
-        {"error answers are decoded the same way", 422, "application/json", "{\"message\":\"\xFF\"}"},
+        {"high byte in ASCII", 201, "application/json; charset=ascii", "{\"a\":\"\xE9\"}"},
     };
     for (int i = 0; i < int(std::size(cases)); ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.name);
         backend.on("GET", casePath("bytes", i)).reply(c.status, c.body, c.contentType);
-        EXPECT_THROW(waitForTask(client.get(casePath("bytes", i))), FormatError);
+        try {
+            waitForTask(client.get(casePath("bytes", i)));
+            ADD_FAILURE() << "read without a failure";
+        } catch (const FormatError& error) {
+            // A screen shows this text as it is: the user's words, not a decoder's English.
+            EXPECT_EQ(QString::fromUtf8(error.what()), BackendApiException::invalidResponse(c.status, {}).message());
+        }
     }
 }
 
@@ -131,6 +137,11 @@ TEST_F(LaravelBackendTest, ErrorAnswersAreMappedWithTheServersWords) {
          u"  spaced "_s, std::nullopt, std::nullopt},
         {"bare JSON value reads as no message", FakeReply(403, R"(["denied"])"), u"مش معاك صلاحية تعمل ده."_s,
          std::nullopt, std::nullopt},
+        {"body not valid UTF-8 keeps its status", FakeReply(422, "{\"message\":\"\xFF\"}"),
+         u"راجع الخانات المطلوبة وجرب تاني."_s, std::nullopt, std::nullopt},
+        {"body not valid ASCII keeps its status",
+         FakeReply(500, "{\"message\":\"\xE9\"}", "application/json; charset=ascii").withHeader("X-Request-ID", "r-6"),
+         u"حصلت مشكلة. جرب تاني."_s, std::nullopt, u"r-6"_s},
     };
     for (int i = 0; i < int(std::size(cases)); ++i) {
         const Case& c = cases[i];
@@ -140,6 +151,44 @@ TEST_F(LaravelBackendTest, ErrorAnswersAreMappedWithTheServersWords) {
         ASSERT_TRUE(error.has_value());
         EXPECT_EQ(*error, BackendApiException(c.reply.status, u"http_%1"_s.arg(c.reply.status), c.message,
                                               c.fieldErrors, c.requestId, false, false));
+    }
+}
+
+TEST_F(LaravelBackendTest, AnAnswerNestedTooDeeplyIsRefusedBeforeAnythingCopiesOrPrintsIt) {
+    const QByteArray deep = QByteArray(100'000, '[') + QByteArray(100'000, ']');
+    backend.on("GET", "/api/v1/list").reply(200, R"({"data":[{"id":)" + deep + "}]}");
+    backend.on("GET", "/api/v1/error").reply(500, R"({"message":)" + deep + "}");
+    EXPECT_EQ(failureOf(client.get("/api/v1/list")), BackendApiException::invalidResponse(200, std::nullopt));
+    // An error answer that cannot be read still fails with its status and the status's text.
+    EXPECT_EQ(failureOf(client.get("/api/v1/error")), mapLaravelError(Json::object(), std::nullopt, 500));
+}
+
+TEST_F(LaravelBackendTest, AnAnswerPastTheSizeLimitFailsAsItArrives) {
+    constexpr qint64 limit = 1024;
+    LaravelTarvoBackend capped{backend.baseUrl(), store, std::chrono::seconds(30), limit};
+    const QByteArray atTheLimit = R"({"data":")" + QByteArray(limit - 11, 'x') + R"("})";
+    ASSERT_EQ(atTheLimit.size(), limit);
+    backend.on("GET", "/api/v1/fits").reply(200, atTheLimit);
+    EXPECT_EQ(waitForTask(capped.get("/api/v1/fits"))["data"].get<std::string>().size(), size_t(limit - 11));
+
+    struct Case {
+        const char* name;
+        FakeReply reply;
+        std::optional<QString> requestId;
+    };
+    const Case cases[] = {
+        {"one byte past it", FakeReply(200, atTheLimit + ' '), std::nullopt},
+        {"an error answer past it", FakeReply(422, atTheLimit + ' ').withHeader("X-Request-ID", "r-7"), u"r-7"_s},
+        // Never finished: only a check while the body arrives ends it before the time limit.
+        {"an endless answer", FakeReply(200, QByteArray(4 * limit, ' ')).withHeader("Content-Length", "1000000000"),
+         std::nullopt},
+    };
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        backend.on("GET", casePath("large", i)).reply(c.reply);
+        EXPECT_EQ(failureOf(capped.get(casePath("large", i))),
+                  BackendApiException::invalidResponse(c.reply.status, c.requestId));
     }
 }
 
