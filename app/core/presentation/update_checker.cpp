@@ -55,7 +55,8 @@ QCoro::Task<void> UpdateChecker::offer(AppUpdateInfo info) {
     const QString key = offerKey(info);
     const auto alreadyOffered = [&] { return !info.isMandatory && lastOfferedKey_ == key; };
     if (alreadyOffered()) co_return;
-    for (int attempt = 0; attempt < channel_.attempts && self; ++attempt) {
+    // The checker may be gone after a pause: it is checked before anything of it is read.
+    for (int attempt = 0; self && attempt < channel_.attempts; ++attempt) {
         QWidget* const context = channel_.navigatorContext ? channel_.navigatorContext() : nullptr;
         if (context && channel_.showDialog) {
             if (alreadyOffered()) co_return;  // an overlapping offer of the same release got there first

@@ -6,6 +6,7 @@
 #include "support/gate.h"
 #include "support/wait_until.h"
 
+#include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QLabel>
 #include <gtest/gtest.h>
@@ -153,6 +154,21 @@ TEST_F(AppUpdateCheckerTest, ACheckerClosedDuringItsCheckOffersNothing) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(dialogs.isEmpty());
     EXPECT_EQ(navigatorAsks, 0);
+}
+
+TEST_F(AppUpdateCheckerTest, ACheckerClosedWhileItsOfferWaitsForTheNavigatorReadsNothingOfItselfAgain) {
+    asksBeforeReady = 1000;
+    auto checker = makeChecker();
+    ASSERT_TRUE(waitUntil([&] { return navigatorAsks > 0; }));
+    const int asked = navigatorAsks;
+    checker.reset();
+    // Started after the offers' pauses and as long, so it ends after them; the sanitizer build stops on a read
+    // of the closed checker.
+    bool pausesOver = false;
+    QTimer::singleShot(1ms, [&] { pausesOver = true; });
+    ASSERT_TRUE(waitUntil([&] { return pausesOver; }));
+    EXPECT_EQ(navigatorAsks, asked);
+    EXPECT_TRUE(dialogs.isEmpty());
 }
 
 }  // namespace
