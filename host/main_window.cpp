@@ -71,7 +71,7 @@ void MainWindow::showAtSavedPlacement() {
     if (applyNativePlacement(winId(), packPlacement(restored))) return;
     showMaximized();
 #else
-    setGeometry(restored.normalRect());
+    setGeometry(*restored.normalRect());
     if (restored.showCommand == WindowPlacementRecord::maximized)
         showMaximized();
     else

@@ -1,11 +1,17 @@
 #include "window_placement.h"
 
 #include <QtCore/QtEndian>
+#include <limits>
 
 namespace tarvo::host {
 
-QRect WindowPlacementRecord::normalRect() const {
-    return QRect(left, top, right - left, bottom - top);
+std::optional<QRect> WindowPlacementRecord::normalRect() const {
+    // Measured in 64 bits: the corners of a saved record can be anything.
+    const qint64 width = qint64(right) - left;
+    const qint64 height = qint64(bottom) - top;
+    constexpr qint64 largest = std::numeric_limits<int>::max();
+    if (width <= 0 || height <= 0 || width > largest || height > largest) return std::nullopt;
+    return QRect(left, top, int(width), int(height));
 }
 
 QByteArray packPlacement(const WindowPlacementRecord& r) {
@@ -49,10 +55,10 @@ std::optional<WindowPlacementRecord> usablePlacement(const std::optional<QByteAr
     if (!saved) return std::nullopt;
     const auto record = unpackPlacement(*saved);
     if (!record || record->length != WindowPlacementRecord::byteSize) return std::nullopt;
-    const QRect normal = record->normalRect();
-    if (normal.isEmpty()) return std::nullopt;
+    const std::optional<QRect> normal = record->normalRect();
+    if (!normal) return std::nullopt;
     for (const QRect& monitor : monitors)
-        if (monitor.intersects(normal)) return record;
+        if (monitor.intersects(*normal)) return record;
     return std::nullopt;
 }
 

@@ -21,7 +21,9 @@ struct WindowPlacementRecord {
     // Normal position; right and bottom are exclusive, as in a Windows rectangle.
     qint32 left = 0, top = 0, right = 0, bottom = 0;
 
-    QRect normalRect() const;  // the same rectangle as a QRect (inclusive corners)
+    // The same rectangle as a QRect (inclusive corners); nothing when it is empty or too wide or tall for
+    // a QRect to measure, so no arithmetic on a saved record can overflow.
+    std::optional<QRect> normalRect() const;
     static qint32 exclusiveRight(const QRect& rect) { return rect.x() + rect.width(); }
     static qint32 exclusiveBottom(const QRect& rect) { return rect.y() + rect.height(); }
     bool operator==(const WindowPlacementRecord&) const = default;
@@ -31,8 +33,8 @@ QByteArray packPlacement(const WindowPlacementRecord& record);
 // Nothing unless the bytes are exactly one record.
 std::optional<WindowPlacementRecord> unpackPlacement(const QByteArray& bytes);
 
-// The saved record worth restoring: exactly 44 bytes, length field 44, normal rectangle at least
-// partly on one of the connected monitors. Nothing means "show maximised".
+// The saved record worth restoring: exactly 44 bytes, length field 44, a normal rectangle that
+// normalRect() can give, at least partly on one of the connected monitors. Nothing means "show maximised".
 std::optional<WindowPlacementRecord> usablePlacement(const std::optional<QByteArray>& saved,
                                                      const QList<QRect>& monitors);
 

@@ -1,6 +1,7 @@
 #include "window_placement.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace tarvo::host;
 
@@ -11,7 +12,18 @@ WindowPlacementRecord normalAt(QRect rect, quint32 show = WindowPlacementRecord:
     r.flags = flags;
     return r;
 }
+// A record with these corners as saved, whatever they are.
+QByteArray savedWithCorners(qint32 left, qint32 top, qint32 right, qint32 bottom) {
+    WindowPlacementRecord r;
+    r.left = left;
+    r.top = top;
+    r.right = right;
+    r.bottom = bottom;
+    return packPlacement(r);
+}
 const QList<QRect> oneMonitor{QRect(0, 0, 1920, 1080)};
+constexpr qint32 lowest = std::numeric_limits<qint32>::min();
+constexpr qint32 highest = std::numeric_limits<qint32>::max();
 }  // namespace
 
 TEST(WindowPlacementRecord, PacksLittleEndianInFieldOrderAndRoundTrips) {
@@ -55,6 +67,12 @@ TEST(WindowPlacementRecord, OnlyAWholeValidRecordOnAConnectedMonitorIsUsed) {
         {"on the second monitor", packPlacement(normalAt(QRect(2500, 100, 800, 600))),
          {QRect(0, 0, 1920, 1080), QRect(1920, 0, 2560, 1440)}, true},
         {"empty rectangle", packPlacement(normalAt(QRect(100, 100, 0, 0))), oneMonitor, false},
+        {"right before left", savedWithCorners(900, 100, 100, 700), oneMonitor, false},
+        {"the widest corners a record holds", savedWithCorners(lowest, 100, highest, 700), oneMonitor, false},
+        {"wider than a rectangle can be", savedWithCorners(lowest + 1, 100, highest, 700), oneMonitor, false},
+        {"taller than a rectangle can be", savedWithCorners(100, lowest + 1, 900, highest), oneMonitor, false},
+        {"as wide and tall as a rectangle can be", savedWithCorners(-1000, -1000, highest - 1000, highest - 1000),
+         oneMonitor, true},
         {"no monitors", good, {}, false},
     };
     for (const Case& c : cases) EXPECT_EQ(usablePlacement(c.saved, c.monitors).has_value(), c.used) << c.name;
