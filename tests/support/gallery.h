@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/theme/app_theme.h"
+#include "core/theme/app_theme_data.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QString>
 
@@ -15,6 +18,8 @@ struct GalleryLook {
     const char* name;
     bool dark;
     const char* language;
+
+    AppThemeData theme() const { return dark ? AppTheme::darkTheme() : AppTheme::lightTheme(); }
 };
 inline constexpr GalleryLook galleryLooks[] = {
     {"light_ar", false, "ar"}, {"light_en", false, "en"}, {"dark_ar", true, "ar"}, {"dark_en", true, "en"}};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qcoro/qcorotask.h>
 #include <coroutine>
 #include <utility>
 #include <vector>
@@ -30,5 +31,12 @@ private:
     std::vector<std::coroutine_handle<>> waiters_;
     bool open_ = false;
 };
+
+// A task that ends with `value` once the gate opens.
+template <class T>
+QCoro::Task<T> afterGate(Gate& gate, T value) {
+    co_await gate;
+    co_return value;
+}
 
 }  // namespace tarvo::test

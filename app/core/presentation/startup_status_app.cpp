@@ -33,7 +33,7 @@ bool isTimeout(const std::exception_ptr& error) {
     }
 }
 
-QString pick(bool english, const QString& ar, const QString& en) { return english ? en : ar; }
+QString inLanguage(bool english, const QString& ar, const QString& en) { return english ? en : ar; }
 
 QString rgba(quint32 argb, double opacity = 1.0) {
     QColor colour = QColor::fromRgba(argb);
@@ -106,9 +106,9 @@ void StartupStatusApp::setBrand(std::optional<BrandConfig> brand) {
 
 QString StartupStatusApp::startupErrorMessage(const std::exception_ptr& error, bool english) {
     if (isTimeout(error))
-        return pick(english, u"السيستم اتأخر يفتح. اتأكد من النت وجرب تاني."_s,
+        return inLanguage(english, u"السيستم اتأخر يفتح. اتأكد من النت وجرب تاني."_s,
                     u"Server connection timed out. Check your internet connection and try again."_s);
-    return pick(english, u"حصلت مشكلة وإحنا بنفتح السيستم. جرب تاني بعد شوية."_s,
+    return inLanguage(english, u"حصلت مشكلة وإحنا بنفتح السيستم. جرب تاني بعد شوية."_s,
                 u"An error occurred while initializing core services. Please try again."_s);
 }
 
@@ -116,21 +116,21 @@ QString StartupStatusApp::productName(const std::optional<BrandConfig>& brand, b
     const QLocale locale(english ? QLocale::English : QLocale::Arabic);
     const QString named = brand ? brand->appNameFor(locale).trimmed() : QString();
     if (!named.isEmpty()) return named;
-    return pick(english, u"ترفو"_s, u"Tarvo"_s);
+    return inLanguage(english, u"ترفو"_s, u"Tarvo"_s);
 }
 
 void StartupStatusApp::retranslateUi() {
     const bool english = AppLocaleRegistry::isEn();
     const QString name = productName(brand_, english);
     if (!error_) {
-        heading_->setText(pick(english, u"جاري تجهيز "_s, u"Starting "_s) + name);
-        body_->setText(pick(english, u"ثواني وهنفتح لك السيستم."_s,
+        heading_->setText(inLanguage(english, u"جاري تجهيز "_s, u"Starting "_s) + name);
+        body_->setText(inLanguage(english, u"ثواني وهنفتح لك السيستم."_s,
                             u"Initializing secure connection and core workspace services."_s));
     } else {
-        heading_->setText(pick(english, u"مش قادرين نفتح "_s, u"Unable to start "_s) + name);
+        heading_->setText(inLanguage(english, u"مش قادرين نفتح "_s, u"Unable to start "_s) + name);
         body_->setText(startupErrorMessage(error_, english));
     }
-    retryButton_->setText(pick(english, u"إعادة المحاولة"_s, u"Retry"_s));
+    retryButton_->setText(inLanguage(english, u"إعادة المحاولة"_s, u"Retry"_s));
     paintBadge();
 }
 

@@ -9,9 +9,6 @@ namespace tarvo {
 
 namespace {
 
-constexpr PageKind instant = PageKind::Instant;
-constexpr PageKind standard = PageKind::Standard;
-
 // Without a company id the shell shows the message instead of the company's page.
 ScreenRequest companyDetail(const RouteState& state) {
     const TitlePair title{u"تفاصيل الشركة"_s, u"Company Details"_s};

@@ -8,9 +8,6 @@ namespace tarvo {
 
 namespace {
 
-constexpr PageKind instant = PageKind::Instant;
-constexpr PageKind standard = PageKind::Standard;
-
 ScreenRequest branchTab(const RouteState& state) {
     if (tryParseBranchWorkspaceTab(pathText(state, u"tab"_s)))
         return shell(branchWorkspaceShell, {u"مساحة عمل الفرع"_s, u"Branch Workspace"_s});

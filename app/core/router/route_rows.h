@@ -18,6 +18,10 @@ ScreenRequest shell(const ScreenRegistration& screen, TitlePair title);
 ScreenRequest shell(const ScreenRegistration& screen, const Provider<TitlePair>& title);
 ScreenRequest bare(const ScreenRegistration& screen);
 
+// The page kinds as the rows of the table spell them.
+inline constexpr PageKind instant = PageKind::Instant;
+inline constexpr PageKind standard = PageKind::Standard;
+
 // Shorthands for the rows of the route table; every page goes through the one screen factory.
 class RouteRows {
 public:

@@ -47,7 +47,7 @@ QString languageTag() { return AppLocaleRegistry::code() == u"en" ? u"en-US"_s :
 
 Json parsedOrNull(const QByteArray& bytes) { return parseOutsideJson(bytes).value_or(Json()); }
 
-QString textField(const Json& object, const char* key) {
+QString memberText(const Json& object, const char* key) {
     if (!object.is_object()) return {};
     const auto found = object.find(key);
     return found == object.end() ? QString() : jsonText(*found);
@@ -81,7 +81,7 @@ QCoro::Task<QString> attribution(TileServiceClient& client, QString session, QSt
     const TileServiceHeaders headers{{"Referer", referer}};
     const TileServiceAnswer answer = co_await client.get(u"/tile/v1/viewport"_s, query, headers, limit);
     if (answer.status != 200) co_return QString();
-    co_return textField(parsedOrNull(answer.body), "copyright");
+    co_return memberText(parsedOrNull(answer.body), "copyright");
 }
 
 }  // namespace
@@ -159,7 +159,7 @@ QCoro::Task<std::optional<GoogleTileSession>> GoogleMapTiles::open() {
 
     const Json config = co_await withTimeout(setup.loadConfig(), setup.configLimit);
     const auto data = config.find("data");
-    const QString key = data != config.end() ? textField(*data, "web_key").trimmed() : QString();
+    const QString key = data != config.end() ? memberText(*data, "web_key").trimmed() : QString();
     if (key.isEmpty()) co_return fail();
 
     std::unique_ptr<TileServiceClient> client = setup.clientFactory();
@@ -172,8 +172,8 @@ QCoro::Task<std::optional<GoogleTileSession>> GoogleMapTiles::open() {
     if (created.status != 200) co_return fail();
 
     const Json answer = parsedOrNull(created.body);
-    const QString token = textField(answer, "session");
-    const std::optional<QDateTime> expiresAt = expiryFromSeconds(textField(answer, "expiry"));
+    const QString token = memberText(answer, "session");
+    const std::optional<QDateTime> expiresAt = expiryFromSeconds(memberText(answer, "expiry"));
     if (token.isEmpty() || !expiresAt) co_return fail();
 
     const QString copyright = co_await attribution(*client, token, key, referer, setup.viewportLimit);

@@ -15,7 +15,7 @@ namespace tarvo {
 
 namespace {
 
-const Json* present(const Json& payload, const char* key) {
+const Json* presentMember(const Json& payload, const char* key) {
     const auto found = payload.find(key);
     if (found == payload.end() || found->is_null()) return nullptr;
     return &*found;
@@ -38,7 +38,7 @@ ShipmentStatus requiredStatus(const Json& payload) {
 }
 
 double collectedAmountOf(const Json& payload) {
-    const Json* amount = present(payload, "collectedAmount");
+    const Json* amount = presentMember(payload, "collectedAmount");
     if (!amount) return 0;
     if (amount->is_number()) return amount->get<double>();
     if (!amount->is_string()) return 0;
@@ -47,7 +47,7 @@ double collectedAmountOf(const Json& payload) {
 }
 
 std::optional<QByteArray> decodedImage(const Json& payload, const char* key) {
-    const Json* value = present(payload, key);
+    const Json* value = presentMember(payload, key);
     if (!value || !value->is_string() || value->get_ref<const std::string&>().empty()) return std::nullopt;
     auto decoded = QByteArray::fromBase64Encoding(QByteArray::fromStdString(value->get<std::string>()),
                                                   QByteArray::AbortOnBase64DecodingErrors);
@@ -56,7 +56,7 @@ std::optional<QByteArray> decodedImage(const Json& payload, const char* key) {
 }
 
 std::optional<qint64> itemCountOf(const Json& payload) {
-    const Json* count = present(payload, "deliveredItemCount");
+    const Json* count = presentMember(payload, "deliveredItemCount");
     if (!count) return std::nullopt;
     if (count->is_number_integer()) return count->get<qint64>();
     if (count->is_number_float()) return truncateToInteger(count->get<double>());
@@ -66,13 +66,13 @@ std::optional<qint64> itemCountOf(const Json& payload) {
 }
 
 std::optional<double> numberOf(const Json& payload, const char* key) {
-    const Json* value = present(payload, key);
+    const Json* value = presentMember(payload, key);
     if (!value || !value->is_number()) return std::nullopt;
     return value->get<double>();
 }
 
 std::optional<QDateTime> callTimeOf(const Json& payload) {
-    const Json* value = present(payload, "callLoggedAt");
+    const Json* value = presentMember(payload, "callLoggedAt");
     if (!value || !value->is_string()) return std::nullopt;
     return parseIsoDateTime(value->get<QString>());
 }

@@ -22,7 +22,7 @@ namespace candidate = release_candidate;
 
 QString otherVariant(const QString& variant) { return variant == u"full" ? u"admin"_s : u"full"_s; }
 
-QString describe(const std::exception_ptr& error) {
+QString failureText(const std::exception_ptr& error) {
     return exceptionText(error).value_or(u"unknown error"_s);
 }
 
@@ -42,7 +42,7 @@ QCoro::Task<void> addBackendCandidates(VersionService::BackendAccess backendAcce
             co_await withTimeout(api.latestAppVersions(otherVariant(settings.releaseVariant)), settings.otherVariantLimit);
         candidates.append(other);
     } catch (...) {
-        qDebug().noquote() << "Primary backend update check warning: " + describe(std::current_exception());
+        qDebug().noquote() << "Primary backend update check warning: " + failureText(std::current_exception());
     }
 }
 
@@ -89,7 +89,7 @@ QCoro::Task<AppUpdateInfo> runCheck(VersionService::BackendAccess backend, Versi
         AppUpdateInfo info = compareWithInstalled(*chosen, settings.installed);
         co_return info;
     } catch (...) {
-        qDebug().noquote() << "Error checking for updates: " + describe(std::current_exception());
+        qDebug().noquote() << "Error checking for updates: " + failureText(std::current_exception());
         co_return AppUpdateInfo::noUpdate();
     }
 }

@@ -27,10 +27,7 @@ AppUpdateInfo release(bool mandatory) {
     return info;
 }
 
-QCoro::Task<AppUpdateInfo> afterGate(test::Gate& gate, AppUpdateInfo info) {
-    co_await gate;
-    co_return info;
-}
+using test::afterGate;
 
 QCoro::Task<void> noDialogWait() { co_return; }
 

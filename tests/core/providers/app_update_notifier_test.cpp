@@ -23,10 +23,7 @@ AppUpdateInfo availableRelease(const char* version) {
     return info;
 }
 
-QCoro::Task<AppUpdateInfo> afterGate(test::Gate& gate, AppUpdateInfo info) {
-    co_await gate;
-    co_return info;
-}
+using test::afterGate;
 
 QCoro::Task<AppUpdateInfo> failingCheck() {
     throw std::runtime_error("check broke");

@@ -6,7 +6,7 @@
 namespace tarvo {
 namespace {
 
-Json release(const char* id, const char* version, Json build, const char* address, Json createdAt = nullptr) {
+Json row(const char* id, const char* version, Json build, const char* address, Json createdAt = nullptr) {
     return Json{{"id", id},
                 {"version", version},
                 {"build_number", std::move(build)},
@@ -28,28 +28,28 @@ TEST(AppUpdateReleaseSelection, PicksTheNewestUsableCandidate) {
     };
     const Case cases[] = {
         {"nothing", {}, "<none>"},
-        {"nothing parses", {release("a", "1.2", 1, url), release("b", "latest", 1, url)}, "<none>"},
-        {"newer build wins", {release("a", "1.2.50", 95, url), release("b", "1.2.50", 96, url)}, "b"},
-        {"older is skipped", {release("a", "1.2.50", 96, url), release("b", "1.2.49", 200, url)}, "a"},
-        {"build read from text", {release("a", "1.2.50", 95, url), release("b", "1.2.50+96", nullptr, url)}, "b"},
-        {"build as text", {release("a", "1.2.50", "97", url), release("b", "1.2.50", 96, url)}, "a"},
-        {"unparsable skipped", {release("a", "bad", 1, url), release("b", "1.0.0", 1, url)}, "b"},
-        {"newer without address skipped", {release("a", "1.2.50", 95, url), release("b", "1.3.0", 1, "")}, "a"},
-        {"newer with plain http skipped", {release("a", "1.2.50", 95, url), release("b", "1.3.0", 1, "http://example.com/s.exe")}, "a"},
-        {"address-less first loses to a later one", {release("a", "1.3.0", 1, ""), release("b", "1.3.1", 1, url)}, "b"},
-        {"address-less first kept when nothing newer", {release("a", "1.3.0", 1, ""), release("b", "1.2.0", 1, url)}, "a"},
+        {"nothing parses", {row("a", "1.2", 1, url), row("b", "latest", 1, url)}, "<none>"},
+        {"newer build wins", {row("a", "1.2.50", 95, url), row("b", "1.2.50", 96, url)}, "b"},
+        {"older is skipped", {row("a", "1.2.50", 96, url), row("b", "1.2.49", 200, url)}, "a"},
+        {"build read from text", {row("a", "1.2.50", 95, url), row("b", "1.2.50+96", nullptr, url)}, "b"},
+        {"build as text", {row("a", "1.2.50", "97", url), row("b", "1.2.50", 96, url)}, "a"},
+        {"unparsable skipped", {row("a", "bad", 1, url), row("b", "1.0.0", 1, url)}, "b"},
+        {"newer without address skipped", {row("a", "1.2.50", 95, url), row("b", "1.3.0", 1, "")}, "a"},
+        {"newer with plain http skipped", {row("a", "1.2.50", 95, url), row("b", "1.3.0", 1, "http://example.com/s.exe")}, "a"},
+        {"address-less first loses to a later one", {row("a", "1.3.0", 1, ""), row("b", "1.3.1", 1, url)}, "b"},
+        {"address-less first kept when nothing newer", {row("a", "1.3.0", 1, ""), row("b", "1.2.0", 1, url)}, "a"},
         {"equal: later creation wins",
-         {release("a", "1.2.50", 96, url, "2026-01-01T10:00:00Z"), release("b", "1.2.50", 96, url, "2026-01-02T10:00:00Z")}, "b"},
+         {row("a", "1.2.50", 96, url, "2026-01-01T10:00:00Z"), row("b", "1.2.50", 96, url, "2026-01-02T10:00:00Z")}, "b"},
         {"equal: earlier creation loses",
-         {release("a", "1.2.50", 96, url, "2026-01-02T10:00:00Z"), release("b", "1.2.50", 96, url, "2026-01-01T10:00:00Z")}, "a"},
+         {row("a", "1.2.50", 96, url, "2026-01-02T10:00:00Z"), row("b", "1.2.50", 96, url, "2026-01-01T10:00:00Z")}, "a"},
         {"equal: same creation keeps the first",
-         {release("a", "1.2.50", 96, url, "2026-01-01T10:00:00Z"), release("b", "1.2.50", 96, url, "2026-01-01T10:00:00Z")}, "a"},
+         {row("a", "1.2.50", 96, url, "2026-01-01T10:00:00Z"), row("b", "1.2.50", 96, url, "2026-01-01T10:00:00Z")}, "a"},
         {"equal: an unreadable date never replaces",
-         {release("a", "1.2.50", 96, url), release("b", "1.2.50", 96, url, "yesterday")}, "a"},
+         {row("a", "1.2.50", 96, url), row("b", "1.2.50", 96, url, "yesterday")}, "a"},
         {"equal: a readable date beats none",
-         {release("a", "1.2.50", 96, url), release("b", "1.2.50", 96, url, "2026-01-01T10:00:00.000000Z")}, "b"},
+         {row("a", "1.2.50", 96, url), row("b", "1.2.50", 96, url, "2026-01-01T10:00:00.000000Z")}, "b"},
         {"equal: time zones compared as instants",
-         {release("a", "1.2.50", 96, url, "2026-01-01T10:00:00Z"), release("b", "1.2.50", 96, url, "2026-01-01T11:30:00+02:00")}, "a"},
+         {row("a", "1.2.50", 96, url, "2026-01-01T10:00:00Z"), row("b", "1.2.50", 96, url, "2026-01-01T11:30:00+02:00")}, "a"},
     };
     for (const Case& c : cases) EXPECT_EQ(chosenId(c.candidates), c.expected) << c.what;
 }

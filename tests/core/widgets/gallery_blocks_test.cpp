@@ -36,14 +36,6 @@ using namespace tarvo;
 
 namespace {
 
-struct Look {
-    const char* name;
-    bool dark;
-    const char* language;
-};
-
-const Look looks[] = {{"light_ar", false, "ar"}, {"light_en", false, "en"}, {"dark_ar", true, "ar"}, {"dark_en", true, "en"}};
-
 // Texts the gallery's own screen passes; the blocks' own defaults are left alone.
 QString pick(bool en, const char* ar, const char* english) { return QString::fromUtf8(en ? english : ar); }
 
@@ -131,9 +123,9 @@ protected:
 };
 
 TEST_F(BlocksGallery, PageBlocksInLightAndDarkArabicAndEnglish) {
-    for (const Look& look : looks) {
+    for (const GalleryLook& look : galleryLooks) {
         SCOPED_TRACE(look.name);
-        applyThemeToApplication(look.dark ? AppTheme::darkTheme() : AppTheme::lightTheme());
+        applyThemeToApplication(look.theme());
         ScopedLanguage language(QString::fromLatin1(look.language));
         const bool en = QLatin1String(look.language) == u"en";
 

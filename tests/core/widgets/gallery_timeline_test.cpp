@@ -39,19 +39,6 @@
 namespace tarvo {
 namespace {
 
-struct Look {
-    const char* name;
-    AppThemeData theme;
-    QString language;
-};
-
-std::vector<Look> looks() {
-    return {{"light_ar", AppTheme::lightTheme(), u"ar"_s},
-            {"light_en", AppTheme::lightTheme(), u"en"_s},
-            {"dark_ar", AppTheme::darkTheme(), u"ar"_s},
-            {"dark_en", AppTheme::darkTheme(), u"en"_s}};
-}
-
 class TimelineGallery : public ::testing::Test {
 protected:
     void TearDown() override { applyThemeToApplication(AppTheme::lightTheme()); }
@@ -86,11 +73,11 @@ QList<AppTimelineEntry> history(bool en) {
 }
 
 TEST_F(TimelineGallery, TimelineAndWorkspaceTabsInLightAndDarkArabicAndEnglish) {
-    for (const Look& look : looks()) {
+    for (const GalleryLook& look : galleryLooks) {
         SCOPED_TRACE(look.name);
-        applyThemeToApplication(look.theme);
+        applyThemeToApplication(look.theme());
         ScopedLanguage language(look.language);
-        const bool en = look.language == u"en";
+        const bool en = QLatin1String(look.language) == u"en";
         const QString suffix = QString::fromLatin1(look.name);
 
         for (const bool dense : {false, true}) {
@@ -124,9 +111,9 @@ TEST_F(TimelineGallery, TimelineAndWorkspaceTabsInLightAndDarkArabicAndEnglish) 
 }
 
 TEST_F(TimelineGallery, BrandMarksAndTenantLogos) {
-    for (const Look& look : looks()) {
+    for (const GalleryLook& look : galleryLooks) {
         SCOPED_TRACE(look.name);
-        applyThemeToApplication(look.theme);
+        applyThemeToApplication(look.theme());
         ScopedLanguage language(look.language);
         const QString suffix = QString::fromLatin1(look.name);
 
@@ -158,12 +145,12 @@ TEST_F(TimelineGallery, BrandMarksAndTenantLogos) {
         layout->addStretch(1);
         shoot(row.get(), {540, 110}, u"brand_marks_"_s + suffix);
         EXPECT_EQ(plain->size(), QSize(62, 56));
-        EXPECT_EQ(white->paintsWhite(), look.theme.isDark());
+        EXPECT_EQ(white->paintsWhite(), look.dark);
         EXPECT_EQ(letters->square()->look().letters, "NL");
         EXPECT_EQ(building->square()->look().letters, "");
         EXPECT_EQ(letters->square()->size(), QSize(56, 56));
         EXPECT_EQ(mark->square()->look().letters, "FC");
-        EXPECT_EQ(mark->square()->look().colour, AppColors::readableOn(0xFF0F5E9C, look.theme.scheme.surface));
+        EXPECT_EQ(mark->square()->look().colour, AppColors::readableOn(0xFF0F5E9C, look.theme().scheme.surface));
     }
 }
 
@@ -189,9 +176,9 @@ TEST_F(TimelineGallery, MapTilesWithTheirCredit) {
     backend.setDefaultReply(FakeReply(200, bytes, "image/png"));
     LoopbackImageFetcher fetcher(backend.baseUrl());
 
-    for (const Look& look : looks()) {
+    for (const GalleryLook& look : galleryLooks) {
         SCOPED_TRACE(look.name);
-        applyThemeToApplication(look.theme);
+        applyThemeToApplication(look.theme());
         ScopedLanguage language(look.language);
         auto map = std::make_unique<QWidget>();
         map->setMinimumSize(400, 260);

@@ -34,19 +34,6 @@ using namespace tarvo;
 
 namespace {
 
-struct Look {
-    const char* name;
-    AppThemeData theme;
-    QString language;
-};
-
-std::vector<Look> looks() {
-    return {{"light_ar", AppTheme::lightTheme(), u"ar"_s},
-            {"light_en", AppTheme::lightTheme(), u"en"_s},
-            {"dark_ar", AppTheme::darkTheme(), u"ar"_s},
-            {"dark_en", AppTheme::darkTheme(), u"en"_s}};
-}
-
 class ViewsGallery : public ::testing::Test {
 protected:
     void TearDown() override { applyThemeToApplication(AppTheme::lightTheme()); }
@@ -74,11 +61,11 @@ protected:
 };
 
 TEST_F(ViewsGallery, PlaceholderViewsInLightAndDarkArabicAndEnglish) {
-    for (const Look& look : looks()) {
+    for (const GalleryLook& look : galleryLooks) {
         SCOPED_TRACE(look.name);
-        applyThemeToApplication(look.theme);
+        applyThemeToApplication(look.theme());
         ScopedLanguage language(look.language);
-        const bool en = look.language == u"en";
+        const bool en = QLatin1String(look.language) == u"en";
         const QString suffix = QString::fromLatin1(look.name);
 
         auto loading = std::make_unique<AppLoadingView>(en ? u"Loading shipments…"_s : u"جارٍ تحميل الشحنات…"_s);
@@ -116,11 +103,11 @@ TEST_F(ViewsGallery, PlaceholderViewsInLightAndDarkArabicAndEnglish) {
 }
 
 TEST_F(ViewsGallery, ButtonsDialogsAndSnackbarsInLightAndDarkArabicAndEnglish) {
-    for (const Look& look : looks()) {
+    for (const GalleryLook& look : galleryLooks) {
         SCOPED_TRACE(look.name);
-        applyThemeToApplication(look.theme);
+        applyThemeToApplication(look.theme());
         ScopedLanguage language(look.language);
-        const bool en = look.language == u"en";
+        const bool en = QLatin1String(look.language) == u"en";
         const QString suffix = QString::fromLatin1(look.name);
         auto label = [en](const char* english, const QString& arabic) { return en ? QString::fromUtf8(english) : arabic; };
 

@@ -1,10 +1,10 @@
 #include "framework/routing/router_page_host.h"
 
 #include "framework/routing/app_router.h"
+#include "support/wait_until.h"
 
 #include <gtest/gtest.h>
 
-#include <QtTest/QTest>
 #include <QtWidgets/QGraphicsOpacityEffect>
 #include <QtWidgets/QLabel>
 #include <memory>
@@ -12,7 +12,6 @@
 using namespace tarvo;
 
 namespace {
-constexpr int waitLimitMs = 10000;
 
 QWidget* labelPage(const RouteState& state) {
     return new QLabel(state.location);
@@ -48,18 +47,18 @@ TEST(RouterPageHost, ShowsTheTopPageWithItsKindAndKeepsTheOthersHidden) {
     EXPECT_TRUE(detail->isVisible());
     EXPECT_EQ(list->parentWidget(), &host);
     EXPECT_FALSE(list->isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !fading(detail); }, waitLimitMs));  // the fade ends clean
+    EXPECT_TRUE(waitUntil([&] { return !fading(detail); }));  // the fade ends clean
 
     router.pop();
     EXPECT_EQ(host.currentPage(), list.data());
     EXPECT_TRUE(list->isVisible());
     EXPECT_EQ(host.lastTransition(), PageKind::Standard);  // leaving a standard page
     EXPECT_FALSE(detail && detail->isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return detail.isNull(); }, waitLimitMs));
+    EXPECT_TRUE(waitUntil([&] { return detail.isNull(); }));
 
     router.go("/detail/2");
     EXPECT_EQ(host.currentPage(), router.currentPage());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return list.isNull(); }, waitLimitMs));
+    EXPECT_TRUE(waitUntil([&] { return list.isNull(); }));
 }
 
 TEST(RouterPageHost, ALateHostShowsTheCurrentPageWithoutATransition) {

@@ -19,7 +19,7 @@ using test::setCell;
 
 namespace {
 int doubledBuilds = 0;
-const Provider<int> doubledProvider([](Ref& ref) {
+const Provider<int> doubledCellProvider([](Ref& ref) {
     ++doubledBuilds;
     return ref.watch(cellProvider) * 2;
 });
@@ -30,7 +30,7 @@ class DoubledView : public ConsumerView {
 public:
     explicit DoubledView(std::function<void(int)> alsoOnValue = {}) : alsoOnValue_(std::move(alsoOnValue)) {
         live().insert(this);
-        watch(doubledProvider, [this](int value) {
+        watch(doubledCellProvider, [this](int value) {
             if (!live().contains(this)) return void(++callsAfterDestruction);
             shown.push_back(value);
             if (alsoOnValue_) alsoOnValue_(value);
@@ -88,7 +88,7 @@ TEST_F(ConsumerViews, ADestroyedViewHearsNothingAndStopsObserving) {
     setCell(container(), 2);
     EXPECT_EQ(DoubledView::callsAfterDestruction, 0);
     EXPECT_EQ(doubledBuilds, 2);  // nobody observes the provider any more, so it waits for a read
-    EXPECT_EQ(container().read(doubledProvider), 4);
+    EXPECT_EQ(container().read(doubledCellProvider), 4);
 }
 
 TEST_F(ConsumerViews, AViewDestroyedDuringANotificationPassIsNotCalledLater) {
@@ -108,7 +108,7 @@ TEST_F(ConsumerViews, AViewDestroyedDuringANotificationPassIsNotCalledLater) {
 TEST_F(ConsumerViews, ViewsUseTheInnermostScopesContainer) {
     EXPECT_EQ(&rootContainer(), &container());
     {
-        ProviderScope inner({doubledProvider.overrideWithValue(40)});
+        ProviderScope inner({doubledCellProvider.overrideWithValue(40)});
         DoubledView view;
         EXPECT_EQ(&view.usedContainer(), &inner.container());
         EXPECT_EQ(view.shown, std::vector<int>{40});

@@ -29,7 +29,7 @@ size_t qHash(const Page& page, size_t seed = 0) { return qHashMulti(seed, page.s
 namespace {
 QStringList built;
 
-const ProviderFamily<QString, QString> greetingProvider([](Ref&, const QString& name) {
+const ProviderFamily<QString, QString> greetingFamily([](Ref&, const QString& name) {
     built.append(name);
     return "hello " + name;
 });
@@ -77,9 +77,9 @@ protected:
 }  // namespace
 
 TEST_F(FamilyState, EqualArgumentsShareAStateAndOthersHaveTheirOwn) {
-    EXPECT_EQ(container_.read(greetingProvider("Sara")), "hello Sara");
-    EXPECT_EQ(container_.read(greetingProvider(u"Sa"_s + "ra")), "hello Sara");
-    EXPECT_EQ(container_.read(greetingProvider("Omar")), "hello Omar");
+    EXPECT_EQ(container_.read(greetingFamily("Sara")), "hello Sara");
+    EXPECT_EQ(container_.read(greetingFamily(u"Sa"_s + "ra")), "hello Sara");
+    EXPECT_EQ(container_.read(greetingFamily("Omar")), "hello Omar");
     EXPECT_EQ(container_.read(farewellProvider("Sara")), "bye Sara");  // another family, the same argument
     EXPECT_EQ(built, (QStringList{"Sara", "Omar"}));
     EXPECT_EQ(container_.read(pageTitleProvider({"news", 2})), "news 2");
@@ -114,25 +114,25 @@ TEST_F(FamilyState, ARunOutlivingItsContainerStillHasItsArgument) {
 
 TEST_F(FamilyState, AMemberOverrideWinsOverTheFamilysOverride) {
     ProviderContainer container({
-        greetingProvider.overrideWith([](Ref&, const QString& name) { return "hi " + name; }),
-        greetingProvider("Omar").overrideWithValue("welcome back, Omar"),
+        greetingFamily.overrideWith([](Ref&, const QString& name) { return "hi " + name; }),
+        greetingFamily("Omar").overrideWithValue("welcome back, Omar"),
     });
-    EXPECT_EQ(container.read(greetingProvider("Sara")), "hi Sara");
-    EXPECT_EQ(container.read(greetingProvider("Omar")), "welcome back, Omar");
+    EXPECT_EQ(container.read(greetingFamily("Sara")), "hi Sara");
+    EXPECT_EQ(container.read(greetingFamily("Omar")), "welcome back, Omar");
     EXPECT_TRUE(built.isEmpty());
 }
 
 TEST_F(FamilyState, InvalidatingTheFamilyRebuildsEveryMember) {
-    container_.read(greetingProvider("Sara"));
-    container_.read(greetingProvider("Omar"));
+    container_.read(greetingFamily("Sara"));
+    container_.read(greetingFamily("Omar"));
     container_.read(farewellProvider("Sara"));
-    container_.invalidate(greetingProvider);
-    container_.read(greetingProvider("Sara"));
-    container_.read(greetingProvider("Omar"));
+    container_.invalidate(greetingFamily);
+    container_.read(greetingFamily("Sara"));
+    container_.read(greetingFamily("Omar"));
     EXPECT_EQ(built, (QStringList{"Sara", "Omar", "Sara", "Omar"}));
 
-    container_.invalidate(greetingProvider("Sara"));  // one member only
-    container_.read(greetingProvider("Sara"));
-    container_.read(greetingProvider("Omar"));
+    container_.invalidate(greetingFamily("Sara"));  // one member only
+    container_.read(greetingFamily("Sara"));
+    container_.read(greetingFamily("Omar"));
     EXPECT_EQ(built.size(), 5);
 }

@@ -39,6 +39,11 @@ Json objectOrEmpty(const Json& answer) {
     return data.is_object() ? data : Json::object();
 }
 
+const Json& accountOf(const Json& me) {
+    const auto& user = member(me, "user");
+    return user.is_object() ? user : me;
+}
+
 QList<Json> objectList(const Json& answer) {
     const auto& list = answer.is_array() ? answer : member(answer, "data");
     QList<Json> objects;

@@ -29,6 +29,9 @@ qint64 countField(const Json& object, const std::string& field);
 // The field in its text form (jsonText); an empty text when absent or null.
 QString idField(const Json& object, const std::string& field);
 
+// The account of a profile answer: its "user" object, or the answer itself.
+const Json& accountOf(const Json& me);
+
 // A membership row with the person's fields nested under "profile" written over it. "id" stays the
 // row's own id, and the nested "profile" stays in the row.
 Json flattenProfileRow(const Json& row);

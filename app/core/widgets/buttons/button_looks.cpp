@@ -12,7 +12,7 @@ namespace tarvo {
 namespace {
 
 constexpr quint32 dangerRed = 0xFFEF4444;
-constexpr quint32 white = 0xFFFFFFFF;
+constexpr quint32 pureWhite = 0xFFFFFFFF;
 
 using color_space::withOpacity;
 
@@ -27,7 +27,7 @@ ButtonLook filled(const AppThemeData& theme, quint32 background, quint32 foregro
     look.foreground = foreground;
     look.disabledBackground = withOpacity(theme.scheme.onSurface, 0.06);
     look.disabledForeground = withOpacity(theme.scheme.onSurface, 0.32);
-    look.overlay = white;
+    look.overlay = pureWhite;
     look.radius = AppRadius::rLarge;
     return look;
 }
@@ -48,7 +48,7 @@ ButtonLook appButtonLook(AppButtonVariant variant, bool compact) {
         look.sidePadding = compact ? 12 : 18;
         break;
     case AppButtonVariant::danger:
-        look = filled(theme, dangerRed, white);
+        look = filled(theme, dangerRed, pureWhite);
         look.minWidth = 64;
         look.sidePadding = compact ? 12 : 18;
         break;

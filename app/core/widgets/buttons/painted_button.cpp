@@ -14,7 +14,7 @@ namespace tarvo {
 namespace {
 
 constexpr int leadGap = 8;
-constexpr int verticalPadding = 4;
+constexpr int buttonVerticalPadding = 4;
 constexpr int maxLabelLines = 2;
 
 }  // namespace
@@ -98,7 +98,7 @@ QSize PaintedButton::minimumSizeHint() const {
 
 int PaintedButton::heightForWidth(int width) const {
     const int textHeight = linesHeight(font(), qMax<qsizetype>(1, linesWithin(textRoom(width)).size()));
-    return qMax(look_.minHeight, textHeight + 2 * verticalPadding);
+    return qMax(look_.minHeight, textHeight + 2 * buttonVerticalPadding);
 }
 
 void PaintedButton::paintEvent(QPaintEvent*) {

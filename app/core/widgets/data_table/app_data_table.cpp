@@ -32,7 +32,7 @@ namespace {
 
 constexpr int frameRadius = 10;
 
-QString rgba(quint32 argb, int alphaPercent) {
+QString rgbaPercent(quint32 argb, int alphaPercent) {
     const QColor c = QColor::fromRgba(argb);
     return u"rgba(%1,%2,%3,%4)"_s.arg(c.red()).arg(c.green()).arg(c.blue()).arg(alphaPercent / 100.0);
 }
@@ -159,7 +159,7 @@ QWidget* AppDataTable::buildToolbar() {
         button->setToolTip(QString::fromUtf8(segment.tooltip));
         button->setStyleSheet(u"QToolButton { padding: 0px 8px; border: none; border-radius: 6px; }"
                                "QToolButton:checked { background: %1; }"_s
-                                  .arg(rgba(themeInForce().scheme.primary, 14)));
+                                  .arg(rgbaPercent(themeInForce().scheme.primary, 14)));
         button->setChecked(segment.density == density_);
         densityButtons_->addButton(button, static_cast<int>(segment.density));
         segments->addWidget(button);
@@ -247,8 +247,8 @@ void AppDataTable::applyDensity() {
                            "QHeaderView::section { background: %3; border: none; min-height: 0px;"
                            " border-bottom: 1px solid %2; padding-left: %1px; padding-right: %1px; }"_s
                               .arg(half)
-                              .arg(rgba(dividerColour, 100))
-                              .arg(rgba(headingColour, 55))
+                              .arg(rgbaPercent(dividerColour, 100))
+                              .arg(rgbaPercent(headingColour, 55))
                               .arg(cssFont(dataFont), cssFont(headingFont)) +
                           outerCells.arg(u"QTableView::item"_s, startSide, endSide).arg(horizontalMargin()) +
                           outerCells.arg(u"QHeaderView::section"_s, startSide, endSide).arg(horizontalMargin()));

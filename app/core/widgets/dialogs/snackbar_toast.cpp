@@ -21,7 +21,7 @@ namespace tarvo {
 
 namespace {
 
-constexpr int iconSize = 19;
+constexpr int toastIconSize = 19;
 constexpr int widest = 640;
 
 bool dark() { return themeInForce().isDark(); }
@@ -35,7 +35,7 @@ SnackbarToast::SnackbarToast(QWidget* window, const QString& message, AppFeedbac
     text_->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     text_->setTone(ClampedText::Tone::fixed, dark() ? 0xFFF8FAFC : 0xFFFFFFFF);
     text_->setText(message);
-    Row{Space{iconSize + 12}, Flex{1, text_}}.padding(16, 14).attachTo(this);
+    Row{Space{toastIconSize + 12}, Flex{1, text_}}.padding(16, 14).attachTo(this);
     window->installEventFilter(this);
     QTimer::singleShot(AppSnackbars::displayTime(), this, &QObject::deleteLater);
     place();
@@ -64,9 +64,9 @@ void SnackbarToast::paintEvent(QPaintEvent*) {
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()), 10, 10);
     painter.fillPath(shape, QColor::fromRgba(dark() ? 0xFF1E2635 : 0xFF1E293B));
-    const int start = layoutDirection() == Qt::RightToLeft ? width() - 16 - iconSize : 16;
-    paintTintedIcon(painter, glyphIcon(AppSnackbars::glyphOf(kind_)), QRectF(start, (height() - iconSize) / 2.0, iconSize, iconSize),
-                    iconSize, AppSnackbars::colorOf(kind_));
+    const int start = layoutDirection() == Qt::RightToLeft ? width() - 16 - toastIconSize : 16;
+    const QRectF box(start, (height() - toastIconSize) / 2.0, toastIconSize, toastIconSize);
+    paintTintedIcon(painter, glyphIcon(AppSnackbars::glyphOf(kind_)), box, toastIconSize, AppSnackbars::colorOf(kind_));
 }
 
 }  // namespace tarvo

@@ -11,7 +11,7 @@ namespace tarvo {
 
 namespace {
 
-constexpr int iconSize = 16;
+constexpr int rowIconSize = 16;
 // The value wraps freely; this only bounds a pathological text.
 constexpr int valueLineLimit = 64;
 
@@ -29,7 +29,7 @@ TextStyle inBodyFamily(qreal size, std::optional<int> weight, quint32 colour) {
 AppInfoRow::AppInfoRow(const QString& label, const QString& value, const QIcon& icon, QWidget* parent) : View(parent) {
     setObjectName(u"app_info_row"_s);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    icon_ = withKey(new TintedIconView(icon, iconSize, [] { return AppColors::textSubOn(); }, this),
+    icon_ = withKey(new TintedIconView(icon, rowIconSize, [] { return AppColors::textSubOn(); }, this),
                     u"app_info_row_icon"_s);
     icon_->setVisible(!icon.isNull());
     label_ = new ThemedText(u"app_info_row_label"_s,

@@ -13,8 +13,8 @@
 namespace tarvo {
 
 namespace {
-constexpr int horizontalPadding = 14;
-constexpr int verticalPadding = 8;
+constexpr int tabHorizontalPadding = 14;
+constexpr int tabVerticalPadding = 8;
 // A long label is cut rather than widening its tab past this.
 constexpr int widestButton = 240;
 }  // namespace
@@ -40,17 +40,17 @@ QFont AppWorkspaceTabButton::labelFont() const {
 }
 
 QString AppWorkspaceTabButton::shownLabel() const {
-    return QFontMetricsF(labelFont()).elidedText(text(), Qt::ElideRight, width() - 2 * horizontalPadding);
+    return QFontMetricsF(labelFont()).elidedText(text(), Qt::ElideRight, width() - 2 * tabHorizontalPadding);
 }
 
 QSize AppWorkspaceTabButton::sizeHint() const {
     const QFontMetricsF metrics(labelFont());
-    const int width = int(std::ceil(metrics.horizontalAdvance(text()))) + 2 * horizontalPadding + 1;
-    return {std::min(width, widestButton), int(std::ceil(metrics.height())) + 2 * verticalPadding};
+    const int width = int(std::ceil(metrics.horizontalAdvance(text()))) + 2 * tabHorizontalPadding + 1;
+    return {std::min(width, widestButton), int(std::ceil(metrics.height())) + 2 * tabVerticalPadding};
 }
 
 QSize AppWorkspaceTabButton::minimumSizeHint() const {
-    return {2 * horizontalPadding + 16, sizeHint().height()};
+    return {2 * tabHorizontalPadding + 16, sizeHint().height()};
 }
 
 void AppWorkspaceTabButton::paintEvent(QPaintEvent*) {
@@ -69,7 +69,8 @@ void AppWorkspaceTabButton::paintEvent(QPaintEvent*) {
     painter.setFont(labelFont());
     painter.setPen(QColor::fromRgba(labelColour));
     painter.setLayoutDirection(layoutDirection());
-    painter.drawText(rect().adjusted(horizontalPadding, 0, -horizontalPadding, 0), int(Qt::AlignCenter), shownLabel());
+    painter.drawText(rect().adjusted(tabHorizontalPadding, 0, -tabHorizontalPadding, 0), int(Qt::AlignCenter),
+                     shownLabel());
 }
 
 }  // namespace tarvo

@@ -6,12 +6,11 @@
 
 using namespace tarvo;
 
-namespace {
+namespace laravel_courier_api_test {
 LaravelCourierApi api(LaravelTarvoBackend& backend) { return LaravelCourierApi(backend); }
 
 const char* const kRowsAnswer = R"({"data": [{"id": "c1", "name": "سالم"}, "not a row", {"id": "c2"}], "last_page": 4})";
 const char* const kRows = R"([{"id": "c1", "name": "سالم"}, {"id": "c2"}])";
-}  // namespace
 
 TEST(LaravelCourierApi, EachMethodSendsItsRequestAndShapesTheAnswer) {
     expectApiRequests({
@@ -76,3 +75,5 @@ TEST(LaravelCourierApi, EachMethodSendsItsRequestAndShapesTheAnswer) {
          .rawPath = "/api/v1/couriers/custody", .answer = R"({"total": 1500})", .result = "{}"},
     });
 }
+
+}  // namespace laravel_courier_api_test

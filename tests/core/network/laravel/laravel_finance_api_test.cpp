@@ -12,7 +12,7 @@
 
 using namespace tarvo;
 
-namespace {
+namespace laravel_finance_api_test {
 LaravelFinanceApi api(LaravelTarvoBackend& backend) { return LaravelFinanceApi(backend); }
 
 const char* const kObjectAnswer = R"({"data": {"id": "x1", "total": 1250.5}, "meta": {"page": 1}})";
@@ -31,7 +31,6 @@ QByteArray rulesPage(int first, int count, const char* lastPage) {
 }
 
 using LaravelFinanceApiTest = LaravelBackendTest;
-}  // namespace
 
 TEST(LaravelFinanceApi, EachMethodSendsItsRequestAndShapesTheAnswer) {
     expectApiRequests({
@@ -351,3 +350,5 @@ TEST_F(LaravelFinanceApiTest, AnIdThatIsNoPathSegmentIsRefusedBeforeAnyRequest) 
     }
     EXPECT_TRUE(backend.requests().isEmpty());
 }
+
+}  // namespace laravel_finance_api_test

@@ -9,7 +9,7 @@
 
 using namespace tarvo;
 
-namespace {
+namespace laravel_fulfillment_api_test {
 LaravelFulfillmentApi api(LaravelTarvoBackend& backend) { return LaravelFulfillmentApi(backend); }
 
 const char* const kRowsAnswer = R"({"data": [{"id": "r1", "name": "عطر"}, "not a row", {"id": "r2"}], "last_page": 2})";
@@ -23,7 +23,6 @@ const char* const kSummary =
 QByteArray underData(const char* json) { return QByteArray(R"({"data": )") + json + "}"; }
 
 class LaravelFulfillmentApiTest : public LaravelBackendTest {};
-}  // namespace
 
 TEST(LaravelFulfillmentApi, EachMethodSendsItsRequestAndShapesTheAnswer) {
     const auto merchantsAsList = underData(kMerchantRows);
@@ -102,3 +101,5 @@ TEST_F(LaravelFulfillmentApiTest, AnIncompleteInventorySummaryFailsWithAFormatEr
         }
     }
 }
+
+}  // namespace laravel_fulfillment_api_test

@@ -11,7 +11,7 @@
 
 using namespace tarvo;
 
-namespace {
+namespace laravel_hr_api_test {
 LaravelHrApi api(LaravelTarvoBackend& backend) { return LaravelHrApi(backend); }
 
 const char* const kRowsAnswer = R"({"data": [{"id": "e1", "name": "منى"}, "not a row", {"id": "e2"}], "last_page": 3})";
@@ -27,7 +27,6 @@ class LaravelHrApiTest : public LaravelBackendTest {
 protected:
     LaravelHrApi hr{client};
 };
-}  // namespace
 
 TEST(LaravelHrApi, EachMethodSendsItsRequestAndShapesTheAnswer) {
     expectApiRequests({
@@ -202,3 +201,5 @@ TEST_F(LaravelHrApiTest, AnIdThatIsNoPathSegmentIsRefusedBeforeAnyRequest) {
     }
     EXPECT_TRUE(backend.requests().isEmpty());
 }
+
+}  // namespace laravel_hr_api_test

@@ -14,7 +14,7 @@
 
 using namespace tarvo;
 
-namespace {
+namespace laravel_integrations_api_test {
 
 LaravelIntegrationsApi api(LaravelTarvoBackend& backend) { return LaravelIntegrationsApi(backend); }
 
@@ -31,7 +31,6 @@ protected:
     Json run(const Call& call) { return waitForTask(call(integrations)); }
 };
 
-}  // namespace
 
 TEST(LaravelIntegrationsApi, EachMethodSendsItsRequestAndShapesTheAnswer) {
     expectApiRequests({
@@ -280,3 +279,5 @@ TEST_F(LaravelIntegrationsApiTest, IdsTravelAsOneEncodedSegmentAndUnusableIdsSen
     }
     EXPECT_EQ(backend.requests().size(), 1);
 }
+
+}  // namespace laravel_integrations_api_test

@@ -13,7 +13,7 @@
 
 using namespace tarvo;
 
-namespace {
+namespace laravel_operations_api_dispatch_test {
 LaravelOperationsApi api(LaravelTarvoBackend& backend) { return LaravelOperationsApi(backend); }
 
 const char* const kObjectAnswer = R"({"data": {"id": "r1", "status": "open"}, "message": "ok"})";
@@ -35,7 +35,6 @@ class LaravelOperationsApiDispatchTest : public LaravelBackendTest {
 protected:
     LaravelOperationsApi operations{client};
 };
-}  // namespace
 
 TEST(LaravelOperationsApiDispatch, EachMethodSendsItsRequestAndShapesTheAnswer) {
     expectApiRequests({
@@ -326,3 +325,5 @@ TEST_F(LaravelOperationsApiDispatchTest, AnIdThatIsNoPathSegmentIsRefusedBeforeA
     }
     EXPECT_TRUE(backend.requests().isEmpty());
 }
+
+}  // namespace laravel_operations_api_dispatch_test

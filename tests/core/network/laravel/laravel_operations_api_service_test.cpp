@@ -13,7 +13,7 @@
 
 using namespace tarvo;
 
-namespace {
+namespace laravel_operations_api_service_test {
 
 LaravelOperationsApi api(LaravelTarvoBackend& backend) { return LaravelOperationsApi(backend); }
 
@@ -25,7 +25,6 @@ protected:
     LaravelOperationsApi operations{client};
 };
 
-}  // namespace
 
 TEST(LaravelOperationsApiService, EachMethodSendsItsRequestAndShapesTheAnswer) {
     expectApiRequests({
@@ -202,3 +201,5 @@ TEST_F(LaravelOperationsApiServiceTest, IdsThatAreNoPathSegmentAreRefusedBeforeA
     for (const auto& call : calls) EXPECT_THROW(call(), InvalidPathSegment);
     EXPECT_TRUE(backend.requests().isEmpty());
 }
+
+}  // namespace laravel_operations_api_service_test

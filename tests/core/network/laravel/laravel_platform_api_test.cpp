@@ -14,7 +14,7 @@
 using namespace tarvo;
 using namespace std::chrono_literals;
 
-namespace {
+namespace laravel_platform_api_test {
 
 LaravelPlatformApi api(LaravelTarvoBackend& backend) { return LaravelPlatformApi(backend); }
 
@@ -32,7 +32,6 @@ protected:
     Json run(const Call& call) { return waitForTask(call(platform)); }
 };
 
-}  // namespace
 
 TEST(LaravelPlatformApi, EachMethodSendsItsRequestAndShapesTheAnswer) {
     expectApiRequests({
@@ -335,3 +334,5 @@ TEST_F(LaravelPlatformApiTest, IdsTravelAsOneEncodedSegmentAndUnusableIdsSendNot
     }
     EXPECT_EQ(backend.requests().size(), 1);
 }
+
+}  // namespace laravel_platform_api_test

@@ -18,7 +18,9 @@
 
 using namespace tarvo;
 
-namespace {
+namespace laravel_shipment_api_test {
+using tarvo::resultJson;  // beside the overloads below
+
 LaravelShipmentApi api(LaravelTarvoBackend& backend) { return LaravelShipmentApi(backend); }
 
 // Keys in sorted order, so the expected text does not depend on hashing.
@@ -47,7 +49,6 @@ const char* const kSearchAnswer =
     R"({"data": [{"id": "s0", "tracking_number": "AWB-10"}, "x", {"id": "s2", "tracking_number": "AWB-1"},)"
     R"( {"id": "s3", "tracking_number": "AWB-1"}], "last_page": 1})";
 const char* const kUuid = "3F2504E0-4f89-11D3-9A0C-0305E82C3301";
-}  // namespace
 
 TEST(LaravelShipmentApi, EachMethodSendsItsRequestAndShapesTheAnswer) {
     expectApiRequests({
@@ -556,3 +557,5 @@ TEST_F(LaravelShipmentApiTest, ALoggedCountThatIsNoNumberIsATypeError) {
     backend.on("POST", "/api/v1/awb-print-logs").reply(200, R"({"data": {"logged": "3"}})");
     EXPECT_THROW(waitForTask(LaravelShipmentApi(client).recordAwbPrints({Json{{"tracking_number", "AWB-1"}}})), TypeError);
 }
+
+}  // namespace laravel_shipment_api_test

@@ -8,13 +8,12 @@
 
 using namespace tarvo;
 
-namespace {
+namespace laravel_tarvo_backend_request_test {
 
 using Call = std::function<QCoro::Task<void>(LaravelTarvoBackend&)>;
 
 QCoro::Task<void> ignoringAnswer(QCoro::Task<Json> task) { co_await std::move(task); }
 
-}  // namespace
 
 TEST_F(LaravelBackendTest, EveryOperationSendsItsMethodBodyAndTheStandardHeaders) {
     struct Case {
@@ -138,3 +137,5 @@ TEST_F(LaravelBackendTest, QueryValuesArriveAsTheCallerWroteThem) {
         EXPECT_EQ(sent.query[i].second, query[i].second);
     }
 }
+
+}  // namespace laravel_tarvo_backend_request_test

@@ -20,17 +20,7 @@
 namespace tarvo {
 namespace {
 
-struct Look {
-    const char* name;
-    AppThemeData theme;
-    QString language;
-};
-
 TEST(DataTableGallery, GrabsTheTableFilledAndEmptyInEveryLook) {
-    const Look looks[] = {{"light_ar", AppTheme::lightTheme(), u"ar"_s},
-                          {"light_en", AppTheme::lightTheme(), u"en"_s},
-                          {"dark_ar", AppTheme::darkTheme(), u"ar"_s},
-                          {"dark_en", AppTheme::darkTheme(), u"en"_s}};
     QStandardItemModel rows(0, 5);
     rows.setHorizontalHeaderLabels({u"رقم الشحنة"_s, u"العميل"_s, u"المدينة"_s,
                                     u"الحالة"_s, u"المبلغ"_s});
@@ -41,13 +31,13 @@ TEST(DataTableGallery, GrabsTheTableFilledAndEmptyInEveryLook) {
     QStandardItemModel none(0, 5);
     const std::set<int> selected{1, 4};
 
-    for (const Look& look : looks) {
+    for (const GalleryLook& look : galleryLooks) {
         SCOPED_TRACE(look.name);
-        applyThemeToApplication(look.theme);
+        applyThemeToApplication(look.theme());
         ScopedLanguage language(look.language);
-        QApplication::setLayoutDirection(look.language == u"ar"_s ? Qt::RightToLeft : Qt::LeftToRight);
+        QApplication::setLayoutDirection(QLatin1String(look.language) == u"ar" ? Qt::RightToLeft : Qt::LeftToRight);
 
-        auto* panel = new QLabel(look.language == u"ar"_s ? u"لوحة التصفية"_s : u"Filters"_s);
+        auto* panel = new QLabel(QLatin1String(look.language) == u"ar" ? u"لوحة التصفية"_s : u"Filters"_s);
         panel->setMinimumHeight(200);
         AppDataTable filled(&rows, {.filterPanel = panel,
                                     .showCheckboxColumn = true,

@@ -26,7 +26,7 @@
 namespace tarvo {
 namespace {
 
-const QByteArray kPdf("%PDF-1.4\n%%EOF\n");
+const QByteArray kStubPdf("%PDF-1.4\n%%EOF\n");
 
 // A producer whose runs each wait until the test releases them, in any order.
 struct GatedProducer {
@@ -66,7 +66,7 @@ TEST(PdfDocumentPreviewTest, ShowsOnlyPdfBytesAndFailsOtherwise) {
         bool shown;
     };
     const Case cases[] = {
-        {"a pdf", answering(kPdf), true},
+        {"a pdf", answering(kStubPdf), true},
         {"not a pdf", answering("<html>"), false},
         {"four bytes", answering("%PDF"), false},
         {"no dash after the marker", answering("%PDFx-1.4 %%EOF"), false},
@@ -81,7 +81,7 @@ TEST(PdfDocumentPreviewTest, ShowsOnlyPdfBytesAndFailsOtherwise) {
         preview.show();
         ASSERT_TRUE(waitUntil([&] { return !preview.isLoading(); })) << c.name;
         EXPECT_EQ(preview.hasFailed(), !c.shown) << c.name;
-        EXPECT_EQ(preview.bytes(), c.shown ? kPdf : QByteArray()) << c.name;
+        EXPECT_EQ(preview.bytes(), c.shown ? kStubPdf : QByteArray()) << c.name;
     }
 }
 
@@ -89,7 +89,7 @@ TEST(PdfDocumentPreviewTest, TheFailureViewsRetryGeneratesAgain) {
     int runs = 0;
     PdfDocumentPreview preview(
         [&runs]() -> QCoro::Task<QByteArray> {
-            const QByteArray answer = ++runs == 1 ? QByteArray("oops") : kPdf;
+            const QByteArray answer = ++runs == 1 ? QByteArray("oops") : kStubPdf;
             co_return answer;
         },
         u"AWB"_s);
@@ -104,7 +104,7 @@ TEST(PdfDocumentPreviewTest, TheFailureViewsRetryGeneratesAgain) {
     retry->click();
     ASSERT_TRUE(waitUntil([&] { return !preview.isLoading(); }));
     EXPECT_FALSE(preview.hasFailed());
-    EXPECT_EQ(preview.bytes(), kPdf);
+    EXPECT_EQ(preview.bytes(), kStubPdf);
     EXPECT_EQ(runs, 2);
 }
 
@@ -140,7 +140,7 @@ TEST(PdfDocumentPreviewTest, FailsWhenTheProducerOverrunsItsLimit) {
     PdfDocumentPreview preview(slow.producer(), u"AWB"_s, nullptr, std::chrono::milliseconds(1));
     preview.show();
     ASSERT_TRUE(waitUntil([&] { return preview.hasFailed(); }));
-    slow.finish(0, kPdf);
+    slow.finish(0, kStubPdf);
     QCoreApplication::processEvents();
     EXPECT_TRUE(preview.bytes().isEmpty());
 }
@@ -153,10 +153,10 @@ TEST(PdfDocumentPreviewTest, RetryDuringASlowRunWins) {
     QObject::connect(&preview, &PdfDocumentPreview::bytesChanged, [&](const QByteArray& b) { announced << b; });
     preview.generate();
     ASSERT_EQ(slow.gates.size(), 2);
-    const QByteArray newer = kPdf + "newer";
+    const QByteArray newer = kStubPdf + "newer";
     slow.finish(1, newer);
     ASSERT_TRUE(waitUntil([&] { return !preview.isLoading(); }));
-    slow.finish(0, kPdf);
+    slow.finish(0, kStubPdf);
     ASSERT_TRUE(waitUntil([&] { return !slow.gates[0]->release.isActive(); }));
     QCoreApplication::processEvents();
     EXPECT_EQ(preview.bytes(), newer);
@@ -168,20 +168,20 @@ TEST(PdfDocumentPreviewTest, AClosedPreviewIgnoresALateResult) {
     auto preview = std::make_unique<PdfDocumentPreview>(slow.producer(), u"AWB"_s);
     preview->show();
     preview.reset();
-    slow.finish(0, kPdf);
+    slow.finish(0, kStubPdf);
     EXPECT_TRUE(waitUntil([&] { return !slow.gates[0]->release.isActive(); }));
     QCoreApplication::processEvents();
 }
 
 TEST(PdfDocumentPreviewTest, PrintsTheBytesHeldThroughThePlatform) {
     ScopedFakePlatform platform;
-    PdfDocumentPreview preview(answering(kPdf), u"AWB"_s);
+    PdfDocumentPreview preview(answering(kStubPdf), u"AWB"_s);
     preview.show();
     ASSERT_TRUE(waitUntil([&] { return !preview.isLoading(); }));
     ASSERT_NE(preview.bytesPreview(), nullptr);
     EXPECT_EQ(waitForTask(preview.bytesPreview()->print()), PrintOutcome::printed);
     ASSERT_EQ(platform.printing().jobs().size(), 1);
-    EXPECT_EQ(platform.printing().jobs().front().pdf, kPdf);
+    EXPECT_EQ(platform.printing().jobs().front().pdf, kStubPdf);
 }
 
 TEST(PdfDocumentPreviewTest, HasNothingToPrintWhileGeneratingOrAfterAFailure) {

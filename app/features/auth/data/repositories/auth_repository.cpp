@@ -32,12 +32,6 @@ const Json& memberOrNull(const Json& object, const char* key) {
     return found == object.end() ? none : *found;
 }
 
-// The account of a profile answer: its "user" object, or the answer itself.
-const Json& accountOf(const Json& me) {
-    const Json& user = memberOrNull(me, "user");
-    return user.is_object() ? user : me;
-}
-
 bool isMarkedInactive(const Json& me) {
     const Json& active = memberOrNull(accountOf(me), "is_active");
     return active.is_boolean() && !active.get<bool>();

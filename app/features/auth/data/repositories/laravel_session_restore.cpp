@@ -28,15 +28,6 @@ bool isRefusedToken(const std::exception_ptr& error) {
     }
 }
 
-// The account of a profile answer: its "user" object, or the answer itself.
-const Json& accountOf(const Json& me) {
-    if (me.is_object()) {
-        const auto user = me.find("user");
-        if (user != me.end() && user->is_object()) return *user;
-    }
-    return me;
-}
-
 QCoro::Task<std::optional<QString>> storedToken(std::shared_ptr<TokenStore> store) {
     try {
         co_return co_await store->readToken();
