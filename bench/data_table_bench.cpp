@@ -1,6 +1,8 @@
 // Time per scrolled frame of a 10,000-row data table, beside a bare QTableView of the same model.
 #include "core/widgets/data_table/app_data_table.h"
 
+#include "build_kind.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QElapsedTimer>
@@ -81,5 +83,6 @@ int main(int argc, char** argv) {
     if (tableTotals.frames && bareTotals.frames)
         std::printf("per frame: data table %.3f ms, bare QTableView %.3f ms, ratio %.2f\n", tableTotals.perFrameMs(),
                     bareTotals.perFrameMs(), tableTotals.perFrameMs() / bareTotals.perFrameMs());
+    tarvo::bench::noteUnrepresentativeBuild();
     return 0;
 }

@@ -1,5 +1,7 @@
 // Time from the host's start to its first shown frame, beside a bare Qt window shown the same way.
 // Both programs close themselves right after showing; the ratio is what to watch.
+#include "build_kind.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QCoreApplication>
@@ -52,5 +54,6 @@ int main(int argc, char** argv) {
     if (hostRuns > 0 && bareRuns > 0)
         std::printf("host / bare window, time to first frame: %.2f\n",
                     (hostSeconds / hostRuns) / (bareSeconds / bareRuns));
+    tarvo::bench::noteUnrepresentativeBuild();
     return 0;
 }

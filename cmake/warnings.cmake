@@ -1,8 +1,13 @@
-# Our code builds without warnings; Qt and third-party headers come in as system headers.
+# Our code builds without warnings; Qt and third-party headers come in as system headers. In a unity build
+# every source is an included file to the compiler, which then flags each coroutine frame or class that holds
+# a type of an anonymous namespace, as it would in a header: that is no fault of a source file.
 function(tarvo_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-missing-field-initializers)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-missing-field-initializers
+    $<$<BOOL:${TARVO_UNITY_BUILD}>:-Wno-subobject-linkage>)
 endfunction()
 
+# Named by its include path, not its absolute path, so the compiler cache matches it in any checkout.
 function(tarvo_pch target)
-  target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/tarvo_pch.h)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake)
+  target_precompile_headers(${target} PRIVATE <tarvo_pch.h>)
 endfunction()

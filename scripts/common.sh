@@ -1,12 +1,14 @@
-# Shared by scripts/run and scripts/test: set up when needed, then configure and build.
+# Shared by scripts/run, scripts/test and scripts/bench: set up when needed, then configure and build.
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${TARVO_BUILD_DIR:-$root/build}
 jobs=$(nproc 2>/dev/null || echo 2)
-# Precompiled headers are cacheable only with these relaxations.
-export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
-
-tarvo_build() { # extra cmake arguments...
+# The tests use the debug build under the sanitizers; the program and the benchmarks an optimised one.
+test_build=${TARVO_BUILD_DIR:-$root/build}
+release_build=${TARVO_RELEASE_BUILD_DIR:-$root/build-release}
+release_options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVO_SANITIZE=OFF -DTARVO_BUILD_TESTS=OFF)
+tarvo_build() { # build-dir cmake-arguments...
+  local build=$1
+  shift
   "$root/scripts/setup" "$build"
   cmake -S "$root" -B "$build" -G Ninja "$@" >/dev/null
   ninja -C "$build" -j "$jobs" "${targets[@]}"

@@ -1,0 +1,103 @@
+#!/usr/bin/env python3
+"""The layering check on small trees: one include a case, named with file:line when it breaks a rule."""
+import importlib.util
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+SCRIPT = Path(__file__).resolve().parents[2] / "scripts" / "check_layering.py"
+spec = importlib.util.spec_from_file_location("check_layering", SCRIPT)
+layering = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(layering)
+
+# Files every tree has, so that includes resolve as in the real one.
+TREE = [
+    "app/app_entry.h",
+    "app/core/utils/json.h",
+    "app/core/widgets/buttons/app_button.h",
+    "app/core/router/app_routes.h",
+    "app/framework/async/serial_queue.h",
+    "app/framework/platform/audio_plugin.h",
+    "app/framework/state/provider.h",
+    "app/features/shipment/data/models/shipment.h",
+    "app/features/shipment/presentation/widgets/shipment_card.h",
+    "host/plugins/qt_audio_player.h",
+]
+
+# (file, include, the rule it breaks or None)
+CASES = [
+    ("app/framework/state/a.h", '"core/utils/json.h"', "framework"),
+    ("app/framework/state/a.cpp", '"../../features/shipment/data/models/shipment.h"', "framework"),
+    ("app/framework/state/a.h", '"framework/async/serial_queue.h"', None),
+    ("app/core/widgets/w.cpp", '"features/shipment/presentation/widgets/shipment_card.h"', "presentation"),
+    ("app/features/auth/presentation/p.cpp", '"features/shipment/presentation/widgets/shipment_card.h"',
+     "presentation"),
+    ("app/core/router/r.cpp", '"features/shipment/presentation/widgets/shipment_card.h"', None),
+    ("app/core/presentation/p.cpp", '"features/shipment/presentation/widgets/shipment_card.h"', None),
+    ("app/app_entry.cpp", '"features/shipment/presentation/widgets/shipment_card.h"', None),
+    ("app/features/shipment/presentation/screens/s.cpp",
+     '"features/shipment/presentation/widgets/shipment_card.h"', None),
+    ("app/features/shipment/data/models/m.h", '"core/widgets/buttons/app_button.h"', "data"),
+    ("app/features/shipment/data/repositories/r.cpp", "<QtWidgets/QLabel>", "data"),
+    ("app/features/shipment/data/repositories/r.cpp",
+     '"features/shipment/presentation/widgets/shipment_card.h"', "data"),
+    ("app/features/shipment/data/repositories/r.cpp", '"core/utils/json.h"', None),
+    ("app/features/shipment/data/repositories/r.cpp", "<QtCore/QString>", None),
+    ("host/main.cpp", '"core/router/app_routes.h"', "host"),
+    ("host/main.cpp", '"framework/state/provider.h"', "host"),
+    ("host/plugins/p.h", '"framework/platform/audio_plugin.h"', None),
+    ("host/main.cpp", '"app_entry.h"', None),
+    ("host/main.cpp", '"plugins/qt_audio_player.h"', None),
+    ("host/main.cpp", "<QtWidgets/QApplication>", None),
+]
+
+RULE_WORDS = {
+    "framework": "the framework includes nothing",
+    "presentation": "include a feature's presentation",
+    "data": "a feature's data includes no widget",
+    "host": "the host includes only",
+}
+
+
+def run_check(root):
+    return subprocess.run([sys.executable, str(SCRIPT), str(root)], capture_output=True, text=True)
+
+
+class LayeringCheck(unittest.TestCase):
+    def test_each_include_is_judged_by_its_rule(self):
+        for file, include, rule in CASES:
+            with self.subTest(file=file, include=include), tempfile.TemporaryDirectory() as folder:
+                root = Path(folder)
+                for path in TREE:
+                    (root / path).parent.mkdir(parents=True, exist_ok=True)
+                    (root / path).write_text("#pragma once\n")
+                source = root / file
+                source.parent.mkdir(parents=True, exist_ok=True)
+                source.write_text(f"#pragma once\n\n#include {include}\n")
+                findings = layering.check(root)
+                if rule is None:
+                    self.assertEqual(findings, [])
+                else:
+                    [finding] = findings
+                    self.assertTrue(finding.startswith(f"{file}:3: {include} ("), finding)
+                    self.assertIn(RULE_WORDS[rule], finding)
+
+    def test_the_run_fails_listing_every_offending_include(self):
+        with tempfile.TemporaryDirectory() as folder:
+            root = Path(folder)
+            source = root / "app/framework/view/v.h"
+            source.parent.mkdir(parents=True)
+            (root / "app/core/utils").mkdir(parents=True)
+            (root / "app/core/utils/json.h").write_text("")
+            (root / "app/core/utils/other.h").write_text("")
+            source.write_text('#include "core/utils/json.h"\n#include <memory>\n  #  include "core/utils/other.h"\n')
+            result = run_check(root)
+            self.assertEqual(result.returncode, 1)
+            self.assertEqual([line.split(" ")[0] for line in result.stdout.splitlines()],
+                             ["app/framework/view/v.h:1:", "app/framework/view/v.h:3:"])
+
+
+if __name__ == "__main__":
+    unittest.main()
