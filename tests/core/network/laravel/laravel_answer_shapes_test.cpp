@@ -50,6 +50,25 @@ TEST(LaravelAnswerShapes, ObjectAndListReadersFallBackByShape) {
     }
 }
 
+TEST(LaravelAnswerShapes, TheAccountOfAProfileAnswerIsItsUserObjectElseTheWholeAnswer) {
+    struct Case {
+        const char* name;
+        const char* me;
+        const char* account;
+    };
+    const Case cases[] = {
+        {"nested user", R"({"user": {"id": "u1"}, "company": {"id": "c1"}})", R"({"id": "u1"})"},
+        {"flat profile", R"({"id": "u1", "name": "x"})", R"({"id": "u1", "name": "x"})"},
+        {"user as text", R"({"id": "u1", "user": "u1"})", R"({"id": "u1", "user": "u1"})"},
+        {"user null", R"({"id": "u1", "user": null})", R"({"id": "u1", "user": null})"},
+        {"no object", "[1, 2]", "[1, 2]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_THAT(accountOf(Json::parse(c.me)), JsonIs(c.account));
+    }
+}
+
 TEST(LaravelAnswerShapes, CountFieldTruncatesNumbersAndRefusesOtherKinds) {
     struct Case {
         const char* object;
