@@ -1,4 +1,4 @@
-# Shared by scripts/run, scripts/test and scripts/bench: set up when needed, then configure and build.
+# Shared by scripts/run, scripts/test, scripts/bench and scripts/fuzz: set up when needed, then configure and build.
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
