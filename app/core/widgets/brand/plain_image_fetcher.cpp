@@ -23,7 +23,11 @@ PlainImageFetcher::PlainImageFetcher(std::chrono::milliseconds limit)
     network_->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
 }
 
-PlainImageFetcher::~PlainImageFetcher() = default;
+PlainImageFetcher::~PlainImageFetcher() {
+    // A fetch still waiting ends now with no image; its callers check that they still exist. Left waiting,
+    // it would stay suspended for good once the manager takes its reply down.
+    for (QNetworkReply* reply : network_->findChildren<QNetworkReply*>()) reply->abort();
+}
 
 QCoro::Task<QImage> PlainImageFetcher::fetch(QUrl url, QMap<QString, QString> headers) {
     if (!isWebAddress(url)) co_return QImage();

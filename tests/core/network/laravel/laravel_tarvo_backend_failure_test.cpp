@@ -37,7 +37,8 @@ TEST_F(LaravelBackendTest, TheTimeLimitCoversTheWholeExchange) {
     const QByteArray longBody = R"({"data":")" + QByteArray(200, 'x') + R"("})";
     backend.on("GET", "/api/v1/trickle").reply(FakeReply(200, longBody).trickled(2, std::chrono::milliseconds(20)));
     backend.on("GET", "/api/v1/late").reply(FakeReply(200, "{}").delayedBy(std::chrono::seconds(5)));
-    LaravelTarvoBackend limited(backend.baseUrl(), store, std::chrono::milliseconds(150));
+    // The limit leaves a quick answer room on a loaded machine; the trickle lasts about two seconds.
+    LaravelTarvoBackend limited(backend.baseUrl(), store, std::chrono::seconds(1));
     for (const char* path : {"/api/v1/trickle", "/api/v1/late"}) {
         SCOPED_TRACE(path);
         const auto error = failureOf(limited.get(path));
