@@ -17,8 +17,8 @@ namespace {
 QWidget* invalidBuildPage(const StateError& error) {
     const QString detail = QString::fromUtf8(error.what());
     auto* page = new CenteredMessageView(
-        {u"إعدادات النسخة دي مش صالحة، والبرنامج مش هيقدر يشتغل.\n\n"_s + detail,
-         u"This build's settings are invalid, so the application cannot start.\n\n"_s + detail});
+        u"إعدادات النسخة دي مش صالحة، والبرنامج مش هيقدر يشتغل.\n\n"_s + detail,
+        u"This build's settings are invalid, so the application cannot start.\n\n"_s + detail);
     page->setObjectName(u"invalid_build_page"_s);
     return page;
 }
