@@ -1,5 +1,5 @@
 # The test build is the sanitizer build: every target, the host and the app it loads included, runs under
-# AddressSanitizer (leak detection on) and UndefinedBehaviorSanitizer, and the first finding ends the program
+# AddressSanitizer and UndefinedBehaviorSanitizer, and the first finding ends the program
 # with an error. UBSan stays recoverable at compile time only because its run-time suppressions are ignored
 # by the non-recovering handlers; halt_on_error stops at every finding that is not suppressed.
 option(TARVO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer (the test build)" OFF)
