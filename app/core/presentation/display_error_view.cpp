@@ -13,6 +13,10 @@
 
 namespace tarvo {
 
+namespace {
+constexpr int messageFontSize = 16;
+}  // namespace
+
 DisplayErrorView::DisplayErrorView(QWidget* parent)
     : View(parent), message_(plainLabel({}, u"display_error_message"_s)) {
     setObjectName(u"display_error"_s);
@@ -33,7 +37,8 @@ void DisplayErrorView::retranslateUi() {
     message_->setText(english ? u"An unexpected display error occurred. Reopen this screen or contact support if the "
                                 u"issue persists."_s
                               : u"حصلت مشكلة في الشاشة دي. اقفلها وافتحها تاني، ولو فضلت كلمنا."_s);
-    message_->setStyleSheet(u"color: %1; font-size: 16px;"_s.arg(cssColor(themeInForce().scheme.error)));
+    message_->setStyleSheet(
+        u"color: %1; font-size: %2;"_s.arg(cssColor(themeInForce().scheme.error), cssPx(messageFontSize)));
 }
 
 }  // namespace tarvo

@@ -3,11 +3,11 @@
 #include "core/providers/app_update_notifier.h"
 #include "framework/async/launch.h"
 #include "framework/view/first_frame.h"
+#include "framework/view/layout_builder.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
-#include <QtWidgets/QVBoxLayout>
 #include <qcoro/qcorotimer.h>
 
 namespace tarvo {
@@ -22,14 +22,12 @@ QString offerKey(const AppUpdateInfo& info) {
 
 UpdateChecker::UpdateChecker(QWidget* child, UpdateOfferChannel channel, QWidget* parent)
     : ConsumerView(parent), channel_(std::move(channel)), applicationState_(QGuiApplication::applicationState()) {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    if (child) layout->addWidget(child);
     listen(appUpdateProvider, [this](const AsyncValue<AppUpdateInfo>&, const AsyncValue<AppUpdateInfo>& next) {
         if (next.hasValue() && !next.hasError() && !next.isLoading()) offerInBackground(next.value());
     });
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &UpdateChecker::onApplicationStateChanged);
     notifyWhenFirstFrameReady(this, [this] { checkInBackground(); });
+    Column{child ? LayoutItem(child) : LayoutItem(Space{})}.attachTo(this);
 }
 
 void UpdateChecker::onApplicationStateChanged(Qt::ApplicationState state) {

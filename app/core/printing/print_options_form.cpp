@@ -1,9 +1,11 @@
 #include "core/printing/print_options_form.h"
 
-#include "core/localization/app_localization_context.h"
+#include "core/localization/bound_text.h"
 #include "core/printing/paper_size_option.h"
 #include "core/printing/print_options_texts.h"
 #include "core/theme/app_colors.h"
+#include "core/theme/app_palette.h"
+#include "core/theme/app_space.h"
 #include "core/theme/app_type.h"
 #include "core/theme/color_space.h"
 #include "core/widgets/buttons/app_button.h"
@@ -15,6 +17,7 @@
 #include "core/widgets/text/themed_text.h"
 #include "features/awb_settings/data/models/awb_config.h"
 #include "framework/view/layout_builder.h"
+#include "framework/view/plain_label.h"
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -23,20 +26,18 @@ namespace tarvo {
 
 namespace {
 
-QLabel* wrappingLabel(const QString& key, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(key);
-    label->setTextFormat(Qt::PlainText);
+QLabel* wrappingLabel(const QString& key) {
+    QLabel* label = plainLabel({}, key);
     label->setWordWrap(true);
     return label;
 }
 
-constexpr quint32 noteBlue = 0xFF2563EB;
-
 // A faint wash of the secondary text colour reads as a quiet panel on light and dark cards alike.
-TintedNotice::Look hintLook() { return {color_space::withOpacity(AppColors::textSubOn(), 0.08), 0, noteBlue}; }
+TintedNotice::Look hintLook() {
+    return {color_space::withOpacity(AppColors::textSubOn(), 0.08), 0, AppPalette::blue600};
+}
 
-TintedNotice::Look pageCountLook() { return TintedNotice::tinted(noteBlue, 0.06); }
+TintedNotice::Look pageCountLook() { return TintedNotice::tinted(AppPalette::blue600, 0.06); }
 
 AppGlyph hintGlyph(const QString& paperSize) {
     return paperSizeOptionFor(paperSize).thermal ? AppGlyph::warningTriangle : AppGlyph::squareOutline;
@@ -49,58 +50,55 @@ PrintOptionsForm::PrintOptionsForm(const std::optional<AwbConfig>& config, int w
     : View(parent),
       options_(PrintOptions::initialFor(config, initialCopies)),
       waybills_(waybills),
-      count_(new ThemedText(u"printWaybillCount"_s, [] { return AppType::sectionTitle(); }, 2, this)),
-      explanation_(wrappingLabel(u"printExplanation"_s, this)),
-      paperLabel_(wrappingLabel(u"printPaperLabel"_s, this)),
-      paperList_(new QComboBox(this)),
+      paperList_(withKey(new QComboBox(this), u"printPaperList"_s)),
       hintBox_(new TintedNotice(u"printPaperHintBox"_s, u"printPaperHint"_s,
                                 hintGlyph(options_.paperSize), hintLook, this)),
-      copiesLabel_(wrappingLabel(u"printCopiesLabel"_s, this)),
-      copies_(new AppCopiesSelector(options_.copies, [this](int copies) {
+      copies_(withKey(new AppCopiesSelector(options_.copies, [this](int copies) {
           options_.copies = copies;
           refresh();
-      }, this)),
-      copiesUnit_(wrappingLabel(u"printCopiesUnit"_s, this)),
-      sheetFilling_(wrappingLabel(u"printSheetFilling"_s, this)),
+      }, this), u"printCopiesSelector"_s)),
+      sheetFilling_(wrappingLabel(u"printSheetFilling"_s)),
       pagesBox_(new TintedNotice(u"printPageCountBox"_s, u"printPageCount"_s,
-                                 AppGlyph::document, pageCountLook, this)),
-      cancel_(new AppButton(QString(), [this] {
-          if (auto* dialog = qobject_cast<AppDialog*>(window())) dialog->dismiss();
-      }, AppButtonVariant::tertiary, this)),
-      preview_(new AppButton(QString(), [this] {
-          AppDialog::closeWith(this, options_);
-      }, AppButtonVariant::primary, this)) {
+                                 AppGlyph::document, pageCountLook, this)) {
     setObjectName(u"printOptionsForm"_s);
-    paperList_->setObjectName(u"printPaperList"_s);
-    copies_->setObjectName(u"printCopiesSelector"_s);
-    cancel_->setObjectName(u"printCancelButton"_s);
-    preview_->setObjectName(u"printPreviewButton"_s);
-    preview_->setIcon(glyphIcon(AppGlyph::preview));
+    auto* count = bindText(new ThemedText(u"printWaybillCount"_s, [] { return AppType::sectionTitle(); }, 2),
+                           [waybills] { return print_options_texts::waybillCount(waybills); });
+    auto* cancel = bindText(withKey(new AppButton({}, [this] {
+        if (auto* dialog = qobject_cast<AppDialog*>(window())) dialog->dismiss();
+    }, AppButtonVariant::tertiary), u"printCancelButton"_s), u"إلغاء"_s, u"Cancel"_s);
+    auto* preview = bindText(withKey(new AppButton({}, [this] { AppDialog::closeWith(this, options_); },
+                                                   AppButtonVariant::primary),
+                                     u"printPreviewButton"_s),
+                             u"معاينة وطباعة"_s, u"Preview & Print"_s);
+    preview->setIcon(glyphIcon(AppGlyph::preview));
     for (const PaperSizeOption& option : PaperSizeOption::all()) paperList_->addItem(QString(), option.value);
     connect(paperList_, &QComboBox::activated, this, [this](int index) {
         options_.paperSize = paperList_->itemData(index).toString();
         refresh();
     });
 
-    Column{count_, explanation_, paperLabel_, paperList_, hintBox_, copiesLabel_,
-           Row{copies_, Flex{1, copiesUnit_}}.spacing(10), sheetFilling_, pagesBox_, Stretch{},
-           Row{Stretch{}, cancel_, preview_}.spacing(8)}
-        .spacing(10)
+    Column{count,
+           bindText(wrappingLabel(u"printExplanation"_s), u"اختار مقاس الورق وعدد النسخ قبل المعاينة."_s,
+                    u"Select paper format and number of copies before previewing."_s),
+           bindLabel(wrappingLabel(u"printPaperLabel"_s), paperList_, u"مقاس الورق"_s, u"Paper Format"_s),
+           paperList_,
+           hintBox_,
+           bindLabel(wrappingLabel(u"printCopiesLabel"_s), copies_, u"عدد النسخ"_s, u"Copies"_s),
+           Row{copies_, Flex{1, bindText(wrappingLabel(u"printCopiesUnit"_s), u"نسخة/بوليصة"_s,
+                                         u"copies / waybill"_s)}}
+               .spacing(AppSpace::s10),
+           sheetFilling_,
+           pagesBox_,
+           Stretch{},
+           Row{Stretch{}, cancel, preview}.spacing(AppSpace::s8)}
+        .spacing(AppSpace::s10)
         .attachTo(this);
     retranslateUi();
 }
 
 void PrintOptionsForm::retranslateUi() {
-    count_->setText(print_options_texts::waybillCount(waybills_));
-    explanation_->setText(trText(u"اختار مقاس الورق وعدد النسخ قبل المعاينة."_s,
-                                 u"Select paper format and number of copies before previewing."_s));
-    paperLabel_->setText(trText(u"مقاس الورق"_s, u"Paper Format"_s));
     const QList<PaperSizeOption>& catalogue = PaperSizeOption::all();
     for (int i = 0; i < catalogue.size(); ++i) paperList_->setItemText(i, print_options_texts::paperItem(catalogue[i]));
-    copiesLabel_->setText(trText(u"عدد النسخ"_s, u"Copies"_s));
-    copiesUnit_->setText(trText(u"نسخة/بوليصة"_s, u"copies / waybill"_s));
-    cancel_->setText(trText(u"إلغاء"_s, u"Cancel"_s));
-    preview_->setText(trText(u"معاينة وطباعة"_s, u"Preview & Print"_s));
     refresh();
 }
 

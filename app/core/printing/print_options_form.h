@@ -10,10 +10,8 @@ class QLabel;
 
 namespace tarvo {
 
-class AppButton;
 class AppCopiesSelector;
 class TintedNotice;
-class ThemedText;
 
 // The form of the print options dialog: paper format, copies per waybill, the printing hint and the
 // pages that will come out. A stored format missing from the list stays chosen until another is picked.
@@ -33,18 +31,11 @@ private:
 
     PrintOptions options_;
     int waybills_;
-    ThemedText* count_;
-    QLabel* explanation_;
-    QLabel* paperLabel_;
     QComboBox* paperList_;
     TintedNotice* hintBox_;
-    QLabel* copiesLabel_;
     AppCopiesSelector* copies_;
-    QLabel* copiesUnit_;
     QLabel* sheetFilling_;
     TintedNotice* pagesBox_;
-    AppButton* cancel_;
-    AppButton* preview_;
 };
 
 // Asks for the paper format and copies before labels are printed; nothing when cancelled or dismissed.

@@ -10,6 +10,7 @@ namespace tarvo {
 // from the theme), never as a literal.
 struct AppPalette {
     static constexpr quint32 white = 0xFFFFFFFF;
+    static constexpr quint32 scrim = 0x8A000000;  // the dimmed cover behind a dialog
 
     static constexpr quint32 blue600 = 0xFF2563EB;  // loading spinner, notes, default figure accents
     static constexpr quint32 red500 = 0xFFEF4444;   // danger and errors

@@ -1,6 +1,7 @@
 #include "core/widgets/dialogs/app_confirm_dialog.h"
 
 #include "core/localization/app_localization_context.h"
+#include "core/localization/bound_text.h"
 #include "core/theme/tarvo_fonts.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
@@ -28,11 +29,12 @@ QCoro::Task<bool> AppConfirmDialog::show(QWidget* context, const QString& title,
     text->setAlignment(Qt::AlignLeading | Qt::AlignTop);
     text->setText(message);
 
-    auto* cancel = withKey(new AppButton(shownCancelLabel(options.cancelLabel), {}, AppButtonVariant::tertiary),
-                           u"app_confirm_cancel"_s);
-    auto* confirm = withKey(new AppButton(shownConfirmLabel(confirmLabel), {},
-                                          options.destructive ? AppButtonVariant::danger : AppButtonVariant::primary),
-                            u"app_confirm_accept"_s);
+    auto* cancel = bindText(withKey(new AppButton({}, {}, AppButtonVariant::tertiary), u"app_confirm_cancel"_s),
+                            [label = options.cancelLabel] { return shownCancelLabel(label); });
+    auto* confirm = bindText(
+        withKey(new AppButton({}, {}, options.destructive ? AppButtonVariant::danger : AppButtonVariant::primary),
+                u"app_confirm_accept"_s),
+        [confirmLabel] { return shownConfirmLabel(confirmLabel); });
     cancel->setOnPressed([cancel] { AppDialog::closeWith(cancel, false); });
     confirm->setOnPressed([confirm] { AppDialog::closeWith(confirm, true); });
 

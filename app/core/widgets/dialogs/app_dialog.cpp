@@ -1,8 +1,10 @@
 #include "core/widgets/dialogs/app_dialog.h"
 
-#include "core/localization/app_localization_context.h"
+#include "core/localization/bound_text.h"
 #include "core/theme/app_colors.h"
+#include "core/theme/app_palette.h"
 #include "core/theme/app_radius.h"
+#include "core/theme/app_space.h"
 #include "core/theme/app_theme_data.h"
 #include "core/theme/app_type.h"
 #include "core/theme/color_space.h"
@@ -15,36 +17,35 @@
 #include "core/widgets/page_frame/theme_divider.h"
 #include "framework/view/flow_layout.h"
 #include "framework/view/layout_builder.h"
+#include "framework/view/painted_area.h"
 #include "framework/view/view.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QScrollArea>
-#include <QtWidgets/QVBoxLayout>
 
 namespace tarvo {
 
 namespace {
 
-constexpr quint32 scrim = 0x8A000000;
-constexpr int sideRoom = 16;
-constexpr int topRoom = 24;
+constexpr int sideRoom = AppSpace::s16;
+constexpr int topRoom = AppSpace::s24;
+constexpr int cardBorder = 1;        // the dark theme's outline, kept clear of the content
+constexpr int headerLead = 18;       // the header's room before the icon or title
+constexpr int headerTileSide = 36;   // the tinted tile of the header icon
+constexpr int headerIconSize = 19;
+constexpr int closeButtonSide = 36;  // the close button's square
 
 // The card's frame: white in a light theme; in a dark one the raised surface with a 1-pixel border.
-class DialogCard : public QWidget {
-public:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const bool dark = themeInForce().isDark();
-        const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        QPainterPath shape;
-        shape.addRoundedRect(frame, AppRadius::rLarge, AppRadius::rLarge);
-        painter.fillPath(shape, QColor::fromRgba(dark ? 0xFF1E2635 : 0xFFFFFFFF));
-        if (dark) painter.strokePath(shape, QPen(QColor::fromRgba(0xFF2A3140), 1));
-    }
-};
+void paintCard(QPainter& painter, const QRectF& box) {
+    const bool dark = themeInForce().isDark();
+    const QRectF frame = box.adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath shape;
+    shape.addRoundedRect(frame, AppRadius::rLarge, AppRadius::rLarge);
+    painter.fillPath(shape, QColor::fromRgba(dark ? AppPalette::night800 : AppPalette::white));
+    if (dark) painter.strokePath(shape, QPen(QColor::fromRgba(AppPalette::night700), cardBorder));
+}
 
 // A scroll area as tall as its content needs at the width it is given (wrapped text grows taller as
 // it narrows), so the dialog is only as tall as its parts and scrolls only when the screen is short.
@@ -83,9 +84,9 @@ ButtonLook closeButtonLook() {
     look.disabledForeground = look.foreground;
     look.overlay = themeInForce().scheme.onSurface;
     look.radius = AppRadius::rMedium;
-    look.minWidth = 36;
-    look.minHeight = 36;
-    look.iconSize = 19;
+    look.minWidth = closeButtonSide;
+    look.minHeight = closeButtonSide;
+    look.iconSize = headerIconSize;
     return look;
 }
 
@@ -102,16 +103,16 @@ AppDialog::AppDialog(QWidget* context, AppDialogParts parts)
     : QDialog(context ? context->window() : nullptr, Qt::Dialog | Qt::FramelessWindowHint),
       parts_(std::move(parts)),
       cover_(parentWidget()),
-      card_(withKey(new DialogCard, u"app_dialog_card"_s)) {
+      card_(withKey(new PaintedArea(paintCard), u"app_dialog_card"_s)) {
     setObjectName(u"app_dialog"_s);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::WindowModal);
     setWindowTitle(parts_.title);
+    if (cover_) cover_->installEventFilter(this);
+    coverWindow();
 
-    QWidget* body = parts_.content ? parts_.content : new QWidget;
-    auto* padded = new QWidget;
-    Column{body}.padding(16).attachTo(padded);
+    QWidget* padded = Column{parts_.content ? parts_.content : new QWidget}.padding(AppSpace::s16).build();
     QWidget* middle = padded;
     if (parts_.scrollable) {
         auto* scroll = withKey(new FittingScrollArea, u"app_dialog_scroll"_s);
@@ -124,30 +125,10 @@ AppDialog::AppDialog(QWidget* context, AppDialogParts parts)
         padded->setAutoFillBackground(false);
         middle = scroll;
     }
-
-    auto* card = new QVBoxLayout(card_);
-    card->setContentsMargins(1, 1, 1, 1);
-    card->setSpacing(0);
-    card->addWidget(buildHeader());
-    card->addWidget(new ThemeDivider);
-    card->addWidget(middle, 1);
-    if (!parts_.actions.isEmpty()) {
-        card->addWidget(new ThemeDivider);
-        auto* actions = withKey(new QWidget, u"app_dialog_actions"_s);
-        auto* flow = new FlowLayout(actions);
-        flow->setContentsMargins(16, 12, 16, 12);
-        flow->setHorizontalSpacing(8);
-        flow->setVerticalSpacing(8);
-        for (QWidget* action : parts_.actions) flow->addWidget(action);
-        card->addWidget(actions);
-    }
-
-    auto* room = new QVBoxLayout(this);
-    room->setContentsMargins(sideRoom, topRoom, sideRoom, topRoom);
-    room->addWidget(card_, 0, Qt::AlignCenter);
-
-    if (cover_) cover_->installEventFilter(this);
-    coverWindow();
+    const LayoutItem actions =
+        parts_.actions.isEmpty() ? LayoutItem(Space{}) : Column{new ThemeDivider, buildActions()};
+    Column{buildHeader(), new ThemeDivider, Flex{1, middle}, actions}.padding(cardBorder).attachTo(card_);
+    Column{Align{Qt::AlignCenter, card_}}.padding(sideRoom, topRoom).attachTo(this);
 }
 
 AppDialog::~AppDialog() {
@@ -155,17 +136,14 @@ AppDialog::~AppDialog() {
 }
 
 QWidget* AppDialog::buildHeader() {
-    auto* header = withKey(new QWidget, u"app_dialog_header"_s);
-    auto* row = new QHBoxLayout(header);
-    row->setContentsMargins(18, 14, 12, 14);
-    row->setSpacing(12);
+    LayoutItem icon = Space{};
     if (!parts_.headerIcon.isNull()) {
         auto* tile = withKey(new PlaceholderArtwork, u"app_dialog_header_icon"_s);
         const quint32 tint = headerTint(parts_);
-        tile->showTile(36, AppRadius::rMedium, parts_.headerIcon, 19, [tint] {
+        tile->showTile(headerTileSide, AppRadius::rMedium, parts_.headerIcon, headerIconSize, [tint] {
             return PlaceholderArtwork::TileColors{color_space::withOpacity(tint, 0.12), tint};
         });
-        row->addWidget(tile, 0, Qt::AlignTop);
+        icon = Align{Qt::AlignTop, tile};
     }
     auto* title = withKey(new ClampedText(2), u"app_dialog_title"_s);
     title->setFont(titleFont());
@@ -176,21 +154,31 @@ QWidget* AppDialog::buildHeader() {
     subtitle->setTone(ClampedText::Tone::secondary);
     subtitle->setAlignment(Qt::AlignLeading | Qt::AlignTop);
     subtitle->setText(parts_.subtitle);
-    subtitle->setVisible(!parts_.subtitle.isEmpty());
-    auto* titles = new QVBoxLayout;
-    titles->setSpacing(2);
-    titles->addWidget(title);
-    titles->addWidget(subtitle);
-    row->addLayout(titles, 1);
+    if (parts_.subtitle.isEmpty()) subtitle->hide();
+    LayoutItem close = Space{};
     if (parts_.closeButton) {
-        auto* close = withKey(new PaintedButton, u"app_dialog_close"_s);
-        close->setLook(closeButtonLook);
-        close->setIcon(glyphIcon(AppGlyph::close));
-        close->setToolTip(trText(u"إغلاق"_s, u"Close"_s));
-        close->setOnPressed([this] { dismiss(); });
-        row->addWidget(close, 0, Qt::AlignTop);
+        auto* button = bindToolTip(withKey(new PaintedButton, u"app_dialog_close"_s), u"إغلاق"_s, u"Close"_s);
+        button->setLook(closeButtonLook);
+        button->setIcon(glyphIcon(AppGlyph::close));
+        button->setOnPressed([this] { dismiss(); });
+        close = Align{Qt::AlignTop, button};
     }
-    return header;
+    return withKey(Row{icon, Flex{1, Column{title, subtitle}.spacing(AppSpace::s2)}, close}
+                       .padding(QMargins(headerLead, AppSpace::s14, AppSpace::s12, AppSpace::s14))
+                       .spacing(AppSpace::s12)
+                       .build(),
+                   u"app_dialog_header"_s);
+}
+
+// The actions come as a list, so their flow is filled one by one.
+QWidget* AppDialog::buildActions() {
+    auto* actions = withKey(new QWidget, u"app_dialog_actions"_s);
+    auto* flow = new FlowLayout(actions);
+    flow->setContentsMargins(AppSpace::s16, AppSpace::s12, AppSpace::s16, AppSpace::s12);
+    flow->setHorizontalSpacing(AppSpace::s8);
+    flow->setVerticalSpacing(AppSpace::s8);
+    for (QWidget* action : parts_.actions) flow->addWidget(action);
+    return actions;
 }
 
 int AppDialog::widthFor(AppDialogSize size, int screenWidth) {
@@ -280,7 +268,7 @@ void AppDialog::keyPressEvent(QKeyEvent* event) {
 
 void AppDialog::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor::fromRgba(scrim));
+    painter.fillRect(rect(), QColor::fromRgba(AppPalette::scrim));
 }
 
 }  // namespace tarvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/theme/app_palette.h"
 #include "core/widgets/dialogs/app_dialog_size.h"
 
 #include <QtGui/QIcon>
@@ -39,7 +40,7 @@ struct AppDialogParts {
 class AppDialog : public QDialog {
     Q_OBJECT
 public:
-    static constexpr quint32 destructiveRed = 0xFFEF4444;
+    static constexpr quint32 destructiveRed = AppPalette::red500;
 
     AppDialog(QWidget* context, AppDialogParts parts);
     ~AppDialog() override;
@@ -89,6 +90,7 @@ private:
     void openWith(std::function<void(std::optional<std::any>)> onClosed);
     void closeWithValue(std::any value);
     QWidget* buildHeader();
+    QWidget* buildActions();
     void coverWindow();
 
     AppDialogParts parts_;

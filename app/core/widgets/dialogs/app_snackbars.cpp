@@ -1,5 +1,6 @@
 #include "core/widgets/dialogs/app_snackbars.h"
 
+#include "core/theme/app_palette.h"
 #include "core/widgets/dialogs/app_feedback_kind.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/dialogs/snackbar_toast.h"
@@ -17,16 +18,21 @@ std::chrono::milliseconds& shownFor() {
 
 }  // namespace
 
-void AppSnackbars::success(QWidget* context, const QString& message) { show(context, message, AppFeedbackKind::success); }
+void AppSnackbars::success(QWidget* context, const QString& message) {
+    show(context, message, AppFeedbackKind::success);
+}
 void AppSnackbars::error(QWidget* context, const QString& message) { show(context, message, AppFeedbackKind::error); }
-void AppSnackbars::warning(QWidget* context, const QString& message) { show(context, message, AppFeedbackKind::warning); }
+void AppSnackbars::warning(QWidget* context, const QString& message) {
+    show(context, message, AppFeedbackKind::warning);
+}
 void AppSnackbars::info(QWidget* context, const QString& message) { show(context, message, AppFeedbackKind::info); }
 
 void AppSnackbars::show(QWidget* context, const QString& message, AppFeedbackKind kind) {
     if (!context) return;
     QWidget* window = context->window();
     // Only one at a time: the one shown goes at once, before the new one appears.
-    for (SnackbarToast* shown : window->findChildren<SnackbarToast*>(SnackbarToast::key(), Qt::FindDirectChildrenOnly)) {
+    const auto shownNow = window->findChildren<SnackbarToast*>(SnackbarToast::key(), Qt::FindDirectChildrenOnly);
+    for (SnackbarToast* shown : shownNow) {
         shown->hide();
         shown->deleteLater();
     }
@@ -35,12 +41,12 @@ void AppSnackbars::show(QWidget* context, const QString& message, AppFeedbackKin
 
 quint32 AppSnackbars::colorOf(AppFeedbackKind kind) {
     switch (kind) {
-    case AppFeedbackKind::success: return 0xFF10B981;
-    case AppFeedbackKind::error: return 0xFFEF4444;
-    case AppFeedbackKind::warning: return 0xFFF59E0B;
-    case AppFeedbackKind::info: return 0xFF0EA5E9;
+    case AppFeedbackKind::success: return AppPalette::emerald500;
+    case AppFeedbackKind::error: return AppPalette::red500;
+    case AppFeedbackKind::warning: return AppPalette::amber500;
+    case AppFeedbackKind::info: return AppPalette::sky500;
     }
-    return 0xFF0EA5E9;
+    return AppPalette::sky500;
 }
 
 AppGlyph AppSnackbars::glyphOf(AppFeedbackKind kind) {

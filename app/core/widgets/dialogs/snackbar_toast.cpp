@@ -1,5 +1,8 @@
 #include "core/widgets/dialogs/snackbar_toast.h"
 
+#include "core/theme/app_palette.h"
+#include "core/theme/app_radius.h"
+#include "core/theme/app_space.h"
 #include "core/theme/app_theme_data.h"
 #include "core/theme/tarvo_fonts.h"
 #include "core/theme/theme_in_force.h"
@@ -23,6 +26,9 @@ namespace {
 
 constexpr int toastIconSize = 19;
 constexpr int widest = 640;
+// How far the snackbar floats from the window's sides and bottom, in each theme.
+constexpr QMargins darkInset(AppSpace::s16, AppSpace::s16, AppSpace::s16, AppSpace::s16);
+constexpr QMargins lightInset(15, 5, 15, 10);
 
 bool dark() { return themeInForce().isDark(); }
 
@@ -33,11 +39,11 @@ SnackbarToast::SnackbarToast(QWidget* window, const QString& message, AppFeedbac
     setObjectName(key());
     text_->setFont(TarvoFonts::ui({.fontSize = 13, .fontWeight = 600}).toFont());
     text_->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
-    text_->setTone(ClampedText::Tone::fixed, dark() ? 0xFFF8FAFC : 0xFFFFFFFF);
+    text_->setTone(ClampedText::Tone::fixed, dark() ? AppPalette::slate50 : AppPalette::white);
     text_->setText(message);
-    Row{Space{toastIconSize + 12}, Flex{1, text_}}.padding(16, 14).attachTo(this);
     window->installEventFilter(this);
     QTimer::singleShot(AppSnackbars::displayTime(), this, &QObject::deleteLater);
+    Row{Space{toastIconSize + AppSpace::s12}, Flex{1, text_}}.padding(AppSpace::s16, AppSpace::s14).attachTo(this);
     place();
     raise();
     QWidget::show();
@@ -52,7 +58,7 @@ bool SnackbarToast::eventFilter(QObject* watched, QEvent* event) {
 
 void SnackbarToast::place() {
     const QWidget* window = parentWidget();
-    const QMargins inset = dark() ? QMargins(16, 16, 16, 16) : QMargins(15, 5, 15, 10);
+    const QMargins inset = dark() ? darkInset : lightInset;
     const int width = qMin(widest, window->width() - inset.left() - inset.right());
     const int height = layout()->totalHeightForWidth(width);
     setGeometry((window->width() - width) / 2, window->height() - inset.bottom() - height, width, height);
@@ -62,11 +68,13 @@ void SnackbarToast::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), 10, 10);
-    painter.fillPath(shape, QColor::fromRgba(dark() ? 0xFF1E2635 : 0xFF1E293B));
-    const int start = layoutDirection() == Qt::RightToLeft ? width() - 16 - toastIconSize : 16;
-    const QRectF box(start, (height() - toastIconSize) / 2.0, toastIconSize, toastIconSize);
-    paintTintedIcon(painter, glyphIcon(AppSnackbars::glyphOf(kind_)), box, toastIconSize, AppSnackbars::colorOf(kind_));
+    shape.addRoundedRect(QRectF(rect()), AppRadius::rMedium, AppRadius::rMedium);
+    painter.fillPath(shape, QColor::fromRgba(dark() ? AppPalette::night800 : AppPalette::slate800));
+    // The icon stands in the room the layout keeps before the message.
+    const int start = layoutDirection() == Qt::RightToLeft ? width() - AppSpace::s16 - toastIconSize : AppSpace::s16;
+    paintTintedIcon(painter, glyphIcon(AppSnackbars::glyphOf(kind_)),
+                    QRectF(start, (height() - toastIconSize) / 2.0, toastIconSize, toastIconSize), toastIconSize,
+                    AppSnackbars::colorOf(kind_));
 }
 
 }  // namespace tarvo

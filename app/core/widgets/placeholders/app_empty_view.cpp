@@ -1,6 +1,8 @@
 #include "core/widgets/placeholders/app_empty_view.h"
 
 #include "core/theme/app_colors.h"
+#include "core/theme/app_palette.h"
+#include "core/theme/app_space.h"
 #include "core/theme/app_theme_data.h"
 #include "core/theme/text_style.h"
 #include "core/theme/theme_in_force.h"
@@ -17,7 +19,9 @@ namespace tarvo {
 
 namespace {
 
-constexpr int tileSide = 56;
+constexpr int tileSide = 56;  // the icon tile shown without an illustration
+constexpr int tileRadius = 16;
+constexpr int tileIconSize = 26;
 
 QFont bodyFamilyFont(qreal size, std::optional<int> weight) {
     TextStyle style;
@@ -43,18 +47,19 @@ AppEmptyView::AppEmptyView(const QString& title, const QIcon& icon, QWidget* par
     action_->setLook(tonalButtonLook);
     action_->setIcon(glyphIcon(AppGlyph::plus));
     action_->hide();
-    artwork_->showTile(tileSide, 16, icon, 26, [this] {
+    artwork_->showTile(tileSide, tileRadius, icon, tileIconSize, [this] {
         const bool dark = themeInForce().isDark();
-        return PlaceholderArtwork::TileColors{dark ? 0xFF1E2635u : 0xFFF1F5F9u,
+        return PlaceholderArtwork::TileColors{dark ? AppPalette::night800 : AppPalette::slate100,
                                               iconColor_ ? *iconColor_ : AppColors::textSubOn()};
     });
+    // The outer padding follows the room (adaptToRoom).
     Column{Stretch{},
            Align{Qt::AlignHCenter, artwork_},
-           Space{14},
+           Space{AppSpace::s14},
            Align{Qt::AlignHCenter, title_},
-           Space{6},
+           Space{AppSpace::s6},
            Align{Qt::AlignHCenter, message_},
-           Space{14},
+           Space{AppSpace::s14},
            Align{Qt::AlignHCenter, action_},
            Stretch{}}
         .attachTo(this);
@@ -88,6 +93,7 @@ void AppEmptyView::setAction(const QString& label, std::function<void()> onActio
 void AppEmptyView::setActionLabel(const QString& label) {
     const bool shown = !label.isEmpty() && onAction_;
     action_->setText(label);
+    action_->setAccessibleName(label);
     action_->setOnPressed(shown ? onAction_ : std::function<void()>());
     action_->setVisible(shown);
 }

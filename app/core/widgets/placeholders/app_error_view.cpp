@@ -1,6 +1,9 @@
 #include "core/widgets/placeholders/app_error_view.h"
 
 #include "core/localization/app_localization_context.h"
+#include "core/localization/bound_text.h"
+#include "core/theme/app_palette.h"
+#include "core/theme/app_space.h"
 #include "core/theme/color_space.h"
 #include "core/theme/tarvo_fonts.h"
 #include "core/widgets/icons/app_glyph.h"
@@ -16,8 +19,9 @@ namespace tarvo {
 
 namespace {
 
-constexpr quint32 errorRed = 0xFFEF4444;
-constexpr int compactTileSide = 48;
+constexpr int compactTileSide = 48;  // the small red tile of a compact view
+constexpr int compactTileRadius = 16;
+constexpr int compactIconSize = 22;
 
 }  // namespace
 
@@ -27,7 +31,6 @@ QString AppErrorView::illustrationPath() { return u"assets/illustrations/30_Data
 
 AppErrorView::AppErrorView(const QString& message, std::function<void()> onRetry, QWidget* parent)
     : View(parent),
-      title_(defaultTitle()),
       artwork_(withKey(new PlaceholderArtwork, u"app_error_artwork"_s)),
       titleText_(withKey(new ClampedText(0), u"app_error_title"_s)),
       message_(withKey(new ClampedText(0), u"app_error_message"_s)),
@@ -36,29 +39,30 @@ AppErrorView::AppErrorView(const QString& message, std::function<void()> onRetry
     titleText_->setFont(TarvoFonts::ui({.fontSize = 15, .fontWeight = 700}).toFont());
     message_->setFont(TarvoFonts::ui({.fontSize = 12}).toFont());
     message_->setTone(ClampedText::Tone::secondary);
+    bindText(retry_, u"إعادة المحاولة"_s, u"Retry"_s);
     retry_->setLook(tonalButtonLook);
     retry_->setIcon(glyphIcon(AppGlyph::refresh));
-    retry_->setOnPressed(onRetry);
-    retry_->setVisible(bool(onRetry));
+    if (!onRetry) retry_->hide();
+    retry_->setOnPressed(std::move(onRetry));
     artwork_->showIllustration(illustrationPath(), errorViewMetrics(std::nullopt).artworkCap);
+    setTitle(defaultTitle());
+    // The outer padding follows the room (adaptToRoom).
     Column{Stretch{},
            Align{Qt::AlignHCenter, artwork_},
-           Space{14},
+           Space{AppSpace::s14},
            Align{Qt::AlignHCenter, titleText_},
-           Space{6},
+           Space{AppSpace::s6},
            Align{Qt::AlignHCenter, message_},
-           Space{14},
+           Space{AppSpace::s14},
            Align{Qt::AlignHCenter, retry_},
            Stretch{}}
         .attachTo(this);
     setMessage(message);
-    retranslateUi();
     adaptToRoom();
 }
 
 void AppErrorView::setTitle(const QString& title) {
-    title_ = title;
-    retranslateUi();
+    bindText(titleText_, [title] { return title == defaultTitle() ? trText(title, u"Unable to load data"_s) : title; });
 }
 
 void AppErrorView::setMessage(const QString& message) {
@@ -70,18 +74,14 @@ void AppErrorView::setCompact(bool compact) {
     if (compact == compact_) return;
     compact_ = compact;
     if (compact_) {
-        artwork_->showTile(compactTileSide, 16, glyphIcon(AppGlyph::errorOutline), 22, [] {
-            return PlaceholderArtwork::TileColors{color_space::withOpacity(errorRed, 0.10), errorRed};
+        artwork_->showTile(compactTileSide, compactTileRadius, glyphIcon(AppGlyph::errorOutline), compactIconSize, [] {
+            return PlaceholderArtwork::TileColors{color_space::withOpacity(AppPalette::red500, 0.10),
+                                                  AppPalette::red500};
         });
     } else {
         artwork_->showIllustration(illustrationPath(), errorViewMetrics(offeredHeight(this)).artworkCap);
     }
     adaptToRoom();
-}
-
-void AppErrorView::retranslateUi() {
-    titleText_->setText(title_ == defaultTitle() ? trText(title_, u"Unable to load data"_s) : title_);
-    retry_->setText(trText(u"إعادة المحاولة"_s, u"Retry"_s));
 }
 
 void AppErrorView::resizeEvent(QResizeEvent* event) {

@@ -27,13 +27,11 @@ public:
     void setCompact(bool compact);
 
 protected:
-    void retranslateUi() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void adaptToRoom();
 
-    QString title_;
     bool compact_ = false;
     PlaceholderArtwork* artwork_;
     ClampedText* titleText_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/theme/app_palette.h"
 #include "framework/view/view.h"
 
 namespace tarvo {
@@ -12,7 +13,7 @@ class ProgressSpinner;
 class AppLoadingView : public View {
     Q_OBJECT
 public:
-    static constexpr quint32 spinnerColor = 0xFF2563EB;
+    static constexpr quint32 spinnerColor = AppPalette::blue600;
 
     explicit AppLoadingView(const QString& message = {}, QWidget* parent = nullptr);
 

@@ -1,7 +1,9 @@
 #include "core/widgets/print/pdf_bytes_preview.h"
 
 #include "core/localization/app_localization_context.h"
+#include "core/localization/bound_text.h"
 #include "core/printing/printing_log.h"
+#include "core/theme/app_space.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/buttons/app_icon_button.h"
 #include "core/widgets/dialogs/app_snackbars.h"
@@ -39,10 +41,11 @@ PdfBytesPreview::PdfBytesPreview(QByteArray bytes, QString documentName, int key
       viewer_(new QWidget(this)),
       document_(new QPdfDocument(this)),
       pdfView_(withKey(new QPdfView, u"pdfView"_s)),
-      printButton_(withKey(new AppIconButton(AppGlyph::print, QString(), [this] {
-                               launch(printFromButton(this), "Printing a PDF preview");
-                           }),
-                           u"pdfPrintButton"_s)),
+      printButton_(bindToolTip(withKey(new AppIconButton(AppGlyph::print, QString(), [this] {
+                                           launch(printFromButton(this), "Printing a PDF preview");
+                                       }),
+                                       u"pdfPrintButton"_s),
+                               u"طباعة"_s, u"Print"_s)),
       failure_(PdfFailureView::previewFailure(std::move(onRetry), this)) {
     setObjectName(u"pdfBytesPreview"_s);
     pdfView_->setDocument(document_);
@@ -55,14 +58,13 @@ PdfBytesPreview::PdfBytesPreview(QByteArray bytes, QString documentName, int key
         pdfView_->setMaximumWidth(qCeil(*maxPageWidth) + chrome);
     }
     Column{Align{Qt::AlignTrailing, printButton_}, Flex{1, Row{Stretch{}, Flex{1000, pdfView_}, Stretch{}}}}
-        .spacing(4)
+        .spacing(AppSpace::s4)
         .attachTo(viewer_);
     stack_->addWidget(viewer_);
     stack_->addWidget(failure_);
     connect(document_, &QPdfDocument::statusChanged, this, [this](QPdfDocument::Status status) {
         if (status == QPdfDocument::Status::Error) stack_->setCurrentWidget(failure_);
     });
-    retranslateUi();
     // The viewer reads the document from its own copy of the bytes.
     auto* buffer = new QBuffer(document_);
     buffer->setData(bytes_);
@@ -72,12 +74,6 @@ PdfBytesPreview::PdfBytesPreview(QByteArray bytes, QString documentName, int key
 }
 
 bool PdfBytesPreview::isBroken() const { return stack_->currentWidget() == failure_; }
-
-void PdfBytesPreview::retranslateUi() {
-    const QString label = trText(u"طباعة"_s, u"Print"_s);
-    printButton_->setToolTip(label);
-    printButton_->setAccessibleName(label);
-}
 
 QCoro::Task<PrintOutcome> PdfBytesPreview::print() {
     QPointer<PdfBytesPreview> self(this);

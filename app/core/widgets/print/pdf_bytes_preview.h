@@ -31,9 +31,6 @@ public:
     // Sends the bytes to the system's print dialog; a failure is also told in a snackbar.
     QCoro::Task<PrintOutcome> print();
 
-protected:
-    void retranslateUi() override;
-
 private:
     QByteArray bytes_;
     QString documentName_;

@@ -1,6 +1,8 @@
 #include "core/widgets/print/pdf_failure_view.h"
 
+#include "core/localization/bound_text.h"
 #include "core/theme/app_colors.h"
+#include "core/theme/app_space.h"
 #include "core/theme/app_type.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
@@ -14,10 +16,14 @@
 
 namespace tarvo {
 
+namespace {
+constexpr int iconSize = 40;
+}  // namespace
+
 PdfFailureView::PdfFailureView(AppGlyph glyph, const QString& title, const QString& text,
                                std::function<void()> onRetry, QWidget* parent)
     : View(parent) {
-    auto* icon = new TintedIconView(glyphIcon(glyph), 40, [] { return AppColors::textSubOn(); });
+    auto* icon = new TintedIconView(glyphIcon(glyph), iconSize, [] { return AppColors::textSubOn(); });
     auto* titleText = withKey(new ClampedText(2), u"pdf_failure_title"_s);
     titleText->setFont(AppType::cardTitle().toFont());
     titleText->setText(title);
@@ -25,24 +31,27 @@ PdfFailureView::PdfFailureView(AppGlyph glyph, const QString& title, const QStri
     message->setFont(AppType::secondary().toFont());
     message->setTone(ClampedText::Tone::secondary);
     message->setText(text);
-    auto* retry = withKey(new AppButton(u"إعادة المحاولة"_s, std::move(onRetry), AppButtonVariant::primary),
-                          u"pdf_failure_retry"_s);
+    // Arabic in both languages, like the rest of the view.
+    auto* retry = bindText(withKey(new AppButton({}, std::move(onRetry), AppButtonVariant::primary),
+                                   u"pdf_failure_retry"_s),
+                           [] { return u"إعادة المحاولة"_s; });
     retry->setIcon(glyphIcon(AppGlyph::refresh));
-    auto* back = withKey(new AppButton(u"رجوع"_s, [this] { FullScreenPage::closeContaining(this); },
-                                       AppButtonVariant::secondary),
-                         u"pdf_failure_back"_s);
+    auto* back = bindText(withKey(new AppButton({}, [this] { FullScreenPage::closeContaining(this); },
+                                                AppButtonVariant::secondary),
+                                  u"pdf_failure_back"_s),
+                          [] { return u"رجوع"_s; });
     back->setIcon(glyphIcon(AppGlyph::arrowBack, QApplication::layoutDirection() == Qt::RightToLeft));
 
     auto* content = Column{Align{Qt::AlignHCenter, icon},
-                           Space{12},
+                           Space{AppSpace::s12},
                            titleText,
-                           Space{6},
+                           Space{AppSpace::s6},
                            message,
-                           Space{16},
-                           Align{Qt::AlignHCenter, Row{retry, Space{8}, back}}}
+                           Space{AppSpace::s16},
+                           Align{Qt::AlignHCenter, Row{retry, back}.spacing(AppSpace::s8)}}
                         .build();
     content->setMaximumWidth(maxWidth);
-    Column{Stretch{}, Align{Qt::AlignHCenter, content}, Stretch{}}.padding(16).attachTo(this);
+    Column{Stretch{}, Align{Qt::AlignHCenter, content}, Stretch{}}.padding(AppSpace::s16).attachTo(this);
 }
 
 PdfFailureView* PdfFailureView::generationFailure(std::function<void()> onRetry, QWidget* parent) {

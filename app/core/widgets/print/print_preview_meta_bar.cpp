@@ -1,8 +1,12 @@
 #include "core/widgets/print/print_preview_meta_bar.h"
 
+#include "core/localization/bound_text.h"
 #include "core/printing/paper_size_option.h"
 #include "core/printing/print_preview_texts.h"
 #include "core/theme/app_colors.h"
+#include "core/theme/app_palette.h"
+#include "core/theme/app_radius.h"
+#include "core/theme/app_space.h"
 #include "core/theme/app_surfaces.h"
 #include "core/theme/app_theme_data.h"
 #include "core/theme/app_type.h"
@@ -11,7 +15,6 @@
 #include "core/widgets/page_frame/filled_box.h"
 #include "core/widgets/text/themed_text.h"
 #include "core/widgets/text/tinted_notice.h"
-#include "framework/view/flow_layout.h"
 #include "framework/view/layout_builder.h"
 
 #include <QtGui/QPainter>
@@ -22,59 +25,50 @@ namespace tarvo {
 
 namespace {
 
-constexpr quint32 darkBarBackground = 0xFF151B26;
+constexpr int bottomBorder = 1;
+
+// A chip: its title over a caption, on the recessed surface.
+QWidget* chip(const QString& key, TextSource title, TextSource caption) {
+    auto* box = withKey(new FilledBox([] {
+        return FilledBox::Look{AppSurfaces::recessed(), AppColors::borderColor(), AppRadius::rSmall};
+    }), key);
+    Column{bindText(new ThemedText(key + u"_title"_s, [] { return AppType::cardTitle(); }), std::move(title)),
+           Space{AppSpace::s2},
+           bindText(new ThemedText(key + u"_caption"_s, [] { return AppType::caption(); }), std::move(caption))}
+        .padding(AppSpace::s12, AppSpace::s8)
+        .attachTo(box);
+    return box;
+}
 
 }  // namespace
 
-PrintPreviewMetaBar::PrintPreviewMetaBar(PrintPreviewMeta meta, QWidget* parent)
-    : View(parent), meta_(std::move(meta)) {
+PrintPreviewMetaBar::PrintPreviewMetaBar(PrintPreviewMeta meta, QWidget* parent) : View(parent) {
     setObjectName(u"printPreviewMetaBar"_s);
-    auto* chips = new QWidget;
-    auto* flow = new FlowLayout(chips);
-    flow->setContentsMargins(0, 0, 0, 0);
-    flow->setHorizontalSpacing(12);
-    flow->setVerticalSpacing(8);
-    format_ = addChip(chips, u"printPreviewFormatChip"_s);
-    copies_ = addChip(chips, u"printPreviewCopiesChip"_s);
-    pages_ = addChip(chips, u"printPreviewPagesChip"_s);
-    const bool thermal = paperSizeOptionFor(meta_.paperSize).thermal;
-    hint_ = new TintedNotice(u"printPreviewHint"_s, u"printPreviewHintText"_s,
-                             thermal ? AppGlyph::warningTriangle : AppGlyph::info, [thermal] {
-                                 return thermal ? TintedNotice::tinted(thermalAmber, 0.10)
-                                                : TintedNotice::tinted(standardBlue, 0.06);
-                             });
-    layout_ = new QBoxLayout(QBoxLayout::TopToBottom, this);
-    layout_->setContentsMargins(16, 12, 16, 12);
-    layout_->setSpacing(12);
-    layout_->addWidget(chips);
-    layout_->addWidget(hint_, 1);
-    retranslateUi();
-}
-
-PrintPreviewMetaBar::Chip PrintPreviewMetaBar::addChip(QWidget* chips, const QString& key) {
-    // A chip: its title over a caption, on the recessed surface.
-    auto* chip = withKey(new FilledBox([] {
-        return FilledBox::Look{AppSurfaces::recessed(), AppColors::borderColor(), 8};
-    }, chips), key);
-    Chip parts{new ThemedText(key + u"_title"_s, [] { return AppType::cardTitle(); }),
-               new ThemedText(key + u"_caption"_s, [] { return AppType::caption(); })};
-    Column{parts.title, Space{2}, parts.caption}.padding(12, 8).attachTo(chip);
-    chips->layout()->addWidget(chip);
-    return parts;
+    namespace texts = print_preview_texts;
+    const PaperSizeOption* option = &paperSizeOptionFor(meta.paperSize);
+    const bool thermal = option->thermal;
+    hint_ = bindText(new TintedNotice(u"printPreviewHint"_s, u"printPreviewHintText"_s,
+                                      thermal ? AppGlyph::warningTriangle : AppGlyph::info,
+                                      [thermal] {
+                                          return thermal ? TintedNotice::tinted(thermalAmber, 0.10)
+                                                         : TintedNotice::tinted(standardBlue, 0.06);
+                                      }),
+                     [option] { return texts::hint(*option); });
+    QWidget* format = chip(u"printPreviewFormatChip"_s, [option] { return texts::formatChip(*option); },
+                           [option] { return texts::sizeCaption(*option); });
+    QWidget* copies = chip(u"printPreviewCopiesChip"_s, [n = meta.copies] { return texts::copiesChip(n); },
+                           [] { return texts::perWaybillCaption(); });
+    QWidget* pages = chip(u"printPreviewPagesChip"_s, [n = meta.pages] { return texts::pagesChip(n); },
+                          [option] { return texts::printerKindCaption(*option); });
+    QWidget* chips = Wrap{format, copies, pages}.spacing(AppSpace::s12, AppSpace::s8).build();
+    // A column that turns into a row from rowFromWidth (resizeEvent).
+    layout_ = static_cast<QBoxLayout*>(Column{chips, Flex{1, hint_}}
+                                           .padding(AppSpace::s16, AppSpace::s12)
+                                           .spacing(AppSpace::s12)
+                                           .attachTo(this));
 }
 
 bool PrintPreviewMetaBar::hintBesideChips() const { return layout_->direction() == QBoxLayout::LeftToRight; }
-
-void PrintPreviewMetaBar::retranslateUi() {
-    const PaperSizeOption& option = paperSizeOptionFor(meta_.paperSize);
-    format_.title->setText(print_preview_texts::formatChip(option));
-    format_.caption->setText(print_preview_texts::sizeCaption(option));
-    copies_.title->setText(print_preview_texts::copiesChip(meta_.copies));
-    copies_.caption->setText(print_preview_texts::perWaybillCaption());
-    pages_.title->setText(print_preview_texts::pagesChip(meta_.pages));
-    pages_.caption->setText(print_preview_texts::printerKindCaption(option));
-    hint_->setText(print_preview_texts::hint(option));
-}
 
 void PrintPreviewMetaBar::resizeEvent(QResizeEvent* event) {
     // The box layout mirrors a left-to-right row itself in a right-to-left layout.
@@ -84,8 +78,9 @@ void PrintPreviewMetaBar::resizeEvent(QResizeEvent* event) {
 
 void PrintPreviewMetaBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor::fromRgba(themeInForce().isDark() ? darkBarBackground : 0xFFFFFFFF));
-    painter.fillRect(QRect(0, height() - 1, width(), 1), QColor::fromRgba(AppColors::borderColor()));
+    painter.fillRect(rect(), QColor::fromRgba(themeInForce().isDark() ? AppPalette::night900 : AppPalette::white));
+    painter.fillRect(QRect(0, height() - bottomBorder, width(), bottomBorder),
+                     QColor::fromRgba(AppColors::borderColor()));
 }
 
 }  // namespace tarvo

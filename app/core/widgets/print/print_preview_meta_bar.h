@@ -1,13 +1,13 @@
 #pragma once
 
 #include "core/services/printer_service/print_preview_meta.h"
+#include "core/theme/app_palette.h"
 #include "framework/view/view.h"
 
 class QBoxLayout;
 
 namespace tarvo {
 
-class ThemedText;
 class TintedNotice;
 
 // The strip above a print preview: the paper format, copies and pages as chips, and the printing hint
@@ -17,8 +17,8 @@ class PrintPreviewMetaBar : public View {
     Q_OBJECT
 public:
     static constexpr int rowFromWidth = 720;
-    static constexpr quint32 thermalAmber = 0xFFF59E0B;
-    static constexpr quint32 standardBlue = 0xFF2563EB;
+    static constexpr quint32 thermalAmber = AppPalette::amber500;
+    static constexpr quint32 standardBlue = AppPalette::blue600;
 
     explicit PrintPreviewMetaBar(PrintPreviewMeta meta, QWidget* parent = nullptr);
 
@@ -26,23 +26,12 @@ public:
     const TintedNotice* hint() const { return hint_; }
 
 protected:
-    void retranslateUi() override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    struct Chip {
-        ThemedText* title;
-        ThemedText* caption;
-    };
-    Chip addChip(QWidget* chips, const QString& key);
-
-    PrintPreviewMeta meta_;
-    QBoxLayout* layout_;
-    Chip format_;
-    Chip copies_;
-    Chip pages_;
     TintedNotice* hint_;
+    QBoxLayout* layout_;
 };
 
 }  // namespace tarvo

@@ -1,9 +1,10 @@
 #include "core/widgets/print/print_preview_scaffold.h"
 
-#include "core/localization/app_localization_context.h"
+#include "core/localization/bound_text.h"
 #include "core/printing/pdf_file_saving.h"
 #include "core/printing/print_preview_texts.h"
 #include "core/theme/app_colors.h"
+#include "core/theme/app_space.h"
 #include "core/theme/app_surfaces.h"
 #include "core/theme/app_type.h"
 #include "core/widgets/buttons/app_button.h"
@@ -29,17 +30,22 @@ PrintPreviewScaffold::PrintPreviewScaffold(QString title, PrintPreviewMeta meta,
       title_(std::move(title)),
       meta_(std::move(meta)),
       titleText_(new ThemedText(u"printPreviewTitle"_s, [] { return AppType::sectionTitle(); })),
-      download_(withKey(new AppButton(QString(), nullptr, AppButtonVariant::secondary),
-                        u"printPreviewDownload"_s)),
-      close_(withKey(new AppIconButton(AppGlyph::close, QString(), [this] { FullScreenPage::closeContaining(this); }),
-                     u"printPreviewClose"_s)) {
+      download_(bindText(withKey(new AppButton(QString(), nullptr, AppButtonVariant::secondary),
+                                 u"printPreviewDownload"_s),
+                         u"تنزيل PDF"_s, u"Download PDF"_s)) {
     setObjectName(u"printPreviewScaffold"_s);
     titleText_->setText(title_);
     download_->setIcon(glyphIcon(AppGlyph::download));
     download_->setCompact(true);
+    auto* close = bindToolTip(
+        withKey(new AppIconButton(AppGlyph::close, QString(), [this] { FullScreenPage::closeContaining(this); }),
+                u"printPreviewClose"_s),
+        u"إغلاق"_s, u"Close"_s);
 
     auto* titleBar = new FilledBox([] { return FilledBox::Look{AppColors::cardSurface()}; });
-    Row{Flex{1, titleText_}, Space{12}, download_, Space{4}, close_}.padding(16, 6).attachTo(titleBar);
+    Row{Flex{1, titleText_}, Space{AppSpace::s12}, download_, Space{AppSpace::s4}, close}
+        .padding(AppSpace::s16, AppSpace::s6)
+        .attachTo(titleBar);
 
     QWidget* preview = previewBuilder([self = QPointer<PrintPreviewScaffold>(this)](const QByteArray& bytes) {
         if (self) self->onBytesChanged(bytes);
@@ -47,10 +53,10 @@ PrintPreviewScaffold::PrintPreviewScaffold(QString title, PrintPreviewMeta meta,
     if (const std::optional<int> limit = previewMaxWidthFor(meta_.paperSize)) preview->setMaximumWidth(*limit);
     // The document sits on the recessed surface.
     auto* body = new FilledBox([] { return FilledBox::Look{AppSurfaces::recessed()}; });
-    Row{Stretch{}, Flex{1000, preview}, Stretch{}}.padding(16).attachTo(body);
+    Row{Stretch{}, Flex{1000, preview}, Stretch{}}.padding(AppSpace::s16).attachTo(body);
 
-    Column{titleBar, new PrintPreviewMetaBar(meta_), Flex{1, body}}.attachTo(this);
     retranslateUi();
+    Column{titleBar, new PrintPreviewMetaBar(meta_), Flex{1, body}}.attachTo(this);
 }
 
 std::optional<int> PrintPreviewScaffold::previewMaxWidthFor(const QString& paperSize) {
@@ -67,9 +73,6 @@ std::optional<int> PrintPreviewScaffold::previewMaxWidthFor(const QString& paper
 
 void PrintPreviewScaffold::retranslateUi() {
     titleText_->setAccessibleName(print_preview_texts::accessibleTitle(title_));
-    download_->setText(trText(u"تنزيل PDF"_s, u"Download PDF"_s));
-    close_->setToolTip(trText(u"إغلاق"_s, u"Close"_s));
-    close_->setAccessibleName(close_->toolTip());
 }
 
 void PrintPreviewScaffold::onBytesChanged(const QByteArray& bytes) {

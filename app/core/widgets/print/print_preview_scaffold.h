@@ -11,7 +11,6 @@
 namespace tarvo {
 
 class AppButton;
-class AppIconButton;
 class ThemedText;
 
 // The full-screen page every printed document is previewed in: the title with "Download PDF" and
@@ -46,7 +45,6 @@ private:
     QByteArray bytes_;
     ThemedText* titleText_;
     AppButton* download_;
-    AppIconButton* close_;
 };
 
 }  // namespace tarvo

@@ -1,15 +1,21 @@
 #include "core/widgets/scanner/camera_error_view.h"
 
-#include "core/theme/theme_in_force.h"
+#include "core/theme/app_space.h"
 #include "core/theme/app_theme_data.h"
+#include "core/theme/theme_in_force.h"
 #include "core/widgets/placeholders/placeholder_artwork.h"
+#include "framework/view/layout_builder.h"
 #include "framework/view/plain_label.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QVBoxLayout>
 
 namespace tarvo {
+
+namespace {
+constexpr int illustrationSide = 150;
+constexpr int edgeRoom = 18;  // between the camera box's edge and the picture and text
+}  // namespace
 
 QString CameraErrorView::illustrationPath() { return u"assets/illustrations/42_Camera_Permission.webp"_s; }
 
@@ -17,24 +23,22 @@ QString CameraErrorView::message() { return u"اسمح للتطبيق يستخد
 
 CameraErrorView::CameraErrorView(QWidget* parent) : View(parent) {
     setObjectName(u"cameraErrorView"_s);
-    auto* artwork = withKey(new PlaceholderArtwork(this), u"cameraErrorIllustration"_s);
-    artwork->showIllustration(illustrationPath(), 150);
-    QLabel* text = plainLabel(message(), u"cameraErrorText"_s, this);
+    auto* artwork = withKey(new PlaceholderArtwork, u"cameraErrorIllustration"_s);
+    artwork->showIllustration(illustrationPath(), illustrationSide);
+    QLabel* text = plainLabel(message(), u"cameraErrorText"_s);
     text->setAlignment(Qt::AlignCenter);
     text->setWordWrap(true);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(18, 18, 18, 18);
-    column->setSpacing(10);
-    column->addStretch();
-    column->addWidget(artwork, 0, Qt::AlignHCenter);
-    column->addWidget(text);
-    column->addStretch();
+    Column{Stretch{}, Align{Qt::AlignHCenter, artwork}, text, Stretch{}}
+        .padding(edgeRoom)
+        .spacing(AppSpace::s10)
+        .attachTo(this);
 }
 
 void CameraErrorView::paintEvent(QPaintEvent*) {
     const ColorScheme& scheme = themeInForce().scheme;
     QPainter painter(this);
-    painter.fillRect(rect(), QColor::fromRgba(scheme.surfaceContainerHighest ? scheme.surfaceContainerHighest : scheme.surface));
+    const quint32 fill = scheme.surfaceContainerHighest ? scheme.surfaceContainerHighest : scheme.surface;
+    painter.fillRect(rect(), QColor::fromRgba(fill));
 }
 
 }  // namespace tarvo

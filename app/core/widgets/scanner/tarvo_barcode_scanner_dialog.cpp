@@ -1,5 +1,9 @@
 #include "core/widgets/scanner/tarvo_barcode_scanner_dialog.h"
 
+#include "core/localization/bound_text.h"
+#include "core/theme/app_colors.h"
+#include "core/theme/app_radius.h"
+#include "core/theme/app_space.h"
 #include "core/theme/app_theme_data.h"
 #include "core/theme/theme_in_force.h"
 #include "core/widgets/buttons/app_button.h"
@@ -11,30 +15,33 @@
 #include "core/widgets/buttons/glyph_button.h"
 #include "core/widgets/placeholders/placeholder_artwork.h"
 #include "core/widgets/icons/tinted_icon.h"
+#include "framework/view/layout_builder.h"
 #include "framework/view/plain_label.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtGui/QRegion>
-#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QToolButton>
-#include <QtWidgets/QVBoxLayout>
 #include <algorithm>
 
 namespace tarvo {
 
 namespace {
 
-constexpr int cameraBoxRadius = 8;
+constexpr qreal cameraBoxRadius = AppRadius::rSmall;
+constexpr int fieldIconSize = 20;  // the keyboard and check-mark icons inside the code field
+constexpr int instructionArtSide = 56;
+constexpr int actionGlyphSize = 20;
 
 QIcon keyboardIcon() {
-    QPixmap pixmap(20, 20);
+    QPixmap pixmap(fieldIconSize, fieldIconSize);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::gray, 1.5));
+    painter.setPen(QPen(QColor::fromRgba(AppColors::textSubOn()), 1.5));
     painter.drawRoundedRect(QRectF(2, 5, 16, 10), 2, 2);
     for (int x = 5; x <= 15; x += 3) painter.drawPoint(QPointF(x, 8.5));
     painter.drawLine(QPointF(6, 12), QPointF(14, 12));
@@ -42,11 +49,11 @@ QIcon keyboardIcon() {
 }
 
 QIcon useCodeIcon() {
-    QPixmap pixmap(20, 20);
+    QPixmap pixmap(fieldIconSize, fieldIconSize);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    paintTintedIcon(painter, glyphIcon(AppGlyph::checkCircle), QRectF(0, 0, 20, 20), 20,
-                    themeInForce().scheme.primary);
+    paintTintedIcon(painter, glyphIcon(AppGlyph::checkCircle), QRectF(0, 0, fieldIconSize, fieldIconSize),
+                    fieldIconSize, themeInForce().scheme.primary);
     return QIcon(pixmap);
 }
 
@@ -87,19 +94,20 @@ QSize TarvoBarcodeScannerDialog::cameraBoxFor(int viewWidth) {
 TarvoBarcodeScannerDialog::TarvoBarcodeScannerDialog(const QString& instructions,
                                                      std::unique_ptr<BarcodeCameraScanner> scanner, int viewWidth,
                                                      QWidget* parent)
-    : View(parent), scanner_(std::move(scanner)), cameraBox_(new QWidget(this)), manualField_(new QLineEdit(this)) {
+    : View(parent),
+      scanner_(std::move(scanner)),
+      cameraBox_(withKey(new QWidget, u"cameraBox"_s)),
+      manualField_(bindText(withKey(new QLineEdit, u"manualCodeField"_s), [] { return u"اكتب الكود بإيدك"_s; })) {
     setObjectName(u"tarvoBarcodeScannerDialog"_s);
     const QSize box = cameraBoxFor(viewWidth);
 
-    cameraBox_->setObjectName(u"cameraBox"_s);
     cameraBox_->setFixedSize(box);
     QPainterPath rounded;
     rounded.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(box)), cameraBoxRadius, cameraBoxRadius);
     cameraBox_->setMask(QRegion(rounded.toFillPolygon().toPolygon()));
-    auto* boxLayout = new QVBoxLayout(cameraBox_);
-    boxLayout->setContentsMargins(0, 0, 0, 0);
+    // The camera's picture, or the camera error view added when the camera fails.
+    Column{scanner_ ? LayoutItem(scanner_->createPreview(cameraBox_)) : LayoutItem(Space{})}.attachTo(cameraBox_);
     if (scanner_) {
-        boxLayout->addWidget(scanner_->createPreview(cameraBox_));
         connect(scanner_.get(), &BarcodeCameraScanner::captured, this,
                 [this](const QStringList& rawValues) { complete(completion_.completeCapture(rawValues)); });
         connect(scanner_.get(), &BarcodeCameraScanner::failed, this, &TarvoBarcodeScannerDialog::showCameraError);
@@ -107,36 +115,29 @@ TarvoBarcodeScannerDialog::TarvoBarcodeScannerDialog(const QString& instructions
         showCameraError();
     }
 
-    auto* illustration = withKey(new PlaceholderArtwork(this), u"scannerIllustration"_s);
-    illustration->showIllustration(illustrationPath(), 56);
-    QLabel* instructionText = plainLabel(instructions, u"scannerInstructions"_s, this);
+    auto* illustration = withKey(new PlaceholderArtwork, u"scannerIllustration"_s);
+    illustration->showIllustration(illustrationPath(), instructionArtSide);
+    QLabel* instructionText = plainLabel(instructions, u"scannerInstructions"_s);
     instructionText->setAlignment(Qt::AlignCenter);
     instructionText->setWordWrap(true);
-    auto* instructionBox = new QWidget(this);
+    QWidget* instructionBox = Row{illustration, Flex{1, instructionText}}.spacing(AppSpace::s10).build();
     instructionBox->setFixedWidth(box.width());
-    auto* instructionRow = new QHBoxLayout(instructionBox);
-    instructionRow->setContentsMargins(0, 0, 0, 0);
-    instructionRow->setSpacing(10);
-    instructionRow->addWidget(illustration);
-    instructionRow->addWidget(instructionText, 1);
 
-    manualField_->setObjectName(u"manualCodeField"_s);
     manualField_->setFixedWidth(box.width());
-    manualField_->setPlaceholderText(u"اكتب الكود بإيدك"_s);
     manualField_->addAction(keyboardIcon(), QLineEdit::LeadingPosition);
     QAction* useCode = manualField_->addAction(useCodeIcon(), QLineEdit::TrailingPosition);
     useCode->setObjectName(u"useCodeAction"_s);
-    useCode->setToolTip(u"استخدام الكود"_s);
+    // The action's text names its button for screen readers.
+    useCode->setText(u"استخدام الكود"_s);
+    useCode->setToolTip(useCode->text());
     connect(useCode, &QAction::triggered, this, [this] { complete(completion_.complete(manualField_->text())); });
     connect(manualField_, &QLineEdit::returnPressed, this,
             [this] { complete(completion_.complete(manualField_->text())); });
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
-    column->addWidget(cameraBox_, 0, Qt::AlignHCenter);
-    column->addWidget(instructionBox, 0, Qt::AlignHCenter);
-    column->addWidget(manualField_, 0, Qt::AlignHCenter);
+    Column{Align{Qt::AlignHCenter, cameraBox_}, Align{Qt::AlignHCenter, instructionBox},
+           Align{Qt::AlignHCenter, manualField_}}
+        .spacing(AppSpace::s12)
+        .attachTo(this);
 }
 
 TarvoBarcodeScannerDialog::~TarvoBarcodeScannerDialog() {
@@ -144,10 +145,10 @@ TarvoBarcodeScannerDialog::~TarvoBarcodeScannerDialog() {
 }
 
 QList<QWidget*> TarvoBarcodeScannerDialog::createActions() {
-    auto* torch = new GlyphButton(u"torchButton"_s, drawTorch, 20);
-    torch->setToolTip(u"تشغيل أو إيقاف الفلاش"_s);
-    auto* switchCamera = new GlyphButton(u"switchCameraButton"_s, drawCameraSwitch, 20);
-    switchCamera->setToolTip(u"تبديل الكاميرا"_s);
+    auto* torch = bindToolTip(new GlyphButton(u"torchButton"_s, drawTorch, actionGlyphSize),
+                              [] { return u"تشغيل أو إيقاف الفلاش"_s; });
+    auto* switchCamera = bindToolTip(new GlyphButton(u"switchCameraButton"_s, drawCameraSwitch, actionGlyphSize),
+                                     [] { return u"تبديل الكاميرا"_s; });
     if (scanner_) {
         connect(torch, &QToolButton::clicked, scanner_.get(), &BarcodeCameraScanner::toggleTorch);
         connect(switchCamera, &QToolButton::clicked, scanner_.get(), &BarcodeCameraScanner::switchCamera);
@@ -155,8 +156,8 @@ QList<QWidget*> TarvoBarcodeScannerDialog::createActions() {
         torch->setEnabled(false);
         switchCamera->setEnabled(false);
     }
-    auto* cancel = new AppButton(u"إلغاء"_s, {}, AppButtonVariant::tertiary);
-    cancel->setObjectName(u"scannerCancelButton"_s);
+    auto* cancel = bindText(withKey(new AppButton({}, {}, AppButtonVariant::tertiary), u"scannerCancelButton"_s),
+                            [] { return u"إلغاء"_s; });
     cancel->setOnPressed([cancel] {
         if (auto* dialog = qobject_cast<AppDialog*>(cancel->window())) dialog->dismiss();
     });

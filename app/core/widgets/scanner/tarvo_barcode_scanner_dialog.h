@@ -12,10 +12,10 @@ class QLineEdit;
 
 namespace tarvo {
 
-
 // The content of the shared scanning dialog: the camera box (the camera's picture, or the camera error
 // view when there is no usable camera), the instructions and a field for typing the code. It closes the
-// dialog holding it with the first non-blank code; it neither validates nor looks the code up.
+// dialog holding it with the first non-blank code; it neither validates nor looks the code up. Its own
+// texts are Arabic in both languages.
 class TarvoBarcodeScannerDialog : public View {
     Q_OBJECT
 public:
