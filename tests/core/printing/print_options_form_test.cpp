@@ -148,6 +148,35 @@ TEST_F(PrintOptionsDialogTest, HintIconWarnsOnlyForThermalFormats) {
     EXPECT_EQ(waitForTask(std::move(task)), std::nullopt);
 }
 
+TEST_F(PrintOptionsDialogTest, FieldsAreNamedByTheirLabelsAndButtonsByTheirTexts) {
+    const struct {
+        QString language;
+        QString paper;
+        QString copies;
+        QString cancel;
+        QString preview;
+    } cases[] = {
+        {u"en"_s, u"Paper Format"_s, u"Copies"_s, u"Cancel"_s, u"Preview & Print"_s},
+        {u"ar"_s, u"مقاس الورق"_s, u"عدد النسخ"_s, u"إلغاء"_s, u"معاينة وطباعة"_s},
+    };
+    auto task = showPrintOptionsDialog(&window_, std::nullopt, 2);
+    AppDialog* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    auto* paperList = find<QComboBox>(dialog, "printPaperList");
+    EXPECT_EQ(find<QLabel>(dialog, "printPaperLabel")->buddy(), paperList);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language.toStdString());
+        ScopedLanguage language(c.language);
+        EXPECT_EQ(find<QLabel>(dialog, "printPaperLabel")->text(), c.paper);
+        EXPECT_EQ(paperList->accessibleName(), c.paper);
+        EXPECT_EQ(find<AppCopiesSelector>(dialog, "printCopiesSelector")->accessibleName(), c.copies);
+        EXPECT_EQ(find<AppButton>(dialog, "printCancelButton")->accessibleName(), c.cancel);
+        EXPECT_EQ(find<AppButton>(dialog, "printPreviewButton")->accessibleName(), c.preview);
+    }
+    dialog->dismiss();
+    EXPECT_EQ(waitForTask(std::move(task)), std::nullopt);
+}
+
 TEST_F(PrintOptionsDialogTest, CancelAndDismissGiveNothing) {
     for (bool viaCancel : {true, false}) {
         SCOPED_TRACE(viaCancel ? "cancel" : "tap outside");

@@ -157,6 +157,47 @@ TEST_F(AppDialogTest, ConfirmAnswersTrueOnlyWhenConfirmed) {
     }
 }
 
+TEST_F(AppDialogTest, ControlsAreNamedAndRelabelledInTheLanguageInForce) {
+    const struct {
+        QString language;
+        QString close;
+        QString cancel;
+        QString confirm;
+    } cases[] = {
+        {u"en"_s, u"Close"_s, u"Cancel"_s, u"Confirm"_s},
+        {u"ar"_s, u"إغلاق"_s, u"إلغاء"_s, u"تأكيد"_s},
+    };
+    auto frameTask = AppDialog::show(&window_, u"تفاصيل"_s, new QLabel(u"نص"_s), {});
+    AppDialog* frame = openDialog();
+    ASSERT_TRUE(frame);
+    auto* close = findByKey<PaintedButton>(frame, u"app_dialog_close"_s);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language.toStdString());
+        ScopedLanguage language(c.language);
+        EXPECT_EQ(close->toolTip(), c.close);
+        EXPECT_EQ(close->accessibleName(), c.close);
+    }
+    frame->dismiss();
+    EXPECT_EQ(waitForTask(std::move(frameTask)), std::nullopt);
+
+    auto confirmTask = AppConfirmDialog::show(&window_, u"حذف الشحنة"_s, u"لا يمكن التراجع."_s,
+                                              glyphIcon(AppGlyph::warningTriangle), u"تأكيد"_s);
+    AppDialog* confirm = openDialog();
+    ASSERT_TRUE(confirm);
+    auto* cancel = findByKey<AppButton>(confirm, u"app_confirm_cancel"_s);
+    auto* accept = findByKey<AppButton>(confirm, u"app_confirm_accept"_s);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language.toStdString());
+        ScopedLanguage language(c.language);
+        EXPECT_EQ(cancel->text(), c.cancel);
+        EXPECT_EQ(cancel->accessibleName(), c.cancel);
+        EXPECT_EQ(accept->text(), c.confirm);
+        EXPECT_EQ(accept->accessibleName(), c.confirm);
+    }
+    confirm->dismiss();
+    EXPECT_FALSE(waitForTask(std::move(confirmTask)));
+}
+
 TEST(AppConfirmLabels, OnlyTheDefaultArabicLabelsTurnEnglish) {
     const struct {
         QString language;

@@ -138,6 +138,7 @@ TEST(AppEmptyView, ButtonShowsOnlyWithBothLabelAndCallback) {
         auto* button = findByKey<PaintedButton>(view, u"app_empty_action"_s);
         EXPECT_EQ(button->isVisible(), c.shown);
         if (!c.shown) continue;
+        EXPECT_EQ(button->accessibleName(), c.label);
         EXPECT_GE(button->width(), 64);
         EXPECT_GE(button->height(), 44);
         EXPECT_TRUE(button->showsIcon());
@@ -218,6 +219,7 @@ TEST(AppErrorView, OnlyTheDefaultTitleTurnsEnglish) {
         ScopedLanguage language(c.language);
         EXPECT_EQ(findByKey<ClampedText>(&view, u"app_error_title"_s)->text(), c.shown);
         EXPECT_EQ(findByKey<PaintedButton>(&view, u"app_error_retry"_s)->text(), c.retry);
+        EXPECT_EQ(findByKey<PaintedButton>(&view, u"app_error_retry"_s)->accessibleName(), c.retry);
         EXPECT_EQ(findByKey<ClampedText>(&view, u"app_error_message"_s)->text(), u"انقطع الاتصال"_s);
     }
 }

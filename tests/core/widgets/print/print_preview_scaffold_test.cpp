@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 namespace tarvo {
 namespace {
@@ -199,6 +200,18 @@ TEST_F(PrintPreviewScaffoldTest, TheHintStandsBesideTheChipsFrom720Wide) {
         bar.resize(width, 120);
         QCoreApplication::processEvents();
         EXPECT_EQ(bar.hintBesideChips(), beside) << width;
+    }
+}
+
+TEST_F(PrintPreviewScaffoldTest, TitleBarControlsAreNamedInTheLanguageInForce) {
+    PrintPreviewScaffold* scaffold = open(u"A4"_s, held_.producer());
+    for (const auto& [language, download, close] :
+         {std::tuple{u"en"_s, u"Download PDF"_s, u"Close"_s}, std::tuple{u"ar"_s, u"تنزيل PDF"_s, u"إغلاق"_s}}) {
+        SCOPED_TRACE(language.toStdString());
+        ScopedLanguage switched(language);
+        EXPECT_EQ(findByKey<QWidget>(scaffold, u"printPreviewDownload"_s)->accessibleName(), download);
+        EXPECT_EQ(findByKey<QWidget>(scaffold, u"printPreviewClose"_s)->accessibleName(), close);
+        EXPECT_EQ(findByKey<QWidget>(scaffold, u"printPreviewClose"_s)->toolTip(), close);
     }
 }
 

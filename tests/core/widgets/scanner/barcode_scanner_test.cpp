@@ -11,6 +11,7 @@
 #include "framework/async/wait_for_task.h"
 
 #include "support/dialog_helpers.h"
+#include "support/scoped_language.h"
 #include "support/wait_until.h"
 
 #include <gtest/gtest.h>
@@ -234,6 +235,31 @@ TEST_F(BarcodeScannerDialogTest, BothIllustrationsLoadAndStandTheirGapAwayFromTh
     const quint32 fill = scheme.surfaceContainerHighest ? scheme.surfaceContainerHighest : scheme.surface;
     EXPECT_EQ(error->grab().toImage().pixel(4, 4), fill);
     EXPECT_GE(camera->x(), 18);
+    dialog->dismiss();
+    EXPECT_EQ(waitForTask(std::move(task)), std::nullopt);
+}
+
+TEST_F(BarcodeScannerDialogTest, ControlsAreNamedInArabicInEveryLanguage) {
+    ScopedLanguage english(u"en"_s);
+    auto task = open();
+    AppDialog* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    const struct {
+        const char* key;
+        QString name;
+    } cases[] = {
+        {"manualCodeField", u"اكتب الكود بإيدك"_s},
+        {"torchButton", u"تشغيل أو إيقاف الفلاش"_s},
+        {"switchCameraButton", u"تبديل الكاميرا"_s},
+        {"scannerCancelButton", u"إلغاء"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        auto* control = dialog->findChild<QWidget*>(QString::fromLatin1(c.key));
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->accessibleName(), c.name);
+    }
+    EXPECT_EQ(dialog->findChild<QAction*>(u"useCodeAction"_s)->toolTip(), u"استخدام الكود"_s);
     dialog->dismiss();
     EXPECT_EQ(waitForTask(std::move(task)), std::nullopt);
 }
