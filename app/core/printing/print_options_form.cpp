@@ -63,9 +63,11 @@ PrintOptionsForm::PrintOptionsForm(const std::optional<AwbConfig>& config, int w
     setObjectName(u"printOptionsForm"_s);
     auto* count = bindText(new ThemedText(u"printWaybillCount"_s, [] { return AppType::sectionTitle(); }, 2),
                            [waybills] { return print_options_texts::waybillCount(waybills); });
-    auto* cancel = bindText(withKey(new AppButton({}, [this] {
+    const auto dismiss = [this] {
         if (auto* dialog = qobject_cast<AppDialog*>(window())) dialog->dismiss();
-    }, AppButtonVariant::tertiary), u"printCancelButton"_s), u"إلغاء"_s, u"Cancel"_s);
+    };
+    auto* cancel = bindText(withKey(new AppButton({}, dismiss, AppButtonVariant::tertiary), u"printCancelButton"_s),
+                            u"إلغاء"_s, u"Cancel"_s);
     auto* preview = bindText(withKey(new AppButton({}, [this] { AppDialog::closeWith(this, options_); },
                                                    AppButtonVariant::primary),
                                      u"printPreviewButton"_s),

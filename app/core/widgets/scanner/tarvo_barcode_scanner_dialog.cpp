@@ -33,8 +33,8 @@ namespace {
 
 constexpr qreal cameraBoxRadius = AppRadius::rSmall;
 constexpr int fieldIconSize = 20;  // the keyboard and check-mark icons inside the code field
-constexpr int instructionArtSide = 56;
-constexpr int actionGlyphSize = 20;
+constexpr int instructionArtSide = 56;  // the small picture beside the instructions
+constexpr int actionGlyphSize = 20;     // the torch and camera-switch glyphs
 
 QIcon keyboardIcon() {
     QPixmap pixmap(fieldIconSize, fieldIconSize);
