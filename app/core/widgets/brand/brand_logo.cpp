@@ -1,5 +1,6 @@
 #include "core/widgets/brand/brand_logo.h"
 
+#include "core/theme/app_palette.h"
 #include "core/theme/app_theme_data.h"
 #include "core/theme/theme_in_force.h"
 
@@ -11,9 +12,10 @@
 namespace tarvo {
 
 namespace {
-constexpr QRgb markTop = 0xFF2563EB;
-constexpr QRgb markBottom = 0xFF0F5E9C;
-constexpr QRgb markAccent = 0xFFF59E0B;
+// The mark's gradient, top to bottom, and its destination dot.
+constexpr quint32 markTop = AppPalette::blue600;
+constexpr quint32 markBottom = AppPalette::markBlueDeep;
+constexpr quint32 markAccent = AppPalette::amber500;
 }  // namespace
 
 BrandLogo::BrandLogo(qreal size, QWidget* parent) : View(parent), size_(size) {
@@ -79,7 +81,7 @@ void BrandLogo::paintEvent(QPaintEvent*) {
     }
     const qreal side = std::min(width(), height());
     const QRectF square((width() - side) / 2.0, (height() - side) / 2.0, side, side);
-    paintMark(painter, square, paintsWhite() ? std::optional<QColor>(Qt::white) : std::nullopt);
+    paintMark(painter, square, paintsWhite() ? std::optional(QColor::fromRgba(AppPalette::white)) : std::nullopt);
 }
 
 }  // namespace tarvo

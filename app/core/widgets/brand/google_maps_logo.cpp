@@ -1,5 +1,8 @@
 #include "core/widgets/brand/google_maps_logo.h"
 
+#include "core/theme/app_palette.h"
+#include "core/theme/app_space.h"
+
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -10,7 +13,11 @@ namespace tarvo {
 
 namespace {
 constexpr int markHeight = 16;
-constexpr std::array<quint32, 6> letterColours{0xFF4285F4, 0xFFEA4335, 0xFFFBBC05, 0xFF4285F4, 0xFF34A853, 0xFFEA4335};
+constexpr int sidePadding = AppSpace::s2;
+constexpr qreal haloWidth = 2.5;
+constexpr std::array<quint32, 6> letterColours{AppPalette::googleBlue,   AppPalette::googleRed,
+                                               AppPalette::googleYellow, AppPalette::googleBlue,
+                                               AppPalette::googleGreen,  AppPalette::googleRed};
 const QString word = u"Google"_s;
 }  // namespace
 
@@ -29,7 +36,7 @@ QFont GoogleMapsLogo::markFont() const {
 }
 
 QSize GoogleMapsLogo::sizeHint() const {
-    return {int(std::ceil(QFontMetricsF(markFont()).horizontalAdvance(word))) + 4, markHeight};
+    return {int(std::ceil(QFontMetricsF(markFont()).horizontalAdvance(word))) + 2 * sidePadding, markHeight};
 }
 
 void GoogleMapsLogo::paintEvent(QPaintEvent*) {
@@ -38,12 +45,12 @@ void GoogleMapsLogo::paintEvent(QPaintEvent*) {
     const QFont f = markFont();
     const QFontMetricsF metrics(f);
     const qreal baseline = (height() + metrics.ascent() - metrics.descent()) / 2.0;
-    qreal x = 2;
+    qreal x = sidePadding;
     for (qsizetype i = 0; i < word.size(); ++i) {
         QPainterPath letter;
         letter.addText(QPointF(x, baseline), f, word.mid(i, 1));
         // A white halo keeps the letters readable over any tile.
-        painter.strokePath(letter, QPen(Qt::white, 2.5));
+        painter.strokePath(letter, QPen(QColor::fromRgba(AppPalette::white), haloWidth));
         painter.fillPath(letter, QColor::fromRgba(letterColours[size_t(i)]));
         x += metrics.horizontalAdvance(word.mid(i, 1));
     }

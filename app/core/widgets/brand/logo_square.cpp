@@ -1,5 +1,6 @@
 #include "core/widgets/brand/logo_square.h"
 
+#include "core/theme/app_palette.h"
 #include "core/theme/color_space.h"
 #include "core/widgets/brand/image_fetcher.h"
 #include "framework/async/launch.h"
@@ -74,7 +75,7 @@ void LogoSquare::paintEvent(QPaintEvent*) {
     painter.setClipPath(clip);
 
     if (loading_ || !image_.isNull()) {
-        painter.fillRect(square, Qt::white);
+        painter.fillRect(square, QColor::fromRgba(AppPalette::white));
         if (image_.isNull()) return;
         const QSizeF fitted = QSizeF(image_.size()).scaled(square.size(), Qt::KeepAspectRatio);
         painter.drawImage(QRectF(QPointF((side_ - fitted.width()) / 2, (side_ - fitted.height()) / 2), fitted), image_);

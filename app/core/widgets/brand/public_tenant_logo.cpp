@@ -4,8 +4,7 @@
 #include "core/models/brand_logo_url.h"
 #include "core/widgets/brand/brand_logo.h"
 #include "core/widgets/brand/logo_square.h"
-
-#include <QtWidgets/QBoxLayout>
+#include "framework/view/layout_builder.h"
 
 namespace tarvo {
 
@@ -23,22 +22,21 @@ PublicTenantLogo::PublicTenantLogo(const std::optional<BrandConfig>& brand, qrea
     : View(parent) {
     setObjectName(u"public_tenant_logo"_s);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    auto* box = new QVBoxLayout(this);
-    box->setContentsMargins(0, 0, 0, 0);
-    if (!brand) {
+    QWidget* shown = nullptr;
+    if (brand) {
+        square_ = withKey(new LogoSquare(size, cornerRadius, this, fetcher), u"public_tenant_logo_square"_s);
+        square_->setLook({.logoUrl = resolveBrandLogoUrl(brand->logoUrl).value_or(QString()),
+                          .letters = lettersOf(*brand),
+                          .colour = BrandConfig::parseHex(brand->primaryColor).value_or(BrandConfig::defaultPrimary),
+                          .fillOpacity = 0.14,
+                          .lettersScale = 0.28});
+        shown = square_;
+    } else {
         auto* mark = new BrandLogo(size, this);
         mark->setCornerRadius(cornerRadius);
-        box->addWidget(mark);
-        return;
+        shown = mark;
     }
-    square_ = new LogoSquare(size, cornerRadius, this, fetcher);
-    square_->setObjectName(u"public_tenant_logo_square"_s);
-    square_->setLook({.logoUrl = resolveBrandLogoUrl(brand->logoUrl).value_or(QString()),
-                      .letters = lettersOf(*brand),
-                      .colour = BrandConfig::parseHex(brand->primaryColor).value_or(BrandConfig::defaultPrimary),
-                      .fillOpacity = 0.14,
-                      .lettersScale = 0.28});
-    box->addWidget(square_);
+    Column{shown}.attachTo(this);
 }
 
 }  // namespace tarvo

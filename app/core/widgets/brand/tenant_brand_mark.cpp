@@ -6,9 +6,9 @@
 #include "core/theme/app_theme_data.h"
 #include "core/theme/theme_in_force.h"
 #include "core/widgets/brand/tenant_initials.h"
+#include "framework/view/layout_builder.h"
 
 #include <QtCore/QEvent>
-#include <QtWidgets/QBoxLayout>
 
 namespace tarvo {
 
@@ -36,13 +36,11 @@ TenantBrandMark::TenantBrandMark(qreal size, qreal cornerRadius, QWidget* parent
     : ConsumerView(parent), square_(new LogoSquare(size, cornerRadius, this, fetcher)) {
     setObjectName(u"tenant_brand_mark"_s);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    auto* box = new QVBoxLayout(this);
-    box->setContentsMargins(0, 0, 0, 0);
-    box->addWidget(square_);
     watch(activeBrandProvider, [this](const std::optional<BrandConfig>& brand) {
         brand_ = brand;
         refresh();
     });
+    Column{square_}.attachTo(this);
 }
 
 void TenantBrandMark::setCompany(const std::optional<ShippingCompany>& company) {

@@ -9,6 +9,7 @@ AppButton::AppButton(const QString& label, std::function<void()> onPressed, AppB
                      QWidget* parent)
     : PaintedButton(parent), variant_(variant) {
     setText(label);
+    setAccessibleName(label);
     setOnPressed(std::move(onPressed));
     applyLook();
 }

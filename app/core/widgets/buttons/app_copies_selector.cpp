@@ -1,18 +1,20 @@
 #include "core/widgets/buttons/app_copies_selector.h"
 
-#include "core/localization/app_localization_context.h"
+#include "core/localization/bound_text.h"
 #include "core/printing/print_options.h"
+#include "core/theme/app_space.h"
 #include "core/theme/app_theme_data.h"
 #include "core/theme/color_space.h"
 #include "core/theme/tarvo_fonts.h"
 #include "core/theme/theme_in_force.h"
+#include "framework/view/layout_builder.h"
 
 #include <QtGui/QFocusEvent>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QAbstractButton>
-#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLayout>
 #include <cmath>
 
 namespace tarvo {
@@ -21,7 +23,9 @@ namespace {
 
 constexpr int segmentHeight = 36;
 constexpr int segmentMinWidth = 40;
-constexpr int sidePadding = 8;
+constexpr int sidePadding = AppSpace::s8;
+constexpr int focusRingWidth = 2;
+constexpr qreal focusRingRound = 4;
 
 // One number of the strip. Its checked state follows the owner's value only, so a press never selects
 // it by itself. It paints its part of the strip's rounded outline, so the five read as one control.
@@ -30,6 +34,7 @@ public:
     CopiesSegment(int number, QWidget* parent) : QAbstractButton(parent) {
         setObjectName(u"copiesSegment"_s + QString::number(number));
         setText(QString::number(number));
+        setAccessibleName(text());
         setCheckable(true);
         setFocusPolicy(Qt::StrongFocus);
         setCursor(Qt::PointingHandCursor);
@@ -82,8 +87,10 @@ protected:
         if (x() > 0) painter.drawLine(QPointF(0.5, 0), QPointF(0.5, height()));
 
         if (hasFocus() && keyboardFocus_) {
-            painter.setPen(QPen(QColor::fromRgba(theme.focusedInputBorder), 2));
-            painter.drawRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), 4, 4);
+            painter.setPen(QPen(QColor::fromRgba(theme.focusedInputBorder), focusRingWidth));
+            painter.drawRoundedRect(
+                QRectF(rect()).adjusted(focusRingWidth, focusRingWidth, -focusRingWidth, -focusRingWidth),
+                focusRingRound, focusRingRound);
         }
 
         painter.setPen(QColor::fromRgba(content));
@@ -101,9 +108,9 @@ AppCopiesSelector::AppCopiesSelector(int copies, std::function<void(int)> onChan
     : View(parent), onChanged_(std::move(onChanged)) {
     setObjectName(u"appCopiesSelector"_s);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    bindText(this, &QWidget::setAccessibleName, u"عدد النسخ"_s, u"Copies"_s);
+    // The segments touch, so the five read as one strip.
+    QLayout* row = Row{}.attachTo(this);
     for (int number = PrintOptions::minCopies; number <= PrintOptions::maxCopies; ++number) {
         auto* segment = new CopiesSegment(number, this);
         connect(segment, &QAbstractButton::clicked, this, [this, number] {
@@ -113,7 +120,6 @@ AppCopiesSelector::AppCopiesSelector(int copies, std::function<void(int)> onChan
         segments_.append(segment);
     }
     setCopies(copies);
-    retranslateUi();
 }
 
 void AppCopiesSelector::setCopies(int copies) {
@@ -124,10 +130,6 @@ void AppCopiesSelector::setCopies(int copies) {
 QAbstractButton* AppCopiesSelector::segment(int number) const {
     const int index = number - PrintOptions::minCopies;
     return index >= 0 && index < segments_.size() ? segments_[index] : nullptr;
-}
-
-void AppCopiesSelector::retranslateUi() {
-    setAccessibleName(trText(u"عدد النسخ"_s, u"Copies"_s));
 }
 
 }  // namespace tarvo

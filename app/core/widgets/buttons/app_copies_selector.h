@@ -23,9 +23,6 @@ public:
     // The segment of a number 1 to 5, keyed "copiesSegment" followed by the number.
     QAbstractButton* segment(int number) const;
 
-protected:
-    void retranslateUi() override;
-
 private:
     std::function<void(int)> onChanged_;
     QList<QAbstractButton*> segments_;

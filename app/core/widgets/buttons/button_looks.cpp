@@ -1,6 +1,8 @@
 #include "core/widgets/buttons/button_looks.h"
 
+#include "core/theme/app_palette.h"
 #include "core/theme/app_radius.h"
+#include "core/theme/app_space.h"
 #include "core/theme/app_theme_data.h"
 #include "core/theme/color_space.h"
 #include "core/theme/tarvo_fonts.h"
@@ -11,8 +13,12 @@ namespace tarvo {
 
 namespace {
 
-constexpr quint32 dangerRed = 0xFFEF4444;
-constexpr quint32 pureWhite = 0xFFFFFFFF;
+constexpr int buttonMinWidth = 64;
+constexpr int textButtonMinWidth = 40;  // the tertiary (text) button
+constexpr int buttonHeight = 44;
+constexpr int compactButtonHeight = 40;
+// Off the spacing scale, as the filled buttons are drawn.
+constexpr int filledSidePadding = 18;
 
 using color_space::withOpacity;
 
@@ -27,7 +33,7 @@ ButtonLook filled(const AppThemeData& theme, quint32 background, quint32 foregro
     look.foreground = foreground;
     look.disabledBackground = withOpacity(theme.scheme.onSurface, 0.06);
     look.disabledForeground = withOpacity(theme.scheme.onSurface, 0.32);
-    look.overlay = pureWhite;
+    look.overlay = AppPalette::white;
     look.radius = AppRadius::rLarge;
     return look;
 }
@@ -44,13 +50,13 @@ ButtonLook appButtonLook(AppButtonVariant variant, bool compact) {
     case AppButtonVariant::primary:
         look = filled(theme, theme.filledButtonBackground,
                       theme.filledButtonForeground ? theme.filledButtonForeground : scheme.onPrimary);
-        look.minWidth = 64;
-        look.sidePadding = compact ? 12 : 18;
+        look.minWidth = buttonMinWidth;
+        look.sidePadding = compact ? AppSpace::s12 : filledSidePadding;
         break;
     case AppButtonVariant::danger:
-        look = filled(theme, dangerRed, pureWhite);
-        look.minWidth = 64;
-        look.sidePadding = compact ? 12 : 18;
+        look = filled(theme, AppPalette::red500, AppPalette::white);
+        look.minWidth = buttonMinWidth;
+        look.sidePadding = compact ? AppSpace::s12 : filledSidePadding;
         break;
     case AppButtonVariant::secondary:
         look.foreground = scheme.onSurface;
@@ -59,8 +65,8 @@ ButtonLook appButtonLook(AppButtonVariant variant, bool compact) {
         look.borderWidth = 1.4;
         look.overlay = withOpacity(scheme.onSurface, 0.60);
         look.radius = AppRadius::rLarge;
-        look.minWidth = 64;
-        look.sidePadding = compact ? 12 : 16;
+        look.minWidth = buttonMinWidth;
+        look.sidePadding = compact ? AppSpace::s12 : AppSpace::s16;
         size = 14;
         weight = 700;
         break;
@@ -69,14 +75,14 @@ ButtonLook appButtonLook(AppButtonVariant variant, bool compact) {
         look.disabledForeground = withOpacity(scheme.onSurface, 0.32);
         look.overlay = look.foreground;
         look.radius = AppRadius::rMedium;
-        look.minWidth = 40;
-        look.sidePadding = compact ? 8 : 12;
+        look.minWidth = textButtonMinWidth;
+        look.sidePadding = compact ? AppSpace::s8 : AppSpace::s12;
         size = 14;
         weight = 600;
         break;
     }
     look.label = labelStyle(compact ? 13 : size, weight);
-    look.minHeight = compact ? 40 : 44;
+    look.minHeight = compact ? compactButtonHeight : buttonHeight;
     look.iconSize = compact ? 16 : 18;
     look.spinnerDiameter = compact ? 13 : 15;
     look.spinnerStroke = 2.2;
@@ -89,9 +95,9 @@ ButtonLook tonalButtonLook() {
     ButtonLook look = filled(theme, scheme.secondaryContainer, scheme.onSecondaryContainer);
     look.overlay = scheme.onSecondaryContainer;
     look.label = labelStyle(14, 700);
-    look.minWidth = 64;
-    look.minHeight = 44;
-    look.sidePadding = 18;
+    look.minWidth = buttonMinWidth;
+    look.minHeight = buttonHeight;
+    look.sidePadding = filledSidePadding;
     look.iconSize = 18;
     return look;
 }

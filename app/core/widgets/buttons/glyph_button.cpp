@@ -1,6 +1,7 @@
 #include "core/widgets/buttons/glyph_button.h"
 
 #include "core/theme/app_colors.h"
+#include "core/theme/app_space.h"
 #include "core/theme/color_space.h"
 
 #include <QtGui/QPainter>
@@ -40,7 +41,10 @@ GlyphButton::Glyph GlyphButton::chevron(Qt::ArrowType pointing) {
     };
 }
 
-QSize GlyphButton::sizeHint() const { return {glyphSize_ + 16, glyphSize_ + 16}; }
+QSize GlyphButton::sizeHint() const {
+    const int side = glyphSize_ + 2 * AppSpace::s8;
+    return {side, side};
+}
 
 void GlyphButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);

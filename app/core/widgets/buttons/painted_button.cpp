@@ -1,5 +1,6 @@
 #include "core/widgets/buttons/painted_button.h"
 
+#include "core/theme/app_space.h"
 #include "core/theme/color_space.h"
 #include "core/widgets/placeholders/spinner_clock.h"
 #include "core/widgets/text/text_lines.h"
@@ -13,8 +14,8 @@ namespace tarvo {
 
 namespace {
 
-constexpr int leadGap = 8;
-constexpr int buttonVerticalPadding = 4;
+constexpr int leadGap = AppSpace::s8;
+constexpr int buttonVerticalPadding = AppSpace::s4;
 constexpr int maxLabelLines = 2;
 
 }  // namespace

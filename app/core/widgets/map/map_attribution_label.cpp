@@ -1,5 +1,9 @@
 #include "core/widgets/map/map_attribution_label.h"
 
+#include "core/theme/app_palette.h"
+#include "core/theme/app_space.h"
+#include "core/theme/color_space.h"
+
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
 #include <cmath>
@@ -7,10 +11,11 @@
 namespace tarvo {
 
 namespace {
-constexpr quint32 textColour = 0xFF3C4043;
 constexpr qreal textSize = 10;
-constexpr int horizontalPadding = 6;
-constexpr int verticalPadding = 2;
+constexpr int horizontalPadding = AppSpace::s6;
+constexpr int verticalPadding = AppSpace::s2;
+// The credit stays readable over any tile.
+constexpr double backdropOpacity = 0.75;
 }  // namespace
 
 MapAttributionLabel::MapAttributionLabel(QWidget* parent) : QAbstractButton(parent) {
@@ -33,9 +38,9 @@ QSize MapAttributionLabel::sizeHint() const {
 
 void MapAttributionLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(255, 255, 255, 191));
+    painter.fillRect(rect(), QColor::fromRgba(color_space::withOpacity(AppPalette::white, backdropOpacity)));
     painter.setFont(labelFont());
-    painter.setPen(QColor::fromRgba(textColour));
+    painter.setPen(QColor::fromRgba(AppPalette::mapCreditGrey));
     painter.drawText(rect(), int(Qt::AlignCenter), text());
 }
 

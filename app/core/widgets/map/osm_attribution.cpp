@@ -2,9 +2,11 @@
 
 #include "core/config/open_street_map_site.h"
 #include "core/services/google_map_tiles.h"
+#include "core/theme/app_space.h"
 #include "core/widgets/brand/google_maps_logo.h"
 #include "core/widgets/map/map_attribution_label.h"
 #include "framework/platform/platform_registrar.h"
+#include "framework/view/text_binding.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QUrl>
@@ -14,7 +16,7 @@
 namespace tarvo {
 
 namespace {
-constexpr int edgeMargin = 4;
+constexpr int edgeMargin = AppSpace::s4;
 
 void openInBrowser(const QString& address) { platformRegistrar().linkOpener().openUrl(QUrl(address)); }
 }  // namespace
@@ -26,7 +28,8 @@ OsmAttribution::OsmAttribution(QWidget* parent)
       googleCredit_(new MapAttributionLabel(this)) {
     setObjectName(u"osm_attribution"_s);
     openStreetMapCredit_->setObjectName(u"osm_attribution_openstreetmap"_s);
-    openStreetMapCredit_->setText(u"OpenStreetMap contributors"_s);
+    // The credit the data's licence asks for, in its own words in either language.
+    bindText(openStreetMapCredit_, [] { return u"OpenStreetMap contributors"_s; });
     googleLogo_->setObjectName(u"osm_attribution_google_logo"_s);
     googleCredit_->setObjectName(u"osm_attribution_google_copyright"_s);
 
@@ -50,7 +53,11 @@ void OsmAttribution::showCurrent() {
     openStreetMapCredit_->setVisible(!session);
     googleLogo_->setVisible(session.has_value());
     googleCredit_->setVisible(session.has_value());
-    if (session) googleCredit_->setText(googleCopyrightText(session->copyright(), QDate::currentDate().year()));
+    if (session) {
+        const QString copyright = googleCopyrightText(session->copyright(), QDate::currentDate().year());
+        googleCredit_->setText(copyright);
+        googleCredit_->setAccessibleName(copyright);
+    }
     placeCredits();
 }
 

@@ -1,19 +1,23 @@
 #include "core/widgets/page_frame/app_action_cluster.h"
 
-#include "core/localization/app_localization_context.h"
+#include "core/localization/bound_text.h"
 #include "core/theme/app_colors.h"
+#include "core/theme/app_palette.h"
+#include "core/theme/app_space.h"
 #include "core/theme/app_surfaces.h"
 #include "core/theme/app_theme_data.h"
 #include "core/theme/color_space.h"
+#include "core/theme/style_sheet_values.h"
 #include "core/theme/tarvo_fonts.h"
 #include "core/theme/theme_in_force.h"
 #include "core/widgets/page_frame/collapse.h"
 #include "core/widgets/buttons/glyph_button.h"
 #include "core/widgets/icons/tinted_icon.h"
-#include "framework/view/flow_layout.h"
+#include "framework/view/layout_builder.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QWidgetAction>
 
@@ -21,9 +25,15 @@ namespace tarvo {
 
 namespace {
 
-constexpr quint32 destructiveRed = 0xFFEF4444;
 constexpr int entryHeight = 48;
+constexpr int entryMinWidth = 180;
 constexpr int entryIconSize = 17;
+constexpr int overflowGlyphSize = 20;
+constexpr int menuRadius = 10;
+constexpr int menuBorder = 1;
+// From the start edge: the icon, then the label.
+constexpr int entryIconStart = AppSpace::s16;
+constexpr int entryTextStart = entryIconStart + entryIconSize + AppSpace::s12;
 
 // One painted menu entry: a QMenu cannot colour single entries, and destructive ones are red.
 class MenuEntry : public QWidget {
@@ -31,20 +41,22 @@ public:
     MenuEntry(const AppMenuAction& action, QWidgetAction* owner)
         : action_(action), owner_(owner) {
         setObjectName(u"app_action_cluster_entry"_s);
+        setAccessibleName(action_.label);
         setFixedHeight(entryHeight);
-        setMinimumWidth(180);
+        setMinimumWidth(entryMinWidth);
         setMouseTracking(true);
     }
 
     quint32 iconColour() const {
         const ColorScheme& scheme = themeInForce().scheme;
-        return action_.destructive ? destructiveRed : (scheme.onSurfaceVariant ? scheme.onSurfaceVariant : scheme.onSurface);
+        return action_.destructive ? AppPalette::red500
+                                   : (scheme.onSurfaceVariant ? scheme.onSurfaceVariant : scheme.onSurface);
     }
-    quint32 labelColour() const { return action_.destructive ? destructiveRed : themeInForce().scheme.onSurface; }
+    quint32 labelColour() const { return action_.destructive ? AppPalette::red500 : themeInForce().scheme.onSurface; }
 
     QSize sizeHint() const override {
-        return {std::max(180, 16 + entryIconSize + 12 + QFontMetrics(labelFont()).horizontalAdvance(action_.label) + 20),
-                entryHeight};
+        const int labelWidth = QFontMetrics(labelFont()).horizontalAdvance(action_.label);
+        return {std::max(entryMinWidth, entryTextStart + labelWidth + AppSpace::s20), entryHeight};
     }
 
 protected:
@@ -54,11 +66,11 @@ protected:
         if (underMouse())
             painter.fillRect(rect(), QColor::fromRgba(color_space::withOpacity(AppColors::textSubOn(), 0.08)));
         const bool rtl = layoutDirection() == Qt::RightToLeft;
-        const QRectF iconBox(rtl ? width() - 16 - entryIconSize : 16, (height() - entryIconSize) / 2.0, entryIconSize,
-                             entryIconSize);
+        const QRectF iconBox(rtl ? width() - entryIconStart - entryIconSize : entryIconStart,
+                             (height() - entryIconSize) / 2.0, entryIconSize, entryIconSize);
         if (!action_.icon.isNull()) paintTintedIcon(painter, action_.icon, iconBox, entryIconSize, iconColour());
-        const int textStart = 16 + entryIconSize + 12;
-        const QRect textBox = rtl ? rect().adjusted(12, 0, -textStart, 0) : rect().adjusted(textStart, 0, -12, 0);
+        const QRect textBox = rtl ? rect().adjusted(AppSpace::s12, 0, -entryTextStart, 0)
+                                  : rect().adjusted(entryTextStart, 0, -AppSpace::s12, 0);
         painter.setFont(labelFont());
         painter.setPen(QColor::fromRgba(labelColour()));
         painter.drawText(textBox, int(Qt::AlignLeading | Qt::AlignVCenter),
@@ -85,15 +97,19 @@ QString AppActionCluster::defaultMenuTooltip() { return u"المزيد من ال
 
 AppActionCluster::AppActionCluster(QWidget* primary, const QList<QWidget*>& secondary,
                                    const QList<AppMenuAction>& menuActions, const QString& menuTooltip, QWidget* parent)
-    : View(parent), primary_(primary), secondary_(secondary), menuActions_(menuActions), menuTooltip_(menuTooltip) {
+    : View(parent), primary_(primary), secondary_(secondary), menuActions_(menuActions) {
     setObjectName(u"app_action_cluster"_s);
-    auto* flow = new FlowLayout(this);
-    flow->setContentsMargins({});
-    flow->setSpacing(8);
+    // The actions are as many as the page gives; they wrap in reading order.
+    QLayout* flow = Wrap{}.spacing(AppSpace::s8).attachTo(this);
     if (primary_) flow->addWidget(primary_);
     for (QWidget* view : secondary_) flow->addWidget(view);
     if (!menuActions_.isEmpty()) {
-        overflow_ = new GlyphButton(u"app_action_cluster_overflow"_s, GlyphButton::horizontalDots(), 20, this);
+        overflow_ = new GlyphButton(u"app_action_cluster_overflow"_s, GlyphButton::horizontalDots(), overflowGlyphSize,
+                                    this);
+        // The default tooltip is the one text of the block's own; a caller's tooltip is shown as given.
+        bindToolTip(overflow_, menuTooltip == defaultMenuTooltip()
+                                   ? bilingual(defaultMenuTooltip(), u"More actions"_s)
+                                   : TextSource([menuTooltip] { return menuTooltip; }));
         buildMenu();
         connect(overflow_, &QToolButton::clicked, this, [this] {
             menu_->popup(overflow_->mapToGlobal(QPoint(0, overflow_->height())));
@@ -101,7 +117,6 @@ AppActionCluster::AppActionCluster(QWidget* primary, const QList<QWidget*>& seco
         flow->addWidget(overflow_);
     }
     collapseWhenEmpty(this, isEmpty());
-    retranslateUi();
 }
 
 void AppActionCluster::buildMenu() {
@@ -109,6 +124,9 @@ void AppActionCluster::buildMenu() {
     menu_->setObjectName(u"app_action_cluster_menu"_s);
     menu_->setAttribute(Qt::WA_TranslucentBackground);
     menu_->setWindowFlags(menu_->windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    // The frame takes the colours of the theme in force each time the menu opens.
+    connect(menu_, &QMenu::aboutToShow, this, &AppActionCluster::styleMenu);
+    styleMenu();
     for (const AppMenuAction& entry : menuActions_) {
         auto* action = new QWidgetAction(menu_);
         action->setText(entry.label);
@@ -120,13 +138,10 @@ void AppActionCluster::buildMenu() {
     }
 }
 
-void AppActionCluster::retranslateUi() {
-    if (!overflow_) return;
-    overflow_->setToolTip(menuTooltip_ == defaultMenuTooltip() ? trText(defaultMenuTooltip(), u"More actions"_s)
-                                                              : menuTooltip_);
-    menu_->setStyleSheet(u"QMenu { background: %1; border: 1px solid %2; border-radius: 10px; padding: 4px 0; }"_s
-                             .arg(QColor::fromRgba(AppSurfaces::elevated()).name(QColor::HexArgb),
-                                  QColor::fromRgba(AppColors::borderColor()).name(QColor::HexArgb)));
+void AppActionCluster::styleMenu() {
+    menu_->setStyleSheet(u"QMenu { background: %1; border: %2 solid %3; border-radius: %4; padding: %5 0; }"_s.arg(
+        cssColor(AppSurfaces::elevated()), cssPx(menuBorder), cssColor(AppColors::borderColor()), cssPx(menuRadius),
+        cssPx(AppSpace::s4)));
 }
 
 }  // namespace tarvo

@@ -26,16 +26,13 @@ public:
     GlyphButton* overflowButton() const { return overflow_; }
     QMenu* overflowMenu() const { return menu_; }
 
-protected:
-    void retranslateUi() override;
-
 private:
     void buildMenu();
+    void styleMenu();
 
     QWidget* primary_;
     QList<QWidget*> secondary_;
     QList<AppMenuAction> menuActions_;
-    QString menuTooltip_;
     GlyphButton* overflow_ = nullptr;
     QMenu* menu_ = nullptr;
 };

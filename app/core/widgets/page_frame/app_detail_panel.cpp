@@ -4,32 +4,27 @@
 #include "core/widgets/page_frame/card_frame.h"
 #include "core/widgets/page_frame/theme_divider.h"
 #include "core/widgets/text/themed_text.h"
+#include "framework/view/layout_builder.h"
 
-#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QLayout>
 
 namespace tarvo {
+
+namespace {
+constexpr int titleLines = 2;
+}  // namespace
 
 AppDetailPanel::AppDetailPanel(QWidget* main, QWidget* panel, const QString& panelTitle, QWidget* parent)
     : View(parent), main_(main) {
     setObjectName(u"app_detail_panel"_s);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    card_ = new CardFrame(this);
-    card_->setObjectName(u"app_detail_panel_card"_s);
-    title_ = new ThemedText(u"app_detail_panel_title"_s, [] { return AppType::cardTitle(); }, 2, card_);
+    card_ = withKey(new CardFrame(this), u"app_detail_panel_card"_s);
+    title_ = new ThemedText(u"app_detail_panel_title"_s, [] { return AppType::cardTitle(); }, titleLines);
     title_->setText(panelTitle);
-    auto* cardColumn = new QVBoxLayout(card_);
-    cardColumn->setContentsMargins(17, 15, 17, 19);
-    cardColumn->setSpacing(12);
-    cardColumn->addWidget(title_);
-    cardColumn->addWidget(new ThemeDivider(Qt::Horizontal, 0, card_));
-    if (panel) cardColumn->addWidget(panel);
-    cardColumn->addStretch();
-
-    layout_ = new QBoxLayout(QBoxLayout::LeftToRight, this);
-    layout_->setContentsMargins({});
-    layout_->setSpacing(defaultGap);
-    if (main_) layout_->addWidget(main_, 1);
-    layout_->addWidget(card_);
+    Column{title_, new ThemeDivider, panel ? LayoutItem(panel) : LayoutItem(Space{}), Stretch{}}
+        .padding(CardFrame::frameInset + QMargins(AppSpace::s16, AppSpace::s14, AppSpace::s16, AppSpace::s16))
+        .spacing(AppSpace::s12)
+        .attachTo(card_);
     applyWidth();
 }
 
@@ -41,7 +36,10 @@ void AppDetailPanel::setPanelWidth(int width) {
     applyWidth();
 }
 
-void AppDetailPanel::setGap(int gap) { layout_->setSpacing(gap); }
+void AppDetailPanel::setGap(int gap) {
+    gap_ = gap;
+    layout()->setSpacing(gap);
+}
 
 void AppDetailPanel::resizeEvent(QResizeEvent* event) {
     applyWidth();
@@ -53,20 +51,18 @@ void AppDetailPanel::applyWidth() {
     if (applied_ && sideBySide == sideBySide_) return;
     applied_ = true;
     sideBySide_ = sideBySide;
-    layout_->setDirection(sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-    if (main_) {
-        // Beside the panel the main area takes the free width; above it, only the height it needs.
-        layout_->setStretchFactor(main_, sideBySide ? 1 : 0);
-        layout_->setAlignment(main_, sideBySide ? Qt::AlignTop : Qt::Alignment());
-    }
-    layout_->setAlignment(card_, sideBySide ? Qt::AlignTop : Qt::Alignment());
+    delete layout();
     if (sideBySide) {
+        // Beside the panel the main area takes the free width; above it, only the height it needs.
         card_->setFixedWidth(panelWidth_);
+        const LayoutItem main = main_ ? LayoutItem(Flex{1, Align{Qt::AlignTop, main_}}) : LayoutItem(Space{});
+        Row{main, Align{Qt::AlignTop, card_}}.spacing(gap_).attachTo(this);
     } else {
         card_->setMinimumWidth(0);
         card_->setMaximumWidth(QWIDGETSIZE_MAX);
+        Column{main_ ? LayoutItem(main_) : LayoutItem(Space{}), card_}.spacing(gap_).attachTo(this);
     }
-    layout_->activate();
+    layout()->activate();
 }
 
 }  // namespace tarvo

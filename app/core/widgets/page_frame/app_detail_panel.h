@@ -1,8 +1,7 @@
 #pragma once
 
+#include "core/theme/app_space.h"
 #include "framework/view/view.h"
-
-class QBoxLayout;
 
 namespace tarvo {
 
@@ -15,7 +14,7 @@ class AppDetailPanel : public View {
     Q_OBJECT
 public:
     static constexpr int defaultPanelWidth = 380;
-    static constexpr int defaultGap = 16;
+    static constexpr int defaultGap = AppSpace::s16;
 
     AppDetailPanel(QWidget* main, QWidget* panel, const QString& panelTitle, QWidget* parent = nullptr);
 
@@ -30,13 +29,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Lays the main area and the card out anew when they move between beside and below.
     void applyWidth();
 
     QWidget* main_;
     CardFrame* card_;
     ThemedText* title_;
-    QBoxLayout* layout_;
     int panelWidth_ = defaultPanelWidth;
+    int gap_ = defaultGap;
     bool sideBySide_ = false;
     bool applied_ = false;
 };

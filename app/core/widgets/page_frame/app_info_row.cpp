@@ -1,17 +1,20 @@
 #include "core/widgets/page_frame/app_info_row.h"
 
 #include "core/theme/app_colors.h"
+#include "core/theme/app_space.h"
 #include "core/theme/app_type.h"
 #include "core/widgets/text/themed_text.h"
 #include "core/widgets/icons/tinted_icon_view.h"
+#include "framework/view/layout_builder.h"
 
-#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLayout>
 
 namespace tarvo {
 
 namespace {
 
 constexpr int rowIconSize = 16;
+constexpr int rowLabelLines = 2;
 // The value wraps freely; this only bounds a pathological text.
 constexpr int valueLineLimit = 64;
 
@@ -33,16 +36,12 @@ AppInfoRow::AppInfoRow(const QString& label, const QString& value, const QIcon& 
                     u"app_info_row_icon"_s);
     icon_->setVisible(!icon.isNull());
     label_ = new ThemedText(u"app_info_row_label"_s,
-                            [] { return inBodyFamily(12, std::nullopt, AppColors::textSubOn()); }, 2, this);
+                            [] { return inBodyFamily(12, std::nullopt, AppColors::textSubOn()); }, rowLabelLines, this);
     label_->setText(label);
     value_ = new ThemedText(
         u"app_info_row_value"_s,
         [this] { return inBodyFamily(13, 600, valueColour_.value_or(AppColors::textOn())); }, valueLineLimit, this);
     value_->setText(value);
-    grid_ = new QGridLayout(this);
-    grid_->setContentsMargins(0, 6, 0, 6);
-    grid_->setHorizontalSpacing(8);
-    grid_->setVerticalSpacing(4);
     applyWidth();
 }
 
@@ -70,25 +69,23 @@ void AppInfoRow::applyWidth() {
     if (applied_ && beside == beside_) return;
     applied_ = true;
     beside_ = beside;
-    grid_->removeWidget(icon_);
-    grid_->removeWidget(label_);
-    grid_->removeWidget(value_);
-    // Without an icon its column stays out of the grid, so the label starts at the edge.
-    if (!icon_->isHidden()) grid_->addWidget(icon_, 0, 0, Qt::AlignTop);
-    grid_->addWidget(label_, 0, 1, Qt::AlignTop);
     if (beside) {
         label_->setFixedWidth(labelWidth_);
-        grid_->addWidget(value_, 0, 2, Qt::AlignTop);
-        grid_->setColumnStretch(1, 0);
-        grid_->setColumnStretch(2, 1);
     } else {
         label_->setMinimumWidth(0);
         label_->setMaximumWidth(QWIDGETSIZE_MAX);
-        grid_->addWidget(value_, 1, 0, 1, 3);
-        grid_->setColumnStretch(1, 1);
-        grid_->setColumnStretch(2, 0);
     }
-    grid_->activate();
+    // Without an icon the grid has no icon column, so the label starts at the edge.
+    const bool withIcon = !icon_->isHidden();
+    const Align icon{Qt::AlignTop, icon_};
+    const Align label{Qt::AlignTop, label_};
+    const Grid grid = beside ? (withIcon ? Grid{{icon, label, Align{Qt::AlignTop, value_}}}.stretchColumn(2)
+                                         : Grid{{label, Align{Qt::AlignTop, value_}}}.stretchColumn(1))
+                             : (withIcon ? Grid{{icon, label}, {Span{2, value_}}}.stretchColumn(1)
+                                         : Grid{{label}, {value_}});
+    delete layout();
+    grid.padding(0, AppSpace::s6).spacing(AppSpace::s8, AppSpace::s4).attachTo(this);
+    layout()->activate();
 }
 
 }  // namespace tarvo

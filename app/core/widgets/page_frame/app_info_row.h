@@ -5,8 +5,6 @@
 #include <QtGui/QIcon>
 #include <optional>
 
-class QGridLayout;
-
 namespace tarvo {
 
 class ThemedText;
@@ -34,12 +32,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Lays the row out anew when the value moves between beside and under the label.
     void applyWidth();
 
     QWidget* icon_;
     ThemedText* label_;
     ThemedText* value_;
-    QGridLayout* grid_;
     std::optional<quint32> valueColour_;
     int labelWidth_ = defaultLabelWidth;
     bool beside_ = false;

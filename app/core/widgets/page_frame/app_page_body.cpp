@@ -1,29 +1,27 @@
 #include "core/widgets/page_frame/app_page_body.h"
 
-#include <QtWidgets/QVBoxLayout>
+#include "framework/view/layout_builder.h"
+
+#include <QtWidgets/QLayout>
 
 namespace tarvo {
 
-AppPageBody::AppPageBody(QWidget* child, QWidget* parent) : View(parent) {
+AppPageBody::AppPageBody(QWidget* child, QWidget* parent)
+    : View(parent), box_(withKey(new QWidget(this), u"app_page_body_content"_s)) {
     setObjectName(u"app_page_body"_s);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    box_ = new QWidget(this);
-    box_->setObjectName(u"app_page_body_content"_s);
-    boxLayout_ = new QVBoxLayout(box_);
-    boxLayout_->setContentsMargins({});
     setChild(child);
 }
 
 void AppPageBody::setChild(QWidget* child) {
     delete child_;
     child_ = child;
-    if (child_) boxLayout_->addWidget(child_);
-    updateGeometry();
+    arrangeBox();
 }
 
 void AppPageBody::setContentPadding(const QMargins& padding) {
-    boxLayout_->setContentsMargins(padding);
-    updateGeometry();
+    padding_ = padding;
+    arrangeBox();
 }
 
 void AppPageBody::setMaximumContentWidth(int width) {
@@ -41,6 +39,12 @@ QSize AppPageBody::minimumSizeHint() const { return box_->minimumSizeHint(); }
 void AppPageBody::resizeEvent(QResizeEvent* event) {
     placeBox();
     View::resizeEvent(event);
+}
+
+void AppPageBody::arrangeBox() {
+    delete box_->layout();
+    Column{child_ ? LayoutItem(child_) : LayoutItem(Space{})}.padding(padding_).attachTo(box_);
+    updateGeometry();
 }
 
 void AppPageBody::placeBox() {

@@ -4,8 +4,6 @@
 
 #include <QtCore/QMargins>
 
-class QVBoxLayout;
-
 namespace tarvo {
 
 // The content of a page, with its padding, as wide as the room it is given but never wider than the
@@ -31,11 +29,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The box is placed by hand (centred, at most the maximum width); its child is laid out inside it.
+    void arrangeBox();
     void placeBox();
 
     QWidget* box_;
-    QVBoxLayout* boxLayout_;
     QWidget* child_ = nullptr;
+    QMargins padding_;
     int maximumWidth_ = defaultMaximumWidth;
 };
 

@@ -1,53 +1,52 @@
 #include "core/widgets/page_frame/app_page_header.h"
 
 #include "core/theme/app_colors.h"
+#include "core/theme/app_palette.h"
+#include "core/theme/app_space.h"
 #include "core/theme/app_theme_data.h"
 #include "core/theme/app_type.h"
 #include "core/theme/color_space.h"
 #include "core/theme/tarvo_fonts.h"
 #include "core/theme/theme_in_force.h"
 #include "core/widgets/text/themed_text.h"
-#include "framework/view/flow_layout.h"
+#include "framework/view/layout_builder.h"
+#include "framework/view/painted_area.h"
 
 #include <QtGui/QPainter>
-#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QLayout>
 
 namespace tarvo {
 
 namespace {
 
-constexpr quint32 eyebrowOrange = 0xFFF97316;
+// The band's top padding, off the spacing scale as the band is drawn: more room above the title while
+// the actions share its line.
+constexpr int wideTopPadding = 22;
+constexpr int stackedTopPadding = 18;
+// The eyebrow pill hugs its one line.
+constexpr int pillVerticalPadding = 3;
+constexpr qreal pillMaxRound = 14;
+constexpr qreal bottomBorder = 1.2;
 
 // The orange pill behind the eyebrow text.
-class EyebrowPill : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(QColor::fromRgba(color_space::withOpacity(eyebrowOrange, 0.30)), 1));
-        painter.setBrush(QColor::fromRgba(color_space::withOpacity(eyebrowOrange, 0.12)));
-        const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        const qreal round = std::min<qreal>(box.height() / 2, 14);
-        painter.drawRoundedRect(box, round, round);
-    }
-};
+void paintEyebrowPill(QPainter& painter, const QRectF& area) {
+    painter.setPen(QPen(QColor::fromRgba(color_space::withOpacity(AppPalette::orange500, 0.30)), 1));
+    painter.setBrush(QColor::fromRgba(color_space::withOpacity(AppPalette::orange500, 0.12)));
+    const QRectF box = area.adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal round = std::min(box.height() / 2, pillMaxRound);
+    painter.drawRoundedRect(box, round, round);
+}
 
 }  // namespace
 
 AppPageHeader::AppPageHeader(QWidget* parent) : View(parent) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 
-    eyebrowPill_ = new EyebrowPill(this);
-    eyebrowPill_->setObjectName(u"app_page_header_eyebrow_pill"_s);
-    eyebrow_ = new ThemedText(u"app_page_header_eyebrow"_s,
-                              [] { return TarvoFonts::ui({.color = eyebrowOrange, .fontSize = 11.5, .fontWeight = 800}); },
-                              2, eyebrowPill_);
-    auto* pillLayout = new QHBoxLayout(eyebrowPill_);
-    pillLayout->setContentsMargins(10, 3, 10, 3);
-    pillLayout->addWidget(eyebrow_);
+    eyebrowPill_ = withKey(new PaintedArea(paintEyebrowPill, {}, this), u"app_page_header_eyebrow_pill"_s);
+    eyebrow_ = new ThemedText(
+        u"app_page_header_eyebrow"_s,
+        [] { return TarvoFonts::ui({.color = AppPalette::orange500, .fontSize = 11.5, .fontWeight = 800}); }, 2);
+    Row{eyebrow_}.padding(AppSpace::s10, pillVerticalPadding).attachTo(eyebrowPill_);
     eyebrowPill_->hide();
 
     title_ = new ThemedText(u"app_page_header_title"_s, [] { return AppType::pageTitle(); }, 4, this);
@@ -62,26 +61,10 @@ AppPageHeader::AppPageHeader(QWidget* parent) : View(parent) {
         6, this);
     subtitle_->hide();
 
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(6);
-    texts->addWidget(eyebrowPill_, 0, Qt::AlignLeading);
-    texts->addWidget(title_);
-    texts->addWidget(subtitle_);
-    titleRow_ = new QHBoxLayout;
-    titleRow_->setSpacing(12);
-    titleRow_->addLayout(texts, 1);
-
-    actionArea_ = new QWidget(this);
-    actionArea_->setObjectName(u"app_page_header_actions"_s);
-    actionFlow_ = new FlowLayout(actionArea_);
-    actionFlow_->setHorizontalSpacing(8);
-    actionFlow_->setVerticalSpacing(6);
+    actionArea_ = withKey(new QWidget(this), u"app_page_header_actions"_s);
+    // The actions are as many as the page gives.
+    actionFlow_ = Wrap{}.spacing(AppSpace::s8, AppSpace::s6).attachTo(actionArea_);
     actionArea_->hide();
-
-    main_ = new QBoxLayout(QBoxLayout::LeftToRight, this);
-    main_->setSpacing(16);
-    main_->addLayout(titleRow_, 1);
-    main_->addWidget(actionArea_);
     applyMode();
 }
 
@@ -100,7 +83,8 @@ void AppPageHeader::setEyebrow(const QString& eyebrow) {
 void AppPageHeader::setLeading(QWidget* leading) {
     if (leading_) delete leading_;
     leading_ = leading;
-    if (leading_) titleRow_->insertWidget(0, leading_, 0, Qt::AlignTop);
+    modeApplied_ = false;
+    applyMode();
 }
 
 void AppPageHeader::setPrimaryAction(QWidget* primary) {
@@ -142,17 +126,32 @@ void AppPageHeader::applyMode() {
     title_->setMaxLines(stacked ? 6 : 4);
     subtitle_->setMaxLines(stacked ? 8 : 6);
     eyebrow_->setMaxLines(stacked ? 4 : 2);
-    main_->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
-    main_->setAlignment(actionArea_, stacked ? Qt::AlignTrailing : Qt::AlignVCenter);
-    main_->setContentsMargins(24, stacked ? 18 : 22, 24, 16);
-    main_->activate();
+
+    delete layout();
+    const LayoutItem leading = leading_ ? LayoutItem(Align{Qt::AlignTop, leading_}) : LayoutItem(Space{});
+    const Row titleRow =
+        Row{leading, Flex{1, Column{Align{Qt::AlignLeading, eyebrowPill_}, title_, subtitle_}.spacing(AppSpace::s6)}}
+            .spacing(AppSpace::s12);
+    const QMargins padding(AppSpace::s24, stacked ? stackedTopPadding : wideTopPadding, AppSpace::s24, AppSpace::s16);
+    if (stacked) {
+        Column{Flex{1, titleRow}, Align{Qt::AlignTrailing, actionArea_}}
+            .spacing(AppSpace::s16)
+            .padding(padding)
+            .attachTo(this);
+    } else {
+        Row{Flex{1, titleRow}, Align{Qt::AlignVCenter, actionArea_}}
+            .spacing(AppSpace::s16)
+            .padding(padding)
+            .attachTo(this);
+    }
+    layout()->activate();
 }
 
 void AppPageHeader::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), QColor::fromRgba(themeInForce().scheme.surface));
-    constexpr qreal border = 1.2;
-    painter.fillRect(QRectF(0, height() - border, width(), border), QColor::fromRgba(AppColors::borderColor()));
+    painter.fillRect(QRectF(0, height() - bottomBorder, width(), bottomBorder),
+                     QColor::fromRgba(AppColors::borderColor()));
 }
 
 }  // namespace tarvo

@@ -5,13 +5,11 @@
 #include <QtGui/QIcon>
 #include <QtCore/QList>
 
-class QBoxLayout;
-class QHBoxLayout;
+class QLayout;
 
 namespace tarvo {
 
 class ThemedText;
-class FlowLayout;
 
 // The band at the top of a page: an optional leading button, the eyebrow pill, title and subtitle,
 // and the action area. Under 900 offered pixels, or when the text scale enlarges type by more than a
@@ -43,6 +41,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Lays the band out anew when it stacks or unstacks, or gains a leading button.
     void applyMode();
     void refillActions();
 
@@ -53,14 +52,12 @@ private:
     QWidget* leading_ = nullptr;
     QWidget* primary_ = nullptr;
     QList<QWidget*> actions_;
-    QHBoxLayout* titleRow_ = nullptr;
-    QBoxLayout* main_ = nullptr;
     QWidget* eyebrowPill_ = nullptr;
     ThemedText* eyebrow_ = nullptr;
     ThemedText* title_ = nullptr;
     ThemedText* subtitle_ = nullptr;
     QWidget* actionArea_ = nullptr;
-    FlowLayout* actionFlow_ = nullptr;
+    QLayout* actionFlow_ = nullptr;
 };
 
 }  // namespace tarvo

@@ -6,57 +6,43 @@
 #include "core/theme/theme_in_force.h"
 #include "core/widgets/page_frame/theme_divider.h"
 #include "core/widgets/text/themed_text.h"
+#include "framework/view/layout_builder.h"
+#include "framework/view/painted_area.h"
 
 #include <QtGui/QPainter>
-#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QLayout>
 
 namespace tarvo {
 
 namespace {
 
-// The rounded bar in the theme's primary colour before a card title.
-class AccentBar : public QWidget {
-public:
-    explicit AccentBar(QWidget* parent) : QWidget(parent) {
-        setObjectName(u"app_section_card_accent"_s);
-        setFixedSize(4, 22);
-    }
+constexpr QSize accentBarSize(4, 22);
+constexpr qreal accentBarRound = 2;
+constexpr int titleLines = 2;
 
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor::fromRgba(color_space::withOpacity(themeInForce().scheme.primary, 0.85)));
-        painter.drawRoundedRect(QRectF(rect()), 2, 2);
-    }
-};
+// The rounded bar in the theme's primary colour before a card title.
+QWidget* accentBar() {
+    auto* bar = new PaintedArea(
+        [](QPainter& painter, const QRectF& box) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor::fromRgba(color_space::withOpacity(themeInForce().scheme.primary, 0.85)));
+            painter.drawRoundedRect(box, accentBarRound, accentBarRound);
+        },
+        accentBarSize);
+    return withKey(bar, u"app_section_card_accent"_s);
+}
 
 }  // namespace
 
-AppSectionCard::AppSectionCard(QWidget* child, QWidget* parent) : CardFrame(parent) {
+AppSectionCard::AppSectionCard(QWidget* child, QWidget* parent)
+    : CardFrame(parent),
+      header_(withKey(new QWidget(this), u"app_section_card_header"_s)),
+      accent_(accentBar()),
+      titleText_(new ThemedText(u"app_section_card_title"_s, [] { return AppType::cardTitle(); }, titleLines)),
+      divider_(withKey(new ThemeDivider(Qt::Horizontal, 0, this), u"app_section_card_divider"_s)) {
     setObjectName(u"app_section_card"_s);
-    header_ = new QWidget(this);
-    header_->setObjectName(u"app_section_card_header"_s);
-    headerRow_ = new QHBoxLayout(header_);
-    headerRow_->setContentsMargins(defaultPadding, 14, defaultPadding, 14);
-    headerRow_->setSpacing(10);
-    headerRow_->addWidget(new AccentBar(header_), 0, Qt::AlignVCenter);
-    titleText_ = new ThemedText(u"app_section_card_title"_s, [] { return AppType::cardTitle(); }, 2, header_);
-    headerRow_->addWidget(titleText_, 1);
-    divider_ = new ThemeDivider(Qt::Horizontal, 0, this);
-    divider_->setObjectName(u"app_section_card_divider"_s);
-
-    childBox_ = new QVBoxLayout;
-    childBox_->setContentsMargins(defaultPadding, defaultPadding, defaultPadding, defaultPadding);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(1, 1, 1, 3);
-    column->setSpacing(0);
-    column->addWidget(header_);
-    column->addWidget(divider_);
-    column->addLayout(childBox_, 1);
-    setChild(child);
-    showHeader();
+    child_ = child;
+    arrange();
 }
 
 void AppSectionCard::setTitle(const QString& title) {
@@ -68,17 +54,32 @@ void AppSectionCard::setTitle(const QString& title) {
 void AppSectionCard::setTrailing(QWidget* trailing) {
     delete trailing_;
     trailing_ = trailing;
-    if (trailing_) headerRow_->addWidget(trailing_, 0, Qt::AlignVCenter);
-    showHeader();
+    arrange();
 }
 
 void AppSectionCard::setChild(QWidget* child) {
     delete child_;
     child_ = child;
-    if (child_) childBox_->addWidget(child_);
+    arrange();
 }
 
-void AppSectionCard::setContentPadding(const QMargins& padding) { childBox_->setContentsMargins(padding); }
+void AppSectionCard::setContentPadding(const QMargins& padding) {
+    contentPadding_ = padding;
+    arrange();
+}
+
+void AppSectionCard::arrange() {
+    delete header_->layout();
+    Row{Align{Qt::AlignVCenter, accent_}, Flex{1, titleText_},
+        trailing_ ? LayoutItem(Align{Qt::AlignVCenter, trailing_}) : LayoutItem(Space{})}
+        .padding(QMargins(defaultPadding, AppSpace::s14, defaultPadding, AppSpace::s14))
+        .spacing(AppSpace::s10)
+        .attachTo(header_);
+    delete layout();
+    const Column content = Column{child_ ? LayoutItem(child_) : LayoutItem(Space{})}.padding(contentPadding_);
+    Column{header_, divider_, Flex{1, content}}.padding(frameInset).attachTo(this);
+    showHeader();
+}
 
 void AppSectionCard::showHeader() {
     header_->setVisible(hasHeader());

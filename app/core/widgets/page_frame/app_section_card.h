@@ -1,11 +1,9 @@
 #pragma once
 
+#include "core/theme/app_space.h"
 #include "core/widgets/page_frame/card_frame.h"
 
 #include <QtCore/QMargins>
-
-class QHBoxLayout;
-class QVBoxLayout;
 
 namespace tarvo {
 
@@ -17,7 +15,7 @@ class ThemedText;
 class AppSectionCard : public CardFrame {
     Q_OBJECT
 public:
-    static constexpr int defaultPadding = 20;
+    static constexpr int defaultPadding = AppSpace::s20;
 
     explicit AppSectionCard(QWidget* child = nullptr, QWidget* parent = nullptr);
 
@@ -29,16 +27,18 @@ public:
     bool hasHeader() const { return !title_.isEmpty() || trailing_; }
 
 private:
+    // Lays the header row and the padded child out anew whenever one of them changes.
+    void arrange();
     void showHeader();
 
     QString title_;
     QWidget* trailing_ = nullptr;
     QWidget* child_ = nullptr;
+    QMargins contentPadding_{defaultPadding, defaultPadding, defaultPadding, defaultPadding};
     QWidget* header_;
-    QHBoxLayout* headerRow_;
+    QWidget* accent_;
     ThemedText* titleText_;
     ThemeDivider* divider_;
-    QVBoxLayout* childBox_;
 };
 
 }  // namespace tarvo

@@ -18,7 +18,7 @@ void CardFrame::paintEvent(QPaintEvent*) {
     BoxDecoration decoration = AppCardChrome::decoration();
     if (radius_) decoration.radius = *radius_;
     QPainter painter(this);
-    paintBoxDecoration(painter, QRectF(rect()).adjusted(1, 1, -1, -3), decoration);
+    paintBoxDecoration(painter, QRectF(rect().marginsRemoved(frameInset)), decoration);
 }
 
 }  // namespace tarvo

@@ -2,6 +2,7 @@
 
 #include "framework/view/view.h"
 
+#include <QtCore/QMargins>
 #include <optional>
 
 namespace tarvo {
@@ -10,6 +11,9 @@ namespace tarvo {
 class CardFrame : public View {
     Q_OBJECT
 public:
+    // The room kept outside the painted frame, most of it below for the shadow; blocks pad inside it.
+    static constexpr QMargins frameInset{1, 1, 1, 3};
+
     explicit CardFrame(QWidget* parent = nullptr);
 
     // Corner radius other than the card frame's own.

@@ -1,7 +1,8 @@
 #include "core/widgets/page_frame/full_screen_page.h"
 
+#include "framework/view/layout_builder.h"
+
 #include <QtCore/QEvent>
-#include <QtWidgets/QVBoxLayout>
 
 namespace tarvo {
 
@@ -10,11 +11,9 @@ FullScreenPage::FullScreenPage(QWidget* over, QWidget* page) : QWidget(over), pa
     setAttribute(Qt::WA_DeleteOnClose);
     // Nothing of the page below shows through or takes presses.
     setAutoFillBackground(true);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(page);
     setGeometry(over->rect());
     over->installEventFilter(this);
+    Column{page}.attachTo(this);
 }
 
 FullScreenPage* FullScreenPage::open(QWidget* over, QWidget* page) {

@@ -1,10 +1,12 @@
 #include "core/widgets/status/app_kpi_strip.h"
 
+#include "core/theme/app_space.h"
 #include "core/theme/app_type.h"
 #include "core/widgets/page_frame/collapse.h"
 #include "core/widgets/status/colour_dot.h"
 #include "core/widgets/page_frame/theme_divider.h"
 #include "core/widgets/text/themed_text.h"
+#include "framework/view/layout_builder.h"
 
 #include <QtWidgets/QBoxLayout>
 
@@ -12,16 +14,11 @@ namespace tarvo {
 
 namespace {
 
-QWidget* cellOf(const AppKpiItem& item, QWidget* parent) {
-    auto* cell = new QWidget(parent);
-    cell->setObjectName(u"app_kpi_cell"_s);
-    auto* row = new QHBoxLayout(cell);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(10);
-    if (!item.icon.isNull() || item.color)
-        row->addWidget(new ColourDot(item.color.value_or(AppKpiStrip::defaultDotColor), 9, u"app_kpi_dot"_s, cell), 0, Qt::AlignVCenter);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
+constexpr int dotDiameter = 9;
+// The upright line between two figures of a row.
+constexpr int cellDividerLength = 34;
+
+QWidget* cellOf(const AppKpiItem& item) {
     auto* value = new ThemedText(u"app_kpi_value"_s, [] {
         TextStyle s = AppType::metric();
         s.fontSize = 21;
@@ -30,10 +27,13 @@ QWidget* cellOf(const AppKpiItem& item, QWidget* parent) {
     value->setText(item.value);
     auto* label = new ThemedText(u"app_kpi_label"_s, [] { return AppType::label(); });
     label->setText(item.label);
-    texts->addWidget(value);
-    texts->addWidget(label);
-    row->addLayout(texts, 1);
-    return cell;
+    LayoutItem dot = Space{};
+    if (!item.icon.isNull() || item.color) {
+        const quint32 colour = item.color.value_or(AppKpiStrip::defaultDotColor);
+        dot = Align{Qt::AlignVCenter, colourDot(colour, dotDiameter, u"app_kpi_dot"_s)};
+    }
+    return withKey(Row{dot, Flex{1, Column{value, label}.spacing(AppSpace::s2)}}.spacing(AppSpace::s10).build(),
+                   u"app_kpi_cell"_s);
 }
 
 }  // namespace
@@ -41,9 +41,11 @@ QWidget* cellOf(const AppKpiItem& item, QWidget* parent) {
 AppKpiStrip::AppKpiStrip(const QList<AppKpiItem>& items, QWidget* parent) : CardFrame(parent), items_(items) {
     setObjectName(u"app_kpi_strip"_s);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
-    rows_ = new QVBoxLayout(this);
-    rows_->setContentsMargins(17, 15, 17, 17);
-    rows_->setSpacing(12);
+    // The rows follow the width; rebuildRows() fills them.
+    rows_ = Column{}
+                .padding(frameInset + QMargins(AppSpace::s16, AppSpace::s14, AppSpace::s16, AppSpace::s14))
+                .spacing(AppSpace::s12)
+                .attachTo(this);
     collapseWhenEmpty(this, items_.isEmpty());
     rebuildRows();
 }
@@ -78,15 +80,12 @@ void AppKpiStrip::rebuildRows() {
             rows_->addWidget(divider);
             divider->show();
         }
-        auto* row = new QWidget(this);
-        row->setObjectName(u"app_kpi_row"_s);
-        auto* cells = new QHBoxLayout(row);
-        cells->setContentsMargins({});
-        cells->setSpacing(12);
+        auto* row = withKey(new QWidget(this), u"app_kpi_row"_s);
+        auto* cells = static_cast<QBoxLayout*>(Row{}.spacing(AppSpace::s12).attachTo(row));
         const qsizetype end = std::min<qsizetype>(start + perRow_, items_.size());
         for (qsizetype i = start; i < end; ++i) {
-            if (i > start) cells->addWidget(new ThemeDivider(Qt::Vertical, 34, row), 0, Qt::AlignVCenter);
-            cells->addWidget(cellOf(items_[i], row), 1);
+            if (i > start) cells->addWidget(new ThemeDivider(Qt::Vertical, cellDividerLength), 0, Qt::AlignVCenter);
+            cells->addWidget(cellOf(items_[i]), 1);
         }
         rows_->addWidget(row);
         row->show();

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "core/theme/app_palette.h"
 #include "core/widgets/status/app_kpi_item.h"
 #include "core/widgets/page_frame/card_frame.h"
 
 #include <QtCore/QList>
 
-class QVBoxLayout;
+class QLayout;
 
 namespace tarvo {
 
@@ -15,7 +16,7 @@ class AppKpiStrip : public CardFrame {
     Q_OBJECT
 public:
     static constexpr int widthPerFigure = 190;
-    static constexpr quint32 defaultDotColor = 0xFF2563EB;
+    static constexpr quint32 defaultDotColor = AppPalette::blue600;
 
     explicit AppKpiStrip(const QList<AppKpiItem>& items, QWidget* parent = nullptr);
 
@@ -30,7 +31,7 @@ private:
     void rebuildRows();
 
     QList<AppKpiItem> items_;
-    QVBoxLayout* rows_;
+    QLayout* rows_;
     int perRow_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/theme/app_palette.h"
 #include "core/widgets/page_frame/card_frame.h"
 
 namespace tarvo {
@@ -8,7 +9,7 @@ namespace tarvo {
 class AppStatCard : public CardFrame {
     Q_OBJECT
 public:
-    static constexpr quint32 defaultAccent = 0xFF2563EB;
+    static constexpr quint32 defaultAccent = AppPalette::blue600;
 
     AppStatCard(const QString& label, const QString& value, quint32 accent = defaultAccent, QWidget* parent = nullptr);
 

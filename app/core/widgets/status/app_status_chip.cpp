@@ -1,5 +1,6 @@
 #include "core/widgets/status/app_status_chip.h"
 
+#include "core/theme/app_space.h"
 #include "core/theme/color_space.h"
 #include "core/theme/tarvo_fonts.h"
 #include "core/widgets/icons/tinted_icon.h"
@@ -12,7 +13,16 @@
 namespace tarvo {
 
 namespace {
-constexpr int markGap = 6;
+constexpr int markGap = AppSpace::s6;
+// Off the spacing scale: the chip hugs its one line of text.
+constexpr int verticalPadding = 5;
+constexpr int denseVerticalPadding = 3;
+constexpr int iconSide = 14;
+constexpr int denseIconSide = 12;
+constexpr int dotSide = 6;
+constexpr int denseDotSide = 5;
+constexpr qreal cornerRadius = 8;
+constexpr qreal denseCornerRadius = 6;
 }
 
 AppStatusChip::AppStatusChip(const QString& label, AppStatusKind kind, QWidget* parent)
@@ -56,11 +66,14 @@ QFont AppStatusChip::labelFont() const {
     return TarvoFonts::ui({.fontSize = dense_ ? 11.0 : 12.0, .fontWeight = 800}).toFont(font());
 }
 
-QMargins AppStatusChip::padding() const { return dense_ ? QMargins(8, 3, 8, 3) : QMargins(10, 5, 10, 5); }
+QMargins AppStatusChip::padding() const {
+    return dense_ ? QMargins(AppSpace::s8, denseVerticalPadding, AppSpace::s8, denseVerticalPadding)
+                  : QMargins(AppSpace::s10, verticalPadding, AppSpace::s10, verticalPadding);
+}
 
 int AppStatusChip::markSize() const {
-    if (!icon_.isNull()) return dense_ ? 12 : 14;
-    return dense_ ? 5 : 6;
+    if (!icon_.isNull()) return dense_ ? denseIconSide : iconSide;
+    return dense_ ? denseDotSide : dotSide;
 }
 
 QSize AppStatusChip::sizeHint() const {
@@ -86,7 +99,7 @@ void AppStatusChip::paintEvent(QPaintEvent*) {
     const Colours c = colours();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal radius = dense_ ? 6 : 8;
+    const qreal radius = dense_ ? denseCornerRadius : cornerRadius;
     painter.setPen(QPen(QColor::fromRgba(c.border), 1));
     painter.setBrush(QColor::fromRgba(c.fill));
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);

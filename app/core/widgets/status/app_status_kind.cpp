@@ -1,6 +1,7 @@
 #include "core/widgets/status/app_status_kind.h"
 
 #include "core/theme/app_colors.h"
+#include "core/theme/app_palette.h"
 #include "core/theme/app_theme_data.h"
 #include "core/theme/color_space.h"
 #include "core/theme/theme_in_force.h"
@@ -15,11 +16,13 @@ struct KindColours {
     quint32 lightBorder;
 };
 
-constexpr KindColours slate{0, 0xFFF1F5F9, 0xFFE2E8F0};
-constexpr KindColours green{0xFF10B981, 0xFFECFDF5, 0xFFA7F3D0};
-constexpr KindColours amber{0xFFF59E0B, 0xFFFFFBEB, 0xFFFDE68A};
-constexpr KindColours red{0xFFEF4444, 0xFFFEF2F2, 0xFFFECACA};
-constexpr KindColours sky{0xFF0EA5E9, 0xFFF0F9FF, 0xFFBAE6FD};
+constexpr KindColours slate{0, AppPalette::slate100, AppPalette::slate200};
+constexpr KindColours green{AppPalette::emerald500, AppPalette::emerald50, AppPalette::emerald200};
+constexpr KindColours amber{AppPalette::amber500, AppPalette::amber50, AppPalette::amber200};
+constexpr KindColours red{AppPalette::red500, AppPalette::red50, AppPalette::red200};
+constexpr KindColours sky{AppPalette::sky500, AppPalette::sky50, AppPalette::sky200};
+constexpr KindColours violet{AppPalette::violet500, AppPalette::cyan100, AppPalette::cyan100};
+constexpr KindColours orange{AppPalette::orange500, amber.lightBg, amber.lightBorder};
 
 KindColours coloursOf(AppStatusKind kind) {
     switch (kind) {
@@ -32,8 +35,8 @@ KindColours coloursOf(AppStatusKind kind) {
     case AppStatusKind::returned: return red;
     case AppStatusKind::info:
     case AppStatusKind::inTransit: return sky;
-    case AppStatusKind::accent: return {0xFF8B5CF6, 0xFFCFFAFE, 0xFFCFFAFE};
-    case AppStatusKind::partial: return {0xFFF97316, amber.lightBg, amber.lightBorder};
+    case AppStatusKind::accent: return violet;
+    case AppStatusKind::partial: return orange;
     }
     return slate;
 }

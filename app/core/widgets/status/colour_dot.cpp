@@ -1,21 +1,21 @@
 #include "core/widgets/status/colour_dot.h"
 
+#include "framework/view/painted_area.h"
+#include "framework/view/view.h"
+
 #include <QtGui/QPainter>
 
 namespace tarvo {
 
-ColourDot::ColourDot(quint32 colour, int diameter, const QString& key, QWidget* parent)
-    : QWidget(parent), colour_(colour) {
-    setObjectName(key);
-    setFixedSize(diameter, diameter);
-}
-
-void ColourDot::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor::fromRgba(colour_));
-    painter.drawEllipse(QRectF(rect()));
+QWidget* colourDot(quint32 colour, int diameter, const QString& key) {
+    auto* dot = new PaintedArea(
+        [colour](QPainter& painter, const QRectF& box) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor::fromRgba(colour));
+            painter.drawEllipse(box);
+        },
+        QSize(diameter, diameter));
+    return withKey(dot, key);
 }
 
 }  // namespace tarvo

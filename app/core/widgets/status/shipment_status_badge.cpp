@@ -1,8 +1,7 @@
 #include "core/widgets/status/shipment_status_badge.h"
 
-#include "core/localization/app_localization_context.h"
 #include "core/widgets/status/shipment_status_kind.h"
-#include "features/shipment/data/models/shipment_status_label.h"
+#include "framework/view/text_binding.h"
 
 namespace tarvo {
 
@@ -10,11 +9,7 @@ ShipmentStatusBadge::ShipmentStatusBadge(ShipmentStatus status, bool dense, QWid
     : AppStatusChip({}, shipmentStatusKind(status), parent), status_(status) {
     setObjectName(u"shipment_status_badge"_s);
     setDense(dense);
-    retranslateUi();
-}
-
-void ShipmentStatusBadge::retranslateUi() {
-    setLabel(ShipmentStatusLabel::of(status_, AppLocalizationContext().isEn()));
+    bindText(this, &AppStatusChip::setLabel, shipmentStatusText(status));
 }
 
 }  // namespace tarvo

@@ -13,9 +13,6 @@ public:
 
     ShipmentStatus status() const { return status_; }
 
-protected:
-    void retranslateUi() override;
-
 private:
     ShipmentStatus status_;
 };

@@ -1,7 +1,9 @@
 #include "core/widgets/status/shipment_status_kind.h"
 
+#include "core/localization/app_localization_context.h"
 #include "core/widgets/status/app_status_kind.h"
 #include "features/shipment/data/models/shipment_status.h"
+#include "features/shipment/data/models/shipment_status_label.h"
 
 namespace tarvo {
 
@@ -29,6 +31,10 @@ AppStatusKind shipmentStatusKind(ShipmentStatus status) {
 quint32 shipmentStatusColor(const QString& statusText, quint32 fallback) {
     const std::optional<ShipmentStatus> status = tryParseShipmentStatus(statusText);
     return status ? AppStatusKindX::fg(shipmentStatusKind(*status)) : fallback;
+}
+
+TextSource shipmentStatusText(ShipmentStatus status) {
+    return [status] { return ShipmentStatusLabel::of(status, AppLocalizationContext().isEn()); };
 }
 
 }  // namespace tarvo

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QtCore/QtGlobal>
+#include "framework/view/text_binding.h"
 
-class QString;
+#include <QtCore/QtGlobal>
 
 namespace tarvo {
 
@@ -15,5 +15,8 @@ AppStatusKind shipmentStatusKind(ShipmentStatus status);
 // The foreground colour of the status a stored value or status name stands for, on the theme in force;
 // the fallback for empty or unknown text.
 quint32 shipmentStatusColor(const QString& statusText, quint32 fallback);
+
+// The status's label in the language and wording in force, for a chip to bind.
+TextSource shipmentStatusText(ShipmentStatus status);
 
 }  // namespace tarvo

@@ -17,11 +17,7 @@ public:
 
     std::optional<ShipmentStatus> status() const { return status_; }
 
-protected:
-    void retranslateUi() override;
-
 private:
-    QString text_;
     std::optional<ShipmentStatus> status_;
 };
 

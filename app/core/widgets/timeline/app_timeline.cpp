@@ -1,22 +1,24 @@
 #include "core/widgets/timeline/app_timeline.h"
 
+#include "core/theme/app_palette.h"
+#include "core/theme/app_space.h"
 #include "core/theme/app_type.h"
 #include "core/widgets/status/app_status_kind.h"
 #include "core/widgets/timeline/app_timeline_marker.h"
 #include "core/widgets/text/clamped_text.h"
+#include "framework/view/layout_builder.h"
 
 #include <QtWidgets/QBoxLayout>
 
 namespace tarvo {
 
 namespace {
-constexpr quint32 skyBlue = 0xFF0EA5E9;
 constexpr int titleLines = 2;
 constexpr int detailLines = 2;
 
 ClampedText* textLine(const QString& key, int maxLines, const TextStyle& style, ClampedText::Tone tone,
-                      const QString& text, QWidget* parent) {
-    auto* label = new ClampedText(maxLines, parent);
+                      const QString& text) {
+    auto* label = new ClampedText(maxLines);
     label->setObjectName(key);
     label->setFont(style.toFont());
     label->setTone(tone);
@@ -29,15 +31,14 @@ ClampedText* textLine(const QString& key, int maxLines, const TextStyle& style, 
 quint32 timelineMarkerColour(const AppTimelineEntry& entry) {
     if (entry.colour) return *entry.colour;
     if (entry.kind) return AppStatusKindX::fg(*entry.kind);
-    return skyBlue;
+    return AppPalette::sky500;
 }
 
 AppTimeline::AppTimeline(QList<AppTimelineEntry> entries, bool dense, QWidget* parent)
     : View(parent), entries_(std::move(entries)), dense_(dense) {
     setObjectName(u"app_timeline"_s);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    // The entries are as many as the screen gives; rebuild() fills the column.
+    Column{}.attachTo(this);
     rebuild();
 }
 
@@ -72,41 +73,29 @@ void AppTimeline::rebuild() {
 
 QWidget* AppTimeline::buildEntry(const AppTimelineEntry& entry, bool last) {
     const AppTimelineMetrics metrics = AppTimelineMetrics::of(dense_);
-    auto* row = new QWidget(this);
-    auto* marker = new AppTimelineMarker(timelineMarkerColour(entry), entry.icon, dense_, last, row);
-    marker->setObjectName(u"app_timeline_marker"_s);
+    auto* marker = withKey(new AppTimelineMarker(timelineMarkerColour(entry), entry.icon, dense_, last),
+                           u"app_timeline_marker"_s);
 
     TextStyle titleStyle = dense_ ? AppType::secondary() : AppType::body();
     titleStyle.fontWeight = 700;
-    auto* title = textLine(u"app_timeline_title"_s, titleLines, titleStyle, ClampedText::Tone::primary,
-                           entry.title, row);
-
-    auto* firstLine = new QHBoxLayout;
-    firstLine->setSpacing(metrics.textGap);
-    firstLine->addWidget(title, 1, Qt::AlignTop);
+    auto* title = textLine(u"app_timeline_title"_s, titleLines, titleStyle, ClampedText::Tone::primary, entry.title);
+    LayoutItem time = Space{};
     if (entry.time) {
-        auto* time = textLine(u"app_timeline_time"_s, 1, AppType::caption(), ClampedText::Tone::secondary,
-                              *entry.time, row);
-        time->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        firstLine->addWidget(time, 0, Qt::AlignTop);
+        auto* timeText = textLine(u"app_timeline_time"_s, 1, AppType::caption(), ClampedText::Tone::secondary,
+                                  *entry.time);
+        timeText->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        time = Align{Qt::AlignTop, timeText};
     }
-
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    texts->setContentsMargins(0, 0, 0, last ? 0 : metrics.entryGap);
-    texts->addLayout(firstLine);
+    LayoutItem detail = Space{};
     if (entry.detail) {
-        texts->addWidget(textLine(u"app_timeline_detail"_s, detailLines, AppType::caption(),
-                                  ClampedText::Tone::secondary, *entry.detail, row));
+        detail = textLine(u"app_timeline_detail"_s, detailLines, AppType::caption(), ClampedText::Tone::secondary,
+                          *entry.detail);
     }
-    texts->addStretch(1);
-
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(metrics.textGap);
-    line->addWidget(marker);
-    line->addLayout(texts, 1);
-    return row;
+    const Row firstLine = Row{Flex{1, Align{Qt::AlignTop, title}}, time}.spacing(metrics.textGap);
+    const Column texts = Column{firstLine, detail, Stretch{}}
+                             .spacing(AppSpace::s2)
+                             .padding(QMargins(0, 0, 0, last ? 0 : metrics.entryGap));
+    return Row{marker, Flex{1, texts}}.spacing(metrics.textGap).build(this);
 }
 
 }  // namespace tarvo

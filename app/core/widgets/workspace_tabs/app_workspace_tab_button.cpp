@@ -1,6 +1,7 @@
 #include "core/widgets/workspace_tabs/app_workspace_tab_button.h"
 
 #include "core/theme/app_radius.h"
+#include "core/theme/app_space.h"
 #include "core/theme/app_theme_data.h"
 #include "core/theme/app_type.h"
 #include "core/theme/color_space.h"
@@ -13,14 +14,17 @@
 namespace tarvo {
 
 namespace {
-constexpr int tabHorizontalPadding = 14;
-constexpr int tabVerticalPadding = 8;
+constexpr int tabHorizontalPadding = AppSpace::s14;
+constexpr int tabVerticalPadding = AppSpace::s8;
+// Room the label keeps even when the button is squeezed.
+constexpr int tabLeastLabelWidth = 16;
 // A long label is cut rather than widening its tab past this.
 constexpr int widestButton = 240;
 }  // namespace
 
 AppWorkspaceTabButton::AppWorkspaceTabButton(const QString& label, QWidget* parent) : QAbstractButton(parent) {
     setText(label);
+    setAccessibleName(label);
     setCursor(Qt::PointingHandCursor);
     setMaximumWidth(widestButton);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -50,7 +54,7 @@ QSize AppWorkspaceTabButton::sizeHint() const {
 }
 
 QSize AppWorkspaceTabButton::minimumSizeHint() const {
-    return {2 * tabHorizontalPadding + 16, sizeHint().height()};
+    return {2 * tabHorizontalPadding + tabLeastLabelWidth, sizeHint().height()};
 }
 
 void AppWorkspaceTabButton::paintEvent(QPaintEvent*) {

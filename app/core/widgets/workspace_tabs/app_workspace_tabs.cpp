@@ -2,7 +2,10 @@
 
 #include "core/theme/app_colors.h"
 #include "core/theme/app_radius.h"
+#include "core/theme/app_space.h"
 #include "core/widgets/workspace_tabs/app_workspace_tab_button.h"
+#include "framework/view/layout_builder.h"
+#include "framework/view/painted_area.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -14,34 +17,22 @@ namespace tarvo {
 
 namespace {
 
-constexpr int stripPadding = 6;
-constexpr int buttonGap = 6;
-constexpr int contentGap = 12;
-
 // The strip's frame: card surface, a thin border, rounded top corners and square bottom ones.
-class TabStripFrame : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        const qreal r = AppRadius::rLarge;
-        QPainterPath path;
-        path.moveTo(box.left(), box.bottom());
-        path.lineTo(box.left(), box.top() + r);
-        path.arcTo(QRectF(box.left(), box.top(), 2 * r, 2 * r), 180, -90);
-        path.lineTo(box.right() - r, box.top());
-        path.arcTo(QRectF(box.right() - 2 * r, box.top(), 2 * r, 2 * r), 90, -90);
-        path.lineTo(box.right(), box.bottom());
-        path.closeSubpath();
-        painter.setPen(QPen(QColor::fromRgba(AppColors::borderColor()), 1));
-        painter.setBrush(QColor::fromRgba(AppColors::cardSurface()));
-        painter.drawPath(path);
-    }
-};
+void paintStripFrame(QPainter& painter, const QRectF& area) {
+    const QRectF box = area.adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal r = AppRadius::rLarge;
+    QPainterPath path;
+    path.moveTo(box.left(), box.bottom());
+    path.lineTo(box.left(), box.top() + r);
+    path.arcTo(QRectF(box.left(), box.top(), 2 * r, 2 * r), 180, -90);
+    path.lineTo(box.right() - r, box.top());
+    path.arcTo(QRectF(box.right() - 2 * r, box.top(), 2 * r, 2 * r), 90, -90);
+    path.lineTo(box.right(), box.bottom());
+    path.closeSubpath();
+    painter.setPen(QPen(QColor::fromRgba(AppColors::borderColor()), 1));
+    painter.setBrush(QColor::fromRgba(AppColors::cardSurface()));
+    painter.drawPath(path);
+}
 
 }  // namespace
 
@@ -54,12 +45,10 @@ AppWorkspaceTabs::AppWorkspaceTabs(QList<AppWorkspaceTab> tabs, int initialIndex
     setObjectName(u"app_workspace_tabs"_s);
 
     auto* row = new QWidget;
-    auto* buttonsLayout = new QHBoxLayout(row);
-    buttonsLayout->setContentsMargins(0, 0, 0, 0);
-    buttonsLayout->setSpacing(buttonGap);
+    // The tabs are as many as the page gives; they pack toward the start.
+    auto* buttonsLayout = static_cast<QBoxLayout*>(Row{}.spacing(AppSpace::s6).attachTo(row));
     for (qsizetype i = 0; i < tabs_.size(); ++i) {
-        auto* button = new AppWorkspaceTabButton(tabs_[i].label, row);
-        button->setObjectName(u"app_workspace_tab_%1"_s.arg(i));
+        auto* button = withKey(new AppWorkspaceTabButton(tabs_[i].label, row), u"app_workspace_tab_%1"_s.arg(i));
         connect(button, &QAbstractButton::clicked, this, [this, i] { select(int(i)); });
         buttonsLayout->addWidget(button);
         buttons_ << button;
@@ -76,22 +65,10 @@ AppWorkspaceTabs::AppWorkspaceTabs(QList<AppWorkspaceTab> tabs, int initialIndex
     scroller->setWidget(row);
     scroller->setFixedHeight(row->sizeHint().height() + scroller->horizontalScrollBar()->sizeHint().height());
 
-    auto* strip = new TabStripFrame;
-    strip->setObjectName(u"app_workspace_tab_strip"_s);
-    auto* stripLayout = new QVBoxLayout(strip);
-    stripLayout->setContentsMargins(stripPadding, stripPadding, stripPadding, stripPadding);
-    stripLayout->addWidget(scroller);
-
-    contentHost_ = new QWidget;
-    contentHost_->setObjectName(u"app_workspace_tab_content"_s);
-    auto* contentLayout = new QVBoxLayout(contentHost_);
-    contentLayout->setContentsMargins(0, 0, 0, 0);
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(contentGap);
-    column->addWidget(strip);
-    column->addWidget(contentHost_, 1);
+    auto* strip = withKey(new PaintedArea(paintStripFrame), u"app_workspace_tab_strip"_s);
+    Column{scroller}.padding(AppSpace::s6).attachTo(strip);
+    contentHost_ = withKey(Column{}.build(), u"app_workspace_tab_content"_s);
+    Column{strip, Flex{1, contentHost_}}.spacing(AppSpace::s12).attachTo(this);
     showSelected();
 }
 

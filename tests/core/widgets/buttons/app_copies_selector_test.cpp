@@ -3,6 +3,7 @@
 #include "core/theme/theme_in_force.h"
 #include "core/widgets/buttons/app_copies_selector.h"
 
+#include "support/scoped_language.h"
 #include "support/view_helpers.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +100,14 @@ TEST(AppCopiesSelector, ArrowKeysMoveTheFocusTowardHigherNumbersInReadingOrder) 
         QTest::keyClick(shown.selector->segment(3), Qt::Key_Space);
         EXPECT_EQ(shown.chosen, QList<int>{3});
     }
+}
+
+TEST(AppCopiesSelector, TheStripAndItsSegmentsAreNamedForScreenReadersInTheLanguageShown) {
+    ShownSelector shown(2);
+    EXPECT_EQ(shown.selector->accessibleName(), u"عدد النسخ"_s);
+    for (int n = 1; n <= 5; ++n) EXPECT_EQ(shown.selector->segment(n)->accessibleName(), QString::number(n));
+    ScopedLanguage english(u"en"_s);
+    EXPECT_EQ(shown.selector->accessibleName(), u"Copies"_s);
 }
 
 TEST(AppCopiesSelector, SelectedSegmentIsFilledInTheThemesSegmentColour) {

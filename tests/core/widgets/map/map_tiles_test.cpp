@@ -162,6 +162,7 @@ TEST_F(MapTilesTest, CreditsReadAndOpenTheTermsOfTheTilesShown) {
         credit.show();
         auto* openStreetMap = findByKey<MapAttributionLabel>(&credit, "osm_attribution_openstreetmap");
         EXPECT_EQ(openStreetMap->text(), "OpenStreetMap contributors");
+        EXPECT_EQ(openStreetMap->accessibleName(), "OpenStreetMap contributors");
         EXPECT_EQ(openStreetMap->geometry().right(), 400 - 1 - 4) << direction;
         EXPECT_EQ(openStreetMap->geometry().bottom(), 300 - 1 - 4);
         click(openStreetMap);
@@ -172,6 +173,7 @@ TEST_F(MapTilesTest, CreditsReadAndOpenTheTermsOfTheTilesShown) {
         auto* logo = findByKey(&credit, "osm_attribution_google_logo");
         auto* copyright = findByKey<MapAttributionLabel>(&credit, "osm_attribution_google_copyright");
         EXPECT_EQ(copyright->text(), u"Map data ©%1 Google"_s.arg(QDate::currentDate().year()));
+        EXPECT_EQ(copyright->accessibleName(), copyright->text());
         EXPECT_EQ(logo->height(), 16);
         const bool startIsLeft = direction == Qt::LeftToRight;
         EXPECT_EQ(logo->x() < copyright->x(), startIsLeft) << direction;

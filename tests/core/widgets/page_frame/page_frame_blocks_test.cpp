@@ -1,3 +1,8 @@
+#include "core/theme/app_colors.h"
+#include "core/theme/app_surfaces.h"
+#include "core/theme/app_theme.h"
+#include "core/theme/style_sheet_values.h"
+#include "core/theme/theme_in_force.h"
 #include "core/widgets/page_frame/app_action_cluster.h"
 #include "core/widgets/page_frame/app_detail_panel.h"
 #include "core/widgets/page_frame/app_info_row.h"
@@ -6,6 +11,7 @@
 #include "core/widgets/page_frame/app_screen.h"
 #include "core/widgets/page_frame/app_section_card.h"
 #include "core/widgets/buttons/glyph_button.h"
+#include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/text/themed_text.h"
 #include "support/scoped_language.h"
 #include "support/view_helpers.h"
@@ -14,6 +20,7 @@
 
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QWidgetAction>
 #include <memory>
 
 using namespace tarvo;
@@ -166,6 +173,22 @@ TEST(AppInfoRow, PutsTheValueBesideTheLabelFrom420PixelsElseUnderIt) {
     }
 }
 
+TEST(AppInfoRow, WithoutAnIconTheLabelStartsAtTheEdge) {
+    for (const auto& [width, withIcon] : {std::pair{300, false}, std::pair{600, false}, std::pair{300, true},
+                                          std::pair{600, true}}) {
+        SCOPED_TRACE(testing::Message() << width << (withIcon ? " with icon" : ""));
+        AppInfoRow row(u"الهاتف"_s, u"0100"_s, withIcon ? glyphIcon(AppGlyph::info) : QIcon());
+        row.setLayoutDirection(Qt::LeftToRight);
+        offered(&row, width, 80);
+        const QRect label = findByKey(&row, "app_info_row_label")->geometry();
+        if (withIcon) {
+            EXPECT_GT(label.left(), findByKey(&row, "app_info_row_icon")->geometry().right());
+        } else {
+            EXPECT_EQ(label.left(), 0);
+        }
+    }
+}
+
 TEST(AppInfoRow, TheValueTakesTheDefaultTextColourUnlessOneIsGiven) {
     AppInfoRow row(u"a"_s, u"b"_s);
     const quint32 plain = *row.valueText()->style().color;
@@ -200,6 +223,36 @@ TEST(AppActionCluster, TheOverflowTooltipTurnsEnglishOnlyWhileTheDefaultIsKept) 
     ScopedLanguage english(u"en"_s);
     EXPECT_EQ(byDefault.overflowButton()->toolTip(), u"More actions"_s);
     EXPECT_EQ(given.overflowButton()->toolTip(), u"خيارات"_s);
+}
+
+TEST(AppActionCluster, TheOverflowButtonAndTheEntriesAreNamedForScreenReadersInTheLanguageShown) {
+    const QList<AppMenuAction> entries{{u"أرشفة"_s, {}, [] {}, false}, {u"حذف"_s, {}, [] {}, true}};
+    AppActionCluster byDefault(nullptr, {}, entries);
+    AppActionCluster given(nullptr, {}, entries, u"خيارات"_s);
+    EXPECT_EQ(byDefault.overflowButton()->accessibleName(), u"المزيد من الإجراءات"_s);
+    EXPECT_EQ(given.overflowButton()->accessibleName(), u"خيارات"_s);
+    {
+        ScopedLanguage english(u"en"_s);
+        EXPECT_EQ(byDefault.overflowButton()->accessibleName(), u"More actions"_s);
+        EXPECT_EQ(given.overflowButton()->accessibleName(), u"خيارات"_s);
+    }
+    QStringList names;
+    for (QAction* action : byDefault.overflowMenu()->actions())
+        names << qobject_cast<QWidgetAction*>(action)->defaultWidget()->accessibleName();
+    EXPECT_EQ(names, (QStringList{u"أرشفة"_s, u"حذف"_s}));
+}
+
+TEST(AppActionCluster, TheMenuFrameTakesTheColoursOfTheThemeInForceWhenItOpens) {
+    AppActionCluster cluster(nullptr, {}, {{u"x"_s, {}, [] {}, false}});
+    for (bool dark : {true, false}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        setThemeInForce(dark ? AppTheme::darkTheme() : AppTheme::lightTheme());
+        emit cluster.overflowMenu()->aboutToShow();
+        const QString sheet = cluster.overflowMenu()->styleSheet();
+        EXPECT_TRUE(sheet.contains(cssColor(AppSurfaces::elevated()))) << sheet.toStdString();
+        EXPECT_TRUE(sheet.contains(cssColor(AppColors::borderColor()))) << sheet.toStdString();
+    }
+    EXPECT_NE(AppSurfaces::elevated(AppTheme::darkTheme()), AppSurfaces::elevated(AppTheme::lightTheme()));
 }
 
 TEST(AppActionCluster, ChoosingAnEntryCallsItsCallbackOnce) {

@@ -108,6 +108,16 @@ TEST(AppWorkspaceTabs, TheStripSitsTwelveAboveTheContentAndTabsPackTowardTheStar
     }
 }
 
+TEST(AppWorkspaceTabs, EachTabIsNamedForScreenReadersByItsWholeLabel) {
+    const QString longLabel = u"Returns waiting for the courier "_s.repeated(5);
+    QList<AppWorkspaceTab> tabList{{u"الشحنات"_s, {}}, {longLabel, {}}};
+    AppWorkspaceTabs tabs(tabList, 0);
+    tabs.resize(400, 200);
+    tabs.show();
+    EXPECT_EQ(tabs.tabButton(0)->accessibleName(), u"الشحنات"_s);
+    EXPECT_EQ(tabs.tabButton(1)->accessibleName(), longLabel);
+}
+
 TEST(AppWorkspaceTabs, ALongLabelIsCutWithAnEllipsis) {
     QList<AppWorkspaceTab> tabList{{u"Returns waiting for the courier "_s.repeated(5), [](QWidget* p) {
                                           return new QWidget(p);
