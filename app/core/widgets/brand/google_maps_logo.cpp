@@ -13,6 +13,8 @@ namespace tarvo {
 
 namespace {
 constexpr int markHeight = 16;
+// The letters leave a pixel above and below them for their halo.
+constexpr int letterPixels = markHeight - 2;
 constexpr int sidePadding = AppSpace::s2;
 constexpr qreal haloWidth = 2.5;
 constexpr std::array<quint32, 6> letterColours{AppPalette::googleBlue,   AppPalette::googleRed,
@@ -30,7 +32,7 @@ GoogleMapsLogo::GoogleMapsLogo(QWidget* parent) : QWidget(parent) {
 
 QFont GoogleMapsLogo::markFont() const {
     QFont f(u"Sans Serif"_s);
-    f.setPixelSize(markHeight - 2);
+    f.setPixelSize(letterPixels);
     f.setWeight(QFont::DemiBold);
     return f;
 }

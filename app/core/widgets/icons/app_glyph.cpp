@@ -9,6 +9,9 @@ namespace tarvo {
 
 namespace {
 
+// The glyphs are stencils that blocks tint to the colour they need, so only the ink's opacity counts.
+constexpr Qt::GlobalColor ink = Qt::black;
+
 // The shapes are drawn on a 24 by 24 grid; `cut` paints the marks that are holes in a filled shape.
 void drawExclamation(QPainter& p, qreal top, qreal bottom, qreal dotY) {
     p.drawLine(QPointF(12, top), QPointF(12, bottom));
@@ -16,7 +19,7 @@ void drawExclamation(QPainter& p, qreal top, qreal bottom, qreal dotY) {
 }
 
 void drawGlyph(QPainter& p, AppGlyph glyph) {
-    QPen line(Qt::black, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPen line(ink, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     QPen cut = line;
     cut.setWidthF(2.4);
     p.setPen(line);
@@ -40,14 +43,14 @@ void drawGlyph(QPainter& p, AppGlyph glyph) {
         break;
     case AppGlyph::checkCircle:
         p.setPen(Qt::NoPen);
-        p.setBrush(Qt::black);
+        p.setBrush(ink);
         p.drawEllipse(QRectF(2, 2, 20, 20));
         holes();
         p.drawPolyline(QPolygonF{QPointF(7.5, 12.2), QPointF(10.6, 15.2), QPointF(16.5, 9.0)});
         break;
     case AppGlyph::errorCircle:
         p.setPen(Qt::NoPen);
-        p.setBrush(Qt::black);
+        p.setBrush(ink);
         p.drawEllipse(QRectF(2, 2, 20, 20));
         holes();
         drawExclamation(p, 7, 12.6, 16.6);
@@ -62,8 +65,8 @@ void drawGlyph(QPainter& p, AppGlyph glyph) {
         triangle.lineTo(22.5, 20.5);
         triangle.lineTo(1.5, 20.5);
         triangle.closeSubpath();
-        p.setPen(QPen(Qt::black, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Qt::black);
+        p.setPen(QPen(ink, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(ink);
         p.drawPath(triangle);
         holes();
         drawExclamation(p, 9, 13.6, 17.2);
@@ -71,7 +74,7 @@ void drawGlyph(QPainter& p, AppGlyph glyph) {
     }
     case AppGlyph::info:
         p.setPen(Qt::NoPen);
-        p.setBrush(Qt::black);
+        p.setBrush(ink);
         p.drawEllipse(QRectF(2, 2, 20, 20));
         holes();
         p.drawLine(QPointF(12, 11), QPointF(12, 16.8));

@@ -99,10 +99,6 @@ AppActionCluster::AppActionCluster(QWidget* primary, const QList<QWidget*>& seco
                                    const QList<AppMenuAction>& menuActions, const QString& menuTooltip, QWidget* parent)
     : View(parent), primary_(primary), secondary_(secondary), menuActions_(menuActions) {
     setObjectName(u"app_action_cluster"_s);
-    // The actions are as many as the page gives; they wrap in reading order.
-    QLayout* flow = Wrap{}.spacing(AppSpace::s8).attachTo(this);
-    if (primary_) flow->addWidget(primary_);
-    for (QWidget* view : secondary_) flow->addWidget(view);
     if (!menuActions_.isEmpty()) {
         overflow_ = new GlyphButton(u"app_action_cluster_overflow"_s, GlyphButton::horizontalDots(), overflowGlyphSize,
                                     this);
@@ -114,9 +110,13 @@ AppActionCluster::AppActionCluster(QWidget* primary, const QList<QWidget*>& seco
         connect(overflow_, &QToolButton::clicked, this, [this] {
             menu_->popup(overflow_->mapToGlobal(QPoint(0, overflow_->height())));
         });
-        flow->addWidget(overflow_);
     }
     collapseWhenEmpty(this, isEmpty());
+    // The actions are as many as the page gives, so they are added one by one; they wrap in reading order.
+    QLayout* flow = Wrap{}.spacing(AppSpace::s8).attachTo(this);
+    if (primary_) flow->addWidget(primary_);
+    for (QWidget* view : secondary_) flow->addWidget(view);
+    if (overflow_) flow->addWidget(overflow_);
 }
 
 void AppActionCluster::buildMenu() {

@@ -27,6 +27,17 @@ constexpr int stackedTopPadding = 18;
 constexpr int pillVerticalPadding = 3;
 constexpr qreal pillMaxRound = 14;
 constexpr qreal bottomBorder = 1.2;
+// Type enlarged by more than a fifth stacks the band at any width.
+constexpr qreal stackingTextScale = 1.2;
+
+// The lines a text may take while the actions share its line, and while they stand below.
+struct LineLimits {
+    int beside;
+    int stacked;
+};
+constexpr LineLimits eyebrowLines{2, 4};
+constexpr LineLimits titleLines{4, 6};
+constexpr LineLimits subtitleLines{6, 8};
 
 // The orange pill behind the eyebrow text.
 void paintEyebrowPill(QPainter& painter, const QRectF& area) {
@@ -45,11 +56,13 @@ AppPageHeader::AppPageHeader(QWidget* parent) : View(parent) {
     eyebrowPill_ = withKey(new PaintedArea(paintEyebrowPill, {}, this), u"app_page_header_eyebrow_pill"_s);
     eyebrow_ = new ThemedText(
         u"app_page_header_eyebrow"_s,
-        [] { return TarvoFonts::ui({.color = AppPalette::orange500, .fontSize = 11.5, .fontWeight = 800}); }, 2);
+        [] { return TarvoFonts::ui({.color = AppPalette::orange500, .fontSize = 11.5, .fontWeight = 800}); },
+        eyebrowLines.beside);
     Row{eyebrow_}.padding(AppSpace::s10, pillVerticalPadding).attachTo(eyebrowPill_);
     eyebrowPill_->hide();
 
-    title_ = new ThemedText(u"app_page_header_title"_s, [] { return AppType::pageTitle(); }, 4, this);
+    title_ =
+        new ThemedText(u"app_page_header_title"_s, [] { return AppType::pageTitle(); }, titleLines.beside, this);
     subtitle_ = new ThemedText(
         u"app_page_header_subtitle"_s,
         [] {
@@ -58,7 +71,7 @@ AppPageHeader::AppPageHeader(QWidget* parent) : View(parent) {
             s.height = 1.5;
             return s;
         },
-        6, this);
+        subtitleLines.beside, this);
     subtitle_->hide();
 
     actionArea_ = withKey(new QWidget(this), u"app_page_header_actions"_s);
@@ -119,13 +132,14 @@ void AppPageHeader::resizeEvent(QResizeEvent* event) {
 }
 
 void AppPageHeader::applyMode() {
-    const bool stacked = width() < stackedBelowWidth || textScale_ > 1.2;
+    const bool stacked = width() < stackedBelowWidth || textScale_ > stackingTextScale;
     if (modeApplied_ && stacked == stacked_) return;
     modeApplied_ = true;
     stacked_ = stacked;
-    title_->setMaxLines(stacked ? 6 : 4);
-    subtitle_->setMaxLines(stacked ? 8 : 6);
-    eyebrow_->setMaxLines(stacked ? 4 : 2);
+    const auto linesOf = [stacked](LineLimits limits) { return stacked ? limits.stacked : limits.beside; };
+    title_->setMaxLines(linesOf(titleLines));
+    subtitle_->setMaxLines(linesOf(subtitleLines));
+    eyebrow_->setMaxLines(linesOf(eyebrowLines));
 
     delete layout();
     const LayoutItem leading = leading_ ? LayoutItem(Align{Qt::AlignTop, leading_}) : LayoutItem(Space{});

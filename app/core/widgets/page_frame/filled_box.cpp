@@ -4,16 +4,20 @@
 
 namespace tarvo {
 
-FilledBox::FilledBox(std::function<Look()> look, QWidget* parent) : QWidget(parent), look_(std::move(look)) {}
+namespace {
+constexpr qreal borderWidth = 1;
+}  // namespace
 
-void FilledBox::paintEvent(QPaintEvent*) {
-    const Look look = look_();
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(look.border >> 24 ? QPen(QColor::fromRgba(look.border), 1) : QPen(Qt::NoPen));
-    painter.setBrush(QColor::fromRgba(look.fill));
-    const QRectF box = look.border >> 24 ? QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5) : QRectF(rect());
-    painter.drawRoundedRect(box, look.radius, look.radius);
-}
+FilledBox::FilledBox(std::function<Look()> look, QWidget* parent)
+    : PaintedArea(
+          [look = std::move(look)](QPainter& painter, const QRectF& area) {
+              const Look shown = look();
+              const bool outlined = qAlpha(shown.border) > 0;
+              painter.setPen(outlined ? QPen(QColor::fromRgba(shown.border), borderWidth) : QPen(Qt::NoPen));
+              painter.setBrush(QColor::fromRgba(shown.fill));
+              const qreal half = outlined ? borderWidth / 2 : 0;
+              painter.drawRoundedRect(area.adjusted(half, half, -half, -half), shown.radius, shown.radius);
+          },
+          {}, parent) {}
 
 }  // namespace tarvo

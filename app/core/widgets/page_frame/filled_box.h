@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QtWidgets/QWidget>
+#include "framework/view/painted_area.h"
+
 #include <functional>
 
 namespace tarvo {
 
 // A plain area filled (and optionally outlined) in colours read when it paints, so it follows the
 // theme in force: chips, bars and the surfaces blocks are laid on.
-class FilledBox : public QWidget {
+class FilledBox : public PaintedArea {
     Q_OBJECT
 public:
     struct Look {
@@ -17,12 +18,6 @@ public:
     };
 
     explicit FilledBox(std::function<Look()> look, QWidget* parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    std::function<Look()> look_;
 };
 
 }  // namespace tarvo

@@ -7,17 +7,22 @@
 
 namespace tarvo {
 
-ThemeDivider::ThemeDivider(Qt::Orientation orientation, int length, QWidget* parent) : QWidget(parent) {
+namespace {
+constexpr int thickness = 1;
+
+void paintLine(QPainter& painter, const QRectF& line) {
+    painter.fillRect(line, QColor::fromRgba(themeInForce().divider));
+}
+}  // namespace
+
+ThemeDivider::ThemeDivider(Qt::Orientation orientation, int length, QWidget* parent)
+    : PaintedArea(paintLine, {}, parent) {
     if (orientation == Qt::Horizontal) {
-        setFixedHeight(1);
+        setFixedHeight(thickness);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     } else {
-        setFixedSize(1, length);
+        setFixedSize(thickness, length);
     }
-}
-
-void ThemeDivider::paintEvent(QPaintEvent*) {
-    QPainter(this).fillRect(rect(), QColor::fromRgba(themeInForce().divider));
 }
 
 }  // namespace tarvo

@@ -1,7 +1,10 @@
+#include "core/localization/bound_text.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
+#include "core/widgets/buttons/app_icon_button.h"
 #include "core/widgets/icons/app_glyph.h"
 
+#include "support/scoped_language.h"
 #include "support/view_helpers.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +108,25 @@ TEST(AppButton, OnlyAsWideAsNeededUnlessExpanded) {
     wide->setExpand(true);
     ShownButton second(wide);
     EXPECT_EQ(wide->width(), 600);
+}
+
+TEST(AppButton, ButtonsAreNamedForScreenReadersByTheLabelOrTooltipTheyAreGivenAndABoundTextFollowsTheLanguage) {
+    AppButton labelled(u"حفظ"_s, [] {}, AppButtonVariant::primary);
+    AppIconButton iconOnly(AppGlyph::close, u"إغلاق"_s, [] {});
+    AppButton bound({}, [] {}, AppButtonVariant::secondary);
+    bindText(&bound, u"تصدير"_s, u"Export"_s);
+    const struct {
+        const QWidget* button;
+        QString arabic;
+        QString english;
+    } cases[] = {
+        {&labelled, u"حفظ"_s, u"حفظ"_s},
+        {&iconOnly, u"إغلاق"_s, u"إغلاق"_s},
+        {&bound, u"تصدير"_s, u"Export"_s},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.button->accessibleName(), c.arabic);
+    ScopedLanguage english(u"en"_s);
+    for (const auto& c : cases) EXPECT_EQ(c.button->accessibleName(), c.english);
 }
 
 TEST(AppButton, LongLabelWrapsOntoTwoLinesAndIsCut) {
