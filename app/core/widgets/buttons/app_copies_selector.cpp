@@ -23,7 +23,7 @@ namespace {
 
 constexpr int segmentHeight = 36;
 constexpr int segmentMinWidth = 40;
-constexpr int sidePadding = AppSpace::s8;
+constexpr int copiesSidePadding = AppSpace::s8;
 constexpr int focusRingWidth = 2;
 constexpr qreal focusRingRound = 4;
 
@@ -45,7 +45,7 @@ public:
 
     QSize sizeHint() const override {
         const int textWidth = int(std::ceil(QFontMetricsF(font()).horizontalAdvance(text())));
-        return {std::max(segmentMinWidth, textWidth + 2 * sidePadding), segmentHeight};
+        return {std::max(segmentMinWidth, textWidth + 2 * copiesSidePadding), segmentHeight};
     }
 
 protected:

@@ -11,7 +11,7 @@
 namespace tarvo {
 
 namespace {
-constexpr int titleLines = 2;
+constexpr int panelTitleLines = 2;
 }  // namespace
 
 AppDetailPanel::AppDetailPanel(QWidget* main, QWidget* panel, const QString& panelTitle, QWidget* parent)
@@ -19,7 +19,7 @@ AppDetailPanel::AppDetailPanel(QWidget* main, QWidget* panel, const QString& pan
     setObjectName(u"app_detail_panel"_s);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     card_ = withKey(new CardFrame(this), u"app_detail_panel_card"_s);
-    title_ = new ThemedText(u"app_detail_panel_title"_s, [] { return AppType::cardTitle(); }, titleLines);
+    title_ = new ThemedText(u"app_detail_panel_title"_s, [] { return AppType::cardTitle(); }, panelTitleLines);
     title_->setText(panelTitle);
     Column{title_, new ThemeDivider, panel ? LayoutItem(panel) : LayoutItem(Space{}), Stretch{}}
         .padding(CardFrame::frameInset + QMargins(AppSpace::s16, AppSpace::s14, AppSpace::s16, AppSpace::s16))

@@ -36,7 +36,7 @@ struct LineLimits {
     int stacked;
 };
 constexpr LineLimits eyebrowLines{2, 4};
-constexpr LineLimits titleLines{4, 6};
+constexpr LineLimits headerTitleLines{4, 6};
 constexpr LineLimits subtitleLines{6, 8};
 
 // The orange pill behind the eyebrow text.
@@ -62,7 +62,7 @@ AppPageHeader::AppPageHeader(QWidget* parent) : View(parent) {
     eyebrowPill_->hide();
 
     title_ =
-        new ThemedText(u"app_page_header_title"_s, [] { return AppType::pageTitle(); }, titleLines.beside, this);
+        new ThemedText(u"app_page_header_title"_s, [] { return AppType::pageTitle(); }, headerTitleLines.beside, this);
     subtitle_ = new ThemedText(
         u"app_page_header_subtitle"_s,
         [] {
@@ -137,7 +137,7 @@ void AppPageHeader::applyMode() {
     modeApplied_ = true;
     stacked_ = stacked;
     const auto linesOf = [stacked](LineLimits limits) { return stacked ? limits.stacked : limits.beside; };
-    title_->setMaxLines(linesOf(titleLines));
+    title_->setMaxLines(linesOf(headerTitleLines));
     subtitle_->setMaxLines(linesOf(subtitleLines));
     eyebrow_->setMaxLines(linesOf(eyebrowLines));
 

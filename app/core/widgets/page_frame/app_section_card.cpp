@@ -18,7 +18,7 @@ namespace {
 
 constexpr QSize accentBarSize(4, 22);
 constexpr qreal accentBarRound = 2;
-constexpr int titleLines = 2;
+constexpr int sectionTitleLines = 2;
 
 // The rounded bar in the theme's primary colour before a card title.
 QWidget* accentBar() {
@@ -38,7 +38,7 @@ AppSectionCard::AppSectionCard(QWidget* child, QWidget* parent)
     : CardFrame(parent),
       header_(withKey(new QWidget(this), u"app_section_card_header"_s)),
       accent_(accentBar()),
-      titleText_(new ThemedText(u"app_section_card_title"_s, [] { return AppType::cardTitle(); }, titleLines)),
+      titleText_(new ThemedText(u"app_section_card_title"_s, [] { return AppType::cardTitle(); }, sectionTitleLines)),
       divider_(withKey(new ThemeDivider(Qt::Horizontal, 0, this), u"app_section_card_divider"_s)) {
     setObjectName(u"app_section_card"_s);
     child_ = child;

@@ -14,7 +14,7 @@ namespace tarvo {
 
 namespace {
 
-constexpr int dotDiameter = 9;
+constexpr int kpiDotDiameter = 9;
 // The upright line between two figures of a row.
 constexpr int cellDividerLength = 34;
 
@@ -30,7 +30,7 @@ QWidget* cellOf(const AppKpiItem& item) {
     LayoutItem dot = Space{};
     if (!item.icon.isNull() || item.color) {
         const quint32 colour = item.color.value_or(AppKpiStrip::defaultDotColor);
-        dot = Align{Qt::AlignVCenter, colourDot(colour, dotDiameter, u"app_kpi_dot"_s)};
+        dot = Align{Qt::AlignVCenter, colourDot(colour, kpiDotDiameter, u"app_kpi_dot"_s)};
     }
     return withKey(Row{dot, Flex{1, Column{value, label}.spacing(AppSpace::s2)}}.spacing(AppSpace::s10).build(),
                    u"app_kpi_cell"_s);

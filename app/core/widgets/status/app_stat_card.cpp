@@ -12,7 +12,7 @@ namespace {
 constexpr qreal cardRadius = 14;
 // Off the spacing scale, as the figure cards are drawn.
 constexpr int cardPadding = 18;
-constexpr int dotDiameter = 10;
+constexpr int statDotDiameter = 10;
 constexpr int labelLines = 2;
 }  // namespace
 
@@ -33,7 +33,7 @@ AppStatCard::AppStatCard(const QString& label, const QString& value, quint32 acc
         },
         labelLines);
     labelText->setText(label);
-    Column{colourDot(accent, dotDiameter, u"app_stat_card_dot"_s), valueText, labelText}
+    Column{colourDot(accent, statDotDiameter, u"app_stat_card_dot"_s), valueText, labelText}
         .padding(frameInset + QMargins(cardPadding, cardPadding, cardPadding, cardPadding))
         .spacing(AppSpace::s8)
         .attachTo(this);
