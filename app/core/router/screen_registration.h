@@ -17,9 +17,13 @@ struct RouteState;
 // from the route state by one function:
 //
 //   struct ShipmentDetailsArguments { QString shipmentId; };
-//   ShipmentDetailsArguments shipmentDetailsArguments(const RouteState& s) { return {pathText(s, u"id"_s)}; }
-//   QStringList describe(const ShipmentDetailsArguments& a) { return ArgumentLines().add(u"shipmentId"_s,
-//   a.shipmentId); } const ScreenRegistration shipmentDetailsScreen = ScreenRegistration::built(
+//   ShipmentDetailsArguments shipmentDetailsArguments(const RouteState& s) {
+//       return {pathText(s, u"id"_s)};
+//   }
+//   QStringList describe(const ShipmentDetailsArguments& a) {
+//       return ArgumentLines().add(u"shipmentId"_s, a.shipmentId);
+//   }
+//   const ScreenRegistration shipmentDetailsScreen = ScreenRegistration::built(
 //       u"ShipmentDetailsScreen"_s, shipmentDetailsArguments, describe,
 //       [](const ShipmentDetailsArguments& a) -> QWidget* { return new ShipmentDetailsScreen(a.shipmentId); });
 //
