@@ -14,4 +14,12 @@ std::optional<QDateTime> parseIsoDateTime(const QString& text);
 // Local time with milliseconds and no zone designator: "2024-01-02T03:04:05.123".
 QString localIsoDateTime(const QDateTime& value);
 
+// The same forms as parseIsoDateTime, keeping the zone or offset the text names ("Z" stays UTC); a text
+// without one reads as local time. Nothing when it does not parse.
+std::optional<QDateTime> readIsoDateTime(const QString& text);
+
+// ISO 8601 with milliseconds in the zone the value carries: "2024-01-02T03:04:05.123Z",
+// "...+02:00", or no designator for local time.
+QString isoDateTimeText(const QDateTime& value);
+
 }  // namespace tarvo

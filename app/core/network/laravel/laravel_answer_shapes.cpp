@@ -44,13 +44,20 @@ const Json& accountOf(const Json& me) {
     return user.is_object() ? user : me;
 }
 
-QList<Json> objectList(const Json& answer) {
+QList<const Json*> objectRows(const Json& answer) {
     const auto& list = answer.is_array() ? answer : member(answer, "data");
-    QList<Json> objects;
+    QList<const Json*> objects;
     if (!list.is_array()) return objects;
+    objects.reserve(qsizetype(list.size()));
     for (const auto& element : list) {
-        if (element.is_object()) objects.append(element);
+        if (element.is_object()) objects.append(&element);
     }
+    return objects;
+}
+
+QList<Json> objectList(const Json& answer) {
+    QList<Json> objects;
+    for (const Json* row : objectRows(answer)) objects.append(*row);
     return objects;
 }
 

@@ -21,6 +21,9 @@ Json objectOrEmpty(const Json& answer);
 // The objects of the answer's "data" list (or of the answer itself when it is a bare list), in order;
 // elements of other kinds are dropped, and any other answer gives an empty list.
 QList<Json> objectList(const Json& answer);
+// The same objects, where they stand in the answer (for as long as it lives): a long page is read
+// without copying it.
+QList<const Json*> objectRows(const Json& answer);
 
 // The field as a count: a number truncated towards zero, 0 when absent or null. Any other kind,
 // including a number written as text, throws TypeError.

@@ -1,18 +1,11 @@
 #include "core/network/laravel/laravel_chunked_lookup.h"
 
-#include <QtCore/QSet>
+#include "core/utils/distinct_texts.h"
 
 namespace tarvo {
 
 QList<QStringList> chunkedIds(const QStringList& values) {
-    QStringList unique;
-    QSet<QString> seen;
-    for (const auto& value : values) {
-        auto id = value.trimmed();
-        if (id.isEmpty() || seen.contains(id)) continue;
-        seen.insert(id);
-        unique.append(std::move(id));
-    }
+    const QStringList unique = distinctTrimmedTexts(values);
     QList<QStringList> chunks;
     for (qsizetype start = 0; start < unique.size(); start += kIdsPerRequest)
         chunks.append(unique.mid(start, kIdsPerRequest));
