@@ -18,8 +18,12 @@ struct UserProfile {
     std::optional<QString> staffScope;
 
     // A profile row: "id" is required text; a missing name reads "Unknown", a missing balance 0. A value
-    // of the wrong kind throws TypeError.
+    // of the wrong kind throws TypeError, also under the keys it checks without keeping them ("email",
+    // "store_name" and "phone" must be texts, "hub_id" a number); a number sent as text is refused.
     static UserProfile fromJson(const Json& row);
+
+    // Admins and the platform owner, and operation staff of company-wide scope, may work on every branch.
+    bool isHqBranchAuthorized() const;
 
     friend bool operator==(const UserProfile&, const UserProfile&) = default;
 };

@@ -8,7 +8,7 @@ namespace {
 
 // In the order of UserRole.
 constexpr std::array<const char*, 9> roleTexts{
-    "platform_owner", "admin", "operation", "hub_manager", "customer_service", "finance", "merchant", "courier", "employee",
+    "platform_owner", "merchant", "courier", "admin", "operation", "hub_manager", "customer_service", "finance", "employee",
 };
 
 }  // namespace
