@@ -34,7 +34,7 @@ quint32 shipmentStatusColor(const QString& statusText, quint32 fallback) {
 }
 
 TextSource shipmentStatusText(ShipmentStatus status) {
-    return [status] { return ShipmentStatusLabel::of(status, AppLocalizationContext().isEn()); };
+    return [status] { return ShipmentStatusLabel::ofContext(AppLocalizationContext(), status); };
 }
 
 }  // namespace tarvo

@@ -121,13 +121,13 @@ TEST_F(StatusChipTest, EveryShipmentStatusBadgeShowsItsLabelInItsKindAndRelabels
         ShipmentStatusBadge badge(c.status);
         EXPECT_EQ(badge.kind(), c.kind);
         EXPECT_FALSE(badge.isDense());
-        EXPECT_EQ(badge.label(), ShipmentStatusLabel::of(c.status, false));
+        EXPECT_EQ(badge.label(), ShipmentStatusLabel::forStatus(c.status, false));
         EXPECT_EQ(shipmentStatusColor(shipmentStatusDbValue(c.status), 0xFF000001), AppStatusKindX::fg(c.kind));
     }
     ShipmentStatusBadge badge(ShipmentStatus::lost, true);
     EXPECT_TRUE(badge.isDense());
     ScopedLanguage english(u"en"_s);
-    EXPECT_EQ(badge.label(), ShipmentStatusLabel::of(ShipmentStatus::lost, true));
+    EXPECT_EQ(badge.label(), ShipmentStatusLabel::forStatus(ShipmentStatus::lost, true));
 }
 
 TEST_F(StatusChipTest, AValueBadgeParsesStoredValuesAndNamesAndShowsAnythingElseAsGivenInNeutral) {
@@ -151,7 +151,7 @@ TEST_F(StatusChipTest, AValueBadgeParsesStoredValuesAndNamesAndShowsAnythingElse
         EXPECT_EQ(badge.status(), c.status);
         if (c.status) {
             EXPECT_EQ(badge.kind(), shipmentStatusKind(*c.status));
-            EXPECT_EQ(badge.label(), ShipmentStatusLabel::of(*c.status, false));
+            EXPECT_EQ(badge.label(), ShipmentStatusLabel::forStatus(*c.status, false));
         } else {
             EXPECT_EQ(badge.kind(), AppStatusKind::neutral);
             EXPECT_EQ(badge.label(), c.label);

@@ -12,7 +12,7 @@ struct StatusNames {
     const char* name;
 };
 
-constexpr std::array<StatusNames, 15> statusNames{{
+constexpr std::array<StatusNames, shipmentStatusCount> statusNames{{
     {ShipmentStatus::created, "created", "created"},
     {ShipmentStatus::pendingPickup, "pending_pickup", "pendingPickup"},
     {ShipmentStatus::inWarehouse, "in_warehouse", "inWarehouse"},
@@ -30,18 +30,27 @@ constexpr std::array<StatusNames, 15> statusNames{{
     {ShipmentStatus::damaged, "damaged", "damaged"},
 }};
 
+std::optional<ShipmentStatus> statusNamed(const QString& text) {
+    for (const auto& names : statusNames)
+        if (text == QLatin1String(names.dbValue) || text == QLatin1String(names.name)) return names.status;
+    return std::nullopt;
+}
+
 }  // namespace
 
 QString shipmentStatusDbValue(ShipmentStatus status) {
     return QString::fromLatin1(statusNames[static_cast<std::size_t>(status)].dbValue);
 }
 
+ShipmentStatus parseShipmentStatus(const std::optional<QString>& text) {
+    if (!text) return ShipmentStatus::created;
+    return statusNamed(*text).value_or(ShipmentStatus::created);
+}
+
 std::optional<ShipmentStatus> tryParseShipmentStatus(const QString& text) {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty()) return std::nullopt;
-    for (const auto& names : statusNames)
-        if (trimmed == QLatin1String(names.dbValue) || trimmed == QLatin1String(names.name)) return names.status;
-    return std::nullopt;
+    return statusNamed(trimmed);
 }
 
 }  // namespace tarvo

@@ -5,7 +5,7 @@
 
 namespace tarvo {
 
-// The fifteen shipment statuses, in the backend's order.
+// The fifteen shipment statuses, in their fixed order (query signatures write their positions).
 enum class ShipmentStatus {
     created,
     pendingPickup,
@@ -24,9 +24,14 @@ enum class ShipmentStatus {
     damaged,
 };
 
-// The stored text of a status ("pending_pickup").
+inline constexpr int shipmentStatusCount = 15;
+
+// The stored text of a status ("pending_pickup"), as the backend and JSON carry it.
 QString shipmentStatusDbValue(ShipmentStatus status);
-// The status whose stored text or camel-case name equals the trimmed text exactly; nothing otherwise.
+// The status whose stored text or name equals the text exactly (no trimming, case-sensitive); every
+// other text, and none, reads as created.
+ShipmentStatus parseShipmentStatus(const std::optional<QString>& text);
+// The status whose stored text or name equals the trimmed text exactly; nothing otherwise.
 std::optional<ShipmentStatus> tryParseShipmentStatus(const QString& text);
 
 }  // namespace tarvo

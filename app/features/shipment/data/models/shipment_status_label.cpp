@@ -1,5 +1,7 @@
 #include "features/shipment/data/models/shipment_status_label.h"
 
+#include "core/localization/app_locale_registry.h"
+#include "core/localization/app_localization_context.h"
 #include "core/localization/business_terms.h"
 
 #include <QtCore/QString>
@@ -15,7 +17,7 @@ struct StatusLabel {
 };
 
 // In the order of ShipmentStatus.
-const std::array<StatusLabel, 15> statusLabels{{
+const std::array<StatusLabel, shipmentStatusCount> statusLabels{{
     {"Created", "تم الإنشاء"},
     {"Pending Pickup", "مستنية الاستلام"},
     {"In Hub", "داخل المخزن"},
@@ -33,17 +35,51 @@ const std::array<StatusLabel, 15> statusLabels{{
     {"Damaged", "تالفة"},
 }};
 
-}  // namespace
+bool english(std::optional<bool> isEn) { return isEn.value_or(AppLocaleRegistry::isEn()); }
 
-QString ShipmentStatusLabel::of(ShipmentStatus status, bool isEn) {
+QString labelOf(ShipmentStatus status, bool isEn) {
     const StatusLabel& label = statusLabels[static_cast<std::size_t>(status)];
-    const QString text = QString::fromUtf8(isEn ? label.en : label.ar);
-    return BusinessTerms::status(shipmentStatusDbValue(status), text, isEn);
+    return QString::fromUtf8(isEn ? label.en : label.ar);
 }
 
-QString ShipmentStatusLabel::forDbValue(const QString& dbValue, bool isEn) {
-    const std::optional<ShipmentStatus> status = tryParseShipmentStatus(dbValue);
-    return status ? of(*status, isEn) : dbValue;
+// The stored texts only: an alias such as "pendingPickup" is no stored text.
+std::optional<ShipmentStatus> statusStoredAs(const QString& dbValue) {
+    for (int index = 0; index < shipmentStatusCount; ++index) {
+        const auto status = static_cast<ShipmentStatus>(index);
+        if (shipmentStatusDbValue(status) == dbValue) return status;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+QString ShipmentStatusLabel::forStatus(ShipmentStatus status, std::optional<bool> isEn) {
+    const bool en = english(isEn);
+    return BusinessTerms::status(shipmentStatusDbValue(status), labelOf(status, en), en);
+}
+
+QString ShipmentStatusLabel::forDbValue(const std::optional<QString>& dbValue, std::optional<bool> isEn) {
+    if (!dbValue) return QString();
+    const bool en = english(isEn);
+    const std::optional<ShipmentStatus> status = statusStoredAs(*dbValue);
+    return BusinessTerms::status(*dbValue, status ? labelOf(*status, en) : *dbValue, en);
+}
+
+QString ShipmentStatusLabel::forAnyValue(const QString& value, std::optional<bool> isEn) {
+    const std::optional<ShipmentStatus> status = tryParseShipmentStatus(value);
+    return status ? forStatus(*status, isEn) : value;
+}
+
+QString ShipmentStatusLabel::ofContext(const AppLocalizationContext& context, ShipmentStatus status) {
+    return forStatus(status, context.isEn());
+}
+
+QString ShipmentStatusLabel::ofDbContext(const AppLocalizationContext& context, const std::optional<QString>& dbValue) {
+    return forDbValue(dbValue, context.isEn());
+}
+
+QString ShipmentStatusLabel::ofAnyValue(const AppLocalizationContext& context, const QString& value) {
+    return forAnyValue(value, context.isEn());
 }
 
 }  // namespace tarvo

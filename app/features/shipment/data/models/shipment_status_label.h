@@ -2,16 +2,29 @@
 
 #include "features/shipment/data/models/shipment_status.h"
 
+#include <optional>
+
 class QString;
 
 namespace tarvo {
 
-// The display labels of shipment statuses, in the seller wording when it is on.
+class AppLocalizationContext;
+
+// The display labels of shipment statuses, in the seller wording when it is on. Without a language
+// choice the label is English exactly when the interface language is English.
 class ShipmentStatusLabel {
 public:
-    static QString of(ShipmentStatus status, bool isEn);
-    // A stored status text; an unknown one is shown as it came.
-    static QString forDbValue(const QString& dbValue, bool isEn);
+    static QString forStatus(ShipmentStatus status, std::optional<bool> isEn = std::nullopt);
+    // A stored text, looked up as it is (stored texts only, no trimming); an unknown one is its own
+    // label and none gives an empty text.
+    static QString forDbValue(const std::optional<QString>& dbValue, std::optional<bool> isEn = std::nullopt);
+    // Any text that tryParseShipmentStatus reads; one that names no status comes back unchanged.
+    static QString forAnyValue(const QString& value, std::optional<bool> isEn = std::nullopt);
+
+    // The same in the language of a view.
+    static QString ofContext(const AppLocalizationContext& context, ShipmentStatus status);
+    static QString ofDbContext(const AppLocalizationContext& context, const std::optional<QString>& dbValue);
+    static QString ofAnyValue(const AppLocalizationContext& context, const QString& value);
 };
 
 }  // namespace tarvo
