@@ -3,7 +3,7 @@
 #include "core/router/argument_lines.h"
 #include "core/router/route_arguments.h"
 #include "core/router/screen_registration.h"
-#include "features/shipment/data/models/shipment_deep_link_query.h"
+#include "features/shipment/data/models/shipment_deep_link.h"
 #include "framework/routing/route_state.h"
 
 namespace tarvo {

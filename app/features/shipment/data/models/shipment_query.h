@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utils/json.h"
 #include "features/shipment/data/models/shipment_status.h"
 
 #include <QtCore/QDateTime>
@@ -10,19 +11,62 @@
 
 namespace tarvo {
 
-// The filter of a shipment list.
+enum class ShipmentSortField { createdAt, amountToCollect, trackingNumber };
+enum class SortDirection { asc, desc };
+enum class ShipmentRowState { active, deleted, all };
+
+// The text the backend takes: "created_at", "asc", "deleted", ...
+QString shipmentSortFieldText(ShipmentSortField field);
+QString sortDirectionText(SortDirection direction);
+QString shipmentRowStateText(ShipmentRowState state);
+
+// What copyWith changes; a field left empty keeps the query's value. An empty text clears a text
+// filter, since toFilters leaves empty texts out.
+struct ShipmentQueryChanges {
+    std::optional<QString> search;
+    std::optional<QList<ShipmentStatus>> statuses;
+    std::optional<QString> merchantId;
+    std::optional<QString> courierId;
+    std::optional<bool> unassignedOnly;
+    std::optional<bool> assignedOnly;
+    std::optional<bool> inTransitToBranchOnly;
+    std::optional<QString> serviceType;
+};
+
+// One filtered, sorted and paged view of the company's shipments. The default value is the table's
+// starting view: every active shipment, newest first, 50 a page.
 struct ShipmentQuery {
-    QList<ShipmentStatus> statuses;
-    std::optional<int> minAttempts;
+    QString search;                  // sent as "q"; a tracking number finds its shipment
+    QList<ShipmentStatus> statuses;  // empty: every status
+    std::optional<QString> merchantId;
+    std::optional<QString> courierId;
     bool unassignedOnly = false;
     bool assignedOnly = false;
-    bool inTransitToBranch = false;
-    std::optional<QDateTime> updatedBefore;
-    std::optional<QDateTime> rescheduledBefore;
-    QString search;
-    bool activeOnly = true;
-    bool newestFirst = true;  // by creation time
+    bool inTransitToBranchOnly = false;
+    std::optional<QString> city;
+    std::optional<QString> serviceType;
+    std::optional<double> minCod;
+    std::optional<double> maxCod;
+    std::optional<QDateTime> createdFrom;
+    std::optional<QDateTime> createdTo;
+    std::optional<int> minAttempts;
+    std::optional<QDateTime> updatedBefore;      // stale shipments
+    std::optional<QDateTime> rescheduledBefore;  // overdue reschedules
+    ShipmentRowState rowState = ShipmentRowState::active;
+    ShipmentSortField sortField = ShipmentSortField::createdAt;
+    SortDirection sortDirection = SortDirection::desc;
     int pageSize = 50;
+
+    // The page size held between 10 and 200.
+    int clampedPageSize() const;
+    // The filter in the backend's keys, each only when it filters; "row_state" always. Sorting and
+    // paging are the page read's.
+    Json toFilters() const;
+    ShipmentQuery copyWith(const ShipmentQueryChanges& changes) const;
+    // Equal for two queries exactly when they filter and sort alike, whatever their page sizes.
+    QString signature() const;
+
+    friend bool operator==(const ShipmentQuery&, const ShipmentQuery&) = default;
 };
 
 }  // namespace tarvo
