@@ -71,6 +71,15 @@ std::optional<double> numberOf(const Json& payload, const char* key) {
     return value->get<double>();
 }
 
+// A queued rescheduling keeps its date; one that does not read is not replayed without it.
+std::optional<QDateTime> rescheduledDateOf(const Json& payload) {
+    const auto text = optionalJsonText(payload, "rescheduledDate");
+    if (!text) return std::nullopt;
+    auto date = readIsoDateTime(*text);
+    if (!date) throw FormatError(u"ميعاد التأجيل في العملية المحفوظة بايظ. محتاجة مراجعة من الدعم."_s);
+    return date;
+}
+
 std::optional<QDateTime> callTimeOf(const Json& payload) {
     const Json* value = presentMember(payload, "callLoggedAt");
     if (!value || !value->is_string()) return std::nullopt;
@@ -107,7 +116,7 @@ QCoro::Task<void> replayQueuedAction(const ShipmentRepository& repository, const
         const QString shipmentId = requiredText(payload, "shipmentId");
         const ShipmentStatus status = requiredStatus(payload);
         const auto note = optionalJsonText(payload, "note");
-        return repository.updateShipmentStatus(shipmentId, status, note);
+        return repository.updateShipmentStatus(shipmentId, status, note, rescheduledDateOf(payload));
     }
     if (action.type == u"record_courier_delivery"_s)
         return repository.recordCourierDeliveryById(deliveryRecordOf(payload));

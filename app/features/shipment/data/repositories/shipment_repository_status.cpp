@@ -3,7 +3,13 @@
 #include "core/network/laravel/laravel_scope.h"
 #include "core/network/laravel/laravel_shipment_api.h"
 #include "core/network/laravel/laravel_storage_api.h"
+#include "core/utils/distinct_texts.h"
+#include "core/utils/error_text_form.h"
+#include "core/utils/iso_date_time.h"
+#include "core/utils/json_record_fields.h"
+#include "features/shipment/data/models/bulk_status_summary.h"
 #include "features/shipment/data/models/courier_delivery_record.h"
+#include "features/shipment/data/models/shipment.h"
 
 namespace tarvo {
 
@@ -22,12 +28,41 @@ void putPresent(Json& body, const char* key, const std::optional<T>& value) {
 
 }  // namespace
 
-QCoro::Task<void> ShipmentRepository::updateShipmentStatus(QString shipmentId, ShipmentStatus status,
-                                                           std::optional<QString> note) const {
+QCoro::Task<bool> ShipmentRepository::staffUpdateShipmentStatus(QString shipmentId, ShipmentStatus status,
+                                                                 std::optional<QString> note,
+                                                                 std::optional<QDateTime> rescheduledDate) const {
     Json extra = Json::object();
     putTrimmedText(extra, "note", note);
+    if (rescheduledDate) extra["rescheduled_date"] = isoDateTimeText(*rescheduledDate);
     const LaravelShipmentApi api(LaravelScope::backend());
-    co_await api.updateStatus(shipmentId, shipmentStatusDbValue(status), extra);
+    const Json answer = co_await api.updateStatus(shipmentId, shipmentStatusDbValue(status), extra);
+    const Json* changed = presentField(answer, "changed");
+    co_return changed && changed->is_boolean() && changed->get<bool>();
+}
+
+QCoro::Task<void> ShipmentRepository::updateShipmentStatus(QString shipmentId, ShipmentStatus status,
+                                                           std::optional<QString> note,
+                                                           std::optional<QDateTime> rescheduledDate) const {
+    co_await staffUpdateShipmentStatus(shipmentId, status, note, rescheduledDate);
+}
+
+QCoro::Task<BulkStatusSummary> ShipmentRepository::staffUpdateShipmentsStatusBulk(
+    QStringList shipmentIds, ShipmentStatus status, std::optional<QString> note,
+    std::optional<QDateTime> rescheduledDate) const {
+    const QStringList ids = distinctTrimmedTexts(shipmentIds);
+    BulkStatusSummary summary;
+    summary.requested = ids.size();
+    for (const QString& id : ids) {
+        std::exception_ptr failure;
+        try {
+            const bool changed = co_await staffUpdateShipmentStatus(id, status, note, rescheduledDate);
+            ++(changed ? summary.changed : summary.unchanged);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (failure) summary.failures.append({id, errorTextForm(failure)});
+    }
+    co_return summary;
 }
 
 QCoro::Task<void> ShipmentRepository::recordCourierDeliveryById(CourierDeliveryRecord record) const {
@@ -56,12 +91,16 @@ QCoro::Task<void> ShipmentRepository::recordCourierDeliveryById(CourierDeliveryR
     putPresent(body, "delivery_lat", record.deliveryLat);
     putPresent(body, "delivery_lng", record.deliveryLng);
     putPresent(body, "delivery_accuracy_m", record.deliveryAccuracyM);
-    if (record.callLoggedAt)
-        body["call_logged_at"] = record.callLoggedAt->toUTC().toString(Qt::ISODateWithMs);
+    if (record.callLoggedAt) body["call_logged_at"] = isoDateTimeText(record.callLoggedAt->toUTC());
     putTrimmedText(body, "call_channel", record.callChannel);
 
     const LaravelShipmentApi api(backend);
     co_await api.recordDelivery(record.shipmentId, std::move(body), record.idempotencyKey);
+}
+
+QCoro::Task<void> ShipmentRepository::recordCourierDelivery(Shipment shipment, CourierDeliveryRecord record) const {
+    record.shipmentId = shipment.id;
+    co_await recordCourierDeliveryById(std::move(record));
 }
 
 }  // namespace tarvo

@@ -1,0 +1,56 @@
+#include "features/shipment/data/models/queued_shipment_action.h"
+
+#include "core/utils/iso_date_time.h"
+#include "features/shipment/data/models/courier_delivery_record.h"
+#include "features/shipment/data/models/shipment.h"
+
+namespace tarvo {
+
+namespace {
+
+template <typename T>
+Json orNull(const std::optional<T>& value) {
+    if (!value) return nullptr;
+    return Json(*value);
+}
+
+Json base64OrNull(const std::optional<QByteArray>& bytes) {
+    if (!bytes) return nullptr;
+    return Json(QString::fromLatin1(bytes->toBase64()));
+}
+
+Json entry(const char* type, Json payload) { return Json{{"type", type}, {"payload", std::move(payload)}}; }
+
+}  // namespace
+
+Json queuedStatusChange(const QString& shipmentId, ShipmentStatus status, const std::optional<QString>& note,
+                        const std::optional<QDateTime>& rescheduledDate) {
+    Json payload{{"shipmentId", shipmentId}, {"status", shipmentStatusDbValue(status)}, {"note", orNull(note)}};
+    if (rescheduledDate) payload["rescheduledDate"] = isoDateTimeText(*rescheduledDate);
+    return entry("update_status", std::move(payload));
+}
+
+Json queuedCourierDelivery(const Shipment& shipment, const CourierDeliveryRecord& record) {
+    Json payload = Json::object();
+    payload["shipmentId"] = shipment.id;
+    payload["trackingNumber"] = shipment.trackingNumber;
+    payload["idempotencyKey"] = record.idempotencyKey;
+    payload["status"] = shipmentStatusDbValue(record.status);
+    payload["collectedAmount"] = record.collectedAmount;
+    payload["collectionMethod"] = record.collectionMethod;
+    payload["transferReference"] = orNull(record.transferReference);
+    payload["recipientName"] = orNull(record.recipientName);
+    payload["failureReason"] = orNull(record.failureReason);
+    payload["notes"] = orNull(record.notes);
+    payload["photoBase64"] = base64OrNull(record.photoBytes);
+    payload["signatureBase64"] = base64OrNull(record.signatureBytes);
+    payload["deliveredItemCount"] = orNull(record.deliveredItemCount);
+    payload["deliveryLat"] = orNull(record.deliveryLat);
+    payload["deliveryLng"] = orNull(record.deliveryLng);
+    payload["deliveryAccuracyM"] = orNull(record.deliveryAccuracyM);
+    payload["callLoggedAt"] = record.callLoggedAt ? Json(isoDateTimeText(record.callLoggedAt->toUTC())) : Json(nullptr);
+    payload["callChannel"] = orNull(record.callChannel);
+    return entry("record_courier_delivery", std::move(payload));
+}
+
+}  // namespace tarvo
