@@ -5,6 +5,7 @@
 #include "features/auth/data/models/auth_user.h"
 #include "features/auth/data/repositories/auth_repository.h"
 #include "features/auth/presentation/providers/auth_providers.h"
+#include "features/shipment/presentation/providers/shipment_table_providers.h"
 
 #include <memory>
 #include <stdexcept>
@@ -69,6 +70,7 @@ QCoro::Task<ActionOutcome<>> AuthController::signOut() {
     ref().read(workspaceProvider.notifier()).clearAll();
     // Cleared before the signed-out event, so the route guard already finds nobody signed in.
     BackendSession::instance().clear();
+    ref().invalidate(shipmentTableControllerProvider);
     return runAction([this] { return signOutThrough(ref().read(authRepositoryProvider)); });
 }
 

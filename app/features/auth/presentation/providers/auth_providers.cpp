@@ -24,6 +24,12 @@ const Provider<std::optional<AuthUser>> currentUserProvider([](Ref& ref) {
     return ref.read(authRepositoryProvider)->currentUser();
 });
 
+const Provider<std::optional<QString>> currentUserIdProvider([](Ref& ref) -> std::optional<QString> {
+    const std::optional<AuthUser>& user = ref.watch(currentUserProvider);
+    if (!user) return std::nullopt;
+    return user->id;
+});
+
 const FutureProvider<std::optional<UserProfile>> userProfileProvider(
     [](Ref& ref) -> QCoro::Task<std::optional<UserProfile>> {
         const std::optional<AuthUser> user = ref.watch(currentUserProvider);

@@ -28,6 +28,9 @@ extern const Provider<std::shared_ptr<AuthRepository>> authRepositoryProvider;
 extern const StreamProvider<AuthStateEvent> authStateProvider;
 // Who is signed in, as of the latest event: the backend session's user then, or nothing.
 extern const Provider<std::optional<AuthUser>> currentUserProvider;
+// The current user's id alone: what belongs to one user watches it, and is made afresh exactly when
+// another user signs in or the user signs out.
+extern const Provider<std::optional<QString>> currentUserIdProvider;
 // The current user's profile, with that user's id and e-mail; nothing when signed out or when no
 // profile is known. Fails with TimeoutError when it takes longer than the repository's profile wait.
 extern const FutureProvider<std::optional<UserProfile>> userProfileProvider;
