@@ -149,6 +149,17 @@ TEST_F(SyncServiceTest, ActionsAreReplayedOldestFirstAndLeaveTheQueue) {
     EXPECT_FALSE(store.contains(u"pending_actions"_s));
 }
 
+TEST_F(SyncServiceTest, AQueuedReschedulingIsReplayedWithItsDate) {
+    Json rescheduled = statusChange(u"a"_s, u"ship-a"_s, "rescheduled");
+    rescheduled["payload"]["rescheduledDate"] = "2026-03-05T09:00:00.000+02:00";
+    enqueue(rescheduled);
+    backend.on("POST", "/api/v1/shipments/ship-a/status").reply(200, okStatus);
+    EXPECT_EQ(syncAll(), result(1, 0, 0));
+    ASSERT_EQ(backend.requests().size(), 1);
+    EXPECT_THAT(backend.requests()[0].body,
+                JsonIs(R"({"status":"rescheduled","rescheduled_date":"2026-03-05T09:00:00.000+02:00"})"));
+}
+
 TEST_F(SyncServiceTest, AFailedActionKeepsItsPlaceWithAReasonAndThePassGoesOn) {
     struct Case {
         const char* name;
@@ -248,6 +259,8 @@ TEST_F(SyncServiceTest, AnActionThatCannotBeSentFailsOnEveryPassAndStaysQueued) 
         {R"({"type":"update_status","payload":{"shipmentId":"s","status":"Delivered"}})", unreadableStatus},
         {R"({"type":"record_courier_delivery","payload":{"shipmentId":"s","idempotencyKey":"k","status":null}})", unreadableStatus},
         {R"({"type":"update_status","payload":{"shipmentId":42,"status":"delivered"}})", rejected},
+        {R"({"type":"update_status","payload":{"shipmentId":"s","status":"rescheduled","rescheduledDate":"soon"}})",
+         u"ميعاد التأجيل في العملية المحفوظة بايظ. محتاجة مراجعة من الدعم."_s},
         {R"({"type":"record_courier_delivery","payload":{"shipmentId":"s","idempotencyKey":"k","status":"delivered","photoBase64":"%%%"}})",
          u"صورة الإثبات أو التوقيع في العملية المحفوظة بايظة. محتاجة مراجعة من الدعم."_s},
     };

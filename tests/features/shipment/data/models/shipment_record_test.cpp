@@ -90,10 +90,11 @@ TEST(ShipmentRecord, AMissingIdentityOrAWrongKindUnderATypedKeyFailsTheWholeReco
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Json record = recordWith(c.patch);
-        if (c.formatError)
+        if (c.formatError) {
             EXPECT_THROW(Shipment::fromJson(record), FormatError);
-        else
+        } else {
             EXPECT_THROW(Shipment::fromJson(record), TypeError);
+        }
     }
     EXPECT_THROW(Shipment::fromJson(Json::array()), TypeError);
 }
