@@ -14,7 +14,7 @@
 #include "core/router/router_provider.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_in_force.h"
-#include "features/auth/presentation/providers/auth_providers.h"
+#include "core/providers/auth_providers.h"
 #include "framework/routing/app_router.h"
 #include "framework/routing/router_page_host.h"
 #include "framework/view/layout_builder.h"

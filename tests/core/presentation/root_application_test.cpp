@@ -8,7 +8,7 @@
 #include "core/providers/brand_providers.h"
 #include "core/providers/workspace_notifier.h"
 #include "core/providers/workspace_providers.h"
-#include "features/auth/presentation/providers/auth_providers.h"
+#include "core/providers/auth_providers.h"
 #include "framework/routing/app_router.h"
 #include "framework/state/notifier_provider.h"
 #include "framework/state/provider_container.h"

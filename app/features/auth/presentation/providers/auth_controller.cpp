@@ -1,11 +1,10 @@
 #include "features/auth/presentation/providers/auth_controller.h"
 
 #include "core/network/laravel/backend_session.h"
+#include "core/providers/auth_providers.h"
 #include "core/providers/workspace_providers.h"
 #include "features/auth/data/models/auth_user.h"
 #include "features/auth/data/repositories/auth_repository.h"
-#include "features/auth/presentation/providers/auth_providers.h"
-#include "features/shipment/presentation/providers/shipment_table_providers.h"
 
 #include <memory>
 #include <stdexcept>
@@ -70,12 +69,13 @@ QCoro::Task<ActionOutcome<>> AuthController::signOut() {
     ref().read(workspaceProvider.notifier()).clearAll();
     // Cleared before the signed-out event, so the route guard already finds nobody signed in.
     BackendSession::instance().clear();
-    ref().invalidate(shipmentTableControllerProvider);
     return runAction([this] { return signOutThrough(ref().read(authRepositoryProvider)); });
 }
 
 QCoro::Task<ActionOutcome<>> AuthController::updatePassword(QString newPassword) {
     return runAction([this, newPassword] { return updatePasswordThrough(ref().read(authRepositoryProvider), newPassword); });
 }
+
+const NotifierProvider<AuthController> authControllerProvider;
 
 }  // namespace tarvo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/state/controller.h"
+#include "framework/state/notifier_provider.h"
 
 #include <QtCore/QString>
 #include <qcoro/qcorotask.h>
@@ -24,10 +25,11 @@ public:
     // anything is registered. Workspace tabs stay.
     QCoro::Task<ActionOutcome<>> signUp(QString companyCode, QString email, QString fullName, QString password,
                                           QString phone, QString role, std::optional<QString> storeName = std::nullopt);
-    // Closes the workspace tabs, forgets the cached profile and drops the shipment table's rows at once,
-    // before the backend is told.
+    // Closes the workspace tabs and forgets the cached profile at once, before the backend is told.
     QCoro::Task<ActionOutcome<>> signOut();
     QCoro::Task<ActionOutcome<>> updatePassword(QString newPassword);
 };
+
+extern const NotifierProvider<AuthController> authControllerProvider;
 
 }  // namespace tarvo

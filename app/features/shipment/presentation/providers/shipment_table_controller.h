@@ -17,7 +17,8 @@ class ShipmentRepository;
 // The shipment table of the back office: its query, the page shown with the counts of the whole
 // query (read side by side), and the cursors back to the first page. Only the newest load writes its
 // answer or failure; a failed load keeps the rows shown. Built afresh, from the query a deep link handed
-// over or else the default one, whenever another user signs in or the table is invalidated.
+// over or else the default one, whenever another user signs in, the user signs out or the table is
+// invalidated.
 //
 // nextPage and prevPage do not wait for a running load: the screen's pager is disabled meanwhile.
 class ShipmentTableController : public Notifier<ShipmentTableState> {

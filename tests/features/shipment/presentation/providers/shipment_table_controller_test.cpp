@@ -3,7 +3,7 @@
 #include "features/shipment/shipment_backend_fixture.h"
 
 #include "core/network/laravel/laravel_auth_events.h"
-#include "features/auth/presentation/providers/auth_providers.h"
+#include "core/providers/auth_providers.h"
 #include "framework/state/provider_container.h"
 #include "support/reply_gate.h"
 #include "support/wait_until.h"
@@ -225,6 +225,13 @@ TEST_F(ShipmentTableTest, AnotherUserStartsBothListsAfresh) {
     ASSERT_TRUE(archiveSettles());
     EXPECT_EQ(firstRow(tableState().page), u"u2-0"_s);
     EXPECT_EQ(firstRow(archiveState().page), u"u2-0"_s);
+
+    // Signing out drops the rows as well.
+    BackendSession::instance().clear();
+    LaravelAuthEvents::instance().emitChange(AuthChangeKind::signedOut);
+    ASSERT_TRUE(waitUntil([&] { return !container().read(currentUserProvider).has_value(); }));
+    EXPECT_FALSE(tableState().page.has_value());
+    EXPECT_FALSE(archiveState().page.has_value());
 }
 
 TEST_F(ShipmentTableTest, TheArchiveFiltersDeletedShipmentsAndPagesOnlyWhenIdle) {

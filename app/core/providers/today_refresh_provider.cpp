@@ -1,4 +1,4 @@
-#include "features/dashboard/presentation/providers/today_refresh_provider.h"
+#include "core/providers/today_refresh_provider.h"
 
 namespace tarvo {
 

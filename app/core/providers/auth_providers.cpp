@@ -1,4 +1,4 @@
-#include "features/auth/presentation/providers/auth_providers.h"
+#include "core/providers/auth_providers.h"
 
 #include "features/auth/data/repositories/auth_repository.h"
 
@@ -52,7 +52,5 @@ const FutureProvider<std::optional<Json>> courierApprovalStateProvider(
         const std::shared_ptr<AuthRepository> repository = ref.read(authRepositoryProvider);
         co_return co_await repository->getMyCourierJoinRequest();
     });
-
-const NotifierProvider<AuthController> authControllerProvider;
 
 }  // namespace tarvo

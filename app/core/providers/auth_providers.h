@@ -3,9 +3,7 @@
 #include "core/network/laravel/auth_state_change.h"
 #include "features/auth/data/models/auth_user.h"
 #include "features/auth/data/models/user_profile.h"
-#include "features/auth/presentation/providers/auth_controller.h"
 #include "framework/state/future_provider.h"
-#include "framework/state/notifier_provider.h"
 #include "framework/state/provider.h"
 #include "framework/state/stream_provider.h"
 
@@ -36,6 +34,5 @@ extern const Provider<std::optional<QString>> currentUserIdProvider;
 extern const FutureProvider<std::optional<UserProfile>> userProfileProvider;
 // The current courier's join request, or nothing.
 extern const FutureProvider<std::optional<Json>> courierApprovalStateProvider;
-extern const NotifierProvider<AuthController> authControllerProvider;
 
 }  // namespace tarvo
