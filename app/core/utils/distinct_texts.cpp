@@ -16,4 +16,11 @@ QStringList distinctTrimmedTexts(const QStringList& texts) {
     return distinct;
 }
 
+std::optional<QString> trimmedUnlessBlank(const std::optional<QString>& text) {
+    if (!text) return std::nullopt;
+    QString trimmed = text->trimmed();
+    if (trimmed.isEmpty()) return std::nullopt;
+    return trimmed;
+}
+
 }  // namespace tarvo

@@ -37,4 +37,10 @@ std::optional<QDateTime> lenientDateTimeField(const Json* value);
 // flexibleDouble of the value; nothing when absent or unreadable.
 std::optional<double> tolerantNumberField(const Json* value);
 
+// Writers: the value, or JSON null for none (the key stays).
+template <typename T>
+Json jsonOrNull(const std::optional<T>& value) {
+    return value ? Json(*value) : Json(nullptr);
+}
+
 }  // namespace tarvo

@@ -1,18 +1,13 @@
 #include "features/shipment/data/models/queued_shipment_action.h"
 
 #include "core/utils/iso_date_time.h"
+#include "core/utils/json_record_fields.h"
 #include "features/shipment/data/models/courier_delivery_record.h"
 #include "features/shipment/data/models/shipment.h"
 
 namespace tarvo {
 
 namespace {
-
-template <typename T>
-Json orNull(const std::optional<T>& value) {
-    if (!value) return nullptr;
-    return Json(*value);
-}
 
 Json base64OrNull(const std::optional<QByteArray>& bytes) {
     if (!bytes) return nullptr;
@@ -25,7 +20,7 @@ Json entry(const char* type, Json payload) { return Json{{"type", type}, {"paylo
 
 Json queuedStatusChange(const QString& shipmentId, ShipmentStatus status, const std::optional<QString>& note,
                         const std::optional<QDateTime>& rescheduledDate) {
-    Json payload{{"shipmentId", shipmentId}, {"status", shipmentStatusDbValue(status)}, {"note", orNull(note)}};
+    Json payload{{"shipmentId", shipmentId}, {"status", shipmentStatusDbValue(status)}, {"note", jsonOrNull(note)}};
     if (rescheduledDate) payload["rescheduledDate"] = isoDateTimeText(*rescheduledDate);
     return entry("update_status", std::move(payload));
 }
@@ -38,18 +33,18 @@ Json queuedCourierDelivery(const Shipment& shipment, const CourierDeliveryRecord
     payload["status"] = shipmentStatusDbValue(record.status);
     payload["collectedAmount"] = record.collectedAmount;
     payload["collectionMethod"] = record.collectionMethod;
-    payload["transferReference"] = orNull(record.transferReference);
-    payload["recipientName"] = orNull(record.recipientName);
-    payload["failureReason"] = orNull(record.failureReason);
-    payload["notes"] = orNull(record.notes);
+    payload["transferReference"] = jsonOrNull(record.transferReference);
+    payload["recipientName"] = jsonOrNull(record.recipientName);
+    payload["failureReason"] = jsonOrNull(record.failureReason);
+    payload["notes"] = jsonOrNull(record.notes);
     payload["photoBase64"] = base64OrNull(record.photoBytes);
     payload["signatureBase64"] = base64OrNull(record.signatureBytes);
-    payload["deliveredItemCount"] = orNull(record.deliveredItemCount);
-    payload["deliveryLat"] = orNull(record.deliveryLat);
-    payload["deliveryLng"] = orNull(record.deliveryLng);
-    payload["deliveryAccuracyM"] = orNull(record.deliveryAccuracyM);
+    payload["deliveredItemCount"] = jsonOrNull(record.deliveredItemCount);
+    payload["deliveryLat"] = jsonOrNull(record.deliveryLat);
+    payload["deliveryLng"] = jsonOrNull(record.deliveryLng);
+    payload["deliveryAccuracyM"] = jsonOrNull(record.deliveryAccuracyM);
     payload["callLoggedAt"] = record.callLoggedAt ? Json(isoDateTimeText(record.callLoggedAt->toUTC())) : Json(nullptr);
-    payload["callChannel"] = orNull(record.callChannel);
+    payload["callChannel"] = jsonOrNull(record.callChannel);
     return entry("record_courier_delivery", std::move(payload));
 }
 

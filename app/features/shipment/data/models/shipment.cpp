@@ -1,5 +1,6 @@
 #include "features/shipment/data/models/shipment.h"
 
+#include "core/utils/distinct_texts.h"
 #include "core/utils/json_record_fields.h"
 #include "core/utils/type_error.h"
 
@@ -96,14 +97,6 @@ QString customerCityOf(const RecordFields& fields) {
     return fields.text(key).value_or(QString());
 }
 
-std::optional<QString> externalReferenceOf(const RecordFields& fields) {
-    const std::optional<QString> text = anyTextField(fields[kExternalReference]);
-    if (!text) return std::nullopt;
-    QString trimmed = text->trimmed();
-    if (trimmed.isEmpty()) return std::nullopt;
-    return trimmed;
-}
-
 }  // namespace
 
 Shipment Shipment::fromJson(const Json& json) {
@@ -136,7 +129,7 @@ Shipment Shipment::fromJson(const Json& json) {
     s.serviceType = fields.text(kServiceType);
     s.requestType = anyTextField(fields[kRequestType]).value_or(u"FDP"_s);
     s.adminNotes = fields.text(kAdminNotes);
-    s.externalReference = externalReferenceOf(fields);
+    s.externalReference = trimmedUnlessBlank(anyTextField(fields[kExternalReference]));
     s.maxDeliveryAttempts = fields.integer(kMaxDeliveryAttempts).value_or(3);
     s.deliveryAttemptCount = fields.integer(kDeliveryAttemptCount).value_or(0);
     s.pickupRequestId = fields.text(kPickupRequestId);

@@ -1,5 +1,6 @@
 #include "features/shipment/data/models/shipment_create_form.h"
 
+#include "core/utils/distinct_texts.h"
 #include "features/auth/data/models/user_profile.h"
 
 namespace tarvo {
@@ -36,8 +37,8 @@ Json ShipmentCreateForm::toCreateBody(const QString& userId, const std::optional
     body["status"] = staff && forAnotherMerchant ? "in_warehouse" : "created";
     if (deliveryNotes && !deliveryNotes->isEmpty()) body["delivery_notes"] = *deliveryNotes;
     if (openPackageAllowed) body["open_package_allowed"] = true;
-    if (externalReference && !externalReference->trimmed().isEmpty())
-        body["external_reference"] = externalReference->trimmed();
+    if (const std::optional<QString> reference = trimmedUnlessBlank(externalReference))
+        body["external_reference"] = *reference;
     return body;
 }
 

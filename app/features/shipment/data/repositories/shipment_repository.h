@@ -15,6 +15,7 @@
 
 namespace tarvo {
 
+class LaravelShipmentApi;
 struct BulkStatusSummary;
 struct BulkUploadParseResult;
 struct CourierBulkOutcome;
@@ -165,6 +166,10 @@ public:
     // One log entry per printed shipment, in order, with the label configuration's JSON form and its
     // default copies (1 when it has none); nothing is sent for no shipments.
     QCoro::Task<void> recordAwbPrints(Json configSnapshot, QString printType, QList<Shipment> shipments) const;
+
+private:
+    // The shipment protocol on the process's REST client.
+    static LaravelShipmentApi api();
 };
 
 }  // namespace tarvo

@@ -16,13 +16,6 @@ namespace tarvo {
 
 namespace {
 
-LaravelShipmentApi shipmentApi() { return LaravelShipmentApi(LaravelScope::backend()); }
-
-std::optional<QString> trimmedNote(const std::optional<QString>& note) {
-    if (!note || note->trimmed().isEmpty()) return std::nullopt;
-    return note->trimmed();
-}
-
 // The failed assignment as the user reads it. The branch rules that the backend's refusal names are
 // not told apart here, so every failure is "unknown".
 CourierGuardOutcome failedAssignment(const QString& shipmentId, const std::exception_ptr& failure) {
@@ -56,7 +49,7 @@ QCoro::Task<CourierBulkOutcome> ShipmentRepository::assignCourierBulk(QStringLis
     for (const QString& id : shipmentIds) {
         std::exception_ptr failure;
         try {
-            co_await shipmentApi().assignCourier(id, courierId, reason);
+            co_await api().assignCourier(id, courierId, reason);
         } catch (...) {
             failure = std::current_exception();
         }
@@ -70,11 +63,11 @@ QCoro::Task<void> ShipmentRepository::updateShipmentAdmin(ShipmentAdminEdit edit
     const std::optional<QString> newCourier = courier.isEmpty() ? std::nullopt : std::optional(courier);
     if (newCourier != current.courierId) {
         if (newCourier)
-            co_await shipmentApi().assignCourier(current.id, *newCourier, std::nullopt);
+            co_await api().assignCourier(current.id, *newCourier, std::nullopt);
         else
-            co_await shipmentApi().unassignCourier(current.id);
+            co_await api().unassignCourier(current.id);
     }
-    const std::optional<QString> note = trimmedNote(edit.adminNote);
+    const std::optional<QString> note = trimmedUnlessBlank(edit.adminNote);
     Json fields = Json::object();
     fields["customer_name"] = edit.customerName.trimmed();
     fields["customer_phone"] = edit.customerPhone.trimmed();
@@ -88,22 +81,22 @@ QCoro::Task<void> ShipmentRepository::updateShipmentAdmin(ShipmentAdminEdit edit
     fields["service_type"] = edit.serviceType;
     fields["max_delivery_attempts"] = edit.maxDeliveryAttempts;
     if (note) fields["admin_notes"] = *note;
-    co_await shipmentApi().adminUpdate(current.id, fields, note);
+    co_await api().adminUpdate(current.id, fields, note);
 }
 
 QCoro::Task<void> ShipmentRepository::updateShippingCost(QString shipmentId, ShipmentStatus expectedStatus,
                                                          std::optional<QString> note, double newCost) const {
-    const std::optional<QString> trimmed = trimmedNote(note);
+    const std::optional<QString> trimmed = trimmedUnlessBlank(note);
     Json fields{{"shipping_cost", newCost}};
     if (trimmed) fields["admin_notes"] = *trimmed;
-    co_await shipmentApi().adminUpdate(shipmentId, fields, trimmed, shipmentStatusDbValue(expectedStatus));
+    co_await api().adminUpdate(shipmentId, fields, trimmed, shipmentStatusDbValue(expectedStatus));
 }
 
 QCoro::Task<void> ShipmentRepository::reopenShipmentWithFinancialReversal(QString shipmentId,
                                                                           std::optional<QString> adminNotes,
                                                                           QString reason,
                                                                           ShipmentStatus targetStatus) const {
-    co_await shipmentApi().overrideStatus(shipmentId, trimmedNote(adminNotes), reason.trimmed(),
+    co_await api().overrideStatus(shipmentId, trimmedUnlessBlank(adminNotes), reason.trimmed(),
                                           shipmentStatusDbValue(targetStatus));
 }
 
@@ -119,17 +112,17 @@ QCoro::Task<qint64> ShipmentRepository::softDeleteShipments(QStringList shipment
     if (given.isEmpty())
         given = AppLocaleRegistry::tr(u"تم حذف الشحنة إداريا من لوحة التحكم"_s,
                                       u"Administratively deleted from control panel"_s);
-    const Json answer = co_await shipmentApi().bulkDelete(ids, given);
+    const Json answer = co_await api().bulkDelete(ids, given);
     co_return countField(answer, "changed");
 }
 
 QCoro::Task<void> ShipmentRepository::restoreShipment(Shipment shipment, QString) const {
-    co_await shipmentApi().restore(shipment.id);
+    co_await api().restore(shipment.id);
 }
 
 QCoro::Task<ShipmentRedistributionResult> ShipmentRepository::redistributeShipments(QStringList shipmentIds,
                                                                                     QString note) const {
-    const Json answer = co_await shipmentApi().redistribute(distinctTrimmedTexts(shipmentIds), note.trimmed());
+    const Json answer = co_await api().redistribute(distinctTrimmedTexts(shipmentIds), note.trimmed());
     ShipmentRedistributionResult result;
     if (const Json* moved = presentField(answer, "redistributed"); moved && moved->is_array())
         result.redistributed = qint64(moved->size());
@@ -150,7 +143,7 @@ QCoro::Task<void> ShipmentRepository::recordAwbPrints(Json configSnapshot, QStri
     QList<Json> entries;
     entries.reserve(shipments.size());
     for (const Shipment& shipment : shipments) entries.append(printEntry(shipment, printType, copies, configSnapshot));
-    co_await shipmentApi().recordAwbPrints(entries);
+    co_await api().recordAwbPrints(entries);
 }
 
 }  // namespace tarvo

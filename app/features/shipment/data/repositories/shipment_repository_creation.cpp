@@ -16,8 +16,6 @@ namespace tarvo {
 
 namespace {
 
-LaravelShipmentApi shipmentApi() { return LaravelShipmentApi(LaravelScope::backend()); }
-
 std::optional<QString> sessionUserId() {
     const auto& user = BackendSession::instance().user();
     if (!user) return std::nullopt;
@@ -41,7 +39,7 @@ QCoro::Task<Shipment> ShipmentRepository::createShipment(Json body) const {
         const QString trimmed = merchant->get<QString>().trimmed();
         if (!trimmed.isEmpty()) body["merchant_id"] = trimmed;
     }
-    const Json created = co_await shipmentApi().create(body);
+    const Json created = co_await api().create(body);
     co_return Shipment::fromJson(created);
 }
 
@@ -54,7 +52,7 @@ QCoro::Task<void> ShipmentRepository::createShipmentsBulk(QList<Json> rows, Ship
     for (Json& row : rows) row = bulkShipmentRow(row, merchant);
     // One key for the whole call: a repeated call is a new batch with keys of its own.
     const QString batchKey = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    co_await shipmentApi().createBulk(std::move(rows), batchKey);
+    co_await api().createBulk(std::move(rows), batchKey);
 }
 
 QCoro::Task<std::optional<QString>> ShipmentRepository::recordUploadValidationBatch(QString fileName,
@@ -63,15 +61,15 @@ QCoro::Task<std::optional<QString>> ShipmentRepository::recordUploadValidationBa
     const std::optional<QString> userId = sessionUserId();
     if (!userId) co_return std::nullopt;
     Json body = uploadValidationBatchBody(fileName, merchantId.value_or(*userId), sheet);
-    co_return co_await shipmentApi().recordUploadBatch(std::move(body));
+    co_return co_await api().recordUploadBatch(std::move(body));
 }
 
 QCoro::Task<void> ShipmentRepository::markUploadBatchUploaded(QString batchId, bool partiallyUploaded) const {
-    return shipmentApi().markUploadBatchUploaded(batchId, partiallyUploaded);
+    return api().markUploadBatchUploaded(batchId, partiallyUploaded);
 }
 
 QCoro::Task<QSet<QString>> ShipmentRepository::findExistingTrackingNumbers(QStringList trackingNumbers) const {
-    return shipmentApi().existingTrackingNumbers(trackingNumbers);
+    return api().existingTrackingNumbers(trackingNumbers);
 }
 
 QCoro::Task<Json> ShipmentRepository::calculateShippingPrice(std::optional<QString> merchantId, QString serviceType,
@@ -83,12 +81,12 @@ QCoro::Task<Json> ShipmentRepository::calculateShippingPrice(std::optional<QStri
                           {"cod", cashOnDelivery},
                           {"service_type", serviceType},
                           {"is_return", isReturn}};
-    return shipmentApi().quote(parameters);
+    return api().quote(parameters);
 }
 
 QCoro::Task<std::optional<Json>> ShipmentRepository::fetchDeliveryEstimate(qint64 zoneId) const {
     try {
-        co_return whenFlagged(co_await shipmentApi().deliveryEstimate(zoneId), "available");
+        co_return whenFlagged(co_await api().deliveryEstimate(zoneId), "available");
     } catch (...) {
         co_return std::nullopt;
     }
@@ -96,7 +94,7 @@ QCoro::Task<std::optional<Json>> ShipmentRepository::fetchDeliveryEstimate(qint6
 
 QCoro::Task<std::optional<Json>> ShipmentRepository::lookupCustomerByPhone(QString phone) const {
     try {
-        co_return whenFlagged(co_await shipmentApi().customerLookup(phone), "found");
+        co_return whenFlagged(co_await api().customerLookup(phone), "found");
     } catch (...) {
         co_return std::nullopt;
     }

@@ -15,25 +15,23 @@ namespace tarvo {
 
 namespace {
 
-LaravelShipmentApi shipmentApi() { return LaravelShipmentApi(LaravelScope::backend()); }
-
 }  // namespace
 
 QCoro::Task<ShipmentTimelinePage> ShipmentRepository::getShipmentTimelinePage(QString shipmentId, qint64 offset) const {
     const qint64 from = std::max<qint64>(offset, 0);
     const QueryParams query{{u"per_page"_s, QString::number(shipmentTimelinePageSize)},
                             {u"page"_s, QString::number(from / shipmentTimelinePageSize + 1)}};
-    const Json answer = co_await shipmentApi().timeline(shipmentId, query);
+    const Json answer = co_await api().timeline(shipmentId, query);
     co_return ShipmentTimelinePage::fromRestAnswer(answer, from);
 }
 
 QCoro::Task<QList<Json>> ShipmentRepository::getUnifiedShipmentTimeline(QString shipmentId) const {
-    const Json answer = co_await shipmentApi().timeline(shipmentId);
+    const Json answer = co_await api().timeline(shipmentId);
     co_return answer.is_object() ? objectList(answer) : QList<Json>();
 }
 
 QCoro::Task<QList<ShipmentAttempt>> ShipmentRepository::getShipmentAttempts(QString shipmentId) const {
-    const QList<Json> rows = co_await shipmentApi().attempts(shipmentId);
+    const QList<Json> rows = co_await api().attempts(shipmentId);
     QList<ShipmentAttempt> attempts;
     attempts.reserve(rows.size());
     for (const Json& row : rows) attempts.append(ShipmentAttempt::fromJson(row));
@@ -42,7 +40,7 @@ QCoro::Task<QList<ShipmentAttempt>> ShipmentRepository::getShipmentAttempts(QStr
 
 QCoro::Task<ShipmentCustodySnapshot> ShipmentRepository::getShipmentCustodySnapshot(QString shipmentId) const {
     try {
-        const Json answer = co_await shipmentApi().custody(shipmentId);
+        const Json answer = co_await api().custody(shipmentId);
         co_return ShipmentCustodySnapshot::fromJson(answer);
     } catch (...) {
         co_return ShipmentCustodySnapshot();
@@ -51,21 +49,21 @@ QCoro::Task<ShipmentCustodySnapshot> ShipmentRepository::getShipmentCustodySnaps
 
 QCoro::Task<ShipmentCourierMoney> ShipmentRepository::getShipmentCourierMoney(QString shipmentId) const {
     const Json filters{{"shipment_id", shipmentId}, {"limit", "50"}};
-    const Json answer = co_await shipmentApi().transactionsLike(filters);
+    const Json answer = co_await api().transactionsLike(filters);
     co_return ShipmentCourierMoney::fromRows(objectList(answer));
 }
 
 QCoro::Task<std::optional<ShipmentBranchState>> ShipmentRepository::fetchShipmentBranchState(QString shipmentId) const {
     const QString id = shipmentId.trimmed();
     if (id.isEmpty()) co_return std::nullopt;
-    const Json answer = co_await shipmentApi().branchState(id);
+    const Json answer = co_await api().branchState(id);
     if (answer.is_object() && answer.empty()) co_return std::nullopt;
     co_return ShipmentBranchState::fromJson(answer);
 }
 
 QCoro::Task<QHash<QString, MerchantSettlementState>> ShipmentRepository::getMerchantSettlementStates(
     QStringList shipmentIds) const {
-    const QHash<QString, Json> rows = co_await shipmentApi().settlementStates(shipmentIds);
+    const QHash<QString, Json> rows = co_await api().settlementStates(shipmentIds);
     QHash<QString, MerchantSettlementState> states;
     for (auto row = rows.begin(); row != rows.end(); ++row) {
         const Json item{{"shipment_id", row.key()},
@@ -77,7 +75,7 @@ QCoro::Task<QHash<QString, MerchantSettlementState>> ShipmentRepository::getMerc
 }
 
 QCoro::Task<QList<Json>> ShipmentRepository::getAwbPrintLogs(std::optional<QString> trackingNumber) const {
-    return shipmentApi().awbPrintLogs(trackingNumber);
+    return api().awbPrintLogs(trackingNumber);
 }
 
 }  // namespace tarvo

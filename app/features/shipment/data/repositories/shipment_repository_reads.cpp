@@ -4,6 +4,7 @@
 #include "core/network/laravel/laravel_operations_api.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "core/network/laravel/laravel_shipment_api.h"
+#include "core/utils/distinct_texts.h"
 #include "core/utils/json_record_fields.h"
 #include "features/shipment/data/models/shipment_page.h"
 #include "features/shipment/data/models/shipment_query.h"
@@ -17,13 +18,6 @@ namespace {
 
 constexpr qsizetype boundedCollectionLimit = 500;
 constexpr qint64 boundedCollectionPages = 10;
-
-LaravelShipmentApi shipmentApi() { return LaravelShipmentApi(LaravelScope::backend()); }
-
-std::optional<QString> notBlank(const std::optional<QString>& text) {
-    if (!text || text->trimmed().isEmpty()) return std::nullopt;
-    return text->trimmed();
-}
 
 Json statusList(std::initializer_list<ShipmentStatus> statuses) {
     Json list = Json::array();
@@ -40,7 +34,8 @@ bool saysMoreFollow(const Json& answer) {
 
 // Pages of 100 newest first, one after another, keeping the rows that pass the test: until 500 are
 // kept, the tenth page, an empty page or the last one.
-QCoro::Task<QList<Shipment>> boundedCollection(Json filters, std::function<bool(const Shipment&)> keep) {
+QCoro::Task<QList<Shipment>> boundedCollection(LaravelShipmentApi api, Json filters,
+                                               std::function<bool(const Shipment&)> keep) {
     QList<Shipment> kept;
     for (qint64 page = 1; kept.size() < boundedCollectionLimit && page <= boundedCollectionPages; ++page) {
         Json pageFilters = filters;
@@ -48,7 +43,7 @@ QCoro::Task<QList<Shipment>> boundedCollection(Json filters, std::function<bool(
         pageFilters["dir"] = "desc";
         pageFilters["per_page"] = 100;
         pageFilters["page"] = page;
-        const Json answer = co_await shipmentApi().fetchPage(pageFilters);
+        const Json answer = co_await api.fetchPage(pageFilters);
         const QList<const Json*> rows = objectRows(answer);
         for (const Json* row : rows) {
             Shipment shipment = Shipment::fromJson(*row);
@@ -90,6 +85,8 @@ bool isDisabled(const Json& row) {
 
 }  // namespace
 
+LaravelShipmentApi ShipmentRepository::api() { return LaravelShipmentApi(LaravelScope::backend()); }
+
 QCoro::Task<ShipmentPage> ShipmentRepository::fetchShipmentPage(ShipmentQuery query,
                                                                 std::optional<ShipmentPageCursor> cursor) const {
     const qint64 page = ShipmentPageCursor::pageOf(cursor);
@@ -98,19 +95,19 @@ QCoro::Task<ShipmentPage> ShipmentRepository::fetchShipmentPage(ShipmentQuery qu
     filters["dir"] = sortDirectionText(query.sortDirection);
     filters["per_page"] = query.clampedPageSize();
     filters["page"] = page;
-    const Json answer = co_await shipmentApi().fetchPage(filters);
+    const Json answer = co_await api().fetchPage(filters);
     co_return ShipmentPage::fromRestAnswer(answer, page);
 }
 
 QCoro::Task<ShipmentSummary> ShipmentRepository::fetchShipmentSummary(ShipmentQuery query) const {
-    const Json answer = co_await shipmentApi().fetchSummary(query.toFilters());
+    const Json answer = co_await api().fetchSummary(query.toFilters());
     co_return ShipmentSummary::fromJson(answer);
 }
 
 QCoro::Task<std::optional<Shipment>> ShipmentRepository::fetchShipmentById(QString shipmentId) const {
     const QString id = shipmentId.trimmed();
     if (id.isEmpty()) co_return std::nullopt;
-    const std::optional<Json> row = co_await shipmentApi().byId(id);
+    const std::optional<Json> row = co_await api().byId(id);
     if (!row) co_return std::nullopt;
     co_return Shipment::fromJson(*row);
 }
@@ -119,7 +116,7 @@ QCoro::Task<std::optional<Shipment>> ShipmentRepository::fetchMerchantShipmentBy
     const QString id = shipmentId.trimmed();
     if (id.isEmpty()) co_return std::nullopt;
     try {
-        const Json row = co_await shipmentApi().merchantDetail(id);
+        const Json row = co_await api().merchantDetail(id);
         co_return Shipment::fromJson(row);
     } catch (...) {
         co_return std::nullopt;
@@ -129,7 +126,7 @@ QCoro::Task<std::optional<Shipment>> ShipmentRepository::fetchMerchantShipmentBy
 QCoro::Task<std::optional<Shipment>> ShipmentRepository::findShipmentByTracking(QString trackingNumber) const {
     const QString number = trackingNumber.trimmed();
     if (number.isEmpty()) co_return std::nullopt;
-    const std::optional<Json> row = co_await shipmentApi().byTracking(number);
+    const std::optional<Json> row = co_await api().byTracking(number);
     if (!row) co_return std::nullopt;
     co_return Shipment::fromJson(*row);
 }
@@ -140,7 +137,7 @@ QCoro::Task<QList<Shipment>> ShipmentRepository::fetchAwaitingIntake() const {
                  {"no_runsheet", 1},
                  {"statuses", statusList({S::created, S::pendingPickup, S::inWarehouse, S::lineInWarehouse,
                                           S::rescheduled, S::processing})}};
-    return boundedCollection(std::move(filters), [](const Shipment& shipment) {
+    return boundedCollection(api(), std::move(filters), [](const Shipment& shipment) {
         return !shipment.currentHubId && !shipment.runsheetId;
     });
 }
@@ -150,7 +147,7 @@ QCoro::Task<QList<Shipment>> ShipmentRepository::fetchReadyForRunsheet(qint64 hu
     Json filters{{"hub_id", hubId},
                  {"no_runsheet", 1},
                  {"statuses", statusList({S::inWarehouse, S::lineInWarehouse, S::rescheduled, S::processing})}};
-    return boundedCollection(std::move(filters), [hubId](const Shipment& shipment) {
+    return boundedCollection(api(), std::move(filters), [hubId](const Shipment& shipment) {
         return !shipment.runsheetId && shipment.currentHubId == hubId;
     });
 }
@@ -160,7 +157,7 @@ QCoro::Task<std::optional<Shipment>> ShipmentRepository::trackShipment(QString t
                                                                        std::optional<QString> phoneLast4) const {
     try {
         const Json answer =
-            co_await shipmentApi().publicTrack(trackingNumber, notBlank(companyCode), notBlank(phoneLast4));
+            co_await api().publicTrack(trackingNumber, trimmedUnlessBlank(companyCode), trimmedUnlessBlank(phoneLast4));
         if (answer.is_object() && answer.empty()) co_return std::nullopt;
         co_return Shipment::fromJson(answer);
     } catch (...) {
@@ -172,7 +169,7 @@ QCoro::Task<QList<Json>> ShipmentRepository::getShipmentHistory(QString referenc
                                                                 QString phoneLast4) const {
     Json answer;
     try {
-        answer = co_await shipmentApi().publicTrackHistory(reference, notBlank(companyCode), phoneLast4);
+        answer = co_await api().publicTrackHistory(reference, trimmedUnlessBlank(companyCode), phoneLast4);
     } catch (...) {
         co_return QList<Json>();
     }
@@ -200,7 +197,7 @@ QCoro::Task<QList<Json>> ShipmentRepository::getProfilesByRole(std::optional<QSt
 }
 
 QCoro::Task<Json> ShipmentRepository::getCourierPerformanceReport(QDateTime start, QDateTime end) const {
-    return shipmentApi().courierPerformance(dayText(start), dayText(end));
+    return api().courierPerformance(dayText(start), dayText(end));
 }
 
 }  // namespace tarvo

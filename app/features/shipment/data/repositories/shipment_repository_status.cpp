@@ -16,9 +16,7 @@ namespace tarvo {
 namespace {
 
 void putTrimmedText(Json& body, const char* key, const std::optional<QString>& value) {
-    if (!value) return;
-    const QString trimmed = value->trimmed();
-    if (!trimmed.isEmpty()) body[key] = trimmed;
+    if (const std::optional<QString> trimmed = trimmedUnlessBlank(value)) body[key] = *trimmed;
 }
 
 template <typename T>
@@ -34,8 +32,7 @@ QCoro::Task<bool> ShipmentRepository::staffUpdateShipmentStatus(QString shipment
     Json extra = Json::object();
     putTrimmedText(extra, "note", note);
     if (rescheduledDate) extra["rescheduled_date"] = isoDateTimeText(*rescheduledDate);
-    const LaravelShipmentApi api(LaravelScope::backend());
-    const Json answer = co_await api.updateStatus(shipmentId, shipmentStatusDbValue(status), extra);
+    const Json answer = co_await api().updateStatus(shipmentId, shipmentStatusDbValue(status), extra);
     const Json* changed = presentField(answer, "changed");
     co_return changed && changed->is_boolean() && changed->get<bool>();
 }
@@ -66,8 +63,7 @@ QCoro::Task<BulkStatusSummary> ShipmentRepository::staffUpdateShipmentsStatusBul
 }
 
 QCoro::Task<void> ShipmentRepository::recordCourierDeliveryById(CourierDeliveryRecord record) const {
-    LaravelTarvoBackend& backend = LaravelScope::backend();
-    LaravelStorageApi storage(backend);
+    LaravelStorageApi storage(LaravelScope::backend());
     std::optional<QString> photoPath;
     if (record.photoBytes)
         photoPath = co_await storage.upload(u"shipment_images"_s, *record.photoBytes,
@@ -94,8 +90,7 @@ QCoro::Task<void> ShipmentRepository::recordCourierDeliveryById(CourierDeliveryR
     if (record.callLoggedAt) body["call_logged_at"] = isoDateTimeText(record.callLoggedAt->toUTC());
     putTrimmedText(body, "call_channel", record.callChannel);
 
-    const LaravelShipmentApi api(backend);
-    co_await api.recordDelivery(record.shipmentId, std::move(body), record.idempotencyKey);
+    co_await api().recordDelivery(record.shipmentId, std::move(body), record.idempotencyKey);
 }
 
 QCoro::Task<void> ShipmentRepository::recordCourierDelivery(Shipment shipment, CourierDeliveryRecord record) const {

@@ -40,14 +40,14 @@ struct RepositoryCase {
 
 QString text(const char* utf8) { return QString::fromUtf8(utf8); }
 
-Json idsOf(const QList<Shipment>& shipments) {
+Json idsJson(const QList<Shipment>& shipments) {
     Json ids = Json::array();
     for (const Shipment& shipment : shipments) ids.push_back(shipment.id);
     return ids;
 }
 
 Json pageJson(const ShipmentPage& page) {
-    return Json{{"ids", idsOf(page.rows)},
+    return Json{{"ids", idsJson(page.rows)},
                 {"total", page.total},
                 {"hasMore", page.hasMore},
                 {"next", page.nextCursor ? Json(page.nextCursor->v) : Json(nullptr)}};

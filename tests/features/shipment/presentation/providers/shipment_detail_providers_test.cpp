@@ -4,7 +4,7 @@
 #include "features/shipment/shipment_backend_fixture.h"
 
 #include "features/auth/data/models/user_profile.h"
-#include "features/auth/presentation/providers/auth_providers.h"
+#include "core/providers/auth_providers.h"
 #include "features/shipment/data/models/merchant_settlement_state.h"
 #include "framework/state/provider_container.h"
 #include "support/reply_gate.h"
@@ -20,7 +20,7 @@ FakeReply timelinePage(int rows, int total) {
     return FakeReply(200, QByteArray::fromStdString(Json{{"data", data}, {"meta", {{"total", total}}}}.dump()));
 }
 
-std::optional<UserProfile> profileOf(UserRole role) {
+std::optional<UserProfile> loadedProfile(UserRole role) {
     return UserProfile{u"u1"_s, u"N"_s, role, u"co1"_s, 0, std::nullopt};
 }
 
@@ -109,8 +109,8 @@ TEST_F(ShipmentDetailProvidersTest, AMerchantReadsItsOwnViewOfAShipment) {
         std::optional<UserProfile> profile;
         QByteArray query;
     } cases[] = {
-        {"merchant", profileOf(UserRole::merchant), "scope=merchant"},
-        {"staff", profileOf(UserRole::operation), ""},
+        {"merchant", loadedProfile(UserRole::merchant), "scope=merchant"},
+        {"staff", loadedProfile(UserRole::operation), ""},
         {"no profile", std::nullopt, ""},
     };
     int requests = 0;
@@ -134,10 +134,10 @@ TEST_F(ShipmentDetailProvidersTest, TheMerchantDirectoryIsReadOnlyForStaffAndThe
         const char* companyId;  // nullptr: no request; "": a request without company
     } cases[] = {
         {"no profile", std::nullopt, 0, nullptr},
-        {"merchant", profileOf(UserRole::merchant), 0, nullptr},
-        {"courier", profileOf(UserRole::courier), 0, nullptr},
-        {"platform owner", profileOf(UserRole::platformOwner), 1, ""},
-        {"customer service", profileOf(UserRole::customerService), 1, "co1"},
+        {"merchant", loadedProfile(UserRole::merchant), 0, nullptr},
+        {"courier", loadedProfile(UserRole::courier), 0, nullptr},
+        {"platform owner", loadedProfile(UserRole::platformOwner), 1, ""},
+        {"customer service", loadedProfile(UserRole::customerService), 1, "co1"},
     };
     int requests = 0;
     for (const auto& c : cases) {
