@@ -4,7 +4,7 @@
 #include "core/router/mvp_scope.h"
 #include "core/router/route_arguments.h"
 #include "core/router/route_guard_decision.h"
-#include "features/shipment/data/models/shipment_deep_link_query.h"
+#include "features/shipment/data/models/shipment_deep_link.h"
 #include "features/shipment/data/models/shipment_query.h"
 #include "framework/routing/route_matcher.h"
 #include "framework/routing/route_state.h"
