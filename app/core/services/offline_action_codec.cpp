@@ -4,6 +4,7 @@
 #include "core/services/signed_in_user_id.h"
 #include "core/utils/finite_number.h"
 #include "core/utils/iso_date_time.h"
+#include "core/utils/json_record_fields.h"
 #include "core/utils/outside_json.h"
 #include "core/utils/type_error.h"
 
@@ -18,13 +19,6 @@ const QString corruptedReason = u"مش قادرين نقرا العملية ال
 
 QString newActionId() {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
-}
-
-// The member, or nullptr when the key is absent or null.
-const Json* present(const Json& object, const char* key) {
-    const auto found = object.find(key);
-    if (found == object.end() || found->is_null()) return nullptr;
-    return &*found;
 }
 
 QString text(const Json& value) {
@@ -46,7 +40,7 @@ int attemptCountOf(const Json* value) {
 }
 
 QString typeOf(const Json& object) {
-    const Json* type = present(object, "type");
+    const Json* type = presentField(object, "type");
     return type ? jsonText(*type) : u"unknown"_s;
 }
 
@@ -60,13 +54,13 @@ std::optional<StoredOfflineAction> decode(const QString& stored, const QDateTime
 
     StoredOfflineAction read;
     PendingOfflineAction& action = read.action;
-    if (const Json* payload = present(object, "payload")) {
+    if (const Json* payload = presentField(object, "payload")) {
         if (!payload->is_object()) return std::nullopt;
         action.payload = *payload;
     }
     action.type = typeOf(object);
     if (action.type == u"record_courier_delivery"_s) {
-        const Json* key = present(action.payload, "idempotencyKey");
+        const Json* key = presentField(action.payload, "idempotencyKey");
         if (key && !key->is_string()) return std::nullopt;
         if (!key || key->get_ref<const std::string&>().empty()) {
             // Given once and stored, so every later attempt carries the same key.
@@ -74,23 +68,23 @@ std::optional<StoredOfflineAction> decode(const QString& stored, const QDateTime
             read.needsRewrite = true;
         }
     }
-    const Json* id = present(object, "id");
+    const Json* id = presentField(object, "id");
     if (id && !id->is_string()) return std::nullopt;
     action.id = id ? text(*id).trimmed() : QString();
     if (action.id.isEmpty()) {
         action.id = newActionId();
         read.needsRewrite = true;
     }
-    if (const auto timestamp = dateTimeOf(present(object, "timestamp"))) {
+    if (const auto timestamp = dateTimeOf(presentField(object, "timestamp"))) {
         action.timestamp = *timestamp;
     } else {
         action.timestamp = now;
         read.needsRewrite = true;
     }
     action.ownerUserId = normalizedUserId(object.value("ownerUserId", Json()));
-    action.attemptCount = attemptCountOf(present(object, "attemptCount"));
-    action.lastAttemptAt = dateTimeOf(present(object, "lastAttemptAt"));
-    if (const Json* lastError = present(object, "lastError")) {
+    action.attemptCount = attemptCountOf(presentField(object, "attemptCount"));
+    action.lastAttemptAt = dateTimeOf(presentField(object, "lastAttemptAt"));
+    if (const Json* lastError = presentField(object, "lastError")) {
         if (!lastError->is_string()) return std::nullopt;
         action.lastError = text(*lastError);
     }
@@ -119,20 +113,20 @@ QString storedOfflineActionText(const PendingOfflineAction& action) {
 PendingOfflineAction newOfflineAction(const Json& map, const std::optional<QString>& owner, const QDateTime& now) {
     if (!map.is_object()) throw TypeError(u"an offline action must be a map"_s);
     PendingOfflineAction action;
-    const Json* id = present(map, "id");
+    const Json* id = presentField(map, "id");
     if (id && !id->is_string()) throw TypeError(u"\"id\" must be a text"_s);
     action.id = id ? text(*id).trimmed() : QString();
     if (action.id.isEmpty()) action.id = newActionId();
     action.type = typeOf(map);
-    if (const Json* payload = present(map, "payload")) {
+    if (const Json* payload = presentField(map, "payload")) {
         if (!payload->is_object()) throw TypeError(u"\"payload\" must be a map"_s);
         action.payload = *payload;
     }
-    action.timestamp = dateTimeOf(present(map, "timestamp")).value_or(now);
+    action.timestamp = dateTimeOf(presentField(map, "timestamp")).value_or(now);
     action.ownerUserId = owner ? owner : normalizedUserId(map.value("ownerUserId", Json()));
-    action.attemptCount = attemptCountOf(present(map, "attemptCount"));
-    action.lastAttemptAt = dateTimeOf(present(map, "lastAttemptAt"));
-    if (const Json* lastError = present(map, "lastError")) {
+    action.attemptCount = attemptCountOf(presentField(map, "attemptCount"));
+    action.lastAttemptAt = dateTimeOf(presentField(map, "lastAttemptAt"));
+    if (const Json* lastError = presentField(map, "lastError")) {
         if (!lastError->is_string()) throw TypeError(u"\"lastError\" must be a text"_s);
         action.lastError = text(*lastError);
     }

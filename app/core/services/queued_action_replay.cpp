@@ -5,6 +5,7 @@
 #include "core/utils/format_error.h"
 #include "core/utils/iso_date_time.h"
 #include "core/utils/json_optional_text.h"
+#include "core/utils/json_record_fields.h"
 #include "core/utils/localized_digits.h"
 #include "core/utils/type_error.h"
 #include "core/utils/unsupported_operation_error.h"
@@ -14,12 +15,6 @@
 namespace tarvo {
 
 namespace {
-
-const Json* presentMember(const Json& payload, const char* key) {
-    const auto found = payload.find(key);
-    if (found == payload.end() || found->is_null()) return nullptr;
-    return &*found;
-}
 
 QString requiredText(const Json& payload, const char* key) {
     if (auto text = optionalJsonText(payload, key)) return *text;
@@ -38,7 +33,7 @@ ShipmentStatus requiredStatus(const Json& payload) {
 }
 
 double collectedAmountOf(const Json& payload) {
-    const Json* amount = presentMember(payload, "collectedAmount");
+    const Json* amount = presentField(payload, "collectedAmount");
     if (!amount) return 0;
     if (amount->is_number()) return amount->get<double>();
     if (!amount->is_string()) return 0;
@@ -47,7 +42,7 @@ double collectedAmountOf(const Json& payload) {
 }
 
 std::optional<QByteArray> decodedImage(const Json& payload, const char* key) {
-    const Json* value = presentMember(payload, key);
+    const Json* value = presentField(payload, key);
     if (!value || !value->is_string() || value->get_ref<const std::string&>().empty()) return std::nullopt;
     auto decoded = QByteArray::fromBase64Encoding(QByteArray::fromStdString(value->get<std::string>()),
                                                   QByteArray::AbortOnBase64DecodingErrors);
@@ -56,7 +51,7 @@ std::optional<QByteArray> decodedImage(const Json& payload, const char* key) {
 }
 
 std::optional<qint64> itemCountOf(const Json& payload) {
-    const Json* count = presentMember(payload, "deliveredItemCount");
+    const Json* count = presentField(payload, "deliveredItemCount");
     if (!count) return std::nullopt;
     if (count->is_number_integer()) return count->get<qint64>();
     if (count->is_number_float()) return truncateToInteger(count->get<double>());
@@ -66,7 +61,7 @@ std::optional<qint64> itemCountOf(const Json& payload) {
 }
 
 std::optional<double> numberOf(const Json& payload, const char* key) {
-    const Json* value = presentMember(payload, key);
+    const Json* value = presentField(payload, key);
     if (!value || !value->is_number()) return std::nullopt;
     return value->get<double>();
 }
@@ -81,7 +76,7 @@ std::optional<QDateTime> rescheduledDateOf(const Json& payload) {
 }
 
 std::optional<QDateTime> callTimeOf(const Json& payload) {
-    const Json* value = presentMember(payload, "callLoggedAt");
+    const Json* value = presentField(payload, "callLoggedAt");
     if (!value || !value->is_string()) return std::nullopt;
     return parseIsoDateTime(value->get<QString>());
 }

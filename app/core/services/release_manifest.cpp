@@ -2,6 +2,7 @@
 
 #include "core/network/laravel/laravel_json_text.h"
 #include "core/services/update_address_rule.h"
+#include "core/utils/json_record_fields.h"
 #include "core/utils/outside_json.h"
 
 #include <QtCore/QScopeGuard>
@@ -17,16 +18,10 @@ namespace tarvo {
 
 namespace {
 
-const Json* objectAt(const Json& parent, const char* key) {
-    if (!parent.is_object()) return nullptr;
-    const auto found = parent.find(key);
-    return found != parent.end() && found->is_object() ? &*found : nullptr;
-}
-
 const Json* appFor(const Json& apps, const QString& variant) {
     const std::string key = variant.toStdString();
-    if (apps.contains(key)) return objectAt(apps, key.c_str());
-    if (variant == u"full" && apps.contains("admin")) return objectAt(apps, "admin");
+    if (apps.contains(key)) return objectField(apps, key.c_str());
+    if (variant == u"full" && apps.contains("admin")) return objectField(apps, "admin");
     return nullptr;
 }
 
@@ -51,10 +46,10 @@ std::optional<Json> manifestCandidateFromBody(const QByteArray& body, const QStr
 }
 
 std::optional<Json> manifestCandidate(const Json& manifest, const QString& variant) {
-    const Json* apps = objectAt(manifest, "apps");
+    const Json* apps = objectField(manifest, "apps");
     const Json* app = apps ? appFor(*apps, variant) : nullptr;
-    const Json* platforms = app ? objectAt(*app, "platforms") : nullptr;
-    const Json* windows = platforms ? objectAt(*platforms, "windows") : nullptr;
+    const Json* platforms = app ? objectField(*app, "platforms") : nullptr;
+    const Json* windows = platforms ? objectField(*platforms, "windows") : nullptr;
     if (!windows) return std::nullopt;
     const QString address = trimmedText(windows->value("url", Json()));
     const QString version = trimmedText(releaseOrRoot(*windows, "version", manifest, "release"));

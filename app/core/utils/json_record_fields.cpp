@@ -25,6 +25,11 @@ const Json* presentField(const Json& object, const char* key) {
     return &*found;
 }
 
+const Json* objectField(const Json& object, const char* key) {
+    const Json* value = presentField(object, key);
+    return value && value->is_object() ? value : nullptr;
+}
+
 QString requiredTextField(const Json* value, const char* key) {
     if (!value) throw TypeError(u"\"%1\" is required"_s.arg(QString::fromLatin1(key)));
     if (!value->is_string()) wrongKind(key, "a text");

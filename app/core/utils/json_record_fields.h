@@ -16,6 +16,8 @@ namespace tarvo {
 
 // The member under `key`, or nullptr when it is absent or null.
 const Json* presentField(const Json& object, const char* key);
+// The member under `key` when it is an object, else nullptr.
+const Json* objectField(const Json& object, const char* key);
 
 // Strict readers.
 QString requiredTextField(const Json* value, const char* key);

@@ -1,19 +1,14 @@
 #include "core/network/laravel/map_laravel_error.h"
 
 #include "core/network/laravel/laravel_json_text.h"
+#include "core/utils/json_record_fields.h"
 
 namespace tarvo {
 
 namespace {
 
-const Json* member(const Json& body, const char* key) {
-    if (!body.is_object()) return nullptr;
-    const auto found = body.find(key);
-    return found == body.end() || found->is_null() ? nullptr : &*found;
-}
-
 std::optional<BackendApiException::FieldErrors> fieldErrorsOf(const Json& body) {
-    const Json* errors = member(body, "errors");
+    const Json* errors = presentField(body, "errors");
     if (!errors || !errors->is_object()) return std::nullopt;
     BackendApiException::FieldErrors fieldErrors;
     for (const auto& [field, value] : errors->items()) {
@@ -46,11 +41,11 @@ QString defaultMessageForStatus(int status) {
 BackendApiException mapLaravelError(const Json& body, std::optional<QString> requestId, int status) {
     // The server's message is kept exactly as sent; only a missing or empty one is replaced.
     QString message;
-    if (const Json* serverMessage = member(body, "message")) message = jsonText(*serverMessage);
+    if (const Json* serverMessage = presentField(body, "message")) message = jsonText(*serverMessage);
     if (message.isEmpty()) message = defaultMessageForStatus(status);
 
     if (!requestId)
-        if (const Json* bodyRequestId = member(body, "request_id")) requestId = jsonText(*bodyRequestId);
+        if (const Json* bodyRequestId = presentField(body, "request_id")) requestId = jsonText(*bodyRequestId);
 
     return {status,        u"http_%1"_s.arg(status), message, fieldErrorsOf(body),
             std::move(requestId), false, false};
