@@ -1,5 +1,5 @@
 // Time per scrolled frame of a 10,000-row data table, beside a bare QTableView of the same model.
-#include "core/widgets/data_table/app_data_table.h"
+#include "core/widgets/data_table/premium_data_table.h"
 
 #include "build_kind.h"
 
@@ -56,10 +56,10 @@ void scrollFrames(benchmark::State& state, QWidget& shown, QTableView& view, Tot
 }
 
 void BM_DataTableScrollFrame(benchmark::State& state) {
-    tarvo::AppDataTable table(&sharedModel(), {.showCheckboxColumn = true,
-                                               .isRowSelected = [](int row) { return row % 7 == 0; },
-                                               .onRowSelectionToggled = [](int, bool) {},
-                                               .showDensityToggle = true});
+    tarvo::PremiumDataTable table(&sharedModel(), {.showCheckboxColumn = true,
+                                                   .isRowSelected = [](int row) { return row % 7 == 0; },
+                                                   .onRowSelectionToggled = [](int, bool) {},
+                                                   .showDensityToggle = true});
     scrollFrames(state, table, *table.tableView(), tableTotals);
 }
 

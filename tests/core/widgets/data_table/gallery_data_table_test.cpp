@@ -1,7 +1,7 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/app_theme_data.h"
 #include "core/theme/theme_in_force.h"
-#include "core/widgets/data_table/app_data_table.h"
+#include "core/widgets/data_table/premium_data_table.h"
 #include "core/widgets/text/clamped_text.h"
 #include "support/scoped_language.h"
 #include "support/gallery.h"
@@ -39,18 +39,18 @@ TEST(DataTableGallery, GrabsTheTableFilledAndEmptyInEveryLook) {
 
         auto* panel = new QLabel(QLatin1String(look.language) == u"ar" ? u"لوحة التصفية"_s : u"Filters"_s);
         panel->setMinimumHeight(200);
-        AppDataTable filled(&rows, {.filterPanel = panel,
-                                    .showCheckboxColumn = true,
-                                    .isRowSelected = [&](int row) { return selected.count(row) > 0; },
-                                    .onRowSelectionToggled = [](int, bool) {},
-                                    .showDensityToggle = true});
+        PremiumDataTable filled(&rows, {.filterPanel = panel,
+                                        .showCheckboxColumn = true,
+                                        .isRowSelected = [&](int row) { return selected.count(row) > 0; },
+                                        .onRowSelectionToggled = [](int, bool) {},
+                                        .showDensityToggle = true});
         filled.resize(1200, 520);
         filled.show();
         EXPECT_TRUE(filled.isFilterBeside());
-        EXPECT_GE(filled.tableView()->horizontalHeader()->length(), AppDataTable::defaultMinTableWidth);
+        EXPECT_GE(filled.tableView()->horizontalHeader()->length(), PremiumDataTable::defaultMinTableWidth);
         EXPECT_TRUE(grabToPng(&filled, galleryImagePath(u"data_table_%1"_s.arg(look.name))));
 
-        AppDataTable empty(&none, {.showDensityToggle = true});
+        PremiumDataTable empty(&none, {.showDensityToggle = true});
         empty.resize(700, 320);
         empty.show();
         EXPECT_TRUE(empty.isShowingEmpty());

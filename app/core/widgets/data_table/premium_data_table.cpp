@@ -1,4 +1,4 @@
-#include "core/widgets/data_table/app_data_table.h"
+#include "core/widgets/data_table/premium_data_table.h"
 
 #include "core/localization/app_localization_context.h"
 #include "core/theme/app_theme_data.h"
@@ -58,23 +58,23 @@ QIcon densityIcon(int gap) {
 }
 
 struct DensitySegment {
-    AppDataTableDensity density;
+    PremiumDataTableDensity density;
     const char* key;
     const char* tooltip;
     int iconGap;
 };
 
 constexpr DensitySegment densitySegments[] = {
-    {AppDataTableDensity::compact, "densityCompact", "عرض مضغوط", 2},
-    {AppDataTableDensity::comfortable, "densityComfortable", "عرض مريح", 4},
-    {AppDataTableDensity::spacious, "densitySpacious", "عرض واسع", 6},
+    {PremiumDataTableDensity::compact, "densityCompact", "عرض مضغوط", 2},
+    {PremiumDataTableDensity::comfortable, "densityComfortable", "عرض مريح", 4},
+    {PremiumDataTableDensity::spacious, "densitySpacious", "عرض واسع", 6},
 };
 
 }  // namespace
 
-QString AppDataTable::defaultEmptyMessage() { return trText(u"مفيش بيانات"_s, u"No data"_s); }
+QString PremiumDataTable::defaultEmptyMessage() { return trText(u"مفيش بيانات"_s, u"No data"_s); }
 
-AppDataTable::AppDataTable(QAbstractItemModel* model, Options options, QWidget* parent)
+PremiumDataTable::PremiumDataTable(QAbstractItemModel* model, Options options, QWidget* parent)
     : View(parent), model_(model), options_(std::move(options)), density_(options_.initialDensity) {
     main_ = new QBoxLayout(QBoxLayout::TopToBottom, this);
     main_->setContentsMargins(0, 0, 0, 0);
@@ -140,7 +140,7 @@ AppDataTable::AppDataTable(QAbstractItemModel* model, Options options, QWidget* 
     retranslateUi();
 }
 
-QWidget* AppDataTable::buildToolbar() {
+QWidget* PremiumDataTable::buildToolbar() {
     auto* toolbar = withKey(new QWidget(frame_), u"dataTableToolbar"_s);
     auto* row = new QHBoxLayout(toolbar);
     row->setContentsMargins(14, 12, 14, 10);
@@ -165,12 +165,12 @@ QWidget* AppDataTable::buildToolbar() {
         segments->addWidget(button);
     }
     connect(densityButtons_, &QButtonGroup::idClicked, this,
-            [this](int id) { setDensity(static_cast<AppDataTableDensity>(id)); });
+            [this](int id) { setDensity(static_cast<PremiumDataTableDensity>(id)); });
     row->addLayout(segments);
     return toolbar;
 }
 
-void AppDataTable::placeFilterPanel(bool beside) {
+void PremiumDataTable::placeFilterPanel(bool beside) {
     QWidget* panel = options_.filterPanel;
     filterBeside_ = beside;
     main_->removeWidget(panel);
@@ -195,23 +195,23 @@ void AppDataTable::placeFilterPanel(bool beside) {
     main_->activate();
 }
 
-void AppDataTable::setDensity(AppDataTableDensity density) {
+void PremiumDataTable::setDensity(PremiumDataTableDensity density) {
     if (density == density_) return;
     density_ = density;
     if (densityButtons_) densityButtons_->button(static_cast<int>(density))->setChecked(true);
     applyDensity();
 }
 
-quint32 AppDataTable::emptyMessageColorFor(const AppThemeData& theme) {
+quint32 PremiumDataTable::emptyMessageColorFor(const AppThemeData& theme) {
     return theme.isDark() ? 0xFF94A3B8 : 0xFF475569;
 }
 
-int AppDataTable::columnSpacing() const { return options_.columnSpacing.value_or(metrics().columnSpacing); }
-int AppDataTable::horizontalMargin() const { return options_.horizontalMargin.value_or(defaultHorizontalMargin); }
-int AppDataTable::minTableWidth() const { return options_.minTableWidth.value_or(defaultMinTableWidth); }
+int PremiumDataTable::columnSpacing() const { return options_.columnSpacing.value_or(metrics().columnSpacing); }
+int PremiumDataTable::horizontalMargin() const { return options_.horizontalMargin.value_or(defaultHorizontalMargin); }
+int PremiumDataTable::minTableWidth() const { return options_.minTableWidth.value_or(defaultMinTableWidth); }
 
-void AppDataTable::applyDensity() {
-    const AppDataTableMetrics m = metrics();
+void PremiumDataTable::applyDensity() {
+    const PremiumDataTableMetrics m = metrics();
     const AppThemeData& theme = themeInForce();
 
     TextStyle heading = AppType::label();
@@ -255,7 +255,7 @@ void AppDataTable::applyDensity() {
     fitColumns();
 }
 
-void AppDataTable::fitColumns() {
+void PremiumDataTable::fitColumns() {
     QAbstractItemModel* shown = table_->model();
     const int columns = shown ? shown->columnCount() : 0;
     if (columns == 0) return;
@@ -277,22 +277,22 @@ void AppDataTable::fitColumns() {
     rowHeights_->remeasure();
 }
 
-void AppDataTable::showRowsOrEmpty() {
+void PremiumDataTable::showRowsOrEmpty() {
     const bool empty = model_->rowCount() == 0;
     table_->setVisible(!empty);
     empty_->setVisible(empty);
     if (!empty) fitColumns();
 }
 
-bool AppDataTable::isShowingEmpty() const { return model_->rowCount() == 0; }
+bool PremiumDataTable::isShowingEmpty() const { return model_->rowCount() == 0; }
 
-void AppDataTable::refreshSelection() {
+void PremiumDataTable::refreshSelection() {
     if (selectionModel_) selectionModel_->refreshSelection();
 }
 
-void AppDataTable::retranslateUi() { emptyText_->setText(options_.emptyMessage.value_or(defaultEmptyMessage())); }
+void PremiumDataTable::retranslateUi() { emptyText_->setText(options_.emptyMessage.value_or(defaultEmptyMessage())); }
 
-void AppDataTable::changeEvent(QEvent* event) {
+void PremiumDataTable::changeEvent(QEvent* event) {
     View::changeEvent(event);
     // The colours come from the theme in force, whose switch restyles every widget.
     const QEvent::Type type = event->type();
@@ -300,7 +300,7 @@ void AppDataTable::changeEvent(QEvent* event) {
         applyDensity();
 }
 
-bool AppDataTable::eventFilter(QObject* watched, QEvent* event) {
+bool PremiumDataTable::eventFilter(QObject* watched, QEvent* event) {
     if (watched == table_->viewport()) {
         if (event->type() == QEvent::Resize) fitColumns();
         if (event->type() == QEvent::MouseMove || event->type() == QEvent::Leave) {

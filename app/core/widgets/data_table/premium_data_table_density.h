@@ -3,9 +3,9 @@
 namespace tarvo {
 
 // How tightly a data table packs its rows, in the order the density switch shows them.
-enum class AppDataTableDensity { compact, comfortable, spacious };
+enum class PremiumDataTableDensity { compact, comfortable, spacious };
 
-struct AppDataTableMetrics {
+struct PremiumDataTableMetrics {
     int headingRowHeight;
     int dataRowMinHeight;
     int dataRowMaxHeight;
@@ -13,9 +13,9 @@ struct AppDataTableMetrics {
     int headingFontSize;
     int dataFontSize;
 
-    friend bool operator==(const AppDataTableMetrics&, const AppDataTableMetrics&) = default;
+    friend bool operator==(const PremiumDataTableMetrics&, const PremiumDataTableMetrics&) = default;
 };
 
-AppDataTableMetrics dataTableMetrics(AppDataTableDensity density);
+PremiumDataTableMetrics dataTableMetrics(PremiumDataTableDensity density);
 
 }  // namespace tarvo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/widgets/data_table/app_data_table_density.h"
+#include "core/widgets/data_table/premium_data_table_density.h"
 #include "framework/view/view.h"
 
 #include <QtCore/QString>
@@ -24,7 +24,7 @@ class SelectionColumnModel;
 // The framed, horizontally scrolling table for wide record lists. Rows come from the caller's model in
 // the caller's order; the table never sorts, filters or selects by itself. Selection lives with the
 // caller: with the checkbox column the table only reads and toggles it through the callbacks.
-class AppDataTable : public View {
+class PremiumDataTable : public View {
     Q_OBJECT
 public:
     static constexpr int defaultHorizontalMargin = 14;
@@ -47,16 +47,16 @@ public:
         std::optional<int> horizontalMargin;
         std::optional<QString> emptyMessage;
         std::optional<int> minTableWidth;
-        AppDataTableDensity initialDensity = AppDataTableDensity::comfortable;
+        PremiumDataTableDensity initialDensity = PremiumDataTableDensity::comfortable;
         bool showDensityToggle = false;
     };
 
     // The model stays the caller's; it must outlive the table.
-    AppDataTable(QAbstractItemModel* model, Options options, QWidget* parent = nullptr);
+    PremiumDataTable(QAbstractItemModel* model, Options options, QWidget* parent = nullptr);
 
-    AppDataTableDensity density() const { return density_; }
-    void setDensity(AppDataTableDensity density);
-    AppDataTableMetrics metrics() const { return dataTableMetrics(density_); }
+    PremiumDataTableDensity density() const { return density_; }
+    void setDensity(PremiumDataTableDensity density);
+    PremiumDataTableMetrics metrics() const { return dataTableMetrics(density_); }
     // The density's spacing unless the caller fixed one.
     int columnSpacing() const;
     int horizontalMargin() const;
@@ -82,7 +82,7 @@ private:
 
     QAbstractItemModel* model_;
     Options options_;
-    AppDataTableDensity density_;
+    PremiumDataTableDensity density_;
     SelectionColumnModel* selectionModel_ = nullptr;
     QBoxLayout* main_;
     CardFrame* frame_;

@@ -2,7 +2,7 @@
 #include "core/theme/app_theme_data.h"
 #include "core/theme/text_style.h"
 #include "core/theme/theme_in_force.h"
-#include "core/widgets/data_table/app_data_table.h"
+#include "core/widgets/data_table/premium_data_table.h"
 #include "core/widgets/text/clamped_text.h"
 
 #include <gtest/gtest.h>
@@ -31,15 +31,15 @@ void fill(QStandardItemModel& model, int rows, int columns) {
     }
 }
 
-TEST(AppDataTable, EachDensityFixesItsMeasuresAndAGivenSpacingOverridesOnlyTheSpacing) {
+TEST(PremiumDataTable, EachDensityFixesItsMeasuresAndAGivenSpacingOverridesOnlyTheSpacing) {
     struct Case {
-        AppDataTableDensity density;
-        AppDataTableMetrics metrics;
+        PremiumDataTableDensity density;
+        PremiumDataTableMetrics metrics;
     };
     const Case cases[] = {
-        {AppDataTableDensity::compact, {36, 36, 44, 14, 12, 12}},
-        {AppDataTableDensity::comfortable, {42, 42, 50, 20, 13, 13}},
-        {AppDataTableDensity::spacious, {48, 50, 58, 24, 13, 14}},
+        {PremiumDataTableDensity::compact, {36, 36, 44, 14, 12, 12}},
+        {PremiumDataTableDensity::comfortable, {42, 42, 50, 20, 13, 13}},
+        {PremiumDataTableDensity::spacious, {48, 50, 58, 24, 13, 14}},
     };
     // The application's own table rules must not win over the density's.
     applyThemeToApplication(AppTheme::lightTheme());
@@ -48,11 +48,11 @@ TEST(AppDataTable, EachDensityFixesItsMeasuresAndAGivenSpacingOverridesOnlyTheSp
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.density));
         EXPECT_EQ(dataTableMetrics(c.density), c.metrics);
-        AppDataTable plain(&model, {.initialDensity = c.density});
-        AppDataTable archive(&model, {.columnSpacing = 18, .horizontalMargin = 14, .initialDensity = c.density});
+        PremiumDataTable plain(&model, {.initialDensity = c.density});
+        PremiumDataTable archive(&model, {.columnSpacing = 18, .horizontalMargin = 14, .initialDensity = c.density});
         EXPECT_EQ(plain.columnSpacing(), c.metrics.columnSpacing);
         EXPECT_EQ(archive.columnSpacing(), 18);
-        for (AppDataTable* table : {&plain, &archive}) {
+        for (PremiumDataTable* table : {&plain, &archive}) {
             EXPECT_EQ(table->tableView()->horizontalHeader()->height(), c.metrics.headingRowHeight);
             EXPECT_EQ(table->tableView()->rowHeight(0), c.metrics.dataRowMinHeight);
             EXPECT_EQ(table->tableView()->font().pointSizeF(), TextStyle{.fontSize = c.metrics.dataFontSize}.toFont().pointSizeF());
@@ -63,10 +63,10 @@ TEST(AppDataTable, EachDensityFixesItsMeasuresAndAGivenSpacingOverridesOnlyTheSp
     }
 }
 
-TEST(AppDataTable, TheDensitySwitchChangesTheRowsAndARebuildKeepsNothingElse) {
+TEST(PremiumDataTable, TheDensitySwitchChangesTheRowsAndARebuildKeepsNothingElse) {
     QStandardItemModel model;
     fill(model, 3, 4);
-    AppDataTable table(&model, {.showDensityToggle = true});
+    PremiumDataTable table(&model, {.showDensityToggle = true});
     std::set<QString> tooltips;
     for (const char* key : {"densityCompact", "densityComfortable", "densitySpacious"}) {
         auto* segment = table.findChild<QToolButton*>(QString::fromLatin1(key));
@@ -76,15 +76,15 @@ TEST(AppDataTable, TheDensitySwitchChangesTheRowsAndARebuildKeepsNothingElse) {
     EXPECT_EQ(tooltips, (std::set<QString>{u"عرض مضغوط"_s, u"عرض مريح"_s, u"عرض واسع"_s}));
     EXPECT_TRUE(table.findChild<QToolButton*>(u"densityComfortable"_s)->isChecked());
     table.findChild<QToolButton*>(u"densitySpacious"_s)->click();
-    EXPECT_EQ(table.density(), AppDataTableDensity::spacious);
+    EXPECT_EQ(table.density(), PremiumDataTableDensity::spacious);
     EXPECT_EQ(table.tableView()->rowHeight(0), 50);
     EXPECT_EQ(table.tableView()->horizontalHeader()->height(), 48);
 
-    AppDataTable withoutSwitch(&model, {});
+    PremiumDataTable withoutSwitch(&model, {});
     EXPECT_EQ(withoutSwitch.findChild<QWidget*>(u"dataTableToolbar"_s), nullptr);
 }
 
-TEST(AppDataTable, ATableNarrowerThanItsMinimumIsWidenedAndScrolls) {
+TEST(PremiumDataTable, ATableNarrowerThanItsMinimumIsWidenedAndScrolls) {
     struct Case {
         int offered;
         std::optional<int> minTableWidth;
@@ -101,7 +101,7 @@ TEST(AppDataTable, ATableNarrowerThanItsMinimumIsWidenedAndScrolls) {
     fill(model, 5, 6);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.offered);
-        AppDataTable table(&model, {.minTableWidth = c.minTableWidth});
+        PremiumDataTable table(&model, {.minTableWidth = c.minTableWidth});
         table.resize(c.offered, 400);
         table.show();
         QTableView* view = table.tableView();
@@ -111,7 +111,7 @@ TEST(AppDataTable, ATableNarrowerThanItsMinimumIsWidenedAndScrolls) {
     }
 }
 
-TEST(AppDataTable, TheFilterPanelStandsBesideOnlyWhenOfferedMoreThan900) {
+TEST(PremiumDataTable, TheFilterPanelStandsBesideOnlyWhenOfferedMoreThan900) {
     struct Case {
         int offered;
         bool beside;
@@ -123,40 +123,40 @@ TEST(AppDataTable, TheFilterPanelStandsBesideOnlyWhenOfferedMoreThan900) {
         SCOPED_TRACE(c.offered);
         auto* panel = new QWidget;
         panel->setMinimumHeight(50);
-        AppDataTable table(&model, {.filterPanel = panel});
+        PremiumDataTable table(&model, {.filterPanel = panel});
         table.setLayoutDirection(Qt::LeftToRight);
         table.resize(c.offered, 500);
         table.show();
         auto* frame = table.findChild<QWidget*>(u"dataTableFrame"_s);
         EXPECT_EQ(table.isFilterBeside(), c.beside);
         if (c.beside) {
-            EXPECT_EQ(panel->width(), AppDataTable::filterPanelWidth);
+            EXPECT_EQ(panel->width(), PremiumDataTable::filterPanelWidth);
             EXPECT_EQ(panel->y(), frame->y());
-            EXPECT_EQ(panel->x(), frame->geometry().right() + 1 + AppDataTable::filterGap);
+            EXPECT_EQ(panel->x(), frame->geometry().right() + 1 + PremiumDataTable::filterGap);
         } else {
             EXPECT_EQ(panel->width(), c.offered);
-            EXPECT_EQ(frame->y(), panel->geometry().bottom() + 1 + AppDataTable::filterGap);
+            EXPECT_EQ(frame->y(), panel->geometry().bottom() + 1 + PremiumDataTable::filterGap);
         }
     }
 }
 
-TEST(AppDataTable, TheFilterPanelSitsOnTheLeftInRightToLeft) {
+TEST(PremiumDataTable, TheFilterPanelSitsOnTheLeftInRightToLeft) {
     QStandardItemModel model;
     fill(model, 2, 3);
     auto* panel = new QWidget;
-    AppDataTable table(&model, {.filterPanel = panel});
+    PremiumDataTable table(&model, {.filterPanel = panel});
     table.setLayoutDirection(Qt::RightToLeft);
     table.resize(1200, 500);
     table.show();
     EXPECT_EQ(panel->x(), 0);
 }
 
-TEST(AppDataTable, NoRowsShowTheMessageInsteadOfAnEmptyTableUntilRowsArrive) {
+TEST(PremiumDataTable, NoRowsShowTheMessageInsteadOfAnEmptyTableUntilRowsArrive) {
     QStandardItemModel model;
     model.setColumnCount(3);
-    AppDataTable fallback(&model, {.showDensityToggle = true});
-    AppDataTable given(&model, {.emptyMessage = u"لا شحنات"_s});
-    for (AppDataTable* table : {&fallback, &given}) {
+    PremiumDataTable fallback(&model, {.showDensityToggle = true});
+    PremiumDataTable given(&model, {.emptyMessage = u"لا شحنات"_s});
+    for (PremiumDataTable* table : {&fallback, &given}) {
         table->resize(900, 400);
         table->show();
         EXPECT_TRUE(table->isShowingEmpty());
@@ -164,7 +164,8 @@ TEST(AppDataTable, NoRowsShowTheMessageInsteadOfAnEmptyTableUntilRowsArrive) {
         EXPECT_TRUE(table->findChild<ClampedText*>(u"dataTableEmptyText"_s)->isVisible());
     }
     EXPECT_TRUE(fallback.findChild<QWidget*>(u"dataTableToolbar"_s)->isVisible());
-    EXPECT_EQ(fallback.findChild<ClampedText*>(u"dataTableEmptyText"_s)->text(), AppDataTable::defaultEmptyMessage());
+    EXPECT_EQ(fallback.findChild<ClampedText*>(u"dataTableEmptyText"_s)->text(),
+              PremiumDataTable::defaultEmptyMessage());
     EXPECT_EQ(given.findChild<ClampedText*>(u"dataTableEmptyText"_s)->text(), u"لا شحنات"_s);
 
     fill(model, 2, 3);
@@ -173,15 +174,15 @@ TEST(AppDataTable, NoRowsShowTheMessageInsteadOfAnEmptyTableUntilRowsArrive) {
     EXPECT_FALSE(fallback.findChild<ClampedText*>(u"dataTableEmptyText"_s)->isVisible());
 }
 
-TEST(AppDataTable, RowsTakeTheHeightTheirCellsAskForWithinTheDensityRange) {
+TEST(PremiumDataTable, RowsTakeTheHeightTheirCellsAskForWithinTheDensityRange) {
     struct Case {
-        AppDataTableDensity density;
+        PremiumDataTableDensity density;
         int least;
         int most;
     };
-    const Case cases[] = {{AppDataTableDensity::compact, 36, 44},
-                          {AppDataTableDensity::comfortable, 42, 50},
-                          {AppDataTableDensity::spacious, 50, 58}};
+    const Case cases[] = {{PremiumDataTableDensity::compact, 36, 44},
+                          {PremiumDataTableDensity::comfortable, 42, 50},
+                          {PremiumDataTableDensity::spacious, 50, 58}};
     constexpr int askedBetween = 46;
     QStandardItemModel model;
     fill(model, 3000, 3);
@@ -190,7 +191,7 @@ TEST(AppDataTable, RowsTakeTheHeightTheirCellsAskForWithinTheDensityRange) {
     model.setData(model.index(2999, 0), QSize(80, 300), Qt::SizeHintRole);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.least);
-        AppDataTable table(&model, {.initialDensity = c.density});
+        PremiumDataTable table(&model, {.initialDensity = c.density});
         table.resize(1000, 400);
         table.show();
         QTableView* view = table.tableView();
@@ -203,10 +204,10 @@ TEST(AppDataTable, RowsTakeTheHeightTheirCellsAskForWithinTheDensityRange) {
         EXPECT_EQ(view->rowHeight(2999), c.most);
     }
 
-    AppDataTable switched(&model, {.initialDensity = AppDataTableDensity::comfortable});
+    PremiumDataTable switched(&model, {.initialDensity = PremiumDataTableDensity::comfortable});
     switched.resize(1000, 400);
     switched.show();
-    switched.setDensity(AppDataTableDensity::compact);
+    switched.setDensity(PremiumDataTableDensity::compact);
     EXPECT_EQ(switched.tableView()->rowHeight(1), 44);
     EXPECT_EQ(switched.tableView()->rowHeight(2), 44);
 }
@@ -233,7 +234,7 @@ InkSpan inkOfRow(QTableView* view, int row) {
     return ink;
 }
 
-TEST(AppDataTable, TheMarginPadsTheOuterSidesOfTheFirstAndLastColumns) {
+TEST(PremiumDataTable, TheMarginPadsTheOuterSidesOfTheFirstAndLastColumns) {
     struct Case {
         Qt::LayoutDirection direction;
         std::optional<int> margin;
@@ -249,21 +250,21 @@ TEST(AppDataTable, TheMarginPadsTheOuterSidesOfTheFirstAndLastColumns) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.direction == Qt::RightToLeft ? "rtl " : "ltr ") << c.margin.value_or(14)
                                         << (c.checkbox ? " checkbox" : ""));
-        AppDataTable table(&model, {.showCheckboxColumn = c.checkbox,
-                                    .isRowSelected = [](int) { return false; },
-                                    .onRowSelectionToggled = [](int, bool) {},
-                                    .horizontalMargin = c.margin,
-                                    .minTableWidth = 300});
+        PremiumDataTable table(&model, {.showCheckboxColumn = c.checkbox,
+                                        .isRowSelected = [](int) { return false; },
+                                        .onRowSelectionToggled = [](int, bool) {},
+                                        .horizontalMargin = c.margin,
+                                        .minTableWidth = 300});
         table.setLayoutDirection(c.direction);
         table.resize(700, 300);
         table.show();
         QTableView* view = table.tableView();
-        const int margin = c.margin.value_or(AppDataTable::defaultHorizontalMargin);
+        const int margin = c.margin.value_or(PremiumDataTable::defaultHorizontalMargin);
         const int width = view->horizontalHeader()->length();
         ASSERT_EQ(width, view->viewport()->width());
         const InkSpan ink = inkOfRow(view, 0);
         // The style keeps a text margin of a few pixels inside the padding; the checkbox outline none.
-        const int startInk = c.checkbox ? margin + (AppDataTable::checkboxColumnWidth - 16) / 2 : margin;
+        const int startInk = c.checkbox ? margin + (PremiumDataTable::checkboxColumnWidth - 16) / 2 : margin;
         const int fromStart = c.direction == Qt::LeftToRight ? ink.left : width - 1 - ink.right;
         const int fromEnd = c.direction == Qt::LeftToRight ? width - 1 - ink.right : ink.left;
         EXPECT_GE(fromStart, startInk);
@@ -273,7 +274,7 @@ TEST(AppDataTable, TheMarginPadsTheOuterSidesOfTheFirstAndLastColumns) {
     }
 }
 
-TEST(AppDataTable, BesideThePanelTheFrameIsAsTallAsItsRowsUpToTheRoom) {
+TEST(PremiumDataTable, BesideThePanelTheFrameIsAsTallAsItsRowsUpToTheRoom) {
     struct Case {
         int rows;
         bool fillsTheRoom;
@@ -285,7 +286,7 @@ TEST(AppDataTable, BesideThePanelTheFrameIsAsTallAsItsRowsUpToTheRoom) {
         fill(model, c.rows, 3);
         auto* panel = new QWidget;
         panel->setMinimumHeight(300);
-        AppDataTable table(&model, {.filterPanel = panel, .showDensityToggle = true});
+        PremiumDataTable table(&model, {.filterPanel = panel, .showDensityToggle = true});
         table.resize(1200, 600);
         table.show();
         auto* frame = table.findChild<QWidget*>(u"dataTableFrame"_s);
@@ -301,7 +302,7 @@ TEST(AppDataTable, BesideThePanelTheFrameIsAsTallAsItsRowsUpToTheRoom) {
     }
 }
 
-TEST(AppDataTable, TheEmptyMessageIsCentredInItsPaddingInTheThemesMutedColour) {
+TEST(PremiumDataTable, TheEmptyMessageIsCentredInItsPaddingInTheThemesMutedColour) {
     struct Case {
         const char* name;
         AppThemeData theme;
@@ -314,7 +315,7 @@ TEST(AppDataTable, TheEmptyMessageIsCentredInItsPaddingInTheThemesMutedColour) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         setThemeInForce(c.theme);
-        AppDataTable table(&model, {});
+        PremiumDataTable table(&model, {});
         table.resize(600, 300);
         table.show();
         auto* message = table.findChild<QWidget*>(u"dataTableEmpty"_s);
@@ -334,24 +335,24 @@ TEST(AppDataTable, TheEmptyMessageIsCentredInItsPaddingInTheThemesMutedColour) {
             }
         EXPECT_GT(exact, 0);
         EXPECT_EQ(other, 0);
-        const QRect room = message->rect().adjusted(AppDataTable::emptyMessagePadding, AppDataTable::emptyMessagePadding,
-                                                    -AppDataTable::emptyMessagePadding, -AppDataTable::emptyMessagePadding);
+        constexpr int pad = PremiumDataTable::emptyMessagePadding;
+        const QRect room = message->rect().adjusted(pad, pad, -pad, -pad);
         EXPECT_TRUE(room.contains(ink)) << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
         EXPECT_LE(std::abs(ink.center().x() - room.center().x()), 2);
         EXPECT_LE(std::abs(ink.center().y() - room.center().y()), 3);
-        EXPECT_GE(message->heightForWidth(600), ink.height() + 2 * AppDataTable::emptyMessagePadding);
+        EXPECT_GE(message->heightForWidth(600), ink.height() + 2 * pad);
     }
     setThemeInForce(AppTheme::lightTheme());
 }
 
-TEST(AppDataTable, TheCheckboxColumnReadsAndTogglesTheCallersSelection) {
+TEST(PremiumDataTable, TheCheckboxColumnReadsAndTogglesTheCallersSelection) {
     QStandardItemModel model;
     fill(model, 4, 3);
     std::set<int> selected{2};
-    AppDataTable table(&model, {.showCheckboxColumn = true,
-                                .isRowSelected = [&](int row) { return selected.count(row) > 0; },
-                                .onRowSelectionToggled =
-                                    [&](int row, bool on) { on ? (void)selected.insert(row) : (void)selected.erase(row); }});
+    PremiumDataTable table(&model, {.showCheckboxColumn = true,
+                                    .isRowSelected = [&](int row) { return selected.count(row) > 0; },
+                                    .onRowSelectionToggled =
+                                        [&](int row, bool on) { on ? (void)selected.insert(row) : (void)selected.erase(row); }});
     QAbstractItemModel* shown = table.tableView()->model();
     ASSERT_EQ(shown->columnCount(), 4);
     EXPECT_EQ(shown->index(1, 1).data().toString(), u"1/0"_s);
@@ -381,14 +382,14 @@ TEST(AppDataTable, TheCheckboxColumnReadsAndTogglesTheCallersSelection) {
     EXPECT_EQ(selected, (std::set<int>{0, 3}));
     EXPECT_EQ(shown->index(3, 0).data(Qt::CheckStateRole).toInt(), Qt::Checked);
 
-    AppDataTable without(&model, {});
+    PremiumDataTable without(&model, {});
     EXPECT_EQ(without.tableView()->model(), &model);
 }
 
-TEST(AppDataTable, TheRowUnderThePointerIsTintedAcrossItsWidth) {
+TEST(PremiumDataTable, TheRowUnderThePointerIsTintedAcrossItsWidth) {
     QStandardItemModel model;
     fill(model, 3, 3);
-    AppDataTable table(&model, {});
+    PremiumDataTable table(&model, {});
     table.resize(1000, 400);
     table.show();
     QTableView* view = table.tableView();
@@ -406,11 +407,11 @@ TEST(AppDataTable, TheRowUnderThePointerIsTintedAcrossItsWidth) {
     }
 }
 
-TEST(AppDataTable, FollowsASwitchOfTheTheme) {
+TEST(PremiumDataTable, FollowsASwitchOfTheTheme) {
     applyThemeToApplication(AppTheme::lightTheme());
     QStandardItemModel model;
     fill(model, 2, 2);
-    AppDataTable table(&model, {});
+    PremiumDataTable table(&model, {});
     table.show();
     const QString light = table.tableView()->styleSheet();
     applyThemeToApplication(AppTheme::darkTheme());
