@@ -10,8 +10,10 @@ namespace tarvo {
 
 namespace {
 
-// Regular and bold of one family, so the weights Qt cannot find are synthesised from the nearest.
-constexpr const char* bundledFontFiles[] = {":/fonts/Cairo_400Regular.ttf", ":/fonts/Cairo_700Bold.ttf"};
+// Every weight the type scale names, so none is synthesised from a neighbour.
+constexpr const char* bundledFontFiles[] = {":/fonts/Cairo_400Regular.ttf",  ":/fonts/Cairo_500Medium.ttf",
+                                            ":/fonts/Cairo_600SemiBold.ttf", ":/fonts/Cairo_700Bold.ttf",
+                                            ":/fonts/Cairo_800ExtraBold.ttf", ":/fonts/Cairo_900Black.ttf"};
 
 QString registerBundledFamily() {
     QString family;

@@ -128,6 +128,21 @@ TEST_F(DesignTokens, InterfaceFontSetsOnlyWhatIsGivenAndDrawsTheBundledFamily) {
     EXPECT_EQ(TarvoFonts::installedFamily(u"Amiri"_s), u"Amiri"_s);
 }
 
+// A weight without its own face would be drawn from the regular or the bold one.
+TEST_F(DesignTokens, EveryWeightOfTheTypeScaleDrawsItsOwnFace) {
+    struct Case {
+        int weight;
+        const char* face;
+    };
+    const Case cases[] = {{400, "Regular"}, {500, "Medium"},    {600, "SemiBold"},
+                          {700, "Bold"},    {800, "ExtraBold"}, {900, "Black"}};
+    for (const Case& c : cases) {
+        const QFontInfo drawn(TarvoFonts::ui({.fontSize = 14, .fontWeight = c.weight}).toFont());
+        EXPECT_EQ(drawn.family(), u"Cairo"_s) << c.weight;
+        EXPECT_EQ(drawn.styleName(), QString::fromLatin1(c.face)) << c.weight;
+    }
+}
+
 TEST_F(DesignTokens, WidthClassesStartAtTheirLowerBound) {
     struct Case {
         qreal width;
