@@ -17,6 +17,7 @@
 #include <QtGui/QPageSize>
 #include <QtGui/QPainter>
 #include <QtGui/QPdfWriter>
+#include <QtPdfWidgets/QPdfView>
 
 using namespace tarvo;
 
@@ -34,6 +35,20 @@ QByteArray labelPdf() {
     painter.drawText(QRect(100, 100, writer.width() - 200, 600), Qt::AlignCenter, u"AWB 1001"_s);
     painter.end();
     return pdf;
+}
+
+// The viewer draws a blank sheet first and the page's content once rendered off the event loop: the
+// content is the dark ink on the white sheet.
+bool showsRenderedPage(QPdfView* view) {
+    const QImage shot = view->viewport()->grab().toImage();
+    QRect sheet;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixel(x, y) == qRgb(255, 255, 255)) sheet |= QRect(x, y, 1, 1);
+    for (int y = sheet.top(); y <= sheet.bottom(); ++y)
+        for (int x = sheet.left(); x <= sheet.right(); ++x)
+            if (qGray(shot.pixel(x, y)) < 96) return true;
+    return false;
 }
 
 TEST(PrintPreviewGallery, GenerationFailureInEveryLook) {
@@ -76,8 +91,9 @@ TEST(PrintPreviewGallery, ThePageInEveryLook) {
             });
         FullScreenPage::open(&window, scaffold);
         ASSERT_TRUE(waitUntil([&] { return scaffold->canDownload(); }));
-        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
         EXPECT_FALSE(preview->isPreviewBroken());
+        auto* view = findByKey<QPdfView>(&window, u"pdfView"_s);
+        ASSERT_TRUE(waitUntil([&] { return showsRenderedPage(view); }));
         const QString path = galleryImagePath(u"print_preview_page_"_s + QString::fromLatin1(look.name));
         EXPECT_TRUE(grabToPng(&window, path)) << path.toStdString();
     }
