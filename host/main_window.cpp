@@ -8,6 +8,7 @@
 #include <QtGui/QCloseEvent>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
+#include <QtGui/QWindow>
 #include <QtWidgets/QVBoxLayout>
 
 namespace tarvo::host {
@@ -32,7 +33,8 @@ MainWindow::~MainWindow() {
 QString MainWindow::title() { return u"ترفو - Tarvo"_s; }
 
 // The geometry rules work in physical pixels, as the system does; Qt places windows in
-// device-independent pixels, so the result is converted back with the screen's ratio.
+// device-independent pixels, so the result is converted back with the screen's ratio. The frame the
+// system draws is known once the native window exists, before it is shown.
 void MainWindow::placeForScreen() {
     QScreen* screen = QGuiApplication::screenAt(mainWindowOrigin);
     if (!screen) screen = QGuiApplication::primaryScreen();
@@ -40,10 +42,12 @@ void MainWindow::placeForScreen() {
         setGeometry(QRect(mainWindowOrigin, mainWindowLogicalSize));
         return;
     }
+    create();
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     const double ratio = screen->devicePixelRatio();
     const QRect available = screen->availableGeometry();
     const QRect physicalArea(0, 0, int(available.width() * ratio), int(available.height() * ratio));
-    const QRect physical = initialWindowGeometry(96.0 * ratio, physicalArea);
+    const QRect physical = initialWindowGeometry(96.0 * ratio, physicalArea, frame * ratio);
     setGeometry(QRect(available.left() + int(physical.x() / ratio), available.top() + int(physical.y() / ratio),
                       int(physical.width() / ratio), int(physical.height() / ratio)));
 }
@@ -57,10 +61,8 @@ void MainWindow::attachContent(QWidget* content) {
 void MainWindow::showAtSavedPlacement() {
     if (shownOnce_) return;
     shownOnce_ = true;
-    QList<QRect> monitors;
-    for (const QScreen* screen : QGuiApplication::screens()) monitors.append(screen->geometry());
     const auto saved = store_->read();
-    const auto record = usablePlacement(saved, monitors);
+    const auto record = usablePlacement(saved, monitorsInRecordPixels());
     if (!record) {
         showMaximized();
         return;
@@ -77,6 +79,20 @@ void MainWindow::showAtSavedPlacement() {
     else
         showNormal();
 #endif
+}
+
+// The saved record is the system's own placement on Windows, in physical pixels; elsewhere it is made
+// from Qt's geometry, in Qt's scaled pixels. The monitors it is checked against are taken in the same.
+QList<QRect> MainWindow::monitorsInRecordPixels() {
+    QList<QRect> monitors;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+#ifdef Q_OS_WIN
+        monitors.append(physicalScreenRect(screen->geometry(), screen->devicePixelRatio()));
+#else
+        monitors.append(screen->geometry());
+#endif
+    }
+    return monitors;
 }
 
 void MainWindow::savePlacement() {

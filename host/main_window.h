@@ -28,6 +28,7 @@ protected:
 
 private:
     void placeForScreen();
+    static QList<QRect> monitorsInRecordPixels();
     void savePlacement();
 
     std::unique_ptr<PlacementStore> store_;
