@@ -1,5 +1,7 @@
 #include "framework/view/plain_label.h"
 
+#include "framework/view/content_direction.h"
+
 #include <QtWidgets/QLabel>
 
 namespace tarvo {
@@ -9,6 +11,7 @@ QLabel* plainLabel(const QString& text, const QString& key, QWidget* parent) {
     label->setTextFormat(Qt::PlainText);
     label->setObjectName(key);
     label->setText(text);
+    followContentDirection(label);
     return label;
 }
 

@@ -5,6 +5,7 @@
 #include "core/theme/app_type.h"
 #include "core/widgets/page_frame/box_painting.h"
 #include "core/widgets/page_frame/collapse.h"
+#include "framework/view/content_direction.h"
 #include "framework/view/flow_layout.h"
 
 #include <QtCore/QEvent>
@@ -51,6 +52,7 @@ AppFilterBar::AppFilterBar(Options options, QWidget* parent)
         search_->setPlaceholderText(options.searchHint);
         search_->setFixedHeight(48);
         search_->setClearButtonEnabled(false);
+        followContentDirection(search_);
         searchIcon_ = search_->addAction(searchIcon(), QLineEdit::LeadingPosition);
         searchIcon_->setObjectName(u"app_filter_bar_search_icon"_s);
         if (options.onSearchChanged)

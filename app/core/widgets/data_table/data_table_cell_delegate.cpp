@@ -1,5 +1,7 @@
 #include "core/widgets/data_table/data_table_cell_delegate.h"
 
+#include "framework/view/content_direction.h"
+
 #include <QtCore/QEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -60,6 +62,7 @@ void DataTableCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
 void DataTableCellDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
     option->viewItemPosition = positionInRow(index);
+    followContentDirection(*option);
 }
 
 bool DataTableCellDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,

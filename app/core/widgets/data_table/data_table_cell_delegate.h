@@ -7,7 +7,8 @@ namespace tarvo {
 // Draws each cell with a one-pixel divider under it, so rows read apart without a full grid. A
 // checkable cell shows only a checkbox, centred in the cell past its start margin and filled with the
 // accent when checked; a click anywhere in it toggles the check. Cells tell the style whether they are
-// the first or last of their row, so a style sheet can give the outer ones the table's margin.
+// the first or last of their row, so a style sheet can give the outer ones the table's margin. A cell's
+// text takes its own direction and keeps its column's side (see content_direction.h).
 class DataTableCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:

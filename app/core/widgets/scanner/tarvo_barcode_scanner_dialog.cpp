@@ -15,6 +15,7 @@
 #include "core/widgets/buttons/glyph_button.h"
 #include "core/widgets/placeholders/placeholder_artwork.h"
 #include "core/widgets/icons/tinted_icon.h"
+#include "framework/view/content_direction.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/plain_label.h"
 
@@ -124,6 +125,7 @@ TarvoBarcodeScannerDialog::TarvoBarcodeScannerDialog(const QString& instructions
     instructionBox->setFixedWidth(box.width());
 
     manualField_->setFixedWidth(box.width());
+    followContentDirection(manualField_);
     manualField_->addAction(keyboardIcon(), QLineEdit::LeadingPosition);
     QAction* useCode = manualField_->addAction(useCodeIcon(), QLineEdit::TrailingPosition);
     useCode->setObjectName(u"useCodeAction"_s);

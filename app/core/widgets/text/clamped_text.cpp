@@ -2,10 +2,10 @@
 
 #include "core/theme/app_colors.h"
 #include "core/widgets/text/text_lines.h"
+#include "framework/view/content_direction.h"
 
 #include <QtCore/QEvent>
 #include <QtGui/QPainter>
-#include <QtWidgets/QStyle>
 
 namespace tarvo {
 
@@ -34,8 +34,10 @@ void ClampedText::setAlignment(Qt::Alignment alignment) {
 }
 
 QStringList ClampedText::linesAt(int width) const {
-    return wrappedLines(text_, font(), width, maxLines_, layoutDirection());
+    return wrappedLines(text_, font(), width, maxLines_, textDirection().order);
 }
+
+ContentDirection ClampedText::textDirection() const { return contentDirection(text_, layoutDirection()); }
 
 QSize ClampedText::sizeHint() const {
     const int widest = naturalWidth(text_, font());
@@ -53,11 +55,13 @@ void ClampedText::paintEvent(QPaintEvent*) {
                                                     : AppColors::textOn();
     painter.setPen(QColor::fromRgba(argb));
     painter.setFont(font());
+    const ContentDirection direction = textDirection();
+    painter.setLayoutDirection(direction.order);
     const QFontMetrics metrics(font());
     const QStringList lines = linesAt(width());
     const int total = linesHeight(font(), lines.size());
     int y = (alignment_ & Qt::AlignVCenter) ? (height() - total) / 2 : 0;
-    const Qt::Alignment horizontal = QStyle::visualAlignment(layoutDirection(), alignment_ & Qt::AlignHorizontal_Mask);
+    const Qt::Alignment horizontal = placedAlignment(alignment_ & Qt::AlignHorizontal_Mask, direction);
     for (const QString& line : lines) {
         painter.drawText(QRect(0, y, width(), metrics.height()), int(horizontal | Qt::AlignVCenter), line);
         y += metrics.lineSpacing();

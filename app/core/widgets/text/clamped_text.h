@@ -4,9 +4,12 @@
 
 namespace tarvo {
 
+struct ContentDirection;
+
 // Plain text that wraps within the width it is given and, past `maxLines` lines (0: no limit), ends
 // its last line with an ellipsis. A QLabel can only cut a single line. The colour is a theme role read
-// when painting, so a theme switch recolours it.
+// when painting, so a theme switch recolours it. The text takes its own direction (see
+// content_direction.h).
 class ClampedText : public QWidget {
     Q_OBJECT
 public:
@@ -31,6 +34,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // How the text is laid out and placed in this page (see content_direction.h).
+    ContentDirection textDirection() const;
+
     QString text_;
     int maxLines_;
     Tone tone_ = Tone::primary;

@@ -1,6 +1,7 @@
 #include "core/widgets/text/themed_text.h"
 
 #include "core/widgets/text/text_lines.h"
+#include "framework/view/content_direction.h"
 
 #include <QtCore/QEvent>
 #include <QtGui/QFontMetricsF>
@@ -51,8 +52,10 @@ QStringList ThemedText::linesAt(int width) const {
         if (text_.isEmpty()) return {};
         return {QFontMetricsF(styleFont()).elidedText(text_.simplified(), Qt::ElideRight, std::max(width, 1))};
     }
-    return wrappedLines(text_, styleFont(), width, maxLines_, layoutDirection());
+    return wrappedLines(text_, styleFont(), width, maxLines_, textDirection().order);
 }
+
+ContentDirection ThemedText::textDirection() const { return contentDirection(text_, layoutDirection()); }
 
 int ThemedText::heightForWidth(int width) const {
     return lineHeight() * int(std::max<qsizetype>(1, linesAt(width).size()));
@@ -72,12 +75,15 @@ void ThemedText::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const TextStyle s = style_();
     painter.setFont(s.toFont(font()));
+    const ContentDirection direction = textDirection();
+    painter.setLayoutDirection(direction.order);
+    const int alignment = int(placedAlignment(Qt::AlignLeading, direction) | Qt::AlignVCenter);
     painter.setPen(s.color ? QColor::fromRgba(*s.color) : palette().color(QPalette::WindowText));
     const int step = lineHeight();
     const QStringList lines = linesAt(width());
     int y = maxLines_ == 1 ? (height() - step) / 2 : 0;
     for (const QString& line : lines) {
-        painter.drawText(QRect(0, y, width(), step), int(Qt::AlignLeading | Qt::AlignVCenter), line);
+        painter.drawText(QRect(0, y, width(), step), alignment, line);
         y += step;
     }
 }

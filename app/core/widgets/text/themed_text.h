@@ -7,9 +7,12 @@
 
 namespace tarvo {
 
+struct ContentDirection;
+
 // Plain text in a type style read from the theme in force whenever it is measured or painted, so a
 // theme switch shows on the next repaint. It wraps onto at most `maxLines` lines (changeable, as blocks
-// allow more lines when stacked), the last cut with an ellipsis; one line never wraps.
+// allow more lines when stacked), the last cut with an ellipsis; one line never wraps. The text takes its
+// own direction (see content_direction.h).
 class ThemedText : public QWidget {
     Q_OBJECT
 public:
@@ -35,6 +38,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // How the text is laid out and placed in this page (see content_direction.h).
+    ContentDirection textDirection() const;
     int lineHeight() const;
 
     QString text_;

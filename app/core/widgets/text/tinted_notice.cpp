@@ -4,6 +4,7 @@
 #include "core/theme/color_space.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/icons/tinted_icon.h"
+#include "framework/view/content_direction.h"
 
 #include <QtGui/QIcon>
 #include <QtGui/QPainter>
@@ -35,6 +36,7 @@ TintedNotice::TintedNotice(const QString& key, const QString& textKey, AppGlyph 
     text_->setObjectName(textKey);
     text_->setTextFormat(Qt::PlainText);
     text_->setWordWrap(true);
+    followContentDirection(text_);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 10, 12, 10);
     row->setSpacing(10);

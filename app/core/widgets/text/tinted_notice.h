@@ -10,8 +10,9 @@ namespace tarvo {
 
 enum class AppGlyph;
 
-// A short notice in a rounded box: an icon before a wrapping line of plain text. Its colours are read
-// when it paints, so they can follow the theme in force.
+// A short notice in a rounded box: an icon before a wrapping line of plain text, which takes its own
+// direction (see content_direction.h). Its colours are read when it paints, so they can follow the
+// theme in force.
 class TintedNotice : public FilledBox {
     Q_OBJECT
 public:

@@ -4,6 +4,7 @@
 #include "core/theme/theme_in_force.h"
 #include "core/widgets/data_table/premium_data_table.h"
 #include "core/widgets/text/clamped_text.h"
+#include "support/text_ink.h"
 
 #include <gtest/gtest.h>
 
@@ -419,6 +420,36 @@ TEST(PremiumDataTable, FollowsASwitchOfTheTheme) {
     applyThemeToApplication(AppTheme::lightTheme());
     EXPECT_NE(light, dark);
     EXPECT_EQ(table.tableView()->styleSheet(), light);
+}
+
+}  // namespace
+
+namespace {
+
+// A shipment note in English keeps its full stop at its end inside an Arabic table, and stays at the
+// column's start like the Arabic cells around it.
+TEST(PremiumDataTable, ACellsTextKeepsItsOwnDirectionOnItsColumnsSide) {
+    QStandardItemModel model(2, 2);
+    model.setItem(0, 0, new QStandardItem(u"Sent to Cairo."_s));
+    model.setItem(1, 0, new QStandardItem(u"تم التسليم."_s));
+    model.setItem(0, 1, new QStandardItem(u"x"_s));
+    model.setItem(1, 1, new QStandardItem(u"x"_s));
+    PremiumDataTable table(&model, {.minTableWidth = 300});
+    table.setLayoutDirection(Qt::RightToLeft);
+    table.resize(700, 300);
+    table.show();
+    QTableView* view = table.tableView();
+    struct Case {
+        int row;
+        StopSide stop;
+    };
+    for (const Case& c : {Case{0, StopSide::right}, Case{1, StopSide::left}}) {
+        SCOPED_TRACE(c.row);
+        const QRect cell = view->visualRect(model.index(c.row, 0)).adjusted(0, 2, 0, -3);
+        const QImage shot = view->viewport()->grab(cell).toImage();
+        EXPECT_EQ(fullStopSide(shot), c.stop);
+        EXPECT_GT(inkBounds(shot).center().x(), cell.width() / 2) << "the start of a right-to-left column";
+    }
 }
 
 }  // namespace

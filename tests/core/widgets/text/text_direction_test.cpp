@@ -1,0 +1,86 @@
+#include "core/theme/app_type.h"
+#include "core/widgets/icons/app_glyph.h"
+#include "core/widgets/text/clamped_text.h"
+#include "core/widgets/text/themed_text.h"
+#include "core/widgets/text/tinted_notice.h"
+#include "support/text_ink.h"
+
+#include <gtest/gtest.h>
+
+#include <QtGui/QPixmap>
+#include <QtWidgets/QLabel>
+#include <functional>
+#include <memory>
+
+using namespace tarvo;
+
+namespace {
+
+struct Block {
+    const char* name;
+    std::function<QWidget*(const QString& text)> make;
+    // The part of the block that draws the text.
+    std::function<QWidget*(QWidget* block)> textPart = [](QWidget* block) { return block; };
+};
+
+const Block blocks[] = {
+    {"one-line themed text",
+     [](const QString& text) {
+         auto* block = new ThemedText(u"t"_s, [] { return AppType::body(); });
+         block->setText(text);
+         return block;
+     }},
+    {"wrapping themed text",
+     [](const QString& text) {
+         auto* block = new ThemedText(u"t"_s, [] { return AppType::body(); }, 3);
+         block->setText(text);
+         return block;
+     }},
+    {"clamped text",
+     [](const QString& text) {
+         auto* block = new ClampedText(2);
+         block->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+         block->setText(text);
+         return block;
+     }},
+    {"tinted notice",
+     [](const QString& text) {
+         auto* block = new TintedNotice(u"n"_s, u"n_text"_s, AppGlyph::info, [] { return TintedNotice::Look{}; });
+         block->setText(text);
+         return block;
+     },
+     [](QWidget* block) -> QWidget* { return block->findChild<QLabel*>(u"n_text"_s); }},
+};
+
+// A sentence in the other language keeps its full stop at its own end and starts on its own side; a
+// text with no letters (an amount) starts on the page's side.
+TEST(SharedTextBlocks, TextKeepsItsOwnDirectionInEitherPage) {
+    struct Case {
+        Qt::LayoutDirection page;
+        const char* text;
+        StopSide stop;
+        bool atLeft;
+    };
+    const Case cases[] = {
+        {Qt::RightToLeft, "Shipment delivered.", StopSide::right, true},
+        {Qt::LeftToRight, "تم التسليم.", StopSide::left, false},
+        {Qt::RightToLeft, "1250.", StopSide::right, false},
+        {Qt::LeftToRight, "1250.", StopSide::right, true},
+    };
+    for (const Block& block : blocks)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << block.name << ", " << (c.page == Qt::RightToLeft ? "rtl " : "ltr ")
+                                            << c.text);
+            std::unique_ptr<QWidget> widget(block.make(QString::fromUtf8(c.text)));
+            widget->setLayoutDirection(c.page);
+            widget->resize(360, 48);
+            widget->show();
+            QWidget* text = block.textPart(widget.get());
+            ASSERT_NE(text, nullptr);
+            const QImage shot = text->grab().toImage();
+            EXPECT_EQ(fullStopSide(shot), c.stop);
+            EXPECT_EQ(inkBounds(shot).center().x() < text->width() / 2, c.atLeft);
+        }
+}
+
+}  // namespace
