@@ -1,6 +1,5 @@
 #include "core/widgets/data_table/premium_data_table.h"
 
-#include "core/localization/app_localization_context.h"
 #include "core/theme/app_theme_data.h"
 #include "core/theme/app_type.h"
 #include "core/theme/color_space.h"
@@ -72,7 +71,8 @@ constexpr DensitySegment densitySegments[] = {
 
 }  // namespace
 
-QString PremiumDataTable::defaultEmptyMessage() { return trText(u"مفيش بيانات"_s, u"No data"_s); }
+// The same Arabic words in both languages, as the density tooltips.
+QString PremiumDataTable::defaultEmptyMessage() { return u"مفيش بيانات"_s; }
 
 PremiumDataTable::PremiumDataTable(QAbstractItemModel* model, Options options, QWidget* parent)
     : View(parent), model_(model), options_(std::move(options)), density_(options_.initialDensity) {

@@ -4,6 +4,7 @@
 #include "core/theme/theme_in_force.h"
 #include "core/widgets/data_table/premium_data_table.h"
 #include "core/widgets/text/clamped_text.h"
+#include "support/scoped_language.h"
 #include "support/text_ink.h"
 
 #include <gtest/gtest.h>
@@ -165,9 +166,14 @@ TEST(PremiumDataTable, NoRowsShowTheMessageInsteadOfAnEmptyTableUntilRowsArrive)
         EXPECT_TRUE(table->findChild<ClampedText*>(u"dataTableEmptyText"_s)->isVisible());
     }
     EXPECT_TRUE(fallback.findChild<QWidget*>(u"dataTableToolbar"_s)->isVisible());
-    EXPECT_EQ(fallback.findChild<ClampedText*>(u"dataTableEmptyText"_s)->text(),
-              PremiumDataTable::defaultEmptyMessage());
+    EXPECT_EQ(fallback.findChild<ClampedText*>(u"dataTableEmptyText"_s)->text(), u"مفيش بيانات"_s);
     EXPECT_EQ(given.findChild<ClampedText*>(u"dataTableEmptyText"_s)->text(), u"لا شحنات"_s);
+    {
+        // The default is the same Arabic message in the English interface.
+        ScopedLanguage english(u"en"_s);
+        EXPECT_EQ(fallback.findChild<ClampedText*>(u"dataTableEmptyText"_s)->text(), u"مفيش بيانات"_s);
+        EXPECT_EQ(given.findChild<ClampedText*>(u"dataTableEmptyText"_s)->text(), u"لا شحنات"_s);
+    }
 
     fill(model, 2, 3);
     EXPECT_FALSE(fallback.isShowingEmpty());
