@@ -22,6 +22,7 @@
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QToolButton>
 
@@ -240,18 +241,26 @@ void PremiumDataTable::applyDensity() {
     const QString endSide = rightToLeft ? u"left"_s : u"right"_s;
     const QString outerCells = u"%1:first, %1:only-one { padding-%2: %4px; }"
                                 "%1:last, %1:only-one { padding-%3: %4px; }"_s;
+    // The style lays a cell's text a few pixels inside its padding; headings get the same room.
+    const int textMargin = table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1;
     // A background makes the style sheet lay out the cell itself, so the padding takes effect.
     table_->setStyleSheet(u"QTableView { background: transparent; border: none; %4 }"
                            "QTableView::item { background: transparent; padding-left: %1px; padding-right: %1px; }"
                            "QHeaderView, QHeaderView::section { %5 }"
                            "QHeaderView::section { background: %3; border: none; min-height: 0px;"
-                           " border-bottom: 1px solid %2; padding-left: %1px; padding-right: %1px; }"_s
+                           " border-bottom: 1px solid %2; padding-left: %6px; padding-right: %6px; }"_s
                               .arg(half)
                               .arg(rgbaPercent(dividerColour, 100))
                               .arg(rgbaPercent(headingColour, 55))
-                              .arg(cssFont(dataFont), cssFont(headingFont)) +
+                              .arg(cssFont(dataFont), cssFont(headingFont))
+                              .arg(half + textMargin) +
                           outerCells.arg(u"QTableView::item"_s, startSide, endSide).arg(horizontalMargin()) +
-                          outerCells.arg(u"QHeaderView::section"_s, startSide, endSide).arg(horizontalMargin()));
+                          // A heading's padding is mirrored with the page, so its start is named as the left.
+                          outerCells.arg(u"QHeaderView::section"_s, u"left"_s, u"right"_s)
+                              .arg(horizontalMargin() + textMargin));
+    // Heading labels are drawn on the side their alignment names, unmirrored: the page's start side.
+    table_->horizontalHeader()->setDefaultAlignment(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeading) |
+                                                    Qt::AlignAbsolute | Qt::AlignVCenter);
     fitColumns();
 }
 

@@ -432,6 +432,48 @@ TEST(PremiumDataTable, FollowsASwitchOfTheTheme) {
 
 namespace {
 
+// The ink of one column's band of a grab, as an inclusive range of x positions; -1 when none.
+std::pair<int, int> inkInColumn(const QImage& shot, int from, int width, int top, int bottom) {
+    const QRect ink = inkBounds(shot.copy(from, top, width, bottom - top + 1));
+    return ink.isEmpty() ? std::pair{-1, -1} : std::pair{from + ink.left(), from + ink.right()};
+}
+
+TEST(PremiumDataTable, HeadingsStartWhereTheirCellsStart) {
+    QStandardItemModel model(2, 3);
+    model.setHorizontalHeaderLabels({u"HHH"_s, u"HHHH"_s, u"HH"_s});
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c) model.setItem(r, c, new QStandardItem(u"HHHHHH"_s));
+    for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft})
+        for (bool checkbox : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (direction == Qt::RightToLeft ? "rtl" : "ltr") << checkbox);
+            PremiumDataTable table(&model, {.showCheckboxColumn = checkbox,
+                                            .isRowSelected = [](int) { return false; },
+                                            .onRowSelectionToggled = [](int, bool) {},
+                                            .minTableWidth = 300});
+            table.setLayoutDirection(direction);
+            table.resize(700, 300);
+            table.show();
+            QTableView* view = table.tableView();
+            QHeaderView* header = view->horizontalHeader();
+            const QImage headings = header->grab().toImage();
+            const QImage cells = view->viewport()->grab().toImage();
+            const QRect firstRow = view->visualRect(view->model()->index(0, 0));
+            for (int column = checkbox ? 1 : 0; column < view->model()->columnCount(); ++column) {
+                SCOPED_TRACE(column);
+                const int from = header->sectionViewportPosition(column);
+                const int width = header->sectionSize(column);
+                const auto heading = inkInColumn(headings, from, width, 2, headings.height() - 3);
+                const auto cell = inkInColumn(cells, from, width, firstRow.top() + 2, firstRow.bottom() - 3);
+                ASSERT_GE(heading.first, 0);
+                ASSERT_GE(cell.first, 0);
+                if (direction == Qt::LeftToRight)
+                    EXPECT_NEAR(heading.first, cell.first, 2);
+                else
+                    EXPECT_NEAR(heading.second, cell.second, 2);
+            }
+        }
+}
+
 // A shipment note in English keeps its full stop at its end inside an Arabic table, and stays at the
 // column's start like the Arabic cells around it.
 TEST(PremiumDataTable, ACellsTextKeepsItsOwnDirectionOnItsColumnsSide) {
