@@ -2,7 +2,12 @@
 
 #include "core/localization/app_locale_registry.h"
 #include "core/theme/app_theme_data.h"
+#include "core/theme/color_space.h"
 #include "core/theme/theme_in_force.h"
+#include "core/widgets/brand/public_tenant_logo.h"
+#include "core/widgets/icons/app_glyph.h"
+#include "core/widgets/icons/tinted_icon_view.h"
+#include "core/widgets/page_frame/filled_box.h"
 #include "framework/async/timeout_error.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/plain_label.h"
@@ -21,6 +26,8 @@ namespace tarvo {
 namespace {
 
 constexpr int badgeSize = 48;
+constexpr int badgeIconSize = 28;
+constexpr int badgeRadius = 12;
 constexpr int cardMaxWidth = 480;
 
 bool isTimeout(const std::exception_ptr& error) {
@@ -49,13 +56,16 @@ QString rgba(quint32 argb, double opacity = 1.0) {
 
 StartupStatusApp::StartupStatusApp(QWidget* parent)
     : View(parent),
-      badge_(plainLabel({}, u"startup_badge"_s)),
+      badge_(withKey(new FilledBox([this] {
+          return FilledBox::Look{color_space::withOpacity(badgeTone(), 0.1), 0, badgeRadius};
+      }), u"startup_badge"_s)),
       heading_(plainLabel({}, u"startup_heading"_s)),
       body_(plainLabel({}, u"startup_body"_s)),
+      icon_(new TintedIconView({}, badgeIconSize, [this] { return badgeTone(); })),
       progress_(withKey(new QProgressBar, u"startup_progress"_s)),
       retryButton_(withKey(new QPushButton, u"startup_retry"_s)) {
     badge_->setFixedSize(badgeSize, badgeSize);
-    badge_->setAlignment(Qt::AlignCenter);
+    Center{icon_}.attachTo(badge_);
     QFont headingFont = heading_->font();
     headingFont.setPointSizeF(headingFont.pointSizeF() * 1.5);
     headingFont.setBold(true);
@@ -89,6 +99,7 @@ void StartupStatusApp::showStarting() {
     progress_->show();
     retryButton_->hide();
     retranslateUi();
+    showBadge();
 }
 
 void StartupStatusApp::showFailure(std::exception_ptr error, std::function<void()> retry) {
@@ -97,11 +108,15 @@ void StartupStatusApp::showFailure(std::exception_ptr error, std::function<void(
     progress_->hide();
     retryButton_->show();
     retranslateUi();
+    showBadge();
 }
 
 void StartupStatusApp::setBrand(std::optional<BrandConfig> brand) {
     brand_ = std::move(brand);
+    delete logo_;  // the logo of another brand, if any
+    logo_ = nullptr;
     retranslateUi();
+    showBadge();
 }
 
 QString StartupStatusApp::startupErrorMessage(const std::exception_ptr& error, bool english) {
@@ -131,25 +146,25 @@ void StartupStatusApp::retranslateUi() {
         body_->setText(startupErrorMessage(error_, english));
     }
     retryButton_->setText(inLanguage(english, u"إعادة المحاولة"_s, u"Retry"_s));
-    paintBadge();
+    body_->setStyleSheet(u"color:%1;"_s.arg(rgba(themeInForce().secondaryText)));
 }
 
-void StartupStatusApp::paintBadge() {
+quint32 StartupStatusApp::badgeTone() const {
     const AppThemeData& theme = themeInForce();
-    const quint32 tone = error_ ? theme.scheme.error : theme.scheme.primary;
-    badge_->setStyleSheet(u"background:%1; border-radius:12px;"_s.arg(rgba(tone, 0.1)));
-    body_->setStyleSheet(u"color:%1;"_s.arg(rgba(theme.secondaryText)));
-    if (brand_) {
-        // The company's initial stands in for its logo.
-        badge_->setPixmap({});
-        badge_->setText(productName(brand_, AppLocaleRegistry::isEn()).left(1));
-        badge_->setProperty("badgeIcon", u"brand"_s);
-        return;
+    return error_ ? theme.scheme.error : theme.scheme.primary;
+}
+
+void StartupStatusApp::showBadge() {
+    if (brand_ && !logo_) {
+        // The logo fills the whole badge, over the icon it stands in for.
+        logo_ = new PublicTenantLogo(brand_, badgeSize, badge_);
+        logo_->setGeometry(badge_->rect());
+        logo_->show();
     }
-    const QStyle::StandardPixmap icon = error_ ? QStyle::SP_MessageBoxWarning : QStyle::SP_DriveNetIcon;
-    badge_->setText({});
-    badge_->setPixmap(style()->standardIcon(icon).pixmap(28, 28));
-    badge_->setProperty("badgeIcon", error_ ? u"cloud_off"_s : u"truck"_s);
+    icon_->setVisible(!brand_);
+    icon_->setIcon(glyphIcon(error_ ? AppGlyph::cloudOff : AppGlyph::truck));
+    icon_->setObjectName(error_ ? u"startup_badge_cloud_off"_s : u"startup_badge_truck"_s);
+    badge_->update();
 }
 
 }  // namespace tarvo

@@ -13,6 +13,10 @@ class QPushButton;
 
 namespace tarvo {
 
+class FilledBox;
+class PublicTenantLogo;
+class TintedIconView;
+
 // The screen shown while the signed-in session is restored at start, and after that failed, with a
 // Retry. Named after the company this installation remembers, when there is one.
 class StartupStatusApp : public View {
@@ -33,11 +37,17 @@ protected:
     void retranslateUi() override;
 
 private:
-    void paintBadge();
+    // The 48-pixel badge: the remembered brand's logo, else a truck while starting and a cloud-off
+    // after a failure, tinted with its tone (the error colour after a failure, else the primary), on
+    // that tone at 10 %.
+    void showBadge();
+    quint32 badgeTone() const;
 
-    QLabel* badge_;
+    FilledBox* badge_;
     QLabel* heading_;
     QLabel* body_;
+    TintedIconView* icon_;              // shown without a remembered brand
+    PublicTenantLogo* logo_ = nullptr;  // made for the remembered brand
     QProgressBar* progress_;
     QPushButton* retryButton_;
     std::optional<BrandConfig> brand_;

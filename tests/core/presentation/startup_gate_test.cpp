@@ -3,6 +3,11 @@
 #include "core/models/brand_config.h"
 #include "core/presentation/startup_gate.h"
 #include "core/presentation/startup_status_app.h"
+#include "core/theme/app_theme_data.h"
+#include "core/theme/theme_in_force.h"
+#include "core/widgets/brand/logo_square.h"
+#include "core/widgets/brand/public_tenant_logo.h"
+#include "core/widgets/icons/tinted_icon_view.h"
 #include "framework/async/timeout_error.h"
 #include "framework/state/notifier_provider.h"
 #include "framework/state/provider_container.h"
@@ -15,6 +20,7 @@
 #include <qcoro/qcorotimer.h>
 
 #include <QtCore/QTimer>
+#include <QtGui/QImage>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <memory>
@@ -168,4 +174,48 @@ TEST(StartupStatusApp, NamesTheRememberedBrandOrTheProductInTheInterfaceLanguage
     EXPECT_EQ(textOf(&screen, "startup_heading"), u"مش قادرين نفتح سريع"_s);
     EXPECT_EQ(textOf(&screen, "startup_body"), u"السيستم اتأخر يفتح. اتأكد من النت وجرب تاني."_s);
     EXPECT_EQ(findByKey<QPushButton>(&screen, "startup_retry")->text(), u"إعادة المحاولة"_s);
+}
+
+TEST(StartupStatusApp, TheBadgeIsTheRememberedLogoElseATruckOrACloudInTheStatesTone) {
+    const AppThemeData& theme = themeInForce();
+    // The badge's ground: its tone at 10 %, away from the icon in its middle.
+    const auto groundOf = [](QWidget* badge) {
+        QImage shot(badge->size(), QImage::Format_ARGB32);
+        shot.fill(Qt::transparent);
+        badge->render(&shot, {}, {}, QWidget::DrawChildren);  // the badge alone, not what lies under it
+        return shot.pixelColor(24, 3);
+    };
+    const auto expectGround = [&](QWidget* badge, quint32 tone) {
+        const QColor ground = groundOf(badge);
+        EXPECT_NEAR(ground.alphaF(), 0.1, 0.01);
+        const QColor solid = QColor::fromRgba(tone);
+        EXPECT_NEAR(ground.red(), solid.red(), 12);
+        EXPECT_NEAR(ground.green(), solid.green(), 12);
+        EXPECT_NEAR(ground.blue(), solid.blue(), 12);
+    };
+    StartupStatusApp screen;
+    auto* badge = findByKey(&screen, u"startup_badge"_s);
+    EXPECT_EQ(badge->size(), QSize(48, 48));
+    EXPECT_EQ(findByKey<TintedIconView>(badge, u"startup_badge_truck"_s)->colour(), theme.scheme.primary);
+    expectGround(badge, theme.scheme.primary);
+
+    screen.showFailure(std::make_exception_ptr(std::runtime_error("offline")), [] {});
+    EXPECT_EQ(findByKey<TintedIconView>(badge, u"startup_badge_cloud_off"_s)->colour(), theme.scheme.error);
+    expectGround(badge, theme.scheme.error);
+
+    BrandConfig brand;
+    brand.id = u"b"_s;
+    brand.code = u"sw"_s;
+    screen.setBrand(brand);
+    auto* logo = findByKey<PublicTenantLogo>(badge, u"public_tenant_logo"_s);
+    EXPECT_EQ(logo->geometry(), badge->rect());
+    ASSERT_NE(logo->square(), nullptr);
+    EXPECT_EQ(logo->square()->look().letters, u"SW"_s);
+    EXPECT_FALSE(badge->findChild<TintedIconView*>()->isVisibleTo(badge));
+    screen.showStarting();
+    EXPECT_EQ(badge->findChild<PublicTenantLogo*>(), logo) << "the same logo, not fetched again";
+
+    screen.setBrand(std::nullopt);
+    EXPECT_EQ(badge->findChild<PublicTenantLogo*>(), nullptr);
+    EXPECT_TRUE(findByKey<TintedIconView>(badge, u"startup_badge_truck"_s)->isVisibleTo(badge));
 }

@@ -143,6 +143,32 @@ void drawGlyph(QPainter& p, AppGlyph glyph) {
         p.drawLine(QPointF(10, 13), QPointF(15, 13));
         break;
     }
+    case AppGlyph::truck:
+        p.drawRect(QRectF(2, 5.5, 12, 10.5));
+        p.drawPolyline(QPolygonF{QPointF(14, 9), QPointF(18.5, 9), QPointF(22, 12.5), QPointF(22, 16), QPointF(14, 16)});
+        p.setBrush(Qt::black);
+        p.drawEllipse(QPointF(6.5, 17.5), 2, 2);
+        p.drawEllipse(QPointF(17.5, 17.5), 2, 2);
+        break;
+    case AppGlyph::cloudOff: {
+        QPainterPath cloud;
+        cloud.setFillRule(Qt::WindingFill);
+        cloud.addEllipse(QRectF(2.5, 10.5, 8, 8));
+        cloud.addEllipse(QRectF(6.5, 4.5, 11, 11));
+        cloud.addEllipse(QRectF(13, 9.5, 8.5, 9));
+        cloud.addRect(QRectF(6.5, 12, 11, 6.5));
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawPath(cloud);
+        // The slash stands clear of the cloud it crosses.
+        holes();
+        p.setPen(QPen(Qt::black, 5.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(3, 3), QPointF(21, 21));
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p.setPen(line);
+        p.drawLine(QPointF(3, 3), QPointF(21, 21));
+        break;
+    }
     }
 }
 

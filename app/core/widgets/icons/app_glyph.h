@@ -23,6 +23,8 @@ enum class AppGlyph {
     download,
     arrowBack,
     pdfDocument,
+    truck,
+    cloudOff,
 };
 
 // Mirrored draws it flipped left to right, as arrows are in right-to-left layouts.
