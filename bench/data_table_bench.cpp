@@ -1,4 +1,5 @@
-// Time per scrolled frame of a 10,000-row data table, beside a bare QTableView of the same model.
+// Time per scrolled frame of a 10,000-row data table, beside a bare QTableView of the same model, and the
+// process's peak resident memory once the table has been open and scrolled.
 #include "core/widgets/data_table/premium_data_table.h"
 
 #include "build_kind.h"
@@ -11,6 +12,9 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTableView>
 #include <cstdio>
+#ifdef Q_OS_UNIX
+#  include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -35,6 +39,16 @@ struct Totals {
 };
 Totals tableTotals;
 Totals bareTotals;
+double peakMegabytes = 0;
+
+// The most memory the process has held so far; none where the system does not tell.
+double peakResidentMegabytes() {
+#ifdef Q_OS_UNIX
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) == 0) return usage.ru_maxrss / 1024.0;  // kilobytes on Linux
+#endif
+    return 0;
+}
 
 // One frame: move the scrollbar a step (wrapping at the end) and paint the whole widget.
 void scrollFrames(benchmark::State& state, QWidget& shown, QTableView& view, Totals& totals) {
@@ -61,6 +75,7 @@ void BM_DataTableScrollFrame(benchmark::State& state) {
                                                    .onRowSelectionToggled = [](int, bool) {},
                                                    .showDensityToggle = true});
     scrollFrames(state, table, *table.tableView(), tableTotals);
+    peakMegabytes = peakResidentMegabytes();
 }
 
 void BM_BareTableViewScrollFrame(benchmark::State& state) {
@@ -83,6 +98,7 @@ int main(int argc, char** argv) {
     if (tableTotals.frames && bareTotals.frames)
         std::printf("per frame: data table %.3f ms, bare QTableView %.3f ms, ratio %.2f\n", tableTotals.perFrameMs(),
                     bareTotals.perFrameMs(), tableTotals.perFrameMs() / bareTotals.perFrameMs());
+    if (peakMegabytes > 0) std::printf("peak resident memory with the data table open: %.1f MB\n", peakMegabytes);
     tarvo::bench::noteUnrepresentativeBuild();
     return 0;
 }
