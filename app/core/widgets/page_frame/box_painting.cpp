@@ -1,9 +1,10 @@
 #include "core/widgets/page_frame/box_painting.h"
 
-#include "core/theme/app_card_chrome.h"
-
+#include <QtGui/QPaintDevice>
 #include <QtGui/QPainter>
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace tarvo {
 
@@ -30,6 +31,68 @@ void paintBoxDecoration(QPainter& painter, const QRectF& rect, const BoxDecorati
         painter.setPen(QPen(QColor::fromRgba(decoration.borderColor), decoration.borderWidth));
     painter.drawRoundedRect(inner, std::max<qreal>(0, decoration.radius - half), std::max<qreal>(0, decoration.radius - half));
     painter.restore();
+}
+
+namespace {
+
+// How far beyond its rectangle a decoration's shadows may reach, with a pixel to spare.
+int shadowReach(const BoxDecoration& decoration) {
+    qreal reach = 0;
+    for (const BoxShadow& shadow : decoration.shadows)
+        reach = std::max(reach, std::abs(shadow.spreadRadius) + shadow.blurRadius + std::abs(shadow.offset.y()));
+    return int(std::ceil(reach)) + 1;
+}
+
+}  // namespace
+
+void CachedBoxDecoration::paint(QPainter& painter, const QRectF& rect, const BoxDecoration& decoration) {
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QRect whole = rect.toRect();
+    const int reach = shadowReach(decoration);
+    // The part of each side that holds its corners and shadows; between them the sides are alike.
+    const int corner = int(std::ceil(decoration.radius + decoration.borderWidth)) + reach + 1;
+    // Lines of that alike part kept, laid side by side along a long side. Pieces are blended unscaled,
+    // which Qt does in one pass, where a scaled or filled area is split among threads row by row.
+    constexpr int middle = 64;
+    const bool pieced = QRectF(whole) == rect && ratio == std::floor(ratio) &&
+                        painter.transform().type() <= QTransform::TxTranslate && whole.width() >= 2 * corner &&
+                        whole.height() >= 2 * corner;
+    if (!pieced) {
+        paintBoxDecoration(painter, rect, decoration);
+        return;
+    }
+    const int outer = reach + corner;
+    if (image_.isNull() || decoration != decoration_ || image_.devicePixelRatio() != ratio) {
+        const int side = 2 * corner + middle;
+        image_ = QImage(QSize(side + 2 * reach, side + 2 * reach) * int(ratio), QImage::Format_ARGB32_Premultiplied);
+        image_.setDevicePixelRatio(ratio);
+        image_.fill(Qt::transparent);
+        QPainter onImage(&image_);
+        paintBoxDecoration(onImage, QRectF(reach, reach, side, side), decoration);
+        decoration_ = decoration;
+    }
+    struct Piece {
+        int target;
+        int source;
+        int length;
+    };
+    // Along one side from `start` to `end`: the near corner, the alike part in pieces, the far corner.
+    const auto along = [&](int start, int end) {
+        std::vector<Piece> pieces{{start - reach, 0, outer}};
+        for (int at = start + corner; at < end - corner; at += middle)
+            pieces.push_back({at, outer, std::min(middle, end - corner - at)});
+        pieces.push_back({end - corner, outer + middle, outer});
+        return pieces;
+    };
+    const QRect inside = whole.adjusted(corner, corner, -corner, -corner);
+    for (const Piece& row : along(whole.top(), whole.bottom() + 1))
+        for (const Piece& column : along(whole.left(), whole.right() + 1)) {
+            if (row.source == outer && column.source == outer) continue;  // inside, filled below
+            painter.drawImage(QPoint(column.target, row.target), image_,
+                              QRect(QPoint(column.source, row.source) * ratio, QSize(column.length, row.length) * ratio));
+        }
+    // The inside is a single colour.
+    if (!inside.isEmpty()) painter.fillRect(inside, image_.pixelColor(QPoint(outer, outer) * ratio));
 }
 
 }  // namespace tarvo

@@ -1,14 +1,30 @@
 #pragma once
 
+#include "core/theme/app_card_chrome.h"
+
+#include <QtCore/QRectF>
+#include <QtGui/QImage>
+
 class QPainter;
-class QRectF;
 
 namespace tarvo {
-
-struct BoxDecoration;
 
 // Paints a card frame into `rect`: its shadows (kept inside the rectangle's margin below it), fill,
 // border (any fractional width) and rounded corners.
 void paintBoxDecoration(QPainter& painter, const QRectF& rect, const BoxDecoration& decoration);
+
+// The same frame, its corners and edges kept as a small image between paints: a large frame repainted
+// (a scrolled table, a hovered row) blends a few pieces of that image and fills its middle, rather than
+// filling its layers of shapes over its whole area again. The image is made again when the decoration
+// or the device's pixel ratio changes. A frame at fractional pixels, on a fractional pixel ratio or
+// under a scaling painter is painted afresh each time.
+class CachedBoxDecoration {
+public:
+    void paint(QPainter& painter, const QRectF& rect, const BoxDecoration& decoration);
+
+private:
+    QImage image_;
+    BoxDecoration decoration_;
+};
 
 }  // namespace tarvo

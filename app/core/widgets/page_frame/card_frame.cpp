@@ -18,7 +18,7 @@ void CardFrame::paintEvent(QPaintEvent*) {
     BoxDecoration decoration = AppCardChrome::decoration();
     if (radius_) decoration.radius = *radius_;
     QPainter painter(this);
-    paintBoxDecoration(painter, QRectF(rect().marginsRemoved(frameInset)), decoration);
+    decoration_.paint(painter, QRectF(rect().marginsRemoved(frameInset)), decoration);
 }
 
 }  // namespace tarvo

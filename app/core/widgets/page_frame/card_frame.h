@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/widgets/page_frame/box_painting.h"
 #include "framework/view/view.h"
 
 #include <QtCore/QMargins>
@@ -24,6 +25,7 @@ protected:
 
 private:
     std::optional<qreal> radius_;
+    CachedBoxDecoration decoration_;
 };
 
 }  // namespace tarvo

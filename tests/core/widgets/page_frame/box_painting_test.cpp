@@ -1,0 +1,72 @@
+#include "core/theme/app_card_chrome.h"
+#include "core/widgets/page_frame/box_painting.h"
+
+#include <gtest/gtest.h>
+
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <cstdlib>
+
+using namespace tarvo;
+
+namespace {
+
+QImage blank(QSize size, qreal ratio) {
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+// The largest difference of any channel of any pixel.
+int largestDifference(const QImage& a, const QImage& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    return largest;
+}
+
+// A frame kept between paints looks as one painted afresh, at each size and pixel ratio it is painted at
+// and after its look changes.
+TEST(CachedBoxDecoration, PaintsWhatPaintingAfreshPaints) {
+    const BoxDecoration card{0xFFFFFFFF, 0xFFE2E8F0, 1.0, 16, {{0x140F172A, {0, 8}, 22, 0}, {0x080F172A, {0, 2}, 4, 0}}};
+    BoxDecoration translucent = card;
+    translucent.color = 0x80FFFFFF;
+    BoxDecoration thick = card;
+    thick.borderWidth = 3;
+    thick.radius = 6;
+    struct Case {
+        QSize size;
+        qreal ratio;
+        QRectF rect;
+        BoxDecoration decoration;
+    };
+    const Case cases[] = {
+        {{400, 260}, 1, {1, 1, 398, 256}, card},        {{400, 260}, 2, {1, 1, 398, 256}, card},
+        {{300, 120}, 1, {1, 1, 298, 116}, translucent}, {{300, 120}, 1, {1, 1, 298, 116}, thick},
+        {{80, 60}, 1, {1, 1, 78, 56}, card},            {{400, 260}, 1.5, {1, 1, 398, 256}, card},
+        {{400, 260}, 1, {1.5, 1, 397, 256}, card},
+    };
+    CachedBoxDecoration kept;  // one for all, so each case also follows a change from the one before
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size.width() << "x" << c.size.height() << " at " << c.ratio);
+        QImage afresh = blank(c.size, c.ratio);
+        QImage cached = blank(c.size, c.ratio);
+        {
+            QPainter painter(&afresh);
+            paintBoxDecoration(painter, c.rect, c.decoration);
+        }
+        for (int paint = 0; paint < 2; ++paint) {
+            cached.fill(Qt::transparent);
+            QPainter painter(&cached);
+            kept.paint(painter, c.rect, c.decoration);
+        }
+        EXPECT_LE(largestDifference(afresh, cached), 2);
+    }
+}
+
+}  // namespace
