@@ -18,24 +18,29 @@ QList<ConnectionKind> connectionKindsFor(QNetworkInformation::Reachability reach
     return {ConnectionKind::other};
 }
 
-QtConnectivity::QtConnectivity() {
+QNetworkInformation* QtConnectivity::information() const {
+    if (lookedUp_) return information_;
+    lookedUp_ = true;
     if (QNetworkInformation::loadDefaultBackend() || QNetworkInformation::instance())
         information_ = QNetworkInformation::instance();
-    if (!information_) return;
+    if (!information_) return nullptr;
     auto notify = [this] {
         if (handler_) handler_(currentKinds());
     };
     QObject::connect(information_, &QNetworkInformation::reachabilityChanged, &context_, notify);
     QObject::connect(information_, &QNetworkInformation::transportMediumChanged, &context_, notify);
+    return information_;
 }
 
 QList<ConnectionKind> QtConnectivity::currentKinds() const {
-    if (!information_) return {ConnectionKind::unknown};
-    return connectionKindsFor(information_->reachability(), information_->transportMedium());
+    const QNetworkInformation* now = information();
+    if (!now) return {ConnectionKind::unknown};
+    return connectionKindsFor(now->reachability(), now->transportMedium());
 }
 
 void QtConnectivity::setChangeHandler(std::function<void(const QList<ConnectionKind>&)> handler) {
     handler_ = std::move(handler);
+    information();  // from now on its changes are reported
 }
 
 }  // namespace tarvo::host

@@ -10,16 +10,19 @@ namespace tarvo::host {
 QList<ConnectionKind> connectionKindsFor(QNetworkInformation::Reachability reachability,
                                          QNetworkInformation::TransportMedium medium);
 
+// The backend is loaded when first asked for: loading its plug-ins at start delayed the first frame.
 class QtConnectivity : public ConnectivityPlugin {
 public:
-    QtConnectivity();
-    bool isAvailable() const override { return information_ != nullptr; }
+    bool isAvailable() const override { return information() != nullptr; }
     QList<ConnectionKind> currentKinds() const override;
     void setChangeHandler(std::function<void(const QList<ConnectionKind>&)> handler) override;
 
 private:
-    QObject context_;  // ends the connections with this object
-    QNetworkInformation* information_ = nullptr;
+    QNetworkInformation* information() const;
+
+    mutable QObject context_;  // ends the connections with this object
+    mutable QNetworkInformation* information_ = nullptr;
+    mutable bool lookedUp_ = false;
     std::function<void(const QList<ConnectionKind>&)> handler_;
 };
 

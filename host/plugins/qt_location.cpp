@@ -42,50 +42,62 @@ GeoPosition geoPositionFrom(const QGeoPositionInfo& info) {
     return p;
 }
 
-QtLocation::QtLocation() : source_(QGeoPositionInfoSource::createDefaultSource(nullptr)) {}
+QtLocation::QtLocation() = default;
 QtLocation::~QtLocation() = default;
 
-LocationPermission QtLocation::permission() const {
-    if (!source_) return LocationPermission::denied;
-    return source_->error() == QGeoPositionInfoSource::AccessError ? LocationPermission::denied
-                                                                   : LocationPermission::whileInUse;
+QGeoPositionInfoSource* QtLocation::source() const {
+    if (!lookedUp_) {
+        source_.reset(QGeoPositionInfoSource::createDefaultSource(nullptr));
+        lookedUp_ = true;
+    }
+    return source_.get();
 }
 
-QCoro::Task<bool> QtLocation::isServiceEnabled() { co_return source_ != nullptr; }
+LocationPermission QtLocation::permission() const {
+    const QGeoPositionInfoSource* positions = source();
+    if (!positions) return LocationPermission::denied;
+    return positions->error() == QGeoPositionInfoSource::AccessError ? LocationPermission::denied
+                                                                    : LocationPermission::whileInUse;
+}
+
+QCoro::Task<bool> QtLocation::isServiceEnabled() { co_return source() != nullptr; }
 QCoro::Task<LocationPermission> QtLocation::checkPermission() { co_return permission(); }
 // The desktop asks no separate permission question; the system answers on the first fix.
 QCoro::Task<LocationPermission> QtLocation::requestPermission() { co_return permission(); }
 
 QCoro::Task<std::optional<GeoPosition>> QtLocation::currentPosition(std::chrono::milliseconds limit) {
-    if (!source_) co_return std::nullopt;
+    QGeoPositionInfoSource* positions = source();
+    if (!positions) co_return std::nullopt;
     PositionRequest request;
-    QObject::connect(source_.get(), &QGeoPositionInfoSource::positionUpdated, &request,
+    QObject::connect(positions, &QGeoPositionInfoSource::positionUpdated, &request,
                      [&request](const QGeoPositionInfo& info) {
                          request.finish(info.isValid() ? std::optional(geoPositionFrom(info)) : std::nullopt);
                      });
-    QObject::connect(source_.get(), &QGeoPositionInfoSource::errorOccurred, &request,
+    QObject::connect(positions, &QGeoPositionInfoSource::errorOccurred, &request,
                      [&request](QGeoPositionInfoSource::Error) { request.finish(std::nullopt); });
-    source_->requestUpdate(int(limit.count()));
+    positions->requestUpdate(int(limit.count()));
     if (!request.isDone()) co_await qCoro(&request, &PositionRequest::finished);
     co_return request.position;
 }
 
 std::optional<GeoPosition> QtLocation::lastKnownPosition() const {
-    if (!source_) return std::nullopt;
-    const QGeoPositionInfo info = source_->lastKnownPosition();
+    const QGeoPositionInfoSource* positions = source();
+    if (!positions) return std::nullopt;
+    const QGeoPositionInfo info = positions->lastKnownPosition();
     if (!info.isValid()) return std::nullopt;
     return geoPositionFrom(info);
 }
 
 int QtLocation::startUpdates(std::function<void(const GeoPosition&)> onPosition, std::chrono::milliseconds interval) {
-    if (!source_) return 0;
+    QGeoPositionInfoSource* positions = source();
+    if (!positions) return 0;
     const int id = nextStreamId_++;
-    streams_.insert(id, QObject::connect(source_.get(), &QGeoPositionInfoSource::positionUpdated,
+    streams_.insert(id, QObject::connect(positions, &QGeoPositionInfoSource::positionUpdated,
                                          [onPosition = std::move(onPosition)](const QGeoPositionInfo& info) {
                                              if (info.isValid()) onPosition(geoPositionFrom(info));
                                          }));
-    source_->setUpdateInterval(int(interval.count()));
-    source_->startUpdates();
+    positions->setUpdateInterval(int(interval.count()));
+    positions->startUpdates();
     return id;
 }
 

@@ -13,11 +13,12 @@ namespace tarvo::host {
 GeoPosition geoPositionFrom(const QGeoPositionInfo& info);
 
 // Device location through QtPositioning. Without a positioning backend the service reads as disabled.
+// The backend is looked up when first asked for: loading its plug-ins at start delayed the first frame.
 class QtLocation : public LocationPlugin {
 public:
     QtLocation();
     ~QtLocation() override;
-    bool isAvailable() const override { return source_ != nullptr; }
+    bool isAvailable() const override { return source() != nullptr; }
     QCoro::Task<bool> isServiceEnabled() override;
     QCoro::Task<LocationPermission> checkPermission() override;
     QCoro::Task<LocationPermission> requestPermission() override;
@@ -28,8 +29,10 @@ public:
 
 private:
     LocationPermission permission() const;
+    QGeoPositionInfoSource* source() const;
 
-    std::unique_ptr<QGeoPositionInfoSource> source_;
+    mutable std::unique_ptr<QGeoPositionInfoSource> source_;
+    mutable bool lookedUp_ = false;
     QHash<int, QMetaObject::Connection> streams_;
     int nextStreamId_ = 1;
 };
