@@ -1,5 +1,6 @@
 #include "features/auth/data/repositories/auth_repository.h"
 
+#include "core/network/laravel/backend_api_exception.h"
 #include "core/network/laravel/backend_session.h"
 #include "core/network/laravel/laravel_answer_shapes.h"
 #include "core/network/laravel/laravel_auth_api.h"
@@ -7,6 +8,7 @@
 #include "core/network/laravel/laravel_json_text.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "core/network/laravel/token_store.h"
+#include "core/utils/error_text_form.h"
 #include "features/auth/data/repositories/auth_failures.h"
 #include "framework/async/with_timeout.h"
 
@@ -32,9 +34,30 @@ const Json& memberOrNull(const Json& object, const char* key) {
     return found == object.end() ? none : *found;
 }
 
-bool isMarkedInactive(const Json& me) {
-    const Json& active = memberOrNull(accountOf(me), "is_active");
+bool isMarkedInactive(const Json& profile) {
+    const Json& active = memberOrNull(profile, "is_active");
     return active.is_boolean() && !active.get<bool>();
+}
+
+std::optional<QString> textOrNothing(const Json& object, const char* key) {
+    const Json& value = memberOrNull(object, key);
+    if (value.is_null()) return std::nullopt;
+    return jsonText(value);
+}
+
+// The profile of a profile answer: its account with the fields of a nested "profile" written over it,
+// the account's own id kept.
+Json profileMapOf(const Json& me) { return flattenProfileRow(accountOf(me)); }
+
+// No connection or no answer in time: the account itself may be fine.
+bool isWantOfConnection(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const BackendApiException& backendError) {
+        return backendError.isOffline() || backendError.isTimeout();
+    } catch (...) {
+        return false;
+    }
 }
 
 QCoro::Task<std::optional<QString>> storedTokenOrNothing(std::shared_ptr<TokenStore> store) {
@@ -57,16 +80,31 @@ QCoro::Task<std::optional<Json>> AuthRepository::getUserProfile(QString userId) 
     if (std::optional<Json> fresh = profiles_.get(userId)) co_return fresh;
     try {
         LaravelAuthApi api(LaravelScope::backend());
-        const Json me = co_await withTimeout(api.me(), limits_.accountRead);
-        const Json row = accountOf(me);
+        const Json row = profileMapOf(co_await withTimeout(api.me(), limits_.accountRead));
         profiles_.put(userId, row);
         co_return row;
-    } catch (const std::exception& error) {
-        qDebug() << "Profile read failed:" << error.what();
     } catch (...) {
-        qDebug() << "Profile read failed.";
+        qDebug().noquote() << u"⚠️ getUserProfile error: "_s + errorTextForm(std::current_exception());
     }
     co_return profiles_.getStaleAllowed(userId);
+}
+
+QCoro::Task<std::optional<Json>> AuthRepository::getEmployeeAccess(QString userId) {
+    if (std::optional<Json> fresh = employees_.get(userId)) co_return fresh;
+    try {
+        LaravelAuthApi api(LaravelScope::backend());
+        std::optional<Json> record = co_await api.employeeMine();
+        if (record) employees_.put(userId, *record);
+        co_return record;
+    } catch (...) {
+        qDebug().noquote() << u"getEmployeeAccess error: "_s + errorTextForm(std::current_exception());
+    }
+    co_return employees_.getStaleAllowed(userId);
+}
+
+void AuthRepository::clearProfileCache() {
+    profiles_.invalidate();
+    employees_.invalidate();
 }
 
 QCoro::Task<std::optional<Json>> AuthRepository::getMyCourierJoinRequest() {
@@ -75,7 +113,6 @@ QCoro::Task<std::optional<Json>> AuthRepository::getMyCourierJoinRequest() {
 }
 
 QCoro::Task<AuthUser> AuthRepository::signIn(QString companyCode, QString identifier, QString password) {
-    profiles_.invalidate();
     LaravelAuthApi api(LaravelScope::backend());
     Json answer;
     try {
@@ -83,59 +120,83 @@ QCoro::Task<AuthUser> AuthRepository::signIn(QString companyCode, QString identi
     } catch (...) {
         throw AuthFailures::ofSignInRequest(std::current_exception());
     }
-    if (idField(memberOrNull(answer, "user"), "id").isEmpty()) throw AuthFailures::accountDetailsMissing();
 
-    // An open or refused join request: the login answer's user is all there is to know yet.
-    if (!joinRequestIsOpenOrRejected(memberOrNull(answer, "join_request"))) {
-        Json me;
+    const Json& account = memberOrNull(answer, "user");
+    const QString id = idField(account, "id");
+    if (id.isEmpty()) co_await refuseSignIn(std::make_exception_ptr(AuthFailures::accountDetailsMissing()));
+    const std::optional<QString> email = textOrNothing(account, "email");
+    profiles_.invalidate(id);
+    employees_.invalidate(id);
+
+    if (joinRequestIsOpenOrRejected(memberOrNull(answer, "join_request"))) {
+        // An open or refused join request: the login answer's user is all there is to know yet.
+        BackendSession::instance().seed(id, email, std::nullopt);
+    } else {
+        std::exception_ptr refusal;
+        Json profile;
         try {
-            me = co_await api.me();
+            profile = profileMapOf(co_await api.me());
         } catch (...) {
-            throw AuthFailures::ofSignInRequest(std::current_exception());
+            refusal = std::make_exception_ptr(isWantOfConnection(std::current_exception())
+                                                  ? AuthFailures::ofSignInRequest(std::current_exception())
+                                                  : AuthFailures::accountDisabled());
         }
-        if (isMarkedInactive(me)) {
+        if (refusal) co_await refuseSignIn(refusal);
+        if (isMarkedInactive(profile)) {
             std::optional<Json> joinRequest;
             try {
-                joinRequest = co_await api.myCourierJoinRequest();
+                joinRequest = co_await withTimeout(api.myCourierJoinRequest(), limits_.signInJoinRequest);
             } catch (...) {
-                qDebug() << "Courier join request unavailable while signing in a disabled account.";
+                refusal = std::current_exception();
             }
-            if (!joinRequest || !joinRequestIsOpenOrRejected(*joinRequest)) {
-                co_await signOut();
-                throw AuthFailures::accountDisabled();
-            }
+            if (!refusal && !(joinRequest && joinRequestIsOpenOrRejected(*joinRequest)))
+                refusal = std::make_exception_ptr(AuthFailures::accountDisabled());
+            if (refusal) co_await refuseSignIn(refusal);
+        } else {
+            profiles_.put(id, profile);
         }
     }
 
-    const std::optional<AuthUser> user = currentUser();
-    if (!user) throw AuthFailures::accountDetailsMissing();
-    const AuthUser signedIn = *user;
     LaravelAuthEvents::instance().emitChange(AuthChangeKind::signedIn);
-    co_return signedIn;
+    co_return AuthUser::fromSession(BackendSessionUser{id, email, std::nullopt});
 }
 
-QCoro::Task<AuthUser> AuthRepository::signUp(Json metadata, QString email, QString password) {
-    const auto text = [&metadata](const char* key) -> std::optional<QString> {
-        const Json& value = memberOrNull(metadata, key);
-        if (value.is_null()) return std::nullopt;
-        return jsonText(value);
-    };
+QCoro::Task<void> AuthRepository::signOutQuietly() {
+    try {
+        LaravelAuthApi api(LaravelScope::backend());
+        co_await withTimeout(api.logout(), limits_.remoteSignOut);
+    } catch (...) {
+        // The token is undone locally by the backend call's own clean-up, answered or not.
+    }
+    LaravelAuthEvents::instance().emitChange(AuthChangeKind::signedOut);
+}
+
+QCoro::Task<void> AuthRepository::refuseSignIn(std::exception_ptr error) {
+    co_await signOutQuietly();
+    std::rethrow_exception(error);
+}
+
+QCoro::Task<SignUpResult> AuthRepository::signUp(Json metadata, QString email, QString password) {
+    const auto text = [&metadata](const char* key) { return textOrNothing(metadata, key); };
     LaravelRegistration registration;
     registration.email = email;
     registration.name = text("full_name").value_or(text("name").value_or(email));
-    registration.password = password;
+    registration.password = std::move(password);
     registration.role = text("role").value_or(u"merchant"_s);
     registration.phone = text("phone");
     registration.companyCode = text("company_code");
 
     LaravelAuthApi api(LaravelScope::backend());
     const Json answer = co_await api.registerAccount(std::move(registration));
-    const std::optional<AuthUser> user = currentUser();
-    if (!user) throw AuthFailures::accountDetailsMissing();
-    const AuthUser registered = *user;
+    const auto& sessionUser = BackendSession::instance().user();
+    SignUpResult result;
+    result.user = AuthUser::fromSession(
+        BackendSessionUser{sessionUser ? sessionUser->id : QString(),
+                           sessionUser && sessionUser->email ? sessionUser->email : std::optional(email), std::nullopt});
     // Without a token the account exists but is not signed in (it may await approval).
-    if (!idField(answer, "token").isEmpty()) LaravelAuthEvents::instance().emitChange(AuthChangeKind::signedIn);
-    co_return registered;
+    result.signedIn = !idField(answer, "token").isEmpty();
+    if (result.signedIn) LaravelAuthEvents::instance().emitChange(AuthChangeKind::signedIn);
+    co_return result;
 }
 
 QCoro::Task<std::optional<Json>> AuthRepository::lookupCompanyByCode(QString code) {
@@ -145,8 +206,33 @@ QCoro::Task<std::optional<Json>> AuthRepository::lookupCompanyByCode(QString cod
     co_return co_await api.lookupCompany(normalized);
 }
 
+QCoro::Task<QList<Json>> AuthRepository::getCourierJoinRequestsForCompany() {
+    LaravelAuthApi api(LaravelScope::backend());
+    co_return co_await withTimeout(api.courierJoinRequestsForCompany(), limits_.joinRequestList);
+}
+
+QCoro::Task<void> AuthRepository::approveCourierJoinRequest(QString requestId, qint64 hubId) {
+    LaravelAuthApi api(LaravelScope::backend());
+    co_await withTimeout(api.approveCourierJoinRequest(requestId, hubId), limits_.accountWrite);
+}
+
+QCoro::Task<void> AuthRepository::rejectCourierJoinRequest(QString requestId, QString reason) {
+    LaravelAuthApi api(LaravelScope::backend());
+    co_await withTimeout(api.rejectCourierJoinRequest(requestId, reason), limits_.accountWrite);
+}
+
+QCoro::Task<void> AuthRepository::requestAccountDeletionByEmail(QString email, QString reason) {
+    LaravelAuthApi api(LaravelScope::backend());
+    co_await withTimeout(api.requestAccountDeletionByEmail(email, reason), limits_.accountWrite);
+}
+
+QCoro::Task<void> AuthRepository::requestMyAccountDeletion(QString reason) {
+    LaravelAuthApi api(LaravelScope::backend());
+    co_await withTimeout(api.requestMyAccountDeletion(reason), limits_.accountWrite);
+}
+
 QCoro::Task<void> AuthRepository::signOut() {
-    profiles_.invalidate();
+    clearProfileCache();
     const std::shared_ptr<TokenStore> store = LaravelScope::tokenStore();
     const std::optional<QString> before = co_await storedTokenOrNothing(store);
     try {

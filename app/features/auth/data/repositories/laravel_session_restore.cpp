@@ -49,7 +49,14 @@ QCoro::Task<void> restoreLaravelSession() {
     try {
         LaravelAuthApi api(LaravelScope::backend());
         const Json me = co_await api.me();  // seeds the session from the answer
-        if (idField(accountOf(me), "id").isEmpty()) throw StateError("The profile answer names no account.");
+        const Json& account = accountOf(me);
+        if (idField(account, "id").isEmpty()) throw StateError("The profile answer names no account.");
+        // The route guard decides with this profile when a later profile read fails.
+        const auto profile = account.find("profile");
+        if (profile != account.end() && profile->is_object()) {
+            const BackendSessionUser user = *BackendSession::instance().user();
+            BackendSession::instance().seed(user.id, user.email, *profile);
+        }
     } catch (...) {
         failure = std::current_exception();
     }

@@ -18,7 +18,7 @@ QCoro::Task<void> signInThrough(std::shared_ptr<AuthRepository> repository, QStr
     co_await repository->signIn(companyCode, identifier, password);
 }
 
-QCoro::Task<void> signUpThrough(std::shared_ptr<AuthRepository> repository, QString companyCode, QString email,
+QCoro::Task<bool> signUpThrough(std::shared_ptr<AuthRepository> repository, QString companyCode, QString email,
                                 QString fullName, QString password, QString phone, QString role,
                                 std::optional<QString> storeName) {
     const QString code = companyCode.trimmed().toUpper();
@@ -38,7 +38,7 @@ QCoro::Task<void> signUpThrough(std::shared_ptr<AuthRepository> repository, QStr
     if (company && company->contains("id")) metadata["company_id"] = (*company)["id"];
     if (!code.isEmpty()) metadata["company_code"] = code;
     if (storeName) metadata["store_name"] = *storeName;
-    co_await repository->signUp(std::move(metadata), email, password);
+    co_return (co_await repository->signUp(std::move(metadata), email, password)).signedIn;
 }
 
 QCoro::Task<void> signOutThrough(std::shared_ptr<AuthRepository> repository) { co_await repository->signOut(); }
@@ -56,9 +56,9 @@ QCoro::Task<ActionOutcome<>> AuthController::signIn(QString companyCode, QString
     });
 }
 
-QCoro::Task<ActionOutcome<>> AuthController::signUp(QString companyCode, QString email, QString fullName,
-                                                      QString password, QString phone, QString role,
-                                                      std::optional<QString> storeName) {
+QCoro::Task<ActionOutcome<bool>> AuthController::signUp(QString companyCode, QString email, QString fullName,
+                                                          QString password, QString phone, QString role,
+                                                          std::optional<QString> storeName) {
     return runAction([this, companyCode, email, fullName, password, phone, role, storeName] {
         return signUpThrough(ref().read(authRepositoryProvider), companyCode, email, fullName, password, phone, role,
                              storeName);

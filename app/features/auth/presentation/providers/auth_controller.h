@@ -22,9 +22,10 @@ public:
     // Closes every workspace tab first.
     QCoro::Task<ActionOutcome<>> signIn(QString companyCode, QString identifier, QString password);
     // The company code is trimmed and upper-cased; a code naming no active company fails before
-    // anything is registered. Workspace tabs stay.
-    QCoro::Task<ActionOutcome<>> signUp(QString companyCode, QString email, QString fullName, QString password,
-                                          QString phone, QString role, std::optional<QString> storeName = std::nullopt);
+    // anything is registered. Workspace tabs stay. The outcome tells whether the new account is signed
+    // in; one that is not must sign in by itself.
+    QCoro::Task<ActionOutcome<bool>> signUp(QString companyCode, QString email, QString fullName, QString password,
+                                            QString phone, QString role, std::optional<QString> storeName = std::nullopt);
     // Closes the workspace tabs and forgets the cached profile at once, before the backend is told.
     QCoro::Task<ActionOutcome<>> signOut();
     QCoro::Task<ActionOutcome<>> updatePassword(QString newPassword);

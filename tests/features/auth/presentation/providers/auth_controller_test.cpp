@@ -242,7 +242,7 @@ TEST_F(AuthTest, SignUpNamesTheCompanyOfItsCodeAndRefusesAnUnknownCode) {
         if (c.lookupAnswer) caseBackend.on("GET", u"/api/v1/public/companies/lookup"_s).reply(200, c.lookupAnswer);
         caseBackend.on("POST", "/api/v1/auth/register").reply(200, R"({"token":"t9","user":{"id":"u9","email":"n@x.io"}})");
 
-        const ActionOutcome<> outcome =
+        const ActionOutcome<bool> outcome =
             waitForTask(controller().signUp(QString::fromUtf8(c.code), u"n@x.io"_s, u"Nour"_s,
                                             u"pw"_s, u"0100"_s, u"courier"_s,
                                             u"Nour's shop"_s));
