@@ -3,6 +3,7 @@
 #include "core/localization/locale_notifier.h"
 #include "core/presentation/startup_status_app.h"
 #include "core/providers/brand_providers.h"
+#include "core/providers/theme_mode_notifier.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_in_force.h"
 #include "features/auth/data/repositories/laravel_session_restore.h"
@@ -26,14 +27,21 @@ StartupGate::StartupGate(std::function<QWidget*()> makeRoot, StartupGateOptions 
     stack_->addWidget(status_);
     watch(mobileTenantBrandProvider, [this](const std::optional<BrandConfig>& brand) {
         if (phase_ == Phase::ready) return;  // the root application themes itself from then on
-        applyThemeToApplication(AppTheme::lightThemeForBrand(brand));
+        applyStatusTheme();
         status_->setBrand(brand);
         showStatusTitle();
+    });
+    watch(themeModeProvider, [this](ThemeMode) {
+        if (phase_ != Phase::ready) applyStatusTheme();
     });
     watch(localeProvider, [this](const QLocale&) {
         if (phase_ != Phase::ready) showStatusTitle();
     });
     initializeServices();
+}
+
+void StartupGate::applyStatusTheme() {
+    applyThemeToApplication(AppTheme::themeForMode(read(mobileTenantBrandProvider), read(themeModeProvider)));
 }
 
 void StartupGate::retry() {

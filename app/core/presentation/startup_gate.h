@@ -42,6 +42,8 @@ private:
     QCoro::Task<void> follow(QCoro::Task<void> restore, quint64 attempt);
     void enter(Phase phase);
     void showStatusTitle();
+    // The remembered brand in the appearance the user chose.
+    void applyStatusTheme();
 
     std::function<QWidget*()> makeRoot_;
     StartupGateOptions options_;

@@ -8,6 +8,7 @@
 #include "core/presentation/update_checker.h"
 #include "core/providers/brand_providers.h"
 #include "core/providers/region_providers.h"
+#include "core/providers/theme_mode_notifier.h"
 #include "core/providers/workspace_notifier.h"
 #include "core/providers/workspace_providers.h"
 #include "core/router/root_navigator_key.h"
@@ -42,9 +43,10 @@ TarvoZazudizApp::TarvoZazudizApp(QWidget* parent)
     });
     watch(activeBrandProvider, [this](const std::optional<BrandConfig>& brand) {
         brand_ = brand;
-        applyThemeToApplication(AppTheme::lightThemeForBrand(brand));
+        applyTheme();
         retranslateUi();
     });
+    watch(themeModeProvider, [this](ThemeMode) { applyTheme(); });
     watch(currentUserProvider, [this](const std::optional<AuthUser>& user) {
         signedIn_ = user.has_value();
         retranslateUi();
@@ -67,6 +69,10 @@ QString TarvoZazudizApp::applicationTitle(const std::optional<BrandConfig>& bran
     if (!named.isEmpty()) return named;
     if (!signedIn) return AppEnvironment::appName();
     return english ? u"Control Panel"_s : u"لوحة التحكم"_s;
+}
+
+void TarvoZazudizApp::applyTheme() {
+    applyThemeToApplication(AppTheme::themeForMode(brand_, read(themeModeProvider)));
 }
 
 void TarvoZazudizApp::retranslateUi() {

@@ -11,9 +11,9 @@ namespace tarvo {
 class AppRouter;
 class RouterPageHost;
 
-// The root application: the router's pages under the update check, themed with the brand in force,
-// titled after the signed-in company or the product, and re-labelled whenever the language, the seller
-// wording, the country or the currency changes. Opens the first location ("/") itself.
+// The root application: the router's pages under the update check, themed with the brand in force in
+// the user's appearance, titled after the signed-in company or the product, and re-labelled whenever the
+// language, the seller wording, the country or the currency changes. Opens the first location ("/") itself.
 class TarvoZazudizApp : public ConsumerView {
     Q_OBJECT
 public:
@@ -31,6 +31,8 @@ protected:
 
 private:
     void reportLocationsWhenAsked();
+    // The brand in force in the light, dark or system appearance the user chose.
+    void applyTheme();
 
     std::shared_ptr<AppRouter> router_;
     RouterPageHost* pageHost_;

@@ -3,6 +3,7 @@
 #include "core/models/brand_config.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/color_space.h"
+#include "core/theme/system_appearance.h"
 #include "core/theme/tarvo_fonts.h"
 
 
@@ -213,6 +214,11 @@ AppThemeData AppTheme::lightThemeForBrand(const std::optional<BrandConfig>& bran
 
 AppThemeData AppTheme::darkThemeForBrand(const std::optional<BrandConfig>& brand) {
     return themeForBrand(ThemeBrightness::dark, brand);
+}
+
+AppThemeData AppTheme::themeForMode(const std::optional<BrandConfig>& brand, ThemeMode mode) {
+    const bool dark = mode == ThemeMode::dark || (mode == ThemeMode::system && systemPrefersDark());
+    return dark ? darkThemeForBrand(brand) : lightThemeForBrand(brand);
 }
 
 }  // namespace tarvo

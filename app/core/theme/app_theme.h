@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/theme/app_theme_data.h"
+#include "core/theme/theme_mode.h"
 
 #include <optional>
 
@@ -20,6 +21,8 @@ public:
     // The base theme unchanged when there is no brand.
     static AppThemeData lightThemeForBrand(const std::optional<BrandConfig>& brand);
     static AppThemeData darkThemeForBrand(const std::optional<BrandConfig>& brand);
+    // The brand's light or dark theme as the mode asks; the system mode follows the operating system.
+    static AppThemeData themeForMode(const std::optional<BrandConfig>& brand, ThemeMode mode);
 };
 
 }  // namespace tarvo

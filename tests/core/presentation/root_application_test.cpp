@@ -6,9 +6,13 @@
 #include "core/network/laravel/laravel_tarvo_backend.h"
 #include "core/presentation/tarvo_zazudiz_app.h"
 #include "core/providers/brand_providers.h"
+#include "core/providers/theme_mode_notifier.h"
 #include "core/providers/workspace_notifier.h"
 #include "core/providers/workspace_providers.h"
 #include "core/providers/auth_providers.h"
+#include "core/theme/app_theme_data.h"
+#include "core/theme/system_appearance.h"
+#include "core/theme/theme_in_force.h"
 #include "framework/routing/app_router.h"
 #include "framework/state/notifier_provider.h"
 #include "framework/state/provider_container.h"
@@ -106,4 +110,15 @@ TEST_F(RootApplicationTest, TheSignedInCompanysBrandNamesTheWindowAndIsRemembere
         return remembered && remembered->id == u"c1";
     }));
     EXPECT_EQ(root.windowTitle(), u"فاست"_s);
+}
+
+TEST_F(RootApplicationTest, TheChosenAppearanceThemesTheApplication) {
+    app();
+    ThemeModeNotifier& appearance = container().read(themeModeProvider.notifier());
+    appearance.setThemeMode(ThemeMode::dark);
+    EXPECT_TRUE(themeInForce().scheme.isDark());
+    appearance.setThemeMode(ThemeMode::light);
+    EXPECT_FALSE(themeInForce().scheme.isDark());
+    appearance.setThemeMode(ThemeMode::system);  // as every other test of this store expects
+    EXPECT_EQ(themeInForce().scheme.isDark(), systemPrefersDark());
 }
