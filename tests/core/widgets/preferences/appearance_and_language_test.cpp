@@ -97,6 +97,7 @@ TEST_F(AppearanceTest, APickMadeWhileTheStoredOneLoadsWinsAndIsStored) {
     EXPECT_EQ(store_.getString(u"tarvo.theme_mode"_s), std::optional(u"light"_s));
 
     start();  // the next start shows the last choice
+    EXPECT_EQ(mode(), ThemeMode::system);
     drainPostedWork();
     EXPECT_EQ(mode(), ThemeMode::light);
 }
