@@ -11,6 +11,10 @@ QStringList PublicSite::platformHostNames() {
             u"localhost"_s, u"127.0.0.1"_s};
 }
 
+QString PublicSite::companyBaseDomain() { return u"tarvo.app"_s; }
+
+QString PublicSite::supportEmail() { return u"support@tarvo.app"_s; }
+
 QString PublicSite::staticHostingSuffix() { return u".web.app"_s; }
 
 bool isTarvoPlatformHostname(const std::optional<QString>& host, bool publicSiteCounts, const QString& publicSiteBase) {

@@ -14,6 +14,10 @@ public:
     static QString baseUrl();
     // The platform's own hosts plus the loopback names, lower case.
     static QStringList platformHostNames();
+    // The domain under which each company gets its subdomain.
+    static QString companyBaseDomain();
+    // Where users write to recover an account.
+    static QString supportEmail();
     // Preview deployments of the static web hosting service end with this.
     static QString staticHostingSuffix();
 };

@@ -66,21 +66,10 @@ const ScreenRegistration trackingScreen =
         return ArgumentLines().add(u"awb"_s, queryText(s, u"awb"_s)).add(u"embedded"_s, false);
     });
 const ScreenRegistration complaintPortalScreen = ScreenRegistration::pending(u"ComplaintPortalScreen"_s);
-const ScreenRegistration loginScreen = ScreenRegistration::pending(u"LoginScreen"_s);
 const ScreenRegistration legalScreen = ScreenRegistration::pending(
     u"LegalScreen"_s,
     [](const RouteState& s) -> QStringList { return ArgumentLines().add(u"document"_s, s.routePath.mid(1)); });
 const ScreenRegistration accountDeletionScreen = ScreenRegistration::pending(u"AccountDeletionScreen"_s);
-const ScreenRegistration resetPasswordScreen = ScreenRegistration::pending(u"ResetPasswordScreen"_s);
-const ScreenRegistration courierAccessDeniedScreen = ScreenRegistration::pending(u"CourierAccessDeniedScreen"_s);
-const ScreenRegistration courierApprovalScreen =
-    ScreenRegistration::pending(u"CourierApprovalScreen"_s, [](const RouteState& s) -> QStringList {
-        return ArgumentLines().add(u"submitted"_s, queryFlag(s, u"submitted"_s, u"1"_s));
-    });
-const ScreenRegistration registerScreen = ScreenRegistration::pending(u"RegisterScreen"_s);
-const ScreenRegistration laravelCompanyRegistrationScreen =
-    ScreenRegistration::pending(u"LaravelCompanyRegistrationScreen"_s);
-const ScreenRegistration variantAccessDeniedScreen = ScreenRegistration::pending(u"VariantAccessDeniedScreen"_s);
 const ScreenRegistration customerPortalScreen = ScreenRegistration::pending(u"CustomerPortalScreen"_s);
 const ScreenRegistration employeeHomeScreen = ScreenRegistration::pending(u"EmployeeHomeScreen"_s);
 const ScreenRegistration developerDocumentationScreen =

@@ -10,6 +10,7 @@ namespace tarvo::endpoints {
 inline const ApiResource me{u"/api/v1/me"_s};
 inline const ApiResource authLogin{u"/api/v1/auth/login"_s};
 inline const ApiResource authRegister{u"/api/v1/auth/register"_s};
+inline const ApiResource authRegisterCompany{u"/api/v1/auth/register-company"_s};
 inline const ApiResource authLogout{u"/api/v1/auth/logout"_s};
 inline const ApiResource authPassword{u"/api/v1/auth/password"_s};
 inline const ApiResource authDeletionRequests{u"/api/v1/auth/deletion-requests"_s};
