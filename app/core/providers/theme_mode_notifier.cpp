@@ -13,8 +13,9 @@ const QString themeModeKey = u"tarvo.theme_mode"_s;
 
 }  // namespace
 
-const NotifierProvider<ThemeModeNotifier> themeModeProvider(
-    [] { return std::make_unique<ThemeModeNotifier>(preferences()); });
+const NotifierProvider<ThemeModeNotifier> themeModeProvider([] {
+    return std::make_unique<ThemeModeNotifier>(preferences());
+});
 
 ThemeMode ThemeModeNotifier::build() {
     // The stored choice is read on the next turn of the event loop, after whoever first asked.

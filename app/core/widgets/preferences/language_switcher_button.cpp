@@ -44,7 +44,8 @@ LanguageSwitcherButton::LanguageSwitcherButton(bool onDark, QWidget* parent)
     // Each names the other language.
     bindText(this, u"EN"_s, u"عربي"_s);
     bindToolTip(this, u"Switch to English"_s, u"التبديل إلى العربية"_s);
-    connect(this, &QAbstractButton::clicked, this, [] { rootContainer().read(localeProvider.notifier()).toggleLocale(); });
+    connect(this, &QAbstractButton::clicked, this,
+            [] { rootContainer().read(localeProvider.notifier()).toggleLocale(); });
 }
 
 QFont LanguageSwitcherButton::labelFont() const {
@@ -63,9 +64,9 @@ void LanguageSwitcherButton::paintEvent(QPaintEvent*) {
     const AppThemeData& theme = themeInForce();
     const quint32 white = AppPalette::white;
     const quint32 border = onDark_ ? color_space::withOpacity(white, 0.28) : theme.divider;
-    const quint32 fill = onDark_ ? color_space::withOpacity(white, 0.1)
-                                 : (theme.scheme.surfaceContainerLow ? theme.scheme.surfaceContainerLow
-                                                                     : theme.scheme.surface);
+    const quint32 fill =
+        onDark_ ? color_space::withOpacity(white, 0.1)
+                : (theme.scheme.surfaceContainerLow ? theme.scheme.surfaceContainerLow : theme.scheme.surface);
     const quint32 glyph = onDark_ ? white : AppPalette::blue600;
     const quint32 label = onDark_ ? white : theme.scheme.onSurface;
 
@@ -80,10 +81,10 @@ void LanguageSwitcherButton::paintEvent(QPaintEvent*) {
     const qreal glyphLeft = rtl ? width() - languageButtonPadding - languageGlyphSize : languageButtonPadding;
     const QRectF glyphBox(glyphLeft, (height() - languageGlyphSize) / 2.0, languageGlyphSize, languageGlyphSize);
     paintGlobe(painter, glyphBox, QColor::fromRgba(glyph));
-    const QRectF labelBox = rtl ? QRectF(languageButtonPadding, 0, glyphBox.left() - languageGlyphGap - languageButtonPadding,
-                                         height())
-                                : QRectF(glyphBox.right() + languageGlyphGap, 0,
-                                         width() - glyphBox.right() - languageGlyphGap - languageButtonPadding, height());
+    const QRectF labelBox =
+        rtl ? QRectF(languageButtonPadding, 0, glyphBox.left() - languageGlyphGap - languageButtonPadding, height())
+            : QRectF(glyphBox.right() + languageGlyphGap, 0,
+                     width() - glyphBox.right() - languageGlyphGap - languageButtonPadding, height());
     painter.setFont(labelFont());
     painter.setPen(QColor::fromRgba(label));
     painter.drawText(labelBox, Qt::AlignCenter, text());

@@ -37,9 +37,11 @@ const ScreenRegistration registerScreen =
     ScreenRegistration::built(u"RegisterScreen"_s, [] { return new RegisterScreen; });
 const ScreenRegistration laravelCompanyRegistrationScreen = ScreenRegistration::built(
     u"LaravelCompanyRegistrationScreen"_s, [] { return new LaravelCompanyRegistrationScreen; });
-const ScreenRegistration courierApprovalScreen = ScreenRegistration::built(
-    u"CourierApprovalScreen"_s, courierApprovalArguments, describeCourierApproval,
-    [](const CourierApprovalArguments& arguments) -> QWidget* { return new CourierApprovalScreen(arguments.submitted); });
+const ScreenRegistration courierApprovalScreen =
+    ScreenRegistration::built(u"CourierApprovalScreen"_s, courierApprovalArguments, describeCourierApproval,
+                              [](const CourierApprovalArguments& arguments) -> QWidget* {
+                                  return new CourierApprovalScreen(arguments.submitted);
+                              });
 const ScreenRegistration courierAccessDeniedScreen =
     ScreenRegistration::built(u"CourierAccessDeniedScreen"_s, [] { return new CourierAccessDeniedScreen; });
 const ScreenRegistration variantAccessDeniedScreen =

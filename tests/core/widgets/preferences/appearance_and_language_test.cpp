@@ -36,9 +36,9 @@ protected:
 
     void start() {
         scope_.reset();
-        scope_ = std::make_unique<ProviderScope>(std::vector{
-            themeModeProvider.overrideWith([this] { return std::make_unique<ThemeModeNotifier>(store_); }),
-            localeProvider.overrideWith([this] { return std::make_unique<LocaleNotifier>(store_); })});
+        scope_ = std::make_unique<ProviderScope>(
+            std::vector{themeModeProvider.overrideWith([this] { return std::make_unique<ThemeModeNotifier>(store_); }),
+                        localeProvider.overrideWith([this] { return std::make_unique<LocaleNotifier>(store_); })});
     }
     ProviderContainer& container() { return scope_->container(); }
     ThemeMode mode() { return container().read(themeModeProvider); }
@@ -47,7 +47,8 @@ protected:
     // Lets everything posted so far run, the deferred read of the stored choice among it.
     static void drainPostedWork() {
         bool done = false;
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [&done] { done = true; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [&done] { done = true; }, Qt::QueuedConnection);
         ASSERT_TRUE(waitUntil([&done] { return done; }));
     }
 
@@ -73,8 +74,10 @@ TEST_F(AppearanceTest, StartsWithTheSystemAppearanceAndThenShowsAValidStoredOne)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.stored) ASSERT_TRUE(store_.setString(u"tarvo.theme_mode"_s, *c.stored));
-        else ASSERT_TRUE(store_.remove(u"tarvo.theme_mode"_s));
+        if (c.stored)
+            ASSERT_TRUE(store_.setString(u"tarvo.theme_mode"_s, *c.stored));
+        else
+            ASSERT_TRUE(store_.remove(u"tarvo.theme_mode"_s));
         start();
         EXPECT_EQ(mode(), ThemeMode::system);
         drainPostedWork();

@@ -190,9 +190,9 @@ QCoro::Task<SignUpResult> AuthRepository::signUp(Json metadata, QString email, Q
     const Json answer = co_await api.registerAccount(std::move(registration));
     const auto& sessionUser = BackendSession::instance().user();
     SignUpResult result;
-    result.user = AuthUser::fromSession(
-        BackendSessionUser{sessionUser ? sessionUser->id : QString(),
-                           sessionUser && sessionUser->email ? sessionUser->email : std::optional(email), std::nullopt});
+    result.user = AuthUser::fromSession(BackendSessionUser{
+        sessionUser ? sessionUser->id : QString(),
+        sessionUser && sessionUser->email ? sessionUser->email : std::optional(email), std::nullopt});
     // Without a token the account exists but is not signed in (it may await approval).
     result.signedIn = !idField(answer, "token").isEmpty();
     if (result.signedIn) LaravelAuthEvents::instance().emitChange(AuthChangeKind::signedIn);

@@ -30,9 +30,11 @@ ChangePasswordDialog::ChangePasswordDialog(QWidget* parent)
       nextError_(fieldErrorLine(u"change-password-new-error"_s)),
       againError_(fieldErrorLine(u"change-password-again-error"_s)),
       error_(fieldErrorLine(u"change-password-error"_s)),
-      cancel_(withKey(new AppButton(QString(), [this] { AppDialog::closeWith(this, false); }, AppButtonVariant::tertiary),
+      cancel_(withKey(new AppButton(
+                          QString(), [this] { AppDialog::closeWith(this, false); }, AppButtonVariant::tertiary),
                       u"change-password-cancel"_s)),
-      save_(withKey(new AppButton(QString(), [this] { launch(save(), "Changing the password"); }, AppButtonVariant::primary),
+      save_(withKey(new AppButton(
+                        QString(), [this] { launch(save(), "Changing the password"); }, AppButtonVariant::primary),
                     u"change-password-save"_s)) {
     bindText(cancel_, u"إلغاء"_s, u"Cancel"_s);
     bindText(save_, u"حفظ"_s, u"Save"_s);
@@ -41,8 +43,7 @@ ChangePasswordDialog::ChangePasswordDialog(QWidget* parent)
     };
     Column{labelled(current_, currentError_, u"كلمة السر الحالية"_s, u"Current password"_s),
            labelled(next_, nextError_, u"كلمة السر الجديدة"_s, u"New password"_s),
-           labelled(again_, againError_, u"اكتب الجديدة تاني"_s, u"New password again"_s),
-           error_}
+           labelled(again_, againError_, u"اكتب الجديدة تاني"_s, u"New password again"_s), error_}
         .spacing(AppSpace::s12)
         .attachTo(this);
 }
@@ -54,13 +55,13 @@ void ChangePasswordDialog::setBusy(bool busy) {
 
 QCoro::Task<> ChangePasswordDialog::save() {
     if (save_->isLoading()) co_return;
-    const QString currentError = current_->text().isEmpty()
-                                     ? trText(u"اكتب كلمة السر اللي بتدخل بيها دلوقتي"_s, u"Enter the password you sign in with now"_s)
-                                     : QString();
-    const QString nextError = next_->text().size() < minimumPasswordLength
-                                  ? trText(u"كلمة السر لازم تكون 8 حروف أو أرقام على الأقل"_s,
-                                           u"The password needs at least 8 characters"_s)
-                                  : QString();
+    const QString currentError = current_->text().isEmpty() ? trText(u"اكتب كلمة السر اللي بتدخل بيها دلوقتي"_s,
+                                                                     u"Enter the password you sign in with now"_s)
+                                                            : QString();
+    const QString nextError =
+        next_->text().size() < minimumPasswordLength
+            ? trText(u"كلمة السر لازم تكون 8 حروف أو أرقام على الأقل"_s, u"The password needs at least 8 characters"_s)
+            : QString();
     const QString againError = again_->text() != next_->text()
                                    ? trText(u"مش زي كلمة السر الجديدة"_s, u"Does not match the new password"_s)
                                    : QString();

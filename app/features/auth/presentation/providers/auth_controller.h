@@ -25,7 +25,8 @@ public:
     // anything is registered. Workspace tabs stay. The outcome tells whether the new account is signed
     // in; one that is not must sign in by itself.
     QCoro::Task<ActionOutcome<bool>> signUp(QString companyCode, QString email, QString fullName, QString password,
-                                            QString phone, QString role, std::optional<QString> storeName = std::nullopt);
+                                            QString phone, QString role,
+                                            std::optional<QString> storeName = std::nullopt);
     // Closes the workspace tabs and forgets the cached profile at once, before the backend is told.
     QCoro::Task<ActionOutcome<>> signOut();
     QCoro::Task<ActionOutcome<>> updatePassword(QString newPassword);

@@ -32,13 +32,15 @@ void CompanyRegion::chooseCurrency(const QString& currencyCode) {
 }
 
 QString companySubdomainError(const QString& subdomain) {
-    static const QStringList reserved{u"www"_s,     u"api"_s,   u"admin"_s, u"app"_s,    u"mail"_s,   u"smtp"_s,  u"ftp"_s,
-                                      u"staging"_s, u"azure"_s, u"portal"_s, u"cdn"_s, u"static"_s, u"assets"_s};
+    static const QStringList reserved{u"www"_s,  u"api"_s,    u"admin"_s,   u"app"_s,   u"mail"_s,
+                                      u"smtp"_s, u"ftp"_s,    u"staging"_s, u"azure"_s, u"portal"_s,
+                                      u"cdn"_s,  u"static"_s, u"assets"_s};
     static const QRegularExpression shape(u"^[a-z0-9](?:[a-z0-9-]{0,61}[a-z0-9])?$"_s);
     const QString name = subdomain.trimmed().toLower();
     if (name.isEmpty()) return {};
     if (reserved.contains(name))
-        return trText(u"الاسم ده محجوز. اختار اسم تاني لشركتك."_s, u"This subdomain is reserved; please choose another name."_s);
+        return trText(u"الاسم ده محجوز. اختار اسم تاني لشركتك."_s,
+                      u"This subdomain is reserved; please choose another name."_s);
     if (!shape.match(name).hasMatch())
         return trText(u"استخدم حروف إنجليزي صغيرة وأرقام وشرطة (-) بس، لحد 63 حرف."_s,
                       u"Use lowercase English letters, digits, and hyphens only (up to 63 characters)."_s);
@@ -54,8 +56,9 @@ QString companyRegistrationErrorMessage(const std::exception_ptr& error) {
             return trText(u"الشركة أو الإيميل ده متسجل قبل كده."_s,
                           u"A company or account with this email is already registered."_s);
         case 422:
-            return trText(u"راجع بياناتك. ممكن الإيميل أو رابط الشركة يكون مستخدم قبل كده."_s,
-                          u"Please review your details; the email or company subdomain may already be taken or reserved."_s);
+            return trText(
+                u"راجع بياناتك. ممكن الإيميل أو رابط الشركة يكون مستخدم قبل كده."_s,
+                u"Please review your details; the email or company subdomain may already be taken or reserved."_s);
         case 429:
             return trText(u"جربت كتير ورا بعض. استنى شوية وجرب تاني."_s,
                           u"Too many registration attempts. Please wait a moment and try again."_s);
@@ -66,7 +69,8 @@ QString companyRegistrationErrorMessage(const std::exception_ptr& error) {
                           u"An error occurred during company registration. Please try again."_s);
         }
     } catch (...) {
-        return trText(u"تسجيل الشركة ما كملش. جرب تاني."_s, u"Unable to complete company registration. Please try again."_s);
+        return trText(u"تسجيل الشركة ما كملش. جرب تاني."_s,
+                      u"Unable to complete company registration. Please try again."_s);
     }
 }
 

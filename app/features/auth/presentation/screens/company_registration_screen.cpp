@@ -82,11 +82,13 @@ LaravelCompanyRegistrationScreen::LaravelCompanyRegistrationScreen(QWidget* pare
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(Center{card}.padding(AppSpace::s24).build());
-    auto* back = withKey(new AppIconButton(AppGlyph::arrowBack, QString(), [this] { goToLogin(); }),
-                         u"new-company-back"_s);
+    auto* back =
+        withKey(new AppIconButton(AppGlyph::arrowBack, QString(), [this] { goToLogin(); }), u"new-company-back"_s);
     bindToolTip(back, u"العودة لتسجيل الدخول"_s, u"Back to Sign In"_s);
     auto* title = bindText(new QLabel, u"إنشاء حساب شركة جديد"_s, u"Register New Company"_s);
-    Column{Row{back, Flex{1, title}, new LanguageSwitcherButton}.spacing(AppSpace::s8).padding(AppSpace::s16, AppSpace::s8),
+    Column{Row{back, Flex{1, title}, new LanguageSwitcherButton}
+               .spacing(AppSpace::s8)
+               .padding(AppSpace::s16, AppSpace::s8),
            Flex{1, scroll}}
         .attachTo(this);
     refreshRegion();
@@ -100,7 +102,8 @@ QWidget* LaravelCompanyRegistrationScreen::buildForm() {
     currency_ = withKey(new QComboBox, u"new-company-currency"_s);
     for (const SupportedCurrency& currency : supportedCurrencies()) currency_->addItem(QString(), currency.code);
     governorate_ = withKey(new QComboBox, u"new-company-governorate"_s);
-    for (const EgyptGovernorate& governorate : egyptGovernorates()) governorate_->addItem(QString(), governorate.nameAr);
+    for (const EgyptGovernorate& governorate : egyptGovernorates())
+        governorate_->addItem(QString(), governorate.nameAr);
     city_ = withKey(new QLineEdit, u"new-company-city"_s);
     subdomain_ = withKey(new QLineEdit, u"new-company-subdomain"_s);
     subdomain_->setLayoutDirection(Qt::LeftToRight);
@@ -128,9 +131,10 @@ QWidget* LaravelCompanyRegistrationScreen::buildForm() {
     phoneError_ = fieldErrorLine(u"new-company-phone-error"_s);
     passwordError_ = fieldErrorLine(u"new-company-password-error"_s);
     error_ = fieldErrorLine(u"new-company-error"_s);
-    submit_ = withKey(new AppButton(QString(), [this] { launch(registerCompany(), "Registering the company"); },
-                                    AppButtonVariant::primary),
-                      u"new-company-submit"_s);
+    submit_ = withKey(
+        new AppButton(
+            QString(), [this] { launch(registerCompany(), "Registering the company"); }, AppButtonVariant::primary),
+        u"new-company-submit"_s);
     submit_->setExpand(true);
     bindText(submit_, u"إنشاء حساب الشركة"_s, u"Create Company Workspace"_s);
 
@@ -148,34 +152,35 @@ QWidget* LaravelCompanyRegistrationScreen::buildForm() {
         return Column{bindLabel(new QLabel, field, ar, en), field, error}.spacing(AppSpace::s4);
     };
     auto* headline = bindText(new QLabel, u"ابدأ شركتك على ترفو"_s, u"Launch Your Company on Tarvo"_s);
-    auto* intro = bindText(new QLabel,
-                           u"اكتب بيانات الشركة والمسؤول، وإحنا نجهز لوحة التحكم ورابط شركتك وتطبيقات فريقك."_s,
-                           u"Enter your company and administrator details to provision your control center, custom subdomain, and operational apps."_s);
+    auto* intro = bindText(
+        new QLabel, u"اكتب بيانات الشركة والمسؤول، وإحنا نجهز لوحة التحكم ورابط شركتك وتطبيقات فريقك."_s,
+        u"Enter your company and administrator details to provision your control center, custom subdomain, and operational apps."_s);
     intro->setWordWrap(true);
     auto* subdomainHint = bindText(new QLabel, u"سيبه فاضي وإحنا نعمله لوحدنا."_s,
                                    u"Leave blank to generate a subdomain automatically."_s);
     auto* passwordHint = bindText(new QLabel, u"8 حروف أو أرقام على الأقل"_s, u"At least 8 characters"_s);
     auto* domain = plainLabel(u"."_s + PublicSite::companyBaseDomain(), u"new-company-base-domain"_s);
-    return Column{Align{Qt::AlignLeading, new BrandLogo(registrationLogoSize)},
-                  headline,
-                  intro,
-                  labelled(companyName_, companyNameError_, u"اسم الشركة"_s, u"Company Name"_s),
-                  labelled(country_, new QLabel, u"الدولة"_s, u"Country"_s),
-                  labelled(currency_, new QLabel, u"العملة"_s, u"Operating Currency"_s),
-                  Key{u"new-company-governorate-row"_s,
-                      labelled(governorate_, new QLabel, u"المحافظة / المقر الرئيسي"_s, u"Governorate / HQ"_s)},
-                  Key{u"new-company-city-row"_s, labelled(city_, new QLabel, u"المدينة / المنطقة"_s, u"City / Region"_s)},
-                  Column{bindLabel(new QLabel, subdomain_, u"رابط الشركة (اختياري)"_s, u"Company Subdomain (Optional)"_s),
-                         subdomainHint, Row{Flex{1, subdomain_}, domain}, subdomainError_, expectedAddress_}
-                      .spacing(AppSpace::s4),
-                  labelled(owner_, ownerError_, u"اسم المدير المسؤول"_s, u"Administrator Full Name"_s),
-                  labelled(email_, emailError_, u"البريد الإلكتروني"_s, u"Work Email Address"_s),
-                  labelled(phone_, phoneError_, u"رقم الهاتف"_s, u"Phone Number"_s),
-                  Column{bindLabel(new QLabel, password_, u"كلمة المرور"_s, u"Password"_s), passwordHint,
-                         Row{Flex{1, password_}, eye_}, passwordError_}
-                      .spacing(AppSpace::s4),
-                  error_,
-                  submit_}
+    return Column{
+        Align{Qt::AlignLeading, new BrandLogo(registrationLogoSize)},
+        headline,
+        intro,
+        labelled(companyName_, companyNameError_, u"اسم الشركة"_s, u"Company Name"_s),
+        labelled(country_, new QLabel, u"الدولة"_s, u"Country"_s),
+        labelled(currency_, new QLabel, u"العملة"_s, u"Operating Currency"_s),
+        Key{u"new-company-governorate-row"_s,
+            labelled(governorate_, new QLabel, u"المحافظة / المقر الرئيسي"_s, u"Governorate / HQ"_s)},
+        Key{u"new-company-city-row"_s, labelled(city_, new QLabel, u"المدينة / المنطقة"_s, u"City / Region"_s)},
+        Column{bindLabel(new QLabel, subdomain_, u"رابط الشركة (اختياري)"_s, u"Company Subdomain (Optional)"_s),
+               subdomainHint, Row{Flex{1, subdomain_}, domain}, subdomainError_, expectedAddress_}
+            .spacing(AppSpace::s4),
+        labelled(owner_, ownerError_, u"اسم المدير المسؤول"_s, u"Administrator Full Name"_s),
+        labelled(email_, emailError_, u"البريد الإلكتروني"_s, u"Work Email Address"_s),
+        labelled(phone_, phoneError_, u"رقم الهاتف"_s, u"Phone Number"_s),
+        Column{bindLabel(new QLabel, password_, u"كلمة المرور"_s, u"Password"_s), passwordHint,
+               Row{Flex{1, password_}, eye_}, passwordError_}
+            .spacing(AppSpace::s4),
+        error_,
+        submit_}
         .spacing(AppSpace::s16)
         .build();
 }
@@ -192,26 +197,27 @@ QWidget* LaravelCompanyRegistrationScreen::buildSuccessView() {
     auto* copy = withKey(new AppIconButton(AppGlyph::document, QString(),
                                            [this] {
                                                QGuiApplication::clipboard()->setText(createdCode_->text());
-                                               AppSnackbars::success(this, trText(u"تم نسخ كود الشركة"_s, u"Company code copied"_s));
+                                               AppSnackbars::success(
+                                                   this, trText(u"تم نسخ كود الشركة"_s, u"Company code copied"_s));
                                            }),
                          u"new-company-copy-code"_s);
     bindToolTip(copy, u"نسخ كود الشركة"_s, u"Copy company code"_s);
     publicUrl_ = plainLabel(QString(), u"new-company-public-url"_s);
     publicUrl_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     publicUrl_->setLayoutDirection(Qt::LeftToRight);
-    publicUrlRow_ = Column{bindText(new QLabel, u"رابط بوابة شركتك:"_s, u"Your dedicated company portal URL:"_s), publicUrl_}
-                        .spacing(AppSpace::s4)
-                        .build();
-    auto* signIn = withKey(new AppButton(QString(), [this] { goToLogin(); }, AppButtonVariant::primary),
+    publicUrlRow_ =
+        Column{bindText(new QLabel, u"رابط بوابة شركتك:"_s, u"Your dedicated company portal URL:"_s), publicUrl_}
+            .spacing(AppSpace::s4)
+            .build();
+    auto* signIn = withKey(new AppButton(
+                               QString(), [this] { goToLogin(); }, AppButtonVariant::primary),
                            u"new-company-sign-in"_s);
     signIn->setExpand(true);
     bindText(signIn, u"تسجيل الدخول"_s, u"Sign In"_s);
     return withKey(Column{bindText(new QLabel, u"تم تفعيل حساب شركتك بنجاح"_s, u"Your company workspace is ready"_s),
                           bindText(new QLabel, u"احفظ كود الشركة، هتدخل بيه انت وفريقك:"_s,
                                    u"Save your company code so you and your team can sign in:"_s),
-                          Row{Flex{1, createdCode_}, copy},
-                          publicUrlRow_,
-                          signIn}
+                          Row{Flex{1, createdCode_}, copy}, publicUrlRow_, signIn}
                        .spacing(AppSpace::s16)
                        .build(),
                    u"new-company-success"_s);
@@ -264,15 +270,17 @@ bool LaravelCompanyRegistrationScreen::validate() {
     showFieldError(emailError_, email.contains(u'@') && email.contains(u'.')
                                     ? QString()
                                     : trText(u"الإيميل مش مظبوط"_s, u"Enter a valid email address"_s));
-    showFieldError(phoneError_, phone.isEmpty()               ? registrationRequired(phone_)
-                                : isValidInternationalPhone(phone) ? QString()
-                                                                   : trText(u"رقم الموبايل مش مظبوط"_s,
-                                                                            u"Enter a valid phone number (7–15 digits)"_s));
+    showFieldError(phoneError_,
+                   phone.isEmpty() ? registrationRequired(phone_)
+                   : isValidInternationalPhone(phone)
+                       ? QString()
+                       : trText(u"رقم الموبايل مش مظبوط"_s, u"Enter a valid phone number (7–15 digits)"_s));
     showFieldError(passwordError_, password_->text().size() < minimumPasswordLength
                                        ? trText(u"كلمة المرور لازم تكون 8 حروف على الأقل"_s,
                                                 u"Password must be at least 8 characters"_s)
                                        : QString());
-    for (const QLabel* line : {companyNameError_, subdomainError_, ownerError_, emailError_, phoneError_, passwordError_})
+    for (const QLabel* line :
+         {companyNameError_, subdomainError_, ownerError_, emailError_, phoneError_, passwordError_})
         if (!line->isHidden()) return false;
     return true;
 }
@@ -302,7 +310,8 @@ QCoro::Task<> LaravelCompanyRegistrationScreen::registerCompany() {
 
     std::exception_ptr failure;
     try {
-        const Json answer = co_await LaravelScope::backend().post(endpoints::authRegisterCompany.collection(), std::move(body));
+        const Json answer =
+            co_await LaravelScope::backend().post(endpoints::authRegisterCompany.collection(), std::move(body));
         if (!self) co_return;
         const Json& company = registrationMember(answer, "company");
         QString code = registrationText(answer, "companyCode");
@@ -342,7 +351,8 @@ void LaravelCompanyRegistrationScreen::persistRegion(const QString& companyCode,
     settings.setCompanyRegion(QString(), region_.countryCode(), region_.currencyCode());
 }
 
-QCoro::Task<bool> LaravelCompanyRegistrationScreen::signInNewOwner(QString companyCode, QString email, QString password) {
+QCoro::Task<bool> LaravelCompanyRegistrationScreen::signInNewOwner(QString companyCode, QString email,
+                                                                   QString password) {
     QPointer self(this);
     try {
         co_await read(mobileTenantSelectionProvider.notifier()).selectCompanyByCode(companyCode);

@@ -23,21 +23,23 @@ constexpr int courierOnlyCardMaxWidth = 420;
 CourierAccessDeniedScreen::CourierAccessDeniedScreen(QWidget* parent) : ConsumerView(parent) {
     setObjectName(u"courier-access-denied-screen"_s);
     auto* title = bindText(new QLabel, u"تطبيق المندوب فقط"_s, u"Courier App Only"_s);
-    auto* text = bindText(new QLabel, u"الحساب ده مش حساب مندوب. افتح تطبيق الإدارة أو ادخل بحساب مندوب."_s,
-                          u"This account is not registered as a courier. Open the Admin Console or sign in with an authorized courier account."_s);
+    auto* text = bindText(
+        new QLabel, u"الحساب ده مش حساب مندوب. افتح تطبيق الإدارة أو ادخل بحساب مندوب."_s,
+        u"This account is not registered as a courier. Open the Admin Console or sign in with an authorized courier account."_s);
     for (QLabel* label : {title, text}) {
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);
     }
-    auto* signOut = withKey(new AppButton(QString(),
-                                          [this] {
-                                              auto signingOut = read(authControllerProvider.notifier()).signOut();
-                                              launch([](auto task) -> QCoro::Task<> { co_await std::move(task); }(
-                                                         std::move(signingOut)),
-                                                     "Signing out");
-                                          },
-                                          AppButtonVariant::primary),
-                            u"courier-only-sign-out"_s);
+    auto* signOut =
+        withKey(new AppButton(
+                    QString(),
+                    [this] {
+                        auto signingOut = read(authControllerProvider.notifier()).signOut();
+                        launch([](auto task) -> QCoro::Task<> { co_await std::move(task); }(std::move(signingOut)),
+                               "Signing out");
+                    },
+                    AppButtonVariant::primary),
+                u"courier-only-sign-out"_s);
     signOut->setExpand(true);
     bindText(signOut, u"تسجيل الخروج"_s, u"Sign Out"_s);
     auto* card = new AppSectionCard(Column{title, text, signOut}.spacing(AppSpace::s16).build());

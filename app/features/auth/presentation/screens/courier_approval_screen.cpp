@@ -52,10 +52,12 @@ CourierApprovalScreen::CourierApprovalScreen(bool submitted, QWidget* parent)
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.4);
     headline_->setFont(bold);
-    primary_ = withKey(new AppButton(QString(), [this] { primaryAction(); }, AppButtonVariant::primary),
+    primary_ = withKey(new AppButton(
+                           QString(), [this] { primaryAction(); }, AppButtonVariant::primary),
                        u"courier-approval-primary"_s);
     primary_->setExpand(true);
-    signOut_ = withKey(new AppButton(QString(), [this] { launch(signOut(), "Signing out"); }, AppButtonVariant::tertiary),
+    signOut_ = withKey(new AppButton(
+                           QString(), [this] { launch(signOut(), "Signing out"); }, AppButtonVariant::tertiary),
                        u"courier-approval-sign-out"_s);
     bindText(signOut_, u"تسجيل الخروج"_s, u"Sign Out"_s);
 

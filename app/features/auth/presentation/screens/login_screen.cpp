@@ -97,8 +97,8 @@ LoginScreen::LoginScreen(QWidget* parent) : ConsumerView(parent) {
     brandStrip_ = buildBrandStrip();
     QWidget* form = buildForm();
 
-    content_ = Column{brandStrip_, Row{Flex{loginPanelShares, brandPanel_}, Flex{loginFormShares, form}}}.spacing(
-                   AppSpace::s16)
+    content_ = Column{brandStrip_, Row{Flex{loginPanelShares, brandPanel_}, Flex{loginFormShares, form}}}
+                   .spacing(AppSpace::s16)
                    .build();
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
@@ -121,7 +121,8 @@ LoginScreen::LoginScreen(QWidget* parent) : ConsumerView(parent) {
 
 QWidget* LoginScreen::buildAppBar() {
     appBarTitle_ = plainLabel(QString(), u"login-app-bar-title"_s);
-    auto* home = withKey(new AppButton(QString(), [this] { read(routerProvider)->go(u"/"_s); }, AppButtonVariant::tertiary),
+    auto* home = withKey(new AppButton(
+                             QString(), [this] { read(routerProvider)->go(u"/"_s); }, AppButtonVariant::tertiary),
                          u"login-home"_s);
     bindText(home, u"الرئيسية"_s, u"Home"_s);
     return Row{Flex{1, appBarTitle_}, new LanguageSwitcherButton, new ThemeModeMenu, home}
@@ -141,20 +142,20 @@ QWidget* LoginScreen::buildBrandPanel() {
                       bindText(loginWhiteText(new QLabel, 12, false), lineAr, lineEn)}
             .spacing(AppSpace::s2);
     };
-    Column{new PublicTenantLogo(std::nullopt, loginPanelLogoSize),
-           title,
-           subtitle,
-           bullet(u"تشغيل لوجستي متكامل"_s, u"End-to-End 3PL Operations"_s,
-                  u"استلام، مخازن، فرز، توزيع، مرتجعات وتحصيل"_s,
-                  u"First-mile pickup, hub sorting, last-mile dispatch, returns & COD"_s),
-           bullet(u"رقابة مالية دقيقة"_s, u"Automated COD & Settlements"_s,
-                  u"عهدة المناديب وحسابات التجار والفواتير بأكتر من عملة"_s,
-                  u"Courier cash custody, merchant payouts, and multi-currency invoicing"_s),
-           bullet(u"متابعة المناديب أول بأول"_s, u"Live Fleet Visibility"_s, u"مكان المناديب وأداءهم وتنبيهات على طول"_s,
-                  u"Real-time courier tracking, SLA alerts, and proof of delivery"_s),
-           Stretch{},
-           bindText(loginWhiteText(new QLabel, 12, true), u"دخول آمن بكود الشركة، وكل واحد يشوف شغله بس"_s,
-                    u"Secure company-scoped access with strict role isolation"_s)}
+    Column{
+        new PublicTenantLogo(std::nullopt, loginPanelLogoSize),
+        title,
+        subtitle,
+        bullet(u"تشغيل لوجستي متكامل"_s, u"End-to-End 3PL Operations"_s, u"استلام، مخازن، فرز، توزيع، مرتجعات وتحصيل"_s,
+               u"First-mile pickup, hub sorting, last-mile dispatch, returns & COD"_s),
+        bullet(u"رقابة مالية دقيقة"_s, u"Automated COD & Settlements"_s,
+               u"عهدة المناديب وحسابات التجار والفواتير بأكتر من عملة"_s,
+               u"Courier cash custody, merchant payouts, and multi-currency invoicing"_s),
+        bullet(u"متابعة المناديب أول بأول"_s, u"Live Fleet Visibility"_s, u"مكان المناديب وأداءهم وتنبيهات على طول"_s,
+               u"Real-time courier tracking, SLA alerts, and proof of delivery"_s),
+        Stretch{},
+        bindText(loginWhiteText(new QLabel, 12, true), u"دخول آمن بكود الشركة، وكل واحد يشوف شغله بس"_s,
+                 u"Secure company-scoped access with strict role isolation"_s)}
         .spacing(AppSpace::s16)
         .padding(AppSpace::s24)
         .attachTo(panel);
@@ -178,8 +179,9 @@ QWidget* LoginScreen::buildSelectedCompanyCard() {
     bold.setBold(true);
     selectedCompanyName_->setFont(bold);
     selectedCompanyCode_ = plainLabel(QString(), u"login-selected-company-code"_s);
-    auto* change =
-        withKey(new AppButton(QString(), [this] { changeCompany(); }, AppButtonVariant::tertiary), u"login-change-company"_s);
+    auto* change = withKey(new AppButton(
+                               QString(), [this] { changeCompany(); }, AppButtonVariant::tertiary),
+                           u"login-change-company"_s);
     bindText(change, u"تغيير"_s, u"Change"_s);
     auto* card = withKey(loginCard(), u"login-selected-company"_s);
     Row{Flex{1, Column{selectedCompanyName_, selectedCompanyCode_}}, change}.padding(AppSpace::s12).attachTo(card);
@@ -194,14 +196,15 @@ QWidget* LoginScreen::buildForm() {
     connect(passwordField_, &QLineEdit::returnPressed, this, [this] {
         if (!isBusy()) launch(login(), "Signing in");
     });
-    eyeButton_ = withKey(new AppIconButton(AppGlyph::preview, QString(),
-                                           [this] {
-                                               passwordField_->setEchoMode(passwordField_->echoMode() == QLineEdit::Password
-                                                                               ? QLineEdit::Normal
-                                                                               : QLineEdit::Password);
-                                               retranslateUi();
-                                           }),
-                         u"login-password-visibility"_s);
+    eyeButton_ =
+        withKey(new AppIconButton(AppGlyph::preview, QString(),
+                                  [this] {
+                                      passwordField_->setEchoMode(passwordField_->echoMode() == QLineEdit::Password
+                                                                      ? QLineEdit::Normal
+                                                                      : QLineEdit::Password);
+                                      retranslateUi();
+                                  }),
+                u"login-password-visibility"_s);
     identifierError_ = fieldErrorLine(u"login-identifier-error"_s);
     passwordError_ = fieldErrorLine(u"login-password-error"_s);
 
@@ -216,18 +219,21 @@ QWidget* LoginScreen::buildForm() {
     selectedCompanyCard_ = buildSelectedCompanyCard();
     preview_ = new CompanyCodePreview(codeField_, new QWidget, true);
 
-    recoverButton_ = withKey(new AppButton(QString(), [this] { requestPasswordReset(); }, AppButtonVariant::tertiary),
+    recoverButton_ = withKey(new AppButton(
+                                 QString(), [this] { requestPasswordReset(); }, AppButtonVariant::tertiary),
                              u"login-recover-account"_s);
     bindText(recoverButton_, u"استعادة الحساب عبر الدعم"_s, u"Recover Account via Support"_s);
     errorBox_ = fieldErrorLine(u"login-error"_s);
     errorBox_->setAlignment(Qt::AlignCenter);
-    signInButton_ = withKey(new AppButton(QString(), [this] { launch(login(), "Signing in"); }, AppButtonVariant::primary),
+    signInButton_ = withKey(new AppButton(
+                                QString(), [this] { launch(login(), "Signing in"); }, AppButtonVariant::primary),
                             u"login-submit"_s);
     signInButton_->setExpand(true);
     bindText(signInButton_, u"تسجيل الدخول"_s, u"Sign In"_s);
-    registerButton_ = withKey(
-        new AppButton(QString(), [this] { read(routerProvider)->go(u"/start-company"_s); }, AppButtonVariant::tertiary),
-        u"login-register-company"_s);
+    registerButton_ =
+        withKey(new AppButton(
+                    QString(), [this] { read(routerProvider)->go(u"/start-company"_s); }, AppButtonVariant::tertiary),
+                u"login-register-company"_s);
     bindText(registerButton_, u"سجل شركة جديدة"_s, u"Register a new company workspace"_s);
     registerButton_->setVisible(BackendModeConfig::isLaravel());
 
@@ -244,21 +250,23 @@ QWidget* LoginScreen::buildForm() {
     bindText(heading, u"بيانات الدخول"_s, u"Account Credentials"_s);
 
     auto* form = withKey(loginCard(), u"login-form"_s);
-    Column{selectedCompanyCard_,
-           preview_,
-           heading,
-           bindText(new QLabel, u"اكتب بيانات حسابك وادخل"_s, u"Enter your credentials to access your workspace"_s),
-           codeRow_,
-           Column{identifierLabel, identifierField_, identifierError_}.spacing(AppSpace::s4),
-           Column{passwordLabel, Row{Flex{1, passwordField_}, eyeButton_}, passwordError_}.spacing(AppSpace::s4),
-           Align{Qt::AlignLeading, recoverButton_},
-           errorBox_,
-           signInButton_,
-           registerButton_,
-           Center{Row{link(u"login-privacy"_s, u"الخصوصية"_s, u"Privacy"_s, [this] { read(routerProvider)->go(u"/privacy"_s); }),
-                      link(u"login-terms"_s, u"الشروط"_s, u"Terms"_s, [this] { read(routerProvider)->go(u"/terms"_s); }),
-                      link(u"login-smart-assistant-btn"_s, u"مساعد ترفو"_s, u"Tarvo Assistant"_s,
-                           [this] { showTarvoSmartAssistant(this, std::nullopt); })}}}
+    Column{
+        selectedCompanyCard_,
+        preview_,
+        heading,
+        bindText(new QLabel, u"اكتب بيانات حسابك وادخل"_s, u"Enter your credentials to access your workspace"_s),
+        codeRow_,
+        Column{identifierLabel, identifierField_, identifierError_}.spacing(AppSpace::s4),
+        Column{passwordLabel, Row{Flex{1, passwordField_}, eyeButton_}, passwordError_}.spacing(AppSpace::s4),
+        Align{Qt::AlignLeading, recoverButton_},
+        errorBox_,
+        signInButton_,
+        registerButton_,
+        Center{Row{
+            link(u"login-privacy"_s, u"الخصوصية"_s, u"Privacy"_s, [this] { read(routerProvider)->go(u"/privacy"_s); }),
+            link(u"login-terms"_s, u"الشروط"_s, u"Terms"_s, [this] { read(routerProvider)->go(u"/terms"_s); }),
+            link(u"login-smart-assistant-btn"_s, u"مساعد ترفو"_s, u"Tarvo Assistant"_s,
+                 [this] { showTarvoSmartAssistant(this, std::nullopt); })}}}
         .spacing(AppSpace::s12)
         .padding(AppSpace::s24)
         .attachTo(form);
@@ -290,8 +298,8 @@ void LoginScreen::retranslateUi() {
     const QString title = brandName.isEmpty() ? trText(u"ترفو"_s, u"Tarvo"_s) : brandName;
     appBarTitle_->setText(title);
     stripName_->setText(title);
-    codeField_->setPlaceholderText(activeBrand_ && !activeBrand_->code.isEmpty() ? activeBrand_->code
-                                                                                  : trText(u"مثال: TARVO"_s, u"e.g. TARVO"_s));
+    codeField_->setPlaceholderText(
+        activeBrand_ && !activeBrand_->code.isEmpty() ? activeBrand_->code : trText(u"مثال: TARVO"_s, u"e.g. TARVO"_s));
     if (activeBrand_) {
         selectedCompanyName_->setText(activeBrand_->name);
         selectedCompanyCode_->setText(trText(u"كود الشركة: "_s, u"Company Code: "_s) + activeBrand_->code);
@@ -301,7 +309,8 @@ void LoginScreen::retranslateUi() {
                                : trText(u"إخفاء كلمة المرور"_s, u"Hide password"_s);
     eyeButton_->setToolTip(eye);
     eyeButton_->setAccessibleName(eye);
-    if (read(authControllerProvider).hasError()) errorBox_->setText(friendlyErrorMessage(read(authControllerProvider).error()));
+    if (read(authControllerProvider).hasError())
+        errorBox_->setText(friendlyErrorMessage(read(authControllerProvider).error()));
 }
 
 void LoginScreen::resizeEvent(QResizeEvent* event) {
@@ -334,8 +343,9 @@ QCoro::Task<> LoginScreen::login() {
             }
             if (!self) co_return;
             if (failed) {
-                AppSnackbars::error(this, trText(u"مش قادرين نتأكد من كود الشركة. اتأكد من النت وجرب تاني."_s,
-                                                 u"Unable to verify company code. Please check your connection and try again."_s));
+                AppSnackbars::error(
+                    this, trText(u"مش قادرين نتأكد من كود الشركة. اتأكد من النت وجرب تاني."_s,
+                                 u"Unable to verify company code. Please check your connection and try again."_s));
                 co_return;
             }
             if (!company) {
@@ -346,7 +356,8 @@ QCoro::Task<> LoginScreen::login() {
             code = company->code;
         }
     }
-    co_await read(authControllerProvider.notifier()).signIn(code, identifierField_->text().trimmed(), passwordField_->text());
+    co_await read(authControllerProvider.notifier())
+        .signIn(code, identifierField_->text().trimmed(), passwordField_->text());
 }
 
 void LoginScreen::changeCompany() {
@@ -358,8 +369,8 @@ void LoginScreen::changeCompany() {
 void LoginScreen::requestPasswordReset() {
     AppSnackbars::info(this, trText(u"عشان ترجع حسابك ابعت لدعم ترفو على "_s + PublicSite::supportEmail() +
                                         u" وأثبت إن الحساب بتاعك."_s,
-                                    u"For account recovery, please contact Tarvo Support at "_s + PublicSite::supportEmail() +
-                                        u" for ownership verification."_s));
+                                    u"For account recovery, please contact Tarvo Support at "_s +
+                                        PublicSite::supportEmail() + u" for ownership verification."_s));
 }
 
 }  // namespace tarvo

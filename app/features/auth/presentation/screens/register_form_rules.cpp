@@ -37,7 +37,8 @@ RegisterFormErrors registerFormErrors(const RegisterFormValues& values) {
         errors.email = trText(u"اكتب إيميل صحيح، زي "_s + registerSampleEmail + u"، أو سيبها فاضية"_s,
                               u"Enter a valid email, e.g. "_s + registerSampleEmail + u", or leave it empty"_s);
     if (values.password.size() < minimumPasswordLength)
-        errors.password = trText(u"كلمة السر لازم تكون 8 حروف أو أرقام على الأقل"_s, u"The password needs at least 8 characters"_s);
+        errors.password =
+            trText(u"كلمة السر لازم تكون 8 حروف أو أرقام على الأقل"_s, u"The password needs at least 8 characters"_s);
     if (values.role == u"merchant" && values.storeName.trimmed().isEmpty())
         errors.storeName = trText(u"اسم المتجر أو العلامة التجارية مطلوب"_s, u"Store / Brand Name is required"_s);
     return errors;

@@ -63,10 +63,12 @@ RegisterScreen::RegisterScreen(QWidget* parent)
     role_->addItem(QString(), u"courier"_s);
     connect(role_, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
     bindText(companyCode_, u"مثال: TARVO"_s, u"e.g. TARVO"_s);
-    create_ = withKey(new AppButton(QString(), [this] { launch(registerAccount(), "Signing up"); }, AppButtonVariant::primary),
+    create_ = withKey(new AppButton(
+                          QString(), [this] { launch(registerAccount(), "Signing up"); }, AppButtonVariant::primary),
                       u"register-submit"_s);
     bindText(create_, u"إنشاء الحساب"_s, u"Create Account"_s);
-    signIn_ = withKey(new AppButton(QString(), [this] { read(routerProvider)->go(u"/login"_s); }, AppButtonVariant::tertiary),
+    signIn_ = withKey(new AppButton(
+                          QString(), [this] { read(routerProvider)->go(u"/login"_s); }, AppButtonVariant::tertiary),
                       u"register-sign-in"_s);
     bindText(signIn_, u"تسجيل الدخول"_s, u"Sign In"_s);
     error_->setAlignment(Qt::AlignCenter);
@@ -75,9 +77,10 @@ RegisterScreen::RegisterScreen(QWidget* parent)
         return Column{bindLabel(new QLabel, field, ar, en), field, error}.spacing(AppSpace::s4);
     };
     const auto link = [this](const QString& key, const QString& path, const QString& ar, const QString& en) {
-        auto* button = withKey(new AppButton(QString(), [this, path] { read(routerProvider)->go(path); },
-                                             AppButtonVariant::tertiary),
-                               key);
+        auto* button =
+            withKey(new AppButton(
+                        QString(), [this, path] { read(routerProvider)->go(path); }, AppButtonVariant::tertiary),
+                    key);
         bindText(button, ar, en);
         return button;
     };
@@ -88,7 +91,8 @@ RegisterScreen::RegisterScreen(QWidget* parent)
     auto* emailHint = bindText(new QLabel, u"مش عندك إيميل؟ سيبها فاضية، وهتدخل برقم موبايلك وكلمة السر."_s,
                                u"No email? Leave it empty and sign in with your mobile number and password."_s);
     emailHint->setWordWrap(true);
-    storeNameRow_ = labelled(storeName_, storeNameError_, u"اسم المتجر أو العلامة التجارية"_s, u"Store / Brand Name"_s).build();
+    storeNameRow_ =
+        labelled(storeName_, storeNameError_, u"اسم المتجر أو العلامة التجارية"_s, u"Store / Brand Name"_s).build();
 
     auto* form = Column{intro,
                         Space{AppSpace::s4},
@@ -107,8 +111,8 @@ RegisterScreen::RegisterScreen(QWidget* parent)
                         Center{Row{link(u"register-privacy"_s, u"/privacy"_s, u"سياسة الخصوصية"_s, u"Privacy Policy"_s),
                                    link(u"register-terms"_s, u"/terms"_s, u"الشروط"_s, u"Terms"_s)}
                                    .spacing(AppSpace::s4)}}
-                      .spacing(AppSpace::s16)
-                      .build();
+                     .spacing(AppSpace::s16)
+                     .build();
     auto* card = new AppSectionCard(form);
     card->setMaximumWidth(registerCardMaxWidth);
     auto* scroll = new QScrollArea;
@@ -165,10 +169,10 @@ QCoro::Task<> RegisterScreen::registerAccount() {
     refresh();
     const std::optional<QString> storeName =
         role == u"merchant" ? std::optional(storeName_->text().trimmed()) : std::nullopt;
-    const ActionOutcome<bool> outcome = co_await read(authControllerProvider.notifier())
-                                            .signUp(companyCode_->text().trimmed(), email_->text().trimmed(),
-                                                    fullName_->text().trimmed(), password_->text(),
-                                                    phone_->text().trimmed(), role, storeName);
+    const ActionOutcome<bool> outcome =
+        co_await read(authControllerProvider.notifier())
+            .signUp(companyCode_->text().trimmed(), email_->text().trimmed(), fullName_->text().trimmed(),
+                    password_->text(), phone_->text().trimmed(), role, storeName);
     if (!self) co_return;
     submitting_ = false;
     refresh();

@@ -57,51 +57,55 @@ ResetPasswordScreen::ResetPasswordScreen(QWidget* parent)
 
     watch(currentUserProvider, [this](const std::optional<AuthUser>&) { refresh(); });
     watch(authControllerProvider, [this](const AuthControllerState&) { refresh(); });
-    Column{Row{Stretch{}, new LanguageSwitcherButton}.padding(AppSpace::s16, AppSpace::s8), Flex{1, scroll}}.attachTo(this);
+    Column{Row{Stretch{}, new LanguageSwitcherButton}.padding(AppSpace::s16, AppSpace::s8), Flex{1, scroll}}.attachTo(
+        this);
     refresh();
 }
 
 QWidget* ResetPasswordScreen::buildExpiredLinkView() {
-    auto* back = withKey(new AppButton(QString(), [this] { read(routerProvider)->go(u"/login"_s); },
-                                       AppButtonVariant::secondary),
+    auto* back = withKey(new AppButton(
+                             QString(), [this] { read(routerProvider)->go(u"/login"_s); }, AppButtonVariant::secondary),
                          u"reset-password-back-to-login"_s);
     back->setExpand(true);
     bindText(back, u"العودة لتسجيل الدخول"_s, u"Back to Sign In"_s);
-    return withKey(Column{resetCentred(bindText(new QLabel, u"رابط الاستعادة مش شغال"_s, u"Invalid Recovery Link"_s)),
-                          resetCentred(bindText(new QLabel,
-                                                u"الرابط ده خلص أو اتستخدم قبل كده. اطلب رابط جديد من شاشة الدخول."_s,
-                                                u"This recovery link has expired or has already been used. Request a new reset link from the sign-in screen."_s)),
-                          back}
-                       .spacing(AppSpace::s16)
-                       .build(),
-                   u"reset-password-expired-link"_s);
+    return withKey(
+        Column{
+            resetCentred(bindText(new QLabel, u"رابط الاستعادة مش شغال"_s, u"Invalid Recovery Link"_s)),
+            resetCentred(bindText(
+                new QLabel, u"الرابط ده خلص أو اتستخدم قبل كده. اطلب رابط جديد من شاشة الدخول."_s,
+                u"This recovery link has expired or has already been used. Request a new reset link from the sign-in screen."_s)),
+            back}
+            .spacing(AppSpace::s16)
+            .build(),
+        u"reset-password-expired-link"_s);
 }
 
 QWidget* ResetPasswordScreen::buildForm() {
-    save_ = withKey(new AppButton(QString(), [this] { launch(savePassword(), "Saving the new password"); },
-                                  AppButtonVariant::primary),
-                    u"reset-password-save"_s);
+    save_ = withKey(
+        new AppButton(
+            QString(), [this] { launch(savePassword(), "Saving the new password"); }, AppButtonVariant::primary),
+        u"reset-password-save"_s);
     save_->setExpand(true);
     bindText(save_, u"حفظ كلمة المرور"_s, u"Save Password"_s);
     connect(confirmation_, &QLineEdit::returnPressed, this, [this] {
         if (!save_->isLoading()) launch(savePassword(), "Saving the new password");
     });
     error_->setAlignment(Qt::AlignCenter);
-    return withKey(
-        Column{Center{new BrandLogo(resetLogoSize)},
-               resetCentred(bindText(new QLabel, u"اختار كلمة مرور جديدة"_s, u"Set a New Password"_s)),
-               resetCentred(bindText(new QLabel, u"استخدم 8 حروف على الأقل، وخليها مختلفة عن اللي قبل كده."_s,
-                                     u"Use at least 8 characters and choose a password you have not used previously."_s)),
-               Column{bindLabel(new QLabel, password_, u"كلمة المرور الجديدة"_s, u"New Password"_s), password_,
-                      passwordError_}
-                   .spacing(AppSpace::s4),
-               Column{bindLabel(new QLabel, confirmation_, u"تأكيد كلمة المرور"_s, u"Confirm Password"_s),
-                      confirmation_, confirmationError_}
-                   .spacing(AppSpace::s4),
-               error_, save_}
-            .spacing(AppSpace::s16)
-            .build(),
-        u"reset-password-form"_s);
+    return withKey(Column{Center{new BrandLogo(resetLogoSize)},
+                          resetCentred(bindText(new QLabel, u"اختار كلمة مرور جديدة"_s, u"Set a New Password"_s)),
+                          resetCentred(bindText(
+                              new QLabel, u"استخدم 8 حروف على الأقل، وخليها مختلفة عن اللي قبل كده."_s,
+                              u"Use at least 8 characters and choose a password you have not used previously."_s)),
+                          Column{bindLabel(new QLabel, password_, u"كلمة المرور الجديدة"_s, u"New Password"_s),
+                                 password_, passwordError_}
+                              .spacing(AppSpace::s4),
+                          Column{bindLabel(new QLabel, confirmation_, u"تأكيد كلمة المرور"_s, u"Confirm Password"_s),
+                                 confirmation_, confirmationError_}
+                              .spacing(AppSpace::s4),
+                          error_, save_}
+                       .spacing(AppSpace::s16)
+                       .build(),
+                   u"reset-password-form"_s);
 }
 
 void ResetPasswordScreen::refresh() {

@@ -29,12 +29,14 @@ constexpr int mismatchLogoSize = 72;
 
 VariantAccessDeniedScreen::VariantAccessDeniedScreen(QWidget* parent) : ConsumerView(parent) {
     setObjectName(u"variant-access-denied-screen"_s);
-    signOut_ = withKey(new AppButton(QString(), [this] { launch(handleSignOut(), "Signing out"); }, AppButtonVariant::tertiary),
+    signOut_ = withKey(new AppButton(
+                           QString(), [this] { launch(handleSignOut(), "Signing out"); }, AppButtonVariant::tertiary),
                        u"variant-denied-sign-out"_s);
     bindText(signOut_, u"تسجيل الخروج"_s, u"Sign Out"_s);
-    switchAccount_ = withKey(
-        new AppButton(QString(), [this] { launch(handleSignOut(), "Signing out"); }, AppButtonVariant::primary),
-        u"variant-denied-switch-account"_s);
+    switchAccount_ =
+        withKey(new AppButton(
+                    QString(), [this] { launch(handleSignOut(), "Signing out"); }, AppButtonVariant::primary),
+                u"variant-denied-switch-account"_s);
     switchAccount_->setExpand(true);
     bindText(switchAccount_, u"استخدام حساب آخر"_s, u"Switch Account"_s);
     auto* title = bindText(new QLabel, u"الحساب غير مناسب لهذا التطبيق"_s, u"Account Role Mismatch"_s);
@@ -44,8 +46,9 @@ VariantAccessDeniedScreen::VariantAccessDeniedScreen(QWidget* parent) : Consumer
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);
     }
-    auto* card = new AppSectionCard(
-        Column{Center{new BrandLogo(mismatchLogoSize)}, title, details_, switchAccount_}.spacing(AppSpace::s16).build());
+    auto* card = new AppSectionCard(Column{Center{new BrandLogo(mismatchLogoSize)}, title, details_, switchAccount_}
+                                        .spacing(AppSpace::s16)
+                                        .build());
     card->setMaximumWidth(mismatchCardMaxWidth);
     watch(authControllerProvider, [this](const AuthControllerState& state) {
         signOut_->setEnabled(!state.isLoading());
@@ -60,11 +63,13 @@ VariantAccessDeniedScreen::VariantAccessDeniedScreen(QWidget* parent) : Consumer
 QString VariantAccessDeniedScreen::detailsForVariant(AppVariant variant) {
     switch (variant) {
     case AppVariant::admin:
-        return trText(u"النسخة دي للإدارة: مديري النظام والتشغيل والفروع وخدمة العملاء. لو حسابك تاجر أو مندوب افتح التطبيق بتاعه."_s,
-                      u"The Admin Console is restricted to administrators, operations, hub managers, and customer support. Please open the Merchant or Courier app for your account role."_s);
+        return trText(
+            u"النسخة دي للإدارة: مديري النظام والتشغيل والفروع وخدمة العملاء. لو حسابك تاجر أو مندوب افتح التطبيق بتاعه."_s,
+            u"The Admin Console is restricted to administrators, operations, hub managers, and customer support. Please open the Merchant or Courier app for your account role."_s);
     case AppVariant::merchant:
-        return trText(u"النسخة دي للتجار وفرقهم، يتابعوا فيها الشحنات والتحصيل والمخزون."_s,
-                      u"The Merchant App is dedicated to store owners and merchant teams managing shipments, COD payouts, and inventory."_s);
+        return trText(
+            u"النسخة دي للتجار وفرقهم، يتابعوا فيها الشحنات والتحصيل والمخزون."_s,
+            u"The Merchant App is dedicated to store owners and merchant teams managing shipments, COD payouts, and inventory."_s);
     case AppVariant::courier:
         return trText(u"النسخة دي للمناديب اللي شركة الشحن وافقت عليهم."_s,
                       u"The Courier App is dedicated to authorized field delivery couriers."_s);

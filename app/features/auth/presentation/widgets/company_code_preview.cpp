@@ -81,7 +81,8 @@ CompanyCodePreview::CompanyCodePreview(QLineEdit* codeField, QWidget* placeholde
     notFoundCard_ = withKey(previewShell(), u"company-code-not-found"_s);
     auto* warning = new TintedIconView(glyphIcon(AppGlyph::errorOutline), previewWarningIconSize,
                                        [] { return AppPalette::amber500; });
-    auto* notFoundText = bindText(new QLabel, u"كود الشركة مش موجود أو مش مفعل"_s, u"Company code not found or inactive"_s);
+    auto* notFoundText =
+        bindText(new QLabel, u"كود الشركة مش موجود أو مش مفعل"_s, u"Company code not found or inactive"_s);
     notFoundText->setWordWrap(true);
     notFoundText->setForegroundRole(QPalette::PlaceholderText);
     Row{warning, Space{AppSpace::s10}, Flex{1, notFoundText}}.padding(compactPreview.padding).attachTo(notFoundCard_);
@@ -99,7 +100,8 @@ CompanyCodePreview::CompanyCodePreview(QLineEdit* codeField, QWidget* placeholde
     Row{logo_, Space{sizes.gap}, Flex{1, Column{name_, codeLine_}}}.padding(sizes.padding).attachTo(foundCard_);
     if (!large_) foundCard_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
-    Column{waitingBox_, notFoundCard_, large_ ? LayoutItem(Align{Qt::AlignLeading, foundCard_}) : LayoutItem(foundCard_)}
+    Column{waitingBox_, notFoundCard_,
+           large_ ? LayoutItem(Align{Qt::AlignLeading, foundCard_}) : LayoutItem(foundCard_)}
         .attachTo(this);
     setCodeField(codeField);
     refresh();

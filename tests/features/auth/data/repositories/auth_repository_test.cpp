@@ -70,18 +70,31 @@ TEST_F(AuthTest, EverySignInCheckThatRefusesTheAccountRemovesTheStoredTokenAgain
         bool authFailure;
     };
     const Case cases[] = {
-        {"login answer without a user id", R"({"token":"t1","user":{}})", {}, std::nullopt,
-         "Unable to load account details. Please check your internet connection and try again.", true},
-        {"profile read refused by the server", R"({"token":"t1","user":{"id":"u1"}})",
-         {FakeReply(500, R"({"message":"boom"})")}, std::nullopt, "This account has been disabled by administration.",
+        {"login answer without a user id",
+         R"({"token":"t1","user":{}})",
+         {},
+         std::nullopt,
+         "Unable to load account details. Please check your internet connection and try again.",
+         true},
+        {"profile read refused by the server",
+         R"({"token":"t1","user":{"id":"u1"}})",
+         {FakeReply(500, R"({"message":"boom"})")},
+         std::nullopt,
+         "This account has been disabled by administration.",
          true},
         // For want of a connection the account is not called disabled.
-        {"profile read without a connection", R"({"token":"t1","user":{"id":"u1"}})",
-         {FakeReply::dropped(), FakeReply::dropped()}, std::nullopt,
-         "Connection failed. Please check your internet connection and try again.", true},
-        {"inactive, and its join request cannot be read", R"({"token":"t1","user":{"id":"u1"}})",
+        {"profile read without a connection",
+         R"({"token":"t1","user":{"id":"u1"}})",
+         {FakeReply::dropped(), FakeReply::dropped()},
+         std::nullopt,
+         "Connection failed. Please check your internet connection and try again.",
+         true},
+        {"inactive, and its join request cannot be read",
+         R"({"token":"t1","user":{"id":"u1"}})",
          {FakeReply(200, R"({"id":"u1","profile":{"is_active":false}})")},
-         FakeReply(500, R"({"message":"join requests are down"})"), "join requests are down", false},
+         FakeReply(500, R"({"message":"join requests are down"})"),
+         "join requests are down",
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -170,8 +183,7 @@ TEST_F(AuthTest, ASignUpWithoutATokenCreatesTheAccountWithoutSigningIn) {
         AuthEventRecorder events;
         AuthRepository repository;
 
-        const SignUpResult result =
-            waitForTask(repository.signUp(Json{{"name", "Nour"}}, u"n@x.io"_s, u"secret-pw"_s));
+        const SignUpResult result = waitForTask(repository.signUp(Json{{"name", "Nour"}}, u"n@x.io"_s, u"secret-pw"_s));
         EXPECT_EQ(result.signedIn, c.signedIn);
         EXPECT_EQ(result.user.id, QString::fromUtf8(c.userId));
         EXPECT_EQ(result.user.email, std::optional(QString::fromUtf8(c.email)));

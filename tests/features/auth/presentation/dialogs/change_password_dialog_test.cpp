@@ -11,6 +11,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
+#include <memory>
+
 using namespace tarvo;
 
 TEST_F(AuthTest, ChangingThePasswordChecksTheFieldsAndSendsOneRequestAtATime) {
@@ -18,6 +20,8 @@ TEST_F(AuthTest, ChangingThePasswordChecksTheFieldsAndSendsOneRequestAtATime) {
     backend.on("POST", "/api/v1/auth/password")
         .reply(FakeReply(422, R"({"message":"The current password is incorrect."})").heldBy(gate));
     ChangePasswordDialog dialog;
+    // The actions belong to the dialog frame, which this test does without.
+    const std::unique_ptr<QWidget> cancel(dialog.cancelButton()), save(dialog.saveButton());
     const auto field = [&](const char* key) { return findByKey<QLineEdit>(&dialog, QString::fromLatin1(key)); };
     const auto error = [&](const char* key) { return findByKey<QLabel>(&dialog, QString::fromLatin1(key))->text(); };
 

@@ -37,8 +37,9 @@ TEST(CompanyRegistrationRules, TheSubdomainIsBlankOrAShortLowerCaseNameThatIsNot
     AppLocaleRegistry::update(u"en"_s);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.subdomain.toStdString());
-        const QString expected =
-            QString::fromUtf8(c.message) == u"reserved" ? reserved : QString::fromUtf8(c.message) == u"shape" ? shape : QString();
+        const QString expected = QString::fromUtf8(c.message) == u"reserved" ? reserved
+                                 : QString::fromUtf8(c.message) == u"shape"  ? shape
+                                                                             : QString();
         EXPECT_EQ(companySubdomainError(c.subdomain), expected);
     }
     AppLocaleRegistry::update(u"ar"_s);
@@ -72,7 +73,8 @@ TEST(CompanyRegistrationRules, EachRefusalHasItsMessage) {
         {status(429), "Too many registration attempts. Please wait a moment and try again."},
         {status(403), "Company registration is currently unavailable."},
         {status(500), "An error occurred during company registration. Please try again."},
-        {std::make_exception_ptr(std::runtime_error("no code")), "Unable to complete company registration. Please try again."},
+        {std::make_exception_ptr(std::runtime_error("no code")),
+         "Unable to complete company registration. Please try again."},
     };
     AppLocaleRegistry::update(u"en"_s);
     for (const auto& c : cases) {
@@ -98,8 +100,10 @@ TEST_F(AuthTest, ANewCompanyWithoutATokenShowsItsCodeAsAnswered) {
 
     const auto requests = backend.requestsTo("POST", u"/api/v1/auth/register-company"_s);
     ASSERT_EQ(requests.size(), 1);
-    EXPECT_THAT(jsonOf(requests.first().body),
-                JsonIs(R"({"companyName":"Acme","fullName":"Nour","email":"nour@acme.io","phone":"01012345678","password":"secret-pw","passwordConfirmation":"secret-pw","countryCode":"EG","currencyCode":"EGP","city":"القاهرة","device_name":"tarvo-app-signup"})"));
+    EXPECT_THAT(
+        jsonOf(requests.first().body),
+        JsonIs(
+            R"({"companyName":"Acme","fullName":"Nour","email":"nour@acme.io","phone":"01012345678","password":"secret-pw","passwordConfirmation":"secret-pw","countryCode":"EG","currencyCode":"EGP","city":"القاهرة","device_name":"tarvo-app-signup"})"));
     EXPECT_EQ(findByKey<QLabel>(&screen, u"new-company-code"_s)->text(), u"acme7"_s);
     EXPECT_EQ(findByKey<QLabel>(&screen, u"new-company-public-url"_s)->text(), u"https://acme7.tarvo.app"_s);
     EXPECT_TRUE(findByKey<QLineEdit>(&screen, u"new-company-password"_s)->text().isEmpty()) << "not kept";

@@ -27,7 +27,8 @@ TEST(CourierApprovalStatus, EachStatusHasItsMarkHeadlineMessageAndAction) {
         {"approved", "", "", AppPalette::emerald500, "Application Approved",
          "Your courier account is active and ready for dispatch.", "Continue to App"},
         {"signed_out", "", "", AppPalette::amber500, "Application Submitted",
-         "Your application has been submitted. The shipping company will review your details before activating your courier account.",
+         "Your application has been submitted. The shipping company will review your details before activating your "
+         "courier account.",
          "Sign In"},
         {"error", "", "", AppPalette::amber500, "Unable to Refresh Status",
          "Please check your internet connection and try again.", "Refresh Status"},

@@ -31,7 +31,8 @@ protected:
     ProviderScope scope{{
         authRepositoryProvider.overrideWithValue(std::make_shared<AuthRepository>()),
         mobileTenantSelectionProvider.overrideWith([this] {
-            return std::make_unique<MobileTenantController>(preferenceStore, 8s, [] { return QDateTime::currentDateTime(); });
+            return std::make_unique<MobileTenantController>(preferenceStore, 8s,
+                                                            [] { return QDateTime::currentDateTime(); });
         }),
     }};
 
@@ -51,16 +52,18 @@ TEST(LoginFieldRules, TheIdentifierIsAMobileNumberOrAnythingWithAnAtSign) {
         bool valid;
     };
     const Case cases[] = {
-        {"a@", true},         {"  @  ", true},           {"1234567", true},     {"123456", false},
-        {"٠١٠١٢٣٤٥٦٧٨", true}, {"+201012345678", true}, {"+20+1012345", false}, {"20+1234567", false},
-        {"nour", false},
+        {"a@", true},           {"  @  ", true},       {"1234567", true},
+        {"123456", false},      {"٠١٠١٢٣٤٥٦٧٨", true}, {"+201012345678", true},
+        {"+20+1012345", false}, {"20+1234567", false}, {"nour", false},
     };
     AppLocaleRegistry::update(u"en"_s);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.identifier);
         const std::optional<QString> error = loginIdentifierError(QString::fromUtf8(c.identifier));
         EXPECT_EQ(!error.has_value(), c.valid);
-        if (error) EXPECT_EQ(*error, u"Enter a valid mobile number, e.g. 01012345678, or your email"_s);
+        if (error) {
+            EXPECT_EQ(*error, u"Enter a valid mobile number, e.g. 01012345678, or your email"_s);
+        }
     }
     EXPECT_EQ(loginIdentifierError(u"   "_s), std::optional(u"Enter your mobile number or email"_s));
     EXPECT_EQ(loginPasswordError(QString()), std::optional(u"Password is required"_s));
@@ -70,7 +73,8 @@ TEST(LoginFieldRules, TheIdentifierIsAMobileNumberOrAnythingWithAnAtSign) {
 }
 
 TEST_F(LoginScreenTest, ATypedCodeIsConfirmedAndRememberedBeforeTheSignIn) {
-    backend.on("GET", "/api/v1/public/companies/lookup").reply(200, R"({"data":{"id":"c1","name":"Acme","code":"AC12"}})");
+    backend.on("GET", "/api/v1/public/companies/lookup")
+        .reply(200, R"({"data":{"id":"c1","name":"Acme","code":"AC12"}})");
     backend.on("POST", "/api/v1/auth/login").reply(200, R"({"token":"t1","user":{"id":"u1","email":"a@x.io"}})");
     backend.on("GET", "/api/v1/me").reply(200, R"({"id":"u1","profile":{"role":"admin","is_active":true}})");
     LoginScreen screen;
@@ -93,7 +97,8 @@ TEST_F(LoginScreenTest, ATypedCodeIsConfirmedAndRememberedBeforeTheSignIn) {
 
 TEST_F(LoginScreenTest, ARefusedPasswordShowsTheBackendsMessageAndStoresNothing) {
     AppLocaleRegistry::update(u"en"_s);
-    backend.on("GET", "/api/v1/public/companies/lookup").reply(200, R"({"data":{"id":"c1","name":"Acme","code":"ACME"}})");
+    backend.on("GET", "/api/v1/public/companies/lookup")
+        .reply(200, R"({"data":{"id":"c1","name":"Acme","code":"ACME"}})");
     backend.on("POST", "/api/v1/auth/login").reply(422, R"({"message":"These credentials do not match our records."})");
     LoginScreen screen;
     fillIn(screen, u"acme"_s, u"01012345678"_s, u"wrong"_s);

@@ -22,8 +22,8 @@ using namespace tarvo;
 using namespace std::chrono_literals;
 
 TEST(RegisterFormRules, EachFieldRefusesWhatTheFormCannotSend) {
-    const RegisterFormValues valid{u"ac"_s, u"merchant"_s, u"Nour"_s, u"01012345678"_s, QString(), u"12345678"_s,
-                                   u"Nour's shop"_s};
+    const RegisterFormValues valid{u"ac"_s,   u"merchant"_s, u"Nour"_s,       u"01012345678"_s,
+                                   QString(), u"12345678"_s, u"Nour's shop"_s};
     struct Case {
         const char* name;
         std::function<void(RegisterFormValues&)> change;
@@ -32,8 +32,8 @@ TEST(RegisterFormRules, EachFieldRefusesWhatTheFormCannotSend) {
     };
     const Case cases[] = {
         {"valid as it is", [](RegisterFormValues&) {}, nullptr, ""},
-        {"a one-character code", [](RegisterFormValues& v) { v.companyCode = u" a "_s; }, &RegisterFormErrors::companyCode,
-         "Company code is required"},
+        {"a one-character code", [](RegisterFormValues& v) { v.companyCode = u" a "_s; },
+         &RegisterFormErrors::companyCode, "Company code is required"},
         {"no name", [](RegisterFormValues& v) { v.fullName = u"  "_s; }, &RegisterFormErrors::fullName,
          "This field is required"},
         {"no phone", [](RegisterFormValues& v) { v.phone = QString(); }, &RegisterFormErrors::phone,
@@ -48,10 +48,14 @@ TEST(RegisterFormRules, EachFieldRefusesWhatTheFormCannotSend) {
         {"seven characters", [](RegisterFormValues& v) { v.password = u"1234567"_s; }, &RegisterFormErrors::password,
          "The password needs at least 8 characters"},
         {"eight blanks", [](RegisterFormValues& v) { v.password = u"        "_s; }, nullptr, ""},
-        {"a merchant without a store", [](RegisterFormValues& v) { v.storeName = u" "_s; }, &RegisterFormErrors::storeName,
-         "Store / Brand Name is required"},
-        {"a courier needs no store", [](RegisterFormValues& v) { v.role = u"courier"_s; v.storeName.clear(); }, nullptr,
-         ""},
+        {"a merchant without a store", [](RegisterFormValues& v) { v.storeName = u" "_s; },
+         &RegisterFormErrors::storeName, "Store / Brand Name is required"},
+        {"a courier needs no store",
+         [](RegisterFormValues& v) {
+             v.role = u"courier"_s;
+             v.storeName.clear();
+         },
+         nullptr, ""},
     };
     AppLocaleRegistry::update(u"en"_s);
     for (const auto& c : cases) {
@@ -60,7 +64,9 @@ TEST(RegisterFormRules, EachFieldRefusesWhatTheFormCannotSend) {
         c.change(values);
         const RegisterFormErrors errors = registerFormErrors(values);
         EXPECT_EQ(errors.any(), c.field != nullptr);
-        if (c.field) EXPECT_EQ(errors.*(c.field), QString::fromUtf8(c.message));
+        if (c.field) {
+            EXPECT_EQ(errors.*(c.field), QString::fromUtf8(c.message));
+        }
     }
     AppLocaleRegistry::update(u"ar"_s);
 }
@@ -74,7 +80,8 @@ protected:
     ProviderScope scope{{
         authRepositoryProvider.overrideWithValue(std::make_shared<AuthRepository>()),
         mobileTenantSelectionProvider.overrideWith([this] {
-            return std::make_unique<MobileTenantController>(preferenceStore, 8s, [] { return QDateTime::currentDateTime(); });
+            return std::make_unique<MobileTenantController>(preferenceStore, 8s,
+                                                            [] { return QDateTime::currentDateTime(); });
         }),
     }};
 };
@@ -88,7 +95,7 @@ TEST_F(RegisterScreenTest, TwoQuickPressesStartOneSignUpForACourierWithoutAStore
     RegisterScreen screen;
     typeText(findByKey<QLineEdit>(&screen, u"register-company-code"_s), u"acme"_s);
     findByKey<QComboBox>(&screen, u"register-role"_s)->setCurrentIndex(1);
-    EXPECT_TRUE(findByKey(&screen, u"register-store-name"_s)->isHidden());
+    EXPECT_FALSE(findByKey(&screen, u"register-store-name"_s)->isVisibleTo(&screen));
     typeText(findByKey<QLineEdit>(&screen, u"register-full-name"_s), u" Nour "_s);
     typeText(findByKey<QLineEdit>(&screen, u"register-phone"_s), u"01012345678"_s);
     typeText(findByKey<QLineEdit>(&screen, u"register-password"_s), u"secret-pw"_s);
@@ -102,8 +109,10 @@ TEST_F(RegisterScreenTest, TwoQuickPressesStartOneSignUpForACourierWithoutAStore
 
     const auto registrations = backend.requestsTo("POST", u"/api/v1/auth/register"_s);
     ASSERT_EQ(registrations.size(), 1);
-    EXPECT_THAT(jsonOf(registrations.first().body),
-                JsonIs(R"({"name":"Nour","password":"secret-pw","password_confirmation":"secret-pw","role":"courier","phone":"01012345678","company_code":"ACME"})"));
+    EXPECT_THAT(
+        jsonOf(registrations.first().body),
+        JsonIs(
+            R"({"name":"Nour","password":"secret-pw","password_confirmation":"secret-pw","role":"courier","phone":"01012345678","company_code":"ACME"})"));
     // Created without a token: nobody is signed in and the form stays as it was.
     EXPECT_FALSE(scope.container().read(authControllerProvider).hasError());
     EXPECT_EQ(waitForTask(store->readToken()), std::nullopt);
