@@ -5,10 +5,10 @@
 #include "core/network/laravel/laravel_answer_shapes.h"
 #include "core/network/laravel/laravel_auth_api.h"
 #include "core/network/laravel/laravel_auth_events.h"
-#include "core/network/laravel/laravel_json_text.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "core/network/laravel/token_store.h"
 #include "core/utils/error_text_form.h"
+#include "core/utils/json_record_fields.h"
 #include "features/auth/data/repositories/auth_failures.h"
 #include "framework/async/with_timeout.h"
 
@@ -40,9 +40,7 @@ bool isMarkedInactive(const Json& profile) {
 }
 
 std::optional<QString> textOrNothing(const Json& object, const char* key) {
-    const Json& value = memberOrNull(object, key);
-    if (value.is_null()) return std::nullopt;
-    return jsonText(value);
+    return object.is_object() ? anyTextField(presentField(object, key)) : std::nullopt;
 }
 
 // The profile of a profile answer: its account with the fields of a nested "profile" written over it,

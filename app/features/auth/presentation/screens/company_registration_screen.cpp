@@ -7,9 +7,9 @@
 #include "core/localization/supported_country.h"
 #include "core/localization/supported_currency.h"
 #include "core/network/laravel/laravel_api_endpoints.h"
-#include "core/network/laravel/laravel_json_text.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "core/network/laravel/laravel_tarvo_backend.h"
+#include "core/providers/auth_providers.h"
 #include "core/providers/mobile_tenant_controller.h"
 #include "core/providers/brand_providers.h"
 #include "core/providers/regional_settings_notifier.h"
@@ -17,6 +17,7 @@
 #include "core/router/router_provider.h"
 #include "core/theme/app_space.h"
 #include "core/utils/egypt_governorates.h"
+#include "core/utils/json_record_fields.h"
 #include "core/utils/phone_number.h"
 #include "core/widgets/brand/brand_logo.h"
 #include "core/widgets/buttons/app_button.h"
@@ -27,7 +28,7 @@
 #include "core/widgets/page_frame/app_section_card.h"
 #include "core/widgets/preferences/language_switcher_button.h"
 #include "features/auth/presentation/account_fields.h"
-#include "features/auth/presentation/providers/auth_providers.h"
+#include "features/auth/presentation/providers/auth_controller.h"
 #include "framework/async/launch.h"
 #include "framework/routing/app_router.h"
 #include "framework/view/layout_builder.h"
@@ -57,16 +58,7 @@ QString registrationRequired(const QLineEdit* field) {
 }
 
 QString registrationText(const Json& object, const char* key) {
-    if (!object.is_object()) return {};
-    const auto found = object.find(key);
-    return found == object.end() || found->is_null() ? QString() : jsonText(*found).trimmed();
-}
-
-const Json& registrationMember(const Json& object, const char* key) {
-    static const Json none;
-    if (!object.is_object()) return none;
-    const auto found = object.find(key);
-    return found == object.end() ? none : *found;
+    return anyTextField(presentField(object, key)).value_or(QString()).trimmed();
 }
 
 }  // namespace
@@ -313,7 +305,8 @@ QCoro::Task<> LaravelCompanyRegistrationScreen::registerCompany() {
         const Json answer =
             co_await LaravelScope::backend().post(endpoints::authRegisterCompany.collection(), std::move(body));
         if (!self) co_return;
-        const Json& company = registrationMember(answer, "company");
+        const Json* nested = objectField(answer, "company");
+        const Json company = nested ? *nested : Json::object();
         QString code = registrationText(answer, "companyCode");
         if (code.isEmpty()) code = registrationText(company, "code");
         QString id = registrationText(answer, "companyId");

@@ -1,12 +1,13 @@
 #include "features/auth/presentation/screens/courier_access_denied_screen.h"
 
 #include "core/localization/bound_text.h"
+#include "core/providers/auth_providers.h"
 #include "core/theme/app_space.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/page_frame/app_section_card.h"
 #include "core/widgets/preferences/language_switcher_button.h"
-#include "features/auth/presentation/providers/auth_providers.h"
+#include "features/auth/presentation/providers/auth_controller.h"
 #include "framework/async/launch.h"
 #include "framework/view/layout_builder.h"
 

@@ -1,9 +1,10 @@
 #include "features/auth/presentation/screens/courier_approval_screen.h"
 
 #include "core/localization/bound_text.h"
-#include "core/network/laravel/laravel_json_text.h"
+#include "core/providers/auth_providers.h"
 #include "core/router/router_provider.h"
 #include "core/theme/app_space.h"
+#include "core/utils/json_record_fields.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/icons/app_glyph.h"
@@ -12,7 +13,7 @@
 #include "core/widgets/placeholders/app_loading_view.h"
 #include "core/widgets/preferences/language_switcher_button.h"
 #include "features/auth/data/repositories/auth_repository.h"
-#include "features/auth/presentation/providers/auth_providers.h"
+#include "features/auth/presentation/providers/auth_controller.h"
 #include "features/auth/presentation/screens/courier_approval_status.h"
 #include "framework/async/launch.h"
 #include "framework/routing/app_router.h"
@@ -32,8 +33,7 @@ constexpr int approvalCardMaxWidth = 520;
 constexpr int approvalMarkSize = 38;
 
 QString approvalText(const Json& request, const char* key) {
-    const auto found = request.find(key);
-    return found == request.end() || found->is_null() ? QString() : jsonText(*found);
+    return anyTextField(presentField(request, key)).value_or(QString());
 }
 
 }  // namespace

@@ -3,20 +3,20 @@
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
 #include "core/models/brand_logo_url.h"
-#include "core/network/laravel/laravel_json_text.h"
+#include "core/providers/auth_providers.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
 #include "core/theme/app_theme_data.h"
 #include "core/theme/color_space.h"
 #include "core/theme/theme_in_force.h"
+#include "core/utils/json_record_fields.h"
 #include "core/utils/localized_digits.h"
 #include "core/widgets/brand/logo_square.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/icons/tinted_icon_view.h"
 #include "core/widgets/page_frame/filled_box.h"
 #include "features/auth/data/repositories/auth_repository.h"
-#include "features/auth/presentation/providers/auth_providers.h"
 #include "framework/async/launch.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/plain_label.h"
@@ -55,9 +55,7 @@ FilledBox* previewShell() {
 }
 
 QString previewText(const Json& company, const char* key) {
-    const auto found = company.find(key);
-    if (found == company.end() || found->is_null()) return {};
-    return jsonText(*found);
+    return anyTextField(presentField(company, key)).value_or(QString());
 }
 
 }  // namespace
