@@ -1,5 +1,6 @@
 #include "core/widgets/data_table/premium_data_table.h"
 
+#include "core/theme/app_palette.h"
 #include "core/theme/app_theme_data.h"
 #include "core/theme/app_type.h"
 #include "core/theme/color_space.h"
@@ -204,7 +205,7 @@ void PremiumDataTable::setDensity(PremiumDataTableDensity density) {
 }
 
 quint32 PremiumDataTable::emptyMessageColorFor(const AppThemeData& theme) {
-    return theme.isDark() ? 0xFF94A3B8 : 0xFF475569;
+    return theme.isDark() ? AppPalette::slate400 : AppPalette::slate600;
 }
 
 int PremiumDataTable::columnSpacing() const { return options_.columnSpacing.value_or(metrics().columnSpacing); }
@@ -229,12 +230,12 @@ void PremiumDataTable::applyDensity() {
     rowHeights_->setRange(m.dataRowMinHeight, m.dataRowMaxHeight);
 
     emptyText_->setTone(ClampedText::Tone::fixed, emptyMessageColorFor(theme));
-    const quint32 dividerColour = theme.isDark() ? 0xFF2A3140 : 0xFFE2E8F0;
+    const quint32 dividerColour = theme.isDark() ? AppPalette::night700 : AppPalette::slate200;
     dividers_->setColors(dividerColour, theme.scheme.primary, theme.scheme.outline,
                          color_space::withOpacity(theme.scheme.primary, 0.04));
     dividers_->setHorizontalMargin(horizontalMargin());
     const int half = columnSpacing() / 2;
-    const quint32 headingColour = theme.isDark() ? 0xFF1D2433 : 0xFFF1F5F9;
+    const quint32 headingColour = theme.isDark() ? AppPalette::night850 : AppPalette::slate100;
     // The margin pads the outer side of the first and last cells: the start is on the right in Arabic.
     const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
     const QString startSide = rightToLeft ? u"right"_s : u"left"_s;
