@@ -1,6 +1,5 @@
 #!/usr/bin/env python3
 """The layering check on small trees: one include a case, named with file:line when it breaks a rule."""
-import importlib.util
 import subprocess
 import sys
 import tempfile
@@ -8,9 +7,9 @@ import unittest
 from pathlib import Path
 
 SCRIPT = Path(__file__).resolve().parents[2] / "scripts" / "check_layering.py"
-spec = importlib.util.spec_from_file_location("check_layering", SCRIPT)
-layering = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(layering)
+sys.dont_write_bytecode = True  # leave the source tree as checked out
+sys.path.insert(0, str(SCRIPT.parent))
+import check_layering as layering  # noqa: E402
 
 # Files every tree has, so that includes resolve as in the real one.
 TREE = [
