@@ -6,6 +6,7 @@
 #include "support/fake_backend.h"
 #include "support/json_assertions.h"
 #include "support/qt_printers.h"
+#include "support/single_request_check.h"
 
 #include <gtest/gtest.h>
 
@@ -22,19 +23,7 @@ void expectApiRequests(const QList<ApiRequestCase>& cases) {
         LaravelTarvoBackend client(backend.baseUrl(), std::make_shared<InMemoryTokenStore>(u"tok"_s),
                                    std::chrono::seconds(30));
         const auto result = waitForTask(c.call(client));
-        if (backend.requests().size() != 1) {
-            ADD_FAILURE() << backend.requests().size() << " requests instead of one";
-            continue;
-        }
-        const RecordedRequest& sent = backend.requests().first();
-        EXPECT_EQ(sent.method, c.method);
-        EXPECT_EQ(sent.rawPath, c.rawPath);
-        EXPECT_EQ(sent.rawQueryString, c.rawQuery);
-        if (c.body.isEmpty())
-            EXPECT_EQ(sent.body, QByteArray());
-        else
-            EXPECT_THAT(sent.body, JsonIs(c.body.toStdString()));
-        EXPECT_FALSE(sent.headers.contains("Idempotency-Key"));
+        if (!expectSingleRequest(backend, {c.method, c.rawPath, c.rawQuery, c.body})) continue;
         EXPECT_THAT(result, JsonIs(c.result));
     }
 }

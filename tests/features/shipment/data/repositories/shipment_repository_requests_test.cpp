@@ -15,6 +15,7 @@
 #include "features/shipment/data/models/shipment_summary.h"
 #include "features/shipment/data/models/shipment_timeline.h"
 #include "support/json_assertions.h"
+#include "support/single_request_check.h"
 
 #include <functional>
 
@@ -111,19 +112,7 @@ protected:
             caseBackend.onPrefix("*", "/").reply(c.status, c.answer);
             const ShipmentRepository repository;
             const Json result = waitForTask(c.call(repository));
-            if (caseBackend.requests().size() != 1) {
-                ADD_FAILURE() << caseBackend.requests().size() << " requests instead of one";
-                continue;
-            }
-            const RecordedRequest& sent = caseBackend.requests().first();
-            EXPECT_EQ(sent.method, c.method);
-            EXPECT_EQ(sent.rawPath, c.rawPath);
-            EXPECT_EQ(sent.rawQueryString, c.rawQuery);
-            if (c.body.isEmpty())
-                EXPECT_EQ(sent.body, QByteArray());
-            else
-                EXPECT_THAT(sent.body, JsonIs(c.body.toStdString()));
-            EXPECT_FALSE(sent.headers.contains("Idempotency-Key"));
+            if (!expectSingleRequest(caseBackend, {c.method, c.rawPath, c.rawQuery, c.body})) continue;
             EXPECT_THAT(result, JsonIs(c.result));
         }
     }
