@@ -256,6 +256,11 @@ QCoro::Task<void> AuthRepository::updatePassword(QString) {
     co_return;
 }
 
+QCoro::Task<void> AuthRepository::changePassword(QString currentPassword, QString newPassword) {
+    LaravelAuthApi api(LaravelScope::backend());
+    co_await api.changePassword(std::move(currentPassword), std::move(newPassword));
+}
+
 QMetaObject::Connection AuthRepository::listenToAuthStateChanges(
     QObject* context, std::function<void(const AuthStateChange&)> listener) const {
     return LaravelAuthEvents::instance().listen(context, std::move(listener));

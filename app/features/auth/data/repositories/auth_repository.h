@@ -93,6 +93,9 @@ public:
     QCoro::Task<void> signOut();
     // Password recovery links are not served by the REST backend: always fails with AuthFailure.
     QCoro::Task<void> updatePassword(QString newPassword);
+    // The signed-in user's password, checked against the current one by the backend; throws what the
+    // backend call throws.
+    QCoro::Task<void> changePassword(QString currentPassword, QString newPassword);
 
     // The sign-in and sign-out events, delivered later from the event loop, until `context` goes.
     QMetaObject::Connection listenToAuthStateChanges(QObject* context,

@@ -2,8 +2,7 @@
 
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
-#include "core/network/laravel/laravel_auth_api.h"
-#include "core/network/laravel/laravel_scope.h"
+#include "core/providers/auth_providers.h"
 #include "core/theme/app_space.h"
 #include "core/utils/friendly_error_message.h"
 #include "core/widgets/buttons/app_button.h"
@@ -11,6 +10,7 @@
 #include "core/widgets/dialogs/app_dialog.h"
 #include "core/widgets/dialogs/app_dialog_size.h"
 #include "core/widgets/dialogs/app_snackbars.h"
+#include "features/auth/data/repositories/auth_repository.h"
 #include "features/auth/presentation/account_fields.h"
 #include "framework/async/launch.h"
 #include "framework/view/layout_builder.h"
@@ -22,7 +22,7 @@
 namespace tarvo {
 
 ChangePasswordDialog::ChangePasswordDialog(QWidget* parent)
-    : View(parent),
+    : ConsumerView(parent),
       current_(passwordField(u"change-password-current"_s)),
       next_(passwordField(u"change-password-new"_s)),
       again_(passwordField(u"change-password-again"_s)),
@@ -75,8 +75,8 @@ QCoro::Task<> ChangePasswordDialog::save() {
     showFieldError(error_, QString());
     std::exception_ptr failure;
     try {
-        LaravelAuthApi api(LaravelScope::backend());
-        co_await api.changePassword(current_->text(), next_->text());
+        const std::shared_ptr<AuthRepository> repository = read(authRepositoryProvider);
+        co_await repository->changePassword(current_->text(), next_->text());
     } catch (...) {
         failure = std::current_exception();
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/view/view.h"
+#include "framework/state/consumer_view.h"
 
 #include <qcoro/qcorotask.h>
 
@@ -14,7 +14,7 @@ class AppButton;
 // The content of the change-password dialog: the current password, the new one twice. Save sends the
 // current and the new password (the repeat is only compared) and closes the dialog with true; a failure
 // stays in the dialog as its friendly message. The passwords live only in the fields and the request.
-class ChangePasswordDialog : public View {
+class ChangePasswordDialog : public ConsumerView {
     Q_OBJECT
 public:
     explicit ChangePasswordDialog(QWidget* parent = nullptr);
