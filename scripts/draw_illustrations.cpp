@@ -193,6 +193,32 @@ QImage cameraPermission() {
     return image;
 }
 
+QImage accessDenied() {
+    QImage image = blank(side);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor tint(0xEF, 0x44, 0x44);
+    backdrop(p, tint);
+    // An account card: the person and the lines of its details.
+    const QRectF account(64, 88, 188, 190);
+    card(p, account, QColor(0x25, 0x63, 0xEB));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x94, 0xA3, 0xB8));
+    const QPointF head(account.center().x(), account.top() + 62);
+    p.drawEllipse(head, 26, 26);
+    p.drawChord(QRectF(head.x() - 50, head.y() + 34, 100, 84), 0, 180 * 16);
+    lines(p, QRectF(account.left() + 34, account.top() + 140, account.width() - 68, 40), 2);
+    // The refusal: a red disc crossed by a white bar.
+    const QPointF sign(250, 236);
+    p.setPen(QPen(Qt::white, 8));
+    p.setBrush(tint);
+    p.drawEllipse(sign, 54, 54);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(sign.x() - 32, sign.y() - 9, 64, 18), 9, 9);
+    return image;
+}
+
 // The drop-down arrow of combo boxes, drawn at twice the 12 pixels the style sheet shows.
 QImage chevronDown(QColor colour) {
     QImage image = blank(24);
@@ -229,6 +255,7 @@ int main(int argc, char** argv) {
                     save(pageNotFound(), pictures, "33_Page_Not_Found_404.webp") &&
                     save(scannerBarcodeOnboarding(), pictures, "40_Scanner_Barcode_Onboarding.webp") &&
                     save(cameraPermission(), pictures, "42_Camera_Permission.webp") &&
+                    save(accessDenied(), pictures, "32_Access_Denied_Insufficient_Permission.webp") &&
                     save(chevronDown(QColor(0x47, 0x55, 0x69)), icons, "chevron_down_light.png", "PNG") &&
                     save(chevronDown(QColor(0x94, 0xA3, 0xB8)), icons, "chevron_down_dark.png", "PNG");
     return ok ? 0 : 1;

@@ -3,6 +3,7 @@
 #include "core/theme/app_palette.h"
 #include "core/theme/color_space.h"
 #include "core/widgets/brand/image_fetcher.h"
+#include "core/widgets/icons/tinted_icon.h"
 #include "framework/async/launch.h"
 
 #include <QtCore/QPointer>
@@ -88,6 +89,11 @@ void LogoSquare::paintFallback(QPainter& painter) const {
     const QRectF square(0, 0, side_, side_);
     const QColor colour = QColor::fromRgba(look_.colour);
     painter.fillRect(square, QColor::fromRgba(color_space::withOpacity(look_.colour, look_.fillOpacity)));
+    if (look_.letters.isEmpty() && look_.fallbackGlyph) {
+        const qreal icon = side_ * look_.lettersScale;
+        paintTintedIcon(painter, glyphIcon(*look_.fallbackGlyph), square, int(std::round(icon)), look_.colour);
+        return;
+    }
     if (look_.letters.isEmpty()) {
         const qreal icon = side_ * 0.5;
         paintBuilding(painter, QRectF((side_ - icon) / 2, (side_ - icon) / 2, icon, icon), colour);

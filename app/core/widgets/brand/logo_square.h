@@ -1,16 +1,20 @@
 #pragma once
 
+#include "core/widgets/icons/app_glyph.h"
+
 #include <QtGui/QImage>
 #include <QtWidgets/QWidget>
 #include <qcoro/qcorotask.h>
+
+#include <optional>
 
 namespace tarvo {
 
 class ImageFetcher;
 
 // A company's logo in a rounded square: the image at a web address, fitted on white, or, without one
-// or when it cannot be loaded, a tinted square with the company's letters (a building when there are
-// none). The image is fetched without any of the backend's credentials.
+// or when it cannot be loaded, a tinted square with the company's letters (or the look's fallback glyph,
+// or a building when there is neither). The image is fetched without any of the backend's credentials.
 class LogoSquare : public QWidget {
     Q_OBJECT
 public:
@@ -19,7 +23,8 @@ public:
         QString letters;
         quint32 colour = 0;
         qreal fillOpacity = 0;
-        qreal lettersScale = 0;  // letter size as a part of the side
+        qreal lettersScale = 0;                 // letter size as a part of the side; also the fallback glyph's
+        std::optional<AppGlyph> fallbackGlyph;  // shown without an image when there are no letters
     };
 
     LogoSquare(qreal side, qreal radius, QWidget* parent = nullptr, ImageFetcher* fetcher = nullptr);

@@ -145,7 +145,8 @@ void drawGlyph(QPainter& p, AppGlyph glyph) {
     }
     case AppGlyph::truck:
         p.drawRect(QRectF(2, 5.5, 12, 10.5));
-        p.drawPolyline(QPolygonF{QPointF(14, 9), QPointF(18.5, 9), QPointF(22, 12.5), QPointF(22, 16), QPointF(14, 16)});
+        p.drawPolyline(
+            QPolygonF{QPointF(14, 9), QPointF(18.5, 9), QPointF(22, 12.5), QPointF(22, 16), QPointF(14, 16)});
         p.setBrush(Qt::black);
         p.drawEllipse(QPointF(6.5, 17.5), 2, 2);
         p.drawEllipse(QPointF(17.5, 17.5), 2, 2);
@@ -169,12 +170,34 @@ void drawGlyph(QPainter& p, AppGlyph glyph) {
         p.drawLine(QPointF(3, 3), QPointF(21, 21));
         break;
     }
+    case AppGlyph::person:
+        p.drawEllipse(QPointF(12, 8), 4, 4);
+        p.drawArc(QRectF(4.5, 14, 15, 14), 0, 180 * 16);
+        break;
+    case AppGlyph::lock:
+        p.drawRoundedRect(QRectF(5, 10.5, 14, 10.5), 2, 2);
+        p.drawArc(QRectF(8, 3.5, 8, 9), 0, 180 * 16);
+        p.drawLine(QPointF(8, 8), QPointF(8, 10.5));
+        p.drawLine(QPointF(16, 8), QPointF(16, 10.5));
+        p.drawPoint(QPointF(12, 15.8));
+        break;
+    case AppGlyph::business:
+        p.drawRect(QRectF(4, 3.5, 10, 17));
+        p.drawPolyline(QPolygonF{QPointF(14, 9), QPointF(20, 9), QPointF(20, 20.5), QPointF(3, 20.5)});
+        for (const qreal y : {7.5, 11.5, 15.5}) {
+            p.drawPoint(QPointF(7.5, y));
+            p.drawPoint(QPointF(10.5, y));
+        }
+        p.drawPoint(QPointF(17, 13));
+        p.drawPoint(QPointF(17, 16.5));
+        break;
     }
 }
 
 class GlyphEngine : public QIconEngine {
 public:
-    GlyphEngine(AppGlyph glyph, bool mirrored) : glyph_(glyph), mirrored_(mirrored) {}
+    GlyphEngine(AppGlyph glyph, bool mirrored, std::function<quint32()> colour = {})
+        : glyph_(glyph), mirrored_(mirrored), colour_(std::move(colour)) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
         const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
@@ -200,21 +223,31 @@ public:
                 p.scale(-1, 1);
             }
             drawGlyph(p, glyph_);
+            if (colour_) {
+                p.resetTransform();
+                p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+                p.fillRect(image.rect(), QColor::fromRgba(colour_()));
+            }
         }
         QPixmap pixmap = QPixmap::fromImage(image);
         pixmap.setDevicePixelRatio(scale);
         return pixmap;
     }
 
-    QIconEngine* clone() const override { return new GlyphEngine(glyph_, mirrored_); }
+    QIconEngine* clone() const override { return new GlyphEngine(glyph_, mirrored_, colour_); }
 
 private:
     AppGlyph glyph_;
     bool mirrored_;
+    std::function<quint32()> colour_;
 };
 
 }  // namespace
 
 QIcon glyphIcon(AppGlyph glyph, bool mirrored) { return QIcon(new GlyphEngine(glyph, mirrored)); }
+
+QIcon themedGlyphIcon(AppGlyph glyph, std::function<quint32()> colour) {
+    return QIcon(new GlyphEngine(glyph, false, std::move(colour)));
+}
 
 }  // namespace tarvo

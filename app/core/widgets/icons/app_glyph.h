@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QtCore/QtGlobal>
+#include <functional>
+
 class QIcon;
 
 namespace tarvo {
@@ -25,9 +28,15 @@ enum class AppGlyph {
     pdfDocument,
     truck,
     cloudOff,
+    person,
+    lock,
+    business,
 };
 
 // Mirrored draws it flipped left to right, as arrows are in right-to-left layouts.
 QIcon glyphIcon(AppGlyph glyph, bool mirrored = false);
+// The glyph in the colour `colour` gives each time it is painted, for places that paint icons themselves
+// (a field's leading icon), so a theme switch recolours it.
+QIcon themedGlyphIcon(AppGlyph glyph, std::function<quint32()> colour);
 
 }  // namespace tarvo

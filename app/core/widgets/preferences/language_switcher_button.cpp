@@ -1,5 +1,6 @@
 #include "core/widgets/preferences/language_switcher_button.h"
 
+#include "core/animations/app_motion.h"
 #include "core/localization/bound_text.h"
 #include "core/localization/locale_notifier.h"
 #include "core/theme/app_palette.h"
@@ -13,6 +14,7 @@
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <QtCore/QVariantAnimation>
 
 namespace tarvo {
 
@@ -24,6 +26,7 @@ constexpr int languageButtonPadding = 8;  // at each side
 constexpr int languageGlyphSize = 16;
 constexpr int languageGlyphGap = 5;
 constexpr qreal languageLabelSize = 12;
+constexpr std::chrono::milliseconds languageFillFade{200};
 
 // A globe: the outline, the equator and one meridian ellipse.
 void paintGlobe(QPainter& painter, const QRectF& box, const QColor& colour) {
@@ -38,8 +41,13 @@ void paintGlobe(QPainter& painter, const QRectF& box, const QColor& colour) {
 }  // namespace
 
 LanguageSwitcherButton::LanguageSwitcherButton(bool onDark, QWidget* parent)
-    : QAbstractButton(parent), onDark_(onDark) {
+    : QAbstractButton(parent), onDark_(onDark), fillFade_(new QVariantAnimation(this)) {
     setObjectName(u"language-switcher-button"_s);
+    targetFill_ = shownFill_ = themeFill();
+    connect(fillFade_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        shownFill_ = value.value<QColor>();
+        update();
+    });
     setCursor(Qt::PointingHandCursor);
     // Each names the other language.
     bindText(this, u"EN"_s, u"عربي"_s);
@@ -60,20 +68,41 @@ QSize LanguageSwitcherButton::sizeHint() const {
     return {2 * languageButtonPadding + languageGlyphSize + languageGlyphGap + label, languageButtonHeight};
 }
 
+QColor LanguageSwitcherButton::themeFill() const {
+    const AppThemeData& theme = themeInForce();
+    return QColor::fromRgba(
+        onDark_ ? color_space::withOpacity(AppPalette::white, 0.1)
+                : (theme.scheme.surfaceContainerLow ? theme.scheme.surfaceContainerLow : theme.scheme.surface));
+}
+
+void LanguageSwitcherButton::followFill(const QColor& target) {
+    if (target == targetFill_) return;
+    targetFill_ = target;
+    fillFade_->stop();
+    const auto duration = AppMotion::resolve(this, languageFillFade);
+    if (duration.count() <= 0 || !isVisible()) {
+        shownFill_ = target;
+        return;
+    }
+    fillFade_->setStartValue(shownFill_);
+    fillFade_->setEndValue(target);
+    fillFade_->setDuration(int(duration.count()));
+    fillFade_->start();
+}
+
 void LanguageSwitcherButton::paintEvent(QPaintEvent*) {
     const AppThemeData& theme = themeInForce();
     const quint32 white = AppPalette::white;
     const quint32 border = onDark_ ? color_space::withOpacity(white, 0.28) : theme.divider;
-    const quint32 fill =
-        onDark_ ? color_space::withOpacity(white, 0.1)
-                : (theme.scheme.surfaceContainerLow ? theme.scheme.surfaceContainerLow : theme.scheme.surface);
+    // The theme is read at paint time; a new fill starts the fade from what is shown.
+    followFill(themeFill());
     const quint32 glyph = onDark_ ? white : AppPalette::blue600;
     const quint32 label = onDark_ ? white : theme.scheme.onSurface;
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor::fromRgba(border), 1));
-    painter.setBrush(QColor::fromRgba(fill));
+    painter.setBrush(shownFill_);
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), languageButtonRadius, languageButtonRadius);
 
     // Glyph first in the reading direction, then the label.

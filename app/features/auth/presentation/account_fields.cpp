@@ -1,9 +1,14 @@
 #include "features/auth/presentation/account_fields.h"
 
+#include "core/localization/app_localization_context.h"
 #include "core/theme/app_palette.h"
+#include "core/theme/app_theme_data.h"
+#include "core/theme/theme_in_force.h"
+#include "core/widgets/buttons/app_icon_button.h"
 #include "core/theme/style_sheet_values.h"
 #include "core/utils/localized_digits.h"
 #include "framework/view/plain_label.h"
+#include "framework/view/text_binding.h"
 #include "framework/view/view.h"
 
 #include <QtWidgets/QLabel>
@@ -42,6 +47,28 @@ QLabel* fieldErrorLine(const QString& key) {
 void showFieldError(QLabel* line, const QString& message) {
     line->setText(message);
     line->setVisible(!message.isEmpty());
+}
+
+QLineEdit* withLeadingGlyph(QLineEdit* field, AppGlyph glyph) {
+    field->addAction(themedGlyphIcon(glyph, [] { return themeInForce().scheme.onSurfaceVariant; }),
+                     QLineEdit::LeadingPosition);
+    return field;
+}
+
+AppIconButton* passwordRevealButton(QLineEdit* field, const QString& key) {
+    auto* button = withKey(new AppIconButton(AppGlyph::preview, QString(), {}), key);
+    const auto describe = [button, field] {
+        bindToolTip(button, [field] {
+            return field->echoMode() == QLineEdit::Password ? trText(u"إظهار كلمة المرور"_s, u"Show password"_s)
+                                                            : trText(u"إخفاء كلمة المرور"_s, u"Hide password"_s);
+        });
+    };
+    button->setOnPressed([field, describe] {
+        field->setEchoMode(field->echoMode() == QLineEdit::Password ? QLineEdit::Normal : QLineEdit::Password);
+        describe();
+    });
+    describe();
+    return button;
 }
 
 }  // namespace tarvo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/widgets/icons/app_glyph.h"
+
 #include <QtCore/QString>
 
 class QLabel;
@@ -7,6 +9,8 @@ class QLineEdit;
 class QWidget;
 
 namespace tarvo {
+
+class AppIconButton;
 
 // The shortest password the account screens accept, counted untrimmed.
 constexpr int minimumPasswordLength = 8;
@@ -21,5 +25,10 @@ QLineEdit* companyCodeField(const QString& key, QObject* context);
 QLabel* fieldErrorLine(const QString& key);
 // Shows the message under its field, or hides the line when there is none.
 void showFieldError(QLabel* line, const QString& message);
+// Puts the glyph at the field's start, in the theme's secondary text colour.
+QLineEdit* withLeadingGlyph(QLineEdit* field, AppGlyph glyph);
+// The eye button after a password field: shows or hides what was typed; its tooltip, which also names it,
+// says which it will do ("Show password" while hidden, "Hide password" while shown).
+AppIconButton* passwordRevealButton(QLineEdit* field, const QString& key);
 
 }  // namespace tarvo

@@ -2,6 +2,9 @@
 #include "core/localization/locale_notifier.h"
 #include "core/providers/theme_mode_notifier.h"
 #include "core/services/preference_store.h"
+#include "core/theme/app_theme.h"
+#include "core/theme/app_theme_data.h"
+#include "core/theme/theme_in_force.h"
 #include "core/widgets/preferences/language_switcher_button.h"
 #include "core/widgets/preferences/theme_mode_menu.h"
 #include "framework/state/provider_container.h"
@@ -134,4 +137,22 @@ TEST_F(AppearanceTest, TheLanguageButtonNamesTheOtherLanguageAndSwitchesToIt) {
     button.click();
     EXPECT_EQ(AppLocaleRegistry::code(), u"ar"_s);
     EXPECT_EQ(button.text(), u"EN"_s);
+}
+
+TEST(LanguageSwitcherFill, AThemeSwitchFadesTheFillFromWhatWasShownToTheNewTheme) {
+    applyThemeToApplication(AppTheme::lightTheme());
+    LanguageSwitcherButton button;
+    button.show();
+    button.repaint();
+    const QColor light = button.shownFill();
+
+    applyThemeToApplication(AppTheme::darkTheme());
+    button.repaint();
+    const QColor dark = QColor::fromRgba(AppTheme::darkTheme().scheme.surfaceContainerLow
+                                             ? AppTheme::darkTheme().scheme.surfaceContainerLow
+                                             : AppTheme::darkTheme().scheme.surface);
+    ASSERT_NE(light, dark);
+    EXPECT_NE(button.shownFill(), dark) << "the fade starts from the light fill";
+    EXPECT_TRUE(waitUntil([&] { return button.shownFill() == dark; }));
+    applyThemeToApplication(AppTheme::lightTheme());
 }

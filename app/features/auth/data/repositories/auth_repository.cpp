@@ -8,6 +8,8 @@
 #include "core/network/laravel/laravel_scope.h"
 #include "core/network/laravel/token_store.h"
 #include "core/utils/error_text_form.h"
+#include "core/network/laravel/laravel_api_endpoints.h"
+#include "core/network/laravel/laravel_tarvo_backend.h"
 #include "core/utils/json_record_fields.h"
 #include "features/auth/data/repositories/auth_failures.h"
 #include "framework/async/with_timeout.h"
@@ -259,6 +261,10 @@ QCoro::Task<void> AuthRepository::updatePassword(QString) {
 QCoro::Task<void> AuthRepository::changePassword(QString currentPassword, QString newPassword) {
     LaravelAuthApi api(LaravelScope::backend());
     co_await api.changePassword(std::move(currentPassword), std::move(newPassword));
+}
+
+QCoro::Task<Json> AuthRepository::registerCompany(Json body) {
+    co_return co_await LaravelScope::backend().post(endpoints::authRegisterCompany.collection(), std::move(body));
 }
 
 QMetaObject::Connection AuthRepository::listenToAuthStateChanges(

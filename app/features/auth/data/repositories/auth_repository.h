@@ -96,6 +96,9 @@ public:
     // The signed-in user's password, checked against the current one by the backend; throws what the
     // backend call throws.
     QCoro::Task<void> changePassword(QString currentPassword, QString newPassword);
+    // Creates a company and its administrator from the registration form's body; the backend's answer
+    // as sent (the company code may stand at the top or in "company"). Throws what the backend call throws.
+    QCoro::Task<Json> registerCompany(Json body);
 
     // The sign-in and sign-out events, delivered later from the event loop, until `context` goes.
     QMetaObject::Connection listenToAuthStateChanges(QObject* context,

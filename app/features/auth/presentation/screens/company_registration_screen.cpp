@@ -6,9 +6,6 @@
 #include "core/localization/bound_text.h"
 #include "core/localization/supported_country.h"
 #include "core/localization/supported_currency.h"
-#include "core/network/laravel/laravel_api_endpoints.h"
-#include "core/network/laravel/laravel_scope.h"
-#include "core/network/laravel/laravel_tarvo_backend.h"
 #include "core/providers/auth_providers.h"
 #include "core/providers/mobile_tenant_controller.h"
 #include "core/providers/brand_providers.h"
@@ -27,14 +24,19 @@
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/page_frame/app_section_card.h"
 #include "core/widgets/preferences/language_switcher_button.h"
+#include "features/auth/data/repositories/auth_repository.h"
 #include "features/auth/presentation/account_fields.h"
 #include "features/auth/presentation/providers/auth_controller.h"
 #include "framework/async/launch.h"
+#include "framework/platform/link_opener_plugin.h"
+#include "framework/platform/platform_registrar.h"
 #include "framework/routing/app_router.h"
 #include "framework/view/layout_builder.h"
+#include "framework/view/row_when_wide.h"
 #include "framework/view/plain_label.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QUrl>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QComboBox>
@@ -52,6 +54,9 @@ namespace {
 
 constexpr int registrationCardMaxWidth = 640;
 constexpr int registrationLogoSize = 42;
+// The card's inner widths from which country and currency, then administrator name and e-mail, pair up.
+constexpr int regionPairFromWidth = 430;
+constexpr int ownerPairFromWidth = 460;
 
 QString registrationRequired(const QLineEdit* field) {
     return field->text().trimmed().isEmpty() ? trText(u"هذا الحقل مطلوب"_s, u"This field is required"_s) : QString();
@@ -73,7 +78,8 @@ LaravelCompanyRegistrationScreen::LaravelCompanyRegistrationScreen(QWidget* pare
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(Center{card}.padding(AppSpace::s24).build());
+    // As wide as the page allows up to its limit, centred.
+    scroll->setWidget(Column{Row{Stretch{}, Flex{1000, card}, Stretch{}}, Stretch{}}.padding(AppSpace::s24).build());
     auto* back =
         withKey(new AppIconButton(AppGlyph::arrowBack, QString(), [this] { goToLogin(); }), u"new-company-back"_s);
     bindToolTip(back, u"العودة لتسجيل الدخول"_s, u"Back to Sign In"_s);
@@ -108,14 +114,7 @@ QWidget* LaravelCompanyRegistrationScreen::buildForm() {
     phone_ = withKey(new QLineEdit, u"new-company-phone"_s);
     phone_->setLayoutDirection(Qt::LeftToRight);
     password_ = passwordField(u"new-company-password"_s);
-    eye_ = withKey(new AppIconButton(AppGlyph::preview, QString(),
-                                     [this] {
-                                         password_->setEchoMode(password_->echoMode() == QLineEdit::Password
-                                                                    ? QLineEdit::Normal
-                                                                    : QLineEdit::Password);
-                                         retranslateUi();
-                                     }),
-                   u"new-company-password-visibility"_s);
+    eye_ = passwordRevealButton(password_, u"new-company-password-visibility"_s);
     companyNameError_ = fieldErrorLine(u"new-company-name-error"_s);
     subdomainError_ = fieldErrorLine(u"new-company-subdomain-error"_s);
     ownerError_ = fieldErrorLine(u"new-company-owner-error"_s);
@@ -157,16 +156,18 @@ QWidget* LaravelCompanyRegistrationScreen::buildForm() {
         headline,
         intro,
         labelled(companyName_, companyNameError_, u"اسم الشركة"_s, u"Company Name"_s),
-        labelled(country_, new QLabel, u"الدولة"_s, u"Country"_s),
-        labelled(currency_, new QLabel, u"العملة"_s, u"Operating Currency"_s),
+        new RowWhenWide(regionPairFromWidth, AppSpace::s12,
+                        {labelled(country_, new QLabel, u"الدولة"_s, u"Country"_s).build(),
+                         labelled(currency_, new QLabel, u"العملة"_s, u"Operating Currency"_s).build()}),
         Key{u"new-company-governorate-row"_s,
             labelled(governorate_, new QLabel, u"المحافظة / المقر الرئيسي"_s, u"Governorate / HQ"_s)},
         Key{u"new-company-city-row"_s, labelled(city_, new QLabel, u"المدينة / المنطقة"_s, u"City / Region"_s)},
         Column{bindLabel(new QLabel, subdomain_, u"رابط الشركة (اختياري)"_s, u"Company Subdomain (Optional)"_s),
                subdomainHint, Row{Flex{1, subdomain_}, domain}, subdomainError_, expectedAddress_}
             .spacing(AppSpace::s4),
-        labelled(owner_, ownerError_, u"اسم المدير المسؤول"_s, u"Administrator Full Name"_s),
-        labelled(email_, emailError_, u"البريد الإلكتروني"_s, u"Work Email Address"_s),
+        new RowWhenWide(ownerPairFromWidth, AppSpace::s12,
+                        {labelled(owner_, ownerError_, u"اسم المدير المسؤول"_s, u"Administrator Full Name"_s).build(),
+                         labelled(email_, emailError_, u"البريد الإلكتروني"_s, u"Work Email Address"_s).build()}),
         labelled(phone_, phoneError_, u"رقم الهاتف"_s, u"Phone Number"_s),
         Column{bindLabel(new QLabel, password_, u"كلمة المرور"_s, u"Password"_s), passwordHint,
                Row{Flex{1, password_}, eye_}, passwordError_}
@@ -197,10 +198,14 @@ QWidget* LaravelCompanyRegistrationScreen::buildSuccessView() {
     publicUrl_ = plainLabel(QString(), u"new-company-public-url"_s);
     publicUrl_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     publicUrl_->setLayoutDirection(Qt::LeftToRight);
-    publicUrlRow_ =
-        Column{bindText(new QLabel, u"رابط بوابة شركتك:"_s, u"Your dedicated company portal URL:"_s), publicUrl_}
-            .spacing(AppSpace::s4)
-            .build();
+    auto* openPortal = withKey(new AppButton(
+                                   QString(), [this] { openCompanyPortal(); }, AppButtonVariant::tertiary),
+                               u"new-company-open-portal"_s);
+    bindText(openPortal, u"فتح بوابة الشركة"_s, u"Open Company Portal"_s);
+    publicUrlRow_ = Column{bindText(new QLabel, u"رابط بوابة شركتك:"_s, u"Your dedicated company portal URL:"_s),
+                           publicUrl_, Align{Qt::AlignLeading, openPortal}}
+                        .spacing(AppSpace::s4)
+                        .build();
     auto* signIn = withKey(new AppButton(
                                QString(), [this] { goToLogin(); }, AppButtonVariant::primary),
                            u"new-company-sign-in"_s);
@@ -246,11 +251,6 @@ void LaravelCompanyRegistrationScreen::retranslateUi() {
     expectedAddress_->setVisible(!subdomain.isEmpty());
     expectedAddress_->setText(trText(u"الرابط هيبقى: https://"_s, u"Expected URL: https://"_s) + subdomain + u"."_s +
                               PublicSite::companyBaseDomain());
-    const QString eye = password_->echoMode() == QLineEdit::Password
-                            ? trText(u"إظهار كلمة المرور"_s, u"Show password"_s)
-                            : trText(u"إخفاء كلمة المرور"_s, u"Hide password"_s);
-    eye_->setToolTip(eye);
-    eye_->setAccessibleName(eye);
 }
 
 bool LaravelCompanyRegistrationScreen::validate() {
@@ -302,8 +302,7 @@ QCoro::Task<> LaravelCompanyRegistrationScreen::registerCompany() {
 
     std::exception_ptr failure;
     try {
-        const Json answer =
-            co_await LaravelScope::backend().post(endpoints::authRegisterCompany.collection(), std::move(body));
+        const Json answer = co_await read(authRepositoryProvider)->registerCompany(std::move(body));
         if (!self) co_return;
         const Json* nested = objectField(answer, "company");
         const Json company = nested ? *nested : Json::object();
@@ -365,6 +364,14 @@ void LaravelCompanyRegistrationScreen::showCreated(const QString& companyCode, c
     publicUrl_->setText(publicUrl);
     publicUrlRow_->setVisible(!publicUrl.isEmpty());
     pages_->setCurrentIndex(1);
+}
+
+void LaravelCompanyRegistrationScreen::openCompanyPortal() {
+    // The address comes from the backend's answer: only a web address goes to the browser.
+    const QUrl address(publicUrl_->text().trimmed(), QUrl::StrictMode);
+    const bool web = address.isValid() && (address.scheme() == u"https" || address.scheme() == u"http");
+    if (!web || !platformRegistrar().linkOpener().openUrl(address))
+        AppSnackbars::error(this, trText(u"مش قادرين نفتح رابط البوابة"_s, u"Could not open the portal address"_s));
 }
 
 void LaravelCompanyRegistrationScreen::goToLogin() { read(routerProvider)->go(u"/login"_s); }

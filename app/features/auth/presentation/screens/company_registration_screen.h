@@ -35,6 +35,7 @@ private:
     void persistRegion(const QString& companyCode, const QString& companyId);
     QCoro::Task<bool> signInNewOwner(QString companyCode, QString email, QString password);
     void showCreated(const QString& companyCode, const QString& publicUrl);
+    void openCompanyPortal();
     void goToLogin();
     void refreshRegion();
 

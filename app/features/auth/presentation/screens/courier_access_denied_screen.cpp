@@ -7,6 +7,7 @@
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/page_frame/app_section_card.h"
 #include "core/widgets/preferences/language_switcher_button.h"
+#include "features/auth/presentation/access_denied_illustration.h"
 #include "features/auth/presentation/providers/auth_controller.h"
 #include "framework/async/launch.h"
 #include "framework/view/layout_builder.h"
@@ -43,7 +44,8 @@ CourierAccessDeniedScreen::CourierAccessDeniedScreen(QWidget* parent) : Consumer
                 u"courier-only-sign-out"_s);
     signOut->setExpand(true);
     bindText(signOut, u"تسجيل الخروج"_s, u"Sign Out"_s);
-    auto* card = new AppSectionCard(Column{title, text, signOut}.spacing(AppSpace::s16).build());
+    auto* card = new AppSectionCard(
+        Column{Center{accessDeniedIllustration()}, title, text, signOut}.spacing(AppSpace::s16).build());
     card->setMaximumWidth(courierOnlyCardMaxWidth);
     Column{Row{Stretch{}, new LanguageSwitcherButton}.padding(AppSpace::s16, AppSpace::s8),
            Flex{1, Center{card}.padding(AppSpace::s24)}}

@@ -197,15 +197,10 @@ QWidget* LoginScreen::buildForm() {
     connect(passwordField_, &QLineEdit::returnPressed, this, [this] {
         if (!isBusy()) launch(login(), "Signing in");
     });
-    eyeButton_ =
-        withKey(new AppIconButton(AppGlyph::preview, QString(),
-                                  [this] {
-                                      passwordField_->setEchoMode(passwordField_->echoMode() == QLineEdit::Password
-                                                                      ? QLineEdit::Normal
-                                                                      : QLineEdit::Password);
-                                      retranslateUi();
-                                  }),
-                u"login-password-visibility"_s);
+    withLeadingGlyph(codeField_, AppGlyph::business);
+    withLeadingGlyph(identifierField_, AppGlyph::person);
+    withLeadingGlyph(passwordField_, AppGlyph::lock);
+    eyeButton_ = passwordRevealButton(passwordField_, u"login-password-visibility"_s);
     identifierError_ = fieldErrorLine(u"login-identifier-error"_s);
     passwordError_ = fieldErrorLine(u"login-password-error"_s);
 
@@ -305,11 +300,6 @@ void LoginScreen::retranslateUi() {
         selectedCompanyName_->setText(activeBrand_->name);
         selectedCompanyCode_->setText(trText(u"كود الشركة: "_s, u"Company Code: "_s) + activeBrand_->code);
     }
-    const bool hidden = passwordField_->echoMode() == QLineEdit::Password;
-    const QString eye = hidden ? trText(u"إظهار كلمة المرور"_s, u"Show password"_s)
-                               : trText(u"إخفاء كلمة المرور"_s, u"Hide password"_s);
-    eyeButton_->setToolTip(eye);
-    eyeButton_->setAccessibleName(eye);
     if (read(authControllerProvider).hasError())
         errorBox_->setText(friendlyErrorMessage(read(authControllerProvider).error()));
 }

@@ -11,6 +11,7 @@
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/page_frame/app_section_card.h"
 #include "core/widgets/preferences/language_switcher_button.h"
+#include "features/auth/presentation/access_denied_illustration.h"
 #include "features/auth/presentation/providers/auth_controller.h"
 #include "framework/async/launch.h"
 #include "framework/routing/app_router.h"
@@ -47,7 +48,8 @@ VariantAccessDeniedScreen::VariantAccessDeniedScreen(QWidget* parent) : Consumer
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);
     }
-    auto* card = new AppSectionCard(Column{Center{new BrandLogo(mismatchLogoSize)}, title, details_, switchAccount_}
+    auto* card = new AppSectionCard(Column{Center{new BrandLogo(mismatchLogoSize)}, Center{accessDeniedIllustration()},
+                                           title, details_, switchAccount_}
                                         .spacing(AppSpace::s16)
                                         .build());
     card->setMaximumWidth(mismatchCardMaxWidth);

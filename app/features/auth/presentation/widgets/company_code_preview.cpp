@@ -187,6 +187,7 @@ void CompanyCodePreview::retranslateUi() {
     look.colour = themeInForce().scheme.primary;
     look.fillOpacity = previewLogoFillOpacity;
     look.lettersScale = previewTruckScale;
+    look.fallbackGlyph = AppGlyph::truck;
     logo_->setLook(look);
 }
 

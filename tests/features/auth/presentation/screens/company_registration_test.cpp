@@ -4,7 +4,9 @@
 #include "features/auth/presentation/screens/company_registration_rules.h"
 #include "features/auth/presentation/screens/company_registration_screen.h"
 #include "framework/state/root_container.h"
+#include "support/fake_link_opener.h"
 #include "support/json_assertions.h"
+#include "support/scoped_fake_platform.h"
 #include "support/view_helpers.h"
 
 #include "support/auth_fixture.h"
@@ -84,18 +86,28 @@ TEST(CompanyRegistrationRules, EachRefusalHasItsMessage) {
     AppLocaleRegistry::update(u"ar"_s);
 }
 
-TEST_F(AuthTest, ANewCompanyWithoutATokenShowsItsCodeAsAnswered) {
-    ProviderScope scope{{authRepositoryProvider.overrideWithValue(std::make_shared<AuthRepository>())}};
-    backend.on("POST", "/api/v1/auth/register-company")
-        .reply(201, R"({"company":{"code":"acme7","id":"c7","public_url":"https://acme7.tarvo.app"}})");
-    LaravelCompanyRegistrationScreen screen;
+namespace {
+
+// Fills in the form with valid values and submits it.
+void submitRegistration(LaravelCompanyRegistrationScreen& screen) {
     typeText(findByKey<QLineEdit>(&screen, u"new-company-name"_s), u" Acme "_s);
     typeText(findByKey<QLineEdit>(&screen, u"new-company-owner"_s), u"Nour"_s);
     typeText(findByKey<QLineEdit>(&screen, u"new-company-email"_s), u"  Nour@Acme.IO "_s);
     typeText(findByKey<QLineEdit>(&screen, u"new-company-phone"_s), u"01012345678"_s);
     typeText(findByKey<QLineEdit>(&screen, u"new-company-password"_s), u"secret-pw"_s);
-
     click(findByKey(&screen, u"new-company-submit"_s));
+}
+
+}  // namespace
+
+TEST_F(AuthTest, ANewCompanyWithoutATokenShowsItsCodeAsAnsweredAndOpensItsPortal) {
+    ScopedFakePlatform platform;
+    ProviderScope scope{{authRepositoryProvider.overrideWithValue(std::make_shared<AuthRepository>())}};
+    backend.on("POST", "/api/v1/auth/register-company")
+        .reply(201, R"({"company":{"code":"acme7","id":"c7","public_url":"https://acme7.tarvo.app"}})");
+    LaravelCompanyRegistrationScreen screen;
+    screen.show();
+    submitRegistration(screen);
     ASSERT_TRUE(waitUntil([&] { return !findByKey<QLabel>(&screen, u"new-company-code"_s)->text().isEmpty(); }));
 
     const auto requests = backend.requestsTo("POST", u"/api/v1/auth/register-company"_s);
@@ -107,4 +119,44 @@ TEST_F(AuthTest, ANewCompanyWithoutATokenShowsItsCodeAsAnswered) {
     EXPECT_EQ(findByKey<QLabel>(&screen, u"new-company-code"_s)->text(), u"acme7"_s);
     EXPECT_EQ(findByKey<QLabel>(&screen, u"new-company-public-url"_s)->text(), u"https://acme7.tarvo.app"_s);
     EXPECT_TRUE(findByKey<QLineEdit>(&screen, u"new-company-password"_s)->text().isEmpty()) << "not kept";
+
+    click(&screen, u"new-company-open-portal"_s);
+    EXPECT_EQ(platform.linkOpener().openedUrls(), QList<QUrl>{QUrl(u"https://acme7.tarvo.app"_s)});
+}
+
+TEST_F(AuthTest, APortalAddressThatIsNotAWebAddressIsNeverOpened) {
+    ScopedFakePlatform platform;
+    ProviderScope scope{{authRepositoryProvider.overrideWithValue(std::make_shared<AuthRepository>())}};
+    backend.on("POST", "/api/v1/auth/register-company")
+        .reply(201, R"({"companyCode":"AC8","publicUrl":"file:///etc/passwd"})");
+    LaravelCompanyRegistrationScreen screen;
+    screen.show();
+    submitRegistration(screen);
+    ASSERT_TRUE(waitUntil([&] { return !findByKey<QLabel>(&screen, u"new-company-code"_s)->text().isEmpty(); }));
+    click(&screen, u"new-company-open-portal"_s);
+    EXPECT_TRUE(platform.linkOpener().openedUrls().isEmpty());
+}
+
+TEST_F(AuthTest, TheRegistrationPairsStandSideBySideOnlyWhenTheCardIsWideEnough) {
+    ProviderScope scope{{authRepositoryProvider.overrideWithValue(std::make_shared<AuthRepository>())}};
+    LaravelCompanyRegistrationScreen screen;
+    screen.show();
+    const auto besides = [&](const QString& first, const QString& second) {
+        const QWidget* a = findByKey(&screen, first);
+        const QWidget* b = findByKey(&screen, second);
+        return a->mapTo(&screen, QPoint()).y() == b->mapTo(&screen, QPoint()).y();
+    };
+    struct Case {
+        int width;
+        bool regionBeside;
+        bool ownerBeside;
+    };
+    // The card's inner width is the window's less the page and card padding, at most the card's 640.
+    for (const Case c : {Case{900, true, true}, Case{420, false, false}}) {
+        SCOPED_TRACE(c.width);
+        screen.resize(c.width, 900);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(besides(u"new-company-country"_s, u"new-company-currency"_s), c.regionBeside);
+        EXPECT_EQ(besides(u"new-company-owner"_s, u"new-company-email"_s), c.ownerBeside);
+    }
 }
