@@ -14,6 +14,7 @@
 #include "core/router/root_navigator_key.h"
 #include "core/router/router_provider.h"
 #include "core/theme/app_theme.h"
+#include "core/theme/system_appearance.h"
 #include "core/theme/theme_in_force.h"
 #include "core/providers/auth_providers.h"
 #include "framework/routing/app_router.h"
@@ -39,7 +40,8 @@ TarvoZazudizApp::TarvoZazudizApp(QWidget* parent)
     });
     watch(brandConfigProvider, [this](const AsyncValue<std::optional<BrandConfig>>& brand) {
         // Remembered so that the next start's status screen carries this company's name.
-        if (brand.hasValue() && brand.value()) read(mobileTenantSelectionProvider.notifier()).rememberBrand(*brand.value());
+        if (brand.hasValue() && brand.value())
+            read(mobileTenantSelectionProvider.notifier()).rememberBrand(*brand.value());
     });
     watch(activeBrandProvider, [this](const std::optional<BrandConfig>& brand) {
         brand_ = brand;
@@ -71,9 +73,7 @@ QString TarvoZazudizApp::applicationTitle(const std::optional<BrandConfig>& bran
     return english ? u"Control Panel"_s : u"لوحة التحكم"_s;
 }
 
-void TarvoZazudizApp::applyTheme() {
-    applyThemeToApplication(AppTheme::themeForMode(brand_, read(themeModeProvider)));
-}
+void TarvoZazudizApp::applyTheme() { applyThemeToApplication(AppTheme::themeForMode(brand_, read(themeModeProvider))); }
 
 void TarvoZazudizApp::retranslateUi() {
     window()->setWindowTitle(applicationTitle(brand_, signedIn_, AppLocaleRegistry::isEn()));
@@ -81,6 +81,11 @@ void TarvoZazudizApp::retranslateUi() {
 
 bool TarvoZazudizApp::event(QEvent* event) {
     if (event->type() == QEvent::ParentChange) retranslateUi();
+    // The operating system's appearance changed: the system mode follows it.
+    if (event->type() == QEvent::ThemeChange && read(themeModeProvider) == ThemeMode::system) {
+        judgeSystemAppearanceAgain();
+        applyTheme();
+    }
     return ConsumerView::event(event);
 }
 

@@ -7,12 +7,13 @@ namespace tarvo {
 
 namespace {
 
+// Dark text on a light window is the light appearance; the reverse is dark.
+bool paletteIsDark(const QPalette& palette) {
+    return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
+}
+
 bool& platformIsDark() {
-    // Dark text on a light window is the light appearance; the reverse is dark.
-    static bool dark = [] {
-        const QPalette palette = QGuiApplication::palette();
-        return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
-    }();
+    static bool dark = paletteIsDark(QGuiApplication::palette());
     return dark;
 }
 
@@ -21,5 +22,12 @@ bool& platformIsDark() {
 bool systemPrefersDark() { return platformIsDark(); }
 
 void notePlatformAppearance() { platformIsDark(); }
+
+bool judgeSystemAppearanceAgain() {
+    // A palette that sets no role resolves wholly to the platform's.
+    QGuiApplication::setPalette(QPalette());
+    platformIsDark() = paletteIsDark(QGuiApplication::palette());
+    return platformIsDark();
+}
 
 }  // namespace tarvo

@@ -9,4 +9,8 @@ bool systemPrefersDark();
 // Takes note of the platform's palette; only the first call counts. Called before a theme replaces it.
 void notePlatformAppearance();
 
+// Judges the operating system's appearance again after it changed (a theme change event): the
+// application's palette is cleared to read the platform's, so the caller applies its theme afterwards.
+bool judgeSystemAppearanceAgain();
+
 }  // namespace tarvo
