@@ -67,6 +67,12 @@ struct Screen {
     QLabel* c = named("c");
     QLabel* d = named("d");
 
+    // A label a case leaves out of its layout has no parent to take it.
+    ~Screen() {
+        for (QLabel* label : {a, b, c, d})
+            if (!label->parent()) delete label;
+    }
+
     static QLabel* named(const char* name) {
         auto* label = new QLabel;
         label->setObjectName(name);
