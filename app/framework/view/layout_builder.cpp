@@ -43,6 +43,13 @@ LayoutItem::LayoutItem(const Key& key) : LayoutItem(key.item) {
 LayoutSpec::LayoutSpec(Direction direction, std::initializer_list<LayoutItem> items)
     : direction_(direction), items_(items) {}
 
+LayoutSpec::LayoutSpec(Direction direction, std::vector<LayoutItem> items)
+    : direction_(direction), items_(std::move(items)) {}
+
+std::vector<LayoutItem> layoutItems(const QList<QWidget*>& widgets) {
+    return std::vector<LayoutItem>(widgets.begin(), widgets.end());
+}
+
 LayoutSpec::LayoutSpec(std::initializer_list<std::initializer_list<GridCell>> rows) : direction_(Direction::grid) {
     for (const auto& row : rows) rows_.emplace_back(row);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QList>
 #include <QtCore/QMargins>
 #include <QtCore/QString>
 #include <QtCore/qnamespace.h>
@@ -61,6 +62,9 @@ private:
     Qt::Alignment alignment_;
 };
 
+// The widgets of a list as items, for the list forms of Column, Row and Wrap.
+std::vector<LayoutItem> layoutItems(const QList<QWidget*>& widgets);
+
 // Gives a widget or nested layout `factor` shares of the spare room of its Row or Column.
 struct Flex {
     int factor;
@@ -90,8 +94,7 @@ struct Span {
 class GridCell {
 public:
     template <typename T>
-        requires std::constructible_from<LayoutItem, T>
-    GridCell(T&& item) : item_(std::forward<T>(item)) {}
+    requires std::constructible_from<LayoutItem, T> GridCell(T&& item) : item_(std::forward<T>(item)) {}
     GridCell(const Span& span) : item_(span.item), columns_(span.columns) {}
 
 private:
@@ -113,6 +116,7 @@ public:
 protected:
     enum class Direction { column, row, wrap, grid, center };
     LayoutSpec(Direction direction, std::initializer_list<LayoutItem> items);
+    LayoutSpec(Direction direction, std::vector<LayoutItem> items);
     explicit LayoutSpec(std::initializer_list<std::initializer_list<GridCell>> rows);
 
     Direction direction_;
@@ -167,12 +171,16 @@ protected:
 class Column : public LayoutBuilder<Column> {
 public:
     Column(std::initializer_list<LayoutItem> items) : LayoutBuilder(Direction::column, items) {}
+    // The items a block is given at run time, in order: Column{layoutItems(actions)}.
+    explicit Column(std::vector<LayoutItem> items) : LayoutBuilder(Direction::column, std::move(items)) {}
 };
 
 // Items in reading order: left to right, or right to left in a right-to-left widget.
 class Row : public LayoutBuilder<Row> {
 public:
     Row(std::initializer_list<LayoutItem> items) : LayoutBuilder(Direction::row, items) {}
+    // The items a block is given at run time, in order: Row{layoutItems(actions)}.
+    explicit Row(std::vector<LayoutItem> items) : LayoutBuilder(Direction::row, std::move(items)) {}
 };
 
 // Widgets and nested layouts in reading order, wrapping onto new lines (a FlowLayout). Stretches,
@@ -180,6 +188,8 @@ public:
 class Wrap : public LayoutBuilder<Wrap> {
 public:
     Wrap(std::initializer_list<LayoutItem> items) : LayoutBuilder(Direction::wrap, items) {}
+    // The items a block is given at run time, in order: Wrap{layoutItems(actions)}.
+    explicit Wrap(std::vector<LayoutItem> items) : LayoutBuilder(Direction::wrap, std::move(items)) {}
 
     using LayoutBuilder::spacing;
     Wrap spacing(int betweenItems, int betweenLines) const {

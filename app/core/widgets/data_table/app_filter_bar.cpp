@@ -6,7 +6,9 @@
 #include "core/widgets/page_frame/box_painting.h"
 #include "core/widgets/page_frame/collapse.h"
 #include "framework/view/content_direction.h"
+#include "core/theme/app_space.h"
 #include "framework/view/flow_layout.h"
+#include "framework/view/layout_builder.h"
 
 #include <QtCore/QEvent>
 #include <QtGui/QAction>
@@ -19,7 +21,8 @@ namespace tarvo {
 namespace {
 
 constexpr int searchIconSize = 19;
-constexpr int defaultPadding = 16;
+constexpr int searchFieldHeight = 48;
+constexpr int filterBarPadding = AppSpace::s16;  // unless the caller gives its own
 
 QIcon searchIcon() {
     QPixmap pixmap(searchIconSize * 2, searchIconSize * 2);
@@ -33,11 +36,9 @@ QIcon searchIcon() {
     return QIcon(pixmap);
 }
 
+// A group of the bar whose items applyWidth() moves between the groups.
 FlowLayout* groupLayout(QWidget* group) {
-    auto* flow = new FlowLayout(group);
-    flow->setContentsMargins({});
-    flow->setSpacing(8);
-    return flow;
+    return static_cast<FlowLayout*>(Wrap{}.spacing(AppSpace::s8).attachTo(group));
 }
 
 }  // namespace
@@ -50,15 +51,17 @@ AppFilterBar::AppFilterBar(Options options, QWidget* parent)
         search_ = new QLineEdit(this);
         search_->setObjectName(u"app_filter_bar_search"_s);
         search_->setPlaceholderText(options.searchHint);
-        search_->setFixedHeight(48);
+        search_->setFixedHeight(searchFieldHeight);
         search_->setClearButtonEnabled(false);
         followContentDirection(search_);
         searchIcon_ = search_->addAction(searchIcon(), QLineEdit::LeadingPosition);
         searchIcon_->setObjectName(u"app_filter_bar_search_icon"_s);
         if (options.onSearchChanged)
-            connect(search_, &QLineEdit::textEdited, this, [cb = options.onSearchChanged](const QString& text) { cb(text); });
+            connect(search_, &QLineEdit::textEdited, this,
+                    [cb = options.onSearchChanged](const QString& text) { cb(text); });
         if (options.onSearchSubmitted)
-            connect(search_, &QLineEdit::returnPressed, this, [this, cb = options.onSearchSubmitted] { cb(search_->text()); });
+            connect(search_, &QLineEdit::returnPressed, this,
+                    [this, cb = options.onSearchSubmitted] { cb(search_->text()); });
     }
     restyleSearch();
     filterGroup_ = new QWidget(this);
@@ -68,13 +71,16 @@ AppFilterBar::AppFilterBar(Options options, QWidget* parent)
     actionGroup_->setObjectName(u"app_filter_bar_actions"_s);
     actionFlow_ = groupLayout(actionGroup_);
 
-    main_ = new QBoxLayout(QBoxLayout::LeftToRight, this);
-    const int p = defaultPadding;
-    main_->setContentsMargins(options.padding.value_or(QMargins(p, p, p, p)));
-    main_->setSpacing(12);
-    if (search_) main_->addWidget(search_);
-    main_->addWidget(filterGroup_, 1);
-    main_->addWidget(actionGroup_);
+    std::vector<LayoutItem> parts;
+    if (search_) parts.emplace_back(search_);
+    parts.emplace_back(Flex{1, filterGroup_});
+    parts.emplace_back(actionGroup_);
+    // A row when wide, a column when narrow (applyWidth switches it).
+    main_ = static_cast<QBoxLayout*>(Row{std::move(parts)}
+                                         .padding(options.padding.value_or(QMargins(
+                                             filterBarPadding, filterBarPadding, filterBarPadding, filterBarPadding)))
+                                         .spacing(AppSpace::s12)
+                                         .attachTo(this));
     collapseWhenEmpty(this, isEmpty());
     applyWidth();
 }
@@ -118,9 +124,10 @@ void AppFilterBar::restyleSearch() {
     if (!searchIcon_) return;
     searchIcon_->setIcon(searchIcon());
     search_->setFont(AppType::body().toFont(font()));
-    search_->setStyleSheet(u"QLineEdit { background: %1; border: 1px solid %2; border-radius: 8px; padding: 0 8px; }"_s
-                               .arg(QColor::fromRgba(AppColors::cardSurface()).name(QColor::HexArgb),
-                                    QColor::fromRgba(AppColors::borderColor()).name(QColor::HexArgb)));
+    search_->setStyleSheet(
+        u"QLineEdit { background: %1; border: 1px solid %2; border-radius: 8px; padding: 0 8px; }"_s.arg(
+            QColor::fromRgba(AppColors::cardSurface()).name(QColor::HexArgb),
+            QColor::fromRgba(AppColors::borderColor()).name(QColor::HexArgb)));
 }
 
 void AppFilterBar::changeEvent(QEvent* event) {

@@ -6,44 +6,47 @@
 #include "core/widgets/buttons/glyph_button.h"
 #include "core/widgets/text/themed_text.h"
 
-#include <QtWidgets/QBoxLayout>
+#include "core/localization/bound_text.h"
+#include "core/theme/app_space.h"
+#include "framework/view/layout_builder.h"
 
 namespace tarvo {
+
+namespace {
+constexpr int pagerChevronSize = 20;  // the chevrons' side
+}  // namespace
 
 AppPager::AppPager(Page page, std::function<void()> onPrevious, std::function<void()> onNext, QWidget* parent)
     : View(parent), page_(page) {
     setObjectName(u"app_pager"_s);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 8, 0, 8);
-    row->setSpacing(8);
-    row->addStretch();
     if (page_.total == 0) {
-        text_ = new ThemedText(u"app_pager_empty"_s,
-                               [] { return TarvoFonts::ui({.color = AppColors::textSubOn(), .fontSize = 12}); }, 1, this);
-        row->addWidget(text_);
-    } else {
-        // The chevrons follow the reading direction: previous points back toward the start.
-        const bool rtl = layoutDirection() == Qt::RightToLeft;
-        previous_ = new GlyphButton(u"app_pager_previous"_s,
-                                    GlyphButton::chevron(rtl ? Qt::RightArrow : Qt::LeftArrow), 20, this);
-        previous_->setEnabled(page_.page >= 1);
-        connect(previous_, &QToolButton::clicked, this, [onPrevious] {
-            if (onPrevious) onPrevious();
-        });
-        text_ = new ThemedText(u"app_pager_range"_s,
-                               [] { return TarvoFonts::ui({.color = AppColors::textOn(), .fontSize = 13, .fontWeight = 600}); },
-                               1, this);
-        next_ = new GlyphButton(u"app_pager_next"_s,
-                                GlyphButton::chevron(rtl ? Qt::LeftArrow : Qt::RightArrow), 20, this);
-        next_->setEnabled(page_.hasMore);
-        connect(next_, &QToolButton::clicked, this, [onNext] {
-            if (onNext) onNext();
-        });
-        row->addWidget(previous_);
-        row->addWidget(text_);
-        row->addWidget(next_);
+        text_ = new ThemedText(
+            u"app_pager_empty"_s, [] { return TarvoFonts::ui({.color = AppColors::textSubOn(), .fontSize = 12}); }, 1,
+            this);
+        bindText(text_, u"لا توجد نتائج"_s, u"No results found"_s);
+        Row{Stretch{}, text_, Stretch{}}.padding(0, AppSpace::s8).spacing(AppSpace::s8).attachTo(this);
+        return;
     }
-    row->addStretch();
+    // The chevrons follow the reading direction: previous points back toward the start.
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    previous_ = new GlyphButton(u"app_pager_previous"_s, GlyphButton::chevron(rtl ? Qt::RightArrow : Qt::LeftArrow),
+                                pagerChevronSize, this);
+    previous_->setEnabled(page_.page >= 1);
+    bindToolTip(previous_, u"السابق"_s, u"Previous"_s);
+    connect(previous_, &QToolButton::clicked, this, [onPrevious] {
+        if (onPrevious) onPrevious();
+    });
+    text_ = new ThemedText(
+        u"app_pager_range"_s,
+        [] { return TarvoFonts::ui({.color = AppColors::textOn(), .fontSize = 13, .fontWeight = 600}); }, 1, this);
+    next_ = new GlyphButton(u"app_pager_next"_s, GlyphButton::chevron(rtl ? Qt::LeftArrow : Qt::RightArrow),
+                            pagerChevronSize, this);
+    next_->setEnabled(page_.hasMore);
+    bindToolTip(next_, u"التالي"_s, u"Next"_s);
+    connect(next_, &QToolButton::clicked, this, [onNext] {
+        if (onNext) onNext();
+    });
+    Row{Stretch{}, previous_, text_, next_, Stretch{}}.padding(0, AppSpace::s8).spacing(AppSpace::s8).attachTo(this);
     retranslateUi();
 }
 
@@ -55,13 +58,7 @@ QString AppPager::rangeText(const Page& page) {
 }
 
 void AppPager::retranslateUi() {
-    if (page_.total == 0) {
-        text_->setText(trText(u"لا توجد نتائج"_s, u"No results found"_s));
-        return;
-    }
-    text_->setText(rangeText(page_));
-    previous_->setToolTip(trText(u"السابق"_s, u"Previous"_s));
-    next_->setToolTip(trText(u"التالي"_s, u"Next"_s));
+    if (page_.total > 0) text_->setText(rangeText(page_));
 }
 
 }  // namespace tarvo

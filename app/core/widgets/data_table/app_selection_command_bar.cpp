@@ -9,7 +9,10 @@
 #include "core/widgets/page_frame/collapse.h"
 #include "core/widgets/text/themed_text.h"
 #include "core/widgets/icons/tinted_icon.h"
-#include "framework/view/flow_layout.h"
+#include "core/theme/app_space.h"
+#include "framework/view/layout_builder.h"
+#include "framework/view/painted_area.h"
+#include "framework/view/view.h"
 
 #include <QtGui/QIcon>
 #include <QtGui/QPainter>
@@ -20,21 +23,10 @@ namespace tarvo {
 
 namespace {
 
+constexpr int selectionCheckSize = 18;  // the check mark before the count
+constexpr qreal selectionBarRadius = 10;
+
 quint32 primary() { return themeInForce().scheme.primary; }
-
-class CheckMark : public QWidget {
-public:
-    explicit CheckMark(QWidget* parent) : QWidget(parent) {
-        setObjectName(u"app_selection_check"_s);
-        setFixedSize(18, 18);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        paintTintedIcon(painter, glyphIcon(AppGlyph::checkCircle), QRectF(rect()), 18, primary());
-    }
-};
 
 }  // namespace
 
@@ -48,35 +40,30 @@ AppSelectionCommandBar::AppSelectionCommandBar(int selectedCount, const QList<QW
     setObjectName(u"app_selection_command_bar"_s);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
 
-    countLine_ = new QWidget(this);
-    auto* countRow = new QHBoxLayout(countLine_);
-    countRow->setContentsMargins({});
-    countRow->setSpacing(8);
-    countRow->addWidget(new CheckMark(countLine_));
-    countText_ = new ThemedText(u"app_selection_count"_s, [] { return AppType::label().withColor(primary()); }, 1,
-                                countLine_);
-    countRow->addWidget(countText_, 1);
+    auto* check =
+        withKey(new PaintedArea(
+                    [](QPainter& painter, const QRectF& box) {
+                        paintTintedIcon(painter, glyphIcon(AppGlyph::checkCircle), box, selectionCheckSize, primary());
+                    },
+                    QSize(selectionCheckSize, selectionCheckSize)),
+                u"app_selection_check"_s);
+    countText_ = new ThemedText(
+        u"app_selection_count"_s, [] { return AppType::label().withColor(primary()); }, 1);
+    countLine_ = Row{check, Flex{1, countText_}}.spacing(AppSpace::s8).build(this);
 
-    actionGroup_ = new QWidget(this);
-    actionGroup_->setObjectName(u"app_selection_actions"_s);
-    auto* flow = new FlowLayout(actionGroup_);
-    flow->setContentsMargins({});
-    flow->setHorizontalSpacing(8);
-    flow->setVerticalSpacing(4);
-    for (QWidget* action : actions) flow->addWidget(action);
-    clear_ = new QPushButton(actionGroup_);
-    clear_->setObjectName(u"app_selection_clear"_s);
+    clear_ = withKey(new QPushButton, u"app_selection_clear"_s);
     clear_->setProperty("variant", u"text"_s);
     connect(clear_, &QPushButton::clicked, this, [onClear] {
         if (onClear) onClear();
     });
-    flow->addWidget(clear_);
+    std::vector<LayoutItem> actionItems = layoutItems(actions);
+    actionItems.emplace_back(clear_);
+    actionGroup_ = withKey(Wrap{std::move(actionItems)}.spacing(AppSpace::s8, AppSpace::s4).build(this),
+                           u"app_selection_actions"_s);
 
-    main_ = new QBoxLayout(QBoxLayout::LeftToRight, this);
-    main_->setContentsMargins(14, 8, 14, 8);
-    main_->setSpacing(8);
-    main_->addWidget(countLine_);
-    main_->addWidget(actionGroup_);
+    // A row when wide, a column when narrow (applyWidth switches it).
+    main_ = static_cast<QBoxLayout*>(
+        Row{countLine_, actionGroup_}.padding(AppSpace::s14, AppSpace::s8).spacing(AppSpace::s8).attachTo(this));
     collapseWhenEmpty(this, count_ < 1);
     applyWidth();
     retranslateUi();
@@ -116,7 +103,7 @@ void AppSelectionCommandBar::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor::fromRgba(color_space::withOpacity(primary(), 0.35)), 1));
     painter.setBrush(QColor::fromRgba(color_space::withOpacity(primary(), 0.08)));
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), selectionBarRadius, selectionBarRadius);
 }
 
 }  // namespace tarvo

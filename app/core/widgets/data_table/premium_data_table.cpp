@@ -3,7 +3,9 @@
 #include "core/theme/app_palette.h"
 #include "core/theme/app_theme_data.h"
 #include "core/theme/app_type.h"
+#include "core/theme/app_space.h"
 #include "core/theme/color_space.h"
+#include "core/theme/style_sheet_values.h"
 #include "core/theme/text_style.h"
 #include "core/theme/theme_in_force.h"
 #include "core/widgets/page_frame/card_frame.h"
@@ -12,6 +14,7 @@
 #include "core/widgets/data_table/data_table_row_heights.h"
 #include "core/widgets/data_table/selection_column_model.h"
 #include "core/widgets/page_frame/theme_divider.h"
+#include "core/localization/bound_text.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/width_class_watcher.h"
 
@@ -32,28 +35,15 @@ namespace tarvo {
 namespace {
 
 constexpr int frameRadius = 10;
-
-QString rgbaPercent(quint32 argb, int alphaPercent) {
-    const QColor c = QColor::fromRgba(argb);
-    return u"rgba(%1,%2,%3,%4)"_s.arg(c.red()).arg(c.green()).arg(c.blue()).arg(alphaPercent / 100.0);
-}
-
-// Style-sheet fonts win over a widget's own, so the table states its fonts where the application's
-// sheet has rules for tables.
-QString cssFont(const QFont& font) {
-    return u"font-family: \"%1\"; font-size: %2pt; font-weight: %3;"_s
-        .arg(font.family())
-        .arg(font.pointSizeF())
-        .arg(font.weight());
-}
+constexpr int densityIconSide = 16;
 
 // Three bars whose gap grows with the density, so the icons read small, medium, large.
 QIcon densityIcon(int gap) {
-    QPixmap pixmap(16, 16);
+    QPixmap pixmap(densityIconSide, densityIconSide);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     const QColor ink = QColor::fromRgba(themeInForce().scheme.onSurfaceVariant);
-    const int top = (16 - (3 + 2 * gap)) / 2;
+    const int top = (densityIconSide - (3 + 2 * gap)) / 2;
     for (int i = 0; i < 3; ++i) painter.fillRect(2, top + i * (gap + 1), 12, 1, ink);
     return QIcon(pixmap);
 }
@@ -78,20 +68,11 @@ QString PremiumDataTable::defaultEmptyMessage() { return u"مفيش بيانات
 
 PremiumDataTable::PremiumDataTable(QAbstractItemModel* model, Options options, QWidget* parent)
     : View(parent), model_(model), options_(std::move(options)), density_(options_.initialDensity) {
-    main_ = new QBoxLayout(QBoxLayout::TopToBottom, this);
-    main_->setContentsMargins(0, 0, 0, 0);
-    main_->setSpacing(filterGap);
+    // Its parts are placed by placeFilterPanel(), which also turns it into a row.
+    main_ = static_cast<QBoxLayout*>(Column{}.spacing(filterGap).attachTo(this));
 
     frame_ = withKey(new CardFrame(this), u"dataTableFrame"_s);
     frame_->setRadius(frameRadius);
-    auto* frameLayout = new QVBoxLayout(frame_);
-    frameLayout->setContentsMargins(1, 1, 1, 1);
-    frameLayout->setSpacing(0);
-    if (options_.showDensityToggle) {
-        frameLayout->addWidget(buildToolbar());
-        frameLayout->addWidget(new ThemeDivider(Qt::Horizontal, 0, frame_));
-    }
-
     table_ = withKey(new QTableView(frame_), u"dataTable"_s);
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     table_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -115,12 +96,19 @@ PremiumDataTable::PremiumDataTable(QAbstractItemModel* model, Options options, Q
     table_->setItemDelegate(dividers_);
     rowHeights_ = new DataTableRowHeights(table_);
     table_->viewport()->installEventFilter(this);
-    frameLayout->addWidget(table_, 1);
 
     emptyText_ = withKey(new ClampedText(0), u"dataTableEmptyText"_s);
     emptyText_->setFont(AppType::body().toFont(font()));
     empty_ = withKey(Column{emptyText_}.padding(emptyMessagePadding).build(frame_), u"dataTableEmpty"_s);
-    frameLayout->addWidget(empty_, 1);
+    std::vector<LayoutItem> frameParts;
+    if (options_.showDensityToggle) {
+        frameParts.emplace_back(buildToolbar());
+        frameParts.emplace_back(new ThemeDivider(Qt::Horizontal, 0, frame_));
+    }
+    frameParts.emplace_back(Flex{1, table_});
+    frameParts.emplace_back(Flex{1, empty_});
+    // One pixel inside the card's border.
+    Column{std::move(frameParts)}.padding(1).attachTo(frame_);
 
     connect(model_, &QAbstractItemModel::modelReset, this, [this] { showRowsOrEmpty(); });
     connect(model_, &QAbstractItemModel::layoutChanged, this, [this] { showRowsOrEmpty(); });
@@ -131,7 +119,8 @@ PremiumDataTable::PremiumDataTable(QAbstractItemModel* model, Options options, Q
 
     if (options_.filterPanel) {
         options_.filterPanel->setParent(this);
-        new WidthClassWatcher(this, {filterBesideFromWidth}, [this](int widthClass) { placeFilterPanel(widthClass == 1); });
+        new WidthClassWatcher(this, {filterBesideFromWidth},
+                              [this](int widthClass) { placeFilterPanel(widthClass == 1); });
         placeFilterPanel(width() >= filterBesideFromWidth);
     } else {
         main_->addWidget(frame_);
@@ -144,31 +133,29 @@ PremiumDataTable::PremiumDataTable(QAbstractItemModel* model, Options options, Q
 
 QWidget* PremiumDataTable::buildToolbar() {
     auto* toolbar = withKey(new QWidget(frame_), u"dataTableToolbar"_s);
-    auto* row = new QHBoxLayout(toolbar);
-    row->setContentsMargins(14, 12, 14, 10);
-    row->setSpacing(12);
-    row->addStretch(1);
-    auto* segments = new QHBoxLayout;
-    segments->setSpacing(0);
     densityButtons_ = new QButtonGroup(toolbar);
     densityButtons_->setExclusive(true);
+    QList<QWidget*> segments;
     for (const DensitySegment& segment : densitySegments) {
         auto* button = withKey(new QToolButton(toolbar), QString::fromLatin1(segment.key));
         button->setCheckable(true);
         button->setAutoRaise(true);
         button->setIcon(densityIcon(segment.iconGap));
-        button->setIconSize({16, 16});
-        button->setToolTip(QString::fromUtf8(segment.tooltip));
-        button->setStyleSheet(u"QToolButton { padding: 0px 8px; border: none; border-radius: 6px; }"
-                               "QToolButton:checked { background: %1; }"_s
-                                  .arg(rgbaPercent(themeInForce().scheme.primary, 14)));
+        button->setIconSize({densityIconSide, densityIconSide});
+        bindToolTip(button, QString::fromUtf8(segment.tooltip), QString::fromUtf8(segment.tooltip));
+        button->setStyleSheet(
+            u"QToolButton { padding: 0px 8px; border: none; border-radius: 6px; }"
+            "QToolButton:checked { background: %1; }"_s.arg(cssColor(themeInForce().scheme.primary, 0.14)));
         button->setChecked(segment.density == density_);
         densityButtons_->addButton(button, static_cast<int>(segment.density));
-        segments->addWidget(button);
+        segments.append(button);
     }
     connect(densityButtons_, &QButtonGroup::idClicked, this,
             [this](int id) { setDensity(static_cast<PremiumDataTableDensity>(id)); });
-    row->addLayout(segments);
+    Row{Stretch{}, Row{layoutItems(segments)}}
+        .padding(QMargins(AppSpace::s14, AppSpace::s12, AppSpace::s14, AppSpace::s10))
+        .spacing(AppSpace::s12)
+        .attachTo(toolbar);
     return toolbar;
 }
 
@@ -240,25 +227,25 @@ void PremiumDataTable::applyDensity() {
     const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
     const QString startSide = rightToLeft ? u"right"_s : u"left"_s;
     const QString endSide = rightToLeft ? u"left"_s : u"right"_s;
-    const QString outerCells = u"%1:first, %1:only-one { padding-%2: %4px; }"
-                                "%1:last, %1:only-one { padding-%3: %4px; }"_s;
+    const QString outerCells =
+        u"%1:first, %1:only-one { padding-%2: %4px; }"
+        "%1:last, %1:only-one { padding-%3: %4px; }"_s;
     // The style lays a cell's text a few pixels inside its padding; headings get the same room.
     const int textMargin = table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1;
     // A background makes the style sheet lay out the cell itself, so the padding takes effect.
-    table_->setStyleSheet(u"QTableView { background: transparent; border: none; %4 }"
-                           "QTableView::item { background: transparent; padding-left: %1px; padding-right: %1px; }"
-                           "QHeaderView, QHeaderView::section { %5 }"
-                           "QHeaderView::section { background: %3; border: none; min-height: 0px;"
-                           " border-bottom: 1px solid %2; padding-left: %6px; padding-right: %6px; }"_s
-                              .arg(half)
-                              .arg(rgbaPercent(dividerColour, 100))
-                              .arg(rgbaPercent(headingColour, 55))
-                              .arg(cssFont(dataFont), cssFont(headingFont))
-                              .arg(half + textMargin) +
-                          outerCells.arg(u"QTableView::item"_s, startSide, endSide).arg(horizontalMargin()) +
-                          // A heading's padding is mirrored with the page, so its start is named as the left.
-                          outerCells.arg(u"QHeaderView::section"_s, u"left"_s, u"right"_s)
-                              .arg(horizontalMargin() + textMargin));
+    table_->setStyleSheet(
+        u"QTableView { background: transparent; border: none; %4 }"
+        "QTableView::item { background: transparent; padding-left: %1px; padding-right: %1px; }"
+        "QHeaderView, QHeaderView::section { %5 }"
+        "QHeaderView::section { background: %3; border: none; min-height: 0px;"
+        " border-bottom: 1px solid %2; padding-left: %6px; padding-right: %6px; }"_s.arg(half)
+            .arg(cssColor(dividerColour))
+            .arg(cssColor(headingColour, 0.55))
+            .arg(cssFont(dataFont), cssFont(headingFont))
+            .arg(half + textMargin) +
+        outerCells.arg(u"QTableView::item"_s, startSide, endSide).arg(horizontalMargin()) +
+        // A heading's padding is mirrored with the page, so its start is named as the left.
+        outerCells.arg(u"QHeaderView::section"_s, u"left"_s, u"right"_s).arg(horizontalMargin() + textMargin));
     // Heading labels are drawn on the side their alignment names, unmirrored: the page's start side.
     table_->horizontalHeader()->setDefaultAlignment(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeading) |
                                                     Qt::AlignAbsolute | Qt::AlignVCenter);
