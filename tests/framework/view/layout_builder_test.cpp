@@ -110,6 +110,13 @@ TEST(LayoutBuilder, BuildsTheTreeItStates) {
          "wrap m1,2,3,4 s6/3[a, row m0,0,0,0 s0[b, c], d]"},
         {"one spacing for a wrap", [](Screen& s) { Wrap{s.a}.spacing(7).attachTo(&s.host); },
          "wrap m0,0,0,0 s7/7[a]"},
+        {"items given at run time",
+         [](Screen& s) {
+             std::vector<LayoutItem> items = layoutItems({s.a, s.b});
+             items.emplace_back(Flex{2, s.c});
+             Column{Row{std::move(items)}, Wrap{layoutItems({s.d})}}.attachTo(&s.host);
+         },
+         "column m0,0,0,0 s0[row m0,0,0,0 s0[a, b, c*2], wrap m0,0,0,0 s0/0[d]]"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
