@@ -5,6 +5,10 @@
 #include <QtCore/QStringList>
 #include <QtGui/QPixmap>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractSpinBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
 #include <stdexcept>
 
 namespace tarvo {
@@ -70,6 +74,33 @@ void typeText(QWidget* widget, const QString& text, Typing typing) {
 bool grabToPng(QWidget* widget, const QString& path) {
     if (!widget || !QDir().mkpath(QFileInfo(path).absolutePath())) return false;
     return widget->grab().save(path, "PNG");
+}
+
+namespace {
+
+bool userActsOn(const QWidget* widget) {
+    return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QLineEdit*>(widget) ||
+           qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget);
+}
+
+bool partOfAnotherControl(const QWidget* widget, const QWidget* root) {
+    for (const QWidget* up = widget->parentWidget(); up && up != root; up = up->parentWidget())
+        if (userActsOn(up)) return true;
+    return false;
+}
+
+}  // namespace
+
+QStringList unnamedControls(QWidget* root) {
+    QStringList unnamed;
+    for (QWidget* control : root->findChildren<QWidget*>()) {
+        if (!userActsOn(control) || !control->isVisibleTo(root) || partOfAnotherControl(control, root)) continue;
+        if (!control->accessibleName().trimmed().isEmpty()) continue;
+        const auto* button = qobject_cast<const QAbstractButton*>(control);
+        if (button && !button->text().trimmed().isEmpty()) continue;
+        unnamed << u"%1 (%2)"_s.arg(control->objectName(), QString::fromLatin1(control->metaObject()->className()));
+    }
+    return unnamed;
 }
 
 }  // namespace tarvo

@@ -117,6 +117,7 @@ protected:
         for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
         const QString path = galleryImagePath(name);
         EXPECT_TRUE(grabToPng(page, path)) << path.toStdString();
+        EXPECT_EQ(unnamedControls(page), QStringList()) << "controls a screen reader cannot name";
     }
 
     static QString textOf(QWidget* root, const char* key) { return findByKey<ThemedText>(root, key)->text(); }

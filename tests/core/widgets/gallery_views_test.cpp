@@ -55,6 +55,7 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return page.isVisible() && block->size() == size; }));
         const QString path = galleryImagePath(name);
         EXPECT_TRUE(grabToPng(&page, path)) << path.toStdString();
+        EXPECT_EQ(unnamedControls(&page), QStringList()) << "controls a screen reader cannot name";
         layout->removeWidget(block);
         block->setParent(nullptr);
     }

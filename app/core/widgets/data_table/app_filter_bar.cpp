@@ -1,5 +1,6 @@
 #include "core/widgets/data_table/app_filter_bar.h"
 
+#include "core/localization/bound_text.h"
 #include "core/theme/app_card_chrome.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_type.h"
@@ -50,7 +51,13 @@ AppFilterBar::AppFilterBar(Options options, QWidget* parent)
     if (options.onSearchChanged || options.onSearchSubmitted) {
         search_ = new QLineEdit(this);
         search_->setObjectName(u"app_filter_bar_search"_s);
-        search_->setPlaceholderText(options.searchHint);
+        // The hint also names the field for screen readers; without one it is a plain "Search".
+        if (options.searchHint.isEmpty()) {
+            bindText(search_, u"بحث"_s, u"Search"_s);
+        } else {
+            search_->setPlaceholderText(options.searchHint);
+            search_->setAccessibleName(options.searchHint);
+        }
         search_->setFixedHeight(searchFieldHeight);
         search_->setClearButtonEnabled(false);
         followContentDirection(search_);

@@ -25,7 +25,7 @@ public:
     static constexpr int searchWidthInRow = 280;
 
     struct Options {
-        QString searchHint;
+        QString searchHint;  // also the field's accessible name; "Search" when empty
         std::function<void(const QString&)> onSearchChanged;
         std::function<void(const QString&)> onSearchSubmitted;
         QList<QWidget*> filters;

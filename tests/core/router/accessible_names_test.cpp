@@ -1,0 +1,63 @@
+// Every control a user acts on, in every screen the route table opens, has a name a screen reader can say.
+#include "core/router/app_routes.h"
+#include "core/router/screen_registration.h"
+#include "core/router/screen_request.h"
+#include "framework/state/root_container.h"
+#include "support/auth_fixture.h"
+#include "support/scoped_fake_platform.h"
+#include "support/scoped_language.h"
+#include "support/view_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <algorithm>
+#include <memory>
+#include <set>
+
+using namespace tarvo;
+
+namespace {
+
+// Opens every route once, as the router would, so each asks the factory for its screen.
+void openEveryRoute(const std::vector<Route>& routes) {
+    for (const Route& route : routes) {
+        if (route.builder) route.builder(RouteState{});
+        openEveryRoute(route.children);
+    }
+}
+
+// The built screens of the route table, each once.
+std::set<const ScreenRegistration*> builtScreens() {
+    std::set<const ScreenRegistration*> screens;
+    openEveryRoute(appRoutes([&screens](const ScreenRequest& request) -> QWidget* {
+        if (request.screen && request.screen->isBuilt()) screens.insert(request.screen);
+        return nullptr;
+    }));
+    return screens;
+}
+
+}  // namespace
+
+TEST_F(AuthTest, EveryShownControlOfEveryBuiltScreenHasAnAccessibleName) {
+    ScopedFakePlatform platform;
+    backend.setDefaultReply(FakeReply(200, R"({"data":[]})"));
+    const auto screens = builtScreens();
+    ASSERT_TRUE(std::any_of(screens.begin(), screens.end(), [](const ScreenRegistration* s) {
+        return s->name() == u"LoginScreen";
+    })) << "the route table's screens are found";
+    for (const char* language : {"ar", "en"}) {
+        ScopedLanguage shown(QString::fromLatin1(language));
+        for (const ScreenRegistration* screen : screens) {
+            SCOPED_TRACE(screen->name().toStdString() + " " + language);
+            ProviderScope scope{{authRepositoryProvider.overrideWithValue(std::make_shared<AuthRepository>())}};
+            std::unique_ptr<QWidget> page(screen->build(RouteState{}));
+            ASSERT_NE(page, nullptr);
+            page->resize(1280, 900);
+            page->show();
+            QCoreApplication::processEvents();
+            const QStringList unnamed = unnamedControls(page.get());
+            EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(u", "_s).toStdString();
+        }
+    }
+}
