@@ -219,6 +219,256 @@ QImage accessDenied() {
     return image;
 }
 
+// The landing pictures: wider scenes, 1.18 times as wide as high, drawn at twice the size the
+// landing's story panels show.
+constexpr int sceneWidth = 708;
+constexpr int sceneHeight = 600;
+
+QImage blankScene() {
+    QImage image(sceneWidth, sceneHeight, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+void sceneBackdrop(QPainter& p, QColor tint) {
+    p.setPen(Qt::NoPen);
+    tint.setAlphaF(0.12);
+    p.setBrush(tint);
+    p.drawEllipse(QRectF(54, 50, 600, 500));
+    tint.setAlphaF(0.2);
+    p.setBrush(tint);
+    p.drawEllipse(QRectF(120, 520, 470, 40));
+}
+
+void parcel(QPainter& p, QRectF box, QColor colour) {
+    p.setPen(QPen(colour.darker(130), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(colour);
+    p.drawRoundedRect(box, 8, 8);
+    p.setPen(QPen(QColor(0xFF, 0xFF, 0xFF, 170), 8));
+    p.drawLine(QPointF(box.center().x(), box.top() + 4), QPointF(box.center().x(), box.bottom() - 4));
+}
+
+void truck(QPainter& p, QPointF at, QColor colour) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawRoundedRect(QRectF(at.x(), at.y(), 190, 110), 14, 14);
+    p.setBrush(colour.darker(125));
+    QPainterPath cab;
+    cab.moveTo(at + QPointF(196, 110));
+    cab.lineTo(at + QPointF(196, 30));
+    cab.lineTo(at + QPointF(250, 30));
+    cab.lineTo(at + QPointF(280, 70));
+    cab.lineTo(at + QPointF(280, 110));
+    cab.closeSubpath();
+    p.drawPath(cab);
+    p.setBrush(QColor(0xE0, 0xF2, 0xFE));
+    p.drawRoundedRect(QRectF(at.x() + 210, at.y() + 40, 40, 28), 6, 6);
+    for (qreal x : {52.0, 232.0}) {
+        p.setBrush(QColor(0x33, 0x41, 0x55));
+        p.drawEllipse(at + QPointF(x, 116), 24, 24);
+        p.setBrush(QColor(0xCB, 0xD5, 0xE1));
+        p.drawEllipse(at + QPointF(x, 116), 10, 10);
+    }
+}
+
+void pin(QPainter& p, QPointF tip, qreal size, QColor colour) {
+    QPainterPath drop;
+    drop.moveTo(tip);
+    drop.cubicTo(tip + QPointF(-size * 0.8, -size), tip + QPointF(-size * 0.7, -size * 2), tip + QPointF(0, -size * 2));
+    drop.cubicTo(tip + QPointF(size * 0.7, -size * 2), tip + QPointF(size * 0.8, -size), tip);
+    p.setPen(QPen(Qt::white, 5));
+    p.setBrush(colour);
+    p.drawPath(drop);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(tip + QPointF(0, -size * 1.3), size * 0.28, size * 0.28);
+}
+
+void route(QPainter& p, const QList<QPointF>& points, QColor colour) {
+    QPainterPath path(points.first());
+    for (int i = 1; i < points.size(); ++i) {
+        const QPointF a = points.at(i - 1), b = points.at(i);
+        path.cubicTo(QPointF((a.x() + b.x()) / 2, a.y()), QPointF((a.x() + b.x()) / 2, b.y()), b);
+    }
+    p.setPen(QPen(colour, 10, Qt::DashLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+}
+
+void coin(QPainter& p, QPointF centre, qreal radius) {
+    p.setPen(QPen(QColor(0xB4, 0x53, 0x09), 5));
+    p.setBrush(QColor(0xFB, 0xBF, 0x24));
+    p.drawEllipse(centre, radius, radius);
+    p.setPen(QPen(QColor(0xB4, 0x53, 0x09), 6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(centre + QPointF(0, -radius * 0.45), centre + QPointF(0, radius * 0.45));
+}
+
+void warehouse(QPainter& p, QRectF box, QColor colour) {
+    QPainterPath roof;
+    roof.moveTo(box.left() - 16, box.top() + 60);
+    roof.lineTo(box.center().x(), box.top());
+    roof.lineTo(box.right() + 16, box.top() + 60);
+    roof.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour.darker(120));
+    p.drawPath(roof);
+    p.setBrush(QColor(0xFF, 0xFF, 0xFF));
+    p.drawRect(QRectF(box.left(), box.top() + 60, box.width(), box.height() - 60));
+    p.setBrush(QColor(0xCB, 0xD5, 0xE1));
+    p.drawRect(QRectF(box.center().x() - 60, box.bottom() - 110, 120, 110));
+    p.setPen(QPen(QColor(0x94, 0xA3, 0xB8), 4));
+    for (int i = 1; i < 5; ++i)
+        p.drawLine(QPointF(box.center().x() - 60, box.bottom() - 110 + i * 22),
+                   QPointF(box.center().x() + 60, box.bottom() - 110 + i * 22));
+}
+
+void screenCard(QPainter& p, QRectF box, QColor tint) {
+    QPainterPath shape;
+    shape.addRoundedRect(box, 24, 24);
+    p.fillPath(shape.translated(0, 8), QColor(15, 23, 42, 30));
+    p.fillPath(shape, QColor(0xFF, 0xFF, 0xFF));
+    p.setPen(QPen(QColor(0xCB, 0xD5, 0xE1), 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(shape);
+    tint.setAlphaF(0.18);
+    p.setPen(Qt::NoPen);
+    p.setBrush(tint);
+    p.drawRoundedRect(QRectF(box.left() + 20, box.top() + 20, box.width() - 40, 46), 12, 12);
+    p.setPen(QPen(QColor(0xE2, 0xE8, 0xF0), 12, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 3; ++i) {
+        const qreal y = box.top() + 96 + i * 30;
+        if (y > box.bottom() - 20) break;
+        p.drawLine(QPointF(box.left() + 30, y), QPointF(box.right() - 30 - (i % 2) * 50, y));
+    }
+}
+
+QImage landingHero() {
+    QImage image = blankScene();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor blue(0x25, 0x63, 0xEB);
+    sceneBackdrop(p, blue);
+    screenCard(p, QRectF(150, 70, 410, 250), blue);
+    route(p, {QPointF(110, 470), QPointF(300, 380), QPointF(560, 440)}, QColor(0x94, 0xA3, 0xB8));
+    truck(p, QPointF(200, 360), QColor(0xFF, 0x5C, 0x00));
+    parcel(p, QRectF(90, 330, 80, 70), QColor(0xD9, 0x77, 0x06));
+    pin(p, QPointF(590, 430), 40, QColor(0xEF, 0x44, 0x44));
+    coin(p, QPointF(560, 150), 34);
+    return image;
+}
+
+QImage warehouseMovement() {
+    QImage image = blankScene();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor indigo(0x63, 0x66, 0xF1);
+    sceneBackdrop(p, indigo);
+    warehouse(p, QRectF(180, 110, 340, 330), indigo);
+    for (int i = 0; i < 3; ++i) parcel(p, QRectF(90 + i * 90, 450, 76, 64), QColor(0xD9, 0x77, 0x06));
+    p.setPen(QPen(indigo, 12, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(400, 480), QPointF(600, 480));
+    p.drawLine(QPointF(570, 455), QPointF(600, 480));
+    p.drawLine(QPointF(570, 505), QPointF(600, 480));
+    return image;
+}
+
+QImage distributionCouriers() {
+    QImage image = blankScene();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor orange(0xF9, 0x73, 0x16);
+    sceneBackdrop(p, orange);
+    route(p, {QPointF(90, 180), QPointF(330, 260), QPointF(610, 170)}, QColor(0x94, 0xA3, 0xB8));
+    pin(p, QPointF(90, 190), 34, QColor(0x25, 0x63, 0xEB));
+    pin(p, QPointF(610, 180), 34, QColor(0x10, 0xB9, 0x81));
+    truck(p, QPointF(190, 320), orange);
+    parcel(p, QRectF(520, 380, 90, 80), QColor(0xD9, 0x77, 0x06));
+    return image;
+}
+
+QImage liveTracking() {
+    QImage image = blankScene();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor sky(0x0E, 0xA5, 0xE9);
+    sceneBackdrop(p, sky);
+    // A phone with the map of the shipment's way.
+    const QRectF phone(220, 60, 270, 480);
+    QPainterPath body;
+    body.addRoundedRect(phone, 40, 40);
+    p.fillPath(body.translated(0, 10), QColor(15, 23, 42, 34));
+    p.fillPath(body, QColor(0x1E, 0x29, 0x3B));
+    p.fillPath([&] {
+        QPainterPath inner;
+        inner.addRoundedRect(phone.adjusted(16, 40, -16, -40), 22, 22);
+        return inner;
+    }(), QColor(0xF0, 0xF9, 0xFF));
+    route(p, {QPointF(270, 430), QPointF(360, 320), QPointF(440, 200)}, sky);
+    pin(p, QPointF(440, 210), 36, QColor(0xEF, 0x44, 0x44));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x10, 0xB9, 0x81));
+    p.drawEllipse(QPointF(270, 430), 16, 16);
+    parcel(p, QRectF(520, 380, 100, 90), QColor(0xD9, 0x77, 0x06));
+    return image;
+}
+
+QImage collectionsSettlements() {
+    QImage image = blankScene();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor emerald(0x10, 0xB9, 0x81);
+    sceneBackdrop(p, emerald);
+    screenCard(p, QRectF(140, 100, 330, 330), emerald);
+    // Bars of the settled totals.
+    p.setPen(Qt::NoPen);
+    const qreal heights[] = {70, 120, 95, 150};
+    for (int i = 0; i < 4; ++i) {
+        p.setBrush(i % 2 ? emerald : emerald.lighter(140));
+        p.drawRoundedRect(QRectF(180 + i * 66, 400 - heights[i], 42, heights[i]), 8, 8);
+    }
+    coin(p, QPointF(520, 380), 46);
+    coin(p, QPointF(580, 300), 36);
+    coin(p, QPointF(500, 260), 30);
+    return image;
+}
+
+QImage returnsFlow() {
+    QImage image = blankScene();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor red(0xEF, 0x44, 0x44);
+    sceneBackdrop(p, red);
+    parcel(p, QRectF(270, 210, 170, 150), QColor(0xD9, 0x77, 0x06));
+    // The way back: a circular arrow around the parcel.
+    p.setPen(QPen(red, 16, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    const QRectF ring(170, 110, 370, 350);
+    p.drawArc(ring, 30 * 16, 300 * 16);
+    const QPointF end(ring.center().x() + ring.width() / 2 * 0.866, ring.center().y() - ring.height() / 2 * 0.5);
+    p.drawLine(end, end + QPointF(-40, -6));
+    p.drawLine(end, end + QPointF(4, -40));
+    return image;
+}
+
+QImage interCompany() {
+    QImage image = blankScene();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor violet(0x8B, 0x5C, 0xF6);
+    sceneBackdrop(p, violet);
+    const QPointF hubs[] = {QPointF(190, 190), QPointF(520, 190), QPointF(354, 430)};
+    p.setPen(QPen(QColor(0x94, 0xA3, 0xB8), 10, Qt::DashLine, Qt::RoundCap));
+    for (int i = 0; i < 3; ++i) p.drawLine(hubs[i], hubs[(i + 1) % 3]);
+    const QColor colours[] = {QColor(0x25, 0x63, 0xEB), violet, QColor(0xF9, 0x73, 0x16)};
+    for (int i = 0; i < 3; ++i) {
+        p.setPen(QPen(Qt::white, 8));
+        p.setBrush(colours[i]);
+        p.drawEllipse(hubs[i], 74, 74);
+        parcel(p, QRectF(hubs[i].x() - 32, hubs[i].y() - 28, 64, 56), QColor(0xD9, 0x77, 0x06));
+    }
+    return image;
+}
+
 // The drop-down arrow of combo boxes, drawn at twice the 12 pixels the style sheet shows.
 QImage chevronDown(QColor colour) {
     QImage image = blank(24);
@@ -256,6 +506,13 @@ int main(int argc, char** argv) {
                     save(scannerBarcodeOnboarding(), pictures, "40_Scanner_Barcode_Onboarding.webp") &&
                     save(cameraPermission(), pictures, "42_Camera_Permission.webp") &&
                     save(accessDenied(), pictures, "32_Access_Denied_Insufficient_Permission.webp") &&
+                    save(landingHero(), pictures, "01_Landing_Hero_Full_Shipping_System.webp") &&
+                    save(warehouseMovement(), pictures, "03_Warehouse_and_Movement_Management.webp") &&
+                    save(distributionCouriers(), pictures, "04_Distribution_and_Couriers.webp") &&
+                    save(liveTracking(), pictures, "05_Live_Shipment_Tracking.webp") &&
+                    save(collectionsSettlements(), pictures, "06_Collections_and_Settlements.webp") &&
+                    save(returnsFlow(), pictures, "07_Returns_Flow.webp") &&
+                    save(interCompany(), pictures, "08_Inter_Company_Integration.webp") &&
                     save(chevronDown(QColor(0x47, 0x55, 0x69)), icons, "chevron_down_light.png", "PNG") &&
                     save(chevronDown(QColor(0x94, 0xA3, 0xB8)), icons, "chevron_down_dark.png", "PNG");
     return ok ? 0 : 1;

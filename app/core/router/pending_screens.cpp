@@ -60,15 +60,7 @@ QStringList dispatchWorkspaceArguments(const RouteState& s) {
 
 }  // namespace
 
-const ScreenRegistration landingPage = ScreenRegistration::pending(u"LandingPage"_s);
-const ScreenRegistration trackingScreen =
-    ScreenRegistration::pending(u"TrackingScreen"_s, [](const RouteState& s) -> QStringList {
-        return ArgumentLines().add(u"awb"_s, queryText(s, u"awb"_s)).add(u"embedded"_s, false);
-    });
 const ScreenRegistration complaintPortalScreen = ScreenRegistration::pending(u"ComplaintPortalScreen"_s);
-const ScreenRegistration legalScreen = ScreenRegistration::pending(
-    u"LegalScreen"_s,
-    [](const RouteState& s) -> QStringList { return ArgumentLines().add(u"document"_s, s.routePath.mid(1)); });
 const ScreenRegistration accountDeletionScreen = ScreenRegistration::pending(u"AccountDeletionScreen"_s);
 const ScreenRegistration customerPortalScreen = ScreenRegistration::pending(u"CustomerPortalScreen"_s);
 const ScreenRegistration employeeHomeScreen = ScreenRegistration::pending(u"EmployeeHomeScreen"_s);

@@ -28,10 +28,7 @@ ShipmentListArguments shipmentListArguments(const RouteState& state);
 // The screens whose features are not built yet. Each opens the shared pending page, which names it and
 // the arguments its route reads; a feature that builds one moves its registration to its own
 // <feature>_screens.cpp.
-extern const ScreenRegistration landingPage;
-extern const ScreenRegistration trackingScreen;
 extern const ScreenRegistration complaintPortalScreen;
-extern const ScreenRegistration legalScreen;
 extern const ScreenRegistration accountDeletionScreen;
 extern const ScreenRegistration customerPortalScreen;
 extern const ScreenRegistration employeeHomeScreen;

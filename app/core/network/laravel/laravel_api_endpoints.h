@@ -31,6 +31,8 @@ inline const ApiResource dashboard{u"/api/v1/dashboard"_s};
 inline const ApiResource deliveryPolicy{u"/api/v1/settings/delivery-policy"_s};
 inline const ApiResource publicTrack{u"/api/v1/public/track"_s};
 inline const ApiResource publicMapsConfig{u"/api/v1/public/maps-config"_s};
+inline const ApiResource publicZones{u"/api/v1/public/zones"_s};
+inline const ApiResource publicQuote{u"/api/v1/public/quote"_s};
 
 // Couriers.
 inline const ApiResource couriers{u"/api/v1/couriers"_s};

@@ -61,7 +61,7 @@ public:
     // The same bound: those at this hub on no runsheet, for runsheet building.
     QCoro::Task<QList<Shipment>> fetchReadyForRunsheet(qint64 hubId) const;
     // Public tracking, without sign-in; blank company codes and phone digits are not sent. Nothing on
-    // any failure.
+    // any failure but an offline one, which is thrown as it came.
     QCoro::Task<std::optional<Shipment>> trackShipment(QString trackingNumber,
                                                        std::optional<QString> companyCode = std::nullopt,
                                                        std::optional<QString> phoneLast4 = std::nullopt) const;

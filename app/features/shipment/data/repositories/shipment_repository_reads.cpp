@@ -1,5 +1,6 @@
 #include "features/shipment/data/repositories/shipment_repository.h"
 
+#include "core/network/laravel/backend_api_exception.h"
 #include "core/network/laravel/laravel_answer_shapes.h"
 #include "core/network/laravel/laravel_operations_api.h"
 #include "core/network/laravel/laravel_scope.h"
@@ -160,9 +161,12 @@ QCoro::Task<std::optional<Shipment>> ShipmentRepository::trackShipment(QString t
             co_await api().publicTrack(trackingNumber, trimmedUnlessBlank(companyCode), trimmedUnlessBlank(phoneLast4));
         if (answer.is_object() && answer.empty()) co_return std::nullopt;
         co_return Shipment::fromJson(answer);
+    } catch (const BackendApiException& error) {
+        // No answer at all says nothing about the number: an offline failure must not read as "not found".
+        if (error.isOffline()) throw;
     } catch (...) {
-        co_return std::nullopt;
     }
+    co_return std::nullopt;
 }
 
 QCoro::Task<QList<Json>> ShipmentRepository::getShipmentHistory(QString reference, std::optional<QString> companyCode,

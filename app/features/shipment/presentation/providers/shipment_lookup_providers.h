@@ -37,7 +37,8 @@ struct CourierPerformanceKey {
 };
 inline size_t qHash(const CourierPerformanceKey& key, size_t seed = 0) { return qHashMulti(seed, key.start, key.end); }
 
-// Public tracking of one number, with the company code of public tracking; nothing when not found.
+// Public tracking of one number, with the company code of public tracking; nothing when not found. An
+// offline failure is its error, so the next read asks again.
 extern const FutureProviderFamily<std::optional<Shipment>, ShipmentTrackingKey> trackingProvider;
 extern const FutureProviderFamily<QList<Json>, ShipmentHistoryKey> shipmentHistoryProvider;
 // The company code sent with public tracking, once the public tenant is known: the desktop

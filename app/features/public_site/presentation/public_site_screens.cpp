@@ -1,0 +1,49 @@
+#include "features/public_site/presentation/public_site_screens.h"
+
+#include "core/router/argument_lines.h"
+#include "core/router/route_arguments.h"
+#include "core/router/screen_registration.h"
+#include "features/public_site/presentation/screens/landing_page.h"
+#include "features/public_site/presentation/screens/legal_screen.h"
+#include "features/public_site/presentation/screens/tracking_screen.h"
+#include "framework/routing/route_state.h"
+
+namespace tarvo {
+
+namespace {
+
+struct TrackingArguments {
+    std::optional<QString> awb;
+    bool embedded = false;
+};
+
+TrackingArguments trackingArguments(const RouteState& state) { return {queryText(state, u"awb"_s), false}; }
+
+QStringList describeTracking(const TrackingArguments& arguments) {
+    return ArgumentLines().add(u"awb"_s, arguments.awb).add(u"embedded"_s, arguments.embedded);
+}
+
+struct LegalArguments {
+    LegalDocument document = LegalDocument::privacy;
+};
+
+LegalArguments legalArguments(const RouteState& state) {
+    return {state.routePath == u"/terms"_s ? LegalDocument::terms : LegalDocument::privacy};
+}
+
+QStringList describeLegal(const LegalArguments& arguments) {
+    return ArgumentLines().add(u"document"_s,
+                               arguments.document == LegalDocument::terms ? u"terms"_s : u"privacy"_s);
+}
+
+}  // namespace
+
+const ScreenRegistration landingPage = ScreenRegistration::built(u"LandingPage"_s, [] { return new LandingPage; });
+const ScreenRegistration trackingScreen = ScreenRegistration::built(
+    u"TrackingScreen"_s, trackingArguments, describeTracking,
+    [](const TrackingArguments& arguments) -> QWidget* { return new TrackingScreen(arguments.awb, arguments.embedded); });
+const ScreenRegistration legalScreen =
+    ScreenRegistration::built(u"LegalScreen"_s, legalArguments, describeLegal,
+                              [](const LegalArguments& arguments) -> QWidget* { return new LegalScreen(arguments.document); });
+
+}  // namespace tarvo

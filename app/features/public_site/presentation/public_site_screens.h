@@ -1,0 +1,14 @@
+#pragma once
+
+namespace tarvo {
+
+class ScreenRegistration;
+
+// "/".
+extern const ScreenRegistration landingPage;
+// "/tracking", with the optional query "awb".
+extern const ScreenRegistration trackingScreen;
+// "/privacy" and "/terms".
+extern const ScreenRegistration legalScreen;
+
+}  // namespace tarvo
