@@ -101,7 +101,7 @@ LandingHeroBand::LandingHeroBand(QString brandName, bool tenant, std::function<v
 
     content_ = Row{Flex{11, buildCopy(navigate)}, Flex{10, illustrationFrame_}}.spacing(heroGap).build();
     content_->setMaximumWidth(heroMaxWidth);
-    Column{Align{Qt::AlignHCenter, content_}}.padding(AppSpace::s24, AppSpace::s48).attachTo(this);
+    Row{Stretch{1}, Flex{1000, content_}, Stretch{1}}.padding(AppSpace::s24, AppSpace::s48).attachTo(this);
 }
 
 QWidget* LandingHeroBand::buildCopy(const std::function<void(const QString&)>& navigate) {
@@ -140,7 +140,8 @@ QWidget* LandingHeroBand::buildCopy(const std::function<void(const QString&)>& n
     const auto button = [&navigate](const QString& key, const QString& text, AppGlyph glyph, AppButtonVariant variant,
                                     const QString& path) {
         auto* b = withKey(new AppButton(text, [navigate, path] { navigate(path); }, variant), key);
-        b->setIcon(glyphIcon(glyph));
+        // The forward arrow is the back arrow turned toward the reading end.
+        b->setIcon(glyphIcon(glyph, glyph == AppGlyph::arrowBack && AppLocalizationContext().isEn()));
         b->setMinimumHeight(heroButtonHeight);
         return b;
     };
@@ -156,7 +157,7 @@ QWidget* LandingHeroBand::buildCopy(const std::function<void(const QString&)>& n
     const auto pill = [](const QString& key, const QString& ar, const QString& en) {
         return heroPill(key, trText(ar, en), [] { return AppPalette::slate400; });
     };
-    return Column{Align{Qt::AlignLeading, eyebrowPill}, Wrap{headline, headlineName}.spacing(AppSpace::s8), bodyText,
+    return Column{Align{Qt::AlignLeading, eyebrowPill}, Column{headline, headlineName}, bodyText,
                   Wrap{primary, secondary}.spacing(AppSpace::s12),
                   Wrap{pill(u"landing-trust-hubs"_s, u"مخازن وفروع"_s, u"Hubs & Inventory"_s),
                        pill(u"landing-trust-fleet"_s, u"المناديب والتوزيع"_s, u"Fleet Dispatch"_s),

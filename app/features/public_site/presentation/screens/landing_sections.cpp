@@ -63,7 +63,8 @@ ThemedText* landingText(const QString& key, const QString& text, std::function<T
 
 QWidget* landingCentred(QWidget* content, int maxWidth) {
     content->setMaximumWidth(maxWidth);
-    return Column{Align{Qt::AlignHCenter, content}}.padding(AppSpace::s24, AppSpace::s40).build();
+    // Stretches on both sides let the content grow to its widest, then centre it.
+    return Row{Stretch{1}, Flex{1000, content}, Stretch{1}}.padding(AppSpace::s24, AppSpace::s40).build();
 }
 
 QWidget* landingChip(const QString& text) {
@@ -358,7 +359,7 @@ QWidget* landingFooter(const QString& brandName, const LandingNavigate& navigate
     content->setMaximumWidth(landingBandMaxWidth);
     auto* band = withKey(new FilledBox([] { return FilledBox::Look{AppPalette::night900, AppPalette::night700, 0}; }),
                          u"landing-footer"_s);
-    Column{Align{Qt::AlignHCenter, content}}.padding(AppSpace::s24, AppSpace::s32).attachTo(band);
+    Row{Stretch{1}, Flex{1000, content}, Stretch{1}}.padding(AppSpace::s24, AppSpace::s32).attachTo(band);
     return band;
 }
 

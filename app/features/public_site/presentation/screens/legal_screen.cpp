@@ -97,7 +97,7 @@ LegalScreen::LegalScreen(LegalDocument document, QWidget* parent) : ConsumerView
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(Column{Align{Qt::AlignHCenter | Qt::AlignTop, content}, Stretch{}}.padding(AppSpace::s24).build());
+    scroll->setWidget(Column{Row{Stretch{1}, Flex{1000, content}, Stretch{1}}, Stretch{}}.padding(AppSpace::s24).build());
     watch(activeBrandProvider, [this](const std::optional<BrandConfig>&) { refreshLogo(); });
     watch(currentUserProvider, [this](const std::optional<AuthUser>&) { refreshBackButton(); });
     Column{Row{Flex{1, barTitle_}, new LanguageSwitcherButton, back_}.spacing(AppSpace::s8).padding(AppSpace::s16,

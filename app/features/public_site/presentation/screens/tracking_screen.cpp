@@ -20,7 +20,7 @@
 #include "features/public_site/presentation/screens/tracked_shipment_view.h"
 #include "features/public_site/presentation/widgets/tracking_icon_bubble.h"
 #include "features/public_site/presentation/widgets/tracking_notice_card.h"
-#include "features/shipment/presentation/providers/shipment_lookup_providers.h"
+#include "core/providers/public_tracking_providers.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/width_class_watcher.h"
 
@@ -64,7 +64,7 @@ TrackingScreen::TrackingScreen(std::optional<QString> awb, bool embedded, QWidge
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(Column{Align{Qt::AlignHCenter | Qt::AlignTop, content}, Stretch{}}
+    scroll->setWidget(Column{Row{Stretch{1}, Flex{1000, content}, Stretch{1}}, Stretch{}}
                           .padding(QMargins(AppSpace::s16, AppSpace::s16, AppSpace::s16, AppSpace::s32))
                           .build());
     if (embedded_) {

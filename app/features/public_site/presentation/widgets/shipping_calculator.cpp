@@ -22,6 +22,7 @@
 #include "core/widgets/text/themed_text.h"
 #include "core/widgets/text/tinted_notice.h"
 #include "features/public_site/presentation/widgets/shipping_weight.h"
+#include "features/public_site/presentation/widgets/tracking_icon_bubble.h"
 #include "framework/async/launch.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/plain_label.h"
@@ -40,6 +41,7 @@ namespace {
 
 constexpr int calculatorProgressHeight = 2;  // the thin line while the zones load
 constexpr qreal calculatorResultRadius = 14;
+constexpr int calculatorBadgeSize = 44;  // the tinted square behind the header icon
 constexpr quint32 calculatorGreen = AppPalette::emerald500;
 
 ThemedText* calculatorText(const QString& key, std::function<TextStyle()> style, int lines = 2) {
@@ -90,10 +92,8 @@ ShippingCalculator::ShippingCalculator(std::optional<QString> companyCode, QWidg
                               &ThemedText::setText,
                               u"السعر ده تقريبي، ومش شامل مصاريف زيادة زي المرتجعات أو التحصيل الخاص."_s,
                               u"Estimated base shipping rate; optional value-added or special COD fees are excluded."_s);
-    auto* badge = new FilledBox([] {
-        return FilledBox::Look{color_space::withOpacity(themeInForce().scheme.secondary, 0.14), 0, 12};
-    });
-    badge->setFixedSize(44, 44);
+    auto* badge = new TrackingIconBubble(AppGlyph::document, [] { return themeInForce().scheme.secondary; },
+                                         calculatorBadgeSize);
     result_ = buildResult();
 
     auto* card = new CardFrame;

@@ -21,7 +21,8 @@ class LandingPageTest : public PublicSiteTest {
 protected:
     void SetUp() override {
         PublicSiteTest::SetUp();
-        backend.on("GET", u"/api/v1/public/zones"_s).reply(200, R"({"data":[{"zone_id":1,"zone_name":"Cairo"}]})");
+        FakeRoute& zones = backend.on("GET", u"/api/v1/public/zones"_s);
+        for (int page = 0; page < 16; ++page) zones.reply(200, R"({"data":[{"zone_id":1,"zone_name":"Cairo"}]})");
     }
     std::unique_ptr<LandingPage> openPage(std::optional<BrandConfig> tenant, int width = 1280) {
         scope(std::move(tenant), true);
@@ -152,7 +153,7 @@ TEST_F(LandingPageTest, GalleryWideAndNarrowInLightAndDarkArabicAndEnglish) {
         for (const auto& [width, form] : {std::pair{1280, "wide"}, std::pair{420, "narrow"}}) {
             auto page = openPage(std::nullopt, width);
             page->resize(width, 2400);
-            QCoreApplication::processEvents();
+            ASSERT_TRUE(waitUntil([&] { return findByKey(page.get(), u"shipping-calculator-zone"_s)->isVisible(); }));
             const QString path =
                 galleryImagePath(u"landing_page_"_s + QString::fromLatin1(form) + u"_"_s + QString::fromLatin1(look.name));
             EXPECT_TRUE(grabToPng(page.get(), path)) << path.toStdString();

@@ -2,6 +2,7 @@
 
 #include "features/shipment/shipment_backend_fixture.h"
 
+#include "core/network/laravel/backend_api_exception.h"
 #include "features/branches/data/models/courier_guard_outcome.h"
 #include "features/shipment/data/models/merchant_settlement_state.h"
 #include "features/shipment/data/models/shipment.h"
@@ -515,4 +516,21 @@ TEST_F(ShipmentRepositoryRequests, CallsWithNothingToDoSendNothing) {
     waitForTask(repository.recordAwbPrints(Json::object(), u"bulk"_s, {}));
     waitForTask(repository.createShipmentsBulk({}, ShipmentStatus::created));
     EXPECT_TRUE(backend.requests().isEmpty());
+}
+
+TEST_F(ShipmentRepositoryRequests, PublicTrackingTellsAnUnreachableBackendFromAShipmentNotFound) {
+    // A refusal or an unreadable answer says the number was not found; no answer at all says nothing,
+    // so it comes out as the offline failure and nobody remembers it as "not found".
+    backend.on("GET", u"/api/v1/public/track"_s)
+        .reply(500, R"({"message":"boom"})")
+        .reply(FakeReply::dropped())
+        .reply(FakeReply::dropped());
+    const ShipmentRepository repository;
+    EXPECT_EQ(waitForTask(repository.trackShipment(u"AWB-1"_s)), std::nullopt);
+    try {
+        waitForTask(repository.trackShipment(u"AWB-1"_s));
+        ADD_FAILURE() << "an unreachable backend read as not found";
+    } catch (const BackendApiException& error) {
+        EXPECT_TRUE(error.isOffline());
+    }
 }

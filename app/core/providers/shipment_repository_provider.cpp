@@ -1,4 +1,4 @@
-#include "features/shipment/presentation/providers/shipment_repository_provider.h"
+#include "core/providers/shipment_repository_provider.h"
 
 #include "core/providers/auth_providers.h"
 #include "features/shipment/data/repositories/shipment_repository.h"
