@@ -90,7 +90,8 @@ QWidget* TrackingScreen::buildSearchCard() {
     digits_->setValidator(
         new QRegularExpressionValidator(QRegularExpression(u"[0-9\u0660-\u0669\u06F0-\u06F9]{0,4}"_s), digits_));
     digits_->setInputMethodHints(Qt::ImhDigitsOnly);
-    numberError_ = withKey(new QLabel, u"tracking-number-error"_s);
+    numberError_ = bindText(withKey(new QLabel, u"tracking-number-error"_s), u"أدخل رقم التتبع أولا"_s,
+                            u"Enter the tracking number first"_s);
     numberError_->setTextFormat(Qt::PlainText);
     numberError_->hide();
     connect(number_, &QLineEdit::returnPressed, this, [this] { focusDigits(); });
@@ -147,7 +148,6 @@ void TrackingScreen::search() {
     const QString number = number_->text().trimmed();
     QString digits = normalizeLocalizedDigits(digits_->text());
     digits.remove(QRegularExpression(u"[^0-9]"_s));
-    numberError_->setText(trText(u"أدخل رقم التتبع أولا"_s, u"Enter the tracking number first"_s));
     numberError_->setStyleSheet(u"color: "_s + cssColor(themeInForce().scheme.error));
     numberError_->setVisible(number.isEmpty());
     if (number == submittedNumber_ && digits == submittedDigits_ && result_) return;
