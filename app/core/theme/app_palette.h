@@ -42,8 +42,15 @@ struct AppPalette {
     static constexpr quint32 night800 = 0xFF1E2635;
     static constexpr quint32 night700 = 0xFF2A3140;
 
-    // The product's brand mark.
+    // The product's brand mark, and the orange of the product name in the landing headline.
     static constexpr quint32 markBlueDeep = 0xFF0F5E9C;
+    static constexpr quint32 landingAccentOrange = 0xFFFF5C00;
+
+    // The public tracking page: the WhatsApp button, the map's backdrop while tiles load, and the
+    // history's loading bars in the dark theme.
+    static constexpr quint32 whatsAppGreen = 0xFF25D366;
+    static constexpr quint32 mapLoadingGrey = 0xFFE0E0E0;
+    static constexpr quint32 night750 = 0xFF1A2130;
 
     // The map provider's word mark and credit, as its terms give them.
     static constexpr quint32 googleBlue = 0xFF4285F4;

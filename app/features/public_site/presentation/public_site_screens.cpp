@@ -32,18 +32,18 @@ LegalArguments legalArguments(const RouteState& state) {
 }
 
 QStringList describeLegal(const LegalArguments& arguments) {
-    return ArgumentLines().add(u"document"_s,
-                               arguments.document == LegalDocument::terms ? u"terms"_s : u"privacy"_s);
+    return ArgumentLines().add(u"document"_s, arguments.document == LegalDocument::terms ? u"terms"_s : u"privacy"_s);
 }
 
 }  // namespace
 
 const ScreenRegistration landingPage = ScreenRegistration::built(u"LandingPage"_s, [] { return new LandingPage; });
 const ScreenRegistration trackingScreen = ScreenRegistration::built(
-    u"TrackingScreen"_s, trackingArguments, describeTracking,
-    [](const TrackingArguments& arguments) -> QWidget* { return new TrackingScreen(arguments.awb, arguments.embedded); });
-const ScreenRegistration legalScreen =
-    ScreenRegistration::built(u"LegalScreen"_s, legalArguments, describeLegal,
-                              [](const LegalArguments& arguments) -> QWidget* { return new LegalScreen(arguments.document); });
+    u"TrackingScreen"_s, trackingArguments, describeTracking, [](const TrackingArguments& arguments) -> QWidget* {
+        return new TrackingScreen(arguments.awb, arguments.embedded);
+    });
+const ScreenRegistration legalScreen = ScreenRegistration::built(
+    u"LegalScreen"_s, legalArguments, describeLegal,
+    [](const LegalArguments& arguments) -> QWidget* { return new LegalScreen(arguments.document); });
 
 }  // namespace tarvo

@@ -39,7 +39,6 @@ constexpr int heroIllustrationNarrowMax = 520;
 constexpr int heroButtonHeight = 52;
 constexpr qreal heroHeadlineSize = 48;
 constexpr qreal heroHeadlineNarrowSize = 34;
-constexpr quint32 heroAccentOrange = 0xFFFF5C00;
 
 QWidget* heroPill(const QString& key, const QString& text, std::function<quint32()> colour) {
     auto* label = plainLabel(text, key);
@@ -92,10 +91,10 @@ LandingHeroBand::LandingHeroBand(QString brandName, bool tenant, std::function<v
     });
     illustration_->setObjectName(u"landing-hero-illustration"_s);
     illustration_->setParent(illustrationFrame_);
-    auto* flow = heroSignalChip(u"landing-hero-chip-flow"_s, trText(u"تشغيل مترابط"_s, u"Unified 3PL Flow"_s),
-                                AppGlyph::truck);
-    auto* sla = heroSignalChip(u"landing-hero-chip-sla"_s, trText(u"تحديث فوري"_s, u"Real-Time SLA"_s),
-                               AppGlyph::refresh);
+    auto* flow =
+        heroSignalChip(u"landing-hero-chip-flow"_s, trText(u"تشغيل مترابط"_s, u"Unified 3PL Flow"_s), AppGlyph::truck);
+    auto* sla =
+        heroSignalChip(u"landing-hero-chip-sla"_s, trText(u"تحديث فوري"_s, u"Real-Time SLA"_s), AppGlyph::refresh);
     flow->setParent(illustration_);
     sla->setParent(illustration_);
 
@@ -119,7 +118,7 @@ QWidget* LandingHeroBand::buildCopy(const std::function<void(const QString&)>& n
     QLabel* headline = plainLabel(lead, u"landing-hero-headline"_s);
     QLabel* headlineName = plainLabel(name, u"landing-hero-headline-name"_s);
     headline->setWordWrap(true);
-    const quint32 accent = tenant_ ? themeInForce().scheme.primary : heroAccentOrange;
+    const quint32 accent = tenant_ ? themeInForce().scheme.primary : AppPalette::landingAccentOrange;
     headlineName->setStyleSheet(u"color: "_s + cssColor(accent));
     QFont big = headline->font();
     big.setPixelSize(qRound(heroHeadlineSize));
@@ -129,27 +128,32 @@ QWidget* LandingHeroBand::buildCopy(const std::function<void(const QString&)>& n
 
     const QString body =
         !brandName_.isEmpty()
-            ? trText(u"تابع شحنتك، واحسب سعر الشحن، واطلب أي تغيير في التوصيل من بوابة عملاء "_s + brandName_ + u"."_s,
-                     u"Track live shipment milestones, calculate instant shipping rates, and manage delivery requests through the "_s +
-                         brandName_ + u" customer portal."_s)
-            : trText(u"منصة واحدة لشركات الشحن بكل فروعها، في مصر وبره مصر. بتربط الاستلام والمخازن والتوزيع والتحصيل والمرتجعات والتقارير في دورة شغل واحدة."_s,
-                     u"An enterprise multi-tenant 3PL platform built for regional and international carriers — connecting intake, warehouse hubs, fleet dispatch, multi-currency COD, and returns in one workflow."_s);
-    auto* bodyText = new ThemedText(u"landing-hero-body"_s, [] { return AppType::body(); }, 6);
+            ? trText(
+                  u"تابع شحنتك، واحسب سعر الشحن، واطلب أي تغيير في التوصيل من بوابة عملاء "_s + brandName_ + u"."_s,
+                  u"Track live shipment milestones, calculate instant shipping rates, and manage delivery requests through the "_s +
+                      brandName_ + u" customer portal."_s)
+            : trText(
+                  u"منصة واحدة لشركات الشحن بكل فروعها، في مصر وبره مصر. بتربط الاستلام والمخازن والتوزيع والتحصيل والمرتجعات والتقارير في دورة شغل واحدة."_s,
+                  u"An enterprise multi-tenant 3PL platform built for regional and international carriers — connecting intake, warehouse hubs, fleet dispatch, multi-currency COD, and returns in one workflow."_s);
+    auto* bodyText = new ThemedText(
+        u"landing-hero-body"_s, [] { return AppType::body(); }, 6);
     bodyText->setText(body);
 
     const auto button = [&navigate](const QString& key, const QString& text, AppGlyph glyph, AppButtonVariant variant,
                                     const QString& path) {
-        auto* b = withKey(new AppButton(text, [navigate, path] { navigate(path); }, variant), key);
+        auto* b = withKey(new AppButton(
+                              text, [navigate, path] { navigate(path); }, variant),
+                          key);
         // The forward arrow is the back arrow turned toward the reading end.
         b->setIcon(glyphIcon(glyph, glyph == AppGlyph::arrowBack && AppLocalizationContext().isEn()));
         b->setMinimumHeight(heroButtonHeight);
         return b;
     };
-    QWidget* primary = tenant_ ? button(u"landing-hero-track"_s, trText(u"تتبع شحنتك"_s, u"Track Shipment"_s),
-                                        AppGlyph::truck, AppButtonVariant::primary, u"/tracking"_s)
-                               : button(u"landing-hero-control-center"_s,
-                                        trText(u"افتح لوحة التحكم"_s, u"Open Control Center"_s), AppGlyph::arrowBack,
-                                        AppButtonVariant::primary, u"/login"_s);
+    QWidget* primary =
+        tenant_ ? button(u"landing-hero-track"_s, trText(u"تتبع شحنتك"_s, u"Track Shipment"_s), AppGlyph::truck,
+                         AppButtonVariant::primary, u"/tracking"_s)
+                : button(u"landing-hero-control-center"_s, trText(u"افتح لوحة التحكم"_s, u"Open Control Center"_s),
+                         AppGlyph::arrowBack, AppButtonVariant::primary, u"/login"_s);
     QWidget* secondary = tenant_ ? button(u"landing-hero-sign-in"_s, trText(u"دخول النظام"_s, u"Sign In"_s),
                                           AppGlyph::arrowBack, AppButtonVariant::secondary, u"/login"_s)
                                  : button(u"landing-hero-track"_s, trText(u"تتبع شحنة"_s, u"Track a Shipment"_s),
@@ -157,7 +161,9 @@ QWidget* LandingHeroBand::buildCopy(const std::function<void(const QString&)>& n
     const auto pill = [](const QString& key, const QString& ar, const QString& en) {
         return heroPill(key, trText(ar, en), [] { return AppPalette::slate400; });
     };
-    return Column{Align{Qt::AlignLeading, eyebrowPill}, Column{headline, headlineName}, bodyText,
+    return Column{Align{Qt::AlignLeading, eyebrowPill},
+                  Column{headline, headlineName},
+                  bodyText,
                   Wrap{primary, secondary}.spacing(AppSpace::s12),
                   Wrap{pill(u"landing-trust-hubs"_s, u"مخازن وفروع"_s, u"Hubs & Inventory"_s),
                        pill(u"landing-trust-fleet"_s, u"المناديب والتوزيع"_s, u"Fleet Dispatch"_s),
@@ -206,8 +212,8 @@ void LandingHeroBand::resizeEvent(QResizeEvent* event) {
 }
 
 void LandingHeroBand::placeIllustration() {
-    const int side = std::min(illustrationFrame_->width(), width() < heroFloatWidth ? heroIllustrationNarrowMax
-                                                                                    : heroIllustrationMax);
+    const int side = std::min(illustrationFrame_->width(),
+                              width() < heroFloatWidth ? heroIllustrationNarrowMax : heroIllustrationMax);
     const int height = illustrationFrame_->height();
     const qreal offset = width() < heroFloatWidth ? 0 : floatOffset(animationValue());
     illustration_->setGeometry((illustrationFrame_->width() - side) / 2, qRound(offset), side, height);

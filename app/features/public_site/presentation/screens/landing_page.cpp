@@ -57,12 +57,13 @@ void LandingPage::navigate(const QString& location) {
 
 QWidget* LandingPage::buildAppBar(const std::optional<BrandConfig>& brand, const QString& brandName) {
     const bool wide = width() >= 480;
-    auto* bar = withKey(new FilledBox([] {
-                            return FilledBox::Look{color_space::withOpacity(AppColors::bg(), 0.8),
-                                                   AppColors::borderColor(), 0};
-                        }),
-                        u"landing-app-bar"_s);
-    auto* row = Row{withKey(new PublicTenantLogo(brand, landingBarLogo), u"landing-bar-logo"_s)}.spacing(AppSpace::s8).build();
+    auto* bar =
+        withKey(new FilledBox([] {
+                    return FilledBox::Look{color_space::withOpacity(AppColors::bg(), 0.8), AppColors::borderColor(), 0};
+                }),
+                u"landing-app-bar"_s);
+    auto* row =
+        Row{withKey(new PublicTenantLogo(brand, landingBarLogo), u"landing-bar-logo"_s)}.spacing(AppSpace::s8).build();
     auto* box = static_cast<QBoxLayout*>(row->layout());
     if (wide) {
         QLabel* name = plainLabel(brandName.isEmpty() ? trText(u"Tarvo | ترفو"_s, u"Tarvo Zazudiz"_s) : brandName,
@@ -74,10 +75,11 @@ QWidget* LandingPage::buildAppBar(const std::optional<BrandConfig>& brand, const
     }
     box->addStretch(1);
     box->addWidget(new LanguageSwitcherButton);
-    auto* signIn = withKey(new AppButton(wide ? trText(u"دخول النظام"_s, u"Sign In"_s) : trText(u"دخول"_s, u"Sign in"_s),
-                                         [this] { navigate(u"/login"_s); },
-                                         wide ? AppButtonVariant::primary : AppButtonVariant::secondary),
-                           u"landing-bar-sign-in"_s);
+    auto* signIn =
+        withKey(new AppButton(
+                    wide ? trText(u"دخول النظام"_s, u"Sign In"_s) : trText(u"دخول"_s, u"Sign in"_s),
+                    [this] { navigate(u"/login"_s); }, wide ? AppButtonVariant::primary : AppButtonVariant::secondary),
+                u"landing-bar-sign-in"_s);
     if (wide) signIn->setIcon(glyphIcon(AppGlyph::arrowBack, layoutDirection() == Qt::LeftToRight));
     signIn->setCompact(!wide);
     box->addWidget(signIn);
@@ -106,8 +108,12 @@ void LandingPage::rebuild() {
         gradient.setColorAt(1, QColor::fromRgba(base));
         p.fillRect(box, gradient);
     });
-    Column{new LandingHeroBand(brandName, tenant, go), landingWave(pageWidth < 600), landingPillars(),
-           landingPublicTools(go), band, landingFooter(brandName, go)}
+    Column{new LandingHeroBand(brandName, tenant, go),
+           landingWave(pageWidth < 600),
+           landingPillars(),
+           landingPublicTools(go),
+           band,
+           landingFooter(brandName, go)}
         .attachTo(body);
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);

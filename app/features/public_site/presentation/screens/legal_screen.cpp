@@ -40,20 +40,26 @@ QString legalTitle(LegalDocument document) {
 
 QWidget* legalSectionCard(const LegalSection& section, int index) {
     const QString key = u"legal-section-"_s + QString::number(index + 1);
-    auto* heading = new ThemedText(key + u"-heading"_s, [] {
-        TextStyle style = AppType::sectionTitle();
-        style.fontSize = legalHeadingSize;
-        style.fontWeight = 800;
-        return style;
-    }, 3);
+    auto* heading = new ThemedText(
+        key + u"-heading"_s,
+        [] {
+            TextStyle style = AppType::sectionTitle();
+            style.fontSize = legalHeadingSize;
+            style.fontWeight = 800;
+            return style;
+        },
+        3);
     heading->setText(section.heading);
-    auto* body = new ThemedText(key + u"-body"_s, [] {
-        TextStyle style = AppType::body();
-        style.fontSize = legalBodySize;
-        style.fontWeight = 500;
-        style.height = legalBodyLineHeight;
-        return style;
-    }, 40);
+    auto* body = new ThemedText(
+        key + u"-body"_s,
+        [] {
+            TextStyle style = AppType::body();
+            style.fontSize = legalBodySize;
+            style.fontWeight = 500;
+            style.height = legalBodyLineHeight;
+            return style;
+        },
+        40);
     body->setText(section.body);
     return withKey(new AppSectionCard(Column{heading, body}.spacing(AppSpace::s8).build()), key);
 }
@@ -62,9 +68,12 @@ QWidget* legalSectionCard(const LegalSection& section, int index) {
 
 LegalScreen::LegalScreen(LegalDocument document, QWidget* parent) : ConsumerView(parent), document_(document) {
     setObjectName(u"legal-screen"_s);
-    barTitle_ = new ThemedText(u"legal-bar-title"_s, [] { return AppType::sectionTitle(); }, 2);
-    title_ = new ThemedText(u"legal-title"_s, [] { return AppType::pageTitle(); }, 3);
-    back_ = withKey(new AppButton(QString(), [this] { goBackOrHome(); }, AppButtonVariant::tertiary),
+    barTitle_ = new ThemedText(
+        u"legal-bar-title"_s, [] { return AppType::sectionTitle(); }, 2);
+    title_ = new ThemedText(
+        u"legal-title"_s, [] { return AppType::pageTitle(); }, 3);
+    back_ = withKey(new AppButton(
+                        QString(), [this] { goBackOrHome(); }, AppButtonVariant::tertiary),
                     u"legal-back-or-home"_s);
     logoHost_ = Column{}.build();
     sections_ = withKey(Column{}.spacing(AppSpace::s16).build(), u"legal-sections"_s);
@@ -72,9 +81,10 @@ LegalScreen::LegalScreen(LegalDocument document, QWidget* parent) : ConsumerView
                              u"Last updated: September 11, 2026"_s);
     updated->setAlignment(Qt::AlignCenter);
     const auto link = [this](const QString& key, const QString& ar, const QString& en, const QString& path) {
-        auto* button = withKey(new AppButton(QString(), [this, path] { read(routerProvider)->go(path); },
-                                             AppButtonVariant::tertiary),
-                               key);
+        auto* button =
+            withKey(new AppButton(
+                        QString(), [this, path] { read(routerProvider)->go(path); }, AppButtonVariant::tertiary),
+                    key);
         return bindText(button, ar, en);
     };
     auto* deletion = link(u"legal-link-deletion"_s, u"طلب مراجعة حذف الحساب والبيانات"_s,
@@ -84,24 +94,25 @@ LegalScreen::LegalScreen(LegalDocument document, QWidget* parent) : ConsumerView
         look.foreground = AppColors::textSubOn();
         return look;
     });
-    auto* content = Column{Align{Qt::AlignHCenter, logoHost_}, title_, updated, sections_,
-                           Center{Wrap{link(u"legal-link-privacy"_s, u"سياسة الخصوصية"_s, u"Privacy Policy"_s,
-                                            u"/privacy"_s),
-                                       link(u"legal-link-terms"_s, u"الشروط والأحكام"_s, u"Terms & Conditions"_s,
-                                            u"/terms"_s),
-                                       deletion}
-                                      .spacing(AppSpace::s8)}}
-                        .spacing(AppSpace::s16)
-                        .build();
+    auto* content =
+        Column{Align{Qt::AlignHCenter, logoHost_}, title_, updated, sections_,
+               Center{Wrap{link(u"legal-link-privacy"_s, u"سياسة الخصوصية"_s, u"Privacy Policy"_s, u"/privacy"_s),
+                           link(u"legal-link-terms"_s, u"الشروط والأحكام"_s, u"Terms & Conditions"_s, u"/terms"_s),
+                           deletion}
+                          .spacing(AppSpace::s8)}}
+            .spacing(AppSpace::s16)
+            .build();
     content->setMaximumWidth(legalContentMaxWidth);
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(Column{Row{Stretch{1}, Flex{1000, content}, Stretch{1}}, Stretch{}}.padding(AppSpace::s24).build());
+    scroll->setWidget(
+        Column{Row{Stretch{1}, Flex{1000, content}, Stretch{1}}, Stretch{}}.padding(AppSpace::s24).build());
     watch(activeBrandProvider, [this](const std::optional<BrandConfig>&) { refreshLogo(); });
     watch(currentUserProvider, [this](const std::optional<AuthUser>&) { refreshBackButton(); });
-    Column{Row{Flex{1, barTitle_}, new LanguageSwitcherButton, back_}.spacing(AppSpace::s8).padding(AppSpace::s16,
-                                                                                                   AppSpace::s8),
+    Column{Row{Flex{1, barTitle_}, new LanguageSwitcherButton, back_}
+               .spacing(AppSpace::s8)
+               .padding(AppSpace::s16, AppSpace::s8),
            Flex{1, scroll}}
         .attachTo(this);
     retranslateUi();

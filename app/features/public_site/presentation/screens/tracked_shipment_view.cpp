@@ -12,6 +12,7 @@
 #include "core/theme/app_theme_data.h"
 #include "core/theme/app_type.h"
 #include "core/theme/color_space.h"
+#include "core/theme/style_sheet_values.h"
 #include "core/theme/theme_in_force.h"
 #include "core/utils/friendly_error_message.h"
 #include "core/utils/json_record_fields.h"
@@ -64,9 +65,10 @@ constexpr int trackedMapZoom = 14;
 constexpr int trackedPinHeight = 42;
 constexpr int trackedDetailLabelWidth = 76;
 constexpr int trackedHistoryBarHeight = 18;
-constexpr quint32 trackedWhatsAppGreen = 0xFF25D366;
 
-quint32 trackedDarker(quint32 colour, double share) { return color_space::lerpArgb(colour, 0xFF000000, share) | 0xFF000000; }
+quint32 trackedDarker(quint32 colour, double share) {
+    return color_space::lerpArgb(colour, 0xFF000000, share) | 0xFF000000;
+}
 
 QString trackedEventTimeText(const Json& entry) {
     std::optional<QDateTime> time = lenientDateTimeField(presentField(entry, "created_at"));
@@ -77,7 +79,8 @@ QString trackedEventTimeText(const Json& entry) {
 QLabel* trackedPill(const QString& key) {
     QLabel* pill = plainLabel(QString(), key);
     pill->setWordWrap(true);
-    pill->setStyleSheet(u"color: white; background: rgba(255, 255, 255, 40); border-radius: 10px; padding: 4px 10px;"_s);
+    pill->setStyleSheet(u"color: "_s + cssColor(AppPalette::white) + u"; background: "_s +
+                        cssColor(AppPalette::white, 0.16) + u"; border-radius: 10px; padding: 4px 10px;"_s);
     return pill;
 }
 
@@ -127,17 +130,16 @@ PaintedArea* trackedJourneyMarks(int step, quint32 colour) {
 }
 
 QWidget* trackedJourney(int step, quint32 colour) {
-    const TextSource labels[] = {bilingual(u"تم التسجيل"_s, u"Registered"_s),
-                                 bilingual(u"في المخزن"_s, u"At warehouse"_s),
-                                 bilingual(u"مع المندوب"_s, u"With courier"_s),
-                                 bilingual(u"تم التسليم"_s, u"Delivered"_s)};
+    const TextSource labels[] = {
+        bilingual(u"تم التسجيل"_s, u"Registered"_s), bilingual(u"في المخزن"_s, u"At warehouse"_s),
+        bilingual(u"مع المندوب"_s, u"With courier"_s), bilingual(u"تم التسليم"_s, u"Delivered"_s)};
     QLabel* names[4];
     for (int i = 0; i < 4; ++i) {
         names[i] = bindText(withKey(new QLabel, u"tracking-journey-step-"_s + QString::number(i + 1)), labels[i]);
         names[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         names[i]->setWordWrap(true);
         const bool later = i + 1 > step;
-        names[i]->setStyleSheet(u"color: "_s + (later ? u"rgba(255, 255, 255, 158)"_s : u"white"_s) +
+        names[i]->setStyleSheet(u"color: "_s + cssColor(AppPalette::white, later ? 0.62 : 1.0) +
                                 (i + 1 == step ? u"; font-weight: bold"_s : QString()));
     }
     return withKey(Column{trackedJourneyMarks(step, colour),
@@ -155,8 +157,9 @@ QWidget* trackedDetailRow(AppGlyph glyph, const TextSource& label, const QString
     QFont semiBold = shown->font();
     semiBold.setWeight(QFont::DemiBold);
     shown->setFont(semiBold);
-    return Row{new TrackingIconBubble(glyph, [] { return themeInForce().scheme.primary; }, 28), name,
-               Flex{1, shown}}
+    return Row{new TrackingIconBubble(
+                   glyph, [] { return themeInForce().scheme.primary; }, 28),
+               name, Flex{1, shown}}
         .spacing(AppSpace::s10)
         .build();
 }
@@ -180,8 +183,8 @@ TrackedShipmentView::TrackedShipmentView(Shipment shipment, QString digits, std:
                  u"أدخل آخر 4 أرقام من هاتف المستلم في الأعلى لعرض سجل الحركة والمبلغ المطلوب وبيانات المندوب."_s,
                  u"Enter the last 4 digits of the recipient phone above to see the timeline, amount due and courier."_s),
              .bullets = {},
-             .action = TrackingNoticeCard::Action{bilingual(u"إدخال آخر 4 أرقام"_s, u"Enter last 4 digits"_s),
-                                                  focusDigits}});
+             .action =
+                 TrackingNoticeCard::Action{bilingual(u"إدخال آخر 4 أرقام"_s, u"Enter last 4 digits"_s), focusDigits}});
     }
     const bool located = shipment_.customerLatitude && shipment_.customerLongitude;
     auto* column = Column{buildCompanyHeader(), buildHero(), details}.spacing(AppSpace::s12).build();
@@ -212,9 +215,9 @@ std::optional<QDateTime> TrackedShipmentView::lastUpdate(const QList<Json>& hist
 
 QWidget* TrackedShipmentView::buildCompanyHeader() {
     const QString company = shipment_.companyName.value_or(QString()).trimmed();
-    auto* name = company.isEmpty() ? bindText(withKey(new QLabel, u"tracking-company-name"_s),
-                                              u"شركة الشحن"_s, u"Shipping Carrier"_s)
-                                   : plainLabel(company, u"tracking-company-name"_s);
+    auto* name = company.isEmpty()
+                     ? bindText(withKey(new QLabel, u"tracking-company-name"_s), u"شركة الشحن"_s, u"Shipping Carrier"_s)
+                     : plainLabel(company, u"tracking-company-name"_s);
     QFont bold = name->font();
     bold.setBold(true);
     name->setFont(bold);
@@ -231,12 +234,14 @@ QWidget* TrackedShipmentView::buildCompanyHeader() {
                          u"tracking-copy-number"_s);
     bindToolTip(copy, u"نسخ رقم الشحنة"_s, u"Copy shipment number"_s);
     auto* card = new CardFrame;
-    auto* top = Row{new TrackingIconBubble(AppGlyph::truck, [] { return themeInForce().scheme.primary; }, 46),
-                    Flex{1, Column{name, Row{caption, new QLabel(u":"_s), number, Stretch{}}.spacing(AppSpace::s4)}
-                                .spacing(AppSpace::s2)},
-                    copy}
-                    .spacing(AppSpace::s12)
-                    .build();
+    auto* top =
+        Row{new TrackingIconBubble(
+                AppGlyph::truck, [] { return themeInForce().scheme.primary; }, 46),
+            Flex{1, Column{name, Row{caption, new QLabel(u":"_s), number, Stretch{}}.spacing(AppSpace::s4)}.spacing(
+                        AppSpace::s2)},
+            copy}
+            .spacing(AppSpace::s12)
+            .build();
     const QString phone = shipment_.companySupportPhone.value_or(QString()).trimmed();
     if (phone.isEmpty()) {
         Column{top}.padding(AppSpace::s16).attachTo(card);
@@ -245,25 +250,24 @@ QWidget* TrackedShipmentView::buildCompanyHeader() {
     QLabel* phoneText = plainLabel(phone, u"tracking-support-phone"_s);
     phoneText->setLayoutDirection(Qt::LeftToRight);
     phoneText->setFont(bold);
-    auto* call = withKey(new AppIconButton(AppGlyph::info, QString(),
-                                           [this, phone] {
-                                               openSupport(QUrl(u"tel:"_s + normalizePhoneNumber(phone)));
-                                           }),
-                         u"tracking-support-call"_s);
+    auto* call =
+        withKey(new AppIconButton(AppGlyph::info, QString(),
+                                  [this, phone] { openSupport(QUrl(u"tel:"_s + normalizePhoneNumber(phone))); }),
+                u"tracking-support-call"_s);
     bindToolTip(call, u"اتصال بخدمة العملاء"_s, u"Call support"_s);
-    auto* whatsApp = withKey(new AppIconButton(AppGlyph::document, QString(),
-                                               [this, phone] {
-                                                   openSupport(QUrl(u"https://wa.me/"_s +
-                                                                    formatWhatsAppPhone(
-                                                                        phone, AppCurrency::resolveCountry().code)));
-                                               },
-                                               20, trackedWhatsAppGreen),
-                             u"tracking-support-whatsapp"_s);
+    auto* whatsApp = withKey(
+        new AppIconButton(
+            AppGlyph::document, QString(),
+            [this, phone] {
+                openSupport(QUrl(u"https://wa.me/"_s + formatWhatsAppPhone(phone, AppCurrency::resolveCountry().code)));
+            },
+            20, AppPalette::whatsAppGreen),
+        u"tracking-support-whatsapp"_s);
     bindToolTip(whatsApp, u"مراسلة خدمة العملاء على واتساب"_s, u"Message support on WhatsApp"_s);
-    Column{top, new ThemeDivider,
-           Row{Flex{1, Column{bindText(new QLabel, u"خدمة العملاء"_s, u"Customer service"_s), phoneText}},
-               call, whatsApp}
-               .spacing(AppSpace::s8)}
+    Column{
+        top, new ThemeDivider,
+        Row{Flex{1, Column{bindText(new QLabel, u"خدمة العملاء"_s, u"Customer service"_s), phoneText}}, call, whatsApp}
+            .spacing(AppSpace::s8)}
         .spacing(AppSpace::s12)
         .padding(AppSpace::s16)
         .attachTo(card);
@@ -283,18 +287,21 @@ QWidget* TrackedShipmentView::buildHero() {
         p.fillPath(shape, gradient);
     });
     hero->setObjectName(u"tracking-status-hero"_s);
-    heroTitle_ = new ThemedText(u"tracking-hero-title"_s, [] { return AppType::pageTitle().withColor(AppPalette::white); }, 2);
-    heroSubtitle_ = new ThemedText(u"tracking-hero-subtitle"_s,
-                                   [] { return AppType::body().withColor(color_space::withOpacity(AppPalette::white, 0.86)); },
-                                   3);
+    heroTitle_ = new ThemedText(
+        u"tracking-hero-title"_s, [] { return AppType::pageTitle().withColor(AppPalette::white); }, 2);
+    heroSubtitle_ = new ThemedText(
+        u"tracking-hero-subtitle"_s,
+        [] { return AppType::body().withColor(color_space::withOpacity(AppPalette::white, 0.86)); }, 3);
     destinationPill_ = trackedPill(u"tracking-hero-destination"_s);
     updatePill_ = trackedPill(u"tracking-hero-update"_s);
     auto* bubble = new TrackingIconBubble(look.glyph, AppPalette::white, trackedHeroBubble);
-    auto* content = Column{Row{Align{Qt::AlignTop, bubble}, Flex{1, Column{heroTitle_, heroSubtitle_}.spacing(AppSpace::s4)}}
-                               .spacing(AppSpace::s12),
-                           Row{destinationPill_, updatePill_, Stretch{}}.spacing(AppSpace::s8)}
-                        .spacing(AppSpace::s16)
-                        .build();
+    auto* content =
+        Column{
+            Row{Align{Qt::AlignTop, bubble}, Flex{1, Column{heroTitle_, heroSubtitle_}.spacing(AppSpace::s4)}}.spacing(
+                AppSpace::s12),
+            Row{destinationPill_, updatePill_, Stretch{}}.spacing(AppSpace::s8)}
+            .spacing(AppSpace::s16)
+            .build();
     if (look.journeyStep)
         static_cast<QBoxLayout*>(content->layout())->addWidget(trackedJourney(*look.journeyStep, colour));
     Column{content}.padding(AppSpace::s20).attachTo(hero);
@@ -305,14 +312,14 @@ QWidget* TrackedShipmentView::buildRecipientDetails() {
     auto* rows = Column{}.spacing(AppSpace::s10).build();
     auto* box = static_cast<QBoxLayout*>(rows->layout());
     if (shipment_.amountToCollect > 0 && trackingJourneyStep(shipment_.status)) {
-        const bool paid = shipment_.status == ShipmentStatus::delivered ||
-                          shipment_.status == ShipmentStatus::partialDelivered;
+        const bool paid =
+            shipment_.status == ShipmentStatus::delivered || shipment_.status == ShipmentStatus::partialDelivered;
         auto* label = paid ? bindText(withKey(new QLabel, u"tracking-amount-label"_s), u"المبلغ المدفوع عند الاستلام"_s,
                                       u"Amount paid on delivery"_s)
                            : bindText(withKey(new QLabel, u"tracking-amount-label"_s), u"المبلغ المطلوب عند الاستلام"_s,
                                       u"Amount due on delivery"_s);
-        QLabel* amount = plainLabel(AppCurrencyBuildContext().formatMoney(shipment_.amountToCollect),
-                                    u"tracking-amount"_s);
+        QLabel* amount =
+            plainLabel(AppCurrencyBuildContext().formatMoney(shipment_.amountToCollect), u"tracking-amount"_s);
         QFont large = amount->font();
         large.setPointSizeF(large.pointSizeF() * 1.5);
         large.setBold(true);
@@ -333,13 +340,13 @@ QWidget* TrackedShipmentView::buildRecipientDetails() {
     if (!address.isEmpty()) {
         const QString city = shipment_.customerCity;
         const QString line = address != city && !city.isEmpty() ? address + u"، "_s + city : address;
-        box->addWidget(trackedDetailRow(AppGlyph::inbox, bilingual(u"العنوان"_s, u"Address"_s), line,
-                                        u"tracking-address"_s));
+        box->addWidget(
+            trackedDetailRow(AppGlyph::inbox, bilingual(u"العنوان"_s, u"Address"_s), line, u"tracking-address"_s));
     }
     const QString courier = shipment_.courierName.value_or(QString()).trimmed();
     if (!courier.isEmpty())
-        box->addWidget(trackedDetailRow(AppGlyph::truck, bilingual(u"المندوب"_s, u"Courier"_s), courier,
-                                        u"tracking-courier"_s));
+        box->addWidget(
+            trackedDetailRow(AppGlyph::truck, bilingual(u"المندوب"_s, u"Courier"_s), courier, u"tracking-courier"_s));
     auto* card = new AppSectionCard(rows);
     bindText(card, &AppSectionCard::setTitle, u"تفاصيل التسليم"_s, u"Delivery details"_s);
     return withKey(card, u"tracking-recipient-details"_s);
@@ -351,20 +358,20 @@ QWidget* TrackedShipmentView::buildMap() {
     map->setFixedHeight(trackedMapHeight);
     auto* tiles = new TarvoTileLayer;
     tiles->setView(*shipment_.customerLatitude, *shipment_.customerLongitude, trackedMapZoom);
-    auto* pin = new PaintedArea(
-        [](QPainter& p, const QRectF& box) {
-            const QPointF tip(box.center().x(), box.center().y());
-            QPainterPath drop;
-            drop.moveTo(tip);
-            drop.cubicTo(tip + QPointF(-16, -18), tip + QPointF(-14, -trackedPinHeight), tip + QPointF(0, -trackedPinHeight));
-            drop.cubicTo(tip + QPointF(14, -trackedPinHeight), tip + QPointF(16, -18), tip);
-            p.fillPath(drop, QColor::fromRgba(AppPalette::red500));
-            p.setBrush(Qt::white);
-            p.setPen(Qt::NoPen);
-            p.drawEllipse(tip + QPointF(0, -trackedPinHeight * 0.62), 5, 5);
-        });
+    auto* pin = new PaintedArea([](QPainter& p, const QRectF& box) {
+        const QPointF tip(box.center().x(), box.center().y());
+        QPainterPath drop;
+        drop.moveTo(tip);
+        drop.cubicTo(tip + QPointF(-16, -18), tip + QPointF(-14, -trackedPinHeight),
+                     tip + QPointF(0, -trackedPinHeight));
+        drop.cubicTo(tip + QPointF(14, -trackedPinHeight), tip + QPointF(16, -18), tip);
+        p.fillPath(drop, QColor::fromRgba(AppPalette::red500));
+        p.setBrush(Qt::white);
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(tip + QPointF(0, -trackedPinHeight * 0.62), 5, 5);
+    });
     pin->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* stack = new FilledBox([] { return FilledBox::Look{0xFFE0E0E0, 0, 14}; });
+    auto* stack = new FilledBox([] { return FilledBox::Look{AppPalette::mapLoadingGrey, 0, 14}; });
     Column{tiles}.attachTo(stack);
     pin->setParent(stack);
     auto* credit = new OsmAttribution(stack);
@@ -394,7 +401,7 @@ QWidget* TrackedShipmentView::buildHistoryCard() {
         [](QPainter& p, const QRectF& box) {
             const bool dark = AppColors::luminance(AppColors::bg()) < 0.5;
             p.setPen(Qt::NoPen);
-            p.setBrush(QColor::fromRgba(dark ? 0xFF1A2130 : AppPalette::slate100));
+            p.setBrush(QColor::fromRgba(dark ? AppPalette::night750 : AppPalette::slate100));
             for (int i = 0; i < 3; ++i)
                 p.drawRoundedRect(QRectF(box.left(), box.top() + i * (trackedHistoryBarHeight + AppSpace::s12),
                                          box.width() * (1 - i * 0.15), trackedHistoryBarHeight),
@@ -406,10 +413,10 @@ QWidget* TrackedShipmentView::buildHistoryCard() {
     historyMessage_ = plainLabel(QString(), u"tracking-history-message"_s);
     historyMessage_->setWordWrap(true);
     timeline_ = withKey(new AppTimeline, u"tracking-history-timeline"_s);
-    auto* card = new AppSectionCard(Column{bindText(new QLabel, u"الأحدث أولا"_s, u"Newest first"_s), historyLoading_,
-                                           historyMessage_, timeline_}
-                                        .spacing(AppSpace::s12)
-                                        .build());
+    auto* card = new AppSectionCard(
+        Column{bindText(new QLabel, u"الأحدث أولا"_s, u"Newest first"_s), historyLoading_, historyMessage_, timeline_}
+            .spacing(AppSpace::s12)
+            .build());
     bindText(card, &AppSectionCard::setTitle, u"سجل حركة الشحنة"_s, u"Shipment timeline"_s);
     return withKey(card, u"tracking-history"_s);
 }
@@ -419,9 +426,10 @@ QWidget* TrackedShipmentView::buildHelpActions() {
     auto* tiles = Column{}.spacing(AppSpace::s8).build();
     const auto addTile = [&](const QString& key, AppGlyph glyph, const TextSource& title, const TextSource& caption,
                              const QString& path) {
-        auto* tile = withKey(new AppButton(QString(), [this, path] { read(routerProvider)->push(path); },
-                                           AppButtonVariant::tertiary),
-                             key);
+        auto* tile =
+            withKey(new AppButton(
+                        QString(), [this, path] { read(routerProvider)->push(path); }, AppButtonVariant::tertiary),
+                    key);
         tile->setExpand(true);
         tile->setIcon(glyphIcon(glyph));
         bindText(tile, TextSource([title, caption] { return title() + u"\n"_s + caption(); }));

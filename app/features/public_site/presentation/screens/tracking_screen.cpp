@@ -40,8 +40,12 @@ constexpr int trackingSideBySideWidth = 520;  // the search card's inner width f
 constexpr int trackingSearchBubble = 44;
 
 QWidget* trackingGuideRow(AppGlyph glyph, const QString& ar, const QString& en) {
-    auto* text = bindText(new ThemedText(QString(), [] { return AppType::body(); }, 3), &ThemedText::setText, ar, en);
-    return Row{new TrackingIconBubble(glyph, [] { return themeInForce().scheme.primary; }, 32), Flex{1, text}}
+    auto* text = bindText(new ThemedText(
+                              QString(), [] { return AppType::body(); }, 3),
+                          &ThemedText::setText, ar, en);
+    return Row{new TrackingIconBubble(
+                   glyph, [] { return themeInForce().scheme.primary; }, 32),
+               Flex{1, text}}
         .spacing(AppSpace::s12)
         .build();
 }
@@ -96,7 +100,8 @@ QWidget* TrackingScreen::buildSearchCard() {
     numberError_->hide();
     connect(number_, &QLineEdit::returnPressed, this, [this] { focusDigits(); });
     connect(digits_, &QLineEdit::returnPressed, this, [this] { search(); });
-    auto* show = withKey(new AppButton(QString(), [this] { search(); }, AppButtonVariant::primary),
+    auto* show = withKey(new AppButton(
+                             QString(), [this] { search(); }, AppButtonVariant::primary),
                          u"tracking-search"_s);
     show->setExpand(true);
     show->setIcon(glyphIcon(AppGlyph::preview));
@@ -104,19 +109,19 @@ QWidget* TrackingScreen::buildSearchCard() {
 
     auto* numberBox =
         trackingField(bindLabel(new QLabel, number_, u"رقم التتبع"_s, u"Tracking Number"_s), number_, numberError_);
-    auto* digitsBox =
-        trackingField(bindLabel(new QLabel, digits_, u"آخر 4 أرقام من رقم الهاتف"_s, u"Last 4 digits of recipient phone"_s),
-                      digits_);
+    auto* digitsBox = trackingField(
+        bindLabel(new QLabel, digits_, u"آخر 4 أرقام من رقم الهاتف"_s, u"Last 4 digits of recipient phone"_s), digits_);
     auto* fields = withKey(Row{Flex{3, numberBox}, Flex{2, digitsBox}}.spacing(AppSpace::s12).build(),
                            u"tracking-search-fields"_s);
     auto* heading = bindText(new ThemedText(u"tracking-search-heading"_s, [] { return AppType::cardTitle(); }),
                              &ThemedText::setText, u"تابع شحنتك"_s, u"Track your shipment"_s);
-    auto* line = bindText(new ThemedText(QString(), [] { return AppType::secondary(); }, 3), &ThemedText::setText,
-                          u"أدخل رقم البوليصة وآخر 4 أرقام من هاتف المستلم لعرض حالة الشحنة."_s,
+    auto* line = bindText(new ThemedText(
+                              QString(), [] { return AppType::secondary(); }, 3),
+                          &ThemedText::setText, u"أدخل رقم البوليصة وآخر 4 أرقام من هاتف المستلم لعرض حالة الشحنة."_s,
                           u"Enter the waybill number and the last 4 digits of the recipient phone."_s);
     auto* card = new CardFrame;
-    Column{Row{new TrackingIconBubble(AppGlyph::truck, [] { return themeInForce().scheme.primary; },
-                                      trackingSearchBubble),
+    Column{Row{new TrackingIconBubble(
+                   AppGlyph::truck, [] { return themeInForce().scheme.primary; }, trackingSearchBubble),
                Flex{1, Column{heading, line}.spacing(AppSpace::s4)}}
                .spacing(AppSpace::s12),
            fields, show}
@@ -131,15 +136,15 @@ QWidget* TrackingScreen::buildSearchCard() {
 }
 
 QWidget* TrackingScreen::buildGuide() {
-    auto* card = new AppSectionCard(
-        Column{trackingGuideRow(AppGlyph::document, u"رقم التتبع مطبوع على البوليصة، وتجده أيضا في رسالة شركة الشحن."_s,
-                                u"The tracking number is printed on the waybill and included in the carrier message."_s),
-               trackingGuideRow(AppGlyph::checkCircle, u"آخر 4 أرقام من هاتف المستلم تحمي بيانات الشحنة من أي شخص آخر."_s,
-                                u"The last 4 phone digits keep the shipment details private."_s),
-               trackingGuideRow(AppGlyph::refresh, u"تقدر تطلب تغيير ميعاد أو عنوان التسليم من هنا."_s,
-                                u"You can request a new delivery date or address from this page."_s)}
-            .spacing(AppSpace::s12)
-            .build());
+    auto* card = new AppSectionCard(Column{
+        trackingGuideRow(AppGlyph::document, u"رقم التتبع مطبوع على البوليصة، وتجده أيضا في رسالة شركة الشحن."_s,
+                         u"The tracking number is printed on the waybill and included in the carrier message."_s),
+        trackingGuideRow(AppGlyph::checkCircle, u"آخر 4 أرقام من هاتف المستلم تحمي بيانات الشحنة من أي شخص آخر."_s,
+                         u"The last 4 phone digits keep the shipment details private."_s),
+        trackingGuideRow(AppGlyph::refresh, u"تقدر تطلب تغيير ميعاد أو عنوان التسليم من هنا."_s,
+                         u"You can request a new delivery date or address from this page."_s)}
+                                        .spacing(AppSpace::s12)
+                                        .build());
     bindText(card, &AppSectionCard::setTitle, u"كيف تتابع شحنتك؟"_s, u"How tracking works"_s);
     return withKey(card, u"tracking-guide"_s);
 }
@@ -181,8 +186,10 @@ void TrackingScreen::showResult() {
                          u"tracking-not-found"_s,
                          {.glyph = AppGlyph::warningTriangle,
                           .colour = AppPalette::amber500,
-                          .title = bilingual(u"لم نعثر على شحنة بهذه البيانات"_s, u"No shipment matches these details"_s),
-                          .body = bilingual(u"راجع البيانات وحاول مرة أخرى:"_s, u"Please check the details and try again:"_s),
+                          .title =
+                              bilingual(u"لم نعثر على شحنة بهذه البيانات"_s, u"No shipment matches these details"_s),
+                          .body = bilingual(u"راجع البيانات وحاول مرة أخرى:"_s,
+                                            u"Please check the details and try again:"_s),
                           .bullets = {bilingual(u"اكتب رقم البوليصة كما هو مطبوع تماما."_s,
                                                 u"Type the waybill number exactly as printed."_s),
                                       bilingual(u"الأرقام الأربعة من هاتف المستلم، وليس هاتف المرسل."_s,

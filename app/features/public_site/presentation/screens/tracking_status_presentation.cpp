@@ -63,8 +63,7 @@ TrackingStatusPresentation TrackingStatusPresentation::of(ShipmentStatus status)
     case ShipmentStatus::outForDelivery:
         return make(u"شحنتك مع المندوب"_s, u"Your shipment is with the courier"_s,
                     u"الشحنة خرجت مع المندوب. خلي تليفونك مفتوح."_s,
-                    u"The shipment is out for delivery. Please keep your phone reachable."_s, primary,
-                    AppGlyph::truck);
+                    u"The shipment is out for delivery. Please keep your phone reachable."_s, primary, AppGlyph::truck);
     case ShipmentStatus::rescheduled:
         return make(u"تم تأجيل التسليم"_s, u"Delivery rescheduled"_s,
                     u"تم تحديد موعد جديد لتسليم الشحنة، وسيتواصل معك المندوب."_s,
@@ -78,8 +77,8 @@ TrackingStatusPresentation TrackingStatusPresentation::of(ShipmentStatus status)
     case ShipmentStatus::partialDelivered:
         return make(u"تم تسليم جزء من الشحنة"_s, u"Part of the shipment was delivered"_s,
                     u"استلمت جزءا من الشحنة، وسيعود الجزء المتبقي إلى التاجر."_s,
-                    u"You received part of the shipment; the rest returns to the merchant."_s,
-                    AppPalette::emerald500, AppGlyph::checkCircle);
+                    u"You received part of the shipment; the rest returns to the merchant."_s, AppPalette::emerald500,
+                    AppGlyph::checkCircle);
     case ShipmentStatus::returned:
     case ShipmentStatus::returnInWarehouse:
     case ShipmentStatus::notReceivedFromCourier:
@@ -90,8 +89,8 @@ TrackingStatusPresentation TrackingStatusPresentation::of(ShipmentStatus status)
     case ShipmentStatus::returnedToMerchant:
         return make(u"أعيدت الشحنة إلى التاجر"_s, u"The shipment was returned to the merchant"_s,
                     u"وصلت الشحنة إلى التاجر مرة أخرى. للاستفسار تواصل مع التاجر."_s,
-                    u"The shipment is back with the merchant. Contact the merchant for details."_s,
-                    AppPalette::red500, AppGlyph::inbox);
+                    u"The shipment is back with the merchant. Contact the merchant for details."_s, AppPalette::red500,
+                    AppGlyph::inbox);
     case ShipmentStatus::lost:
     case ShipmentStatus::damaged:
         break;

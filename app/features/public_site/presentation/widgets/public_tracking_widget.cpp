@@ -26,15 +26,18 @@ PublicTrackingWidget::PublicTrackingWidget(QWidget* parent) : ConsumerView(paren
     number_->setLayoutDirection(Qt::LeftToRight);
     bindText(number_, u"رقم التتبع أو البوليصة"_s, u"Tracking or AWB Number"_s);
     connect(number_, &QLineEdit::returnPressed, this, [this] { trackShipment(); });
-    auto* track = withKey(new AppButton(QString(), [this] { trackShipment(); }, AppButtonVariant::primary),
+    auto* track = withKey(new AppButton(
+                              QString(), [this] { trackShipment(); }, AppButtonVariant::primary),
                           u"public-tracking-track"_s);
     track->setExpand(true);
     bindText(track, u"تتبع الآن"_s, u"Track Now"_s);
-    auto* title = bindText(new ThemedText(u"public-tracking-title"_s,
-                                          [] { return AppType::sectionTitle().withColor(themeInForce().scheme.primary); }),
-                           &ThemedText::setText, u"تتبع شحنتك"_s, u"Track Your Shipment"_s);
-    auto* line = bindText(new ThemedText(QString(), [] { return AppType::secondary(); }, 3), &ThemedText::setText,
-                          u"اكتب رقم البوليصة أو رقم التتبع وشوف شحنتك فين."_s,
+    auto* title =
+        bindText(new ThemedText(u"public-tracking-title"_s,
+                                [] { return AppType::sectionTitle().withColor(themeInForce().scheme.primary); }),
+                 &ThemedText::setText, u"تتبع شحنتك"_s, u"Track Your Shipment"_s);
+    auto* line = bindText(new ThemedText(
+                              QString(), [] { return AppType::secondary(); }, 3),
+                          &ThemedText::setText, u"اكتب رقم البوليصة أو رقم التتبع وشوف شحنتك فين."_s,
                           u"Enter your AWB or tracking number to view real-time shipment status."_s);
     auto* card = new CardFrame;
     Column{title, line, number_, track}.spacing(AppSpace::s12).padding(AppSpace::s20).attachTo(card);

@@ -65,13 +65,12 @@ ShippingCalculator::ShippingCalculator(std::optional<QString> companyCode, QWidg
     connect(zonePicker_, &QComboBox::activated, this, [this](int index) { chooseZone(index); });
     unavailable_ = new TintedNotice(u"shipping-calculator-unavailable"_s, u"shipping-calculator-unavailable-text"_s,
                                     AppGlyph::info, [] { return TintedNotice::tinted(AppPalette::amber500, 0.1); });
-    bindText(unavailable_, &TintedNotice::setText,
-             u"الأسعار مش ظاهرة دلوقتي. كلم الشركة تأكدلك سعر منطقتك."_s,
+    bindText(unavailable_, &TintedNotice::setText, u"الأسعار مش ظاهرة دلوقتي. كلم الشركة تأكدلك سعر منطقتك."_s,
              u"Instant rate lookup is temporarily unavailable. Contact the carrier for zone pricing."_s);
 
     weight_ = withKey(new QLineEdit(u"1"_s), u"shipping-calculator-weight"_s);
-    weight_->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(u"[0-9\u0660-\u0669\u06F0-\u06F9.,\u066B]*"_s), weight_));
+    weight_->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(u"[0-9\u0660-\u0669\u06F0-\u06F9.,\u066B]*"_s), weight_));
     weight_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     bindText(weight_, u"مثال: 1.5"_s, u"e.g. 1.5"_s);
     connect(weight_, &QLineEdit::returnPressed, this, [this] { calculatePrice(); });
@@ -85,21 +84,26 @@ ShippingCalculator::ShippingCalculator(std::optional<QString> companyCode, QWidg
 
     auto* title = bindText(calculatorText(u"shipping-calculator-title"_s, [] { return AppType::cardTitle(); }),
                            &ThemedText::setText, u"احسب تكلفة الشحن"_s, u"Shipping Rate Calculator"_s);
-    auto* subtitle = bindText(calculatorText(u"shipping-calculator-subtitle"_s, [] { return AppType::secondary(); }),
-                              &ThemedText::setText, u"سعر فعلي حسب المنطقة والوزن"_s,
-                              u"Live tariff by delivery zone and weight"_s);
-    auto* footnote = bindText(calculatorText(u"shipping-calculator-footnote"_s, [] { return AppType::caption(); }, 3),
-                              &ThemedText::setText,
-                              u"السعر ده تقريبي، ومش شامل مصاريف زيادة زي المرتجعات أو التحصيل الخاص."_s,
-                              u"Estimated base shipping rate; optional value-added or special COD fees are excluded."_s);
-    auto* badge = new TrackingIconBubble(AppGlyph::document, [] { return themeInForce().scheme.secondary; },
-                                         calculatorBadgeSize);
+    auto* subtitle =
+        bindText(calculatorText(u"shipping-calculator-subtitle"_s, [] { return AppType::secondary(); }),
+                 &ThemedText::setText, u"سعر فعلي حسب المنطقة والوزن"_s, u"Live tariff by delivery zone and weight"_s);
+    auto* footnote =
+        bindText(calculatorText(
+                     u"shipping-calculator-footnote"_s, [] { return AppType::caption(); }, 3),
+                 &ThemedText::setText, u"السعر ده تقريبي، ومش شامل مصاريف زيادة زي المرتجعات أو التحصيل الخاص."_s,
+                 u"Estimated base shipping rate; optional value-added or special COD fees are excluded."_s);
+    auto* badge = new TrackingIconBubble(
+        AppGlyph::document, [] { return themeInForce().scheme.secondary; }, calculatorBadgeSize);
     result_ = buildResult();
 
     auto* card = new CardFrame;
     Column{Row{badge, Column{title, subtitle}.spacing(AppSpace::s2)}.spacing(AppSpace::s12),
-           Column{zonesProgress_, zonePicker_, unavailable_}.spacing(AppSpace::s8), Space{AppSpace::s2},
-           Column{weightLabel, weight_, validationLine_}.spacing(AppSpace::s4), calculate_, result_, footnote}
+           Column{zonesProgress_, zonePicker_, unavailable_}.spacing(AppSpace::s8),
+           Space{AppSpace::s2},
+           Column{weightLabel, weight_, validationLine_}.spacing(AppSpace::s4),
+           calculate_,
+           result_,
+           footnote}
         .spacing(AppSpace::s12)
         .padding(AppSpace::s20)
         .attachTo(card);
@@ -207,8 +211,8 @@ QCoro::Task<> ShippingCalculator::requestQuote(QString code, qint64 zoneId, doub
     if (!self) co_return;
     calculating_ = false;
     // Only an answer for the zone and weight still on screen is shown.
-    const bool stillAsked = selectedZone_ && selectedZone_->zoneId == zoneId &&
-                            parseShippingWeight(weight_->text()) == weight;
+    const bool stillAsked =
+        selectedZone_ && selectedZone_->zoneId == zoneId && parseShippingWeight(weight_->text()) == weight;
     if (stillAsked) {
         if (answer)
             quote_ = answer;

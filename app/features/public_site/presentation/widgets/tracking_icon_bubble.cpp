@@ -22,7 +22,8 @@ TrackingIconBubble::TrackingIconBubble(AppGlyph glyph, std::function<quint32()> 
 }
 
 TrackingIconBubble::TrackingIconBubble(AppGlyph glyph, quint32 colour, int side, QWidget* parent)
-    : TrackingIconBubble(glyph, [colour] { return colour; }, side, parent) {}
+    : TrackingIconBubble(
+          glyph, [colour] { return colour; }, side, parent) {}
 
 void TrackingIconBubble::paintEvent(QPaintEvent*) {
     QPainter p(this);

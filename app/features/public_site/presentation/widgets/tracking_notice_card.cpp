@@ -28,8 +28,9 @@ QWidget* noticeBullet(const TextSource& text, quint32 colour) {
             p.drawEllipse(box);
         },
         QSize(noticeDotSize, noticeDotSize));
-    auto* line = bindText(new ThemedText(QString(), [] { return AppType::secondary(); }, 3), &ThemedText::setText,
-                          text);
+    auto* line = bindText(new ThemedText(
+                              QString(), [] { return AppType::secondary(); }, 3),
+                          &ThemedText::setText, text);
     return Row{Align{Qt::AlignTop, Column{Space{AppSpace::s8}, dot}}, Flex{1, line}}.spacing(AppSpace::s8).build();
 }
 
@@ -37,16 +38,18 @@ QWidget* noticeBullet(const TextSource& text, quint32 colour) {
 
 TrackingNoticeCard::TrackingNoticeCard(const QString& key, Parts parts, QWidget* parent) : View(parent) {
     setObjectName(key);
-    auto* title = bindText(new ThemedText(key + u"-title"_s, [] { return AppType::cardTitle(); }, 2),
+    auto* title = bindText(new ThemedText(
+                               key + u"-title"_s, [] { return AppType::cardTitle(); }, 2),
                            &ThemedText::setText, parts.title);
-    auto* body = bindText(new ThemedText(key + u"-body"_s, [] { return AppType::body(); }, 4), &ThemedText::setText,
-                          parts.body);
+    auto* body = bindText(new ThemedText(
+                              key + u"-body"_s, [] { return AppType::body(); }, 4),
+                          &ThemedText::setText, parts.body);
     auto* text = Column{title, body}.spacing(AppSpace::s6).build();
     for (const TextSource& bullet : parts.bullets)
         static_cast<QVBoxLayout*>(text->layout())->addWidget(noticeBullet(bullet, parts.colour));
     if (parts.action) {
-        auto* button = withKey(new AppButton(QString(), parts.action->onPressed, AppButtonVariant::secondary),
-                               key + u"-action"_s);
+        auto* button =
+            withKey(new AppButton(QString(), parts.action->onPressed, AppButtonVariant::secondary), key + u"-action"_s);
         bindText(button, parts.action->label);
         static_cast<QVBoxLayout*>(text->layout())->addWidget(button, 0, Qt::AlignLeading);
     }

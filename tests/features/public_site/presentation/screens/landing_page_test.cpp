@@ -99,8 +99,8 @@ TEST_F(LandingPageTest, TheBrandDecidesTheLandingsForm) {
         EXPECT_EQ(labelText(page.get(), u"landing-footer-line"_s), QString::fromUtf8(c.footer));
         EXPECT_EQ(page->findChild<QWidget*>(u"landing-feature-band"_s) != nullptr, c.platformBand);
         EXPECT_EQ(page->findChild<QWidget*>(u"landing-tenant-feature-band"_s) != nullptr, !c.platformBand);
-        EXPECT_EQ(page->findChild<QWidget*>(u"landing-footer-logo"_s) != nullptr, c.tenant == std::nullopt ||
-                                                                                    c.tenant->name.trimmed().isEmpty());
+        EXPECT_EQ(page->findChild<QWidget*>(u"landing-footer-logo"_s) != nullptr,
+                  c.tenant == std::nullopt || c.tenant->name.trimmed().isEmpty());
     }
 }
 
@@ -110,8 +110,9 @@ TEST_F(LandingPageTest, TheTenantsReturnsRowNamesTheContactsItHas) {
               u"Direct support: 0100 • help@fast.io — or use the Customer Portal to manage your request."_s);
     EXPECT_EQ(landingTenantContactLine(u" "_s, u"help@fast.io"_s),
               u"Direct support: help@fast.io — or use the Customer Portal to manage your request."_s);
-    EXPECT_EQ(landingTenantContactLine(QString(), u"  "_s),
-              u"Follow up on returns or submit delivery requests from the customer portal with full waybill traceability."_s);
+    EXPECT_EQ(
+        landingTenantContactLine(QString(), u"  "_s),
+        u"Follow up on returns or submit delivery requests from the customer portal with full waybill traceability."_s);
 }
 
 TEST_F(LandingPageTest, TheAppBarShortensUnder480Pixels) {
@@ -154,8 +155,8 @@ TEST_F(LandingPageTest, GalleryWideAndNarrowInLightAndDarkArabicAndEnglish) {
             auto page = openPage(std::nullopt, width);
             page->resize(width, 2400);
             ASSERT_TRUE(waitUntil([&] { return findByKey(page.get(), u"shipping-calculator-zone"_s)->isVisible(); }));
-            const QString path =
-                galleryImagePath(u"landing_page_"_s + QString::fromLatin1(form) + u"_"_s + QString::fromLatin1(look.name));
+            const QString path = galleryImagePath(u"landing_page_"_s + QString::fromLatin1(form) + u"_"_s +
+                                                  QString::fromLatin1(look.name));
             EXPECT_TRUE(grabToPng(page.get(), path)) << path.toStdString();
         }
     }

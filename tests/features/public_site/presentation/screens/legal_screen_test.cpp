@@ -29,7 +29,8 @@ TEST_F(LegalScreenTest, EachDocumentHasItsSectionsInEitherLanguage) {
         const char* firstHeadingAr;
     };
     const Case cases[] = {
-        {LegalDocument::privacy, "Privacy Policy", "سياسة الخصوصية", 8, "What Data Do We Process?", "ما البيانات التي نعالجها؟"},
+        {LegalDocument::privacy, "Privacy Policy", "سياسة الخصوصية", 8, "What Data Do We Process?",
+         "ما البيانات التي نعالجها؟"},
         {LegalDocument::terms, "Terms & Conditions", "الشروط والأحكام", 5, "Acceptable Use", "استخدام الخدمة"},
     };
     scope();

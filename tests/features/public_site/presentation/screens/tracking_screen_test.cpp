@@ -81,14 +81,17 @@ TEST_F(TrackingScreenTest, TheRouteNumberIsLookedUpAloneAndFourDigitsUnlockTheDe
     searchFor(*screen, u"AWB-1"_s, u"١٢٣٤"_s);
     ASSERT_TRUE(waitForKey(screen.get(), u"tracking-recipient-details"_s));
     EXPECT_EQ(backend.requestsTo("GET", trackPath).last().queryValue(u"phone_last4"_s), u"1234"_s);
-    ASSERT_TRUE(waitUntil([&] { return !findByKey<AppTimeline>(screen.get(), u"tracking-history-timeline"_s)->entries().isEmpty(); }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return !findByKey<AppTimeline>(screen.get(), u"tracking-history-timeline"_s)->entries().isEmpty(); }));
     EXPECT_EQ(backend.requestsTo("GET", historyPath).last().queryValue(u"shipment_id"_s), shipmentId);
     // Newest first, and the hero shows the latest readable time.
-    const QList<AppTimelineEntry> entries = findByKey<AppTimeline>(screen.get(), u"tracking-history-timeline"_s)->entries();
+    const QList<AppTimelineEntry> entries =
+        findByKey<AppTimeline>(screen.get(), u"tracking-history-timeline"_s)->entries();
     ASSERT_EQ(entries.size(), 2);
     EXPECT_EQ(entries.at(0).title, u"Out for Delivery"_s);
-    EXPECT_EQ(findByKey<QLabel>(screen.get(), u"tracking-hero-update"_s)->text(),
-              u"Last update: "_s + TrackedShipmentView::formatDateTime(QDateTime(QDate(2026, 3, 2), QTime(8, 30), Qt::UTC)));
+    EXPECT_EQ(
+        findByKey<QLabel>(screen.get(), u"tracking-hero-update"_s)->text(),
+        u"Last update: "_s + TrackedShipmentView::formatDateTime(QDateTime(QDate(2026, 3, 2), QTime(8, 30), Qt::UTC)));
     EXPECT_TRUE(showsKey(screen.get(), u"tracking-journey"_s));
     EXPECT_TRUE(showsKey(screen.get(), u"tracking-amount-row"_s));
     EXPECT_EQ(findByKey<QLabel>(screen.get(), u"tracking-address"_s)->text(), u"12 Nile St، Giza"_s);

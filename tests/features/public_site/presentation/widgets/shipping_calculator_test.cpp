@@ -26,7 +26,8 @@ protected:
         scope(std::move(tenant), true);
         auto card = std::make_unique<ShippingCalculator>(std::move(code));
         card->show();
-        EXPECT_TRUE(waitUntil([&] { return !findByKey(card.get(), u"shipping-calculator-zones-progress"_s)->isVisible(); }));
+        EXPECT_TRUE(
+            waitUntil([&] { return !findByKey(card.get(), u"shipping-calculator-zones-progress"_s)->isVisible(); }));
         return card;
     }
     static void choose(ShippingCalculator& card, int index) {
@@ -52,8 +53,10 @@ TEST(ShippingWeight, ReadsEveryDecimalMarkAndLocalDigitsAsTheSameNumber) {
         std::optional<double> weight;
     };
     const Case cases[] = {
-        {" 1.5 ", 1.5},   {"1,5", 1.5},   {"1٫5", 1.5},  {"١٫٥", 1.5}, {"۱,۵", 1.5}, {"1,500", 1.5},
-        {"", std::nullopt}, {".", std::nullopt}, {"1.2.3", std::nullopt}, {"1e2", std::nullopt}, {"inf", std::nullopt},
+        {" 1.5 ", 1.5},        {"1,5", 1.5},          {"1٫5", 1.5},
+        {"١٫٥", 1.5},          {"۱,۵", 1.5},          {"1,500", 1.5},
+        {"", std::nullopt},    {".", std::nullopt},   {"1.2.3", std::nullopt},
+        {"1e2", std::nullopt}, {"inf", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -109,13 +112,14 @@ TEST_F(ShippingCalculatorTest, ChecksTheZoneFirstThenTheWeightBeforeAsking) {
     EXPECT_EQ(backend.requestsTo("GET", quotePath).size(), 0);
 
     // The bounds are priced, and a typed comma or Arabic digits go as the same decimal.
-    const std::pair<const char*, const char*> priced[] = {{"0.1", "0.1"}, {"100", "100.0"}, {"2,250", "2.25"},
-                                                          {"٢٫٥", "2.5"}};
+    const std::pair<const char*, const char*> priced[] = {
+        {"0.1", "0.1"}, {"100", "100.0"}, {"2,250", "2.25"}, {"٢٫٥", "2.5"}};
     for (const auto& [typed, sent] : priced) {
         SCOPED_TRACE(typed);
         const qsizetype before = backend.requestsTo("GET", quotePath).size();
         calculate(*card, QString::fromUtf8(typed));
-        ASSERT_TRUE(waitUntil([&] { return backend.requestsTo("GET", quotePath).size() == before + 1 && !card->isCalculating(); }));
+        ASSERT_TRUE(waitUntil(
+            [&] { return backend.requestsTo("GET", quotePath).size() == before + 1 && !card->isCalculating(); }));
         EXPECT_EQ(backend.requestsTo("GET", quotePath).last().queryValue(u"weight"_s), QString::fromLatin1(sent));
         EXPECT_EQ(backend.requestsTo("GET", quotePath).last().queryValue(u"zone_id"_s), u"2"_s);
         EXPECT_EQ(shown(*card, message), QString());
