@@ -12,6 +12,7 @@
 #include "core/widgets/brand/public_tenant_logo.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
+#include "core/widgets/buttons/button_looks.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/page_frame/app_section_card.h"
 #include "core/widgets/preferences/language_switcher_button.h"
@@ -89,8 +90,8 @@ LegalScreen::LegalScreen(LegalDocument document, QWidget* parent) : ConsumerView
     };
     auto* deletion = link(u"legal-link-deletion"_s, u"طلب مراجعة حذف الحساب والبيانات"_s,
                           u"Account & Data Deletion Review Request"_s, u"/account-deletion"_s);
-    deletion->setLook([base = deletion->look()] {
-        ButtonLook look = base;
+    deletion->setLook([] {
+        ButtonLook look = appButtonLook(AppButtonVariant::tertiary, false);
         look.foreground = AppColors::textSubOn();
         return look;
     });
