@@ -11,6 +11,7 @@
 #include <QtCore/QByteArray>
 
 using namespace tarvo;
+using tarvo::fuzz::FuzzInput;
 
 namespace {
 

@@ -8,6 +8,9 @@
 
 namespace tarvo {
 
+// Out of line, so the type's identity lives in one library and catches match across the host boundary.
+FileWriteError::~FileWriteError() = default;
+
 QStringList saveFiltersFor(const QString& fileName) {
     const qsizetype dot = fileName.lastIndexOf(u'.');
     if (dot <= 0 || dot == fileName.size() - 1) return {};

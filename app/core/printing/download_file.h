@@ -17,6 +17,7 @@ enum class FileSaveOutcome { saved, cancelled, empty };
 class FileWriteError : public std::runtime_error {
 public:
     explicit FileWriteError(const std::string& what) : std::runtime_error(what) {}
+    ~FileWriteError() override;
 };
 
 // Lets the user save the bytes through the save dialog ("Save File"), offering the name made safe and

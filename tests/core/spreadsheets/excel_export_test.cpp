@@ -79,6 +79,15 @@ TEST(EncodeExcelExportTest, WritesTextsAsStringCellsAndReadsBackAsWritten) {
     EXPECT_FALSE(archivePart(xlsx, kSheet2).contains("<f>"));
 }
 
+TEST(EncodeExcelExportTest, CutsATextLongerThanACellHoldsInsteadOfFailingTheExport) {
+    Workbook book;
+    const QString longNote = QString(32766, u'a') + u"😀"_s + u"tail"_s;  // the cut falls inside the emoji
+    book.sheet(u"Sheet1"_s).appendRow({longNote, u"next"_s});
+    const Workbook read = decodeExcelLenient(encodeExcelExport(book));
+    EXPECT_EQ(read.sheets()[0].cell(0, 0), CellValue(QString(32766, u'a')));
+    EXPECT_EQ(read.sheets()[0].cell(0, 1), CellValue(u"next"_s));
+}
+
 TEST(EncodeExcelExportTest, LaysEverySheetOutInTheChosenDirectionWithItsHeaderFrozen) {
     struct Case {
         std::optional<bool> rightToLeft;
