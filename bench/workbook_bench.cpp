@@ -27,11 +27,10 @@ tarvo::Workbook benchWorkbook() {
     const QString cities[] = {u"القاهرة"_s, u"الجيزة"_s, u"الإسكندرية"_s, u"المنصورة"_s};
     for (int row = 0; row < rowCount; ++row) {
         const QString n = QString::number(row);
-        sheet.appendRow({u"TRV-2025-"_s + n, u"منى أحمد "_s + n, u"+2010012"_s + n, u"١٢ شارع النيل، الدقي "_s + n,
-                         cities[row % 4], u"الدقي"_s, 1250.5 + row, 1.5, qint64(row % 7 + 1), u"standard"_s,
-                         u"Contents: ملابس"_s,
-                         QDateTime(QDate(2025, 3, 1).addDays(row % 300), QTime(10, row % 60), Qt::UTC),
-                         u"ORD-"_s + n, u"لا"_s});
+        sheet.appendRow(
+            {u"TRV-2025-"_s + n, u"منى أحمد "_s + n, u"+2010012"_s + n, u"١٢ شارع النيل، الدقي "_s + n, cities[row % 4],
+             u"الدقي"_s, 1250.5 + row, 1.5, qint64(row % 7 + 1), u"standard"_s, u"Contents: ملابس"_s,
+             QDateTime(QDate(2025, 3, 1).addDays(row % 300), QTime(10, row % 60), Qt::UTC), u"ORD-"_s + n, u"لا"_s});
     }
     return book;
 }

@@ -20,26 +20,32 @@ QList<ZipEntry> fuzzedWorkbookParts() {
     const QByteArray rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
     return {
         {u"_rels/.rels"_s, "<Relationships><Relationship Id=\"r\" Type=\"" + rel +
-                                "/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>"},
+                               "/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>"},
         {u"xl/workbook.xml"_s, "<workbook xmlns=\"" + main + "\" xmlns:r=\"" + rel +
                                    "\"><sheets><sheet name=\"s\" r:id=\"rId1\"/></sheets></workbook>"},
-        {u"xl/_rels/workbook.xml.rels"_s,
-         "<Relationships><Relationship Id=\"rId1\" Type=\"" + rel + "/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
-         "<Relationship Id=\"rId2\" Type=\"" + rel + "/sharedStrings\" Target=\"sharedStrings.xml\"/>"
-         "<Relationship Id=\"rId3\" Type=\"" + rel + "/styles\" Target=\"styles.xml\"/></Relationships>"},
-        {u"xl/worksheets/sheet1.xml"_s, "<worksheet xmlns=\"" + main + "\"><sheetData><row r=\"1\"><c r=\"A1\" "
-                                        "t=\"s\"><v>0</v></c><c r=\"B1\" s=\"1\"><v>45726</v></c></row></sheetData></worksheet>"},
+        {u"xl/_rels/workbook.xml.rels"_s, "<Relationships><Relationship Id=\"rId1\" Type=\"" + rel +
+                                              "/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+                                              "<Relationship Id=\"rId2\" Type=\"" +
+                                              rel +
+                                              "/sharedStrings\" Target=\"sharedStrings.xml\"/>"
+                                              "<Relationship Id=\"rId3\" Type=\"" +
+                                              rel + "/styles\" Target=\"styles.xml\"/></Relationships>"},
+        {u"xl/worksheets/sheet1.xml"_s,
+         "<worksheet xmlns=\"" + main +
+             "\"><sheetData><row r=\"1\"><c r=\"A1\" "
+             "t=\"s\"><v>0</v></c><c r=\"B1\" s=\"1\"><v>45726</v></c></row></sheetData></worksheet>"},
         {u"xl/sharedStrings.xml"_s, "<sst xmlns=\"" + main + "\"><si><t>a</t></si></sst>"},
-        {u"xl/styles.xml"_s, "<styleSheet xmlns=\"" + main + "\"><cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/>"
-                             "</cellXfs></styleSheet>"},
+        {u"xl/styles.xml"_s, "<styleSheet xmlns=\"" + main +
+                                 "\"><cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/>"
+                                 "</cellXfs></styleSheet>"},
     };
 }
 
 QByteArray fuzzedFile(FuzzInput& input) {
     const size_t choice = input.choice(7);
     if (choice == 0) return input.rest();
-    const QString replaced[] = {u"xl/worksheets/sheet1.xml"_s, u"xl/sharedStrings.xml"_s, u"xl/styles.xml"_s,
-                                u"xl/workbook.xml"_s, u"xl/_rels/workbook.xml.rels"_s, u"_rels/.rels"_s};
+    const QString replaced[] = {u"xl/worksheets/sheet1.xml"_s, u"xl/sharedStrings.xml"_s,       u"xl/styles.xml"_s,
+                                u"xl/workbook.xml"_s,          u"xl/_rels/workbook.xml.rels"_s, u"_rels/.rels"_s};
     QList<ZipEntry> parts = fuzzedWorkbookParts();
     for (ZipEntry& part : parts)
         if (part.name == replaced[choice - 1]) part.data = input.rest();
@@ -55,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const Workbook book = decodeExcelLenient(file);
         for (const Sheet& sheet : book.sheets()) {
             fuzz::require(sheet.rowCount() <= 1048576, "rows stay within the sheet");
-            for (const SheetRow& row : sheet.rows()) fuzz::require(row.cellCount() <= 16384, "cells stay within the sheet");
+            for (const SheetRow& row : sheet.rows())
+                fuzz::require(row.cellCount() <= 16384, "cells stay within the sheet");
         }
     } catch (const WorkbookReadError&) {
         return 0;

@@ -38,6 +38,8 @@ QString columnLetters(int column) {
     return letters;
 }
 
-QString cellReference(CellPosition position) { return columnLetters(position.column) + QString::number(position.row + 1); }
+QString cellReference(CellPosition position) {
+    return columnLetters(position.column) + QString::number(position.row + 1);
+}
 
 }  // namespace tarvo

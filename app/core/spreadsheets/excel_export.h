@@ -14,7 +14,7 @@ class Workbook;
 // A drop-down list on a range of cells. The formula is either a quoted list ("\"No,Yes\"") or a
 // reference to cells of another sheet ("'Regions'!$F$2:$F$28"), which goes into the x14 extension.
 struct ExcelListValidation {
-    QString range;    // A1 range, e.g. "D2:D501"
+    QString range;  // A1 range, e.g. "D2:D501"
     QString formula;
     bool allowBlank = true;
     bool showErrorMessage = false;  // off: values outside the list are still accepted

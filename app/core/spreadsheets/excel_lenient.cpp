@@ -10,9 +10,7 @@ namespace tarvo {
 
 namespace {
 
-QString absoluteTargetsMadeRelative(QString relations) {
-    return relations.replace(u"Target=\"/xl/"_s, u"Target=\""_s);
-}
+QString absoluteTargetsMadeRelative(QString relations) { return relations.replace(u"Target=\"/xl/"_s, u"Target=\""_s); }
 
 QString emptyTypedCellsMadePlain(const QString& sheet) {
     static const QRegularExpression emptyTypedCell(

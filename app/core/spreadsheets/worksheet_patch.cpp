@@ -135,18 +135,12 @@ void sortIntoSchemaOrder(XmlNode& worksheet) {
 }  // namespace
 
 int worksheetTagRank(const QString& localName) {
-    static const QStringList order = {
-        u"sheetPr"_s,          u"dimension"_s,        u"sheetViews"_s,      u"sheetFormatPr"_s,
-        u"cols"_s,             u"sheetData"_s,        u"sheetCalcPr"_s,     u"sheetProtection"_s,
-        u"protectedRanges"_s,  u"scenarios"_s,        u"autoFilter"_s,      u"sortState"_s,
-        u"dataConsolidate"_s,  u"customSheetViews"_s, u"mergeCells"_s,      u"phoneticPr"_s,
-        u"conditionalFormatting"_s, u"dataValidations"_s, u"hyperlinks"_s,  u"printOptions"_s,
-        u"pageMargins"_s,      u"pageSetup"_s,        u"headerFooter"_s,    u"rowBreaks"_s,
-        u"colBreaks"_s,        u"customProperties"_s, u"cellWatches"_s,     u"ignoredErrors"_s,
-        u"smartTags"_s,        u"drawing"_s,          u"legacyDrawing"_s,   u"legacyDrawingHF"_s,
-        u"drawingHF"_s,        u"picture"_s,          u"oleObjects"_s,      u"controls"_s,
-        u"webPublishItems"_s,  u"tableParts"_s,       u"extLst"_s,
-    };
+    static const QStringList order =
+        u"sheetPr dimension sheetViews sheetFormatPr cols sheetData sheetCalcPr sheetProtection protectedRanges "
+        u"scenarios autoFilter sortState dataConsolidate customSheetViews mergeCells phoneticPr "
+        u"conditionalFormatting dataValidations hyperlinks printOptions pageMargins pageSetup headerFooter "
+        u"rowBreaks colBreaks customProperties cellWatches ignoredErrors smartTags drawing legacyDrawing "
+        u"legacyDrawingHF drawingHF picture oleObjects controls webPublishItems tableParts extLst"_s.split(u' ');
     const qsizetype rank = order.indexOf(localName);
     return rank < 0 ? int(order.size()) : int(rank);
 }

@@ -4,9 +4,11 @@
 #include "core/spreadsheets/workbook_read_error.h"
 
 #include <QtCore/QTimeZone>
+#include <QtCore/QStringDecoder>
 #include <QtCore/QXmlStreamReader>
 
 #include <cmath>
+#include <memory>
 
 namespace tarvo {
 
@@ -30,8 +32,20 @@ QXmlStreamReader::TokenType nextXlsxToken(QXmlStreamReader& reader, const QStrin
     const QXmlStreamReader::TokenType token = reader.readNext();
     if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference)
         throw WorkbookReadError(Reason::damaged, part + u": document type declarations are not accepted"_s);
-    if (token == QXmlStreamReader::Invalid) throw WorkbookReadError(Reason::damaged, part + u": "_s + reader.errorString());
+    if (token == QXmlStreamReader::Invalid)
+        throw WorkbookReadError(Reason::damaged, part + u": "_s + reader.errorString());
     return token;
+}
+
+// A reader of the part, on text decoded at once when it is UTF-8 (the reader is quicker on text); otherwise on
+// the bytes, following the part's own declaration and reporting what it cannot decode.
+std::unique_ptr<QXmlStreamReader> xlsxXmlReader(const QByteArray& bytes, QString& decoded) {
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    decoded = decoder.decode(bytes);
+    auto reader =
+        decoder.hasError() ? std::make_unique<QXmlStreamReader>(bytes) : std::make_unique<QXmlStreamReader>(decoded);
+    reader->setNamespaceProcessing(false);
+    return reader;
 }
 
 // Spreadsheet text escapes characters XML cannot hold as "_xHHHH_".
@@ -75,24 +89,39 @@ QString readXlsxStringItem(QXmlStreamReader& reader, const QString& part) {
             --depth;
             if (xlsxLocalName(reader.qualifiedName()) == u"rPh") inPhonetic = false;
             break;
-        case QXmlStreamReader::EndDocument: throw WorkbookReadError(Reason::damaged, part);
-        default: break;
+        case QXmlStreamReader::EndDocument:
+            throw WorkbookReadError(Reason::damaged, part);
+        default:
+            break;
         }
     }
     return withXlsxEscapesDecoded(std::move(text));
 }
 
+enum class XlsxCellType { number, sharedString, inlineString, formulaString, error, boolean, isoDate };
+
+XlsxCellType xlsxCellType(QStringView type) {
+    if (type == u"s") return XlsxCellType::sharedString;
+    if (type == u"inlineStr") return XlsxCellType::inlineString;
+    if (type == u"str") return XlsxCellType::formulaString;
+    if (type == u"e") return XlsxCellType::error;
+    if (type == u"b") return XlsxCellType::boolean;
+    if (type == u"d") return XlsxCellType::isoDate;
+    return XlsxCellType::number;
+}
+
+// One cell as written; the value buffer is reused from cell to cell.
 struct RawCell {
-    QString type;
+    XlsxCellType type = XlsxCellType::number;
     int style = 0;
     QString value;
     std::optional<QString> inlineText;
 };
 
-CellValue xlsxNumberValue(const QString& text, bool dateStyled, bool date1904) {
+CellValue xlsxNumberValue(QStringView text, bool dateStyled, bool date1904) {
     bool ok = false;
     const double number = text.toDouble(&ok);
-    if (!ok || !std::isfinite(number)) return text;  // kept as written for its reader to judge
+    if (!ok || !std::isfinite(number)) return text.toString();  // kept as written for its reader to judge
     if (dateStyled)
         if (std::optional<QDateTime> moment = xlsxSerialDateTime(number, date1904)) return *moment;
     if (!text.contains(u'.') && !text.contains(u'e', Qt::CaseInsensitive)) {
@@ -103,31 +132,36 @@ CellValue xlsxNumberValue(const QString& text, bool dateStyled, bool date1904) {
 }
 
 CellValue xlsxCellValue(const RawCell& cell, const XlsxCellContext& context, const QString& part) {
-    const QString& type = cell.type;
-    if (type == u"inlineStr") {
+    if (cell.type == XlsxCellType::inlineString) {
         const QString text = cell.inlineText.value_or(cell.value);
         return text.isEmpty() ? CellValue{} : CellValue{text};
     }
-    const QString value = cell.value.trimmed();
+    const QStringView value = QStringView(cell.value).trimmed();
     if (value.isEmpty()) return {};
-    if (type == u"s") {
+    switch (cell.type) {
+    case XlsxCellType::sharedString: {
         bool ok = false;
         const qint64 index = value.toLongLong(&ok);
         if (!ok || index < 0 || index >= context.sharedStrings.size())
-            throw WorkbookReadError(Reason::damaged, part + u": a cell names a shared text the workbook does not hold"_s);
+            throw WorkbookReadError(Reason::damaged,
+                                    part + u": a cell names a shared text the workbook does not hold"_s);
         const QString& text = context.sharedStrings[index];
         return text.isEmpty() ? CellValue{} : CellValue{text};
     }
-    if (type == u"str" || type == u"e") return cell.value;
-    if (type == u"b") {
-        if (value == u"1" || value.compare(u"true"_s, Qt::CaseInsensitive) == 0) return true;
-        if (value == u"0" || value.compare(u"false"_s, Qt::CaseInsensitive) == 0) return false;
+    case XlsxCellType::formulaString:
+    case XlsxCellType::error:
         return cell.value;
-    }
-    if (type == u"d") {
-        QDateTime moment = QDateTime::fromString(value, Qt::ISODateWithMs);
+    case XlsxCellType::boolean:
+        if (value == u"1" || value.compare(u"true", Qt::CaseInsensitive) == 0) return true;
+        if (value == u"0" || value.compare(u"false", Qt::CaseInsensitive) == 0) return false;
+        return cell.value;
+    case XlsxCellType::isoDate: {
+        const QDateTime moment = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
         if (!moment.isValid()) return cell.value;
         return QDateTime(moment.date(), moment.time(), Qt::UTC);
+    }
+    default:
+        break;
     }
     const bool dateStyled = cell.style >= 0 && cell.style < context.dateStyles.size() && context.dateStyles[cell.style];
     return xlsxNumberValue(value, dateStyled, context.date1904);
@@ -137,35 +171,42 @@ void spendXlsxCell(XlsxCellContext& context) {
     if (--context.cellBudget < 0) throw WorkbookReadError(Reason::tooLarge, u"it holds too many cells"_s);
 }
 
-RawCell readXlsxRawCell(QXmlStreamReader& reader, const QString& part) {
-    RawCell cell;
-    const QXmlStreamAttributes attributes = reader.attributes();
-    cell.type = xlsxAttribute(attributes, u"t").toString();
-    cell.style = xlsxAttribute(attributes, u"s").toInt();
+// Reads a cell's content after its start tag, whose type and style are already in `cell`.
+void readXlsxCellContent(QXmlStreamReader& reader, const QString& part, RawCell& cell) {
+    cell.value.resize(0);
+    cell.inlineText.reset();
     int depth = 1;
+    bool inValue = false;
     while (depth > 0) {
         switch (nextXlsxToken(reader, part)) {
         case QXmlStreamReader::StartElement: {
             const QStringView name = xlsxLocalName(reader.qualifiedName());
-            if (name == u"v") {
-                cell.value = reader.readElementText();
+            if (name == u"v" && depth == 1) {
+                inValue = true;
+                ++depth;
             } else if (name == u"is") {
                 cell.inlineText = readXlsxStringItem(reader, part);
             } else {
                 reader.skipCurrentElement();
-                if (reader.hasError()) throw WorkbookReadError(Reason::damaged, part + u": "_s + reader.errorString());
             }
             break;
         }
-        case QXmlStreamReader::EndElement: --depth; break;
-        case QXmlStreamReader::EndDocument: throw WorkbookReadError(Reason::damaged, part);
-        default: break;
+        case QXmlStreamReader::Characters:
+            if (inValue) cell.value.append(reader.text());
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            inValue = false;
+            break;
+        case QXmlStreamReader::EndDocument:
+            throw WorkbookReadError(Reason::damaged, part);
+        default:
+            break;
         }
     }
-    return cell;
 }
 
-SheetRow readXlsxRow(QXmlStreamReader& reader, const QString& part, XlsxCellContext& context) {
+SheetRow readXlsxRow(QXmlStreamReader& reader, const QString& part, XlsxCellContext& context, RawCell& cell) {
     SheetRow row;
     int column = -1;
     int depth = 1;
@@ -176,23 +217,31 @@ SheetRow readXlsxRow(QXmlStreamReader& reader, const QString& part, XlsxCellCont
                 reader.skipCurrentElement();
                 break;
             }
-            const QStringView reference = xlsxAttribute(reader.attributes(), u"r");
+            const QXmlStreamAttributes attributes = reader.attributes();
+            const QStringView reference = xlsxAttribute(attributes, u"r");
             if (const std::optional<CellPosition> at = parseCellReference(reference))
                 column = at->column;
             else if (reference.isEmpty() && column < 16383)
                 ++column;
             else
                 throw WorkbookReadError(Reason::damaged, part + u": a cell has an unreadable place"_s);
-            CellValue value = xlsxCellValue(readXlsxRawCell(reader, part), context, part);
+            cell.type = xlsxCellType(xlsxAttribute(attributes, u"t"));
+            cell.style = xlsxAttribute(attributes, u"s").toInt();
+            readXlsxCellContent(reader, part, cell);
+            CellValue value = xlsxCellValue(cell, context, part);
             if (!std::holds_alternative<std::monostate>(value)) {
                 spendXlsxCell(context);
                 row.set(column, std::move(value));
             }
             break;
         }
-        case QXmlStreamReader::EndElement: --depth; break;
-        case QXmlStreamReader::EndDocument: throw WorkbookReadError(Reason::damaged, part);
-        default: break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        case QXmlStreamReader::EndDocument:
+            throw WorkbookReadError(Reason::damaged, part);
+        default:
+            break;
         }
     }
     return row;
@@ -219,8 +268,9 @@ std::optional<QDateTime> xlsxSerialDateTime(double serial, bool date1904) {
 QStringList readXlsxSharedStrings(const QByteArray& bytes) {
     const QString part = u"shared strings"_s;
     QStringList texts;
-    QXmlStreamReader reader(bytes);
-    reader.setNamespaceProcessing(false);
+    QString decoded;
+    const std::unique_ptr<QXmlStreamReader> parser = xlsxXmlReader(bytes, decoded);
+    QXmlStreamReader& reader = *parser;
     while (!reader.atEnd()) {
         if (nextXlsxToken(reader, part) == QXmlStreamReader::StartElement &&
             xlsxLocalName(reader.qualifiedName()) == u"si")
@@ -231,8 +281,10 @@ QStringList readXlsxSharedStrings(const QByteArray& bytes) {
 
 Sheet readXlsxSheet(const QString& name, const QByteArray& bytes, XlsxCellContext& context) {
     Sheet sheet(name);
-    QXmlStreamReader reader(bytes);
-    reader.setNamespaceProcessing(false);
+    QString decoded;
+    const std::unique_ptr<QXmlStreamReader> parser = xlsxXmlReader(bytes, decoded);
+    QXmlStreamReader& reader = *parser;
+    RawCell cell;
     int rowIndex = -1;
     bool seenRoot = false;
     while (!reader.atEnd()) {
@@ -255,7 +307,7 @@ Sheet readXlsxSheet(const QString& name, const QByteArray& bytes, XlsxCellContex
             throw WorkbookReadError(Reason::damaged, name + u": a row has an unreadable number"_s);
         // Each row counts, with the empty rows before it, so a far row number cannot take all memory.
         for (int padding = sheet.rowCount(); padding <= rowIndex; ++padding) spendXlsxCell(context);
-        SheetRow row = readXlsxRow(reader, name, context);
+        SheetRow row = readXlsxRow(reader, name, context, cell);
         sheet.putRow(rowIndex, std::move(row));
     }
     return sheet;

@@ -87,7 +87,8 @@ void writeXlsxColumnWidths(lxw_worksheet* worksheet, const Sheet& sheet) {
     const std::optional<double> fallback = sheet.defaultColumnWidth();
     int next = 0;  // the first column not given a width yet
     const auto fillTo = [&](int last) {
-        if (fallback && next <= last) worksheet_set_column(worksheet, lxw_col_t(next), lxw_col_t(last), *fallback, nullptr);
+        if (fallback && next <= last)
+            worksheet_set_column(worksheet, lxw_col_t(next), lxw_col_t(last), *fallback, nullptr);
     };
     for (auto it = sheet.columnWidths().cbegin(); it != sheet.columnWidths().cend(); ++it) {
         if (it.key() < 0 || it.key() > kLastColumn) continue;

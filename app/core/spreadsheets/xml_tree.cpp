@@ -56,9 +56,7 @@ void XmlNode::removeChildren(const QString& wanted) {
     removeChildren([&](const XmlNode& child) { return child.isElement() && child.localName() == wanted; });
 }
 
-void XmlNode::removeChildren(const std::function<bool(const XmlNode&)>& doomed) {
-    std::erase_if(children, doomed);
-}
+void XmlNode::removeChildren(const std::function<bool(const XmlNode&)>& doomed) { std::erase_if(children, doomed); }
 
 void XmlNode::forEachElement(const std::function<void(XmlNode&)>& visit) {
     if (!isElement()) return;
@@ -137,10 +135,17 @@ namespace {
 
 void writeXmlNode(QXmlStreamWriter& writer, const XmlNode& node) {
     switch (node.kind) {
-    case XmlNode::Kind::text: writer.writeCharacters(node.text); return;
-    case XmlNode::Kind::comment: writer.writeComment(node.text); return;
-    case XmlNode::Kind::processingInstruction: writer.writeProcessingInstruction(node.name, node.text); return;
-    case XmlNode::Kind::element: break;
+    case XmlNode::Kind::text:
+        writer.writeCharacters(node.text);
+        return;
+    case XmlNode::Kind::comment:
+        writer.writeComment(node.text);
+        return;
+    case XmlNode::Kind::processingInstruction:
+        writer.writeProcessingInstruction(node.name, node.text);
+        return;
+    case XmlNode::Kind::element:
+        break;
     }
     writer.writeStartElement(node.name);
     for (const XmlAttribute& attribute : node.attributes) writer.writeAttribute(attribute.name, attribute.value);

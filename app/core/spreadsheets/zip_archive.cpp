@@ -74,8 +74,7 @@ ZipReader::~ZipReader() { zip_discard(archive_); }
 
 QByteArray ZipReader::readAt(int index) {
     const auto closeFile = [](zip_file_t* file) { zip_fclose(file); };
-    std::unique_ptr<zip_file_t, decltype(closeFile)> file(zip_fopen_index(archive_, zip_uint64_t(index), 0),
-                                                          closeFile);
+    std::unique_ptr<zip_file_t, decltype(closeFile)> file(zip_fopen_index(archive_, zip_uint64_t(index), 0), closeFile);
     if (!file) throw WorkbookReadError(Reason::damaged, names_[index]);
     const qint64 declared = sizes_[index];
     QByteArray data(declared, Qt::Uninitialized);
@@ -145,7 +144,8 @@ std::optional<QByteArray> writeZipArchive(const QList<ZipEntry>& entries) {
             return std::nullopt;
         }
         // Deflate only makes tiny entries larger.
-        if (entry.data.size() < kStoredEntrySize) zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_STORE, 0);
+        if (entry.data.size() < kStoredEntrySize)
+            zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_STORE, 0);
     }
     if (zip_close(archive) != 0) {
         zip_discard(archive);

@@ -28,20 +28,27 @@ QList<ZipEntry> CraftedWorkbook::entries() const {
         sheetList += "<sheet name=\"" + sheets[i].name.toUtf8() + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
         relations += "<Relationship Id=\"rId" + n +
                      "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
-                     "Target=\"" + targetPrefix.toUtf8() + "worksheets/sheet" + n + ".xml\"/>";
-        overrides += "<Override PartName=\"/xl/worksheets/sheet" + n +
-                     ".xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>";
+                     "Target=\"" +
+                     targetPrefix.toUtf8() + "worksheets/sheet" + n + ".xml\"/>";
+        overrides +=
+            "<Override PartName=\"/xl/worksheets/sheet" + n +
+            ".xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>";
     }
     if (sharedStrings)
-        relations += "<Relationship Id=\"rIdS\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
-                     "relationships/sharedStrings\" Target=\"" + targetPrefix.toUtf8() + "sharedStrings.xml\"/>";
+        relations +=
+            "<Relationship Id=\"rIdS\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+            "relationships/sharedStrings\" Target=\"" +
+            targetPrefix.toUtf8() + "sharedStrings.xml\"/>";
     if (styles)
-        relations += "<Relationship Id=\"rIdT\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
-                     "relationships/styles\" Target=\"" + targetPrefix.toUtf8() + "styles.xml\"/>";
+        relations +=
+            "<Relationship Id=\"rIdT\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+            "relationships/styles\" Target=\"" +
+            targetPrefix.toUtf8() + "styles.xml\"/>";
     QList<ZipEntry> parts = {
         {u"[Content_Types].xml"_s,
          "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/"
-         "content-types\"><Default Extension=\"xml\" ContentType=\"application/xml\"/>" + overrides + "</Types>"},
+         "content-types\"><Default Extension=\"xml\" ContentType=\"application/xml\"/>" +
+             overrides + "</Types>"},
         {u"_rels/.rels"_s,
          "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/"
          "2006/relationships\"><Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
@@ -52,10 +59,10 @@ QList<ZipEntry> CraftedWorkbook::entries() const {
              workbookProperties + "<sheets>" + sheetList + "</sheets></workbook>"},
         {u"xl/_rels/workbook.xml.rels"_s,
          "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/"
-         "2006/relationships\">" + relations + "</Relationships>"},
+         "2006/relationships\">" +
+             relations + "</Relationships>"},
     };
-    for (int i = 0; i < sheets.size(); ++i)
-        parts.append({u"xl/worksheets/sheet%1.xml"_s.arg(i + 1), sheets[i].xml});
+    for (int i = 0; i < sheets.size(); ++i) parts.append({u"xl/worksheets/sheet%1.xml"_s.arg(i + 1), sheets[i].xml});
     if (sharedStrings) parts.append({u"xl/sharedStrings.xml"_s, *sharedStrings});
     if (styles) parts.append({u"xl/styles.xml"_s, *styles});
     return parts;
@@ -65,7 +72,8 @@ QByteArray CraftedWorkbook::bytes() const { return writeZipArchive(entries()).va
 
 QByteArray worksheetXml(const QByteArray& sheetData) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet xmlns=\"http://schemas.openxmlformats.org/"
-           "spreadsheetml/2006/main\"><sheetData>" + sheetData + "</sheetData></worksheet>";
+           "spreadsheetml/2006/main\"><sheetData>" +
+           sheetData + "</sheetData></worksheet>";
 }
 
 QByteArray archivePart(const QByteArray& xlsx, const QString& name) {

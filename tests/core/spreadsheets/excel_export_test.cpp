@@ -48,8 +48,8 @@ Workbook twoSheetWorkbook() {
     Workbook book;
     Sheet& data = book.sheet(u"data"_s);
     data.appendRow({u"رقم البوليصة"_s, u"amount"_s, u"count"_s, u"paid"_s, u"day"_s});
-    data.appendRow({u"=HYPERLINK(\"http://x\")"_s, 1250.5, qint64(3), true,
-                    QDateTime(QDate(2025, 3, 10), QTime(8, 30), Qt::UTC)});
+    data.appendRow(
+        {u"=HYPERLINK(\"http://x\")"_s, 1250.5, qint64(3), true, QDateTime(QDate(2025, 3, 10), QTime(8, 30), Qt::UTC)});
     data.appendRow({u"@cmd"_s, -0.25, qint64(-7), false, CellValue{}});
     return book;
 }
@@ -106,11 +106,10 @@ TEST(EncodeExcelExportTest, LaysEverySheetOutInTheChosenDirectionWithItsHeaderFr
             EXPECT_EQ(view->attribute(u"rightToLeft"_s), QString::fromUtf8(c.expected)) << c.language;
             ASSERT_FALSE(view->children.empty());
             EXPECT_EQ(view->children.front().name, u"pane"_s);
-            EXPECT_EQ(view->children.front().attributes,
-                      (QList<XmlAttribute>{{u"ySplit"_s, u"1"_s},
-                                           {u"topLeftCell"_s, u"A2"_s},
-                                           {u"activePane"_s, u"bottomLeft"_s},
-                                           {u"state"_s, u"frozen"_s}}));
+            EXPECT_EQ(view->children.front().attributes, (QList<XmlAttribute>{{u"ySplit"_s, u"1"_s},
+                                                                              {u"topLeftCell"_s, u"A2"_s},
+                                                                              {u"activePane"_s, u"bottomLeft"_s},
+                                                                              {u"state"_s, u"frozen"_s}}));
             EXPECT_EQ(sheet.root.firstChild(u"sheetFormatPr"_s)->attribute(u"defaultRowHeight"_s), u"15"_s);
         }
     }
@@ -119,11 +118,10 @@ TEST(EncodeExcelExportTest, LaysEverySheetOutInTheChosenDirectionWithItsHeaderFr
 }
 
 TEST(EncodeExcelExportTest, WritesListValidationsWhereSpreadsheetProgramsReadThem) {
-    const SheetValidations validations = {
-        {2,
-         {{u"D2:D501"_s, u"'الأقاليم'!$F$2:$F$28"_s},
-          {u"I2:I501"_s, u"\"standard,zazudiz,same_day\""_s},
-          {u"J2:J501"_s, u"\"No,Yes\""_s}}}};
+    const SheetValidations validations = {{2,
+                                           {{u"D2:D501"_s, u"'الأقاليم'!$F$2:$F$28"_s},
+                                            {u"I2:I501"_s, u"\"standard,zazudiz,same_day\""_s},
+                                            {u"J2:J501"_s, u"\"No,Yes\""_s}}}};
     const QByteArray xlsx = encodeExcelExport(twoSheetWorkbook(), {.sheetValidations = validations});
 
     XmlDocument sheet = partDocument(xlsx, kSheet2);
@@ -147,9 +145,10 @@ TEST(EncodeExcelExportTest, WritesListValidationsWhereSpreadsheetProgramsReadThe
 
     XmlNode* extension = sheet.root.firstChild(u"extLst"_s)->firstChild(u"ext"_s);
     ASSERT_TRUE(extension);
-    EXPECT_EQ(extension->attributes,
-              (QList<XmlAttribute>{{u"uri"_s, u"{CCE6A557-97BC-4b89-ADB6-D9C93CAAB3DF}"_s},
-                                   {u"xmlns:x14"_s, u"http://schemas.microsoft.com/office/spreadsheetml/2009/9/main"_s}}));
+    EXPECT_EQ(
+        extension->attributes,
+        (QList<XmlAttribute>{{u"uri"_s, u"{CCE6A557-97BC-4b89-ADB6-D9C93CAAB3DF}"_s},
+                             {u"xmlns:x14"_s, u"http://schemas.microsoft.com/office/spreadsheetml/2009/9/main"_s}}));
     XmlNode* extended = extension->firstChild(u"dataValidations"_s);
     ASSERT_TRUE(extended);
     EXPECT_EQ(extended->name, u"x14:dataValidations"_s);
@@ -172,11 +171,14 @@ TEST(EncodeExcelExportTest, WritesListValidationsWhereSpreadsheetProgramsReadThe
 
 // A workbook as the writer may leave it: a drawing, sheet relationships and styles to normalise.
 QList<ZipEntry> writerOutput(const QByteArray& drawing, const QByteArray& sheet1, const QByteArray& sheet2 = {}) {
-    const QByteArray relsHead = "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
-    const QByteArray drawingRel = "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/"
-                                  "2006/relationships/drawing\" Target=\"../drawings/drawing1.xml\"/>";
-    const QByteArray linkRel = "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/"
-                               "2006/relationships/hyperlink\" Target=\"http://x\" TargetMode=\"External\"/>";
+    const QByteArray relsHead =
+        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
+    const QByteArray drawingRel =
+        "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/"
+        "2006/relationships/drawing\" Target=\"../drawings/drawing1.xml\"/>";
+    const QByteArray linkRel =
+        "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/"
+        "2006/relationships/hyperlink\" Target=\"http://x\" TargetMode=\"External\"/>";
     return {
         {u"[Content_Types].xml"_s,
          "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<Types xmlns=\"http://schemas.openxmlformats"
@@ -196,9 +198,11 @@ QList<ZipEntry> writerOutput(const QByteArray& drawing, const QByteArray& sheet1
     };
 }
 
-const QByteArray kEmptyDrawing = "<xdr:wsDr xmlns:xdr=\"http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing\"/>";
-const QByteArray kUsedDrawing = "<xdr:wsDr xmlns:xdr=\"http://schemas.openxmlformats.org/drawingml/2006/"
-                                "spreadsheetDrawing\"><xdr:oneCellAnchor/></xdr:wsDr>";
+const QByteArray kEmptyDrawing =
+    "<xdr:wsDr xmlns:xdr=\"http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing\"/>";
+const QByteArray kUsedDrawing =
+    "<xdr:wsDr xmlns:xdr=\"http://schemas.openxmlformats.org/drawingml/2006/"
+    "spreadsheetDrawing\"><xdr:oneCellAnchor/></xdr:wsDr>";
 const QByteArray kSheetWithDrawing =
     "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" xmlns:r=\"http://schemas."
     "openxmlformats.org/officeDocument/2006/relationships\"><sheetData/><drawing r:id=\"rId1\"/></worksheet>";
@@ -216,14 +220,16 @@ TEST(PatchExcelArchiveTest, DropsAnEmptyOrUnusedDrawingWithEverythingThatRefersT
         {"a drawing a sheet shows", kUsedDrawing, kSheetWithDrawing, true},
     };
     for (const Case& c : cases) {
-        const QByteArray patched = patchExcelArchive(writeZipArchive(writerOutput(c.drawing, c.sheet1)).value(), true, {});
+        const QByteArray patched =
+            patchExcelArchive(writeZipArchive(writerOutput(c.drawing, c.sheet1)).value(), true, {});
         const QList<QString> names = archiveNames(patched);
         EXPECT_EQ(names.contains(u"xl/drawings/drawing1.xml"_s), c.kept) << c.what;
         EXPECT_EQ(names.contains(u"xl/worksheets/_rels/sheet1.xml.rels"_s), c.kept) << c.what;
         // Relationships that also name a hyperlink are copied whole.
         EXPECT_TRUE(names.contains(u"xl/worksheets/_rels/sheet2.xml.rels"_s)) << c.what;
         EXPECT_TRUE(names.contains(u"xl/media/"_s)) << c.what;
-        EXPECT_EQ(archivePart(patched, u"[Content_Types].xml"_s).contains("/xl/drawings/drawing1.xml"), c.kept) << c.what;
+        EXPECT_EQ(archivePart(patched, u"[Content_Types].xml"_s).contains("/xl/drawings/drawing1.xml"), c.kept)
+            << c.what;
         EXPECT_TRUE(archivePart(patched, u"[Content_Types].xml"_s).contains("/xl/worksheets/sheet1.xml")) << c.what;
         EXPECT_EQ(partDocument(patched, kSheet1).root.firstChild(u"drawing"_s) != nullptr, c.kept) << c.what;
     }
@@ -245,7 +251,8 @@ TEST(PatchExcelArchiveTest, NormalisesStyleValuesTheWayOtherProgramsExpectThem) 
     EXPECT_EQ(childNames(borders->children[1]), QStringList{u"left"_s});
 }
 
-XmlNode patchedSheet(const QByteArray& sheetXml, const QString& part = kSheet1, const SheetValidations& validations = {}) {
+XmlNode patchedSheet(const QByteArray& sheetXml, const QString& part = kSheet1,
+                     const SheetValidations& validations = {}) {
     QList<ZipEntry> entries = writerOutput(kEmptyDrawing, worksheetXml({}));
     entries.removeIf([&](const ZipEntry& entry) { return entry.name == part; });
     entries.append({part, sheetXml});
@@ -267,9 +274,8 @@ TEST(PatchExcelArchiveTest, SetsTheUsedRangeFromTheCellsOnly) {
         {"<sheetData><row r=\"1\"><c r=\"B1\"/></row></sheetData>", std::nullopt},
     };
     for (const Case& c : cases) {
-        XmlNode sheet =
-            patchedSheet("<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">" + c.body +
-                         "</worksheet>");
+        XmlNode sheet = patchedSheet("<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">" +
+                                     c.body + "</worksheet>");
         XmlNode* dimension = sheet.firstChild(u"dimension"_s);
         EXPECT_EQ(dimension ? dimension->attribute(u"ref"_s) : std::nullopt, c.expected) << c.body.constData();
     }
@@ -326,8 +332,16 @@ TEST(PatchExcelArchiveTest, FailsTheWholeExportOnAPartItCannotRead) {
 
 TEST(WorksheetTagRankTest, FollowsTheSchemaAndPutsUnknownNamesLast) {
     const std::pair<const char*, int> cases[] = {
-        {"sheetPr", 0}, {"dimension", 1}, {"sheetFormatPr", 3}, {"sheetData", 5}, {"dataValidations", 17},
-        {"pageMargins", 20}, {"drawing", 29}, {"tableParts", 37}, {"extLst", 38}, {"x14:dataValidations", 39},
+        {"sheetPr", 0},
+        {"dimension", 1},
+        {"sheetFormatPr", 3},
+        {"sheetData", 5},
+        {"dataValidations", 17},
+        {"pageMargins", 20},
+        {"drawing", 29},
+        {"tableParts", 37},
+        {"extLst", 38},
+        {"x14:dataValidations", 39},
         {"", 39},
     };
     for (const auto& [name, rank] : cases) EXPECT_EQ(worksheetTagRank(QString::fromUtf8(name)), rank) << name;

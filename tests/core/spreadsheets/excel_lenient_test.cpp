@@ -16,7 +16,8 @@ const QString kSheet = u"xl/worksheets/sheet1.xml"_s;
 
 CraftedWorkbook oneSheet(const QByteArray& sheetData) {
     CraftedWorkbook book;
-    book.sharedStrings = "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><si><t>kept</t></si></sst>";
+    book.sharedStrings =
+        "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><si><t>kept</t></si></sst>";
     book.sheets.append({u"s"_s, worksheetXml(sheetData)});
     return book;
 }
@@ -39,12 +40,13 @@ TEST(RepairedWorkbookBytesTest, MakesAbsoluteTargetsRelativeAndEmptyTypedCellsPl
         {"<c r=\"A1\" s=\"2\" t=\"inlineStr\" />", "<c r=\"A1\" s=\"2\"/>"},
         {"<c r=\"A1\" t=\"str\">\n  </c>", "<c r=\"A1\"/>"},
         {"<c r=\"A1\" t=\"e\"></c><c r=\"B1\" t=\"b\"/>", "<c r=\"A1\"/><c r=\"B1\"/>"},
-        {"<c r=\"A1\" t=\"s\"><v>0</v></c>", {}},   // a cell with a value stays
-        {"<c r=\"A1\" t=\"n\"/>", {}},              // numbers are no typed text
+        {"<c r=\"A1\" t=\"s\"><v>0</v></c>", {}},  // a cell with a value stays
+        {"<c r=\"A1\" t=\"n\"/>", {}},             // numbers are no typed text
         {"<c r=\"A1\"/>", {}},
     };
     for (const Case& c : cases) {
-        const std::optional<QByteArray> repaired = repairedWorkbookBytes(oneSheet("<row r=\"1\">" + c.cells + "</row>").bytes());
+        const std::optional<QByteArray> repaired =
+            repairedWorkbookBytes(oneSheet("<row r=\"1\">" + c.cells + "</row>").bytes());
         if (c.repaired.isEmpty()) {
             EXPECT_EQ(repaired, std::nullopt) << c.cells.constData();
             continue;
@@ -66,8 +68,9 @@ TEST(DecodeExcelLenientTest, ReadsOtherProgramsFilesAfterRepairingThem) {
     EXPECT_EQ(book.sheets()[0].cell(0, 1), CellValue());
 
     // A stray byte that is not UTF-8 fails the first read; the repair rewrites the sheet as UTF-8.
-    const QByteArray stray = worksheetXml("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>caf\xE9</t></is></c>"
-                                          "<c r=\"B1\" t=\"s\"/></row>");
+    const QByteArray stray = worksheetXml(
+        "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>caf\xE9</t></is></c>"
+        "<c r=\"B1\" t=\"s\"/></row>");
     CraftedWorkbook latin = oneSheet({});
     latin.sheets[0].xml = stray;
     book = decodeExcelLenient(latin.bytes());

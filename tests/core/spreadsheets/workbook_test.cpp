@@ -52,11 +52,13 @@ TEST(WorkbookTest, RowsHoldOnlyTheCellsThatExist) {
 
 TEST(CellReferenceTest, ReadsAndWritesA1PlacesWithinTheSheetsBounds) {
     const std::pair<const char*, std::optional<std::pair<int, int>>> cases[] = {
-        {"A1", std::pair{0, 0}},        {"C7", std::pair{2, 6}},    {"AI1", std::pair{34, 0}},
-        {"XFD1048576", std::pair{16383, 1048575}}, {"b2", std::pair{1, 1}},
-        {"XFE1", std::nullopt},         {"A0", std::nullopt},       {"A1048577", std::nullopt},
-        {"1A", std::nullopt},           {"A", std::nullopt},        {"A1:B2", std::nullopt},
-        {"$A$1", std::nullopt},         {"", std::nullopt},
+        {"A1", std::pair{0, 0}},   {"C7", std::pair{2, 6}},
+        {"AI1", std::pair{34, 0}}, {"XFD1048576", std::pair{16383, 1048575}},
+        {"b2", std::pair{1, 1}},   {"XFE1", std::nullopt},
+        {"A0", std::nullopt},      {"A1048577", std::nullopt},
+        {"1A", std::nullopt},      {"A", std::nullopt},
+        {"A1:B2", std::nullopt},   {"$A$1", std::nullopt},
+        {"", std::nullopt},
     };
     for (const auto& [text, expected] : cases) {
         const std::optional<CellPosition> at = parseCellReference(QString::fromUtf8(text));

@@ -36,27 +36,30 @@ const QByteArray kMainNamespace = "http://schemas.openxmlformats.org/spreadsheet
 CraftedWorkbook anotherProgramsWorkbook() {
     CraftedWorkbook book;
     book.targetPrefix = u"/xl/"_s;
-    book.sharedStrings = "<x:sst xmlns:x=\"" + kMainNamespace + "\" count=\"3\" uniqueCount=\"3\">"
+    book.sharedStrings = "<x:sst xmlns:x=\"" + kMainNamespace +
+                         "\" count=\"3\" uniqueCount=\"3\">"
                          "<x:si><x:t>رقم البوليصة</x:t></x:si>"
                          "<x:si><x:r><x:t>Mona </x:t></x:r><x:r><x:rPr><x:b/></x:rPr><x:t>Ahmed</x:t></x:r>"
                          "<x:rPh sb=\"0\" eb=\"1\"><x:t>phonetic</x:t></x:rPh></x:si>"
                          "<x:si><x:t>line_x000D_break</x:t></x:si></x:sst>";
-    book.styles = "<styleSheet xmlns=\"" + kMainNamespace + "\"><numFmts count=\"1\">"
+    book.styles = "<styleSheet xmlns=\"" + kMainNamespace +
+                  "\"><numFmts count=\"1\">"
                   "<numFmt numFmtId=\"165\" formatCode=\"dd/mm/yyyy hh:mm\"/></numFmts>"
                   "<cellXfs count=\"4\"><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/><xf numFmtId=\"165\"/>"
                   "<xf numFmtId=\"166\"/></cellXfs></styleSheet>";
-    book.sheets.append({u"شحنات"_s,
-                        "<x:worksheet xmlns:x=\"" + kMainNamespace + "\"><x:sheetData>"
-                        "<x:row r=\"1\"><x:c r=\"A1\" t=\"s\"><x:v>0</x:v></x:c><x:c t=\"s\"><x:v>1</x:v></x:c>"
-                        "<x:c r=\"D1\" t=\"inlineStr\"><x:is><x:t>inline</x:t></x:is></x:c></x:row>"
-                        "<x:row r=\"3\"><x:c r=\"A3\"><x:v>12345</x:v></x:c><x:c r=\"B3\"><x:v>1250.5</x:v></x:c>"
-                        "<x:c r=\"C3\" t=\"b\"><x:v>1</x:v></x:c><x:c r=\"D3\" t=\"e\"><x:v>#N/A</x:v></x:c>"
-                        "<x:c r=\"E3\" t=\"str\"><x:f>A3&amp;\"x\"</x:f><x:v>12345x</x:v></x:c>"
-                        "<x:c r=\"F3\" s=\"1\"><x:v>45726</x:v></x:c><x:c r=\"G3\" s=\"2\"><x:v>45726.5</x:v></x:c>"
-                        "<x:c r=\"H3\" t=\"d\"><x:v>2025-03-10T08:30:00</x:v></x:c>"
-                        "<x:c r=\"I3\" s=\"3\"><x:v>7</x:v></x:c><x:c r=\"J3\" t=\"s\"><x:v>2</x:v></x:c></x:row>"
-                        "<x:row><x:c r=\"AA4\"><x:v>1E3</x:v></x:c><x:c r=\"AB4\"><x:v>1e999</x:v></x:c></x:row>"
-                        "</x:sheetData></x:worksheet>"});
+    book.sheets.append(
+        {u"شحنات"_s, "<x:worksheet xmlns:x=\"" + kMainNamespace +
+                         "\"><x:sheetData>"
+                         "<x:row r=\"1\"><x:c r=\"A1\" t=\"s\"><x:v>0</x:v></x:c><x:c t=\"s\"><x:v>1</x:v></x:c>"
+                         "<x:c r=\"D1\" t=\"inlineStr\"><x:is><x:t>inline</x:t></x:is></x:c></x:row>"
+                         "<x:row r=\"3\"><x:c r=\"A3\"><x:v>12345</x:v></x:c><x:c r=\"B3\"><x:v>1250.5</x:v></x:c>"
+                         "<x:c r=\"C3\" t=\"b\"><x:v>1</x:v></x:c><x:c r=\"D3\" t=\"e\"><x:v>#N/A</x:v></x:c>"
+                         "<x:c r=\"E3\" t=\"str\"><x:f>A3&amp;\"x\"</x:f><x:v>12345x</x:v></x:c>"
+                         "<x:c r=\"F3\" s=\"1\"><x:v>45726</x:v></x:c><x:c r=\"G3\" s=\"2\"><x:v>45726.5</x:v></x:c>"
+                         "<x:c r=\"H3\" t=\"d\"><x:v>2025-03-10T08:30:00</x:v></x:c>"
+                         "<x:c r=\"I3\" s=\"3\"><x:v>7</x:v></x:c><x:c r=\"J3\" t=\"s\"><x:v>2</x:v></x:c></x:row>"
+                         "<x:row><x:c r=\"AA4\"><x:v>1E3</x:v></x:c><x:c r=\"AB4\"><x:v>1e999</x:v></x:c></x:row>"
+                         "</x:sheetData></x:worksheet>"});
     book.sheets.append({u"empty"_s, worksheetXml({})});
     return book;
 }
@@ -89,7 +92,7 @@ TEST(XlsxReaderTest, ReadsAWorkbookWrittenByAnotherProgram) {
         {2, 7, wallClock(2025, 3, 10, 8, 30)},
         {2, 8, qint64(7)},  // a style with no such format is no date
         {2, 9, u"line\rbreak"_s},
-        {3, 26, 1000.0},    // a row without a number follows the one before it
+        {3, 26, 1000.0},      // a row without a number follows the one before it
         {3, 27, u"1e999"_s},  // no infinite numbers: kept as written
     };
     for (const Case& c : cases) EXPECT_EQ(sheet.cell(c.row, c.column), c.expected) << c.row << "," << c.column;
@@ -121,7 +124,8 @@ TEST(XlsxReaderTest, ReadsSerialDatesOfBothDateSystems) {
 
     CraftedWorkbook book;
     book.workbookProperties = "<workbookPr date1904=\"1\"/>";
-    book.styles = "<styleSheet xmlns=\"" + kMainNamespace + "\"><cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/>"
+    book.styles = "<styleSheet xmlns=\"" + kMainNamespace +
+                  "\"><cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/>"
                   "</cellXfs></styleSheet>";
     book.sheets.append({u"d"_s, worksheetXml("<row r=\"1\"><c r=\"A1\" s=\"1\"><v>44264</v></c></row>")});
     EXPECT_EQ(readXlsxWorkbook(book.bytes()).sheets()[0].cell(0, 0), CellValue(wallClock(2025, 3, 10)));
@@ -149,10 +153,12 @@ TEST(XlsxReaderTest, RefusesFilesThatAreNoReadableWorkbookWithTheirReason) {
     outOfRange.sharedStrings = "<sst xmlns=\"" + kMainNamespace + "\"><si><t>a</t></si></sst>";
     outOfRange.sheets[0].xml = worksheetXml("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>1</v></c></row>");
     CraftedWorkbook laughs;
-    laughs.sheets.append({u"l"_s, "<?xml version=\"1.0\"?><!DOCTYPE worksheet [<!ENTITY a \"aaaaaaaaaa\">"
-                                  "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]><worksheet xmlns=\"" +
-                                      kMainNamespace + "\"><sheetData><row><c t=\"inlineStr\"><is><t>&b;</t></is></c>"
-                                      "</row></sheetData></worksheet>"});
+    laughs.sheets.append({u"l"_s,
+                          "<?xml version=\"1.0\"?><!DOCTYPE worksheet [<!ENTITY a \"aaaaaaaaaa\">"
+                          "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]><worksheet xmlns=\"" +
+                              kMainNamespace +
+                              "\"><sheetData><row><c t=\"inlineStr\"><is><t>&b;</t></is></c>"
+                              "</row></sheetData></worksheet>"});
     CraftedWorkbook undeclared;
     undeclared.sheets.append({u"u"_s, worksheetXml("<row><c t=\"inlineStr\"><is><t>&nbsp;</t></is></c></row>")});
     CraftedWorkbook badPlace;
@@ -189,8 +195,8 @@ TEST(XlsxReaderTest, RefusesFilesThatAreNoReadableWorkbookWithTheirReason) {
 
 TEST(XlsxReaderTest, RefusesArchivesBeyondItsLimitsWithoutInflatingThem) {
     CraftedWorkbook padded;
-    padded.sheets.append({u"p"_s, worksheetXml("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>" +
-                                               QByteArray(4 << 20, ' '))});
+    padded.sheets.append(
+        {u"p"_s, worksheetXml("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>" + QByteArray(4 << 20, ' '))});
     const QByteArray honest = padded.bytes();
     ASSERT_EQ(failureOf(honest), std::nullopt);
     const QString sheetPart = u"xl/worksheets/sheet1.xml"_s;
@@ -210,7 +216,9 @@ TEST(XlsxReaderTest, RefusesArchivesBeyondItsLimitsWithoutInflatingThem) {
         Reason expected;
     };
     const Case cases[] = {
-        {"an entry declaring more than the size limit", withDeclaredSize(honest, sheetPart, 0x7FFFFFFF), {},
+        {"an entry declaring more than the size limit",
+         withDeclaredSize(honest, sheetPart, 0x7FFFFFFF),
+         {},
          Reason::tooLarge},
         {"an entry inflating past what it declares", withDeclaredSize(honest, sheetPart, 1000), {}, Reason::damaged},
         {"more entries than the limit", writeZipArchive(crowded).value(), {}, Reason::tooLarge},

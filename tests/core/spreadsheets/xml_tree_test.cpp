@@ -12,14 +12,15 @@ TEST(XmlTreeTest, WritesBackWhatItReadInTheOrderItWasWritten) {
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
         "<worksheet xmlns=\"main\" xmlns:r=\"rel\" mc:Ignorable=\"x14ac\" xmlns:mc=\"compat\">"
         "<sheetViews><sheetView zoomScale=\"90\" tabSelected=\"1\"/></sheetViews><!-- kept -->"
-        "<sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t xml:space=\"preserve\"> a &amp; &lt;b&gt; \"q\" </t>"
+        "<sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t xml:space=\"preserve\"> a &amp; &lt;b&gt; \"q\" "
+        "</t>"
         "</is></c></row></sheetData><?mso-application progid=\"Excel.Sheet\"?><x14:ext r:id=\"rId1\"/></worksheet>";
     const XmlParseResult parsed = parseXmlDocument(part);
     ASSERT_TRUE(parsed.document) << parsed.error.toStdString();
     const QByteArray written = serializeXmlDocument(*parsed.document);
     EXPECT_TRUE(written.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"));
-    EXPECT_TRUE(written.contains(
-        "<worksheet xmlns=\"main\" xmlns:r=\"rel\" mc:Ignorable=\"x14ac\" xmlns:mc=\"compat\">"));
+    EXPECT_TRUE(
+        written.contains("<worksheet xmlns=\"main\" xmlns:r=\"rel\" mc:Ignorable=\"x14ac\" xmlns:mc=\"compat\">"));
     EXPECT_TRUE(written.contains("<sheetView zoomScale=\"90\" tabSelected=\"1\"/>"));
     EXPECT_TRUE(written.contains("<!-- kept -->"));
     EXPECT_TRUE(written.contains("<?mso-application progid=\"Excel.Sheet\"?>"));
@@ -28,7 +29,11 @@ TEST(XmlTreeTest, WritesBackWhatItReadInTheOrderItWasWritten) {
     const XmlParseResult again = parseXmlDocument(written);
     ASSERT_TRUE(again.document);
     XmlNode root = again.document->root;
-    XmlNode* t = root.firstChild(u"sheetData"_s)->firstChild(u"row"_s)->firstChild(u"c"_s)->firstChild(u"is"_s)->firstChild(u"t"_s);
+    XmlNode* t = root.firstChild(u"sheetData"_s)
+                     ->firstChild(u"row"_s)
+                     ->firstChild(u"c"_s)
+                     ->firstChild(u"is"_s)
+                     ->firstChild(u"t"_s);
     ASSERT_TRUE(t);
     EXPECT_EQ(t->children.at(0).text, u" a & <b> \"q\" "_s);
 }

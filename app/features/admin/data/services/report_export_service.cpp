@@ -34,8 +34,8 @@ Workbook shipmentsWorkbook(const QList<Shipment>& shipments) {
     Sheet& sheet = workbook.sheet(u"shipments"_s);
     // The titles stay Arabic in either interface language.
     sheet.appendRow({u"رقم البوليصة"_s, u"اسم العميل"_s, u"هاتف العميل"_s, u"العنوان"_s, u"المدينة"_s, u"الحالة"_s,
-                     u"مبلغ التحصيل"_s, u"تكلفة الشحن"_s, u"الوزن"_s, u"نوع الخدمة"_s, u"المندوب"_s,
-                     u"تاريخ الإنشاء"_s, u"آخر تحديث"_s, u"ملاحظات"_s});
+                     u"مبلغ التحصيل"_s, u"تكلفة الشحن"_s, u"الوزن"_s, u"نوع الخدمة"_s, u"المندوب"_s, u"تاريخ الإنشاء"_s,
+                     u"آخر تحديث"_s, u"ملاحظات"_s});
     for (const Shipment& shipment : shipments) sheet.appendRow(shipmentExportRow(shipment));
     return workbook;
 }

@@ -17,7 +17,7 @@
 namespace tarvo {
 namespace {
 
-const QList<CellValue> kHeaders = {u"رقم البوليصة"_s, u"اسم العميل"_s, u"هاتف العميل"_s, u"العنوان"_s,
+const QList<CellValue> kHeaders = {u"رقم البوليصة"_s, u"اسم العميل"_s, u"هاتف العميل"_s,  u"العنوان"_s,
                                    u"المدينة"_s,      u"الحالة"_s,     u"مبلغ التحصيل"_s, u"تكلفة الشحن"_s,
                                    u"الوزن"_s,        u"نوع الخدمة"_s, u"المندوب"_s,      u"تاريخ الإنشاء"_s,
                                    u"آخر تحديث"_s,    u"ملاحظات"_s};
