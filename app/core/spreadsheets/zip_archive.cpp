@@ -124,7 +124,10 @@ std::optional<QByteArray> writeZipArchive(const QList<ZipEntry>& entries) {
     std::unique_ptr<zip_source_t, decltype(freeTarget)> held(target, freeTarget);
     zip* archive = zip_open_from_source(target, ZIP_TRUNCATE, &error);
     zip_error_fini(&error);
-    if (!archive) return std::nullopt;
+    if (!archive) {
+        zip_source_free(target);  // an archive that did not open took no reference
+        return std::nullopt;
+    }
     for (const ZipEntry& entry : entries) {
         const QByteArray name = entry.name.toUtf8();
         if (entry.isDirectory) {
