@@ -1,11 +1,10 @@
 #include "core/printing/pdf_file_saving.h"
 
 #include "core/localization/app_localization_context.h"
+#include "core/printing/file_writing.h"
 #include "core/printing/safe_file_name.h"
 #include "framework/platform/file_selection_plugin.h"
 #include "framework/platform/platform_registrar.h"
-
-#include <QtCore/QSaveFile>
 
 namespace tarvo {
 
@@ -21,10 +20,7 @@ QCoro::Task<PdfSaveOutcome> savePdfCopy(QWidget* parent, QByteArray pdf, QString
     request.nameFilters = {u"PDF (*.pdf)"_s};
     const std::optional<QString> path = co_await platformRegistrar().fileSelection().pickSaveFile(request);
     if (!path) co_return PdfSaveOutcome::cancelled;
-    // A save file never leaves a half-written document behind.
-    QSaveFile file(*path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size() && file.commit();
-    co_return written ? PdfSaveOutcome::saved : PdfSaveOutcome::failed;
+    co_return writeFileWhole(*path, pdf) ? PdfSaveOutcome::saved : PdfSaveOutcome::failed;
 }
 
 }  // namespace tarvo

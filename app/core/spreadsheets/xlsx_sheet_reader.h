@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/spreadsheets/workbook.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QStringList>
+
+namespace tarvo {
+
+// The texts of a shared-strings part, rich runs joined, phonetic guides left out.
+QStringList readXlsxSharedStrings(const QByteArray& part);
+
+// What a sheet's cells need from the rest of the workbook, and the cells the reader may still take.
+struct XlsxCellContext {
+    const QStringList& sharedStrings;
+    const QList<bool>& dateStyles;
+    bool date1904 = false;
+    qint64 cellBudget = 0;  // lowered by every cell and row read
+};
+
+// The rows of a worksheet part. Rows and cells without a reference follow the one before them.
+// Throws WorkbookReadError for a part that is no well-formed XML, a text cell that names a shared text
+// the workbook does not hold, or when the budget runs out.
+Sheet readXlsxSheet(const QString& name, const QByteArray& part, XlsxCellContext& context);
+
+// A serial date of the workbook's date system as a wall-clock date-time; nothing outside years 1900..9999.
+std::optional<QDateTime> xlsxSerialDateTime(double serial, bool date1904);
+
+}  // namespace tarvo

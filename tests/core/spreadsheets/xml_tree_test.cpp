@@ -1,0 +1,66 @@
+#include "core/spreadsheets/xml_tree.h"
+
+#include "support/qt_printers.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvo {
+namespace {
+
+TEST(XmlTreeTest, WritesBackWhatItReadInTheOrderItWasWritten) {
+    const QByteArray part =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+        "<worksheet xmlns=\"main\" xmlns:r=\"rel\" mc:Ignorable=\"x14ac\" xmlns:mc=\"compat\">"
+        "<sheetViews><sheetView zoomScale=\"90\" tabSelected=\"1\"/></sheetViews><!-- kept -->"
+        "<sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t xml:space=\"preserve\"> a &amp; &lt;b&gt; \"q\" "
+        "</t>"
+        "</is></c></row></sheetData><?mso-application progid=\"Excel.Sheet\"?><x14:ext r:id=\"rId1\"/></worksheet>";
+    const XmlParseResult parsed = parseXmlDocument(part);
+    ASSERT_TRUE(parsed.document) << parsed.error.toStdString();
+    const QByteArray written = serializeXmlDocument(*parsed.document);
+    EXPECT_TRUE(written.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"));
+    EXPECT_TRUE(
+        written.contains("<worksheet xmlns=\"main\" xmlns:r=\"rel\" mc:Ignorable=\"x14ac\" xmlns:mc=\"compat\">"));
+    EXPECT_TRUE(written.contains("<sheetView zoomScale=\"90\" tabSelected=\"1\"/>"));
+    EXPECT_TRUE(written.contains("<!-- kept -->"));
+    EXPECT_TRUE(written.contains("<?mso-application progid=\"Excel.Sheet\"?>"));
+    EXPECT_TRUE(written.contains("<x14:ext r:id=\"rId1\"/>"));
+    // Read again, the text is the same text.
+    const XmlParseResult again = parseXmlDocument(written);
+    ASSERT_TRUE(again.document);
+    XmlNode root = again.document->root;
+    XmlNode* t = root.firstChild(u"sheetData"_s)
+                     ->firstChild(u"row"_s)
+                     ->firstChild(u"c"_s)
+                     ->firstChild(u"is"_s)
+                     ->firstChild(u"t"_s);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->children.at(0).text, u" a & <b> \"q\" "_s);
+}
+
+TEST(XmlTreeTest, RefusesPartsItMustNotTrust) {
+    struct Case {
+        const char* what;
+        QByteArray text;
+    };
+    const Case cases[] = {
+        {"a document type with entities",
+         "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY a \"aaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]><r>&b;</r>"},
+        {"an external entity", "<!DOCTYPE r [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><r>&x;</r>"},
+        {"an undeclared entity", "<r>&nbsp;</r>"},
+        {"bytes that are not UTF-8", "<r>\xC3\x28</r>"},
+        {"no root element", "<?xml version=\"1.0\"?>"},
+        {"nothing at all", ""},
+        {"an unclosed element", "<r><a></r>"},
+        {"two roots", "<r/><s/>"},
+    };
+    for (const Case& c : cases) {
+        const XmlParseResult parsed = parseXmlDocument(c.text);
+        EXPECT_FALSE(parsed.document) << c.what;
+        EXPECT_FALSE(parsed.error.isEmpty()) << c.what;
+    }
+    EXPECT_EQ(parseXmlDocument("<?xml version=\"1.0\"?>").error, u"Empty XML document"_s);
+}
+
+}  // namespace
+}  // namespace tarvo

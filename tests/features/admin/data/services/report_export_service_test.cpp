@@ -1,0 +1,123 @@
+#include "features/admin/data/services/report_export_service.h"
+
+#include "core/spreadsheets/excel_lenient.h"
+#include "features/shipment/data/models/shipment.h"
+#include "framework/async/wait_for_task.h"
+#include "support/fake_file_selection.h"
+#include "support/qt_printers.h"
+#include "support/scoped_fake_platform.h"
+#include "support/scoped_language.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimeZone>
+
+#include <gtest/gtest.h>
+
+namespace tarvo {
+namespace {
+
+const QList<CellValue> kHeaders = {u"رقم البوليصة"_s, u"اسم العميل"_s, u"هاتف العميل"_s,  u"العنوان"_s,
+                                   u"المدينة"_s,      u"الحالة"_s,     u"مبلغ التحصيل"_s, u"تكلفة الشحن"_s,
+                                   u"الوزن"_s,        u"نوع الخدمة"_s, u"المندوب"_s,      u"تاريخ الإنشاء"_s,
+                                   u"آخر تحديث"_s,    u"ملاحظات"_s};
+
+Shipment exported(const QString& tracking) {
+    Shipment shipment;
+    shipment.id = tracking.toLower();
+    shipment.trackingNumber = tracking;
+    shipment.customerName = u"منى أحمد"_s;
+    shipment.customerPhone = u"01001234567"_s;
+    shipment.customerAddress = u"12 شارع النيل"_s;
+    shipment.customerCity = u"الجيزة"_s;
+    shipment.status = ShipmentStatus::outForDelivery;
+    shipment.amountToCollect = 1250.5;
+    shipment.shippingCost = 45;
+    shipment.weight = 1.5;
+    shipment.serviceType = u"standard"_s;
+    // Late in the evening: formatted as held, never moved to another day by a time-zone conversion.
+    shipment.createdAt = QDateTime(QDate(2025, 3, 1), QTime(23, 30), Qt::OffsetFromUTC, 7200);
+    return shipment;
+}
+
+QList<CellValue> rowOf(const Sheet& sheet, int row) {
+    QList<CellValue> cells;
+    for (int column = 0; column < 14; ++column) cells.append(sheet.cell(row, column));
+    return cells;
+}
+
+TEST(ShipmentsWorkbookTest, WritesTheArabicHeadersAndOneRowPerShipmentInOrder) {
+    Shipment edited = exported(u"TRV-1"_s);
+    edited.courierId = u"c-4"_s;
+    edited.courierName = u"  هاني عادل "_s;
+    edited.lastAdminEditedAt = QDateTime(QDate(2025, 3, 9), QTime(10, 0), Qt::UTC);
+    edited.adminNotes = u"Contents: ملابس"_s;
+    Shipment bare = exported(u"TRV-2"_s);
+    bare.serviceType.reset();
+    bare.customerCity.clear();
+    Shipment nameless = exported(u"TRV-3"_s);
+    nameless.courierId = u"c-9"_s;
+
+    struct Case {
+        const char* language;
+        QString unassigned;
+        QString nameMissing;
+    };
+    const Case cases[] = {{"ar", u"من غير مندوب"_s, u"اسم المندوب مش ظاهر"_s},
+                          {"en", u"Unassigned"_s, u"Courier name not available"_s}};
+    for (const Case& c : cases) {
+        ScopedLanguage language(QString::fromUtf8(c.language));
+        const Workbook book = shipmentsWorkbook({edited, bare, nameless});
+        ASSERT_EQ(book.sheets().size(), 2u);
+        EXPECT_EQ(book.sheets()[0].name(), u"Sheet1"_s);
+        EXPECT_EQ(book.sheets()[0].rowCount(), 0);
+        const Sheet& sheet = book.sheets()[1];
+        EXPECT_EQ(sheet.name(), u"shipments"_s);
+        ASSERT_EQ(sheet.rowCount(), 4);
+        EXPECT_EQ(rowOf(sheet, 0), kHeaders) << c.language;  // Arabic in either language
+        EXPECT_EQ(rowOf(sheet, 1),
+                  (QList<CellValue>{u"TRV-1"_s, u"منى أحمد"_s, u"01001234567"_s, u"12 شارع النيل"_s, u"الجيزة"_s,
+                                    u"out_for_delivery"_s, 1250.5, 45.0, 1.5, u"standard"_s, u"هاني عادل"_s,
+                                    u"2025-03-01"_s, u"2025-03-09"_s, u"Contents: ملابس"_s}));
+        EXPECT_EQ(sheet.cell(2, 4), CellValue(QString()));  // a missing text is an empty text
+        EXPECT_EQ(sheet.cell(2, 9), CellValue(QString()));
+        EXPECT_EQ(sheet.cell(2, 10), CellValue(c.unassigned)) << c.language;
+        EXPECT_EQ(sheet.cell(2, 12), sheet.cell(2, 11));  // never edited: the creation day twice
+        EXPECT_EQ(sheet.cell(2, 13), CellValue(QString()));
+        EXPECT_EQ(sheet.cell(3, 10), CellValue(c.nameMissing)) << c.language;
+    }
+    EXPECT_EQ(shipmentsWorkbook({}).findSheet(u"shipments"_s)->rowCount(), 1);
+}
+
+TEST(ShipmentsWorkbookTest, IsNamedAfterTheDayOfTheExport) {
+    EXPECT_EQ(shipmentsExportFileName(QDate(2025, 3, 10)), u"tarvo-shipments-2025-03-10.xlsx"_s);
+}
+
+TEST(ReportExportServiceTest, SavesTheShipmentsWorkbookAndTellsHowTheSaveEnded) {
+    ScopedFakePlatform platform;
+    QTemporaryDir folder;
+    const QString target = folder.filePath(u"saved.xlsx"_s);
+
+    EXPECT_EQ(waitForTask(ReportExportService().exportShipmentsExcel({exported(u"TRV-1"_s)})),
+              FileSaveOutcome::cancelled);
+    const FileDialogRequest& asked = platform.fileSelection().calls().front().request;
+    EXPECT_EQ(asked.suggestedName, shipmentsExportFileName(QDate::currentDate()));
+    EXPECT_EQ(asked.nameFilters, QStringList{u"XLSX (*.xlsx)"_s});
+
+    platform.fileSelection().setSaveFile(target);
+    EXPECT_EQ(waitForTask(ReportExportService().exportShipmentsExcel({exported(u"TRV-1"_s), exported(u"TRV-2"_s)})),
+              FileSaveOutcome::saved);
+    QFile saved(target);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const Workbook read = decodeExcelLenient(saved.readAll());
+    ASSERT_EQ(read.sheets().size(), 2u);
+    const Sheet& sheet = read.sheets()[1];
+    ASSERT_EQ(sheet.rowCount(), 3);
+    EXPECT_EQ(rowOf(sheet, 0), kHeaders);
+    EXPECT_EQ(sheet.cell(2, 0), CellValue(u"TRV-2"_s));
+    EXPECT_EQ(sheet.cell(2, 6), CellValue(1250.5));
+    EXPECT_EQ(sheet.cell(2, 7), CellValue(qint64(45)));  // the file holds one kind of number
+}
+
+}  // namespace
+}  // namespace tarvo
