@@ -70,8 +70,9 @@ TEST(SignInEndToEnd, ARefusedPasswordStoresNothingAndTheNextSignInReachesTheRole
     window.attachContent(root);
     ASSERT_TRUE(waitUntil([&] { return window.isVisible() && currentLocation() == u"/"_s; }));
 
-    // A signed-out visitor who opens a page of the workspace is sent to the sign-in page.
-    rootContainer().read(routerProvider)->go(u"/merchant-portal"_s);
+    // The visitor lands on the front page and goes on to sign in.
+    ASSERT_TRUE(waitUntil([&] { return window.findChild<QWidget*>(u"landing-bar-sign-in"_s) != nullptr; }));
+    click(&window, u"landing-bar-sign-in"_s);
     ASSERT_TRUE(waitUntil([&] { return currentLocation() == u"/login"_s; })) << currentLocation().toStdString();
     ASSERT_TRUE(waitUntil([&] { return window.findChild<QLineEdit*>(u"login-company-code"_s) != nullptr; }));
 
