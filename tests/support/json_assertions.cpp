@@ -36,4 +36,6 @@ JsonIsMatcher JsonIs(std::string_view expected) {
     return JsonIsMatcher(jsonOf(QByteArrayView(expected.data(), qsizetype(expected.size()))));
 }
 
+QByteArray jsonBytes(const Json& json) { return QByteArray::fromStdString(json.dump()); }
+
 }  // namespace tarvo

@@ -8,6 +8,9 @@
 
 namespace tarvo {
 
+// The JSON as the bytes of an answer body.
+QByteArray jsonBytes(const Json& json);
+
 // The bytes as JSON; throws with the bytes shown when they are not JSON, so the test says why.
 Json jsonOf(QByteArrayView bytes);
 

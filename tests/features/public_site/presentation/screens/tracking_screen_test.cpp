@@ -6,6 +6,7 @@
 #include "features/public_site/presentation/screens/tracked_shipment_view.h"
 #include "features/public_site/presentation/screens/tracking_screen.h"
 #include "features/public_site/presentation/widgets/public_tracking_widget.h"
+#include "support/json_assertions.h"
 #include "support/reply_gate.h"
 #include "support/view_helpers.h"
 
@@ -37,7 +38,6 @@ Json trackedShipment(const char* status, Json extra = Json::object()) {
     return Json{{"data", row}};
 }
 
-QByteArray bytes(const Json& json) { return QByteArray::fromStdString(json.dump()); }
 
 class TrackingScreenTest : public PublicSiteTest {
 protected:
@@ -65,7 +65,7 @@ protected:
 }  // namespace
 
 TEST_F(TrackingScreenTest, TheRouteNumberIsLookedUpAloneAndFourDigitsUnlockTheDetails) {
-    backend.on("GET", trackPath).reply(200, bytes(trackedShipment("out_for_delivery")));
+    backend.on("GET", trackPath).reply(200, jsonBytes(trackedShipment("out_for_delivery")));
     backend.on("GET", historyPath)
         .reply(200, R"({"data":{"history":[{"status":"created","created_at":"2026-03-01T10:00:00Z"},
                                             {"status":"out_for_delivery","at":"2026-03-02T08:30:00Z"}]}})");
@@ -121,7 +121,7 @@ TEST_F(TrackingScreenTest, AnOfflineLookUpIsNoNotFoundAndItsRetryAsksAgain) {
     backend.on("GET", trackPath)
         .reply(FakeReply::dropped())
         .reply(FakeReply::dropped())
-        .reply(200, bytes(trackedShipment("delivered")));
+        .reply(200, jsonBytes(trackedShipment("delivered")));
     auto screen = openScreen();
     searchFor(*screen, u"AWB-1"_s, u"12"_s);
     ASSERT_TRUE(waitForKey(screen.get(), u"app_error_retry"_s));
@@ -138,7 +138,7 @@ TEST_F(TrackingScreenTest, AnOfflineLookUpIsNoNotFoundAndItsRetryAsksAgain) {
 TEST_F(TrackingScreenTest, ALateAnswerForAnEarlierNumberLeavesTheCurrentOneOnScreen) {
     ReplyGate gate;
     backend.on("GET", trackPath)
-        .reply(FakeReply(200, bytes(trackedShipment("delivered"))).heldBy(gate))
+        .reply(FakeReply(200, jsonBytes(trackedShipment("delivered"))).heldBy(gate))
         .reply(200, R"({"data":{}})");
     auto screen = openScreen();
     searchFor(*screen, u"AWB-1"_s, u"1234"_s);
@@ -171,7 +171,7 @@ TEST_F(TrackingScreenTest, EachStatusGetsItsHeroJourneyAmountAndHelp) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
         FakeBackend& caseBackend = backendForCase();
-        caseBackend.on("GET", trackPath).reply(200, bytes(trackedShipment(c.status, {{"company_name", " "}})));
+        caseBackend.on("GET", trackPath).reply(200, jsonBytes(trackedShipment(c.status, {{"company_name", " "}})));
         caseBackend.on("GET", historyPath).reply(200, R"({"data":{"history":[]}})");
         scope(std::nullopt, true);
         auto screen = openScreen();

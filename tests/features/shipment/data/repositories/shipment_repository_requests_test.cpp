@@ -65,7 +65,6 @@ Json rowsJson(const QList<Json>& rows) {
 
 Json rowsAnswer(std::initializer_list<Json> rows) { return Json{{"data", Json(rows)}}; }
 
-QByteArray bytes(const Json& json) { return QByteArray::fromStdString(json.dump()); }
 
 ShipmentQuery filteredQuery() {
     ShipmentQuery query;
@@ -132,7 +131,7 @@ TEST_F(ShipmentRepositoryRequests, ListAndLookUpReadsSendTheirRequestAndReadTheA
              co_return pageJson(co_await r.fetchShipmentPage(ShipmentQuery()));
          },
          .method = "GET", .rawPath = "/api/v1/shipments",
-         .rawQuery = "row_state=active&sort=created_at&dir=desc&per_page=50&page=1", .answer = bytes(twoRows),
+         .rawQuery = "row_state=active&sort=created_at&dir=desc&per_page=50&page=1", .answer = jsonBytes(twoRows),
          .result = R"({"ids":["s1","s2"],"total":40,"hasMore":true,"next":"page:2"})"},
         {.name = "second page of a filtered query, more to come",
          .call = [](const ShipmentRepository& r) -> QCoro::Task<Json> {
@@ -141,14 +140,14 @@ TEST_F(ShipmentRepositoryRequests, ListAndLookUpReadsSendTheirRequestAndReadTheA
          .method = "GET", .rawPath = "/api/v1/shipments",
          .rawQuery = "q=++&statuses%5B0%5D=delivered&statuses%5B1%5D=lost&cod_min=100.0&row_state=active"
                      "&sort=tracking_number&dir=asc&per_page=10&page=2",
-         .answer = bytes(twoRows), .result = R"({"ids":["s1","s2"],"total":40,"hasMore":true,"next":"page:3"})"},
+         .answer = jsonBytes(twoRows), .result = R"({"ids":["s1","s2"],"total":40,"hasMore":true,"next":"page:3"})"},
         {.name = "a page without meta counts its rows",
          .call = [](const ShipmentRepository& r) -> QCoro::Task<Json> {
              co_return pageJson(co_await r.fetchShipmentPage(ShipmentQuery(), ShipmentPageCursor{u"bogus"_s, u""_s}));
          },
          .method = "GET", .rawPath = "/api/v1/shipments",
          .rawQuery = "row_state=active&sort=created_at&dir=desc&per_page=50&page=1",
-         .answer = bytes(rowsAnswer({shipmentRow(u"s1"_s), shipmentRow(u"s2"_s), shipmentRow(u"s3"_s)})),
+         .answer = jsonBytes(rowsAnswer({shipmentRow(u"s1"_s), shipmentRow(u"s2"_s), shipmentRow(u"s3"_s)})),
          .result = R"({"ids":["s1","s2","s3"],"total":3,"hasMore":false,"next":null})"},
         {.name = "summary of the filters alone",
          .call = [](const ShipmentRepository& r) -> QCoro::Task<Json> {
@@ -162,7 +161,7 @@ TEST_F(ShipmentRepositoryRequests, ListAndLookUpReadsSendTheirRequestAndReadTheA
          .call = [](const ShipmentRepository& r) -> QCoro::Task<Json> {
              co_return shipmentJson(co_await r.fetchShipmentById(u" s/1 "_s));
          },
-         .method = "GET", .rawPath = "/api/v1/shipments/s%2F1", .answer = bytes(Json{{"data", shipmentRow(u"s1"_s)}}),
+         .method = "GET", .rawPath = "/api/v1/shipments/s%2F1", .answer = jsonBytes(Json{{"data", shipmentRow(u"s1"_s)}}),
          .result = R"("s1")"},
         {.name = "shipment by id that does not exist",
          .call = [](const ShipmentRepository& r) -> QCoro::Task<Json> {
@@ -179,13 +178,13 @@ TEST_F(ShipmentRepositoryRequests, ListAndLookUpReadsSendTheirRequestAndReadTheA
          .call = [](const ShipmentRepository& r) -> QCoro::Task<Json> {
              co_return shipmentJson(co_await r.findShipmentByTracking(u" AWB-1 "_s));
          },
-         .method = "GET", .rawPath = "/api/v1/shipments", .rawQuery = "q=AWB-1&per_page=100", .answer = bytes(search),
+         .method = "GET", .rawPath = "/api/v1/shipments", .rawQuery = "q=AWB-1&per_page=100", .answer = jsonBytes(search),
          .result = R"("z")"},
         {.name = "tracking look-up in lower case finds nothing",
          .call = [](const ShipmentRepository& r) -> QCoro::Task<Json> {
              co_return shipmentJson(co_await r.findShipmentByTracking(u"awb-10"_s));
          },
-         .method = "GET", .rawPath = "/api/v1/shipments", .rawQuery = "q=awb-10&per_page=100", .answer = bytes(search)},
+         .method = "GET", .rawPath = "/api/v1/shipments", .rawQuery = "q=awb-10&per_page=100", .answer = jsonBytes(search)},
         {.name = "public tracking without blank code and phone",
          .call = [](const ShipmentRepository& r) -> QCoro::Task<Json> {
              co_return shipmentJson(co_await r.trackShipment(u"AWB-1"_s, u" "_s, u"   "_s));
@@ -197,7 +196,7 @@ TEST_F(ShipmentRepositoryRequests, ListAndLookUpReadsSendTheirRequestAndReadTheA
          },
          .method = "GET", .rawPath = "/api/v1/public/track",
          .rawQuery = "tracking_number=AWB-1&phone_last4=1234&company_code=FAST",
-         .answer = bytes(Json{{"data", shipmentRow(u"s1"_s)}}), .result = R"("s1")"},
+         .answer = jsonBytes(Json{{"data", shipmentRow(u"s1"_s)}}), .result = R"("s1")"},
         {.name = "public tracking refused",
          .call = [](const ShipmentRepository& r) -> QCoro::Task<Json> {
              co_return shipmentJson(co_await r.trackShipment(u"AWB-1"_s));
@@ -259,14 +258,14 @@ TEST_F(ShipmentRepositoryRequests, DetailReadsSendTheirRequestAndReadTheAnswer) 
              co_return Json{{"events", page.events.size()}, {"hasMore", page.hasMore}};
          },
          .method = "GET", .rawPath = "/api/v1/shipments/s1/timeline", .rawQuery = "per_page=20&page=3",
-         .answer = bytes(Json{{"data", twenty}, {"meta", {{"total", 70}}}}), .result = R"({"events":20,"hasMore":true})"},
+         .answer = jsonBytes(Json{{"data", twenty}, {"meta", {{"total", 70}}}}), .result = R"({"events":20,"hasMore":true})"},
         {.name = "timeline page at a negative offset",
          .call = [](const ShipmentRepository& r) -> QCoro::Task<Json> {
              const ShipmentTimelinePage page = co_await r.getShipmentTimelinePage(u"s1"_s, -5);
              co_return Json{{"events", page.events.size()}, {"hasMore", page.hasMore}};
          },
          .method = "GET", .rawPath = "/api/v1/shipments/s1/timeline", .rawQuery = "per_page=20&page=1",
-         .answer = bytes(Json{{"data", twenty}, {"meta", {{"total", 20}}}}),
+         .answer = jsonBytes(Json{{"data", twenty}, {"meta", {{"total", 20}}}}),
          .result = R"({"events":20,"hasMore":false})"},
         {.name = "whole timeline",
          .call = [](const ShipmentRepository& r) -> QCoro::Task<Json> {
@@ -336,7 +335,7 @@ TEST_F(ShipmentRepositoryRequests, CreationReadsAndWritesSendTheirRequestAndRead
          },
          .method = "POST", .rawPath = "/api/v1/shipments",
          .body = R"({"merchant_id":"m1","weight":1.5,"customer_city":"Giza"})",
-         .answer = bytes(Json{{"data", shipmentRow(u"s9"_s)}}), .result = R"("s9")"},
+         .answer = jsonBytes(Json{{"data", shipmentRow(u"s9"_s)}}), .result = R"("s9")"},
         {.name = "upload batch marked",
          .call = [](const ShipmentRepository& r) -> QCoro::Task<Json> {
              co_await r.markUploadBatchUploaded(u"b1"_s, true);
