@@ -159,22 +159,27 @@ TEST_F(NotificationsPanelTest, TheBellShowsOnlyWhenEnabledWithItsUnreadCount) {
     signIn(UserRole::finance);
     container();
     ScopedLanguage language(u"en"_s);
-    {
-        NotificationsBellButton bell(true);
-        ASSERT_TRUE(settled());
-        EXPECT_TRUE(bell.isHidden());
-    }
+    QWidget bar;
+    auto* hidden = new NotificationsBellButton(true, &bar);
+    bar.show();
+    ASSERT_TRUE(settled());
+    EXPECT_FALSE(hidden->isVisibleTo(&bar));
+
     signIn(UserRole::admin);
-    NotificationsBellButton bell(true);
-    ASSERT_TRUE(waitUntil([&] { return bell.unreadCount() == 3; }));
-    EXPECT_FALSE(bell.isHidden());
-    auto* button = findByKey<AppIconButton>(&bell, u"notifications-bell-button"_s);
+    auto* bell = new NotificationsBellButton(true, &bar);
+    ASSERT_TRUE(waitUntil([&] { return bell->unreadCount() == 3; }));
+    EXPECT_TRUE(bell->isVisibleTo(&bar));
+    EXPECT_TRUE(hidden->isVisibleTo(&bar));  // the profile changed for it too
+    auto* button = findByKey<AppIconButton>(bell, u"notifications-bell"_s);
     EXPECT_EQ(button->toolTip(), u"Notifications (3 unread)"_s);
-    EXPECT_TRUE(findByKey(&bell, u"notifications-bell-badge"_s)->isVisibleTo(&bell));
+    EXPECT_TRUE(findByKey(bell, u"notifications-bell-badge"_s)->isVisibleTo(bell));
     controller().markAllRead();
-    EXPECT_EQ(bell.unreadCount(), 0);
+    EXPECT_EQ(bell->unreadCount(), 0);
     EXPECT_EQ(button->toolTip(), u"Notifications"_s);
-    EXPECT_FALSE(findByKey(&bell, u"notifications-bell-badge"_s)->isVisibleTo(&bell));
+    EXPECT_FALSE(findByKey(bell, u"notifications-bell-badge"_s)->isVisibleTo(bell));
+
+    click(button);
+    EXPECT_NE(bar.findChild<NotificationsPanel*>(u"notifications-panel"_s), nullptr);
 
     EXPECT_EQ(NotificationsBellButton::badgeText(0), QString());
     EXPECT_EQ(NotificationsBellButton::badgeText(99), u"99"_s);

@@ -61,6 +61,7 @@ NotificationTile::NotificationTile(AppNotification notification, bool unread, st
       time_(new ThemedText(u"notification-time"_s, [] { return AppType::caption(); })) {
     setObjectName(u"notification-tile"_s);
     setCursor(Qt::PointingHandCursor);
+    setAccessibleName(notification_.title);
     const AppNotificationKind kind = notification_.kind;
     auto* badge = new PaintedArea(
         [kind](QPainter& p, const QRectF& box) {

@@ -30,8 +30,8 @@ NotificationsBellButton::NotificationsBellButton(bool showOutboxLink, QWidget* p
       button_(new AppIconButton(AppGlyph::bell, {}, [this] { showNotificationsPanel(this, showOutboxLink_); },
                                 bellIconSize, std::nullopt, this)),
       badge_(nullptr) {
-    setObjectName(u"notifications-bell"_s);
-    button_->setObjectName(u"notifications-bell-button"_s);
+    setObjectName(u"notifications-bell-area"_s);
+    button_->setObjectName(u"notifications-bell"_s);
     badge_ = new PaintedArea(
         [this](QPainter& p, const QRectF& box) {
             const QString text = badgeText(unread_);
@@ -48,8 +48,13 @@ NotificationsBellButton::NotificationsBellButton(bool showOutboxLink, QWidget* p
     badge_->setObjectName(u"notifications-bell-badge"_s);
     badge_->setAttribute(Qt::WA_TransparentForMouseEvents);
     watch(notificationsEnabledProvider, [this](bool enabled) {
-        setVisible(enabled);
-        if (!enabled || watchingCount_) return;
+        // Shown again only inside its bar: a bell without a parent would open as a window of its own.
+        if (!enabled) {
+            hide();
+            return;
+        }
+        if (isHidden() && parentWidget()) show();
+        if (watchingCount_) return;
         watchingCount_ = true;
         watch(notificationsUnreadCountProvider, [this](int unread) {
             unread_ = unread;

@@ -10,7 +10,7 @@ class PaintedArea;
 // The top bar's notifications bell: hidden (taking no room) while notifications are off for the signed-in
 // user; otherwise an outlined bell, filled with a count badge ("99+" from 100) while something is unread.
 // Watching the unread count starts the center. A press opens the panel, with the outgoing-messages link
-// when `showOutboxLink` is set.
+// when `showOutboxLink` is set. The button itself carries the key "notifications-bell".
 class NotificationsBellButton : public ConsumerView {
     Q_OBJECT
 public:
