@@ -28,6 +28,8 @@ TEST(NotificationTime, ZonelessTimesAreUtcAndOffsetsAreKept) {
         SCOPED_TRACE(c.value.dump());
         const std::optional<QDateTime> parsed = parseNotificationTime(c.value);
         EXPECT_EQ(parsed, c.expected);
-        if (parsed) EXPECT_EQ(parsed->timeSpec(), Qt::LocalTime);
+        if (parsed) {
+            EXPECT_EQ(parsed->timeSpec(), Qt::LocalTime);
+        }
     }
 }
