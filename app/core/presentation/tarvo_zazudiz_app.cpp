@@ -6,6 +6,7 @@
 #include "core/localization/relabel_open_views.h"
 #include "core/localization/seller_mode_notifier.h"
 #include "core/presentation/update_checker.h"
+#include "core/presentation/update_dialog.h"
 #include "core/providers/brand_providers.h"
 #include "core/providers/region_providers.h"
 #include "core/providers/theme_mode_notifier.h"
@@ -33,6 +34,7 @@ TarvoZazudizApp::TarvoZazudizApp(QWidget* parent)
     rootNavigatorKey().attach(pageHost_);
     UpdateOfferChannel offers;
     offers.navigatorContext = [] { return rootNavigatorKey().currentContext(); };
+    offers.showDialog = [](QWidget* context, AppUpdateInfo info) { return UpdateDialog::show(context, std::move(info)); };
     Column{new UpdateChecker(pageHost_, std::move(offers))}.attachTo(this);
 
     listen(currentUserProvider, [this](const std::optional<AuthUser>&, const std::optional<AuthUser>& user) {

@@ -191,6 +191,41 @@ void drawGlyph(QPainter& p, AppGlyph glyph) {
         p.drawPoint(QPointF(17, 13));
         p.drawPoint(QPointF(17, 16.5));
         break;
+    case AppGlyph::bell:
+    case AppGlyph::bellFilled: {
+        QPainterPath dome;
+        dome.moveTo(5, 17);
+        dome.lineTo(5, 11);
+        dome.cubicTo(5, 7, 8, 4.2, 12, 4.2);
+        dome.cubicTo(16, 4.2, 19, 7, 19, 11);
+        dome.lineTo(19, 17);
+        dome.closeSubpath();
+        if (glyph == AppGlyph::bellFilled) p.setBrush(ink);
+        p.drawPath(dome);
+        p.drawLine(QPointF(3.5, 17), QPointF(20.5, 17));
+        p.drawArc(QRectF(9.5, 17.5, 5, 4), 180 * 16, 180 * 16);
+        p.drawLine(QPointF(12, 2.2), QPointF(12, 4.2));
+        break;
+    }
+    case AppGlyph::personAdd:
+        p.drawEllipse(QPointF(10, 8), 3.6, 3.6);
+        p.drawArc(QRectF(3, 14, 14, 12), 0, 180 * 16);
+        p.drawLine(QPointF(19, 6), QPointF(19, 12));
+        p.drawLine(QPointF(16, 9), QPointF(22, 9));
+        break;
+    case AppGlyph::storefront:
+        p.drawPolyline(QPolygonF{QPointF(3, 9), QPointF(5, 4), QPointF(19, 4), QPointF(21, 9)});
+        p.drawLine(QPointF(3, 9), QPointF(21, 9));
+        p.drawPolyline(QPolygonF{QPointF(4.5, 9), QPointF(4.5, 20), QPointF(19.5, 20), QPointF(19.5, 9)});
+        p.drawRect(QRectF(9.5, 14, 5, 6));
+        break;
+    case AppGlyph::supportAgent:
+        p.drawEllipse(QPointF(12, 11), 5, 5.5);
+        p.drawArc(QRectF(4, 3, 16, 16), 0, 180 * 16);
+        p.drawLine(QPointF(4, 11), QPointF(4, 14));
+        p.drawLine(QPointF(20, 11), QPointF(20, 14));
+        p.drawPolyline(QPolygonF{QPointF(20, 14), QPointF(20, 17), QPointF(14, 19)});
+        break;
     }
 }
 

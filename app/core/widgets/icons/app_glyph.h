@@ -31,6 +31,11 @@ enum class AppGlyph {
     person,
     lock,
     business,
+    bell,
+    bellFilled,
+    personAdd,
+    storefront,
+    supportAgent,
 };
 
 // Mirrored draws it flipped left to right, as arrows are in right-to-left layouts.

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "features/notifications/data/models/app_notification.h"
+#include "framework/view/view.h"
+
+#include <functional>
+
+class QLabel;
+
+namespace tarvo {
+
+class ThemedText;
+enum class AppGlyph;
+
+// One row of the notifications panel: the kind's icon in a round badge, the title and body (two lines
+// each), the shipment status and how long ago. An unread row is tinted, its title heavier, with a dot at
+// its end. A press calls `onOpen`.
+class NotificationTile : public View {
+    Q_OBJECT
+public:
+    NotificationTile(AppNotification notification, bool unread, std::function<void()> onOpen,
+                     QWidget* parent = nullptr);
+
+    const AppNotification& notification() const { return notification_; }
+    bool isUnread() const { return unread_; }
+
+    // The icon and tone a kind is shown with.
+    static AppGlyph glyphFor(AppNotificationKind kind);
+    static quint32 toneFor(AppNotificationKind kind);
+
+protected:
+    void retranslateUi() override;
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    AppNotification notification_;
+    bool unread_;
+    std::function<void()> onOpen_;
+    ThemedText* time_;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "features/notifications/presentation/providers/notifications_center_state.h"
+#include "framework/state/async_value.h"
+#include "framework/state/consumer_view.h"
+
+#include <functional>
+
+class QStackedWidget;
+class QVBoxLayout;
+
+namespace tarvo {
+
+class AppButton;
+class TintedNotice;
+
+// The notifications list: a top row (title, "Mark all read", refresh), the partial-load strip, then the
+// center's state (loading, error, empty, or the notifications) and, when asked, the link to the outgoing
+// messages log. Opening it refreshes the center once. A tapped notification is marked read, the panel
+// closes and its route, if any, opens over the current page.
+class NotificationsPanel : public ConsumerView {
+    Q_OBJECT
+public:
+    struct Actions {
+        std::function<void()> close;
+        std::function<void(const QString& route)> pushRoute;
+    };
+
+    NotificationsPanel(bool showOutboxLink, Actions actions, QWidget* parent = nullptr);
+
+    // The page the body shows: "notifications-loading", "-error", "-empty" or "-list".
+    QString shownPage() const;
+
+private:
+    void showCenter(const AsyncValue<NotificationsCenterState>& center);
+    void fillList(const NotificationsCenterState& state);
+    void open(const AppNotification& notification);
+
+    Actions actions_;
+    AppButton* markAll_;
+    TintedNotice* partial_;
+    QWidget* partialRoom_;
+    QStackedWidget* body_;
+    QWidget* loading_;
+    QWidget* error_;
+    QWidget* empty_;
+    QWidget* list_;
+    QVBoxLayout* rows_;
+};
+
+// Opens the panel over the window of `context`: at least 600 pixels wide, a raised card in the window's top
+// end corner (64 below the top, 16 from the end edge, at most 400 wide and 75 % of the height); narrower,
+// a sheet over the bottom 85 % of the window. A press outside it or Escape closes it. Returns the cover
+// that holds the panel; it deletes itself when closed.
+QWidget* showNotificationsPanel(QWidget* context, bool showOutboxLink);
+
+}  // namespace tarvo
