@@ -18,9 +18,10 @@
 #include "framework/platform/printing_plugin.h"
 
 #include <QtCore/QElapsedTimer>
-#include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtWidgets/QWidget>
 #include <qcoro/qcorosignal.h>
+#include <qcoro/qcorotimer.h>
 #include <memory>
 
 namespace tarvo {
@@ -35,6 +36,8 @@ QCoro::Task<> printWithoutPreview(PrinterService::PdfProducer buildPdf, QString 
     }
     co_await platformRegistrar().printing().printPdf(pdf, title, nullptr);
 }
+
+QCoro::Task<> printNothing() { co_return; }
 
 // Saves the document, traced as the preview's and the dialog's producer do it.
 QByteArray savedWithTrace(const pdf::PdfDocument& document, const QString& title) {
@@ -74,8 +77,14 @@ QCoro::Task<> PrinterService::showAndWait(QWidget* callerContext, QString title,
         co_await printWithoutPreview(std::move(buildPdf), title);
         co_return;
     }
-    QPointer<QWidget> page = showPreview(callerContext, title, meta, std::move(buildPdf));
-    if (page) co_await qCoro(page.data(), &QObject::destroyed);
+    QWidget* page = showPreview(callerContext, title, meta, std::move(buildPdf));
+    if (!page) co_return;
+    // The page's own destruction is relayed through a timer this task owns, so the wait never depends on
+    // an object that is going away.
+    auto closed = std::make_unique<QTimer>();
+    closed->setSingleShot(true);
+    QObject::connect(page, &QObject::destroyed, closed.get(), [timer = closed.get()] { timer->start(0); });
+    co_await qCoro(closed.get(), &QTimer::timeout);
 }
 
 PrintPreviewMeta PrinterService::metaFromConfig(const std::optional<AwbConfig>& config) {
@@ -105,14 +114,15 @@ QCoro::Task<> PrinterService::printAWB(QWidget* context, Shipment shipment, std:
                                        std::optional<PrintPreviewMeta> previewMeta) {
     const QString title = u"AWB-"_s + shipment.trackingNumber;
     const PrintPreviewMeta meta = previewMeta.value_or(metaFromConfig(config));
-    co_await showAndWait(context, title, meta, [shipment, config]() { return awbDocumentBytes({shipment}, config); });
+    return showAndWait(context, title, meta, [shipment, config]() { return awbDocumentBytes({shipment}, config); });
 }
 
 QCoro::Task<> PrinterService::printBulkAWBs(QWidget* context, QList<Shipment> shipments,
                                             std::optional<AwbConfig> config, PrintPreviewMeta previewMeta) {
-    if (shipments.isEmpty()) co_return;
-    co_await showAndWait(context, u"Bulk-AWBs"_s, previewMeta,
-                         [shipments, config]() { return awbDocumentBytes(shipments, config); });
+    // Not a coroutine itself: the task it returns owns what it needs.
+    if (shipments.isEmpty()) return printNothing();
+    return showAndWait(context, u"Bulk-AWBs"_s, previewMeta,
+                       [shipments, config]() { return awbDocumentBytes(shipments, config); });
 }
 
 QCoro::Task<> PrinterService::showDocument(QWidget* context, pdf::PdfDocument document, QString title) {

@@ -3,6 +3,7 @@
 #include "core/router/root_navigator_key.h"
 #include "core/widgets/page_frame/full_screen_page.h"
 #include "core/widgets/print/print_preview_scaffold.h"
+#include "core/widgets/text/themed_text.h"
 #include "core/printing/documents/awb_test_shipments.h"
 #include "support/fake_printing.h"
 #include "support/rendered_pdf.h"
@@ -10,7 +11,6 @@
 #include "support/wait_until.h"
 #include "framework/async/wait_for_task.h"
 
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QWidget>
 
 #include <gtest/gtest.h>
@@ -80,7 +80,7 @@ TEST_F(PrinterServiceTest, AnAwbPrintShowsItsTitledPreviewAndEndsWhenThePageClos
     auto task = print();
     auto* scaffold = root.findChild<PrintPreviewScaffold*>();
     ASSERT_NE(scaffold, nullptr);
-    auto* title = scaffold->findChild<QLabel*>(u"printPreviewTitle"_s);
+    auto* title = dynamic_cast<ThemedText*>(scaffold->findChild<QWidget*>(u"printPreviewTitle"_s));
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->text(), u"AWB-TRV12345678"_s);
     ASSERT_TRUE(waitUntil([&] { return !scaffold->bytes().isEmpty(); }, std::chrono::seconds(20)));
@@ -88,6 +88,7 @@ TEST_F(PrinterServiceTest, AnAwbPrintShowsItsTitledPreviewAndEndsWhenThePageClos
     EXPECT_EQ(pdf.pageCount(), 5);  // nine copies asked for, five printed
     EXPECT_FALSE(done);
     root.findChild<FullScreenPage*>()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // as the application's own loop does
     EXPECT_TRUE(waitUntil([&] { return done; }));
 }
 
