@@ -10,19 +10,10 @@ namespace tarvo {
 namespace {
 
 AwbConfig sessionConfig(const PrintOptions& options) {
-    AwbConfig config;
+    AwbConfig config;  // every other field at its default: a custom template with every block shown
     config.id = u"session-print-options"_s;
-    config.name = u"قالب مخصص"_s;
-    config.isSystemDefault = false;
-    config.isActive = false;
     config.paperSize = options.paperSize;
-    config.templateName = u"default"_s;
-    config.awbPrefix = u"TRV"_s;
-    config.awbRandomLength = 8;
-    config.showQr = true;
-    config.showBarcode = true;
     config.defaultCopies = options.copies;
-    config.layoutStyle = u"classic"_s;
     return config;
 }
 
@@ -43,7 +34,7 @@ int expectedPageCountFor(const PrintOptions& options, int shipments) {
 }
 
 AwbConfig applyPrintOptionsToConfig(const std::optional<AwbConfig>& config, const PrintOptions& options) {
-    if (config) return config->copyWith(options.paperSize, options.copies);
+    if (config) return config->copyWith({.paperSize = options.paperSize, .defaultCopies = options.copies});
     return sessionConfig(options);
 }
 

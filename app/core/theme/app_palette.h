@@ -10,6 +10,7 @@ namespace tarvo {
 // from the theme), never as a literal.
 struct AppPalette {
     static constexpr quint32 white = 0xFFFFFFFF;
+    static constexpr quint32 black = 0xFF000000;  // printed text, bars and frames
     static constexpr quint32 scrim = 0x8A000000;  // the dimmed cover behind a dialog
 
     static constexpr quint32 blue600 = 0xFF2563EB;  // loading spinner, notes, default figure accents
@@ -35,6 +36,15 @@ struct AppPalette {
     static constexpr quint32 slate400 = 0xFF94A3B8;
     static constexpr quint32 slate600 = 0xFF475569;
     static constexpr quint32 slate800 = 0xFF1E293B;
+
+    // The neutral greys of printed documents, lightest first: panels, shading, frames, rules, labels.
+    static constexpr quint32 grey100 = 0xFFF5F5F5;
+    static constexpr quint32 grey200 = 0xFFEEEEEE;
+    static constexpr quint32 grey400 = 0xFFBDBDBD;
+    static constexpr quint32 grey500 = 0xFF9E9E9E;
+    static constexpr quint32 grey600 = 0xFF757575;
+    static constexpr quint32 grey700 = 0xFF616161;
+    static constexpr quint32 grey800 = 0xFF424242;
 
     // Surfaces of the shared blocks in the dark theme, darkest first.
     static constexpr quint32 night900 = 0xFF151B26;

@@ -174,7 +174,7 @@ TEST(ApplyPrintOptions, WithoutAConfigurationBuildsTheSessionOne) {
                              session.showReceiverCity,     session.showWeight,          session.showServiceType,
                              session.showPartialDelivery};
     for (bool on : switches) EXPECT_TRUE(on);
-    EXPECT_TRUE(session.visualLayout.isEmpty());
+    EXPECT_TRUE(session.visualLayout.is_object() && session.visualLayout.empty());
     EXPECT_FALSE(session.merchantId || session.companyLogoUrl || session.footerText || session.labelNotes);
 }
 

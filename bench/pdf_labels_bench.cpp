@@ -1,0 +1,203 @@
+// Labels per second of 1,000 classic labels (Arabic names and addresses, Code 128, QR, amount banner)
+// written to one PDF, beside the same pages drawn straight with QPainter (same texts, codes and boxes,
+// no layout); and pages per second of a 500-row runsheet.
+#include "core/localization/app_locale_registry.h"
+#include "core/printing/barcodes/barcode_blocks.h"
+#include "core/printing/documents/awb_document.h"
+#include "core/printing/documents/runsheet_document.h"
+#include "core/printing/print_fonts.h"
+#include "features/awb_settings/data/models/awb_config.h"
+#include "features/shipment/data/models/shipment.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QtCore/QBuffer>
+#include <QtCore/QElapsedTimer>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QPageLayout>
+#include <QtGui/QPainter>
+#include <QtGui/QPdfWriter>
+#include <cstdio>
+
+namespace {
+
+constexpr int labelCount = 1000;
+constexpr int runsheetRows = 500;
+
+QList<tarvo::Shipment> benchShipments(int count) {
+    QList<tarvo::Shipment> shipments;
+    for (int i = 0; i < count; ++i) {
+        tarvo::Shipment shipment;
+        shipment.trackingNumber = u"TRV%1"_s.arg(10000000 + i);
+        shipment.merchantStoreName = u"متجر النيل للملابس"_s;
+        shipment.customerName = u"منى عبد الرحمن السيد"_s;
+        shipment.customerPhone = u"0101234%1"_s.arg(1000 + i % 9000);
+        shipment.customerAddress = u"١٢ شارع النيل، الدقي، بجوار محطة المترو، الدور الثالث"_s;
+        shipment.customerCity = u"الجيزة"_s;
+        shipment.amountToCollect = 1250.5 + i;
+        shipment.shippingCost = 45;
+        shipment.weight = 1.5;
+        shipment.externalReference = u"ORD-%1"_s.arg(i);
+        shipment.adminNotes = u"Contents: ملابس"_s;
+        shipments << shipment;
+    }
+    return shipments;
+}
+
+tarvo::AwbConfig benchConfig() {
+    tarvo::AwbConfig config;
+    config.id = u"bench"_s;
+    config.layoutStyle = u"cod_focus"_s;
+    config.companyName = u"النيل إكسبريس"_s;
+    return config;
+}
+
+struct Totals {
+    double seconds = 0;
+    long units = 0;
+    double perSecond() const { return seconds > 0 ? double(units) / seconds : 0; }
+};
+Totals layoutTotals;
+Totals painterTotals;
+Totals runsheetTotals;
+
+void BM_LabelsThroughTheLayout(benchmark::State& state) {
+    const QList<tarvo::Shipment> shipments = benchShipments(labelCount);
+    const tarvo::pdf::PdfFonts fonts = tarvo::printFonts();
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        const QByteArray bytes = tarvo::createAwbDocument(shipments, benchConfig(), QImage(), fonts).save();
+        benchmark::DoNotOptimize(bytes.data());
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        state.SetIterationTime(seconds);
+        layoutTotals.seconds += seconds;
+        layoutTotals.units += labelCount;
+    }
+}
+
+// The same label content placed by hand: every text shaped by QPainter, the same codes and frames.
+void paintLabelByHand(QPainter& painter, const tarvo::Shipment& shipment, const tarvo::pdf::PdfFonts& fonts) {
+    const QRectF page(18, 18, 559.28, 805.89);
+    const auto line = [&](qreal y, const QString& label, const QString& value) {
+        painter.setFont(fonts.font(10, false));
+        painter.drawText(QRectF(page.right() - 122, y, 112, 14), Qt::AlignRight, label);
+        painter.setFont(fonts.font(10, true));
+        painter.drawText(QRectF(page.left() + 10, y, page.width() - 132, 14), Qt::AlignRight | Qt::TextWordWrap, value);
+    };
+    painter.setFont(fonts.font(24, true));
+    painter.drawText(QRectF(page.left(), page.top(), page.width(), 34), Qt::AlignRight, u"النيل إكسبريس"_s);
+    painter.setFont(fonts.font(12, false));
+    painter.drawText(QRectF(page.left(), page.top() + 34, page.width(), 18), Qt::AlignRight, u"بوليصة شحن"_s);
+    painter.drawRoundedRect(QRectF(page.left(), page.top(), 90, 22), 6, 6);
+    const tarvo::pdf::LayoutContext rtl{Qt::RightToLeft};
+    if (auto bars = tarvo::code128Block(shipment.trackingNumber, {240, 66}))
+        bars->paint(painter, QRectF(150, 90, 240, 66), rtl);
+    tarvo::qrBlock(shipment.trackingNumber, 72)->paint(painter, QRectF(404, 87, 72, 72), rtl);
+    painter.setFont(fonts.font(18, true));
+    painter.drawText(QRectF(page.left(), 170, page.width(), 24), Qt::AlignCenter, shipment.trackingNumber);
+    if (auto bars = tarvo::code128Block(*shipment.externalReference, {170, 20}))
+        bars->paint(painter, QRectF(150, 200, 170, 20), rtl);
+    painter.drawText(QRectF(330, 200, 200, 20), Qt::AlignRight, u"رقم المرجع: "_s + *shipment.externalReference);
+    painter.drawRoundedRect(QRectF(page.left(), 232, page.width(), 40), 6, 6);
+    painter.drawText(QRectF(page.left() + 12, 240, page.width() - 24, 26), Qt::AlignRight, u"المطلوب تحصيله"_s);
+    painter.drawText(QRectF(page.left() + 12, 240, page.width() - 24, 26), Qt::AlignLeft,
+                     QString::number(shipment.amountToCollect, 'f', 2) + u" ج.م"_s);
+    qreal y = 290;
+    for (const auto& [label, value] : std::initializer_list<std::pair<QString, QString>>{
+             {u"الاسم"_s, shipment.customerName},
+             {u"الموبايل"_s, shipment.customerPhone},
+             {u"المحافظة / المنطقة"_s, shipment.customerCity},
+             {u"العنوان"_s, shipment.customerAddress},
+             {u"قيمة التحصيل"_s, QString::number(shipment.amountToCollect, 'f', 2)},
+             {u"تكلفة الشحن"_s, QString::number(shipment.shippingCost, 'f', 2)},
+             {u"الوزن"_s, u"1.50 كجم"_s},
+             {u"المحتوى"_s, u"ملابس"_s},
+             {u"نوع الخدمة"_s, u"عادي"_s},
+             {u"التسليم الجزئي"_s, u"غير مسموح"_s},
+             {u"التاجر"_s, *shipment.merchantStoreName},
+             {u"رقم البوليصة"_s, shipment.trackingNumber},
+             {u"وجهة المرتجع"_s, u"يرجع إلى مخزن الشركة ثم إلى التاجر بعد الفحص"_s}}) {
+        line(y, label, value);
+        y += 16;
+    }
+    for (int section = 0; section < 4; ++section)
+        painter.drawRoundedRect(QRectF(page.left(), 285 + section * 60, page.width(), 56), 6, 6);
+    painter.setFont(fonts.font(9, false));
+    for (int i = 0; i < 4; ++i) {
+        painter.drawRect(QRectF(page.right() - 60 - i * 130, 560, 10, 10));
+        painter.drawText(QRectF(page.right() - 120 - i * 130, 558, 56, 14), Qt::AlignRight, u"محاولة %1"_s.arg(i + 1));
+    }
+    painter.drawText(QRectF(page.left(), 620, page.width() / 2, 14), Qt::AlignCenter, u"توقيع العميل"_s);
+    painter.drawText(QRectF(page.center().x(), 620, page.width() / 2, 14), Qt::AlignCenter, u"توقيع المندوب"_s);
+}
+
+void BM_LabelsStraightWithQPainter(benchmark::State& state) {
+    const QList<tarvo::Shipment> shipments = benchShipments(labelCount);
+    const tarvo::pdf::PdfFonts fonts = tarvo::printFonts();
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&buffer);
+            writer.setResolution(72);
+            writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+            QPainter painter(&writer);
+            painter.setLayoutDirection(Qt::RightToLeft);
+            for (int i = 0; i < shipments.size(); ++i) {
+                if (i > 0) writer.newPage();
+                paintLabelByHand(painter, shipments[i], fonts);
+            }
+        }
+        benchmark::DoNotOptimize(bytes.data());
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        state.SetIterationTime(seconds);
+        painterTotals.seconds += seconds;
+        painterTotals.units += labelCount;
+    }
+}
+
+void BM_RunsheetOf500Rows(benchmark::State& state) {
+    tarvo::RunsheetPrintJob job;
+    job.runsheetId = 90210;
+    job.shipments = benchShipments(runsheetRows);
+    job.createdAt = QDateTime::currentDateTime();
+    job.printedAt = job.createdAt;
+    const tarvo::RunsheetDesign design =
+        tarvo::RunsheetDesign::read(std::nullopt, tarvo::RunsheetPrintTemplate::visual, false, true);
+    const tarvo::pdf::PdfFonts fonts = tarvo::printFonts(design.fontFamily);
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        const tarvo::pdf::PdfDocument document = tarvo::createRunsheetDocument(job, design, QImage(), fonts);
+        const QByteArray bytes = document.save();
+        benchmark::DoNotOptimize(bytes.data());
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        state.SetIterationTime(seconds);
+        runsheetTotals.seconds += seconds;
+        runsheetTotals.units += document.pageCount();
+    }
+}
+
+BENCHMARK(BM_LabelsThroughTheLayout)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LabelsStraightWithQPainter)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RunsheetOf500Rows)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (layoutTotals.units && painterTotals.units)
+        std::printf("labels per second: layout %.0f, straight QPainter %.0f, ratio %.2f\n", layoutTotals.perSecond(),
+                    painterTotals.perSecond(), painterTotals.perSecond() / layoutTotals.perSecond());
+    if (runsheetTotals.units)
+        std::printf("runsheet of %d rows: %.1f pages per second\n", runsheetRows, runsheetTotals.perSecond());
+    return 0;
+}
