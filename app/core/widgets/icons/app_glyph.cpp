@@ -191,6 +191,42 @@ void drawGlyph(QPainter& p, AppGlyph glyph) {
         p.drawPoint(QPointF(17, 13));
         p.drawPoint(QPointF(17, 16.5));
         break;
+    case AppGlyph::search:
+        p.drawEllipse(QRectF(4, 4, 12, 12));
+        p.drawLine(QPointF(14.5, 14.5), QPointF(20, 20));
+        break;
+    case AppGlyph::menu:
+        for (const qreal y : {6.0, 12.0, 18.0}) p.drawLine(QPointF(4, y), QPointF(20, y));
+        break;
+    case AppGlyph::sparkles: {
+        // A four-pointed star with a small one beside it.
+        const auto star = [&p](QPointF centre, qreal reach, qreal waist) {
+            QPainterPath path;
+            path.moveTo(centre.x(), centre.y() - reach);
+            path.quadTo(centre.x() + waist, centre.y() - waist, centre.x() + reach, centre.y());
+            path.quadTo(centre.x() + waist, centre.y() + waist, centre.x(), centre.y() + reach);
+            path.quadTo(centre.x() - waist, centre.y() + waist, centre.x() - reach, centre.y());
+            path.quadTo(centre.x() - waist, centre.y() - waist, centre.x(), centre.y() - reach);
+            p.drawPath(path);
+        };
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        star(QPointF(10, 13), 8, 1.5);
+        star(QPointF(18.5, 5.5), 3.5, 0.8);
+        break;
+    }
+    case AppGlyph::bell: {
+        QPainterPath body;
+        body.moveTo(5, 17);
+        body.lineTo(19, 17);
+        body.cubicTo(17, 15, 17.5, 13, 17.5, 10);
+        body.cubicTo(17.5, 6.5, 15, 4, 12, 4);
+        body.cubicTo(9, 4, 6.5, 6.5, 6.5, 10);
+        body.cubicTo(6.5, 13, 7, 15, 5, 17);
+        p.drawPath(body);
+        p.drawArc(QRectF(9.5, 17.5, 5, 4), 180 * 16, 180 * 16);
+        break;
+    }
     }
 }
 

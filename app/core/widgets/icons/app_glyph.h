@@ -31,6 +31,10 @@ enum class AppGlyph {
     person,
     lock,
     business,
+    search,
+    menu,
+    sparkles,
+    bell,
 };
 
 // Mirrored draws it flipped left to right, as arrows are in right-to-left layouts.
