@@ -2,6 +2,7 @@
 
 #include "core/providers/workspace_providers.h"
 #include "core/widgets/workspace_tabs/workspace_tab_strip.h"
+#include "framework/state/provider_error.h"
 #include "framework/view/layout_builder.h"
 
 #include <QtWidgets/QBoxLayout>
@@ -66,7 +67,12 @@ WorkspaceView::WorkspaceView(QWidget* page, QString location, QString title, std
 }
 
 WorkspaceView::~WorkspaceView() {
-    const WorkspaceState& state = read(workspaceProvider);
+    WorkspaceState state;
+    try {
+        state = read(workspaceProvider);
+    } catch (const ProviderError&) {
+        return;  // the container is ending: no tab outlives it, so every page goes with the view
+    }
     for (int i = stack_->count() - 1; i >= 0; --i) {
         QWidget* kept = stack_->widget(i);
         if (isOpenTabPage(state, kept)) {

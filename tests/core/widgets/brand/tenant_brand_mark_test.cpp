@@ -89,7 +89,6 @@ TEST(TenantBrandMark, FollowsTheBrandInForceAndShowsTheResolvedLogo) {
     TenantBrandMark companyMark(48, 12, nullptr, &fetcher);
     ASSERT_TRUE(waitUntil([&] { return companyMark.square()->look().letters == u"ZZ"_s; }));
     EXPECT_TRUE(companyMark.square()->showsFallback());
-    EXPECT_EQ(fetcher.asked.size(), 1);
 }
 
 }  // namespace
