@@ -1,7 +1,8 @@
-// Draws the illustrations that ship under app/assets/illustrations and the few style-sheet icons
-// under app/assets/icons. Run once after a change to the artwork:
+// Draws the illustrations that ship under app/assets/illustrations, the few style-sheet icons and the
+// program's icon under app/assets/icons, and the program's Windows icon under host/windows. Run once
+// after a change to the artwork:
 //   g++ -std=c++20 -fPIC draw_illustrations.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/draw_illustrations
-//   QT_QPA_PLATFORM=offscreen /tmp/draw_illustrations ../app/assets
+//   QT_QPA_PLATFORM=offscreen /tmp/draw_illustrations ../app/assets ../host/windows
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -483,6 +484,31 @@ QImage chevronDown(QColor colour) {
     return image;
 }
 
+// The program's icon: a white road-and-parcel "T" on a blue tile with an orange destination dot.
+QImage programIcon() {
+    constexpr int size = 256;
+    QImage image = blank(size);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, size, size);
+    sky.setColorAt(0, QColor(0x25, 0x63, 0xEB));
+    sky.setColorAt(1, QColor(0x0F, 0x5E, 0x9C));
+    QPainterPath tile;
+    tile.addRoundedRect(QRectF(8, 8, 240, 240), 56, 56);
+    p.fillPath(tile, sky);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xFF, 0xFF, 0xFF));
+    p.drawRoundedRect(QRectF(52, 60, 152, 40), 20, 20);   // the bar of the T
+    p.drawRoundedRect(QRectF(108, 60, 40, 140), 20, 20);  // its stem, a road running down
+    p.setBrush(QColor(0x0F, 0x5E, 0x9C));
+    for (const qreal y : {116.0, 152.0}) p.drawRoundedRect(QRectF(124, y, 8, 20), 4, 4);  // the road's markings
+    p.setBrush(QColor(0xF9, 0x73, 0x16));
+    p.drawEllipse(QRectF(164, 158, 44, 44));
+    p.setBrush(QColor(0xFF, 0xFF, 0xFF));
+    p.drawEllipse(QRectF(178, 172, 16, 16));
+    return image;
+}
+
 bool save(const QImage& image, const QString& folder, const char* name, const char* format = "WEBP") {
     const QString path = folder + QChar('/') + QString::fromLatin1(name);
     if (image.save(path, format, 82)) return true;
@@ -494,10 +520,11 @@ bool save(const QImage& image, const QString& folder, const char* name, const ch
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: draw_illustrations <folder>\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: draw_illustrations <assets folder> <windows resources folder>\n");
         return 2;
     }
+    const QString windows = QString::fromLocal8Bit(argv[2]);
     const QString folder = QString::fromLocal8Bit(argv[1]);
     const QString pictures = folder + QStringLiteral("/illustrations");
     const QString icons = folder + QStringLiteral("/icons");
@@ -514,6 +541,8 @@ int main(int argc, char** argv) {
                     save(returnsFlow(), pictures, "07_Returns_Flow.webp") &&
                     save(interCompany(), pictures, "08_Inter_Company_Integration.webp") &&
                     save(chevronDown(QColor(0x47, 0x55, 0x69)), icons, "chevron_down_light.png", "PNG") &&
-                    save(chevronDown(QColor(0x94, 0xA3, 0xB8)), icons, "chevron_down_dark.png", "PNG");
+                    save(chevronDown(QColor(0x94, 0xA3, 0xB8)), icons, "chevron_down_dark.png", "PNG") &&
+                    save(programIcon(), icons, "program_icon.png", "PNG") &&
+                    save(programIcon(), windows, "tarvo_zazudiz.ico", "ICO");
     return ok ? 0 : 1;
 }

@@ -1,9 +1,12 @@
 #include "core/presentation/application_start.h"
 
 #include "core/config/backend_mode_config.h"
+#include "core/display/display_scale_controller.h"
 #include "core/presentation/centered_message_view.h"
 #include "core/presentation/startup_gate.h"
 #include "core/presentation/tarvo_zazudiz_app.h"
+#include "core/providers/tarvo_labs.h"
+#include "core/services/preference_store.h"
 #include "core/theme/tarvo_private_font_loader.h"
 #include "core/utils/state_error.h"
 #include "framework/async/launch.h"
@@ -34,6 +37,8 @@ QWidget* startApplication() {
         return invalidBuildPage(error);
     }
     launch(loadInterfaceFont(), "Loading the interface font");
+    DisplayScaleController::loadSaved(preferences());
+    TarvoLabs::loadSaved(preferences());
     return new StartupGate([] { return new TarvoZazudizApp; });
 }
 

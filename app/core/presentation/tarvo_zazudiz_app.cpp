@@ -1,6 +1,11 @@
 #include "core/presentation/tarvo_zazudiz_app.h"
 
 #include "core/config/app_environment.h"
+#include "core/display/display_scale_controller.h"
+#include "core/display/display_scale_scope.h"
+#include "core/presentation/shell/window_shortcuts.h"
+#include "core/providers/current_company_provider.h"
+#include "core/widgets/brand/program_icon.h"
 #include "core/localization/app_locale_registry.h"
 #include "core/localization/locale_notifier.h"
 #include "core/localization/relabel_open_views.h"
@@ -24,6 +29,8 @@
 
 #include <QtCore/QEvent>
 #include <QtCore/QLocale>
+#include <QtGui/QIcon>
+#include <QtWidgets/QApplication>
 #include <cstdio>
 
 namespace tarvo {
@@ -36,6 +43,7 @@ TarvoZazudizApp::TarvoZazudizApp(QWidget* parent)
     offers.navigatorContext = [] { return rootNavigatorKey().currentContext(); };
     offers.showDialog = [](QWidget* context, AppUpdateInfo info) { return UpdateDialog::show(context, std::move(info)); };
     Column{new UpdateChecker(pageHost_, std::move(offers))}.attachTo(this);
+    qApp->installEventFilter(new WindowShortcuts(this));
 
     listen(currentUserProvider, [this](const std::optional<AuthUser>&, const std::optional<AuthUser>& user) {
         if (!user) read(workspaceProvider.notifier()).clearAll();
@@ -51,6 +59,11 @@ TarvoZazudizApp::TarvoZazudizApp(QWidget* parent)
         retranslateUi();
     });
     watch(themeModeProvider, [this](ThemeMode) { applyTheme(); });
+    watch(displayScaleProvider, [this](const std::optional<double>&) { applyDisplayScale(); });
+    watch(currentShippingCompanyProvider, [this](const AsyncValue<std::optional<ShippingCompany>>& company) {
+        company_ = company.hasValue() ? company.value() : std::nullopt;
+        retranslateUi();
+    });
     watch(currentUserProvider, [this](const std::optional<AuthUser>& user) {
         signedIn_ = user.has_value();
         retranslateUi();
@@ -67,7 +80,10 @@ TarvoZazudizApp::TarvoZazudizApp(QWidget* parent)
 
 TarvoZazudizApp::~TarvoZazudizApp() = default;
 
-QString TarvoZazudizApp::applicationTitle(const std::optional<BrandConfig>& brand, bool signedIn, bool english) {
+QString TarvoZazudizApp::applicationTitle(const std::optional<ShippingCompany>& company,
+                                          const std::optional<BrandConfig>& brand, bool signedIn, bool english) {
+    const QString companyName = company ? company->name.trimmed() : QString();
+    if (!companyName.isEmpty()) return companyName;
     const QString named =
         brand ? brand->appNameFor(QLocale(english ? QLocale::English : QLocale::Arabic)).trimmed() : QString();
     if (!named.isEmpty()) return named;
@@ -77,18 +93,30 @@ QString TarvoZazudizApp::applicationTitle(const std::optional<BrandConfig>& bran
 
 void TarvoZazudizApp::applyTheme() { applyThemeToApplication(AppTheme::themeForMode(brand_, read(themeModeProvider))); }
 
+void TarvoZazudizApp::applyDisplayScale() {
+    DisplayScaleScope::update(read(displayScaleProvider), window()->size());
+}
+
 void TarvoZazudizApp::retranslateUi() {
-    window()->setWindowTitle(applicationTitle(brand_, signedIn_, AppLocaleRegistry::isEn()));
+    window()->setWindowTitle(applicationTitle(company_, brand_, signedIn_, AppLocaleRegistry::isEn()));
 }
 
 bool TarvoZazudizApp::event(QEvent* event) {
-    if (event->type() == QEvent::ParentChange) retranslateUi();
+    if (event->type() == QEvent::ParentChange) {
+        window()->setWindowIcon(programIcon());
+        retranslateUi();
+    }
     // The operating system's appearance changed: the system mode follows it.
     if (event->type() == QEvent::ThemeChange && read(themeModeProvider) == ThemeMode::system) {
         judgeSystemAppearanceAgain();
         applyTheme();
     }
     return ConsumerView::event(event);
+}
+
+void TarvoZazudizApp::resizeEvent(QResizeEvent* event) {
+    ConsumerView::resizeEvent(event);
+    applyDisplayScale();
 }
 
 // A hook for end-to-end runs: with TARVO_REPORT_LOCATIONS set, every location the router reaches is

@@ -2,6 +2,7 @@
 
 #include "core/localization/app_currency_registry.h"
 #include "core/providers/brand_providers.h"
+#include "core/providers/current_company_provider.h"
 #include "core/providers/regional_settings_provider.h"
 
 namespace tarvo {
@@ -15,10 +16,13 @@ std::optional<RegionSource> regionOfBrand(const std::optional<BrandConfig>& bran
 
 }  // namespace
 
-// The company record of the platform administration is not read yet: until it is, the brand in force
-// (which is that company's brand once signed in) decides.
 const Provider<std::optional<RegionSource>> companyRegionSourceProvider(
-    [](Ref&) -> std::optional<RegionSource> { return std::nullopt; });
+    [](Ref& ref) -> std::optional<RegionSource> {
+        const auto& company = ref.watch(currentShippingCompanyProvider);
+        if (!company.hasValue() || !company.value()) return std::nullopt;
+        const ShippingCompany& record = *company.value();
+        return RegionSource{record.id, record.code, record.countryCode, record.currencyCode};
+    });
 
 const Provider<SupportedCountry> appCountryProvider([](Ref& ref) {
     const SupportedCountry country =

@@ -3,6 +3,7 @@
 #include "core/router/app_routes.h"
 #include "core/router/route_guard.h"
 #include "core/router/route_not_found_screen.h"
+#include "core/router/screen_factory.h"
 #include "features/auth/data/repositories/auth_repository.h"
 #include "core/providers/auth_providers.h"
 #include "framework/routing/app_router.h"
@@ -22,7 +23,7 @@ const Provider<std::shared_ptr<AppRouter>> routerProvider([](Ref& ref) {
     auto shown = std::make_shared<QPointer<AppRouter>>();
 
     RouterConfig config;
-    config.routes = appRoutes();
+    config.routes = appRoutes(buildFramedPage);
     config.redirect = routeGuard(repository);
     config.redirectLimit = 5;
     config.errorBuilder = [shown](const RouterError& error) -> QWidget* {

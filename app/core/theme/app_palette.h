@@ -52,6 +52,15 @@ struct AppPalette {
     static constexpr quint32 night800 = 0xFF1E2635;
     static constexpr quint32 night700 = 0xFF2A3140;
 
+    // The navigation column of the application shell, which stays dark in both themes.
+    static constexpr quint32 sidebarNavy = 0xFF0B1220;
+    static constexpr quint32 sidebarHeaderNavy = 0xFF070B14;
+    static constexpr quint32 sidebarTileNavy = 0xFF12161F;
+    static constexpr quint32 sidebarText = 0xFFB6C2D4;
+    static constexpr quint32 sidebarCodeText = 0xFF8FA1BD;
+    static constexpr quint32 blue500 = 0xFF3B82F6;
+    static constexpr quint32 red400 = 0xFFF87171;  // signing out on the dark column
+
     // The product's brand mark, and the orange of the product name in the landing headline.
     static constexpr quint32 markBlueDeep = 0xFF0F5E9C;
     static constexpr quint32 landingAccentOrange = 0xFFFF5C00;

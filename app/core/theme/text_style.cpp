@@ -1,5 +1,6 @@
 #include "core/theme/text_style.h"
 
+#include "core/theme/interface_scale.h"
 #include "core/theme/tarvo_fonts.h"
 
 #include <QtGui/QFont>
@@ -17,7 +18,7 @@ constexpr qreal pointsPerPixel = 72.0 / 96.0;
 QFont TextStyle::toFont(const QFont& surrounding) const {
     QFont font = surrounding;
     if (!fontFamily.isEmpty()) font.setFamilies({TarvoFonts::installedFamily(fontFamily)});
-    if (fontSize) font.setPointSizeF(*fontSize * pointsPerPixel);
+    if (fontSize) font.setPointSizeF(*fontSize * interfaceScale() * pointsPerPixel);
     if (fontWeight) font.setWeight(QFont::Weight(*fontWeight));
     if (letterSpacing) font.setLetterSpacing(QFont::AbsoluteSpacing, *letterSpacing);
     return font;

@@ -3,6 +3,7 @@
 #include "core/theme/app_radius.h"
 #include "core/theme/app_theme_data.h"
 #include "core/theme/color_space.h"
+#include "core/theme/interface_scale.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -29,10 +30,10 @@ quint32 overlaid(quint32 base, quint32 overlay, double fraction) {
     return color_space::lerpArgb(base, overlay | 0xFF000000, fraction);
 }
 
-QString px(qreal value) { return QString::number(value) + u"px"_s; }
+QString px(qreal value) { return QString::number(value * interfaceScale()) + u"px"_s; }
 
 // Logical pixels as points (the 96 dpi reference), so fractional sizes survive.
-QString fontSize(qreal pixels) { return QString::number(pixels * 0.75) + u"pt"_s; }
+QString fontSize(qreal pixels) { return QString::number(pixels * interfaceScale() * 0.75) + u"pt"_s; }
 
 QString font(qreal pixels, int weight) {
     return u"font-size: %1; font-weight: %2;"_s.arg(fontSize(pixels)).arg(weight);

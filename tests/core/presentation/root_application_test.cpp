@@ -26,26 +26,32 @@
 
 using namespace tarvo;
 
-TEST(RootApplication, TitleIsTheBrandNameElseTheProductWhileSignedOutElseTheControlPanel) {
+TEST(RootApplication, TitleIsTheCompanyThenTheBrandNameElseTheProductWhileSignedOutElseTheControlPanel) {
     BrandConfig brand;
     brand.appNameAr = u" سريع "_s;
     brand.appNameEn = u" Swift "_s;
     BrandConfig blank;
     blank.appNameEn = u"  "_s;
+    ShippingCompany company{.id = u"c-1"_s, .name = u" Fast Couriers "_s};
+    ShippingCompany unnamed{.id = u"c-2"_s, .name = u"  "_s};
     struct Case {
+        std::optional<ShippingCompany> company;
         std::optional<BrandConfig> brand;
         bool signedIn;
         bool english;
         const char* title;
     };
     const Case cases[] = {
-        {brand, true, true, "Swift"},         {brand, false, false, "سريع"},
-        {std::nullopt, false, true, "ترفو"}, {blank, false, true, "ترفو"},
-        {std::nullopt, true, true, "Control Panel"}, {blank, true, false, "لوحة التحكم"},
+        {std::nullopt, brand, true, true, "Swift"},          {std::nullopt, brand, false, false, "سريع"},
+        {std::nullopt, std::nullopt, false, true, "ترفو"},  {std::nullopt, blank, false, true, "ترفو"},
+        {std::nullopt, std::nullopt, true, true, "Control Panel"}, {std::nullopt, blank, true, false, "لوحة التحكم"},
+        {company, brand, true, false, "Fast Couriers"},      {company, std::nullopt, true, true, "Fast Couriers"},
+        {unnamed, brand, true, true, "Swift"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
-        EXPECT_EQ(TarvoZazudizApp::applicationTitle(c.brand, c.signedIn, c.english), QString::fromUtf8(c.title));
+        EXPECT_EQ(TarvoZazudizApp::applicationTitle(c.company, c.brand, c.signedIn, c.english),
+                  QString::fromUtf8(c.title));
     }
 }
 

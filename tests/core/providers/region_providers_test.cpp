@@ -1,11 +1,14 @@
 #include "core/localization/app_currency_registry.h"
 #include "core/providers/brand_providers.h"
+#include "core/providers/current_company_provider.h"
 #include "core/providers/region_providers.h"
 #include "core/providers/regional_settings_provider.h"
 #include "core/services/preference_store.h"
 #include "framework/state/provider_container.h"
 
+#include "support/gate.h"
 #include "support/qt_printers.h"
+#include "support/wait_until.h"
 
 #include <gtest/gtest.h>
 
@@ -81,4 +84,35 @@ TEST_F(RegionProvidersTest, AStoredOverrideForTheBrandsCompanyTakesEffectAtOnce)
     EXPECT_EQ(AppCurrencyRegistry::countryCode(), u"AE"_s);
     EXPECT_EQ(AppCurrencyRegistry::currencyCode(), u"USD"_s);
     EXPECT_EQ(container->read(appCountryProvider).code, u"AE"_s);
+}
+
+TEST_F(RegionProvidersTest, TheSignedInCompanysRecordComesBeforeTheBrandOnceLoaded) {
+    const ShippingCompany company{.id = u"c1"_s, .code = u"FAST"_s, .countryCode = u"KW"_s, .currencyCode = u"KWD"_s};
+    const struct Case {
+        const char* name;
+        std::optional<ShippingCompany> company;
+        QStringList countries;
+        const char* currency;
+    } cases[] = {
+        {"a company", company, {u"SA"_s, u"KW"_s}, "KWD"},
+        {"no company", std::nullopt, {u"SA"_s}, "SAR"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::Gate loaded;
+        ProviderContainer container(
+            {activeBrandProvider.overrideWithValue(brand(u"b1"_s, u"sa"_s, u"SAR"_s)),
+             currentShippingCompanyProvider.overrideWith(
+                 [&loaded, record = c.company](Ref&) -> QCoro::Task<std::optional<ShippingCompany>> {
+                     co_await loaded;
+                     co_return record;
+                 }),
+             regionalSettingsProvider.overrideWith([this] { return std::make_unique<RegionalSettingsNotifier>(store_); })});
+        QStringList seen;  // the brand's while the company loads, then the company's
+        auto subscription = container.watch(appCountryProvider, [&](const SupportedCountry& country) { seen << country.code; });
+        loaded.open();
+        ASSERT_TRUE(waitUntil([&] { return !container.read(currentShippingCompanyProvider).isLoading(); }));
+        EXPECT_EQ(seen, c.countries);
+        EXPECT_EQ(container.read(appCurrencyProvider).code, QString::fromUtf8(c.currency));
+    }
 }

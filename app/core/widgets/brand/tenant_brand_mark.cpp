@@ -2,6 +2,7 @@
 
 #include "core/models/brand_logo_url.h"
 #include "core/providers/brand_providers.h"
+#include "core/providers/current_company_provider.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_theme_data.h"
 #include "core/theme/theme_in_force.h"
@@ -40,12 +41,11 @@ TenantBrandMark::TenantBrandMark(qreal size, qreal cornerRadius, QWidget* parent
         brand_ = brand;
         refresh();
     });
+    watch(currentShippingCompanyProvider, [this](const AsyncValue<std::optional<ShippingCompany>>& company) {
+        company_ = company.hasValue() ? company.value() : std::nullopt;
+        refresh();
+    });
     Column{square_}.attachTo(this);
-}
-
-void TenantBrandMark::setCompany(const std::optional<ShippingCompany>& company) {
-    company_ = company;
-    refresh();
 }
 
 void TenantBrandMark::changeEvent(QEvent* event) {

@@ -18,13 +18,12 @@ LogoSquare::Look tenantMarkLook(const std::optional<ShippingCompany>& company, c
                                 const AppThemeData& theme);
 
 // The signed-in tenant company's logo, or its initials, in a rounded square; it follows the brand in
-// force and the company it is given.
+// force and the signed-in company (none while that loads or fails).
 class TenantBrandMark : public ConsumerView {
     Q_OBJECT
 public:
     TenantBrandMark(qreal size, qreal cornerRadius, QWidget* parent = nullptr, ImageFetcher* fetcher = nullptr);
 
-    void setCompany(const std::optional<ShippingCompany>& company);
     LogoSquare* square() const { return square_; }
 
 protected:

@@ -226,6 +226,30 @@ void drawGlyph(QPainter& p, AppGlyph glyph) {
         p.drawLine(QPointF(20, 11), QPointF(20, 14));
         p.drawPolyline(QPolygonF{QPointF(20, 14), QPointF(20, 17), QPointF(14, 19)});
         break;
+    case AppGlyph::search:
+        p.drawEllipse(QRectF(4, 4, 12, 12));
+        p.drawLine(QPointF(14.5, 14.5), QPointF(20, 20));
+        break;
+    case AppGlyph::menu:
+        for (const qreal y : {6.0, 12.0, 18.0}) p.drawLine(QPointF(4, y), QPointF(20, y));
+        break;
+    case AppGlyph::sparkles: {
+        // A four-pointed star with a small one beside it.
+        const auto star = [&p](QPointF centre, qreal reach, qreal waist) {
+            QPainterPath path;
+            path.moveTo(centre.x(), centre.y() - reach);
+            path.quadTo(centre.x() + waist, centre.y() - waist, centre.x() + reach, centre.y());
+            path.quadTo(centre.x() + waist, centre.y() + waist, centre.x(), centre.y() + reach);
+            path.quadTo(centre.x() - waist, centre.y() + waist, centre.x() - reach, centre.y());
+            path.quadTo(centre.x() - waist, centre.y() - waist, centre.x(), centre.y() - reach);
+            p.drawPath(path);
+        };
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        star(QPointF(10, 13), 8, 1.5);
+        star(QPointF(18.5, 5.5), 3.5, 0.8);
+        break;
+    }
     }
 }
 

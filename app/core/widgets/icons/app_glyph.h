@@ -36,6 +36,9 @@ enum class AppGlyph {
     personAdd,
     storefront,
     supportAgent,
+    search,
+    menu,
+    sparkles,
 };
 
 // Mirrored draws it flipped left to right, as arrows are in right-to-left layouts.

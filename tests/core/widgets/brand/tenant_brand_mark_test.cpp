@@ -1,6 +1,7 @@
 #include "core/widgets/brand/tenant_brand_mark.h"
 
 #include "core/providers/brand_providers.h"
+#include "core/providers/current_company_provider.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_theme.h"
 #include "framework/state/root_container.h"
@@ -80,10 +81,14 @@ TEST(TenantBrandMark, FollowsTheBrandInForceAndShowsTheResolvedLogo) {
     ASSERT_EQ(fetcher.asked.size(), 1);
     EXPECT_EQ(fetcher.asked[0].url.toString(), "https://tarvo.app/storage/logos/a.png");
 
-    // A company without a web logo shows its initials instead.
-    mark.setCompany(company("ZZ-1", "Zed", "logo.png"));
-    EXPECT_TRUE(mark.square()->showsFallback());
-    EXPECT_EQ(mark.square()->look().letters, "ZZ");
+    // The signed-in company without a web logo shows its initials instead.
+    ProviderScope signedIn({activeBrandProvider.overrideWithValue(
+                                std::optional<BrandConfig>(brand("AB", "Alpha", "#0E7490", "storage/logos/a.png"))),
+                            currentShippingCompanyProvider.overrideWithValue(
+                                std::optional<ShippingCompany>(company("ZZ-1", "Zed", "logo.png")))});
+    TenantBrandMark companyMark(48, 12, nullptr, &fetcher);
+    ASSERT_TRUE(waitUntil([&] { return companyMark.square()->look().letters == u"ZZ"_s; }));
+    EXPECT_TRUE(companyMark.square()->showsFallback());
 }
 
 }  // namespace

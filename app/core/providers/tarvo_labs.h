@@ -1,0 +1,16 @@
+#pragma once
+
+namespace tarvo {
+
+class PreferenceStore;
+
+// The lab switches the user turned on, read once at start.
+class TarvoLabs {
+public:
+    // Reads the switches; an absent value, one of another kind or a failing store reads as off.
+    static void loadSaved(PreferenceStore& store);
+    // The lab's Today home page in place of the dashboard.
+    static bool todayHomeEnabled();
+};
+
+}  // namespace tarvo
