@@ -71,8 +71,14 @@ TEST(SignInEndToEnd, ARefusedPasswordStoresNothingAndTheNextSignInReachesTheRole
     ASSERT_TRUE(waitUntil([&] { return window.isVisible() && currentLocation() == u"/"_s; }));
 
     // The visitor lands on the front page and goes on to sign in.
-    ASSERT_TRUE(waitUntil([&] { return window.findChild<QWidget*>(u"landing-bar-sign-in"_s) != nullptr; }));
-    click(&window, u"landing-bar-sign-in"_s);
+    // The landing page lays itself out again for the window's width: take the button it shows.
+    QWidget* signIn = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (QWidget* button : window.findChildren<QWidget*>(u"landing-bar-sign-in"_s))
+            if (button->isVisible()) signIn = button;
+        return signIn != nullptr;
+    }));
+    click(signIn);
     ASSERT_TRUE(waitUntil([&] { return currentLocation() == u"/login"_s; })) << currentLocation().toStdString();
     ASSERT_TRUE(waitUntil([&] { return window.findChild<QLineEdit*>(u"login-company-code"_s) != nullptr; }));
 

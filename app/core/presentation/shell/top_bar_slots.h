@@ -8,10 +8,11 @@ namespace tarvo {
 
 struct AppUpdateInfo;
 
-// Where the notifications and the update dialog join the top bar. Until they are built the bell slot
-// gives no widget (the bar keeps no room for it) and the update action shows nothing.
+// Where the notifications and the update dialog join the top bar.
 
-// The notifications bell for the user of `context`, or nullptr; the frame places it in its actions.
+// The notifications bell for the user of `context` (with the outbox link for the admin, operation and
+// customer-service roles), or nullptr for a platform owner outside a company; the frame places it in its
+// actions.
 QWidget* notificationsBellFor(const ShellContext& context);
 
 // Offers the release over `context`, as the top bar's update button asks.

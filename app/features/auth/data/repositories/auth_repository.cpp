@@ -77,34 +77,37 @@ std::optional<AuthUser> AuthRepository::currentUser() const {
 }
 
 QCoro::Task<std::optional<Json>> AuthRepository::getUserProfile(QString userId) {
-    if (std::optional<Json> fresh = profiles_.get(userId)) co_return fresh;
+    // Nothing of the repository itself is touched after the wait: it may be gone by then.
+    const std::shared_ptr<TtlCache<Json>> profiles = profiles_;
+    if (std::optional<Json> fresh = profiles->get(userId)) co_return fresh;
     try {
         LaravelAuthApi api(LaravelScope::backend());
         const Json row = profileMapOf(co_await withTimeout(api.me(), limits_.accountRead));
-        profiles_.put(userId, row);
+        profiles->put(userId, row);
         co_return row;
     } catch (...) {
         qDebug().noquote() << u"⚠️ getUserProfile error: "_s + errorTextForm(std::current_exception());
     }
-    co_return profiles_.getStaleAllowed(userId);
+    co_return profiles->getStaleAllowed(userId);
 }
 
 QCoro::Task<std::optional<Json>> AuthRepository::getEmployeeAccess(QString userId) {
-    if (std::optional<Json> fresh = employees_.get(userId)) co_return fresh;
+    const std::shared_ptr<TtlCache<Json>> employees = employees_;
+    if (std::optional<Json> fresh = employees->get(userId)) co_return fresh;
     try {
         LaravelAuthApi api(LaravelScope::backend());
         std::optional<Json> record = co_await api.employeeMine();
-        if (record) employees_.put(userId, *record);
+        if (record) employees->put(userId, *record);
         co_return record;
     } catch (...) {
         qDebug().noquote() << u"getEmployeeAccess error: "_s + errorTextForm(std::current_exception());
     }
-    co_return employees_.getStaleAllowed(userId);
+    co_return employees->getStaleAllowed(userId);
 }
 
 void AuthRepository::clearProfileCache() {
-    profiles_.invalidate();
-    employees_.invalidate();
+    profiles_->invalidate();
+    employees_->invalidate();
 }
 
 QCoro::Task<std::optional<Json>> AuthRepository::getMyCourierJoinRequest() {
@@ -125,8 +128,8 @@ QCoro::Task<AuthUser> AuthRepository::signIn(QString companyCode, QString identi
     const QString id = idField(account, "id");
     if (id.isEmpty()) co_await refuseSignIn(std::make_exception_ptr(AuthFailures::accountDetailsMissing()));
     const std::optional<QString> email = textOrNothing(account, "email");
-    profiles_.invalidate(id);
-    employees_.invalidate(id);
+    profiles_->invalidate(id);
+    employees_->invalidate(id);
 
     if (joinRequestIsOpenOrRejected(memberOrNull(answer, "join_request"))) {
         // An open or refused join request: the login answer's user is all there is to know yet.
@@ -153,7 +156,7 @@ QCoro::Task<AuthUser> AuthRepository::signIn(QString companyCode, QString identi
                 refusal = std::make_exception_ptr(AuthFailures::accountDisabled());
             if (refusal) co_await refuseSignIn(refusal);
         } else {
-            profiles_.put(id, profile);
+            profiles_->put(id, profile);
         }
     }
 

@@ -3,6 +3,8 @@
 #include "core/network/laravel/auth_state_change.h"
 #include "core/services/ttl_cache.h"
 #include "core/utils/json.h"
+
+#include <memory>
 #include "features/auth/data/models/auth_user.h"
 
 #include <QtCore/QList>
@@ -45,7 +47,9 @@ class AuthRepository {
 public:
     explicit AuthRepository(AuthRepositoryTimeLimits limits = {},
                             TtlCache<Json>::Clock clock = &std::chrono::system_clock::now)
-        : limits_(limits), profiles_(clock), employees_(clock) {}
+        : limits_(limits),
+          profiles_(std::make_shared<TtlCache<Json>>(clock)),
+          employees_(std::make_shared<TtlCache<Json>>(clock)) {}
 
     const AuthRepositoryTimeLimits& timeLimits() const { return limits_; }
 
@@ -112,8 +116,10 @@ private:
     QCoro::Task<void> refuseSignIn(std::exception_ptr error);
 
     AuthRepositoryTimeLimits limits_;
-    TtlCache<Json> profiles_;   // by user id
-    TtlCache<Json> employees_;  // by user id
+    // By user id. Shared with the reads still waiting on the backend, which fill them in even when the
+    // repository has gone meanwhile (a sign-out, a test's end).
+    std::shared_ptr<TtlCache<Json>> profiles_;
+    std::shared_ptr<TtlCache<Json>> employees_;
 };
 
 }  // namespace tarvo
