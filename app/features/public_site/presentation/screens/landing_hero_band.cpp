@@ -64,8 +64,8 @@ QWidget* heroSignalChip(const QString& key, const QString& text, AppGlyph glyph)
 }  // namespace
 
 LandingHeroBand::LandingHeroBand(QString brandName, bool tenant, std::function<void(const QString&)> navigate,
-                                 QWidget* parent)
-    : View(parent), brandName_(std::move(brandName)), tenant_(tenant) {
+                                 std::shared_ptr<bool> floated, QWidget* parent)
+    : View(parent), brandName_(std::move(brandName)), tenant_(tenant), floated_(std::move(floated)) {
     setObjectName(u"landing-hero-band"_s);
     controller_ = new QVariantAnimation(this);
     controller_->setStartValue(0.0);
@@ -190,7 +190,10 @@ void LandingHeroBand::showEvent(QShowEvent* event) {
     if (AppMotion::resolve(this, std::chrono::milliseconds(floatDurationMs)).count() == 0) {
         controller_->stop();
         controller_->setCurrentTime(floatDurationMs / 2);
+    } else if (*floated_ && controller_->state() != QAbstractAnimation::Running) {
+        controller_->setCurrentTime(floatDurationMs);  // played already for this page: at rest
     } else if (controller_->state() != QAbstractAnimation::Running && controller_->currentTime() == 0) {
+        *floated_ = true;
         controller_->start();
     }
     placeIllustration();

@@ -3,6 +3,7 @@
 #include "framework/view/view.h"
 
 #include <functional>
+#include <memory>
 
 class QVariantAnimation;
 
@@ -16,9 +17,11 @@ class LandingHeroBand : public View {
 public:
     static constexpr int floatDurationMs = 5600;
 
-    // `brandName` is empty on the platform landing; `navigate` replaces the current location.
+    // `brandName` is empty on the platform landing; `navigate` replaces the current location. `floated`
+    // is shared by the bands one page builds in turn (a new width or language), so the float plays once
+    // for the page: a band built after it played starts at rest.
     LandingHeroBand(QString brandName, bool tenant, std::function<void(const QString&)> navigate,
-                    QWidget* parent = nullptr);
+                    std::shared_ptr<bool> floated, QWidget* parent = nullptr);
 
     // The illustration's vertical offset at animation value v (0 to 1): from 3 up to 3 down and back.
     static qreal floatOffset(qreal value);
@@ -35,6 +38,7 @@ private:
 
     QString brandName_;
     bool tenant_;
+    std::shared_ptr<bool> floated_;
     QVariantAnimation* controller_;
     QWidget* illustration_;
     QWidget* illustrationFrame_;

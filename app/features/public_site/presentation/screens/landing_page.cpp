@@ -108,7 +108,7 @@ void LandingPage::rebuild() {
         gradient.setColorAt(1, QColor::fromRgba(base));
         p.fillRect(box, gradient);
     });
-    Column{new LandingHeroBand(brandName, tenant, go),
+    Column{new LandingHeroBand(brandName, tenant, go, heroFloated_),
            landingWave(pageWidth < 600),
            landingPillars(),
            landingPublicTools(go),

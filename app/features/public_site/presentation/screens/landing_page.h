@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "core/models/brand_config.h"
 #include "framework/state/consumer_view.h"
 
@@ -26,6 +28,7 @@ private:
 
     QWidget* page_ = nullptr;
     int widthClass_ = -1;
+    std::shared_ptr<bool> heroFloated_ = std::make_shared<bool>(false);  // the hero's float played
 };
 
 }  // namespace tarvo

@@ -140,6 +140,13 @@ TEST_F(LandingPageTest, TheHeroFloatsOnceOrRestsLowWithLessMotion) {
     {
         auto page = openPage(std::nullopt);
         EXPECT_TRUE(page->findChild<LandingHeroBand*>()->isAnimating());
+        // A new width builds the page again; its new hero does not float a second time.
+        page->resize(700, 900);
+        ASSERT_TRUE(waitUntil([&] {
+            const auto heroes = page->findChildren<LandingHeroBand*>();
+            return heroes.size() == 1 && heroes.first()->isVisible();
+        }));
+        EXPECT_FALSE(page->findChild<LandingHeroBand*>()->isAnimating());
     }
     QApplication::setEffectEnabled(Qt::UI_General, effects);
 }
