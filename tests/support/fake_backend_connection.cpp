@@ -98,8 +98,11 @@ void FakeBackendConnection::sendAnswer() {
     const Answer& answer = answers_.front();
     const FakeReply& reply = answer.reply;
     if (reply.ending == FakeReply::Ending::dropBeforeHeaders) return close();
-    socket_->write(responseHead(reply, answer.keepAlive));
-    if (reply.ending == FakeReply::Ending::dropAfterHeaders) return close();
+    // A drop after the headers promises a connection that stays open, so its close cannot read as the
+    // end of the body.
+    const bool dropsAfterHeaders = reply.ending == FakeReply::Ending::dropAfterHeaders;
+    socket_->write(responseHead(reply, answer.keepAlive || dropsAfterHeaders));
+    if (dropsAfterHeaders) return close();
     if (answer.headOnly || reply.body.isEmpty()) return finishAnswer();
     if (reply.trickleChunkBytes <= 0) {
         socket_->write(reply.body);

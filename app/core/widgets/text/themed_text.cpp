@@ -71,13 +71,18 @@ QSize ThemedText::minimumSizeHint() const {
     return {int(std::ceil(QFontMetricsF(styleFont()).horizontalAdvance(u"…"_s))) + 1, lineHeight()};
 }
 
+void ThemedText::setHorizontalAlignment(Qt::Alignment horizontal) {
+    horizontal_ = horizontal & Qt::AlignHorizontal_Mask;
+    update();
+}
+
 void ThemedText::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const TextStyle s = style_();
     painter.setFont(s.toFont(font()));
     const ContentDirection direction = textDirection();
     painter.setLayoutDirection(direction.order);
-    const int alignment = int(placedAlignment(Qt::AlignLeading, direction) | Qt::AlignVCenter);
+    const int alignment = int(placedAlignment(horizontal_, direction) | Qt::AlignVCenter);
     painter.setPen(s.color ? QColor::fromRgba(*s.color) : palette().color(QPalette::WindowText));
     const int step = lineHeight();
     const QStringList lines = linesAt(width());

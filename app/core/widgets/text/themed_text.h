@@ -21,6 +21,8 @@ public:
     void setText(const QString& text);
     const QString& text() const { return text_; }
     void setMaxLines(int lines);
+    // Where each line stands across the width: its start (the default), its centre or its end.
+    void setHorizontalAlignment(Qt::Alignment horizontal);
     int maxLines() const { return maxLines_; }
     TextStyle style() const { return style_(); }
     QFont styleFont() const;
@@ -44,6 +46,7 @@ private:
 
     QString text_;
     std::function<TextStyle()> style_;
+    Qt::Alignment horizontal_ = Qt::AlignLeading;
     int maxLines_;
 };
 

@@ -84,3 +84,17 @@ TEST(SharedTextBlocks, TextKeepsItsOwnDirectionInEitherPage) {
 }
 
 }  // namespace
+
+TEST(SharedTextBlocks, ACentredThemedTextStandsInTheMiddleInEitherPage) {
+    for (const Qt::LayoutDirection page : {Qt::RightToLeft, Qt::LeftToRight}) {
+        SCOPED_TRACE(page == Qt::RightToLeft ? "right-to-left page" : "left-to-right page");
+        ThemedText text(u"centred"_s, [] { return AppType::pageTitle(); }, 2);
+        text.setLayoutDirection(page);
+        text.setHorizontalAlignment(Qt::AlignHCenter);
+        text.setText(u"سياسة الخصوصية"_s);
+        text.resize(600, 80);
+        const QRect ink = inkBounds(text.grab().toImage());
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_NEAR(ink.center().x(), text.width() / 2, 8);
+    }
+}

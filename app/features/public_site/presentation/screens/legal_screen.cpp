@@ -73,6 +73,7 @@ LegalScreen::LegalScreen(LegalDocument document, QWidget* parent) : ConsumerView
         u"legal-bar-title"_s, [] { return AppType::sectionTitle(); }, 2);
     title_ = new ThemedText(
         u"legal-title"_s, [] { return AppType::pageTitle(); }, 3);
+    title_->setHorizontalAlignment(Qt::AlignHCenter);
     back_ = withKey(new AppButton(
                         QString(), [this] { goBackOrHome(); }, AppButtonVariant::tertiary),
                     u"legal-back-or-home"_s);
