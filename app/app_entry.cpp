@@ -2,6 +2,7 @@
 
 #include "core/config/entry_arguments.h"
 #include "core/presentation/application_start.h"
+#include "core/utils/heap_tuning.h"
 #include "framework/platform/platform_registrar.h"
 #include "framework/view/first_frame.h"
 
@@ -12,6 +13,7 @@ tarvo::PlatformRegistrar* tarvo_app_platform_registrar() {
 QWidget* tarvo_app_create_root_view(int argc, const char* const* argv, TarvoFirstFrameCallback firstFrame,
                                     void* context) {
     try {
+        tarvo::keepFreedMemoryForReuse();
         QStringList args;
         for (int i = 0; i < argc; ++i) args.append(QString::fromUtf8(argv[i]));
         tarvo::setEntryArguments(args);

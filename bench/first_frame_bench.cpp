@@ -28,22 +28,21 @@ double runOnce(const QString& program, const QString& configHome) {
     return timer.nsecsElapsed() / 1e9;
 }
 
-void measure(benchmark::State& state, const char* program, double& total, int& runs) {
+// Both programs in turn within each iteration, so a busy machine slows both alike and the ratio holds.
+void BM_HostBesideBareWindowToFirstFrame(benchmark::State& state) {
     QTemporaryDir config;
     for (auto _ : state) {
-        const double seconds = runOnce(program, config.path());
+        bareSeconds += runOnce(BARE_WINDOW_BINARY, config.path());
+        ++bareRuns;
+        const double seconds = runOnce(TARVO_HOST_BINARY, config.path());
         state.SetIterationTime(seconds);
-        total += seconds;
-        ++runs;
+        hostSeconds += seconds;
+        ++hostRuns;
     }
 }
 
-void BM_HostToFirstFrame(benchmark::State& state) { measure(state, TARVO_HOST_BINARY, hostSeconds, hostRuns); }
-void BM_BareWindowToFirstFrame(benchmark::State& state) {
-    measure(state, BARE_WINDOW_BINARY, bareSeconds, bareRuns);
-}
-BENCHMARK(BM_BareWindowToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_HostToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_HostBesideBareWindowToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
 }  // namespace
 
 int main(int argc, char** argv) {

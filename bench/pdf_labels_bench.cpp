@@ -6,6 +6,7 @@
 #include "core/printing/documents/awb_document.h"
 #include "core/printing/documents/runsheet_document.h"
 #include "core/printing/print_fonts.h"
+#include "core/utils/heap_tuning.h"
 #include "features/awb_settings/data/models/awb_config.h"
 #include "features/shipment/data/models/shipment.h"
 
@@ -61,19 +62,12 @@ Totals layoutTotals;
 Totals painterTotals;
 Totals runsheetTotals;
 
-void BM_LabelsThroughTheLayout(benchmark::State& state) {
-    const QList<tarvo::Shipment> shipments = benchShipments(labelCount);
-    const tarvo::pdf::PdfFonts fonts = tarvo::printFonts();
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        const QByteArray bytes = tarvo::createAwbDocument(shipments, benchConfig(), QImage(), fonts).save();
-        benchmark::DoNotOptimize(bytes.data());
-        const double seconds = timer.nsecsElapsed() / 1e9;
-        state.SetIterationTime(seconds);
-        layoutTotals.seconds += seconds;
-        layoutTotals.units += labelCount;
-    }
+double secondsThroughTheLayout(const QList<tarvo::Shipment>& shipments, const tarvo::pdf::PdfFonts& fonts) {
+    QElapsedTimer timer;
+    timer.start();
+    const QByteArray bytes = tarvo::createAwbDocument(shipments, benchConfig(), QImage(), fonts).save();
+    benchmark::DoNotOptimize(bytes.data());
+    return timer.nsecsElapsed() / 1e9;
 }
 
 // The same label content placed by hand: every text shaped by QPainter, the same codes and frames.
@@ -132,30 +126,38 @@ void paintLabelByHand(QPainter& painter, const tarvo::Shipment& shipment, const 
     painter.drawText(QRectF(page.center().x(), 620, page.width() / 2, 14), Qt::AlignCenter, u"توقيع المندوب"_s);
 }
 
-void BM_LabelsStraightWithQPainter(benchmark::State& state) {
+double secondsStraightWithQPainter(const QList<tarvo::Shipment>& shipments, const tarvo::pdf::PdfFonts& fonts) {
+    QElapsedTimer timer;
+    timer.start();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(72);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        QPainter painter(&writer);
+        painter.setLayoutDirection(Qt::RightToLeft);
+        for (int i = 0; i < shipments.size(); ++i) {
+            if (i > 0) writer.newPage();
+            paintLabelByHand(painter, shipments[i], fonts);
+        }
+    }
+    benchmark::DoNotOptimize(bytes.data());
+    return timer.nsecsElapsed() / 1e9;
+}
+
+// Both ways in turn within each iteration, so a busy machine slows both alike and the ratio holds.
+void BM_LabelsThroughTheLayoutBesideStraightQPainter(benchmark::State& state) {
     const QList<tarvo::Shipment> shipments = benchShipments(labelCount);
     const tarvo::pdf::PdfFonts fonts = tarvo::printFonts();
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        {
-            QPdfWriter writer(&buffer);
-            writer.setResolution(72);
-            writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-            QPainter painter(&writer);
-            painter.setLayoutDirection(Qt::RightToLeft);
-            for (int i = 0; i < shipments.size(); ++i) {
-                if (i > 0) writer.newPage();
-                paintLabelByHand(painter, shipments[i], fonts);
-            }
-        }
-        benchmark::DoNotOptimize(bytes.data());
-        const double seconds = timer.nsecsElapsed() / 1e9;
-        state.SetIterationTime(seconds);
-        painterTotals.seconds += seconds;
+        const double layoutSeconds = secondsThroughTheLayout(shipments, fonts);
+        const double straightSeconds = secondsStraightWithQPainter(shipments, fonts);
+        state.SetIterationTime(layoutSeconds);
+        layoutTotals.seconds += layoutSeconds;
+        layoutTotals.units += labelCount;
+        painterTotals.seconds += straightSeconds;
         painterTotals.units += labelCount;
     }
 }
@@ -182,13 +184,16 @@ void BM_RunsheetOf500Rows(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_LabelsThroughTheLayout)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_LabelsStraightWithQPainter)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LabelsThroughTheLayoutBesideStraightQPainter)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(4);
 BENCHMARK(BM_RunsheetOf500Rows)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    tarvo::keepFreedMemoryForReuse();  // as the application does at start
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);

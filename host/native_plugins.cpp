@@ -5,11 +5,14 @@
 #include "plugins/desktop_link_opener.h"
 #include "plugins/file_secure_storage.h"
 #include "plugins/keychain_secure_storage.h"
-#include "plugins/qt_audio_player.h"
+#include "plugins/lazy_audio_player.h"
 #include "plugins/qt_connectivity.h"
 #include "plugins/qt_file_dialogs.h"
 #include "plugins/qt_location.h"
 #include "plugins/qt_pdf_printing.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 
 namespace tarvo::host {
 
@@ -26,7 +29,8 @@ std::shared_ptr<SecureStoragePlugin> secureStorage() {
 
 void registerNativePlugins(PlatformRegistrar& registrar, const QStringList& arguments) {
     registrar.registerAppLinks(std::make_shared<DesktopAppLinks>(arguments));
-    registrar.registerAudio(std::make_shared<QtAudioPlayer>());
+    registrar.registerAudio(std::make_shared<LazyAudioPlayer>(
+        QDir(QCoreApplication::applicationDirPath()).filePath(u"data/tarvo_audio"_s)));
     registrar.registerConnectivity(std::make_shared<QtConnectivity>());
     registrar.registerFileSelection(std::make_shared<QtFileDialogs>());
     registrar.registerSecureStorage(secureStorage());

@@ -7,13 +7,15 @@ namespace {
 constexpr int kColumnCount = 16384;
 constexpr int kRowCount = 1048576;
 
-}  // namespace
+char16_t cellReferenceUnit(QChar c) { return c.unicode(); }
+char16_t cellReferenceUnit(char c) { return static_cast<unsigned char>(c); }
 
-std::optional<CellPosition> parseCellReference(QStringView reference) {
+template <typename View>
+std::optional<CellPosition> parsedCellReference(View reference) {
     qsizetype at = 0;
     int column = 0;
     while (at < reference.size() && at < 3) {
-        const char16_t c = reference[at].unicode();
+        const char16_t c = cellReferenceUnit(reference[at]);
         const char16_t upper = c >= u'a' && c <= u'z' ? char16_t(c - 32) : c;
         if (upper < u'A' || upper > u'Z') break;
         column = column * 26 + (upper - u'A' + 1);
@@ -23,7 +25,7 @@ std::optional<CellPosition> parseCellReference(QStringView reference) {
     const qsizetype digitsStart = at;
     int row = 0;
     while (at < reference.size() && at - digitsStart < 7) {
-        const char16_t c = reference[at].unicode();
+        const char16_t c = cellReferenceUnit(reference[at]);
         if (c < u'0' || c > u'9') break;
         row = row * 10 + (c - u'0');
         ++at;
@@ -31,6 +33,12 @@ std::optional<CellPosition> parseCellReference(QStringView reference) {
     if (at == digitsStart || at != reference.size() || row < 1 || row > kRowCount) return std::nullopt;
     return CellPosition{column - 1, row - 1};
 }
+
+}  // namespace
+
+std::optional<CellPosition> parseCellReference(QStringView reference) { return parsedCellReference(reference); }
+
+std::optional<CellPosition> parseCellReference(QByteArrayView reference) { return parsedCellReference(reference); }
 
 QString columnLetters(int column) {
     QString letters;

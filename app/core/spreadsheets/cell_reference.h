@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QByteArrayView>
 #include <QtCore/QString>
 #include <QtCore/QStringView>
 
@@ -15,6 +16,7 @@ struct CellPosition {
 
 // Nothing for text that is not a plain A1 reference within the sheet's bounds.
 std::optional<CellPosition> parseCellReference(QStringView reference);
+std::optional<CellPosition> parseCellReference(QByteArrayView reference);
 // The column's letters ("A", "AI").
 QString columnLetters(int column);
 QString cellReference(CellPosition position);

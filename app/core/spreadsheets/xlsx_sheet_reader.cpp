@@ -2,51 +2,18 @@
 
 #include "core/spreadsheets/cell_reference.h"
 #include "core/spreadsheets/workbook_read_error.h"
+#include "core/spreadsheets/xml_scanner.h"
 
 #include <QtCore/QTimeZone>
-#include <QtCore/QStringDecoder>
-#include <QtCore/QXmlStreamReader>
 
 #include <cmath>
-#include <memory>
 
 namespace tarvo {
 
 namespace {
 
 using Reason = WorkbookReadError::Reason;
-
-QStringView xlsxLocalName(QStringView qualified) {
-    const qsizetype colon = qualified.indexOf(u':');
-    return colon < 0 ? qualified : qualified.mid(colon + 1);
-}
-
-QStringView xlsxAttribute(const QXmlStreamAttributes& attributes, QStringView name) {
-    for (const QXmlStreamAttribute& attribute : attributes)
-        if (attribute.qualifiedName() == name) return attribute.value();
-    return {};
-}
-
-// Reads the next token, refusing document types (and with them every declared entity) and errors.
-QXmlStreamReader::TokenType nextXlsxToken(QXmlStreamReader& reader, const QString& part) {
-    const QXmlStreamReader::TokenType token = reader.readNext();
-    if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference)
-        throw WorkbookReadError(Reason::damaged, part + u": document type declarations are not accepted"_s);
-    if (token == QXmlStreamReader::Invalid)
-        throw WorkbookReadError(Reason::damaged, part + u": "_s + reader.errorString());
-    return token;
-}
-
-// A reader of the part, on text decoded at once when it is UTF-8 (the reader is quicker on text); otherwise on
-// the bytes, following the part's own declaration and reporting what it cannot decode.
-std::unique_ptr<QXmlStreamReader> xlsxXmlReader(const QByteArray& bytes, QString& decoded) {
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    decoded = decoder.decode(bytes);
-    auto reader =
-        decoder.hasError() ? std::make_unique<QXmlStreamReader>(bytes) : std::make_unique<QXmlStreamReader>(decoded);
-    reader->setNamespaceProcessing(false);
-    return reader;
-}
+using Token = XmlScanner::Token;
 
 // Spreadsheet text escapes characters XML cannot hold as "_xHHHH_".
 QString withXlsxEscapesDecoded(QString text) {
@@ -68,45 +35,42 @@ QString withXlsxEscapesDecoded(QString text) {
     return decoded;
 }
 
-// The text of a string item (<si> or <is>): its own <t> or the <t> of each run; phonetic runs skipped.
-QString readXlsxStringItem(QXmlStreamReader& reader, const QString& part) {
-    QString text;
-    int depth = 1;
-    bool inPhonetic = false;
-    while (depth > 0) {
-        switch (nextXlsxToken(reader, part)) {
-        case QXmlStreamReader::StartElement: {
-            ++depth;
-            const QStringView name = xlsxLocalName(reader.qualifiedName());
-            if (name == u"rPh") inPhonetic = true;
-            if (name == u"t" && !inPhonetic) {
-                text += reader.readElementText();
-                --depth;
-            }
-            break;
-        }
-        case QXmlStreamReader::EndElement:
-            --depth;
-            if (xlsxLocalName(reader.qualifiedName()) == u"rPh") inPhonetic = false;
-            break;
-        case QXmlStreamReader::EndDocument:
-            throw WorkbookReadError(Reason::damaged, part);
-        default:
-            break;
+// Appends the text of the element just started, its child elements skipped.
+void appendXlsxElementText(XmlScanner& scanner, QByteArray& into) {
+    const int outside = scanner.depth() - 1;
+    while (true) {
+        const Token token = scanner.next();
+        if (token == Token::text) scanner.appendText(into);
+        else if (token == Token::start) scanner.skipElement();
+        else if (token == Token::end && scanner.depth() == outside) return;
+    }
+}
+
+// The text of a string item (<si> or <is>) just started: its own <t> or the <t> of each run; phonetic runs
+// skipped.
+QString readXlsxStringItem(XmlScanner& scanner) {
+    QByteArray text;
+    const int outside = scanner.depth() - 1;
+    while (true) {
+        const Token token = scanner.next();
+        if (token == Token::start) {
+            if (scanner.localName() == "rPh") scanner.skipElement();
+            else if (scanner.localName() == "t") appendXlsxElementText(scanner, text);
+        } else if (token == Token::end && scanner.depth() == outside) {
+            return withXlsxEscapesDecoded(QString::fromUtf8(text));
         }
     }
-    return withXlsxEscapesDecoded(std::move(text));
 }
 
 enum class XlsxCellType { number, sharedString, inlineString, formulaString, error, boolean, isoDate };
 
-XlsxCellType xlsxCellType(QStringView type) {
-    if (type == u"s") return XlsxCellType::sharedString;
-    if (type == u"inlineStr") return XlsxCellType::inlineString;
-    if (type == u"str") return XlsxCellType::formulaString;
-    if (type == u"e") return XlsxCellType::error;
-    if (type == u"b") return XlsxCellType::boolean;
-    if (type == u"d") return XlsxCellType::isoDate;
+XlsxCellType xlsxCellType(QByteArrayView type) {
+    if (type == "s") return XlsxCellType::sharedString;
+    if (type == "inlineStr") return XlsxCellType::inlineString;
+    if (type == "str") return XlsxCellType::formulaString;
+    if (type == "e") return XlsxCellType::error;
+    if (type == "b") return XlsxCellType::boolean;
+    if (type == "d") return XlsxCellType::isoDate;
     return XlsxCellType::number;
 }
 
@@ -114,17 +78,17 @@ XlsxCellType xlsxCellType(QStringView type) {
 struct RawCell {
     XlsxCellType type = XlsxCellType::number;
     int style = 0;
-    QString value;
+    QByteArray value;  // UTF-8
     std::optional<QString> inlineText;
 };
 
-CellValue xlsxNumberValue(QStringView text, bool dateStyled, bool date1904) {
+CellValue xlsxNumberValue(QByteArrayView text, bool dateStyled, bool date1904) {
     bool ok = false;
     const double number = text.toDouble(&ok);
-    if (!ok || !std::isfinite(number)) return text.toString();  // kept as written for its reader to judge
+    if (!ok || !std::isfinite(number)) return QString::fromUtf8(text);  // kept as written for its reader to judge
     if (dateStyled)
         if (std::optional<QDateTime> moment = xlsxSerialDateTime(number, date1904)) return *moment;
-    if (!text.contains(u'.') && !text.contains(u'e', Qt::CaseInsensitive)) {
+    if (!text.contains('.') && !text.contains('e') && !text.contains('E')) {
         const qint64 integer = text.toLongLong(&ok);
         if (ok) return integer;
     }
@@ -133,10 +97,10 @@ CellValue xlsxNumberValue(QStringView text, bool dateStyled, bool date1904) {
 
 CellValue xlsxCellValue(const RawCell& cell, const XlsxCellContext& context, const QString& part) {
     if (cell.type == XlsxCellType::inlineString) {
-        const QString text = cell.inlineText.value_or(cell.value);
+        const QString text = cell.inlineText.value_or(QString::fromUtf8(cell.value));
         return text.isEmpty() ? CellValue{} : CellValue{text};
     }
-    const QStringView value = QStringView(cell.value).trimmed();
+    const QByteArrayView value = QByteArrayView(cell.value).trimmed();
     if (value.isEmpty()) return {};
     switch (cell.type) {
     case XlsxCellType::sharedString: {
@@ -150,14 +114,14 @@ CellValue xlsxCellValue(const RawCell& cell, const XlsxCellContext& context, con
     }
     case XlsxCellType::formulaString:
     case XlsxCellType::error:
-        return cell.value;
+        return QString::fromUtf8(cell.value);
     case XlsxCellType::boolean:
-        if (value == u"1" || value.compare(u"true", Qt::CaseInsensitive) == 0) return true;
-        if (value == u"0" || value.compare(u"false", Qt::CaseInsensitive) == 0) return false;
-        return cell.value;
+        if (value == "1" || value.compare("true", Qt::CaseInsensitive) == 0) return true;
+        if (value == "0" || value.compare("false", Qt::CaseInsensitive) == 0) return false;
+        return QString::fromUtf8(cell.value);
     case XlsxCellType::isoDate: {
-        const QDateTime moment = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
-        if (!moment.isValid()) return cell.value;
+        const QDateTime moment = QDateTime::fromString(QString::fromUtf8(value), Qt::ISODateWithMs);
+        if (!moment.isValid()) return QString::fromUtf8(cell.value);
         return QDateTime(moment.date(), moment.time(), Qt::UTC);
     }
     default:
@@ -172,79 +136,62 @@ void spendXlsxCell(XlsxCellContext& context) {
 }
 
 // Reads a cell's content after its start tag, whose type and style are already in `cell`.
-void readXlsxCellContent(QXmlStreamReader& reader, const QString& part, RawCell& cell) {
+void readXlsxCellContent(XmlScanner& scanner, RawCell& cell) {
     cell.value.resize(0);
     cell.inlineText.reset();
-    int depth = 1;
+    const int inside = scanner.depth();
     bool inValue = false;
-    while (depth > 0) {
-        switch (nextXlsxToken(reader, part)) {
-        case QXmlStreamReader::StartElement: {
-            const QStringView name = xlsxLocalName(reader.qualifiedName());
-            if (name == u"v" && depth == 1) {
+    while (true) {
+        switch (scanner.next()) {
+        case Token::start:
+            if (scanner.localName() == "v" && scanner.depth() == inside + 1)
                 inValue = true;
-                ++depth;
-            } else if (name == u"is") {
-                cell.inlineText = readXlsxStringItem(reader, part);
-            } else {
-                reader.skipCurrentElement();
-            }
+            else if (scanner.localName() == "is")
+                cell.inlineText = readXlsxStringItem(scanner);
+            else
+                scanner.skipElement();
             break;
-        }
-        case QXmlStreamReader::Characters:
-            if (inValue) cell.value.append(reader.text());
+        case Token::text:
+            if (inValue) scanner.appendText(cell.value);
             break;
-        case QXmlStreamReader::EndElement:
-            --depth;
+        case Token::end:
+            if (scanner.depth() < inside) return;
             inValue = false;
             break;
-        case QXmlStreamReader::EndDocument:
-            throw WorkbookReadError(Reason::damaged, part);
-        default:
-            break;
+        case Token::done:
+            return;
         }
     }
 }
 
-SheetRow readXlsxRow(QXmlStreamReader& reader, const QString& part, XlsxCellContext& context, RawCell& cell) {
+SheetRow readXlsxRow(XmlScanner& scanner, XlsxCellContext& context, RawCell& cell, const QString& part) {
     SheetRow row;
     int column = -1;
-    int depth = 1;
-    while (depth > 0) {
-        switch (nextXlsxToken(reader, part)) {
-        case QXmlStreamReader::StartElement: {
-            if (xlsxLocalName(reader.qualifiedName()) != u"c") {
-                reader.skipCurrentElement();
-                break;
-            }
-            const QXmlStreamAttributes attributes = reader.attributes();
-            const QStringView reference = xlsxAttribute(attributes, u"r");
-            if (const std::optional<CellPosition> at = parseCellReference(reference))
-                column = at->column;
-            else if (reference.isEmpty() && column < 16383)
-                ++column;
-            else
-                throw WorkbookReadError(Reason::damaged, part + u": a cell has an unreadable place"_s);
-            cell.type = xlsxCellType(xlsxAttribute(attributes, u"t"));
-            cell.style = xlsxAttribute(attributes, u"s").toInt();
-            readXlsxCellContent(reader, part, cell);
-            CellValue value = xlsxCellValue(cell, context, part);
-            if (!std::holds_alternative<std::monostate>(value)) {
-                spendXlsxCell(context);
-                row.set(column, std::move(value));
-            }
-            break;
+    const int outside = scanner.depth() - 1;
+    while (true) {
+        const Token token = scanner.next();
+        if (token == Token::end && scanner.depth() == outside) return row;
+        if (token != Token::start) continue;
+        if (scanner.localName() != "c") {
+            scanner.skipElement();
+            continue;
         }
-        case QXmlStreamReader::EndElement:
-            --depth;
-            break;
-        case QXmlStreamReader::EndDocument:
-            throw WorkbookReadError(Reason::damaged, part);
-        default:
-            break;
+        const QByteArrayView reference = scanner.rawAttribute("r");
+        if (const std::optional<CellPosition> at = parseCellReference(reference))
+            column = at->column;
+        else if (reference.isEmpty() && column < 16383)
+            ++column;
+        else
+            scanner.fail("a cell has an unreadable place");
+        cell.type = xlsxCellType(scanner.rawAttribute("t"));
+        cell.style = scanner.rawAttribute("s").toInt();
+        readXlsxCellContent(scanner, cell);
+        CellValue value = xlsxCellValue(cell, context, part);
+        if (!std::holds_alternative<std::monostate>(value)) {
+            spendXlsxCell(context);
+            row.set(column, std::move(value));
         }
     }
-    return row;
 }
 
 }  // namespace
@@ -267,36 +214,30 @@ std::optional<QDateTime> xlsxSerialDateTime(double serial, bool date1904) {
 
 QStringList readXlsxSharedStrings(const QByteArray& bytes) {
     const QString part = u"shared strings"_s;
+    const QByteArray text = xmlPartAsUtf8(bytes, part);
+    XmlScanner scanner(text, part);
     QStringList texts;
-    QString decoded;
-    const std::unique_ptr<QXmlStreamReader> parser = xlsxXmlReader(bytes, decoded);
-    QXmlStreamReader& reader = *parser;
-    while (!reader.atEnd()) {
-        if (nextXlsxToken(reader, part) == QXmlStreamReader::StartElement &&
-            xlsxLocalName(reader.qualifiedName()) == u"si")
-            texts.append(readXlsxStringItem(reader, part));
-    }
+    for (Token token; (token = scanner.next()) != Token::done;)
+        if (token == Token::start && scanner.localName() == "si") texts.append(readXlsxStringItem(scanner));
     return texts;
 }
 
 Sheet readXlsxSheet(const QString& name, const QByteArray& bytes, XlsxCellContext& context) {
     Sheet sheet(name);
-    QString decoded;
-    const std::unique_ptr<QXmlStreamReader> parser = xlsxXmlReader(bytes, decoded);
-    QXmlStreamReader& reader = *parser;
+    const QByteArray text = xmlPartAsUtf8(bytes, name);
+    XmlScanner scanner(text, name);
     RawCell cell;
     int rowIndex = -1;
     bool seenRoot = false;
-    while (!reader.atEnd()) {
-        if (nextXlsxToken(reader, name) != QXmlStreamReader::StartElement) continue;
-        const QStringView element = xlsxLocalName(reader.qualifiedName());
+    for (Token token; (token = scanner.next()) != Token::done;) {
+        if (token != Token::start) continue;
         if (!seenRoot) {
             seenRoot = true;
-            if (element != u"worksheet") return sheet;  // a chart sheet or another kind holds no cells
+            if (scanner.localName() != "worksheet") return sheet;  // a chart sheet or another kind holds no cells
             continue;
         }
-        if (element != u"row") continue;
-        const QStringView number = xlsxAttribute(reader.attributes(), u"r");
+        if (scanner.localName() != "row") continue;
+        const QByteArrayView number = scanner.rawAttribute("r");
         bool ok = false;
         const int given = number.toInt(&ok);
         if (number.isEmpty() && rowIndex < 1048575)
@@ -304,11 +245,10 @@ Sheet readXlsxSheet(const QString& name, const QByteArray& bytes, XlsxCellContex
         else if (ok && given >= 1 && given <= 1048576)
             rowIndex = given - 1;
         else
-            throw WorkbookReadError(Reason::damaged, name + u": a row has an unreadable number"_s);
+            scanner.fail("a row has an unreadable number");
         // Each row counts, with the empty rows before it, so a far row number cannot take all memory.
         for (int padding = sheet.rowCount(); padding <= rowIndex; ++padding) spendXlsxCell(context);
-        SheetRow row = readXlsxRow(reader, name, context, cell);
-        sheet.putRow(rowIndex, std::move(row));
+        sheet.putRow(rowIndex, readXlsxRow(scanner, context, cell, name));
     }
     return sheet;
 }

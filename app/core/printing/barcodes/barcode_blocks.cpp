@@ -5,7 +5,6 @@
 #include "core/theme/app_palette.h"
 
 #include <QtGui/QPainter>
-#include <QtGui/QPainterPath>
 #include <ZXing/BitMatrix.h>
 #include <ZXing/MultiFormatWriter.h>
 
@@ -14,11 +13,12 @@ namespace tarvo {
 namespace {
 
 // The dark modules of a symbol as runs along its rows, in module units: one rectangle per run, so a
-// bar is one path element whatever its width.
+// bar is one element whatever its width. Drawn as rectangles, a PDF writes each run as one short
+// operator, where a path takes five.
 struct BarcodeRuns {
     int width = 0;
     int height = 0;
-    QPainterPath path;
+    QList<QRectF> rects;
 };
 
 std::optional<BarcodeRuns> barcodeRuns(ZXing::BarcodeFormat format, const QString& content, int eccLevel, bool oneRow) {
@@ -28,7 +28,6 @@ std::optional<BarcodeRuns> barcodeRuns(ZXing::BarcodeFormat format, const QStrin
         if (eccLevel >= 0) writer.setEccLevel(eccLevel);
         const ZXing::BitMatrix matrix = writer.encode(content.toStdWString(), 0, oneRow ? 1 : 0);
         BarcodeRuns runs{matrix.width(), oneRow ? 1 : matrix.height(), {}};
-        runs.path.setFillRule(Qt::WindingFill);
         for (int y = 0; y < runs.height; ++y) {
             for (int x = 0; x < matrix.width();) {
                 if (!matrix.get(x, y)) {
@@ -37,7 +36,7 @@ std::optional<BarcodeRuns> barcodeRuns(ZXing::BarcodeFormat format, const QStrin
                 }
                 const int start = x;
                 while (x < matrix.width() && matrix.get(x, y)) ++x;
-                runs.path.addRect(start, y, x - start, 1);
+                runs.rects.append(QRectF(start, y, x - start, 1));
             }
         }
         if (runs.width <= 0) return std::nullopt;
@@ -53,7 +52,7 @@ void paintRuns(QPainter& painter, const BarcodeRuns& runs, const QRectF& box) {
     painter.scale(box.width() / runs.width, box.height() / runs.height);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor::fromRgba(AppPalette::black));
-    painter.drawPath(runs.path);
+    painter.drawRects(runs.rects);
     painter.restore();
 }
 

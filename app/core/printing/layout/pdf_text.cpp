@@ -47,17 +47,26 @@ private:
     // every line is narrowed to its own text, so Qt's own alignment inside a line never applies.
     void layOut(qreal width, const LayoutContext& context) const {
         if (layout_ && std::abs(width - laidOutWidth_) < 0.001 && context.direction == laidOutDirection_) return;
+        const Qt::LayoutDirection direction = style_.direction.value_or(context.direction);
+        // Shaping is the costly part and does not depend on the width: a text that stands whole on one line
+        // that still fits is only placed again, never shaped again.
+        if (layout_ && context.direction == laidOutDirection_ && oneWholeLine_ &&
+            (!style_.wrap || naturalWidth_ <= width + 0.005)) {
+            laidOutWidth_ = width;
+            QTextLine line = layout_->lineAt(0);
+            line.setPosition(QPointF(lineStart(width, naturalWidth_, direction), 0));
+            return;
+        }
         laidOutWidth_ = width;
         laidOutDirection_ = context.direction;
-        const Qt::LayoutDirection direction = style_.direction.value_or(context.direction);
         layout_ = std::make_unique<QTextLayout>(content_, style_.font, pointDevice());
+        layout_->setCacheEnabled(true);  // keeps the shaped glyphs for painting, which would shape again
         QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
         option.setUseDesignMetrics(true);
         option.setTextDirection(direction);
         option.setWrapMode(style_.wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
         layout_->setTextOption(option);
         const qreal available = style_.wrap ? width + 0.01 : std::numeric_limits<qreal>::max() / 4;
-        const bool toRight = (style_.align == TextAlign::start) == (direction == Qt::RightToLeft);
         qreal y = 0;
         naturalWidth_ = 0;
         layout_->beginLayout();
@@ -67,14 +76,19 @@ private:
             line.setLineWidth(available);
             const qreal natural = line.naturalTextWidth();
             line.setLineWidth(natural + 0.01);
-            const qreal spare = width - natural;
-            const qreal x = style_.align == TextAlign::center ? spare / 2 : (toRight ? spare : 0);
-            line.setPosition(QPointF(x, y));
+            line.setPosition(QPointF(lineStart(width, natural, direction), y));
             y += line.height();
             naturalWidth_ = std::max(naturalWidth_, natural);
         }
         layout_->endLayout();
         height_ = y;
+        oneWholeLine_ = layout_->lineCount() == 1 && layout_->lineAt(0).textLength() == content_.size();
+    }
+
+    qreal lineStart(qreal width, qreal natural, Qt::LayoutDirection direction) const {
+        const qreal spare = width - natural;
+        const bool toRight = (style_.align == TextAlign::start) == (direction == Qt::RightToLeft);
+        return style_.align == TextAlign::center ? spare / 2 : (toRight ? spare : 0);
     }
 
     QString content_;
@@ -84,6 +98,7 @@ private:
     mutable Qt::LayoutDirection laidOutDirection_ = Qt::LeftToRight;
     mutable qreal naturalWidth_ = 0;
     mutable qreal height_ = 0;
+    mutable bool oneWholeLine_ = false;
 };
 
 }  // namespace

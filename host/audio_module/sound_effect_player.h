@@ -3,15 +3,16 @@
 #include "framework/platform/audio_plugin.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QtGlobal>
 
 class QSoundEffect;
 
 namespace tarvo::host {
 
 // Short sounds through QSoundEffect, one effect per channel, kept for the channel's next sound.
-class QtAudioPlayer : public AudioPlugin {
+class SoundEffectPlayer : public AudioPlugin {
 public:
-    ~QtAudioPlayer() override;
+    ~SoundEffectPlayer() override;
     bool isAvailable() const override { return true; }
     void play(const QString& channel, const QString& resourcePath, double volume) override;
     void stop(const QString& channel) override;
@@ -21,3 +22,6 @@ private:
 };
 
 }  // namespace tarvo::host
+
+// The module's entry: a new player, owned by the caller.
+extern "C" Q_DECL_EXPORT tarvo::AudioPlugin* tarvo_audio_create_player();

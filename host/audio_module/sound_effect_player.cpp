@@ -1,4 +1,4 @@
-#include "qt_audio_player.h"
+#include "sound_effect_player.h"
 
 #include <QtCore/QUrl>
 #include <QtMultimedia/QSoundEffect>
@@ -6,9 +6,9 @@
 
 namespace tarvo::host {
 
-QtAudioPlayer::~QtAudioPlayer() { qDeleteAll(channels_); }
+SoundEffectPlayer::~SoundEffectPlayer() { qDeleteAll(channels_); }
 
-void QtAudioPlayer::play(const QString& channel, const QString& resourcePath, double volume) {
+void SoundEffectPlayer::play(const QString& channel, const QString& resourcePath, double volume) {
     QSoundEffect*& effect = channels_[channel];
     if (!effect) effect = new QSoundEffect;
     effect->stop();
@@ -18,8 +18,10 @@ void QtAudioPlayer::play(const QString& channel, const QString& resourcePath, do
     effect->play();
 }
 
-void QtAudioPlayer::stop(const QString& channel) {
+void SoundEffectPlayer::stop(const QString& channel) {
     if (QSoundEffect* effect = channels_.value(channel)) effect->stop();
 }
 
 }  // namespace tarvo::host
+
+tarvo::AudioPlugin* tarvo_audio_create_player() { return new tarvo::host::SoundEffectPlayer; }
