@@ -88,9 +88,6 @@ const ScreenRegistration shipmentManagementScreen =
         return ArgumentLines().add(u"initialQuery"_s, shipmentListArguments(s).initialQuery);
     });
 const ScreenRegistration deletedShipmentsScreen = ScreenRegistration::pending(u"DeletedShipmentsScreen"_s);
-const ScreenRegistration shipmentDetailsScreen = ScreenRegistration::pending(
-    u"ShipmentDetailsScreen"_s,
-    [](const RouteState& s) -> QStringList { return ArgumentLines().add(u"shipmentId"_s, pathText(s, u"id"_s)); });
 const ScreenRegistration merchantPortalScreen = ScreenRegistration::pending(u"MerchantPortalScreen"_s);
 const ScreenRegistration merchantReturnsScreen = ScreenRegistration::pending(u"MerchantReturnsScreen"_s);
 const ScreenRegistration merchantReturnDetailScreen = ScreenRegistration::pending(

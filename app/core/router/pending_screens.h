@@ -43,7 +43,6 @@ extern const ScreenRegistration branchWorkspaceShell;
 extern const ScreenRegistration branchTabNotFoundScreen;
 extern const ScreenRegistration shipmentManagementScreen;
 extern const ScreenRegistration deletedShipmentsScreen;
-extern const ScreenRegistration shipmentDetailsScreen;
 extern const ScreenRegistration merchantPortalScreen;
 extern const ScreenRegistration merchantReturnsScreen;
 extern const ScreenRegistration merchantReturnDetailScreen;
