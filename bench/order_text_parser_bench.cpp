@@ -1,0 +1,64 @@
+// Time per parse of a pasted order: the paste dialog parses the whole message on every keystroke, so a
+// 2 KB message should take well under 2 ms.
+#include "features/shipment/data/services/order_text_parser.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QString>
+#include <cstdio>
+#include <map>
+
+namespace {
+
+// A customer's chat message: labelled and unlabelled lines, phones in several writings, places,
+// amounts and pieces, repeated up to the size asked for.
+QString orderMessage(qsizetype bytes) {
+    const QString block =
+        u"الاسم: منى أحمد السيد\n"_s +
+        u"رقم الموبايل: +20 100 123 4567\n"_s +
+        u"واتساب 0111-234-5678\n"_s +
+        u"العنوان: ١٢ شارع النيل، عمارة ٥، الدور الثالث، بجوار مسجد الرحمة\n"_s +
+        u"المنطقة: مدينة نصر\n"_s +
+        u"المحافظة القاهرة\n"_s +
+        u"المنتج: فستان سواريه مقاس L + حزام\n"_s +
+        u"عدد القطع: 2\n"_s +
+        u"المبلغ المطلوب: ١٢٥٠ جنيه\n"_s +
+        u"مصاريف الشحن 50 جنيه\n"_s +
+        u"ملاحظات: الاتصال قبل الوصول بنصف ساعة\n"_s +
+        u"Name - Sara Mostafa\nPhone: 0122 345 6789\nAddress: 5 Tahrir St, Dokki, Giza\nTotal 450 EGP\n"_s;
+    QString message;
+    while (message.toUtf8().size() < bytes) message += block;
+    return message;
+}
+
+std::map<qsizetype, std::pair<double, long>> orderParseTotals;
+
+void BM_ParsePastedOrder(benchmark::State& state) {
+    const qsizetype bytes = state.range(0);
+    const QString message = orderMessage(bytes);
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        benchmark::DoNotOptimize(tarvo::OrderTextParser::parse(message));
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        state.SetIterationTime(seconds);
+        orderParseTotals[bytes].first += seconds;
+        ++orderParseTotals[bytes].second;
+    }
+}
+
+BENCHMARK(BM_ParsePastedOrder)->Arg(2 * 1024)->Arg(20 * 1024)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    for (const auto& [bytes, totals] : orderParseTotals)
+        if (totals.second)
+            std::printf("pasted order of %lld KB: %.1f us per parse\n", static_cast<long long>(bytes / 1024),
+                        totals.first * 1e6 / double(totals.second));
+    return 0;
+}
