@@ -1,0 +1,31 @@
+#include "features/shipment/presentation/shipment_screens.h"
+
+#include "core/router/argument_lines.h"
+#include "core/router/route_arguments.h"
+#include "core/router/screen_registration.h"
+#include "features/shipment/data/models/shipment_deep_link.h"
+#include "features/shipment/presentation/screens/shipment_management_screen.h"
+#include "framework/routing/route_state.h"
+
+namespace tarvo {
+
+ShipmentListArguments shipmentListArguments(const RouteState& state) {
+    return {parseShipmentDeepLinkQuery(queryMap(state))};
+}
+
+namespace {
+
+QStringList describeShipmentList(const ShipmentListArguments& arguments) {
+    return ArgumentLines().add(u"initialQuery"_s, arguments.initialQuery);
+}
+
+}  // namespace
+
+// The management table's registrations.
+const ScreenRegistration shipmentManagementScreen =
+    ScreenRegistration::built(u"ShipmentManagementScreen"_s, shipmentListArguments, describeShipmentList,
+                              [](const ShipmentListArguments& arguments) -> QWidget* {
+                                  return new ShipmentManagementScreen(arguments.initialQuery);
+                              });
+
+}  // namespace tarvo
