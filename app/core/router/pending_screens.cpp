@@ -3,7 +3,6 @@
 #include "core/router/argument_lines.h"
 #include "core/router/route_arguments.h"
 #include "core/router/screen_registration.h"
-#include "features/shipment/data/models/shipment_deep_link.h"
 #include "framework/routing/route_state.h"
 
 namespace tarvo {
@@ -11,10 +10,6 @@ namespace tarvo {
 BranchWorkspaceArguments branchWorkspaceArguments(const RouteState& state) {
     return {decimal(pathText(state, u"id"_s)),
             tryParseBranchWorkspaceTab(pathText(state, u"tab"_s)).value_or(BranchWorkspaceTab::overview)};
-}
-
-ShipmentListArguments shipmentListArguments(const RouteState& state) {
-    return {parseShipmentDeepLinkQuery(queryMap(state))};
 }
 
 namespace {
@@ -82,10 +77,6 @@ const ScreenRegistration branchWorkspaceShell =
 const ScreenRegistration branchTabNotFoundScreen =
     ScreenRegistration::pending(u"BranchTabNotFoundScreen"_s, [](const RouteState& s) -> QStringList {
         return ArgumentLines().add(u"branchId"_s, decimal(pathText(s, u"id"_s))).add(u"tab"_s, pathText(s, u"tab"_s));
-    });
-const ScreenRegistration shipmentManagementScreen =
-    ScreenRegistration::pending(u"ShipmentManagementScreen"_s, [](const RouteState& s) -> QStringList {
-        return ArgumentLines().add(u"initialQuery"_s, shipmentListArguments(s).initialQuery);
     });
 const ScreenRegistration deletedShipmentsScreen = ScreenRegistration::pending(u"DeletedShipmentsScreen"_s);
 const ScreenRegistration merchantPortalScreen = ScreenRegistration::pending(u"MerchantPortalScreen"_s);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/branches/data/models/branch_workspace_tab.h"
-#include "features/shipment/data/models/shipment_query.h"
+#include "features/shipment/presentation/shipment_screens.h"
 
 #include <optional>
 
@@ -19,11 +19,6 @@ struct BranchWorkspaceArguments {
 };
 BranchWorkspaceArguments branchWorkspaceArguments(const RouteState& state);
 
-// The shipment list, opened on a deep-link filter when the link carries one.
-struct ShipmentListArguments {
-    std::optional<ShipmentQuery> initialQuery;
-};
-ShipmentListArguments shipmentListArguments(const RouteState& state);
 
 // The screens whose features are not built yet. Each opens the shared pending page, which names it and
 // the arguments its route reads; a feature that builds one moves its registration to its own
@@ -41,7 +36,6 @@ extern const ScreenRegistration zoneManagementScreen;
 extern const ScreenRegistration branchDirectoryScreen;
 extern const ScreenRegistration branchWorkspaceShell;
 extern const ScreenRegistration branchTabNotFoundScreen;
-extern const ScreenRegistration shipmentManagementScreen;
 extern const ScreenRegistration deletedShipmentsScreen;
 extern const ScreenRegistration merchantPortalScreen;
 extern const ScreenRegistration merchantReturnsScreen;

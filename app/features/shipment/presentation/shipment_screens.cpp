@@ -2,11 +2,23 @@
 
 #include "core/router/argument_lines.h"
 #include "core/router/route_arguments.h"
+#include "core/router/screen_registration.h"
+#include "features/shipment/data/models/shipment_deep_link.h"
 #include "features/shipment/presentation/screens/shipment_details_screen.h"
+#include "features/shipment/presentation/screens/shipment_management_screen.h"
+#include "framework/routing/route_state.h"
 
 namespace tarvo {
 
+ShipmentListArguments shipmentListArguments(const RouteState& state) {
+    return {parseShipmentDeepLinkQuery(queryMap(state))};
+}
+
 namespace {
+
+QStringList describeShipmentList(const ShipmentListArguments& arguments) {
+    return ArgumentLines().add(u"initialQuery"_s, arguments.initialQuery);
+}
 
 struct ShipmentDetailsArguments {
     QString shipmentId;
@@ -20,6 +32,14 @@ QStringList describeShipmentDetails(const ShipmentDetailsArguments& arguments) {
 
 }  // namespace
 
+// The management table's registrations.
+const ScreenRegistration shipmentManagementScreen =
+    ScreenRegistration::built(u"ShipmentManagementScreen"_s, shipmentListArguments, describeShipmentList,
+                              [](const ShipmentListArguments& arguments) -> QWidget* {
+                                  return new ShipmentManagementScreen(arguments.initialQuery);
+                              });
+
+// Shipment details, inquiry and archive.
 const ScreenRegistration shipmentDetailsScreen =
     ScreenRegistration::built(u"ShipmentDetailsScreen"_s, shipmentDetailsArguments, describeShipmentDetails,
                               [](const ShipmentDetailsArguments& arguments) -> QWidget* {

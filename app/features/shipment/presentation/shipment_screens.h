@@ -1,8 +1,22 @@
 #pragma once
 
-#include "core/router/screen_registration.h"
+#include "features/shipment/data/models/shipment_query.h"
+
+#include <optional>
 
 namespace tarvo {
+
+class ScreenRegistration;
+struct RouteState;
+
+// The shipment list, opened on a deep-link filter when the link carries one.
+struct ShipmentListArguments {
+    std::optional<ShipmentQuery> initialQuery;
+};
+ShipmentListArguments shipmentListArguments(const RouteState& state);
+
+// "/shipments".
+extern const ScreenRegistration shipmentManagementScreen;
 
 // Shipment details, inquiry and archive.
 extern const ScreenRegistration shipmentDetailsScreen;

@@ -1,5 +1,7 @@
 #include "features/shipment/data/models/shipment_query.h"
 
+#include "features/shipment/data/models/shipment_enum_names.h"
+
 #include "core/network/laravel/laravel_json_text.h"
 #include "core/utils/iso_date_time.h"
 
@@ -22,7 +24,9 @@ QString partOf(const std::optional<int>& value) { return value ? QString::number
 QString partOf(const std::optional<QDateTime>& value) { return value ? isoDateTimeText(*value) : u"null"_s; }
 QString partOf(bool value) { return value ? u"true"_s : u"false"_s; }
 
-QString sortFieldName(ShipmentSortField field) {
+}  // namespace
+
+QString shipmentSortFieldName(ShipmentSortField field) {
     switch (field) {
     case ShipmentSortField::createdAt:
         return u"createdAt"_s;
@@ -33,8 +37,6 @@ QString sortFieldName(ShipmentSortField field) {
     }
     return {};
 }
-
-}  // namespace
 
 QString shipmentSortFieldText(ShipmentSortField field) {
     switch (field) {
@@ -123,7 +125,7 @@ QString ShipmentQuery::signature() const {
         partOf(updatedBefore),
         partOf(rescheduledBefore),
         shipmentRowStateText(rowState),  // the value names and the texts sent are the same words
-        sortFieldName(sortField),
+        shipmentSortFieldName(sortField),
         sortDirectionText(sortDirection),
     };
     return parts.join(u'|');

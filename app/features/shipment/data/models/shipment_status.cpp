@@ -1,5 +1,7 @@
 #include "features/shipment/data/models/shipment_status.h"
 
+#include "features/shipment/data/models/shipment_enum_names.h"
+
 #include <array>
 
 namespace tarvo {
@@ -40,6 +42,16 @@ std::optional<ShipmentStatus> statusNamed(const QString& text) {
 
 QString shipmentStatusDbValue(ShipmentStatus status) {
     return QString::fromLatin1(statusNames[static_cast<std::size_t>(status)].dbValue);
+}
+
+QString shipmentStatusName(ShipmentStatus status) {
+    return QString::fromLatin1(statusNames[static_cast<std::size_t>(status)].name);
+}
+
+std::optional<ShipmentStatus> shipmentStatusFromName(const QString& name) {
+    for (const auto& names : statusNames)
+        if (name == QLatin1String(names.name)) return names.status;
+    return std::nullopt;
 }
 
 ShipmentStatus parseShipmentStatus(const std::optional<QString>& text) {
