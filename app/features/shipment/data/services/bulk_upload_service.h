@@ -8,8 +8,9 @@ namespace tarvo {
 
 class Workbook;
 struct BulkUploadParseResult;
+struct Zone;
 
-// Reads filled bulk-upload workbooks. Holds no state.
+// Reads filled bulk-upload workbooks and writes the blank template. Holds no state.
 class BulkUploadService {
 public:
     // Every shipment sheet of the workbook, generic or customer layout, in sheet and row order, with
@@ -19,6 +20,11 @@ public:
     // The same over a workbook already decoded.
     BulkUploadParseResult parseWorkbook(const Workbook& workbook) const;
 
+    // The blank template as .xlsx bytes, in the interface language: the shipments sheet (drop-downs for
+    // city, area, service and partial delivery), products, help with the customer-sheet codes, and the
+    // regions the drop-downs offer (Egypt's catalogue for an Egyptian company, and the zones). Zone
+    // names only ever reach cells as texts. Throws the spreadsheet layer's StateError when encoding fails.
+    QByteArray generateTemplate(const QString& countryCode, const QList<Zone>& zones) const;
 };
 
 }  // namespace tarvo
