@@ -44,15 +44,17 @@ QCoro::Task<Shipment> ShipmentRepository::createShipment(Json body) const {
 }
 
 QCoro::Task<void> ShipmentRepository::createShipmentsBulk(QList<Json> rows, ShipmentStatus,
-                                                          std::optional<QString> merchantId) const {
+                                                          std::optional<QString> merchantId,
+                                                          std::optional<BulkCreateKeys> keys,
+                                                          std::function<void(qsizetype)> rowCreated) const {
     const std::optional<QString> userId = sessionUserId();
     if (!userId) throw StateError(u"Not authenticated"_s);
     if (rows.isEmpty()) co_return;
     const QString merchant = merchantId.value_or(*userId);
     for (Json& row : rows) row = bulkShipmentRow(row, merchant);
-    // One key for the whole call: a repeated call is a new batch with keys of its own.
-    const QString batchKey = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    co_await api().createBulk(std::move(rows), batchKey);
+    // Without the caller's keys, one new key for the whole call: a repeated call is a new batch.
+    if (!keys) keys = BulkCreateKeys{QUuid::createUuid().toString(QUuid::WithoutBraces), {}};
+    co_await api().createBulk(std::move(rows), keys->batchKey, keys->rowKeys, std::move(rowCreated));
 }
 
 QCoro::Task<std::optional<QString>> ShipmentRepository::recordUploadValidationBatch(QString fileName,
