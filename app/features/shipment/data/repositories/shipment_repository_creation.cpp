@@ -53,8 +53,10 @@ QCoro::Task<void> ShipmentRepository::createShipmentsBulk(QList<Json> rows, Ship
     const QString merchant = merchantId.value_or(*userId);
     for (Json& row : rows) row = bulkShipmentRow(row, merchant);
     // Without the caller's keys, one new key for the whole call: a repeated call is a new batch.
-    if (!keys) keys = BulkCreateKeys{QUuid::createUuid().toString(QUuid::WithoutBraces), {}};
-    co_await api().createBulk(std::move(rows), keys->batchKey, keys->rowKeys, std::move(rowCreated));
+    const QString batchKey = keys ? keys->batchKey : QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QList<qsizetype> rowKeys = keys ? keys->rowKeys : QList<qsizetype>();
+    auto creating = api().createBulk(std::move(rows), batchKey, rowKeys, std::move(rowCreated));
+    co_await std::move(creating);
 }
 
 QCoro::Task<std::optional<QString>> ShipmentRepository::recordUploadValidationBatch(QString fileName,

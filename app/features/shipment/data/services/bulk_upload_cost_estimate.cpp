@@ -41,8 +41,9 @@ QCoro::Task<double> estimateShippingCost(const std::optional<QString>& merchantI
         const double goods = estimateAsDouble(estimateField(row, "goods_value"), 0);
         const QString service = estimateText(row, "service_type").value_or(u"standard"_s);
         const bool isReturn = estimateText(row, "request_type") == u"RTS"_s;
-        const Json quote =
-            co_await ShipmentRepository().calculateShippingPrice(merchantId, service, zone.id, goods, weight, isReturn);
+        const ShipmentRepository repository;
+        auto quoting = repository.calculateShippingPrice(merchantId, service, zone.id, goods, weight, isReturn);
+        const Json quote = co_await std::move(quoting);
         co_return estimateAsDouble(quote.is_object() ? estimateField(quote, "final_cost") : nullptr, zone.baseCost);
     } catch (...) {
         co_return zone.baseCost;  // a row's failed quote is not a failed read
@@ -85,7 +86,9 @@ QCoro::Task<BulkUploadParseResult> calculateUploadCosts(BulkUploadParseResult re
         if (const QString waybill = estimateText(row, "tracking_number").value_or(QString());
             !waybill.trimmed().isEmpty())
             waybills << waybill;
-    const QSet<QString> existing = co_await ShipmentRepository().findExistingTrackingNumbers(waybills);
+    const ShipmentRepository repository;
+    auto lookingUp = repository.findExistingTrackingNumbers(waybills);
+    const QSet<QString> existing = co_await std::move(lookingUp);
     const bool egypt = AppCurrencyRegistry::countryCode() == u"EG";
 
     for (qsizetype index = 0; index < result.rows.size(); ++index) {
@@ -113,7 +116,8 @@ QCoro::Task<BulkUploadParseResult> calculateUploadCosts(BulkUploadParseResult re
                   AppLocaleRegistry::tr(u"المنطقة غير مسعرة أو غير موجودة في إعدادات أسعار الشحن"_s,
                                         u"Region/Zone is unpriced or missing from shipping rate configuration"_s));
         } else {
-            cost = co_await estimateShippingCost(merchantId, row, *resolution.zone);
+            auto pricing = estimateShippingCost(merchantId, row, *resolution.zone);
+            cost = co_await std::move(pricing);
             row["zone_id"] = resolution.zone->id;
             if (resolution.usedGovernorateFallback && !zoneText.isEmpty())
                 issue(u"warning"_s, "zone_id",

@@ -113,9 +113,9 @@ void validateDuplicateAwbs(const QList<Json>& rows, const QList<int>& rowSheets,
 bool isValidPhone(const QString& text) { return isValidInternationalPhone(normalizeLocalizedDigits(text)); }
 
 QString normalizeTrackingNumber(const QString& text) {
-    static const QRegularExpression whiteSpace(u"\\s+"_s);
     static const QRegularExpression numberCell(u"^([0-9]+)\\.0+$"_s);
-    QString number = normalizeLocalizedDigits(text).remove(whiteSpace);
+    QString number = normalizeLocalizedDigits(text);
+    number.removeIf([](QChar c) { return c.isSpace(); });
     if (const auto match = numberCell.match(number); match.hasMatch()) number = match.captured(1);
     return number.toUpper();
 }

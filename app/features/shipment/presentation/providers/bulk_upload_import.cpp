@@ -28,16 +28,20 @@ QCoro::Task<BulkUploadImportOutcome> importPendingRows(std::shared_ptr<BulkUploa
         import->pendingKeys.removeFirst();
         ++outcome.created;
     };
+    const ShipmentRepository repository;
+    const std::optional<BulkCreateKeys> createKeys = BulkCreateKeys{import->readKey, keys};
+    const std::function<void(qsizetype)> onCreated = rowCreated;
     try {
-        co_await ShipmentRepository().createShipmentsBulk(sent, initialStatus, merchantId,
-                                                          BulkCreateKeys{import->readKey, keys}, rowCreated);
+        auto creating = repository.createShipmentsBulk(sent, initialStatus, merchantId, createKeys, onCreated);
+        co_await std::move(creating);
     } catch (...) {
         outcome.failure = exceptionText(std::current_exception()).value_or(QString());
         co_return outcome;
     }
     if (import->batchId && !import->batchId->isEmpty()) {
         try {
-            co_await ShipmentRepository().markUploadBatchUploaded(*import->batchId, import->partiallyUploaded);
+            auto marking = repository.markUploadBatchUploaded(*import->batchId, import->partiallyUploaded);
+            co_await std::move(marking);
         } catch (...) {
             outcome.markFailure = exceptionText(std::current_exception()).value_or(QString());
         }

@@ -93,11 +93,14 @@ TEST_F(BulkUploadCostEstimateBackend, EveryRowIsPricedOneAfterAnother) {
         .reply(200, R"({"data":{"final_cost":"12.5"}})");
     BulkUploadParseResult read;
     read.rows = {
-        uploadRow(R"({"_row_number":2,"zone_id":"1","service_type":"zazudiz","goods_value":100.0,"price_type":"EXCLD","weight":2.5})"),
+        uploadRow(
+            R"({"_row_number":2,"zone_id":"1","service_type":"zazudiz","goods_value":100.0,"price_type":"EXCLD","weight":2.5})"),
         uploadRow(R"({"_row_number":3,"zone_id":"Cairo","service_type":"zazudiz"})"),
-        uploadRow(R"({"_row_number":4,"zone_id":"Atlantis","city":"Atlantis","service_type":"zazudiz","tracking_number":"W-4"})"),
+        uploadRow(
+            R"({"_row_number":4,"zone_id":"Atlantis","city":"Atlantis","service_type":"zazudiz","tracking_number":"W-4"})"),
         uploadRow(R"({"_row_number":5,"zone_id":"Dokki","city":"Giza","request_type":"RTS","tracking_number":"W-5"})"),
-        uploadRow(R"({"_row_number":6,"city":"Giza","collection_type":"CRDT","price_type":"EXCLD","goods_value":80.0})"),
+        uploadRow(
+            R"({"_row_number":6,"city":"Giza","collection_type":"CRDT","price_type":"EXCLD","goods_value":80.0})"),
     };
     read.rowSheets = {0, 0, 0, 0, 1};
     const BulkUploadParseResult priced = waitForTask(calculateUploadCosts(read, kZones, u"m7"_s));
@@ -119,8 +122,9 @@ TEST_F(BulkUploadCostEstimateBackend, EveryRowIsPricedOneAfterAnother) {
     EXPECT_EQ(issues, (QStringList{u"4:zone_id:error:0"_s, u"5:tracking_number:error:0"_s, u"5:zone_id:warning:0"_s}))
         << "no warning for a row priced by its city without a zone text of its own";
     EXPECT_EQ(priced.issues[0].message, u"Region/Zone is unpriced or missing from shipping rate configuration"_s);
-    EXPECT_EQ(priced.issues[2].message,
-              u"Priced under zone Giza based on city/region because area \"Dokki\" is not configured as a standalone pricing zone"_s);
+    EXPECT_EQ(
+        priced.issues[2].message,
+        u"Priced under zone Giza based on city/region because area \"Dokki\" is not configured as a standalone pricing zone"_s);
     EXPECT_EQ(priced.issues[1].trackingNumber, u"W-5"_s);
     EXPECT_EQ(priced.validShipments().size(), 3);
 
@@ -153,6 +157,9 @@ TEST_F(BulkUploadCostEstimateBackend, WithoutAMerchantTheBaseCostsStandAndAFaile
               u"Priced under zone Cairo based on city/region because the area was marked unclear in the sheet"_s);
     for (const auto& request : backend.requests()) EXPECT_NE(request.path, u"/api/v1/pricing/quote"_s);
 
-    backend.on("GET", "/api/v1/shipments/existing").reply(500, R"({"message":"down"})");
+    FakeBackend failing;
+    failing.on("GET", "/api/v1/shipments/existing").reply(500, R"({"message":"down"})");
+    std::shared_ptr<LaravelTarvoBackend> failingClient;
+    useBackend(failing, failingClient);
     EXPECT_ANY_THROW(waitForTask(calculateUploadCosts(read, kZones, u"m7"_s)));
 }

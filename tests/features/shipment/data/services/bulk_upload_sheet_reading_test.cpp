@@ -234,13 +234,13 @@ TEST_F(BulkUploadSheetReading, CodOfZeroWarnsOnlyWhenItIsToBeCollected) {
 TEST_F(BulkUploadSheetReading, EveryShipmentSheetIsReadAndNumberedOnItsOwn) {
     Workbook book;
     addSheet(book, u"Sheet1"_s,
-             {customerHeaders(), customerRow({{3, u"A"_s}, {6, u"01012345678"_s}, {9, u"St"_s}, {20, u"X1"_s}})});
+             {customerHeaders(), customerRow({{3, u"A"_s}, {6, u"01012345678"_s}, {9, u"St"_s}, {20, u"XY1"_s}})});
     addSheet(book, u"Notes"_s, {{u"anything"_s}, {u"else"_s}});
     QList<CellValue> both = customerHeaders();
     both[0] = u"Name"_s;
     both[1] = u"Phone"_s;
     both[2] = u"Address"_s;
-    addSheet(book, u"Both"_s, {both, customerRow({{3, u"B"_s}, {6, u"01012345678"_s}, {9, u"St"_s}, {20, u"X1"_s}})});
+    addSheet(book, u"Both"_s, {both, customerRow({{3, u"B"_s}, {6, u"01012345678"_s}, {9, u"St"_s}, {20, u"XY1"_s}})});
     addSheet(book, u"Generic"_s, {{u"Name"_s, u"Phone"_s, u"Address"_s}, {}, {u"C"_s, u"01012345678"_s, u"St"_s}});
     const BulkUploadParseResult result = BulkUploadService().parseWorkbook(book);
     ASSERT_EQ(result.rows.size(), 3);
@@ -294,10 +294,10 @@ TEST_F(BulkUploadSheetReading, ProductsBecomeItemsOfTheShipmentWithTheSameWaybil
     ScopedLanguage english(u"en"_s);
     Workbook book;
     addSheet(book, u"Sheet1"_s,
-             {{u"Name"_s, u"Phone"_s, u"Address"_s, u"Waybill"_s, u"Pieces"_s, u"COD"_s},
-              {u"A"_s, u"01012345678"_s, u"St"_s, qint64(12345), u"1"_s, u"5"_s},
-              {u"B"_s, u"01012345678"_s, u"St"_s, u"ab-9"_s, u"7"_s, u"5"_s},
-              {u"C"_s, u"01012345678"_s, u"St"_s, u"NO-ITEMS"_s, u""_s, u"5"_s}});
+             {{u"Name"_s, u"Phone"_s, u"Address"_s, u"Waybill"_s, u"Pieces"_s, u"COD"_s, u"City"_s, u"Area"_s},
+              {u"A"_s, u"01012345678"_s, u"St"_s, qint64(12345), u"1"_s, u"5"_s, u"Giza"_s, u"Dokki"_s},
+              {u"B"_s, u"01012345678"_s, u"St"_s, u"ab-9"_s, u"7"_s, u"5"_s, u"Giza"_s, u"Dokki"_s},
+              {u"C"_s, u"01012345678"_s, u"St"_s, u"NO-ITEMS"_s, u""_s, u"5"_s, u"Giza"_s, u"Dokki"_s}});
     addSheet(book, u"Products"_s,
              {{u"Waybill"_s, u"Code"_s, u"Quantity"_s, u"Price"_s},
               {u"12345.0"_s, u"P1"_s, u"2"_s, u"10,5"_s},

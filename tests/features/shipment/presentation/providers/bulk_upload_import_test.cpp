@@ -36,7 +36,7 @@ TEST_F(BulkUploadImportTest, APressAfterAFailurePartWaySendsOnlyTheRowsNotCreate
     const BulkUploadImportOutcome first = waitForTask(importPendingRows(import, ShipmentStatus::inWarehouse, u"m1"_s));
     EXPECT_EQ(first.created, 1);
     ASSERT_TRUE(first.failure);
-    EXPECT_TRUE(first.failure->contains(u"bad phone"_s)) << first.failure->toStdString();
+    EXPECT_TRUE(first.failure->contains(u"http_422"_s)) << first.failure->toStdString();
     EXPECT_EQ(import->pending.size(), 2) << "the created row leaves the preview";
     EXPECT_EQ(import->pending.first()["customer_name"], "B");
 
