@@ -23,6 +23,7 @@ struct CellStyle {
     bool centered = false;  // horizontally and vertically
     std::optional<QRgb> fontColor;
     std::optional<QRgb> fillColor;
+    std::optional<QString> fontName;  // a font family, e.g. "Arial"
     friend bool operator==(const CellStyle&, const CellStyle&) = default;
 };
 

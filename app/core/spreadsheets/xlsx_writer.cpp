@@ -43,6 +43,7 @@ public:
         }
         if (look.fontColor) format_set_font_color(format, lxw_color_t(*look.fontColor & 0xFFFFFF));
         if (look.fillColor) format_set_bg_color(format, lxw_color_t(*look.fillColor & 0xFFFFFF));
+        if (look.fontName) format_set_font_name(format, look.fontName->toUtf8().constData());
         if (dateTime) format_set_num_format(format, "yyyy-mm-dd hh:mm:ss");
         made_.append({look, dateTime, format});
         return format;

@@ -79,6 +79,19 @@ TEST(EncodeExcelExportTest, WritesTextsAsStringCellsAndReadsBackAsWritten) {
     EXPECT_FALSE(archivePart(xlsx, kSheet2).contains("<f>"));
 }
 
+TEST(EncodeExcelExportTest, WritesAStyledCellInItsFontFamily) {
+    Workbook book;
+    Sheet& sheet = book.sheet(u"Sheet1"_s);
+    sheet.setCell(0, 0, u"Waybill"_s, CellStyle{.bold = true, .fontName = u"Arial"_s});
+    sheet.setCell(0, 1, u"Name"_s, CellStyle{.bold = true});
+    XmlDocument styles = partDocument(encodeExcelExport(book), u"xl/styles.xml"_s);
+    QStringList families;
+    for (XmlNode& font : styles.root.firstChild(u"fonts"_s)->children)
+        if (font.isElement()) families << font.firstChild(u"name"_s)->attribute(u"val"_s).value_or(QString());
+    EXPECT_TRUE(families.contains(u"Arial"_s)) << families.join(u", "_s).toStdString();
+    EXPECT_TRUE(families.contains(u"Calibri"_s)) << "an unnamed font keeps the writer's default";
+}
+
 TEST(EncodeExcelExportTest, CutsATextLongerThanACellHoldsInsteadOfFailingTheExport) {
     Workbook book;
     const QString longNote = QString(32766, u'a') + u"😀"_s + u"tail"_s;  // the cut falls inside the emoji

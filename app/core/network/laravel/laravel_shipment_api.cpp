@@ -34,13 +34,16 @@ Json writeFields(const Json& fields) {
     return written;
 }
 
-QCoro::Task<QList<Json>> createRows(LaravelTarvoBackend& backend, QList<Json> rows, QString batchKey) {
+QCoro::Task<QList<Json>> createRows(LaravelTarvoBackend& backend, QList<Json> rows, QString batchKey,
+                                    QList<qsizetype> rowKeys, std::function<void(qsizetype)> rowCreated) {
     QList<Json> created;
     created.reserve(rows.size());
     for (qsizetype index = 0; index < rows.size(); ++index) {
+        const qsizetype key = index < rowKeys.size() ? rowKeys[index] : index;
         auto request = backend.post(endpoints::shipments.collection(), writeFields(rows[index]),
-                                    batchKey + u':' + QString::number(index));
+                                    batchKey + u':' + QString::number(key));
         created.append(objectOrWhole(co_await std::move(request)));
+        if (rowCreated) rowCreated(index);
     }
     co_return created;
 }
@@ -217,8 +220,9 @@ QCoro::Task<Json> LaravelShipmentApi::create(const Json& fields) const {
     return awaitObjectOrWhole(backend_.post(endpoints::shipments.collection(), writeFields(fields)));
 }
 
-QCoro::Task<QList<Json>> LaravelShipmentApi::createBulk(QList<Json> rows, QString batchKey) const {
-    return createRows(backend_, std::move(rows), std::move(batchKey));
+QCoro::Task<QList<Json>> LaravelShipmentApi::createBulk(QList<Json> rows, QString batchKey, QList<qsizetype> rowKeys,
+                                                        std::function<void(qsizetype)> created) const {
+    return createRows(backend_, std::move(rows), std::move(batchKey), std::move(rowKeys), std::move(created));
 }
 
 QCoro::Task<Json> LaravelShipmentApi::adminUpdate(const QString& shipmentId, const Json& fields,

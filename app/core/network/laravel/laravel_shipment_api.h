@@ -5,7 +5,9 @@
 
 #include <QtCore/QString>
 #include <QtCore/qcontainerfwd.h>
+#include <QtCore/QList>
 #include <qcoro/qcorotask.h>
+#include <functional>
 #include <optional>
 
 namespace tarvo {
@@ -60,9 +62,11 @@ public:
 
     // Changes. Shipment fields (an object) send a "city" as "customer_city", unless one is already set.
     QCoro::Task<Json> create(const Json& fields) const;
-    // One row after the other, row i keyed batchKey + ":" + i; the first failure ends the batch, and
-    // the rows created before it stay created.
-    QCoro::Task<QList<Json>> createBulk(QList<Json> rows, QString batchKey) const;
+    // One row after the other, row i keyed batchKey + ":" + rowKeys[i] (+ i without row keys), and
+    // `created` told each row's position once it is created; the first failure ends the batch, and the
+    // rows created before it stay created.
+    QCoro::Task<QList<Json>> createBulk(QList<Json> rows, QString batchKey, QList<qsizetype> rowKeys = {},
+                                        std::function<void(qsizetype)> created = {}) const;
     QCoro::Task<Json> adminUpdate(const QString& shipmentId, const Json& fields, const std::optional<QString>& note,
                                   const std::optional<QString>& expectedStatus = std::nullopt) const;
     // The extra fields are written over {"status": status}.

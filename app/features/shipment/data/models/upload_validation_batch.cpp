@@ -3,6 +3,7 @@
 #include "core/utils/json_record_fields.h"
 #include "features/shipment/data/models/bulk_upload_parse_result.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QSet>
 
 namespace tarvo {
@@ -17,10 +18,20 @@ Json issuesJson(const Issues& issues) {
     return list;
 }
 
-Issues issuesOfRow(const Issues& issues, qint64 rowNumber) {
-    Issues ofRow;
+using IssuesByRow = QHash<qint64, Issues>;
+
+IssuesByRow issuesByRow(const Issues& issues) {
+    IssuesByRow byRow;
     for (const auto& issue : issues)
-        if (issue.rowNumber == rowNumber) ofRow << issue;
+        if (issue.rowNumber) byRow[*issue.rowNumber] << issue;
+    return byRow;
+}
+
+// An issue of an unknown sheet, or of a row of an unknown sheet, counts for every sheet.
+Issues issuesOfRow(const IssuesByRow& issues, qint64 rowNumber, std::optional<int> sheet) {
+    Issues ofRow;
+    for (const auto& issue : issues.value(rowNumber))
+        if (!issue.sheet || !sheet || issue.sheet == sheet) ofRow << issue;
     return ofRow;
 }
 
@@ -36,12 +47,13 @@ Json textOrNull(const std::optional<QString>& text) {
     return text->trimmed();
 }
 
-Json batchRow(const Json& row, qsizetype index, const Issues& errors, const Issues& warnings) {
+Json batchRow(const Json& row, qsizetype index, std::optional<int> sheet, const IssuesByRow& errors,
+              const IssuesByRow& warnings) {
     const Json* number = presentField(row, "_row_number");
-    const qint64 rowNumber = number && number->is_number() ? optionalTruncatedField(number, "_row_number").value()
-                                                           : qint64(index) + 2;
-    const Issues rowErrors = issuesOfRow(errors, rowNumber);
-    const Issues rowWarnings = issuesOfRow(warnings, rowNumber);
+    const qint64 rowNumber =
+        number && number->is_number() ? optionalTruncatedField(number, "_row_number").value() : qint64(index) + 2;
+    const Issues rowErrors = issuesOfRow(errors, rowNumber, sheet);
+    const Issues rowWarnings = issuesOfRow(warnings, rowNumber, sheet);
     Json json = Json::object();
     json["row_number"] = rowNumber;
     json["tracking_number"] = textOrNull(anyTextField(presentField(row, "tracking_number")));
@@ -63,14 +75,18 @@ Json uploadValidationBatchBody(const QString& fileName, const QString& merchantI
     body["file_name"] = textOrNull(fileName);
     body["merchant_id"] = merchantId;
     body["total_rows"] = sheet.rows.size();
-    body["valid_rows"] = sheet.validShipments.size();
+    body["valid_rows"] = sheet.validShipments().size();
     body["invalid_rows"] = rowCount(errors);
     body["warning_rows"] = rowCount(warnings);
     body["errors"] = issuesJson(errors);
     body["warnings"] = issuesJson(warnings);
     Json& rows = body["rows"] = Json::array();
-    for (qsizetype index = 0; index < sheet.rows.size(); ++index)
-        rows.push_back(batchRow(sheet.rows[index], index, errors, warnings));
+    const IssuesByRow errorsByRow = issuesByRow(errors);
+    const IssuesByRow warningsByRow = issuesByRow(warnings);
+    for (qsizetype index = 0; index < sheet.rows.size(); ++index) {
+        const auto rowSheet = index < sheet.rowSheets.size() ? std::optional(sheet.rowSheets[index]) : std::nullopt;
+        rows.push_back(batchRow(sheet.rows[index], index, rowSheet, errorsByRow, warningsByRow));
+    }
     return body;
 }
 

@@ -11,6 +11,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <qcoro/qcorotask.h>
+#include <functional>
 #include <optional>
 
 namespace tarvo {
@@ -32,6 +33,12 @@ struct ShipmentQuery;
 struct ShipmentRedistributionResult;
 struct ShipmentSummary;
 struct ShipmentTimelinePage;
+
+// The idempotency keys of a bulk creation that may be sent again: row i sends batchKey + ":" + rowKeys[i].
+struct BulkCreateKeys {
+    QString batchKey;
+    QList<qsizetype> rowKeys;
+};
 
 // The one gateway for every shipment read and write, through the process's REST client. It holds no
 // state; a caller keeps the object while its tasks run.
@@ -100,11 +107,15 @@ public:
     // trimmed.
     QCoro::Task<Shipment> createShipment(Json body) const;
     // One request per sheet row (bulkShipmentRow), one after another, for the given merchant or else the
-    // signed-in user; the rows share one new key, row i sending it with ":" and i. A failing row ends
-    // the call with its error, the rows before it staying created. StateError without a signed-in user.
-    // The initial status is not part of the rows the backend takes.
+    // signed-in user; the rows share one new key, row i sending it with ":" and i, or, with `keys`, the
+    // caller's batch key with each row's own number, so that a repeated call is recognised. `rowCreated`
+    // hears each row's position once it is created. A failing row ends the call with its error, the rows
+    // before it staying created. StateError without a signed-in user. The initial status is not part of
+    // the rows the backend takes.
     QCoro::Task<void> createShipmentsBulk(QList<Json> rows, ShipmentStatus initialStatus,
-                                          std::optional<QString> merchantId = std::nullopt) const;
+                                          std::optional<QString> merchantId = std::nullopt,
+                                          std::optional<BulkCreateKeys> keys = std::nullopt,
+                                          std::function<void(qsizetype)> rowCreated = {}) const;
     // The new batch's id (empty when the answer has none); nothing, without a request, when nobody is
     // signed in.
     QCoro::Task<std::optional<QString>> recordUploadValidationBatch(QString fileName, std::optional<QString> merchantId,

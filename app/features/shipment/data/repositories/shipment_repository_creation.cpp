@@ -44,15 +44,19 @@ QCoro::Task<Shipment> ShipmentRepository::createShipment(Json body) const {
 }
 
 QCoro::Task<void> ShipmentRepository::createShipmentsBulk(QList<Json> rows, ShipmentStatus,
-                                                          std::optional<QString> merchantId) const {
+                                                          std::optional<QString> merchantId,
+                                                          std::optional<BulkCreateKeys> keys,
+                                                          std::function<void(qsizetype)> rowCreated) const {
     const std::optional<QString> userId = sessionUserId();
     if (!userId) throw StateError(u"Not authenticated"_s);
     if (rows.isEmpty()) co_return;
     const QString merchant = merchantId.value_or(*userId);
     for (Json& row : rows) row = bulkShipmentRow(row, merchant);
-    // One key for the whole call: a repeated call is a new batch with keys of its own.
-    const QString batchKey = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    co_await api().createBulk(std::move(rows), batchKey);
+    // Without the caller's keys, one new key for the whole call: a repeated call is a new batch.
+    const QString batchKey = keys ? keys->batchKey : QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QList<qsizetype> rowKeys = keys ? keys->rowKeys : QList<qsizetype>();
+    auto creating = api().createBulk(std::move(rows), batchKey, rowKeys, std::move(rowCreated));
+    co_await std::move(creating);
 }
 
 QCoro::Task<std::optional<QString>> ShipmentRepository::recordUploadValidationBatch(QString fileName,

@@ -138,7 +138,6 @@ TEST(UploadValidationBatch, RowsCarryTheirNumberStatusAndOwnIssues) {
     sheet.issues = {{2, u"error"_s, u"customer_phone"_s, u"missing"_s, u"AWB-1"_s},
                     {2, u"warning"_s, u"weight"_s, u"guessed"_s, std::nullopt},
                     {7, u"warning"_s, u"city"_s, u"unknown"_s, std::nullopt}};
-    sheet.validShipments = {sheet.rows[1], sheet.rows[2]};
     const Json batch = uploadValidationBatchBody(u" upload.xlsx "_s, u"m1"_s, sheet);
     EXPECT_EQ(batch["file_name"], "upload.xlsx");
     EXPECT_EQ(batch["total_rows"], 3);
