@@ -19,6 +19,7 @@ protected:
         CompanySetupPrompt::forgetAutoOpenForTests();
     }
     std::unique_ptr<CompanySetupPrompt> show() {
+        scope();
         auto prompt = std::make_unique<CompanySetupPrompt>(QMargins());
         prompt->resize(600, 120);
         prompt->show();
@@ -59,7 +60,9 @@ TEST_F(CompanySetupPromptTest, ShowsOnlyToAnAdminOfACompanyWhoseSetUpIsOpenAndEd
         auto prompt = show();
         settle();
         EXPECT_EQ(prompt->isVisible(), c.shown);
-        if (c.shown) EXPECT_TRUE(prompt->findChild<QWidget*>(u"company-setup-prompt"_s)->isVisible());
+        if (c.shown) {
+            EXPECT_TRUE(prompt->findChild<QWidget*>(u"company-setup-prompt"_s)->isVisible());
+        }
         EXPECT_FALSE(CompanySetupPrompt::autoOpened());  // none of them is a company without shipments
     }
 }

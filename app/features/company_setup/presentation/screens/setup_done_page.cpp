@@ -56,7 +56,7 @@ SetupDonePage::SetupDonePage(bool seller, std::function<void(const QString&)> go
                            true);
     auto* mark =
         new TintedIconView(glyphIcon(AppGlyph::checkCircle), doneMarkSize, [] { return AppPalette::emerald500; });
-    Column{Center{mark}, title, lead, Center{Wrap{std::move(buttons)}.spacing(AppSpace::s8)}}
+    Column{Center{mark}, title, lead, Center{Wrap{std::move(buttons)}.spacing(AppSpace::s8)}, Stretch{}}
         .spacing(AppSpace::s16)
         .attachTo(this);
 }

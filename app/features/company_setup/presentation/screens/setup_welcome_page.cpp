@@ -37,7 +37,7 @@ SetupWelcomePage::SetupWelcomePage(Actions actions, QWidget* parent)
                                        u"Are you a store shipping with carriers? Switch to a store account"_s)));
     switch_->setVisible(false);
     auto* mark = new TintedIconView(glyphIcon(AppGlyph::sparkles), welcomeMarkSize, [] { return AppPalette::blue600; });
-    Column{Center{mark}, heading_, lead_, Center{start}, Center{later}, Center{switch_}}
+    Column{Center{mark}, heading_, lead_, Center{start}, Center{later}, Center{switch_}, Stretch{}}
         .spacing(AppSpace::s16)
         .attachTo(this);
     retranslateUi();
