@@ -95,8 +95,7 @@ TEST_F(CompanySetupPromptTest, TheCardGoesOnceTheSetUpIsReadAgainAsCompleted) {
     ASSERT_TRUE(prompt->isVisible());
     answerPreferences(R"({"can_edit":true,"setup_completed_at":"2024-05-01T10:00:00Z"})");
     scope().container().invalidate(companySetupStateProvider);
-    settle();
-    EXPECT_FALSE(prompt->isVisible());
+    EXPECT_TRUE(waitUntil([&] { return !prompt->isVisible(); }));
 }
 
 }  // namespace
