@@ -66,7 +66,6 @@ const ScreenRegistration appsDistributionScreen = ScreenRegistration::pending(
     u"AppsDistributionScreen"_s,
     [](const RouteState&) -> QStringList { return ArgumentLines().add(u"flag"_s, false); });
 const ScreenRegistration trainingLibraryScreen = ScreenRegistration::pending(u"TrainingLibraryScreen"_s);
-const ScreenRegistration labAwareDashboard = ScreenRegistration::pending(u"LabAwareDashboard"_s);
 const ScreenRegistration labsScreen = ScreenRegistration::pending(u"LabsScreen"_s);
 const ScreenRegistration zoneManagementScreen = ScreenRegistration::pending(u"ZoneManagementScreen"_s);
 const ScreenRegistration branchDirectoryScreen = ScreenRegistration::pending(u"BranchDirectoryScreen"_s);
@@ -150,7 +149,6 @@ const ScreenRegistration customerServiceCenterScreen = ScreenRegistration::pendi
 const ScreenRegistration advancedOperationsScreen = ScreenRegistration::pending(u"AdvancedOperationsScreen"_s);
 const ScreenRegistration accountingLedgerScreen = ScreenRegistration::pending(u"AccountingLedgerScreen"_s);
 const ScreenRegistration auditSecurityScreen = ScreenRegistration::pending(u"AuditSecurityScreen"_s);
-const ScreenRegistration companySetupScreen = ScreenRegistration::pending(u"CompanySetupScreen"_s);
 const ScreenRegistration companySiteSettingsScreen =
     ScreenRegistration::pending(u"CompanySiteSettingsScreen"_s, [](const RouteState& s) -> QStringList {
         return ArgumentLines()

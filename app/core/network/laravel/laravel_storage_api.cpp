@@ -31,26 +31,17 @@ namespace {
 using std::chrono::milliseconds;
 using SendRequest = std::function<QNetworkReply*(QNetworkAccessManager&)>;
 
-struct StorageAnswer {
-    int status = 0;
-    QByteArray body;
-    QByteArray contentType;
+using StorageAnswer = LaravelStorageApi::FileAnswer;
 
-    bool succeeded() const { return status >= 200 && status <= 299; }
-    // The body's "data" object; FormatError when the body is not JSON.
-    Json dataObject() const {
-        const std::optional<Json> decoded = decodeAnswerJson(body, contentType);
-        if (!decoded) throw FormatError(u"storage: the answer is not JSON"_s);
-        return objectOrEmpty(*decoded);
-    }
-};
-
-QUrl storageAddress(const QString& baseUrl, const QString& bucket, const char* action,
-                    const std::optional<QueryParams>& query = std::nullopt) {
-    const QString path = endpoints::storage.memberAction(bucket, QString::fromLatin1(action));
+QUrl storagePathAddress(const QString& baseUrl, const QString& path, const std::optional<QueryParams>& query) {
     const std::optional<QUrl> address = laravelRequestAddress(baseUrl, path, query);
     if (!address) throw BackendApiException::offline();
     return *address;
+}
+
+QUrl storageAddress(const QString& baseUrl, const QString& bucket, const char* action,
+                    const std::optional<QueryParams>& query = std::nullopt) {
+    return storagePathAddress(baseUrl, endpoints::storage.memberAction(bucket, QString::fromLatin1(action)), query);
 }
 
 QCoro::Task<QNetworkRequest> storageRequest(TokenStore& tokenStore, QUrl address) {
@@ -103,9 +94,26 @@ QCoro::Task<StorageAnswer> exchange(SendRequest send, milliseconds headLimit, st
 
 }  // namespace
 
+Json LaravelStorageApi::FileAnswer::dataObject() const {
+    const std::optional<Json> decoded = decodeAnswerJson(body, contentType);
+    if (!decoded) throw FormatError(u"storage: the answer is not JSON"_s);
+    return objectOrEmpty(*decoded);
+}
+
 QCoro::Task<QString> LaravelStorageApi::upload(QString bucket, QByteArray bytes, QString fileName) {
+    const StorageAnswer answer = co_await postFile(endpoints::storage.memberAction(bucket, u"upload"_s),
+                                                   std::move(bytes), std::move(fileName));
+    if (!answer.succeeded())
+        throw StateError(u"upload failed: %1 %2"_s.arg(answer.status).arg(QString::fromUtf8(answer.body)));
+    const QString path = idField(answer.dataObject(), "path");
+    if (path.isEmpty()) throw StateError(u"upload: missing path"_s);
+    co_return path;
+}
+
+QCoro::Task<LaravelStorageApi::FileAnswer> LaravelStorageApi::postFile(QString path, QByteArray bytes,
+                                                                       QString fileName) {
     const QByteArray disposition = fileDisposition(fileName);
-    const QUrl address = storageAddress(backend_.baseUrl(), bucket, "upload");
+    const QUrl address = storagePathAddress(backend_.baseUrl(), path, std::nullopt);
     const StorageTimeLimits limits = limits_;
     const QNetworkRequest request = co_await storageRequest(backend_.tokenStore(), address);
 
@@ -120,12 +128,7 @@ QCoro::Task<QString> LaravelStorageApi::upload(QString bucket, QByteArray bytes,
         form->setParent(reply);
         return reply;
     };
-    const StorageAnswer answer = co_await exchange(std::move(send), limits.uploadHead, limits.uploadBody);
-    if (!answer.succeeded())
-        throw StateError(u"upload failed: %1 %2"_s.arg(answer.status).arg(QString::fromUtf8(answer.body)));
-    const QString path = idField(answer.dataObject(), "path");
-    if (path.isEmpty()) throw StateError(u"upload: missing path"_s);
-    co_return path;
+    co_return co_await exchange(std::move(send), limits.uploadHead, limits.uploadBody);
 }
 
 QCoro::Task<QString> LaravelStorageApi::signedUrl(QString bucket, QString path, int expiresSeconds) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utils/json.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 #include <qcoro/qcorotask.h>
@@ -25,11 +27,25 @@ struct StorageTimeLimits {
 // BackendApiException offline or timeout when no answer came in time.
 class LaravelStorageApi {
 public:
+    // What a file post answered, read only as far as the caller asks.
+    struct FileAnswer {
+        int status = 0;
+        QByteArray body;
+        QByteArray contentType;
+
+        bool succeeded() const { return status >= 200 && status <= 299; }
+        // The body's "data" object (empty when it holds none); FormatError when the body is not JSON.
+        Json dataObject() const;
+    };
+
     explicit LaravelStorageApi(LaravelTarvoBackend& backend, StorageTimeLimits limits = {})
         : backend_(backend), limits_(limits) {}
 
     // The stored path of the file in its bucket.
     QCoro::Task<QString> upload(QString bucket, QByteArray bytes, QString fileName);
+    // The file as the multipart part "file" posted to a backend path under the upload limits, whatever
+    // the status of the answer.
+    QCoro::Task<FileAnswer> postFile(QString path, QByteArray bytes, QString fileName);
     // An address at which the stored file can be fetched for `expiresSeconds`.
     QCoro::Task<QString> signedUrl(QString bucket, QString path, int expiresSeconds = 3600);
     // An http(s) value is already an address and comes back unchanged, without a request; anything

@@ -6,6 +6,8 @@
 #include <QtCore/QString>
 #include <functional>
 
+class QAbstractButton;
+
 namespace tarvo {
 
 class AppWorkspaceTabButton;
