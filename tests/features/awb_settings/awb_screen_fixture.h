@@ -36,6 +36,7 @@ protected:
     template <typename Screen>
     Screen* open() {
         screen_.reset();
+        scope_.reset();  // scopes end before the next begins
         scope_ = std::make_unique<ProviderScope>();
         auto* screen = new Screen;
         screen_.reset(screen);

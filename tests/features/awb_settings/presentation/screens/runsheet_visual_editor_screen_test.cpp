@@ -45,7 +45,7 @@ TEST_F(RunsheetVisualEditorScreenTest, AStoredDesignOpensAsReadAndSavingKeepsThe
         {"runsheet", Json{{"template", "compact"}, {"font_family", "Papyrus"}, {"columns", {"notes", "index"}}}}})}));
     backend.on("PATCH", u"/api/v1/awb-configs/c1"_s).reply(200, R"({"data":{}})");
     openLoaded();
-    EXPECT_EQ(findByKey<QLineEdit>(editor_, u"runsheet-subtitle"_s)->text(), u"Nile Express"_s);
+    EXPECT_EQ(findByKey<QLineEdit>(editor_, u"runsheet-subtitle"_s)->text(), u"Nile"_s);  // the brand's name
     EXPECT_EQ(findByKey<QComboBox>(editor_, u"runsheet-font-family"_s)->currentText(), u"Cairo"_s);
     EXPECT_EQ(preview().layout.orderedColumns(), (QStringList{u"index"_s, u"notes"_s}));
 
@@ -63,7 +63,7 @@ TEST_F(RunsheetVisualEditorScreenTest, AStoredDesignOpensAsReadAndSavingKeepsThe
     const Json layout = jsonOf(patches.front().body).at("payload").at("visual_layout");
     EXPECT_EQ(layout.at("elements"), elements);
     EXPECT_EQ(layout.at("canvas_width"), 378.0);
-    EXPECT_THAT(layout.at("runsheet"), JsonIs(R"({"template":"compact","title":"","subtitle":"Nile Express",
+    EXPECT_THAT(layout.at("runsheet"), JsonIs(R"({"template":"compact","title":"","subtitle":"Nile",
         "font_family":"Cairo","landscape":false,"show_logo":true,"show_totals":true,"show_signatures":true,
         "zebra_rows":true,"show_page_numbers":true,"header_font_size":9.0,"table_font_size":8.0,
         "page_margin":16.0,"columns":["index","status","notes"]})"));
