@@ -2,6 +2,7 @@
 #include "core/router/route_arguments.h"
 #include "core/router/route_rows.h"
 #include "core/router/route_titles.h"
+#include "features/awb_settings/presentation/awb_settings_screens.h"
 #include "features/company_setup/presentation/company_setup_screens.h"
 #include "features/platform/presentation/platform_screens.h"
 #include "framework/routing/route_state.h"

@@ -163,11 +163,9 @@ const ScreenRegistration whatsAppTemplateEditorScreen =
             .add(u"status"_s, whatsAppTemplateStatus(s))
             .add(u"label"_s, whatsAppTemplateLabel(s));
     });
-const ScreenRegistration awbSettingsScreen = ScreenRegistration::pending(u"AwbSettingsScreen"_s);
 const ScreenRegistration awbVisualEditorScreen = ScreenRegistration::pending(u"AwbVisualEditorScreen"_s);
 const ScreenRegistration integrationsSettingsScreen = ScreenRegistration::pending(u"IntegrationsSettingsScreen"_s);
 const ScreenRegistration deliveryPolicyScreen = ScreenRegistration::pending(u"DeliveryPolicyScreen"_s);
-const ScreenRegistration runsheetVisualEditorScreen = ScreenRegistration::pending(u"RunsheetVisualEditorScreen"_s);
 const ScreenRegistration courierLiveMapScreen = ScreenRegistration::pending(u"CourierLiveMapScreen"_s);
 const ScreenRegistration shipmentInquiryScreen = ScreenRegistration::pending(u"ShipmentInquiryScreen"_s);
 const ScreenRegistration sacksScreen = ScreenRegistration::pending(u"SacksScreen"_s);
@@ -183,7 +181,6 @@ const ScreenRegistration carrierStatementScreen = ScreenRegistration::pending(
     [](const RouteState& s) -> QStringList { return ArgumentLines().add(u"carrier"_s, queryText(s, u"carrier"_s)); });
 const ScreenRegistration carrierReturnsScreen = ScreenRegistration::pending(u"CarrierReturnsScreen"_s);
 const ScreenRegistration merchantPricingScreen = ScreenRegistration::pending(u"MerchantPricingScreen"_s);
-const ScreenRegistration merchantAwbNumberingScreen = ScreenRegistration::pending(u"MerchantAwbNumberingScreen"_s);
 const ScreenRegistration interCompanyScreen = ScreenRegistration::pending(u"InterCompanyScreen"_s);
 const ScreenRegistration bulkUploadScreen = ScreenRegistration::pending(u"BulkUploadScreen"_s);
 const ScreenRegistration courierDashboardScreen = ScreenRegistration::pending(u"CourierDashboardScreen"_s);

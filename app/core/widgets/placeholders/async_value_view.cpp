@@ -9,16 +9,18 @@
 
 namespace tarvo {
 
-AsyncValueFrame::AsyncValueFrame(QWidget* dataView, AsyncEmptyState empty, std::function<void()> retry, QWidget* parent)
+AsyncValueFrame::AsyncValueFrame(QWidget* dataView, AsyncEmptyState empty, TextSource loading,
+                                 TextSource errorPrefix, std::function<void()> retry, QWidget* parent)
     : View(parent),
       stack_(new QStackedLayout(this)),
       data_(dataView),
       loading_(withKey(new AppLoadingView, u"async_loading"_s)),
       error_(withKey(new AppErrorView(QString(), std::move(retry)), u"async_error"_s)),
-      empty_(withKey(new AppEmptyView(QString(), empty.icon), u"async_empty"_s)) {
+      empty_(withKey(new AppEmptyView(QString(), empty.icon), u"async_empty"_s)),
+      errorPrefix_(std::move(errorPrefix)) {
     for (QWidget* page : std::initializer_list<QWidget*>{data_, loading_, error_, empty_}) stack_->addWidget(page);
-    bindText(error_, &AppErrorView::setMessage,
-             [this] { return shownError_ ? friendlyErrorMessage(shownError_) : QString(); });
+    bindText(error_, &AppErrorView::setMessage, [this] { return errorMessage(); });
+    if (loading) bindText(loading_, &AppLoadingView::setMessage, std::move(loading));
     if (empty.title) bindText(empty_, &AppEmptyView::setTitle, std::move(empty.title));
     if (empty.message) bindText(empty_, &AppEmptyView::setMessage, std::move(empty.message));
     showLoading();
@@ -28,8 +30,13 @@ void AsyncValueFrame::showLoading() { showPage(loading_, Showing::loading); }
 
 void AsyncValueFrame::showError(std::exception_ptr error) {
     shownError_ = std::move(error);
-    error_->setMessage(friendlyErrorMessage(shownError_));
+    error_->setMessage(errorMessage());
     showPage(error_, Showing::error);
+}
+
+QString AsyncValueFrame::errorMessage() const {
+    if (!shownError_) return {};
+    return (errorPrefix_ ? errorPrefix_() : QString()) + friendlyErrorMessage(shownError_);
 }
 
 void AsyncValueFrame::showEmpty() { showPage(empty_, Showing::empty); }

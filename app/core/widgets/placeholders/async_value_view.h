@@ -34,7 +34,8 @@ public:
     Showing showing() const { return showing_; }
 
 protected:
-    AsyncValueFrame(QWidget* dataView, AsyncEmptyState empty, std::function<void()> retry, QWidget* parent);
+    AsyncValueFrame(QWidget* dataView, AsyncEmptyState empty, TextSource loading, TextSource errorPrefix,
+                    std::function<void()> retry, QWidget* parent);
 
     void showLoading();
     // The friendly message of the error, in the language in force, with a retry button.
@@ -44,6 +45,7 @@ protected:
 
 private:
     void showPage(QWidget* page, Showing showing);
+    QString errorMessage() const;
 
     QStackedLayout* stack_;
     QWidget* data_;
@@ -51,13 +53,15 @@ private:
     AppErrorView* error_;
     AppEmptyView* empty_;
     std::exception_ptr shownError_;
+    TextSource errorPrefix_;
     Showing showing_ = Showing::loading;
 };
 
 // The one way a screen shows a backend read: it watches an asynchronous provider and shows the shared
 // loading view while there is no value, the error view with the friendly message and a retry that
 // invalidates the provider, the empty view when `isEmpty` says so, and `dataView` otherwise, after
-// `show` has filled it. During a reload the last data stays on screen (the provider keeps it).
+// `show` has filled it. During a reload the last data stays on screen (the provider keeps it). A
+// `loading` text is shown under the spinner, an `errorPrefix` before the friendly message.
 //   new AsyncValueView(zonesProvider, table_,
 //                      {.show = [this](const QList<Zone>& zones) { model_->setZones(zones); },
 //                       .isEmpty = [](const QList<Zone>& zones) { return zones.isEmpty(); },
@@ -67,6 +71,8 @@ struct AsyncViewParts {
     std::function<void(const T&)> show;
     std::function<bool(const T&)> isEmpty;
     AsyncEmptyState empty;
+    TextSource loading;
+    TextSource errorPrefix;
 };
 
 template <detail::StateProvider P, typename T = typename P::State::ValueType>
@@ -75,7 +81,8 @@ public:
     AsyncValueView(const P& provider, QWidget* dataView, AsyncViewParts<T> parts, QWidget* parent = nullptr,
                    ProviderContainer& container = rootContainer())
         : AsyncValueFrame(
-              dataView, parts.empty, [this] { consumer_.container().invalidate(provider_); }, parent),
+              dataView, parts.empty, parts.loading, parts.errorPrefix,
+              [this] { consumer_.container().invalidate(provider_); }, parent),
           provider_(provider),
           parts_(std::move(parts)),
           consumer_(container) {

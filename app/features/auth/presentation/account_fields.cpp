@@ -1,17 +1,13 @@
 #include "features/auth/presentation/account_fields.h"
 
 #include "core/localization/app_localization_context.h"
-#include "core/theme/app_palette.h"
 #include "core/theme/app_theme_data.h"
 #include "core/theme/theme_in_force.h"
 #include "core/widgets/buttons/app_icon_button.h"
-#include "core/theme/style_sheet_values.h"
 #include "core/utils/localized_digits.h"
-#include "framework/view/plain_label.h"
 #include "framework/view/text_binding.h"
 #include "framework/view/view.h"
 
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
 namespace tarvo {
@@ -34,19 +30,6 @@ QLineEdit* companyCodeField(const QString& key, QObject* context) {
         field->setCursorPosition(cursor);
     });
     return field;
-}
-
-QLabel* fieldErrorLine(const QString& key) {
-    QLabel* line = plainLabel(QString(), key);
-    line->setWordWrap(true);
-    line->setStyleSheet(u"color: %1;"_s.arg(cssColor(AppPalette::red500)));
-    line->hide();
-    return line;
-}
-
-void showFieldError(QLabel* line, const QString& message) {
-    line->setText(message);
-    line->setVisible(!message.isEmpty());
 }
 
 QLineEdit* withLeadingGlyph(QLineEdit* field, AppGlyph glyph) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/widgets/fields/field_error_line.h"
 #include "core/widgets/icons/app_glyph.h"
 
 #include <QtCore/QString>
@@ -21,10 +22,6 @@ constexpr int minimumPasswordLength = 8;
 QLineEdit* passwordField(const QString& key);
 // A left-to-right company-code field whose letters are upper-cased and digits made ASCII as typed.
 QLineEdit* companyCodeField(const QString& key, QObject* context);
-// The red line under a field, hidden until it has a message.
-QLabel* fieldErrorLine(const QString& key);
-// Shows the message under its field, or hides the line when there is none.
-void showFieldError(QLabel* line, const QString& message);
 // Puts the glyph at the field's start, in the theme's secondary text colour.
 QLineEdit* withLeadingGlyph(QLineEdit* field, AppGlyph glyph);
 // The eye button after a password field: shows or hides what was typed; its tooltip, which also names it,

@@ -110,4 +110,13 @@ QCoro::Task<void> AwbConfigRepository::setTemplateAsActive(QString templateId) c
     co_await awbPlatformApi().updateAwbConfig(templateId, std::move(activation));
 }
 
+QCoro::Task<QList<Json>> AwbConfigRepository::getMerchantNumberingSettings() const {
+    co_return co_await awbPlatformApi().merchantNumbering();
+}
+
+QCoro::Task<void> AwbConfigRepository::saveMerchantNumberingSetting(QString merchantId, QString prefix,
+                                                                    int randomLength) const {
+    co_await awbPlatformApi().storeMerchantNumbering(merchantId, prefix, randomLength);
+}
+
 }  // namespace tarvo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utils/json.h"
+
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <qcoro/qcorotask.h>
@@ -25,6 +27,12 @@ public:
     // A new record under the trimmed name; the payload keeps the original record's own name and flags.
     QCoro::Task<void> saveAsNewTemplate(AwbConfig config, QString name) const;
     QCoro::Task<void> setTemplateAsActive(QString templateId) const;
+
+    // Every merchant's numbering row (id, names, phone, prefix, random length) in the backend's order;
+    // rows that are not objects are skipped.
+    QCoro::Task<QList<Json>> getMerchantNumberingSettings() const;
+    // Stores a merchant's prefix, upper-cased, and random length, held to 4 to 20; the answer is not read.
+    QCoro::Task<void> saveMerchantNumberingSetting(QString merchantId, QString prefix, int randomLength) const;
 
     // The message a refused system template save fails with.
     static QString systemTemplateMessage();

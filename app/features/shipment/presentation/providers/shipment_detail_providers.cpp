@@ -75,10 +75,4 @@ const FutureProviderFamily<QHash<QString, MerchantSettlementState>, QString> shi
         co_return co_await repository->getMerchantSettlementStates(joinedIds.split(u'|'));
     });
 
-const FutureProviderFamily<QList<Json>, AwbPrintLogsKey> awbPrintLogsProvider(
-    [](Ref& ref, const AwbPrintLogsKey& key) -> QCoro::Task<QList<Json>> {
-        const auto repository = ref.watch(shipmentRepositoryProvider);
-        co_return co_await repository->getAwbPrintLogs(key.trackingNumber);
-    });
-
 }  // namespace tarvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/providers/awb_print_logs_provider.h"
 #include "core/utils/json.h"
 #include "features/shipment/data/models/shipment.h"
 #include "features/shipment/data/models/shipment_attempt.h"
@@ -35,15 +36,5 @@ extern const FutureProviderFamily<std::optional<ShipmentBranchState>, QString> s
 // Keyed by the shipment ids joined with "|" (blank ones are dropped).
 extern const FutureProviderFamily<QHash<QString, MerchantSettlementState>, QString>
     shipmentMerchantSettlementStatesProvider;
-
-// Every label printed, or those of one tracking number.
-struct AwbPrintLogsKey {
-    std::optional<QString> trackingNumber;
-    friend bool operator==(const AwbPrintLogsKey&, const AwbPrintLogsKey&) = default;
-};
-inline size_t qHash(const AwbPrintLogsKey& key, size_t seed = 0) {
-    return qHashMulti(seed, key.trackingNumber.value_or(QString()), key.trackingNumber.has_value());
-}
-extern const FutureProviderFamily<QList<Json>, AwbPrintLogsKey> awbPrintLogsProvider;
 
 }  // namespace tarvo

@@ -188,3 +188,21 @@ TEST_F(AwbConfigRepositoryTest, ANewTemplateGoesUnderTheTrimmedNameAndActivation
 }
 
 }  // namespace
+
+TEST_F(AwbConfigRepositoryTest, MerchantNumberingIsListedInOrderAndSavedUpperCasedWithinFourToTwenty) {
+    backend.on("GET", u"/api/v1/awb-configs/numbering"_s)
+        .reply(200, R"({"data":[{"id":"m2","store_name":"B"},7,{"id":"m1","awb_prefix":"FAST"}]})");
+    backend.on("POST", u"/api/v1/awb-configs/numbering"_s).reply(200, R"({"data":{"ignored":true}})");
+    const QList<Json> rows = waitForTask(repository.getMerchantNumberingSettings());
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].at("id"), "m2");
+    EXPECT_EQ(rows[1].at("id"), "m1");
+
+    const std::tuple<int, int> lengths[] = {{3, 4}, {12, 12}, {21, 20}};
+    for (const auto& [given, sent] : lengths) waitForTask(repository.saveMerchantNumberingSetting(u"m1"_s, u"fast"_s, given));
+    const auto saves = backend.requestsTo("POST", u"/api/v1/awb-configs/numbering"_s);
+    ASSERT_EQ(saves.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_THAT(saves[i].body, JsonIs(R"({"merchant_id":"m1","awb_prefix":"FAST","awb_random_length":)" +
+                                          std::to_string(std::get<1>(lengths[i])) + "}"));
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace tarvo {
+
+class ScreenRegistration;
+
+// The label and runsheet design pages; none takes arguments.
+extern const ScreenRegistration awbSettingsScreen;
+extern const ScreenRegistration runsheetVisualEditorScreen;
+extern const ScreenRegistration merchantAwbNumberingScreen;
+
+}  // namespace tarvo
