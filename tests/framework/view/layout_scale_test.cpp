@@ -51,13 +51,14 @@ struct ScalePage {
 
 TEST_F(LayoutScale, PaddingSpacingAndGapsFollowTheScaleLiveAndAsBuilt) {
     ScalePage page;
-    const std::vector<QPoint> unscaled{{16, 16}, {16, 46}, {64, 46}, {16, 66}, {16, 98}};
+    // The Grid centres its fixed blocks across the page, so only their heights move.
+    const std::vector<QPoint> unscaled{{16, 16}, {16, 46}, {64, 46}, {180, 66}, {180, 98}};
     EXPECT_EQ(page.places(), unscaled);
 
     setLayoutScale(1.25);
     page.settle();
     // 16 → 20 padding, 10 → 13 gap (rounded), 8 → 10 across, 12 → 15 between grid lines.
-    const std::vector<QPoint> scaled{{20, 20}, {20, 53}, {70, 53}, {20, 73}, {20, 108}};
+    const std::vector<QPoint> scaled{{20, 20}, {20, 53}, {70, 53}, {180, 73}, {180, 108}};
     EXPECT_EQ(page.places(), scaled);
 
     ScalePage builtScaled;
