@@ -4,6 +4,7 @@
 #include "core/localization/relabel_open_views.h"
 #include "core/theme/interface_scale.h"
 #include "core/theme/theme_in_force.h"
+#include "framework/view/layout_scale.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
@@ -19,6 +20,7 @@ DisplayScaleState& displayScaleInForce() {
 
 void drawInterfaceAt(double scale) {
     setInterfaceScale(scale);
+    setLayoutScale(scale);  // the builder's paddings and gaps, in every open window
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
     applyThemeToApplication(themeInForce());
     relabelOpenViews();  // views that chose their fonts when they were labelled choose them again

@@ -1,6 +1,7 @@
 #include "framework/view/layout_builder.h"
 
 #include "framework/view/flow_layout.h"
+#include "framework/view/scaled_layout_values.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QGridLayout>
@@ -67,9 +68,7 @@ std::unique_ptr<QLayout> LayoutSpec::createLayout() const {
 
 std::unique_ptr<QLayout> LayoutSpec::createWrap() const {
     auto flow = std::make_unique<FlowLayout>();
-    flow->setContentsMargins(padding_);
-    flow->setHorizontalSpacing(spacing_);
-    flow->setVerticalSpacing(lineSpacing_);
+    keepBuiltMeasures(flow.get(), padding_, spacing_, lineSpacing_);
     if (alignment_) flow->setAlignment(alignment_);
     for (const LayoutItem& item : items_) {
         if (item.stretch_ != 0 || item.alignment_ || item.kind_ == LayoutItem::Kind::space)
@@ -82,9 +81,7 @@ std::unique_ptr<QLayout> LayoutSpec::createWrap() const {
 
 std::unique_ptr<QLayout> LayoutSpec::createGrid() const {
     auto grid = std::make_unique<QGridLayout>();
-    grid->setContentsMargins(padding_);
-    grid->setHorizontalSpacing(spacing_);
-    grid->setVerticalSpacing(lineSpacing_);
+    keepBuiltMeasures(grid.get(), padding_, spacing_, lineSpacing_);
     if (alignment_) grid->setAlignment(alignment_);
     for (int row = 0; row < static_cast<int>(rows_.size()); ++row) {
         int column = 0;
@@ -105,7 +102,7 @@ std::unique_ptr<QLayout> LayoutSpec::createGrid() const {
                               cell.columns_);
                 break;
             case LayoutItem::Kind::space:
-                grid->addItem(new QSpacerItem(item.space_, item.space_), row, column, 1, cell.columns_);
+                grid->addItem(new ScaledGap(item.space_, nullptr), row, column, 1, cell.columns_);
                 break;
             }
             column += cell.columns_;
@@ -117,7 +114,7 @@ std::unique_ptr<QLayout> LayoutSpec::createGrid() const {
 
 std::unique_ptr<QLayout> LayoutSpec::createCenter() const {
     auto grid = std::make_unique<QGridLayout>();
-    grid->setContentsMargins(padding_);
+    keepBuiltMeasures(grid.get(), padding_, 0, 0);
     const LayoutItem& item = items_.front();
     if (item.kind_ == LayoutItem::Kind::widget) grid->addWidget(item.widget_, 0, 0, Qt::AlignCenter);
     else if (item.kind_ == LayoutItem::Kind::nested)
@@ -131,8 +128,7 @@ std::unique_ptr<QLayout> LayoutSpec::createBox() const {
     std::unique_ptr<QBoxLayout> box;
     if (direction_ == Direction::column) box = std::make_unique<QVBoxLayout>();
     else box = std::make_unique<QHBoxLayout>();
-    box->setContentsMargins(padding_);
-    box->setSpacing(spacing_);
+    keepBuiltMeasures(box.get(), padding_, spacing_, 0);
     if (alignment_) box->setAlignment(alignment_);
     for (const LayoutItem& item : items_) {
         switch (item.kind_) {
@@ -149,7 +145,7 @@ std::unique_ptr<QLayout> LayoutSpec::createBox() const {
             box->addStretch(item.stretch_);
             break;
         case LayoutItem::Kind::space:
-            box->addSpacing(item.space_);
+            box->addSpacerItem(new ScaledGap(item.space_, box.get()));
             break;
         }
     }

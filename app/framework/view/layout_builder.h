@@ -22,7 +22,8 @@ namespace tarvo {
 //             Grid{{nameLabel, nameField}, {Span{2, note}}}.spacing(AppSpace::s12, AppSpace::s8),
 //             Flex{1, body_ = new QStackedWidget} }.padding(AppSpace::s16).attachTo(this);
 //
-// Padding and spacing are zero unless given.
+// Padding and spacing are zero unless given. Paddings, spacings and `Space{}` gaps are given unscaled and
+// follow the layout scale in force (framework/view/layout_scale.h), also when it changes later.
 
 class LayoutSpec;
 struct Flex;

@@ -3,6 +3,7 @@
 #include "core/display/display_scale_dialog.h"
 #include "core/localization/app_locale_registry.h"
 #include "core/localization/app_localization_context.h"
+#include "core/presentation/shell/command_palette_page.h"
 #include "core/router/router_provider.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
@@ -10,8 +11,10 @@
 #include "core/theme/style_sheet_values.h"
 #include "core/theme/text_style.h"
 #include "core/theme/theme_in_force.h"
-#include "core/widgets/dialogs/app_dialog.h"
-#include "core/widgets/dialogs/app_dialog_size.h"
+#include "core/widgets/buttons/app_icon_button.h"
+#include "core/widgets/dialogs/dialog_outcome.h"
+#include "core/widgets/icons/app_glyph.h"
+#include "core/widgets/icons/material_icon.h"
 #include "framework/routing/app_router.h"
 #include "framework/state/provider_container.h"
 #include "framework/state/root_container.h"
@@ -26,6 +29,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QToolButton>
+#include <memory>
 
 namespace tarvo {
 
@@ -33,15 +37,19 @@ namespace {
 
 constexpr int paletteListHeight = 420;
 constexpr int paletteCardRadius = 10;
+constexpr int paletteIconSide = 22;
 
-QToolButton* paletteResultCard(const AppDestination& destination, bool english) {
+QToolButton* paletteResultCard(const AppDestination& destination, bool english,
+                               std::function<void(const AppDestination&)> choose) {
     auto* card = new QToolButton;
     card->setObjectName(u"command-palette-result-"_s + destination.route);
     const QString title = destination.labelFor(english);
     const QString subtitle = destination.sectionFor(english) + u" • "_s + destination.descriptionFor(english);
     card->setText(mnemonicFreeText(title + u'\n' + subtitle));
     card->setAccessibleName(title);
-    card->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    card->setIcon(materialIcon(destination.icon, [] { return themeInForce().scheme.primary; }));
+    card->setIconSize(QSize(paletteIconSide, paletteIconSide));
+    card->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     card->setCursor(Qt::PointingHandCursor);
     const AppThemeData& theme = themeInForce();
@@ -50,7 +58,8 @@ QToolButton* paletteResultCard(const AppDestination& destination, bool english) 
                             .arg(cssPx(AppSpace::s10), cssPx(AppSpace::s14), cssColor(theme.divider),
                                  cssPx(paletteCardRadius), cssColor(theme.scheme.surface), cssColor(theme.scheme.onSurface),
                                  cssColor(theme.scheme.primary, 0.10)));
-    QObject::connect(card, &QToolButton::clicked, card, [card, destination] { AppDialog::closeWith(card, destination); });
+    QObject::connect(card, &QToolButton::clicked, card,
+                     [destination, choose = std::move(choose)] { choose(destination); });
     return card;
 }
 
@@ -74,8 +83,11 @@ CommandPaletteView::CommandPaletteView(std::optional<UserRole> role, bool englis
     connect(clear_, &QToolButton::clicked, search_, &QLineEdit::clear);
     connect(search_, &QLineEdit::textChanged, this, [this] { showResults(); });
     connect(search_, &QLineEdit::returnPressed, this, [this] {
-        if (!shown_.isEmpty()) AppDialog::closeWith(this, shown_.first());
+        if (!shown_.isEmpty()) finish(shown_.first());
     });
+    const QString closeTip = trText(u"إغلاق"_s, u"Close"_s);
+    auto* back = withKey(new AppIconButton(AppGlyph::arrowBack, closeTip, [this] { finish({}); }),
+                         u"command-palette-close"_s);
 
     Column{}.padding(QMargins(AppSpace::s16, AppSpace::s12, AppSpace::s16, AppSpace::s32))
         .spacing(AppSpace::s6)
@@ -85,8 +97,18 @@ CommandPaletteView::CommandPaletteView(std::optional<UserRole> role, bool englis
     scroller->setWidgetResizable(true);
     scroller->setMinimumHeight(paletteListHeight);
     scroller->setWidget(results_);
-    Column{Row{Flex{1, search_}, clear_}.spacing(AppSpace::s8), Flex{1, scroller}}.spacing(AppSpace::s8).attachTo(this);
+    Column{Row{back, Flex{1, search_}, clear_}.spacing(AppSpace::s8), Flex{1, scroller}}
+        .spacing(AppSpace::s8)
+        .attachTo(this);
     showResults();
+}
+
+void CommandPaletteView::setOnFinished(std::function<void(std::optional<AppDestination>)> onFinished) {
+    onFinished_ = std::move(onFinished);
+}
+
+void CommandPaletteView::finish(std::optional<AppDestination> chosen) {
+    if (onFinished_) onFinished_(std::move(chosen));
 }
 
 QStringList CommandPaletteView::shownRoutes() const {
@@ -100,7 +122,8 @@ void CommandPaletteView::showResults() {
     shown_ = quickLookupActions(role_, search_->text()) + searchAppDestinations(role_, search_->text());
     auto* list = static_cast<QBoxLayout*>(results_->layout());
     emptyLayout(list);
-    for (const AppDestination& destination : shown_) list->addWidget(paletteResultCard(destination, english_));
+    for (const AppDestination& destination : shown_)
+        list->addWidget(paletteResultCard(destination, english_, [this](const AppDestination& d) { finish(d); }));
     if (shown_.isEmpty()) {
         QLabel* title = plainLabel(english_ ? u"No matching screen for your role"_s : u"لا توجد شاشة مطابقة لصلاحياتك"_s,
                                    u"command-palette-empty"_s);
@@ -121,14 +144,17 @@ void CommandPaletteView::showResults() {
 
 QCoro::Task<> showAppCommandPalette(QWidget* context, std::optional<UserRole> role, QString initialQuery) {
     QPointer<QWidget> opener(context);
+    QWidget* window = context ? context->window() : nullptr;
+    if (window && window->findChild<CommandPalettePage*>()) co_return;  // one palette at a time
     const bool english = AppLocaleRegistry::isEn();
-    AppDialogParts parts;
-    parts.title = english ? u"Search"_s : u"بحث"_s;
-    parts.content = new CommandPaletteView(role, english, initialQuery);
-    parts.size = AppDialogSize::lg;
-    parts.scrollable = false;
-    const std::optional<AppDestination> chosen = co_await AppDialog::run<AppDestination>(context, std::move(parts));
-    if (!chosen || !opener) co_return;
+    auto outcome = std::make_shared<DialogOutcome>();
+    new CommandPalettePage(window, role, english, initialQuery,
+                           [outcome](std::optional<AppDestination> chosen) {
+                               outcome->complete(chosen ? std::optional<std::any>(*chosen) : std::nullopt);
+                           });
+    co_await *outcome;
+    if (!outcome->value() || !opener) co_return;
+    const auto* chosen = std::any_cast<AppDestination>(&*outcome->value());
     if (chosen->route == displayScaleDestination) {
         co_await showDisplayScaleDialog(opener);
         co_return;

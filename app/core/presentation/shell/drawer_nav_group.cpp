@@ -1,5 +1,6 @@
 #include "core/presentation/shell/drawer_nav_group.h"
 
+#include "core/animations/app_motion.h"
 #include "core/presentation/shell/drawer_item.h"
 #include "core/presentation/shell/sidebar_routes.h"
 #include "core/theme/app_palette.h"
@@ -8,13 +9,17 @@
 #include "core/theme/text_style.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/painted_area.h"
+#include "framework/view/view.h"
 
+#include <QtCore/QEasingCurve>
 #include <QtCore/QHash>
+#include <QtCore/QVariantAnimation>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QBoxLayout>
+#include <cmath>
 
 namespace tarvo {
 
@@ -25,6 +30,7 @@ constexpr int groupChevronSide = 16;
 constexpr qreal groupHoverRadius = 8;
 // The header row sits a little tighter than a spacing step above and below its title.
 constexpr int groupHeaderVerticalPadding = 9;
+constexpr std::chrono::milliseconds groupMotion{140};
 
 // The user's own expanding or collapsing of a group, kept while the group's identity (its title and
 // whether it holds the page on screen) stays the same across rebuilds of the frame.
@@ -72,11 +78,11 @@ void paintGroupText(QPainter& painter, const QRectF& box, const QString& text, c
 
 DrawerNavGroup::DrawerNavGroup(const QString& title, const QList<DrawerEntry>& entries, const QString& location,
                                std::function<void(const QString&)> onTap, QWidget* parent)
-    : QWidget(parent), title_(title), header_(new DrawerGroupHeader) {
+    : QWidget(parent), title_(title), motion_(new QVariantAnimation(this)), header_(new DrawerGroupHeader) {
     setObjectName(u"drawer-group-"_s + title);
     header_->setObjectName(u"drawer-group-header-"_s + title);
     header_->setAccessibleName(title);
-    body_ = new QWidget;
+    body_ = withKey(new QWidget, u"drawer-group-entries"_s);
     auto* itemsLayout = static_cast<QBoxLayout*>(Column{}.spacing(AppSpace::s2).attachTo(body_));
     for (const DrawerEntry& entry : entries) {
         auto* item = new DrawerItem(entry, drawerRouteIsActive(location, entry.route), onTap);
@@ -116,7 +122,7 @@ DrawerNavGroup::DrawerNavGroup(const QString& title, const QList<DrawerEntry>& e
             // Points down while expanded, to the end of the line while collapsed.
             const bool rtl = layoutDirection() == Qt::RightToLeft;
             p.translate(box.center());
-            if (!expanded_) p.rotate(rtl ? 90 : -90);
+            p.rotate((1 - progress_) * (rtl ? 90 : -90));
             const qreal h = box.width() / 4;
             QPainterPath path;
             path.moveTo(-h, -h / 2);
@@ -136,19 +142,36 @@ DrawerNavGroup::DrawerNavGroup(const QString& title, const QList<DrawerEntry>& e
     const QString identity = title + (containsActive_ ? u"-open"_s : u"-closed"_s);
     const auto remembered = groupMemories().constFind(title);
     const bool keepsChoice = remembered != groupMemories().cend() && remembered->identity == identity;
-    setExpanded(keepsChoice ? remembered->expanded : containsActive_);
+    connect(motion_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { showProgress(v.toReal()); });
+    setExpanded(keepsChoice ? remembered->expanded : containsActive_, false);
     connect(header_, &QAbstractButton::clicked, this, [this, identity] {
-        setExpanded(!expanded_);
+        setExpanded(!expanded_, true);
         groupMemories().insert(title_, {identity, expanded_});
     });
     groupMemories().insert(title_, {identity, expanded_});
     Column{header_, body_}.spacing(AppSpace::s2).attachTo(this);
 }
 
-void DrawerNavGroup::setExpanded(bool expanded) {
+void DrawerNavGroup::setExpanded(bool expanded, bool animated) {
     expanded_ = expanded;
-    body_->setVisible(expanded_);
     marker_->setVisible(containsActive_ && !expanded_);
+    motion_->stop();
+    const qreal target = expanded_ ? 1 : 0;
+    const auto duration = animated ? AppMotion::resolve(this, groupMotion) : std::chrono::milliseconds(0);
+    if (duration.count() <= 0 || !isVisible()) return showProgress(target);
+    motion_->setStartValue(progress_);
+    motion_->setEndValue(target);
+    motion_->setDuration(int(duration.count()));
+    motion_->start();
+}
+
+void DrawerNavGroup::showProgress(qreal progress) {
+    progress_ = progress;
+    body_->setVisible(progress_ > 0);
+    // Ease out in both directions: quick at first, settling at the end.
+    const QEasingCurve easeOut(QEasingCurve::OutCubic);
+    const qreal shown = expanded_ ? easeOut.valueForProgress(progress_) : 1 - easeOut.valueForProgress(1 - progress_);
+    body_->setMaximumHeight(progress_ >= 1 ? QWIDGETSIZE_MAX : int(std::ceil(body_->sizeHint().height() * shown)));
     chevron_->update();
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QAbstractButton;
+class QVariantAnimation;
 
 namespace tarvo {
 
@@ -15,6 +16,8 @@ class DrawerItem;
 // chevron, over the entries, which show only while the group is expanded. It starts expanded exactly
 // when it holds the page on screen, and keeps the user's own choice for as long as that stays so; an
 // orange dot marks a collapsed group that holds the page. Give it the visible entries only (at least one).
+// A tap on the header grows or shrinks the entries (key "drawer-group-entries") from the top and turns the
+// chevron, in 140 ms, at once when the desktop asks for less motion.
 class DrawerNavGroup : public QWidget {
     Q_OBJECT
 public:
@@ -28,11 +31,15 @@ public:
     const QList<DrawerItem*>& items() const { return items_; }
 
 private:
-    void setExpanded(bool expanded);
+    void setExpanded(bool expanded, bool animated);
+    // 0 collapsed to 1 expanded, moving evenly in time; the entries' height eases out from it.
+    void showProgress(qreal progress);
 
     QString title_;
     bool containsActive_ = false;
     bool expanded_ = false;
+    qreal progress_ = 0;
+    QVariantAnimation* motion_;
     QAbstractButton* header_;
     QWidget* marker_;
     QWidget* chevron_;

@@ -20,6 +20,8 @@
 #include "core/theme/theme_in_force.h"
 #include "core/widgets/brand/brand_logo.h"
 #include "core/widgets/brand/tenant_brand_mark.h"
+#include "core/widgets/icons/material_icon.h"
+#include "core/widgets/icons/tinted_icon_view.h"
 #include "core/widgets/preferences/theme_mode_menu.h"
 #include "framework/state/provider_container.h"
 #include "framework/state/root_container.h"
@@ -45,6 +47,7 @@ constexpr int drawerListBottomPadding = 24;
 constexpr qreal drawerLoadingMarkRadius = 14;
 constexpr qreal drawerAvatarRadius = 12;
 constexpr qreal drawerProductTileRadius = 16;
+constexpr int drawerRowIconSide = 18;
 // The header's own room: a little more above than below, and more in the pull-out drawer.
 constexpr QMargins drawerHeaderPaddingSidebar{16, 18, 16, 14};
 constexpr QMargins drawerHeaderPaddingDrawer{18, 20, 18, 16};
@@ -91,13 +94,15 @@ QToolButton* drawerPill(const QString& text, bool selected, std::function<void()
 }
 
 // A row of the column with a top border: the label at the start and its control at the end.
-QWidget* drawerSettingRow(const QString& label, QWidget* control, const QString& key) {
+QWidget* drawerSettingRow(const QString& icon, const QString& label, QWidget* control, const QString& key) {
     auto* row = new PaintedArea([](QPainter& p, const QRectF& box) {
         p.fillRect(QRectF(box.topLeft(), QSizeF(box.width(), 1)),
                    QColor::fromRgba(color_space::withOpacity(AppPalette::white, 0.08)));
     });
     row->setObjectName(key);
-    Row{sidebarLabel(label, {}, 13, 600, AppPalette::sidebarText), Stretch{}, control}
+    auto* glyph =
+        new TintedIconView(materialIcon(icon, {}), drawerRowIconSide, [] { return AppPalette::sidebarText; });
+    Row{glyph, Space{AppSpace::s12}, sidebarLabel(label, {}, 13, 600, AppPalette::sidebarText), Stretch{}, control}
         .padding(QMargins(AppSpace::s14, AppSpace::s6, AppSpace::s10, AppSpace::s6))
         .attachTo(row);
     return row;
@@ -195,10 +200,10 @@ QWidget* SecondaryDrawer::buildHeader(const ShellContext& context, Form form) {
 }
 
 QWidget* SecondaryDrawer::buildQuickWorkspace(const ShellContext& context, const ShellActions& actions) {
-    const auto tile = [&](const QString& ar, const QString& en, const QString& route) {
+    const auto tile = [&](const QString& ar, const QString& en, const QString& route, const QString& icon) {
         const QString label = drawerPick(context, ar, en);
         QToolButton* button = sidebarButton(label, u"drawer-quick-"_s + route, AppPalette::white,
-                                            [go = actions.go, route] { go(route); });
+                                            [go = actions.go, route] { go(route); }, icon, AppPalette::blue500);
         button->setToolTip(label);
         button->setMinimumHeight(drawerTileHeight);
         const QFont font = TextStyle{.fontSize = 10.5, .fontWeight = 700}.toFont(button->font());
@@ -210,12 +215,14 @@ QWidget* SecondaryDrawer::buildQuickWorkspace(const ShellContext& context, const
                                        cssPx(AppSpace::s8), cssFont(font)));
         return button;
     };
-    QWidget* today = tile(u"اليوم"_s, u"Today"_s, u"/dashboard"_s);
-    QWidget* delayed = tile(u"المتأخر"_s, u"Delayed"_s, u"/admin/advanced-operations"_s);
-    QWidget* withCourier = tile(u"مع المندوب"_s, u"With courier"_s, u"/shipments?s=out_for_delivery"_s);
+    QWidget* today = tile(u"اليوم"_s, u"Today"_s, u"/dashboard"_s, u"today"_s);
+    QWidget* delayed = tile(u"المتأخر"_s, u"Delayed"_s, u"/admin/advanced-operations"_s, u"schedule"_s);
+    QWidget* withCourier = tile(u"مع المندوب"_s, u"With courier"_s, u"/shipments?s=out_for_delivery"_s,
+                                u"delivery_dining"_s);
     QWidget* tiles = showsSettlementsShortcut(context)
                          ? Grid{{today, delayed},
-                                {withCourier, tile(u"تسويات"_s, u"Settlements"_s, u"/admin/merchant-settlement"_s)}}
+                                {withCourier, tile(u"تسويات"_s, u"Settlements"_s, u"/admin/merchant-settlement"_s,
+                                      u"receipt_long"_s)}}
                                .spacing(AppSpace::s6, AppSpace::s6)
                                .build()
                          : Grid{{today, delayed}, {withCourier}}.spacing(AppSpace::s6, AppSpace::s6).build();
@@ -274,19 +281,23 @@ QWidget* SecondaryDrawer::buildSections(const ShellContext& context, const Shell
             if (item->isActive() && !active) active = item;
         column->addWidget(group);
     }
-    const auto actionTile = [&](const QString& label, const QString& key, std::function<void()> run) {
-        QToolButton* tile = sidebarButton(label, key, AppPalette::sidebarText, [closeDrawer = actions.closeDrawer, run] {
-            if (closeDrawer) closeDrawer();
-            run();
-        });
+    const auto actionTile = [&](const QString& label, const QString& key, const QString& icon,
+                                std::function<void()> run) {
+        QToolButton* tile = sidebarButton(
+            label, key, AppPalette::sidebarText,
+            [closeDrawer = actions.closeDrawer, run] {
+                if (closeDrawer) closeDrawer();
+                run();
+            },
+            icon, AppPalette::orange500);
         tile->setMinimumHeight(drawerTileHeight + AppSpace::s4);
         column->addWidget(tile);
     };
     actionTile(drawerPick(context, u"مساعد ترفو الذكي"_s, u"Tarvo Smart Assistant"_s), u"drawer-smart-assistant-btn"_s,
-               actions.openAssistant);
+               u"auto_awesome"_s, actions.openAssistant);
     if (context.hasRole({UserRole::platformOwner})) {
         actionTile(drawerPick(context, u"إعدادات Fin AI و Intercom"_s, u"Fin AI & Intercom"_s),
-                   u"drawer-intercom-settings-btn"_s, actions.openSupportSettings);
+                   u"drawer-intercom-settings-btn"_s, u"settings"_s, actions.openSupportSettings);
     }
     column->addStretch(1);
 
@@ -319,11 +330,13 @@ QWidget* SecondaryDrawer::buildLanguageRow(const ShellContext& context) {
     QToolButton* arabic = withKey(drawerPill(u"عربي"_s, !context.english, setLanguage("ar")), u"drawer-language-ar"_s);
     QToolButton* english = withKey(drawerPill(u"EN"_s, context.english, setLanguage("en")), u"drawer-language-en"_s);
     Row{arabic, english}.padding(AppSpace::s2).attachTo(pills);
-    return drawerSettingRow(drawerPick(context, u"اللغة"_s, u"Language"_s), pills, u"drawer-language-row"_s);
+    return drawerSettingRow(u"language"_s, drawerPick(context, u"اللغة"_s, u"Language"_s), pills,
+                            u"drawer-language-row"_s);
 }
 
 QWidget* SecondaryDrawer::buildThemeRow(const ShellContext&) {
-    return drawerSettingRow(trText(u"المظهر"_s, u"Appearance"_s), new ThemeModeMenu, u"drawer-theme-row"_s);
+    return drawerSettingRow(u"palette"_s, trText(u"المظهر"_s, u"Appearance"_s), new ThemeModeMenu,
+                            u"drawer-theme-row"_s);
 }
 
 QWidget* SecondaryDrawer::buildFooter(const ShellContext& context, const ShellActions& actions) {
@@ -342,19 +355,21 @@ QWidget* SecondaryDrawer::buildFooter(const ShellContext& context, const ShellAc
     const QString percent = DisplayScale::percent(DisplayScaleScope::current().effective);
     rows->addWidget(sidebarButton(drawerPick(context, u"حجم الشاشة · "_s, u"Screen size · "_s) + percent,
                                   u"drawer-display-scale"_s, AppPalette::sidebarText,
-                                  closingFirst(actions.openDisplayScale)));
+                                  closingFirst(actions.openDisplayScale), u"format_size"_s, AppPalette::sidebarText));
     if (context.hasRole({UserRole::platformOwner, UserRole::admin, UserRole::operation, UserRole::hubManager,
                          UserRole::customerService})) {
         rows->addWidget(sidebarButton(drawerPick(context, u"مختبر ترفو"_s, u"Tarvo Lab"_s), u"drawer-labs"_s,
-                                      AppPalette::sidebarText, closingFirst([go = actions.go] { go(u"/labs"_s); })));
+                                      AppPalette::sidebarText, closingFirst([go = actions.go] { go(u"/labs"_s); }),
+                                      u"science"_s, AppPalette::sidebarText));
     }
     rows->addWidget(sidebarButton(drawerPick(context, u"تغيير كلمة السر"_s, u"Change password"_s),
                                   u"drawer-change-password"_s, AppPalette::sidebarText,
-                                  closingFirst(actions.changePassword)));
+                                  closingFirst(actions.changePassword), u"lock_reset"_s, AppPalette::sidebarText));
     rows->addWidget(sidebarButton(drawerPick(context, u"الخصوصية"_s, u"Privacy Policy"_s), u"drawer-privacy"_s,
-                                  AppPalette::sidebarText, closingFirst([go = actions.go] { go(u"/privacy"_s); })));
+                                  AppPalette::sidebarText, closingFirst([go = actions.go] { go(u"/privacy"_s); }),
+                                  u"privacy_tip"_s, AppPalette::sidebarText));
     rows->addWidget(sidebarButton(trText(u"تسجيل الخروج"_s, u"Sign Out"_s), u"drawer-sign-out"_s, AppPalette::red400,
-                                  actions.signOut));
+                                  actions.signOut, u"logout"_s, AppPalette::red400));
     return footer;
 }
 

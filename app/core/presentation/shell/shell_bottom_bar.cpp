@@ -3,6 +3,7 @@
 #include "core/theme/app_space.h"
 #include "core/theme/app_theme_data.h"
 #include "core/theme/theme_in_force.h"
+#include "core/widgets/icons/material_icon.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/mnemonic_free_text.h"
 #include "framework/view/painted_area.h"
@@ -15,6 +16,7 @@ namespace tarvo {
 
 namespace {
 constexpr int bottomBarHeight = 64;
+constexpr int bottomBarIconSide = 22;
 }  // namespace
 
 QWidget* buildShellBottomBar(const QList<NavItem>& items, int selected, std::function<void(const NavItem&)> onPressed) {
@@ -36,6 +38,13 @@ QWidget* buildShellBottomBar(const QList<NavItem>& items, int selected, std::fun
         button->setCheckable(true);
         button->setChecked(i == selected);
         button->setAutoRaise(true);
+        // The selected item shows the same icon, in the primary colour.
+        button->setIcon(materialIcon(item.icon, [selectedItem = i == selected] {
+            const AppThemeData& theme = themeInForce();
+            return selectedItem ? theme.scheme.primary : theme.scheme.onSurfaceVariant;
+        }));
+        button->setIconSize(QSize(bottomBarIconSide, bottomBarIconSide));
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setCursor(Qt::PointingHandCursor);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         QObject::connect(button, &QToolButton::clicked, button, [button, i, selected, item, onPressed] {

@@ -5,6 +5,7 @@
 #include "core/theme/color_space.h"
 #include "core/theme/style_sheet_values.h"
 #include "core/theme/text_style.h"
+#include "core/widgets/icons/material_icon.h"
 #include "framework/view/mnemonic_free_text.h"
 #include "framework/view/painted_area.h"
 #include "framework/view/plain_label.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr int sidebarButtonMinHeight = 40;
 constexpr int sidebarButtonRadius = 8;
 constexpr qreal sidebarButtonTextSize = 13;
+constexpr int sidebarButtonIconSide = 18;
 }  // namespace
 
 QLabel* sidebarLabel(const QString& text, const QString& key, qreal size, int weight, quint32 colour,
@@ -31,12 +33,17 @@ QLabel* sidebarLabel(const QString& text, const QString& key, qreal size, int we
     return label;
 }
 
-QToolButton* sidebarButton(const QString& text, const QString& key, quint32 colour, std::function<void()> onPressed) {
+QToolButton* sidebarButton(const QString& text, const QString& key, quint32 colour, std::function<void()> onPressed,
+                           const QString& icon, quint32 iconColour) {
     auto* button = new QToolButton;
     button->setObjectName(key);
     button->setText(mnemonicFreeText(text));
     button->setAccessibleName(text);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setToolButtonStyle(icon.isEmpty() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextBesideIcon);
+    if (!icon.isEmpty()) {
+        button->setIcon(materialIcon(icon, [iconColour] { return iconColour; }));
+        button->setIconSize(QSize(sidebarButtonIconSide, sidebarButtonIconSide));
+    }
     button->setCursor(Qt::PointingHandCursor);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     button->setMinimumHeight(sidebarButtonMinHeight);

@@ -16,8 +16,10 @@ namespace tarvo {
 QLabel* sidebarLabel(const QString& text, const QString& key, qreal size, int weight, quint32 colour,
                      qreal opacity = 1.0);
 
-// A full-width text button of the column with a hover tint; `colour` is its text's.
-QToolButton* sidebarButton(const QString& text, const QString& key, quint32 colour, std::function<void()> onPressed);
+// A full-width text button of the column with a hover tint; `colour` is its text's. With an icon name
+// (of the Material set), the icon goes before the text in `iconColour`.
+QToolButton* sidebarButton(const QString& text, const QString& key, quint32 colour, std::function<void()> onPressed,
+                           const QString& icon = {}, quint32 iconColour = 0);
 
 // A thin line across the column.
 QWidget* sidebarDivider(qreal opacity);

@@ -131,6 +131,43 @@ TEST_F(NotificationsPanelTest, OpeningANotificationMarksItClosesThePanelAndFollo
     EXPECT_EQ(prefs.getString(readKey), stored);  // nothing written
 }
 
+TEST_F(NotificationsPanelTest, TimeTextsCountOnWhileThePanelIsShownAndRestWhileItIsHidden) {
+    auto requests = source(UserRole::admin, K::customerRequest);
+    requests->script->answer = {notificationAt(u"creq:1"_s, K::customerRequest, noon)};
+    signIn(UserRole::admin);
+    ASSERT_TRUE(settled());
+    ScopedLanguage english(u"en"_s);
+    QDateTime now = noon.addSecs(30);
+    FakeTicker* clockTicker = nullptr;
+    const NotificationTimeRefresh times{.now = [&now] { return now; },
+                                        .makeTicker = [&clockTicker] {
+                                            auto made = std::make_unique<FakeTicker>();
+                                            clockTicker = made.get();
+                                            return made;
+                                        }};
+    container();
+    NotificationsPanel panel(false, {}, times);
+    EXPECT_EQ(clockTicker, nullptr);  // nothing ticks before the panel is shown
+    panel.resize(400, 600);
+    panel.show();
+    ASSERT_NE(clockTicker, nullptr);
+    EXPECT_TRUE(clockTicker->isActive());
+    ASSERT_TRUE(waitUntil([&] { return tiles(&panel).size() == 1; }));
+    EXPECT_EQ(tiles(&panel)[0]->timeText(), u"Just now"_s);
+
+    now = noon.addSecs(5 * 60);
+    clockTicker->tick();
+    EXPECT_EQ(tiles(&panel)[0]->timeText(), u"5 min ago"_s);
+
+    panel.hide();
+    EXPECT_FALSE(clockTicker->isActive());
+    now = noon.addSecs(2 * 3600);
+    panel.show();  // counted afresh at once, then ticking again
+    EXPECT_EQ(tiles(&panel)[0]->timeText(), u"2 h ago"_s);
+    EXPECT_TRUE(clockTicker->isActive());
+    EXPECT_EQ(clockTicker->starts, 2);
+}
+
 TEST_F(NotificationsPanelTest, ThePanelOpensAsACardOnWideWindowsAndAsASheetOnNarrowOnes) {
     using Cover = NotificationsPanelCover;
     EXPECT_EQ(Cover::cardGeometry({1200, 800}, {400, 900}, Qt::LeftToRight), QRect(784, 64, 400, 600));

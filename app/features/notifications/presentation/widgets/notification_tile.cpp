@@ -53,11 +53,12 @@ quint32 NotificationTile::toneFor(AppNotificationKind kind) {
 }
 
 NotificationTile::NotificationTile(AppNotification notification, bool unread, std::function<void()> onOpen,
-                                   QWidget* parent)
+                                   std::function<QDateTime()> now, QWidget* parent)
     : View(parent),
       notification_(std::move(notification)),
       unread_(unread),
       onOpen_(std::move(onOpen)),
+      now_(std::move(now)),
       time_(new ThemedText(u"notification-time"_s, [] { return AppType::caption(); })) {
     setObjectName(u"notification-tile"_s);
     setCursor(Qt::PointingHandCursor);
@@ -109,9 +110,14 @@ NotificationTile::NotificationTile(AppNotification notification, bool unread, st
     retranslateUi();
 }
 
-void NotificationTile::retranslateUi() {
-    time_->setText(notificationTimeAgo(notification_.time, AppLocalizationContext().isEn()));
+void NotificationTile::retranslateUi() { refreshTime(); }
+
+void NotificationTile::refreshTime() {
+    const QDateTime now = now_ ? now_() : QDateTime::currentDateTime();
+    time_->setText(notificationTimeAgo(notification_.time, AppLocalizationContext().isEn(), now));
 }
+
+QString NotificationTile::timeText() const { return time_->text(); }
 
 void NotificationTile::paintEvent(QPaintEvent*) {
     if (!unread_) return;

@@ -16,6 +16,7 @@
 #include "core/widgets/text/themed_text.h"
 #include "core/widgets/text/tinted_notice.h"
 #include "features/notifications/presentation/providers/notifications_center_controller.h"
+#include "features/notifications/presentation/providers/notifications_polling.h"
 #include "features/notifications/presentation/providers/notifications_providers.h"
 #include "features/notifications/presentation/widgets/notification_tile.h"
 #include "features/notifications/presentation/widgets/notifications_panel_cover.h"
@@ -38,9 +39,16 @@ QWidget* keyedPage(QWidget* page, const QString& key) { return withKey(page, key
 
 }  // namespace
 
-NotificationsPanel::NotificationsPanel(bool showOutboxLink, Actions actions, QWidget* parent)
+NotificationTimeRefresh NotificationTimeRefresh::forThisProcess() {
+    return {.now = [] { return QDateTime::currentDateTime(); },
+            .makeTicker = NotificationsPolling::forThisProcess().makeTicker};
+}
+
+NotificationsPanel::NotificationsPanel(bool showOutboxLink, Actions actions, NotificationTimeRefresh times,
+                                       QWidget* parent)
     : ConsumerView(parent),
       actions_(std::move(actions)),
+      times_(std::move(times)),
       markAll_(bindText(withKey(new AppButton({}, {}, AppButtonVariant::tertiary), u"notifications-mark-all"_s),
                         u"تعليم الكل كمقروء"_s, u"Mark all read"_s)),
       partial_(bindText(new TintedNotice(u"notifications-partial"_s, u"notifications-partial-text"_s,
@@ -111,6 +119,25 @@ NotificationsPanel::NotificationsPanel(bool showOutboxLink, Actions actions, QWi
         .attachTo(this);
 }
 
+NotificationsPanel::~NotificationsPanel() = default;
+
+void NotificationsPanel::showEvent(QShowEvent* event) {
+    ConsumerView::showEvent(event);
+    if (!times_.makeTicker) return;
+    if (!timeTicker_) timeTicker_ = times_.makeTicker();
+    refreshTimes();  // the texts may have aged while the panel was hidden
+    timeTicker_->start(times_.period, [this] { refreshTimes(); });
+}
+
+void NotificationsPanel::hideEvent(QHideEvent* event) {
+    if (timeTicker_) timeTicker_->stop();
+    ConsumerView::hideEvent(event);
+}
+
+void NotificationsPanel::refreshTimes() {
+    for (NotificationTile* tile : list_->findChildren<NotificationTile*>()) tile->refreshTime();
+}
+
 QString NotificationsPanel::shownPage() const {
     return body_->currentWidget() ? body_->currentWidget()->objectName() : QString();
 }
@@ -139,7 +166,7 @@ void NotificationsPanel::fillList(const NotificationsCenterState& state) {
         const AppNotification& notification = state.notifications[n];
         if (n > 0) rows_->addWidget(new ThemeDivider);
         rows_->addWidget(new NotificationTile(notification, !state.isRead(notification),
-                                              [this, notification] { open(notification); }));
+                                              [this, notification] { open(notification); }, times_.now));
     }
     rows_->addStretch(1);
 }
