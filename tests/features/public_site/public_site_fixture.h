@@ -7,8 +7,8 @@
 #include "framework/routing/app_router.h"
 #include "framework/state/root_container.h"
 #include "support/auth_fixture.h"
+#include "support/blank_routes.h"
 
-#include <QtWidgets/QWidget>
 #include <memory>
 #include <optional>
 
@@ -19,7 +19,9 @@ namespace tarvo {
 // tenant brand, or none as on the desktop.
 class PublicSiteTest : public AuthTest {
 protected:
-    std::shared_ptr<AppRouter> router = std::make_shared<AppRouter>(RouterConfig{.routes = publicRoutes()});
+    std::shared_ptr<AppRouter> router = std::make_shared<AppRouter>(
+        RouterConfig{.routes = blankRoutes({"/", "/login", "/tracking", "/customer", "/complaint", "/apps", "/privacy",
+                                            "/terms", "/account-deletion", "/start"})});
 
     // The scope, made on first use with the tenant brand; `fresh` replaces it with a new one.
     ProviderScope& scope(std::optional<BrandConfig> tenant = std::nullopt, bool fresh = false) {
@@ -42,19 +44,6 @@ protected:
     }
 
 private:
-    static std::vector<Route> publicRoutes() {
-        std::vector<Route> routes;
-        for (const char* path : {"/", "/login", "/tracking", "/customer", "/complaint", "/apps", "/privacy", "/terms",
-                                 "/account-deletion", "/start"})
-            routes.push_back(Route{.path = QString::fromLatin1(path),
-                                   .name = {},
-                                   .builder = [](const RouteState&) { return new QWidget; },
-                                   .redirect = {},
-                                   .children = {},
-                                   .kind = PageKind::Instant});
-        return routes;
-    }
-
     std::unique_ptr<ProviderScope> scope_;
 };
 

@@ -9,9 +9,9 @@
 #include "framework/routing/app_router.h"
 #include "framework/state/root_container.h"
 #include "support/auth_fixture.h"
+#include "support/blank_routes.h"
 #include "support/scoped_fake_platform.h"
 
-#include <QtWidgets/QWidget>
 #include <memory>
 
 namespace tarvo {
@@ -21,7 +21,8 @@ namespace tarvo {
 class CompanySetupTest : public AuthTest {
 protected:
     ScopedFakePlatform platform;
-    std::shared_ptr<AppRouter> router = std::make_shared<AppRouter>(RouterConfig{.routes = setupRoutes()});
+    std::shared_ptr<AppRouter> router = std::make_shared<AppRouter>(RouterConfig{
+        .routes = blankRoutes({"/dashboard", "/setup", "/create-shipment", "/admin/users", "/bulk-upload"})});
 
     ProviderScope& scope(UserRole role = UserRole::admin, QString fullName = u"  Nour   Hassan "_s) {
         if (!scope_) {
@@ -50,18 +51,6 @@ protected:
     }
 
 private:
-    static std::vector<Route> setupRoutes() {
-        std::vector<Route> routes;
-        for (const char* path : {"/dashboard", "/setup", "/create-shipment", "/admin/users", "/bulk-upload"})
-            routes.push_back(Route{.path = QString::fromLatin1(path),
-                                   .name = {},
-                                   .builder = [](const RouteState&) { return new QWidget; },
-                                   .redirect = {},
-                                   .children = {},
-                                   .kind = PageKind::Instant});
-        return routes;
-    }
-
     std::unique_ptr<ProviderScope> scope_;
 };
 
