@@ -83,8 +83,8 @@ QByteArrayView xmlDeclaredEncoding(const QByteArray& bytes) {
 
 }  // namespace
 
-QByteArray xmlPartAsUtf8(const QByteArray& bytes, const QString& part) {
-    if (bytes.startsWith("\xEF\xBB\xBF")) return bytes.sliced(3);
+QByteArray xmlPartAsUtf8(const QByteArray& partBytes, const QString& part) {
+    const QByteArray bytes = partBytes.startsWith("\xEF\xBB\xBF") ? partBytes.sliced(3) : partBytes;
     std::optional<QStringConverter::Encoding> wide;
     if (bytes.startsWith("\xFF\xFE") || (bytes.size() > 1 && bytes[0] == '<' && bytes[1] == '\0'))
         wide = QStringConverter::Utf16LE;
@@ -95,7 +95,11 @@ QByteArray xmlPartAsUtf8(const QByteArray& bytes, const QString& part) {
         decoder = QStringDecoder(*wide);
     } else {
         const QByteArray declared = xmlDeclaredEncoding(bytes).toByteArray().toLower();
-        if (declared.isEmpty() || declared == "utf-8" || declared == "utf8") return bytes;
+        if (declared.isEmpty() || declared == "utf-8" || declared == "utf8") {
+            if (!QByteArrayView(bytes).isValidUtf8())
+                throw WorkbookReadError(Reason::damaged, part + u": its text is not valid UTF-8"_s);
+            return bytes;
+        }
         decoder = QStringDecoder(declared.constData());
         if (!decoder.isValid())
             throw WorkbookReadError(Reason::damaged, part + u": its text encoding is not one the reader knows"_s);

@@ -10,13 +10,14 @@
 namespace tarvo {
 
 // The UTF-8 text of a workbook part: UTF-8 as it is (its byte-order mark dropped), UTF-16 or a declared
-// encoding converted. Throws WorkbookReadError (damaged) for an encoding it does not know.
-QByteArray xmlPartAsUtf8(const QByteArray& bytes, const QString& part);
+// encoding converted. Throws WorkbookReadError (damaged) for an encoding it does not know and for bytes
+// that are not text of the part's encoding.
+QByteArray xmlPartAsUtf8(const QByteArray& partBytes, const QString& part);
 
 // A pull scanner over the UTF-8 text of one workbook part: far quicker than a general XML reader on the
 // few elements a sheet is made of. It checks what reading relies on (tags nest and close, one root, names,
 // attribute syntax, references) and refuses document types and every entity but the five predefined ones.
-// Bytes that are no UTF-8 become replacement characters in decoded text. Failures throw WorkbookReadError
+// Failures throw WorkbookReadError
 // (damaged) naming the part. The views it hands out point into the text, which must outlive the scanner.
 class XmlScanner {
 public:

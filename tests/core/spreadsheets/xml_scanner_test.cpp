@@ -42,7 +42,7 @@ TEST(XmlScannerTest, ReadsWhatWorkbookPartsAreMadeOf) {
          u"<root><c a=1></c><c a=2></c></root>"_s},
         {"references in text and attributes",
          "<r a=\"&quot;x&quot; &amp; &#1605;\">&lt;b&gt; &apos;&#x1F600;&#65;</r>",
-         u"<r a=\"x\" & م>[<b> '😀A]"_s},
+         u"<r a=\"x\" & م>[<b> '😀A]</r>"_s},
         {"character sections taken as written", "<r><![CDATA[a <b> &amp;]]>c</r>", u"<r>[a <b> &amp;][c]</r>"_s},
         {"line ends read as XML reads them", "<r>a\r\nb\rc</r>", u"<r>[a\nb\nc]</r>"_s},
         {"a byte-order mark", "\xEF\xBB\xBF<r>نص</r>", u"<r>[نص]</r>"_s},
@@ -87,6 +87,7 @@ TEST(XmlScannerTest, RefusesPartsThatAreNoWellFormedXml) {
         "<r><!-- unended</r>",
         "<r><![CDATA[unended</r>",
         "<?xml version=\"1.0\"",
+        "<r>caf\xE9</r>",
     };
     for (const char* part : cases) {
         try {
