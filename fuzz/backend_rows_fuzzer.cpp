@@ -1,0 +1,45 @@
+// Rows of the backend's smaller answers (couriers of the directory, delivery zones, seller carriers, the
+// company site's settings, a WhatsApp session status): each reads, gives nothing or refuses with a
+// TypeError, and never fails otherwise. The first byte picks the reader; the rest is the JSON.
+#include "core/models/whatsapp_session_status.h"
+#include "core/utils/outside_json.h"
+#include "core/utils/type_error.h"
+#include "features/company_site/data/models/company_site_settings.h"
+#include "features/seller/data/models/seller_carrier.h"
+#include "features/shipment/data/models/courier_profile_summary.h"
+#include "features/shipment/data/models/zone.h"
+#include "fuzz_check.h"
+#include "fuzz_input.h"
+
+using namespace tarvo;
+using tarvo::fuzz::FuzzInput;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FuzzInput input(data, size);
+    const size_t reader = input.choice(5);
+    const std::optional<Json> row = parseOutsideJson(input.rest());
+    if (!row) return 0;
+    try {
+        switch (reader) {
+        case 0:
+            if (const std::optional<CourierProfileSummary> courier = CourierProfileSummary::fromJson(*row))
+                fuzz::require(!courier->id.isEmpty(), "a courier has an id");
+            break;
+        case 1:
+            Zone::fromJson(*row);
+            break;
+        case 2:
+            SellerCarrier::fromJson(*row);
+            break;
+        case 3:
+            CompanySiteSettings::fromJson(*row);
+            break;
+        default:
+            isWhatsAppSessionConnected(*row);
+            break;
+        }
+    } catch (const TypeError&) {
+        return 0;
+    }
+    return 0;
+}
