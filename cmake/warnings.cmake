@@ -7,7 +7,13 @@ function(tarvo_warnings target)
 endfunction()
 
 # Named by its include path, not its absolute path, so the compiler cache matches it in any checkout.
+# Targets compiled with the same options share one (given as the second argument): a header compiled
+# under the sanitizers is some 200 MB, and compiling it once per test program cost minutes of every build.
 function(tarvo_pch target)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake)
-  target_precompile_headers(${target} PRIVATE <tarvo_pch.h>)
+  if(ARGC GREATER 1)
+    target_precompile_headers(${target} REUSE_FROM ${ARGV1})
+  else()
+    target_precompile_headers(${target} PRIVATE <tarvo_pch.h>)
+  endif()
 endfunction()
