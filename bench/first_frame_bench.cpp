@@ -1,5 +1,6 @@
 // Time from the host's start to its first shown frame, beside a bare Qt window shown the same way.
-// Both programs close themselves right after showing; the ratio is what to watch.
+// Both programs announce the shown window on standard output and close right after; the ratio to the
+// first frame is what to watch, the whole run (closing included) is printed beside it.
 #include "build_kind.h"
 
 #include <benchmark/benchmark.h>
@@ -11,10 +12,18 @@
 #include <cstdio>
 
 namespace {
-double hostSeconds = 0, bareSeconds = 0;
-int hostRuns = 0, bareRuns = 0;
 
-double runOnce(const QString& program, const QString& configHome) {
+struct Totals {
+    double firstFrame = 0;  // from the start to "shown" on standard output
+    double wholeRun = 0;    // from the start to the end of the process, closing included
+    int runs = 0;
+    double meanFirstFrame() const { return firstFrame / runs; }
+    double meanWholeRun() const { return wholeRun / runs; }
+};
+Totals host, bare;
+
+// Returns the seconds to the program's first shown frame and adds both times to `totals`.
+double runOnce(const QString& program, const QString& configHome, Totals& totals) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -24,20 +33,27 @@ double runOnce(const QString& program, const QString& configHome) {
     QElapsedTimer timer;
     timer.start();
     process.start(program, {});
+    QByteArray output;
+    double shown = -1;
+    while (shown < 0 && process.waitForReadyRead(60000)) {
+        output += process.readAllStandardOutput();
+        if (output.contains("shown")) shown = timer.nsecsElapsed() / 1e9;
+    }
     process.waitForFinished(60000);
-    return timer.nsecsElapsed() / 1e9;
+    const double whole = timer.nsecsElapsed() / 1e9;
+    if (shown < 0) shown = whole;  // never announced: counts as the whole run
+    totals.firstFrame += shown;
+    totals.wholeRun += whole;
+    ++totals.runs;
+    return shown;
 }
 
 // Both programs in turn within each iteration, so a busy machine slows both alike and the ratio holds.
 void BM_HostBesideBareWindowToFirstFrame(benchmark::State& state) {
     QTemporaryDir config;
     for (auto _ : state) {
-        bareSeconds += runOnce(BARE_WINDOW_BINARY, config.path());
-        ++bareRuns;
-        const double seconds = runOnce(TARVO_HOST_BINARY, config.path());
-        state.SetIterationTime(seconds);
-        hostSeconds += seconds;
-        ++hostRuns;
+        runOnce(BARE_WINDOW_BINARY, config.path(), bare);
+        state.SetIterationTime(runOnce(TARVO_HOST_BINARY, config.path(), host));
     }
 }
 
@@ -50,9 +66,13 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (hostRuns > 0 && bareRuns > 0)
-        std::printf("host / bare window, time to first frame: %.2f\n",
-                    (hostSeconds / hostRuns) / (bareSeconds / bareRuns));
+    if (host.runs > 0 && bare.runs > 0) {
+        std::printf("to the first frame: host %.1f ms, bare window %.1f ms, host / bare %.2f\n",
+                    host.meanFirstFrame() * 1e3, bare.meanFirstFrame() * 1e3,
+                    host.meanFirstFrame() / bare.meanFirstFrame());
+        std::printf("whole run, closing included: host %.1f ms, bare window %.1f ms, host / bare %.2f\n",
+                    host.meanWholeRun() * 1e3, bare.meanWholeRun() * 1e3, host.meanWholeRun() / bare.meanWholeRun());
+    }
     tarvo::bench::noteUnrepresentativeBuild();
     return 0;
 }

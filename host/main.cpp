@@ -17,12 +17,14 @@ namespace {
 
 using tarvo::host::MainWindow;
 
-// A check-out hook for automated runs: closes the window the given time after it was shown,
-// the same way a user's close does.
+// A check-out hook for automated runs: closes the window the given time after it was shown, the same
+// way a user's close does. "shown" on standard output marks the moment, for the start-up benchmark.
 void closeAfterShowWhenAsked(MainWindow* window) {
     bool ok = false;
     const int ms = qEnvironmentVariableIntValue("TARVO_HOST_CLOSE_AFTER_SHOW_MS", &ok);
-    if (ok) QTimer::singleShot(ms, window, &QWidget::close);
+    if (!ok) return;
+    QTimer::singleShot(0, window, [] { std::cout << "shown" << std::endl; });
+    QTimer::singleShot(ms, window, &QWidget::close);
 }
 
 void showWhenFirstFrameReady(void* context) {
