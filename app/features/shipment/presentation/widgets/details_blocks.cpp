@@ -32,6 +32,13 @@ QWidget* detailsKeyValue(const QString& key, int width, const QString& label, co
     return box;
 }
 
+QWidget* detailsButton(const QString& key, const QString& label, std::function<void()> action, AppGlyph glyph,
+                       AppButtonVariant variant) {
+    auto* button = withKey(new AppButton(label, std::move(action), variant), key);
+    button->setIcon(glyphIcon(glyph));
+    return button;
+}
+
 QWidget* detailsSectionCard(const QString& key, const QString& title, QWidget* child) {
     auto* card = withKey(new AppSectionCard(child), key);
     card->setTitle(title);

@@ -7,6 +7,9 @@ class QWidget;
 
 namespace tarvo {
 
+enum class AppButtonVariant;
+enum class AppGlyph;
+
 // The small blocks every card of the shipment details page is built from.
 
 // A label over its selectable value, `width` wide; a monospace value for ids.
@@ -14,6 +17,9 @@ QWidget* detailsKeyValue(const QString& key, int width, const QString& label, co
                          bool monospace = false);
 // A titled card around its child.
 QWidget* detailsSectionCard(const QString& key, const QString& title, QWidget* child);
+// A button with its icon; without an action it shows disabled.
+QWidget* detailsButton(const QString& key, const QString& label, std::function<void()> action, AppGlyph glyph,
+                       AppButtonVariant variant);
 // A centred icon, title and message with one button that carries a refresh icon.
 QWidget* detailsMessagePanel(const QString& key, const QString& title, const QString& message,
                              const QString& actionLabel, std::function<void()> action);
