@@ -302,14 +302,11 @@ std::vector<LayoutItem> ShipmentDetailsScreen::staffBlocks(const Shipment& shipm
 }
 
 void ShipmentDetailsScreen::replacePage(QWidget* next) {
-    // The old page may hold the button whose press led here: it goes once that press has returned.
     int scrolled = 0;
     if (auto* old = qobject_cast<QScrollArea*>(page_)) scrolled = old->verticalScrollBar()->value();
     if (page_) {
         stack_->removeWidget(page_);
-        page_->hide();
-        page_->setParent(nullptr);
-        page_->deleteLater();
+        retireDetailsBlock(page_);
     }
     page_ = next;
     stack_->addWidget(page_);

@@ -25,7 +25,6 @@
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QLayout>
 
 namespace tarvo {
 
@@ -37,20 +36,11 @@ constexpr int historyAuditTimeWidth = 130;  // the audit log's time column
 constexpr int historyBadgeSide = 34;       // an attempt's number tile
 constexpr int historySpinnerSide = 18;
 
-// A holder whose one child is replaced whenever its data changes.
+// A holder whose one block is replaced whenever its data changes.
 QWidget* historyHolder() {
     auto* holder = new QWidget;
     Column{}.attachTo(holder);
     return holder;
-}
-
-void historyReplace(QWidget* holder, QWidget* content) {
-    QLayout* room = holder->layout();
-    while (QLayoutItem* item = room->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    room->addWidget(content);
 }
 
 QLabel* historyText(const QString& text, const QString& key, std::function<TextStyle()> style) {
@@ -187,7 +177,7 @@ QWidget* detailsTimelineSection(const QString& shipmentId, ProviderContainer& co
         shipmentDetailTimelineProvider(shipmentId), holder,
         AsyncViewParts<ShipmentTimelineState>{
             .show = [holder, shipmentId, &container](
-                        const ShipmentTimelineState& state) { historyReplace(holder, historyTimeline(state, shipmentId, container)); },
+                        const ShipmentTimelineState& state) { replaceDetailsBlock(holder, historyTimeline(state, shipmentId, container)); },
             .isEmpty = [](const ShipmentTimelineState& state) { return state.events.isEmpty(); },
             .empty = {.title = bilingual(u"مفيش حاجة اتسجلت على الشحنة دي لسه"_s,
                                          u"No timeline events recorded for this shipment yet"_s)},
@@ -202,7 +192,7 @@ QWidget* detailsAuditSection(const QString& shipmentId, ProviderContainer& conta
         shipmentDetailTimelineProvider(shipmentId), holder,
         AsyncViewParts<ShipmentTimelineState>{
             .show = [holder](const ShipmentTimelineState& state) {
-                historyReplace(holder, historyAudit(auditEvents(state.events)));
+                replaceDetailsBlock(holder, historyAudit(auditEvents(state.events)));
             },
             .isEmpty = [](const ShipmentTimelineState& state) { return auditEvents(state.events).isEmpty(); },
             .empty = {.title = bilingual(u"مفيش تعديلات إدارية متسجلة هنا"_s,
@@ -223,7 +213,7 @@ QWidget* detailsAttemptsSection(const QString& shipmentId, ProviderContainer& co
                 for (int i = 0; i < attempts.size(); ++i) rows.emplace_back(historyAttempt(attempts[i], i));
                 auto* box = new QWidget;
                 Column{std::move(rows)}.spacing(AppSpace::s10).attachTo(box);
-                historyReplace(holder, box);
+                replaceDetailsBlock(holder, box);
             },
             .isEmpty = [](const QList<ShipmentAttempt>& attempts) { return attempts.isEmpty(); },
             .empty = {.title = bilingual(u"مفيش محاولات تسليم لسه"_s, u"No delivery attempts recorded yet"_s)},

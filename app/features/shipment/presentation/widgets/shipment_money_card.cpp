@@ -19,7 +19,6 @@
 
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QLayout>
 
 namespace tarvo {
 
@@ -104,12 +103,7 @@ void ShipmentMoneyCard::refresh() {
     } else {
         next = moneyCustodyRows(shipment_, custody.value(), read(shipmentMerchantSettlementStatesProvider(shipment_.id)));
     }
-    QLayout* room = custody_->layout();
-    while (QLayoutItem* item = room->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    room->addWidget(next);
+    replaceDetailsBlock(custody_, next);
 }
 
 }  // namespace tarvo

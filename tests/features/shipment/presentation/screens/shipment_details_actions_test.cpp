@@ -55,7 +55,8 @@ TEST(ShipmentDetailsActionsCard, OffersTheLegalTargetsAndTheControlsOfEachStatus
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.status);
-        Shipment shipment = Shipment::fromJson(Json{{"id", "s1"}, {"status", c.status}});
+        const Shipment shipment =
+            Shipment::fromJson(shipmentRow(u"s1"_s, Json{{"status", c.status}}.dump().c_str()));
         ShipmentDetailsActions actions;
         actions.changeStatus = [](ShipmentStatus) {};
         actions.editCod = actions.reopen = actions.recordDelivery = [] {};

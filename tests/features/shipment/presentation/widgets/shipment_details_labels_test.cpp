@@ -3,6 +3,7 @@
 #include "features/shipment/presentation/widgets/shipment_details_format.h"
 #include "features/shipment/presentation/widgets/shipment_history_format.h"
 #include "features/shipment/presentation/widgets/shipment_money_labels.h"
+#include "features/shipment/shipment_backend_fixture.h"
 #include "support/scoped_language.h"
 
 #include <gtest/gtest.h>
@@ -79,7 +80,7 @@ TEST(ShipmentDetailsLabels, TheMoneyCardNamesCustodyAndSettlement) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.status);
-        const Shipment shipment = Shipment::fromJson(Json{{"id", "s1"}, {"status", c.status}});
+        const Shipment shipment = Shipment::fromJson(shipmentRow(u"s1"_s, Json{{"status", c.status}}.dump().c_str()));
         EXPECT_EQ(settlementLabel(shipment, c.state, c.loading), c.label);
     }
 }
