@@ -132,10 +132,7 @@ QCoro::Task<bool> ShipmentDetailsScreen::afterMutation(std::function<QCoro::Task
     if (!self) co_return false;
     // Only the customer's message failed: the change itself is saved, so it is shown and not sent again.
     const bool saved = outcome || isNotificationOnlyFailure(outcome.error());
-    if (saved) {
-        container().read(shipmentDetailRefreshProvider.notifier()).bump();
-        container().read(shipmentTableControllerProvider.notifier()).refresh();
-    }
+    if (saved) reloadAfterChange();
     if (outcome)
         AppSnackbars::success(this, trText(u"تم التنفيذ وتحديث بيانات الشحنة"_s, u"Action completed and shipment updated"_s));
     else if (saved)
@@ -146,6 +143,11 @@ QCoro::Task<bool> ShipmentDetailsScreen::afterMutation(std::function<QCoro::Task
                                 friendlyErrorMessage(outcome.error()));
     setBusy(false);
     co_return saved;
+}
+
+void ShipmentDetailsScreen::reloadAfterChange() {
+    container().read(shipmentDetailRefreshProvider.notifier()).bump();
+    container().read(shipmentTableControllerProvider.notifier()).refresh();
 }
 
 void ShipmentDetailsScreen::setBusy(bool busy) {
@@ -342,8 +344,7 @@ QCoro::Task<> ShipmentDetailsScreen::redistribute(Shipment shipment) {
     one << shipment;
     const bool moved = co_await showRedistributeDialog(this, one);
     if (!self || !moved) co_return;
-    container().read(shipmentDetailRefreshProvider.notifier()).bump();
-    container().read(shipmentTableControllerProvider.notifier()).refresh();
+    reloadAfterChange();
     refreshAll();
 }
 

@@ -44,6 +44,8 @@ private:
     std::vector<LayoutItem> staffBlocks(const Shipment& shipment, const ShipmentDetailsLayout& layout);
     void replacePage(QWidget* next);
     void setBusy(bool busy);
+    // Every detail provider of the page and the shipment table read again.
+    void reloadAfterChange();
     ShipmentDetailsActions actionsFor(const Shipment& shipment);
     void refreshAll();
     void goBack();
