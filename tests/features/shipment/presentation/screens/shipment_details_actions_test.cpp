@@ -131,11 +131,13 @@ TEST_F(ShipmentDetailsActionsTest, EachActionSendsItsRequestThenReloadsTheShipme
          },
          u"/api/v1/shipments/s1/assign-courier"_s, R"({"courier_id":"c2"})"},
     };
+    // Each case has a backend of its own, kept until the screens that used them have gone.
+    std::vector<std::unique_ptr<FakeBackend>> backends;
+    std::vector<std::shared_ptr<LaravelTarvoBackend>> clients;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        FakeBackend other;
-        std::shared_ptr<LaravelTarvoBackend> otherClient;
-        useBackend(other, otherClient);
+        FakeBackend& other = *backends.emplace_back(std::make_unique<FakeBackend>());
+        useBackend(other, clients.emplace_back());
         other.onPattern("GET", u"/api/v1/shipments/[^/]+/timeline"_s).reply(200, R"({"data":[]})");
         other.on("GET", u"/api/v1/couriers"_s).reply(200, R"({"data":[{"id":"c2","full_name":"Hany"}]})");
         other.on("GET", u"/api/v1/shipments/s1"_s)

@@ -57,7 +57,7 @@ TEST_F(ShipmentDetailsScreenTest, TheMoneyCardShowsTheAmountsAtOnceAndTheCourier
         .reply(200, R"({"data":{"custody_type":"customer","money_state":"pending_collection",
                        "latest_custody_event":{"created_at":"2024-05-02T10:00:00Z"}}})");
     backend.on("GET", u"/api/v1/finance/transactions"_s)
-        .reply(200, R"({"data":[{"type":"courier_commission","amount":"0"}]})");
+        .reply(200, R"({"data":[{"type":"courier_commission","amount":0}]})");
     ShipmentDetailsScreen* screen = openScreen();
     ASSERT_TRUE(waitUntil([&] { return shows(screen, u"money-custody"_s); }));
     EXPECT_EQ(textOf(screen, u"money-cod-value"_s), u"250 EGP"_s);

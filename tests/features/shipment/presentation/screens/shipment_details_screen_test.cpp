@@ -124,7 +124,7 @@ TEST_F(ShipmentDetailsScreenTest, GalleryImages) {
     backend.on("GET", u"/api/v1/shipments/s1/custody"_s)
         .reply(200, R"({"data":{"custody_type":"returns","money_state":"shipping_fee_due_or_charged"}})");
     backend.on("GET", u"/api/v1/finance/transactions"_s)
-        .reply(200, R"({"data":[{"type":"courier_commission","amount":"15"}]})");
+        .reply(200, R"({"data":[{"type":"courier_commission","amount":15}]})");
     for (const GalleryLook& look : galleryLooks) {
         SCOPED_TRACE(look.name);
         applyThemeToApplication(look.theme());
