@@ -11,9 +11,9 @@ using namespace tarvo;
 
 namespace {
 
-const char* outForDelivery = R"({"status":"out_for_delivery","courier_id":"c1","courier_name":"Omar",
+const char* outForDeliveryRow = R"({"status":"out_for_delivery","courier_id":"c1","courier_name":"Omar",
     "amount_to_collect":"250","shipping_cost":"40","admin_notes":"call first","city":"Giza"})";
-const char* delivered = R"({"status":"delivered","courier_id":"c1","amount_to_collect":"250","admin_notes":"call first"})";
+const char* deliveredRow = R"({"status":"delivered","courier_id":"c1","amount_to_collect":"250","admin_notes":"call first"})";
 
 // The keys of the buttons of this kind that show in `root`, in order.
 QStringList shownKeys(QWidget* root, const QString& prefix) {
@@ -72,7 +72,7 @@ TEST(ShipmentDetailsActionsCard, OffersTheLegalTargetsAndTheControlsOfEachStatus
 }
 
 TEST_F(ShipmentDetailsActionsTest, TheRoleDecidesTheActionsAndTheMerchantSeesOnlyTheMerchantView) {
-    serveShipment(delivered);
+    serveShipment(deliveredRow);
     const struct {
         UserRole role;
         bool headerButtons;
@@ -108,22 +108,22 @@ TEST_F(ShipmentDetailsActionsTest, EachActionSendsItsRequestThenReloadsTheShipme
         QString path;
         const char* sent;  // fields the body must hold
     } cases[] = {
-        {"declare lost", outForDelivery, "actions-to-lost",
+        {"declare lost", outForDeliveryRow, "actions-to-lost",
          [](AppDialog* open) { find<QPlainTextEdit>(open, "transition-reason")->setPlainText(u"  Box gone  "_s); },
          u"/api/v1/shipments/s1/status"_s, R"({"status":"lost","note":"Box gone"})"},
-        {"refusal with the fee", outForDelivery, "actions-record-delivery",
+        {"refusal with the fee", outForDeliveryRow, "actions-record-delivery",
          [this](AppDialog* open) { pick(find<QComboBox>(open, "delivery-outcome"), u"returned"_s); },
          u"/api/v1/shipments/s1/delivery"_s,
          R"({"status":"returned","collected_amount":40.0,"failure_reason":"Refused by consignee with shipping fee paid","recipient_name":"Mona"})"},
-        {"COD typed with a comma", outForDelivery, "actions-edit-cod",
+        {"COD typed with a comma", outForDeliveryRow, "actions-edit-cod",
          [](AppDialog* open) { find<QLineEdit>(open, "cod-amount")->setText(u"300,5"_s); },
          u"/api/v1/shipments/s1/admin-update"_s, R"({"amount_to_collect":300.5,"admin_notes":"call first","customer_city":"Giza","shipping_cost":40.0,
              "service_type":"standard","max_delivery_attempts":3})"},
-        {"reopen", delivered, "header-reopen",
+        {"reopen", deliveredRow, "header-reopen",
          [](AppDialog* open) { find<QPlainTextEdit>(open, "reopen-reason")->setPlainText(u"closed by mistake"_s); },
          u"/api/v1/shipments/s1/override"_s,
          R"({"status":"out_for_delivery","reason":"closed by mistake","admin_notes":"call first"})"},
-        {"assign", outForDelivery, "header-assign",
+        {"assign", outForDeliveryRow, "header-assign",
          [this](AppDialog* open) {
              auto* couriers = find<QComboBox>(open, "courier-picker-list");
              ASSERT_TRUE(waitUntil([&] { return couriers->isVisible(); }));
@@ -169,7 +169,7 @@ TEST_F(ShipmentDetailsActionsTest, EachActionSendsItsRequestThenReloadsTheShipme
 }
 
 TEST_F(ShipmentDetailsActionsTest, AFailedChangeKeepsTheDialogAndWhatWasTypedAndReloadsNothing) {
-    serveShipment(outForDelivery);
+    serveShipment(outForDeliveryRow);
     ReplyGate answer;
     backend.on("POST", u"/api/v1/shipments/s1/status"_s)
         .reply(FakeReply(422, R"({"message":"The status was changed by someone else."})").heldBy(answer));
