@@ -167,7 +167,6 @@ const ScreenRegistration awbVisualEditorScreen = ScreenRegistration::pending(u"A
 const ScreenRegistration integrationsSettingsScreen = ScreenRegistration::pending(u"IntegrationsSettingsScreen"_s);
 const ScreenRegistration deliveryPolicyScreen = ScreenRegistration::pending(u"DeliveryPolicyScreen"_s);
 const ScreenRegistration courierLiveMapScreen = ScreenRegistration::pending(u"CourierLiveMapScreen"_s);
-const ScreenRegistration shipmentInquiryScreen = ScreenRegistration::pending(u"ShipmentInquiryScreen"_s);
 const ScreenRegistration sacksScreen = ScreenRegistration::pending(u"SacksScreen"_s);
 const ScreenRegistration carriersScreen = ScreenRegistration::pending(u"CarriersScreen"_s);
 const ScreenRegistration carrierHandoverScreen =

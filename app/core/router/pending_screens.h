@@ -91,7 +91,6 @@ extern const ScreenRegistration awbVisualEditorScreen;
 extern const ScreenRegistration integrationsSettingsScreen;
 extern const ScreenRegistration deliveryPolicyScreen;
 extern const ScreenRegistration courierLiveMapScreen;
-extern const ScreenRegistration shipmentInquiryScreen;
 extern const ScreenRegistration sacksScreen;
 extern const ScreenRegistration carriersScreen;
 extern const ScreenRegistration carrierHandoverScreen;

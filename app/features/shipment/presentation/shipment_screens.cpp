@@ -5,6 +5,7 @@
 #include "core/router/screen_registration.h"
 #include "features/shipment/data/models/shipment_deep_link.h"
 #include "features/shipment/presentation/screens/shipment_details_screen.h"
+#include "features/shipment/presentation/screens/shipment_inquiry_screen.h"
 #include "features/shipment/presentation/screens/shipment_management_screen.h"
 #include "framework/routing/route_state.h"
 
@@ -45,5 +46,9 @@ const ScreenRegistration shipmentDetailsScreen =
                               [](const ShipmentDetailsArguments& arguments) -> QWidget* {
                                   return new ShipmentDetailsScreen(arguments.shipmentId);
                               });
+
+// Inquiry.
+const ScreenRegistration shipmentInquiryScreen =
+    ScreenRegistration::built(u"ShipmentInquiryScreen"_s, [] { return new ShipmentInquiryScreen; });
 
 }  // namespace tarvo

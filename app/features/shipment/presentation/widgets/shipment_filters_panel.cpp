@@ -8,6 +8,7 @@
 #include "core/widgets/buttons/app_icon_button.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/page_frame/app_section_card.h"
+#include "features/shipment/data/models/merchant_directory_record.h"
 #include "features/shipment/data/models/shipment_service_type.h"
 #include "features/shipment/data/models/shipment_status_label.h"
 #include "features/shipment/presentation/providers/shipment_lookup_providers.h"
@@ -27,19 +28,6 @@ namespace tarvo {
 namespace {
 
 constexpr int filterChipMaxWidth = 180;
-
-QString filterDirectoryText(const Json& record, const char* key) {
-    const auto found = record.find(key);
-    if (found == record.end() || found->is_null()) return {};
-    return found->is_string() ? found->get<QString>() : QString::fromStdString(found->dump());
-}
-
-// A directory record's name: the store, else the person, else the phone, else the id.
-QString merchantRecordLabel(const Json& record) {
-    for (const char* key : {"store_name", "full_name", "phone", "id"})
-        if (const QString text = filterDirectoryText(record, key); !text.isEmpty()) return text;
-    return {};
-}
 
 void selectComboData(QComboBox* combo, const QString& value) {
     const QSignalBlocker quiet(combo);
@@ -133,7 +121,7 @@ ShipmentFiltersPanel::ShipmentFiltersPanel(Fields fields, bool showMerchantAndCo
         if (directory.hasValue())
             for (const Json& record : directory.value())
                 if (record.is_object())
-                    merchants_ << std::pair{filterDirectoryText(record, "id"), merchantRecordLabel(record)};
+                    merchants_ << std::pair{merchantDirectoryId(record), merchantDirectoryLabel(record)};
         fillChoices();
         rebuildChips();
     });
