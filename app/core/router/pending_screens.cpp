@@ -94,7 +94,6 @@ const ScreenRegistration merchantInventoryScreen = ScreenRegistration::pending(u
 const ScreenRegistration merchantInboundScreen = ScreenRegistration::pending(u"MerchantInboundScreen"_s);
 const ScreenRegistration merchantFulfillmentOrdersScreen =
     ScreenRegistration::pending(u"MerchantFulfillmentOrdersScreen"_s);
-const ScreenRegistration createShipmentScreen = ScreenRegistration::pending(u"CreateShipmentScreen"_s);
 const ScreenRegistration warehouseDashboardScreen =
     ScreenRegistration::pending(u"WarehouseDashboardScreen"_s, [](const RouteState& s) -> QStringList {
         return ArgumentLines().add(u"queuesView"_s,

@@ -45,7 +45,6 @@ extern const ScreenRegistration ecommerceIntegrationsScreen;
 extern const ScreenRegistration merchantInventoryScreen;
 extern const ScreenRegistration merchantInboundScreen;
 extern const ScreenRegistration merchantFulfillmentOrdersScreen;
-extern const ScreenRegistration createShipmentScreen;
 extern const ScreenRegistration warehouseDashboardScreen;
 extern const ScreenRegistration runsheetCreationScreen;
 extern const ScreenRegistration runsheetDetailsScreen;

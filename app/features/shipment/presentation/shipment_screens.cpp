@@ -3,7 +3,9 @@
 #include "core/router/argument_lines.h"
 #include "core/router/route_arguments.h"
 #include "core/router/screen_registration.h"
+#include "core/services/preference_store.h"
 #include "features/shipment/data/models/shipment_deep_link.h"
+#include "features/shipment/presentation/screens/create_shipment_screen.h"
 #include "features/shipment/presentation/screens/shipment_details_screen.h"
 #include "features/shipment/presentation/screens/shipment_inquiry_screen.h"
 #include "features/shipment/presentation/screens/shipment_management_screen.h"
@@ -50,5 +52,9 @@ const ScreenRegistration shipmentDetailsScreen =
 // Inquiry.
 const ScreenRegistration shipmentInquiryScreen =
     ScreenRegistration::built(u"ShipmentInquiryScreen"_s, [] { return new ShipmentInquiryScreen; });
+
+// Create shipment.
+const ScreenRegistration createShipmentScreen =
+    ScreenRegistration::built(u"CreateShipmentScreen"_s, [] { return new CreateShipmentScreen(preferences()); });
 
 }  // namespace tarvo

@@ -24,4 +24,7 @@ extern const ScreenRegistration shipmentDetailsScreen;
 // "/admin/inquiry".
 extern const ScreenRegistration shipmentInquiryScreen;
 
+// "/create-shipment".
+extern const ScreenRegistration createShipmentScreen;
+
 }  // namespace tarvo
