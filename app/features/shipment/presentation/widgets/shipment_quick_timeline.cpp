@@ -19,7 +19,7 @@ namespace tarvo {
 namespace {
 
 struct QuickEventLook {
-    const char16_t* type;
+    QString type;
     AppGlyph glyph;
     QString ar;
     QString en;
@@ -27,15 +27,15 @@ struct QuickEventLook {
 
 std::optional<QuickEventLook> quickEventLook(const QString& type) {
     const QuickEventLook looks[] = {
-        {u"status", AppGlyph::refresh, u"حدث حالة"_s, u"Status Event"_s},
-        {u"edit", AppGlyph::document, u"تعديل"_s, u"Edit"_s},
-        {u"awb_print", AppGlyph::print, u"طباعة"_s, u"Print"_s},
-        {u"warehouse_scan", AppGlyph::inbox, u"مسح مخزن"_s, u"Warehouse Scan"_s},
-        {u"support", AppGlyph::supportAgent, u"خدمة عملاء"_s, u"Customer Support"_s},
-        {u"return", AppGlyph::arrowBack, u"مرتجعات"_s, u"Returns"_s},
+        {u"status"_s, AppGlyph::refresh, u"حدث حالة"_s, u"Status Event"_s},
+        {u"edit"_s, AppGlyph::document, u"تعديل"_s, u"Edit"_s},
+        {u"awb_print"_s, AppGlyph::print, u"طباعة"_s, u"Print"_s},
+        {u"warehouse_scan"_s, AppGlyph::inbox, u"مسح مخزن"_s, u"Warehouse Scan"_s},
+        {u"support"_s, AppGlyph::supportAgent, u"خدمة عملاء"_s, u"Customer Support"_s},
+        {u"return"_s, AppGlyph::arrowBack, u"مرتجعات"_s, u"Returns"_s},
     };
     for (const QuickEventLook& look : looks)
-        if (type == QStringView(look.type)) return look;
+        if (type == look.type) return look;
     return std::nullopt;
 }
 

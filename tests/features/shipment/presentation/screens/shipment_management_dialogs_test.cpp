@@ -1,5 +1,6 @@
 #include "shipment_management_fixture.h"
 
+#include "core/localization/business_terms.h"
 #include "core/widgets/dialogs/app_dialog.h"
 #include "core/widgets/dialogs/snackbar_toast.h"
 #include "core/widgets/page_frame/app_action_cluster.h"
@@ -102,23 +103,28 @@ TEST_F(ShipmentManagementDialogsTest, ABulkStatusChangeFromTheBarEmptiesTheSelec
 TEST_F(ShipmentManagementDialogsTest, TheBarOffersTheBulkDialogsByRoleAndSellerMode) {
     const struct {
         UserRole role;
+        bool seller;
         QStringList menu;
+        bool couriers;  // assign and runsheet buttons
     } cases[] = {
-        {UserRole::admin, {u"Export Excel"_s, u"Update Status"_s, u"Reassign Courier"_s, u"Bulk Delete"_s}},
-        {UserRole::hubManager, {u"Export Excel"_s, u"Update Status"_s, u"Reassign Courier"_s}},
-        {UserRole::merchant, {u"Export Excel"_s}},
+        {UserRole::admin, false, {u"Export Excel"_s, u"Update Status"_s, u"Reassign Courier"_s, u"Bulk Delete"_s}, true},
+        {UserRole::hubManager, false, {u"Export Excel"_s, u"Update Status"_s, u"Reassign Courier"_s}, true},
+        {UserRole::merchant, false, {u"Export Excel"_s}, false},
+        {UserRole::admin, true, {u"Export Excel"_s, u"Update Status"_s, u"Bulk Delete"_s}, false},
     };
+    struct SellerModeOff {
+        ~SellerModeOff() { BusinessTerms::setSeller(false); }
+    } restore;
     for (const auto& c : cases) {
-        SCOPED_TRACE(int(c.role));
+        SCOPED_TRACE(int(c.role) * 10 + c.seller);
+        BusinessTerms::setSeller(c.seller);
         ShipmentManagementScreen& screen = open(c.role);
         screen.toggleShipmentSelection(table().page->rows[0]);
         auto* cluster = findByKey<AppActionCluster>(&screen, u"bulk-more"_s);
-        ASSERT_NE(cluster, nullptr);
         QStringList menu;
         for (QAction* action : cluster->overflowMenu()->actions()) menu << action->text();
         EXPECT_EQ(menu, c.menu);
-        const bool staff = c.role != UserRole::merchant;
-        EXPECT_EQ(screen.findChild<QWidget*>(u"bulk-assign"_s) != nullptr, staff);
-        EXPECT_EQ(screen.findChild<QWidget*>(u"bulk-create-runsheet"_s) != nullptr, staff);
+        EXPECT_EQ(screen.findChild<QWidget*>(u"bulk-assign"_s) != nullptr, c.couriers);
+        EXPECT_EQ(screen.findChild<QWidget*>(u"bulk-create-runsheet"_s) != nullptr, c.couriers);
     }
 }

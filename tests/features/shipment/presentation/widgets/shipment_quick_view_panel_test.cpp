@@ -155,7 +155,11 @@ TEST_F(ShipmentQuickViewPanelTest, TheTimelineListsTheFirstSixEventsAndLeadsToTh
     for (int i = 0; i < 9; ++i)
         rows.push_back(Json{{"event_type", "status"}, {"title", "Event " + std::to_string(i)},
                             {"event_time", "2024-05-01T10:00:00Z"}});
-    backend.on("GET", u"/api/v1/shipments/s1/timeline"_s).reply(200, Json{{"data", rows}}.dump().c_str());
+    FakeBackend events;  // the fixture's backend answers every timeline empty
+    std::shared_ptr<LaravelTarvoBackend> eventsClient;
+    useBackend(events, eventsClient);
+    events.on("GET", u"/api/v1/shipments/s1/timeline"_s).reply(200, Json{{"data", rows}}.dump().c_str());
+    open();
     ShipmentQuickViewPanel& shown = show(ofRow(false, true, true));
     auto* entries = findByKey<AppTimeline>(&shown, u"quick-timeline-entries"_s);
     ASSERT_TRUE(waitUntil([&] { return !entries->entries().isEmpty(); }));
