@@ -460,7 +460,8 @@ bool ShipmentManagementScreen::quickViewShown() const {
 
 void ShipmentManagementScreen::resizeEvent(QResizeEvent* event) {
     ConsumerView::resizeEvent(event);
-    if (quickViewShown() != quickViewWasShown_) showState();
+    if (quickViewShown() != quickViewWasShown_) return showState();
+    if (quickView_) quickView_->setFixedWidth(ShipmentQuickViewPanel::widthFor(width()));
 }
 
 void ShipmentManagementScreen::rebuildQuickView() {
