@@ -35,6 +35,7 @@ struct AppPalette {
     static constexpr quint32 slate100 = 0xFFF1F5F9;
     static constexpr quint32 slate200 = 0xFFE2E8F0;
     static constexpr quint32 slate400 = 0xFF94A3B8;
+    static constexpr quint32 slate500 = 0xFF64748B;  // settlement not yet due
     static constexpr quint32 slate600 = 0xFF475569;
     static constexpr quint32 slate800 = 0xFF1E293B;
 

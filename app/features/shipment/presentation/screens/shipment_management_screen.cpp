@@ -26,12 +26,14 @@
 #include "features/awb_settings/data/models/awb_config.h"
 #include "features/shipment/presentation/screens/shipment_table_printing.h"
 #include "features/shipment/presentation/widgets/saved_shipment_filters_bar.h"
+#include "features/shipment/presentation/widgets/redistribute_dialog.h"
 #include "features/shipment/presentation/widgets/shipment_bulk_actions_bar.h"
 #include "framework/async/launch.h"
 #include "features/shipment/presentation/widgets/shipment_filters_panel.h"
 #include "features/shipment/presentation/widgets/shipment_pagination_footer.h"
 #include "features/shipment/presentation/widgets/shipment_query_description.h"
 #include "features/shipment/presentation/widgets/shipment_quick_filters.h"
+#include "features/shipment/presentation/widgets/shipment_quick_view_panel.h"
 #include "features/shipment/presentation/widgets/shipment_stats_strip.h"
 #include "features/shipment/presentation/widgets/shipments_surface.h"
 #include "framework/routing/app_router.h"
@@ -124,11 +126,15 @@ ShipmentManagementScreen::ShipmentManagementScreen(std::optional<ShipmentQuery> 
 
     body_ = new QStackedWidget;
     for (QWidget* page : {loading_, error_, list_}) body_->addWidget(page);
-    Column{body_}.attachTo(this);
+    auto* quickViewHost = new QWidget;
+    quickViewSlot_ = static_cast<QBoxLayout*>(
+        Column{}.padding(QMargins(0, AppSpace::s20, AppSpace::s20, AppSpace::s20)).attachTo(quickViewHost));
+    Row{Flex{1, body_}, quickViewHost}.attachTo(this);
 
     watch(userProfileProvider, [this](const AsyncValue<std::optional<UserProfile>>& profile) {
         const std::optional<UserProfile>* loaded = profile.hasValue() ? &profile.value() : nullptr;
-        roles_ = ShipmentRoleGroups::of(loaded && *loaded ? std::optional((*loaded)->role) : std::nullopt);
+        role_ = loaded && *loaded ? std::optional((*loaded)->role) : std::nullopt;
+        roles_ = ShipmentRoleGroups::of(role_);
         userId_ = loaded && *loaded ? std::optional((*loaded)->id) : std::nullopt;
         savedBar_->setUserId(userId_);
         if (filtersPanel_) filtersPanel_->setMerchantAndCourierShown(!roles_.merchant);
@@ -277,6 +283,7 @@ void ShipmentManagementScreen::showState() {
     rebuildBulkBar();
     rebuildSurface();
     rebuildFooter();
+    rebuildQuickView();
 }
 
 void ShipmentManagementScreen::retranslateUi() {
@@ -349,6 +356,9 @@ void ShipmentManagementScreen::rebuildBulkBar() {
     actions.exportSheet = [this] {
         launch(exportShipmentsSheet(this, container(), selectedShipments()), "Exporting the selected shipments");
     };
+    if (canRedistributeReturns(role_) && std::any_of(selected.begin(), selected.end(), &isRedistributable))
+        actions.redistribute = [this] { launch(redistributeSelected(), "Redistributing the selected returns"); };
+    setBulkDialogs(actions);
     bulkSlot_->addWidget(
         shipmentBulkActionsBar(int(selected.size()), totalCod, defaultCopies_, BusinessTerms::isSeller(), actions));
 }
@@ -366,6 +376,7 @@ void ShipmentManagementScreen::rebuildSurface() {
     inputs.handlers.print = [this](const Shipment& shipment) {
         launch(printShipmentWaybill(this, container(), shipment), "Printing a waybill");
     };
+    setRowDialogs(inputs.handlers);
     inputs.settlementStates = settlementStates_;
     inputs.settlementLoading = settlementLoading_;
     inputs.firstRun = state.page && state.page->total == 0 && state.query.signature() == ShipmentQuery{}.signature();
@@ -374,6 +385,10 @@ void ShipmentManagementScreen::rebuildSurface() {
         inputs.onBulkUpload = [this] { read(routerProvider)->push(u"/bulk-upload"_s); };
     }
     inputs.sellerMode = BusinessTerms::isSeller();
+    if (quickViewShown()) {
+        inputs.highlightedId = quickViewId_;
+        inputs.fitToWidth = true;
+    }
     emptyLayout(surfaceSlot_);  // a row's own press may be what rebuilds it
     surface_ = withKey(new ShipmentsSurface(std::move(inputs)), u"shipments-surface"_s);
     surfaceSlot_->addWidget(surface_);
@@ -428,7 +443,58 @@ void ShipmentManagementScreen::clearSelection() {
 }
 
 void ShipmentManagementScreen::openDetails(const Shipment& shipment) {
-    read(routerProvider)->push(u"/shipments/"_s + QString::fromUtf8(QUrl::toPercentEncoding(shipment.id)));
+    if (width() < quickViewFromWidth) return openFullDetails(shipment.id);
+    if (quickViewId_ == shipment.id) return;
+    container().invalidate(shipmentDetailTimelineProvider(shipment.id));  // the panel shows fresh events
+    quickViewId_ = shipment.id;
+    showState();
+}
+
+void ShipmentManagementScreen::openFullDetails(const QString& shipmentId) {
+    read(routerProvider)->push(u"/shipments/"_s + QString::fromUtf8(QUrl::toPercentEncoding(shipmentId)));
+}
+
+bool ShipmentManagementScreen::quickViewShown() const {
+    return quickViewId_ && tableState().page && width() >= quickViewFromWidth;
+}
+
+void ShipmentManagementScreen::resizeEvent(QResizeEvent* event) {
+    ConsumerView::resizeEvent(event);
+    if (quickViewShown() != quickViewWasShown_) return showState();
+    if (quickView_) quickView_->setFixedWidth(ShipmentQuickViewPanel::widthFor(width()));
+}
+
+void ShipmentManagementScreen::rebuildQuickView() {
+    emptyLayout(quickViewSlot_);
+    quickView_ = nullptr;
+    quickViewWasShown_ = quickViewShown();
+    quickViewSlot_->parentWidget()->setVisible(quickViewWasShown_);
+    if (!quickViewWasShown_) return;
+    const QString id = *quickViewId_;
+    ShipmentQuickViewPanel::Inputs inputs;
+    inputs.shipmentId = id;
+    for (const Shipment& row : tableState().page->rows)
+        if (row.id == id) inputs.row = row;
+    inputs.merchantView = roles_.merchant;
+    inputs.canManage = roles_.staff;
+    inputs.canDiscount = roles_.manager;
+    inputs.handlers.print = [this](const Shipment& shipment) {
+        launch(printShipmentWaybill(this, container(), shipment), "Printing a waybill");
+    };
+    setRowDialogs(inputs.handlers);
+    if (inputs.row) {
+        inputs.settlementState = settlementStates_.contains(id) ? std::optional(settlementStates_.value(id))
+                                                                : std::nullopt;
+        inputs.settlementLoading = settlementLoading_;
+    }
+    inputs.close = [this] {
+        quickViewId_.reset();
+        showState();
+    };
+    inputs.openFullPage = [this, id] { openFullDetails(id); };
+    quickView_ = new ShipmentQuickViewPanel(std::move(inputs));
+    quickView_->setFixedWidth(ShipmentQuickViewPanel::widthFor(width()));
+    quickViewSlot_->addWidget(quickView_);
 }
 
 }  // namespace tarvo

@@ -10,6 +10,7 @@
 #include <QtCore/QStringList>
 #include <memory>
 #include <optional>
+#include <qcoro/qcorotask.h>
 
 class QBoxLayout;
 class QLineEdit;
@@ -23,8 +24,12 @@ class AppPageHeader;
 class Consumer;
 class SavedShipmentFiltersBar;
 class ShipmentFiltersPanel;
+class ShipmentQuickViewPanel;
 class ShipmentsSurface;
 class ThemedText;
+struct ShipmentBulkActions;
+struct ShipmentChangeReport;
+struct ShipmentRowHandlers;
 struct ShipmentTableState;
 
 // The back office's table of shipments ("/shipments"): one page of the shipment table at a time, chosen by
@@ -40,6 +45,10 @@ public:
     // The page rows whose ids are selected, in page order: what the bulk actions receive.
     QList<Shipment> selectedShipments() const;
     const QStringList& selectedIds() const { return selectedIds_; }
+    // The quick view beside the table: its shipment, and the panel while it shows (from 1200 pixels wide).
+    const std::optional<QString>& quickViewId() const { return quickViewId_; }
+    ShipmentQuickViewPanel* quickView() const { return quickView_; }
+    static constexpr int quickViewFromWidth = 1200;
     ShipmentRoleGroups roles() const { return roles_; }
     ShipmentsSurface* surface() const { return surface_; }
     int defaultCopies() const { return defaultCopies_; }
@@ -56,6 +65,7 @@ public:
 
 protected:
     void retranslateUi() override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     const ShipmentTableState& tableState() const;
@@ -73,10 +83,27 @@ private:
     void rebuildBulkBar();
     void rebuildFooter();
     void openDetails(const Shipment& shipment);
+    void openFullDetails(const QString& shipmentId);
+    bool quickViewShown() const;
+    void rebuildQuickView();
+
+    // The dialogs of one row and of the selection (shipment_management_dialogs.cpp).
+    void setRowDialogs(ShipmentRowHandlers& handlers);
+    QCoro::Task<> reportRowDialog(QString shipmentId, QCoro::Task<std::optional<ShipmentChangeReport>> dialog);
+    // Reloads what the quick view shows of the shipment after a dialog acted on it.
+    void refreshQuickViewSources(const QString& shipmentId);
+    void setBulkDialogs(ShipmentBulkActions& actions);
+    // A bulk dialog's report empties the selection, a failed one only when `clearOnFailure`.
+    QCoro::Task<> reportBulkDialog(QCoro::Task<std::optional<ShipmentChangeReport>> dialog, bool clearOnFailure);
+    QCoro::Task<> redistributeSelected();
+    // Reloads the current page and shows the report of the caller's own action.
+    void showOperationResult(const ShipmentChangeReport& report);
 
     std::optional<ShipmentQuery> initialQuery_;
     QStringList selectedIds_;  // in the order they were selected
+    std::optional<QString> quickViewId_;
     ShipmentRoleGroups roles_;
+    std::optional<UserRole> role_;
     QString settlementKey_;
     QHash<QString, MerchantSettlementState> settlementStates_;
     bool settlementLoading_ = false;
@@ -102,6 +129,9 @@ private:
     QBoxLayout* surfaceSlot_;
     QBoxLayout* footerSlot_;
     ShipmentsSurface* surface_ = nullptr;
+    QBoxLayout* quickViewSlot_;
+    ShipmentQuickViewPanel* quickView_ = nullptr;
+    bool quickViewWasShown_ = false;
     AppButton* selectPage_;
     AppIconButton* refresh_;
     std::unique_ptr<Consumer> settlementWatch_;  // last: its callbacks use the members above

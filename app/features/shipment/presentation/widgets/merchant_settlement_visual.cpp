@@ -27,7 +27,7 @@ MerchantSettlementVisual MerchantSettlementVisual::of(const Shipment& shipment,
         return {trText(u"لم تستحق بعد"_s, u"Not Eligible Yet"_s),
                 trText(u"تظهر التسوية بعد التسليم أو المرتجع."_s,
                        u"Settlement becomes available after delivery or return."_s),
-                AppGlyph::info, AppPalette::slate600};
+                AppGlyph::info, AppPalette::slate500};
     if (!state && loading)
         return {trText(u"فحص التسوية"_s, u"Checking Settlement"_s),
                 trText(u"جاري قراءة حالة كشف حساب التاجر."_s, u"Checking merchant settlement statement status."_s),

@@ -5,6 +5,7 @@
 #include "core/widgets/text/themed_text.h"
 #include "features/shipment/presentation/widgets/shipment_filters_panel.h"
 #include "features/shipment/presentation/widgets/shipment_pagination_footer.h"
+#include "features/shipment/presentation/widgets/shipment_quick_view_panel.h"
 #include "features/shipment/presentation/widgets/shipments_surface.h"
 #include "support/gallery.h"
 #include "support/scoped_language.h"
@@ -172,4 +173,24 @@ TEST_F(ShipmentManagementTest, QuickDateChipAllTimeDropsBothBounds) {
     click(&screen, u"quick-date-all"_s);
     EXPECT_EQ(table().query.createdFrom, std::nullopt);
     EXPECT_EQ(table().query.createdTo, std::nullopt);
+}
+
+TEST_F(ShipmentManagementTest, DetailsOpenTheQuickViewBesideAWideTableOnly) {
+    backend.onPattern("GET", u"/api/v1/shipments/[^/]+/timeline"_s).reply(200, R"({"data":[]})");
+    pages.reply(shipmentPageReply(u"p1"_s, 3, 3));
+    ShipmentManagementScreen& screen = open(UserRole::admin, 1300);
+    EXPECT_EQ(screen.quickView(), nullptr);
+    click(screen.surface(), u"shipment-action-details"_s);
+    ASSERT_NE(screen.quickView(), nullptr);
+    EXPECT_EQ(screen.quickView()->objectName(), u"shipment-quick-view-p1-0"_s);
+    EXPECT_EQ(screen.quickView()->width(), ShipmentQuickViewPanel::widthFor(1300));
+
+    screen.resize(1100, 1600);
+    ASSERT_TRUE(waitUntil([&] { return screen.quickView() == nullptr; }));
+    EXPECT_EQ(screen.quickViewId(), u"p1-0"_s) << "it comes back when the window widens again";
+    screen.resize(1300, 1600);
+    ASSERT_TRUE(waitUntil([&] { return screen.quickView() != nullptr; }));
+    click(screen.quickView(), u"quick-view-close"_s);
+    EXPECT_EQ(screen.quickView(), nullptr);
+    EXPECT_FALSE(screen.quickViewId().has_value());
 }

@@ -1,0 +1,130 @@
+#include "shipment_management_fixture.h"
+
+#include "core/localization/business_terms.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/dialogs/snackbar_toast.h"
+#include "core/widgets/page_frame/app_action_cluster.h"
+#include "features/shipment/presentation/widgets/shipments_surface.h"
+#include "support/dialog_helpers.h"
+#include "support/json_assertions.h"
+#include "support/scoped_language.h"
+
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPlainTextEdit>
+
+using namespace tarvo;
+
+namespace {
+
+class ShipmentManagementDialogsTest : public ShipmentManagementTest {
+protected:
+    ScopedLanguage english{u"en"_s};
+
+    void SetUp() override {
+        ShipmentManagementTest::SetUp();
+        backend.onPattern("GET", u"/api/v1/shipments/[^/]+/timeline"_s).reply(200, R"({"data":[]})");
+        pages.reply(shipmentPageReply(u"p1"_s, 3, 3));
+    }
+
+    // Runs the menu entry of that text in the cluster under `key` (the first one, for rows).
+    void runMenuEntry(const QString& key, const QString& text) {
+        auto* cluster = findByKey<AppActionCluster>(screen_.get(), key);
+        ASSERT_NE(cluster, nullptr);
+        ASSERT_NE(cluster->overflowMenu(), nullptr);
+        for (QAction* action : cluster->overflowMenu()->actions())
+            if (action->text() == text) return action->trigger();
+        FAIL() << "no menu entry " << text.toStdString();
+    }
+    AppDialog* dialog() { return waitForOpenDialog(*screen_); }
+    QString screenSnack() {
+        const QList<SnackbarToast*> toasts = screen_->findChildren<SnackbarToast*>();
+        return toasts.isEmpty() ? QString() : toasts.last()->message();
+    }
+    // Waits for the reload a dialog's success starts, after `before` page reads.
+    bool reloaded(qsizetype before) {
+        return waitUntil([&] { return pageRequests().size() > before && !table().isLoading; });
+    }
+};
+
+}  // namespace
+
+TEST_F(ShipmentManagementDialogsTest, ARowsStatusAndDeleteOpenTheirDialogsAndReloadThePageAfterwards) {
+    backend.on("POST", u"/api/v1/shipments/p1-0/status"_s).reply(200, R"({"data":{"changed":true}})");
+    backend.on("POST", u"/api/v1/shipments/bulk-delete"_s).reply(200, R"({"changed":1})");
+    open(UserRole::admin);
+
+    qsizetype before = pageRequests().size();
+    click(screen_->surface(), u"shipment-action-status"_s);
+    AppDialog* status = dialog();
+    ASSERT_NE(status, nullptr);
+    auto* targets = findByKey<QComboBox>(status, u"status-dialog-target"_s);
+    ASSERT_GT(targets->count(), 0);
+    targets->setCurrentIndex(0);
+    emit targets->activated(0);
+    click(status, u"status-dialog-save"_s);
+    ASSERT_TRUE(reloaded(before));
+    EXPECT_EQ(backend.requestsTo("POST", u"/api/v1/shipments/p1-0/status"_s).size(), 1);
+    EXPECT_TRUE(waitUntil([&] { return screenSnack() == u"Shipment status updated"_s; }));
+
+    before = pageRequests().size();
+    runMenuEntry(u"shipment-row-actions"_s, u"Delete Shipment"_s);
+    AppDialog* removal = dialog();
+    ASSERT_NE(removal, nullptr);
+    typeText(findByKey<QPlainTextEdit>(removal, u"delete-dialog-reason"_s), u"duplicate"_s);
+    click(removal, u"delete-dialog-confirm"_s);
+    ASSERT_TRUE(reloaded(before));
+    EXPECT_THAT(jsonOf(backend.requestsTo("POST", u"/api/v1/shipments/bulk-delete"_s).last().body)["ids"],
+                JsonIs(R"(["p1-0"])"));
+    EXPECT_TRUE(waitUntil([&] { return screenSnack() == u"Shipment removed from active operations"_s; }));
+}
+
+TEST_F(ShipmentManagementDialogsTest, ABulkStatusChangeFromTheBarEmptiesTheSelectionAndReloads) {
+    for (const QString& id : {u"p1-0"_s, u"p1-1"_s})
+        backend.on("POST", u"/api/v1/shipments/"_s + id + u"/status"_s).reply(200, R"({"data":{"changed":true}})");
+    ShipmentManagementScreen& screen = open(UserRole::admin);
+    const QList<Shipment> rows = table().page->rows;
+    screen.toggleShipmentSelection(rows[0]);
+    screen.toggleShipmentSelection(rows[1]);
+    const qsizetype before = pageRequests().size();
+    runMenuEntry(u"bulk-more"_s, u"Update Status"_s);
+    AppDialog* shown = dialog();
+    ASSERT_NE(shown, nullptr);
+    auto* targets = findByKey<QComboBox>(shown, u"bulk-status-target"_s);
+    ASSERT_GT(targets->count(), 0);
+    targets->setCurrentIndex(0);
+    emit targets->activated(0);
+    click(shown, u"bulk-status-confirm"_s);
+    ASSERT_TRUE(reloaded(before));
+    EXPECT_TRUE(screen.selectedIds().isEmpty());
+    EXPECT_TRUE(waitUntil([&] { return screenSnack() == u"Updated 2 of 2"_s; }));
+}
+
+TEST_F(ShipmentManagementDialogsTest, TheBarOffersTheBulkDialogsByRoleAndSellerMode) {
+    const struct {
+        UserRole role;
+        bool seller;
+        QStringList menu;
+        bool couriers;  // assign and runsheet buttons
+    } cases[] = {
+        {UserRole::admin, false, {u"Export Excel"_s, u"Update Status"_s, u"Reassign Courier"_s, u"Bulk Delete"_s}, true},
+        {UserRole::hubManager, false, {u"Export Excel"_s, u"Update Status"_s, u"Reassign Courier"_s}, true},
+        {UserRole::merchant, false, {u"Export Excel"_s}, false},
+        {UserRole::admin, true, {u"Export Excel"_s, u"Update Status"_s, u"Bulk Delete"_s}, false},
+    };
+    struct SellerModeOff {
+        ~SellerModeOff() { BusinessTerms::setSeller(false); }
+    } restore;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.role) * 10 + c.seller);
+        BusinessTerms::setSeller(c.seller);
+        ShipmentManagementScreen& screen = open(c.role);
+        screen.toggleShipmentSelection(table().page->rows[0]);
+        auto* cluster = findByKey<AppActionCluster>(&screen, u"bulk-more"_s);
+        QStringList menu;
+        for (QAction* action : cluster->overflowMenu()->actions()) menu << action->text();
+        EXPECT_EQ(menu, c.menu);
+        EXPECT_EQ(screen.findChild<QWidget*>(u"bulk-assign"_s) != nullptr, c.couriers);
+        EXPECT_EQ(screen.findChild<QWidget*>(u"bulk-create-runsheet"_s) != nullptr, c.couriers);
+    }
+}
