@@ -5,6 +5,7 @@
 #include "features/awb_settings/presentation/awb_settings_screens.h"
 #include "features/company_setup/presentation/company_setup_screens.h"
 #include "features/platform/presentation/platform_screens.h"
+#include "features/shipment/presentation/shipment_screens.h"
 #include "framework/routing/route_state.h"
 
 namespace tarvo {

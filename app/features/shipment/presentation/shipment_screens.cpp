@@ -4,6 +4,7 @@
 #include "core/router/route_arguments.h"
 #include "core/router/screen_registration.h"
 #include "features/shipment/data/models/shipment_deep_link.h"
+#include "features/shipment/presentation/screens/bulk_upload_screen.h"
 #include "features/shipment/presentation/screens/shipment_details_screen.h"
 #include "features/shipment/presentation/screens/shipment_management_screen.h"
 #include "framework/routing/route_state.h"
@@ -45,5 +46,9 @@ const ScreenRegistration shipmentDetailsScreen =
                               [](const ShipmentDetailsArguments& arguments) -> QWidget* {
                                   return new ShipmentDetailsScreen(arguments.shipmentId);
                               });
+
+// Bulk upload.
+const ScreenRegistration bulkUploadScreen =
+    ScreenRegistration::built(u"BulkUploadScreen"_s, []() -> QWidget* { return new BulkUploadScreen; });
 
 }  // namespace tarvo

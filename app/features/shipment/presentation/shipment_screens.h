@@ -21,4 +21,7 @@ extern const ScreenRegistration shipmentManagementScreen;
 // Shipment details, inquiry and archive.
 extern const ScreenRegistration shipmentDetailsScreen;
 
+// "/bulk-upload".
+extern const ScreenRegistration bulkUploadScreen;
+
 }  // namespace tarvo
