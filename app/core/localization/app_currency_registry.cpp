@@ -1,11 +1,14 @@
 #include "core/localization/app_currency_registry.h"
 
+#include <QtCore/QMutex>
 
 namespace tarvo {
 
 namespace {
 
+// Locked, because workers read the country (the upload workbook is checked on one).
 struct RegistryState {
+    QMutex lock;
     QString countryCode = u"EG"_s;
     QString currencyCode = u"EGP"_s;
 };
@@ -23,15 +26,22 @@ void adopt(QString& current, const std::optional<QString>& code) {
 
 }  // namespace
 
-QString AppCurrencyRegistry::countryCode() { return state().countryCode; }
+QString AppCurrencyRegistry::countryCode() {
+    const QMutexLocker locked(&state().lock);
+    return state().countryCode;
+}
 
-QString AppCurrencyRegistry::currencyCode() { return state().currencyCode; }
+QString AppCurrencyRegistry::currencyCode() {
+    const QMutexLocker locked(&state().lock);
+    return state().currencyCode;
+}
 
 void AppCurrencyRegistry::update(const Codes& codes) {
+    const QMutexLocker locked(&state().lock);
     adopt(state().countryCode, codes.countryCode);
     adopt(state().currencyCode, codes.currencyCode);
 }
 
-bool AppCurrencyRegistry::isEgypt() { return state().countryCode == u"EG"_s; }
+bool AppCurrencyRegistry::isEgypt() { return countryCode() == u"EG"_s; }
 
 }  // namespace tarvo

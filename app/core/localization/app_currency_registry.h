@@ -7,7 +7,8 @@
 namespace tarvo {
 
 // The country and currency in force for code without a screen (printing, spreadsheets, models).
-// Starts at Egypt and the Egyptian pound; the region providers keep it up to date.
+// Starts at Egypt and the Egyptian pound; the region providers keep it up to date. Readable from any
+// thread.
 class AppCurrencyRegistry {
 public:
     struct Codes {

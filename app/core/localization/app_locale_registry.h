@@ -5,7 +5,7 @@ class QString;
 namespace tarvo {
 
 // The interface language for code without a view (models, printing, error mapping): "ar" until the
-// language state sets it, and following every change at once.
+// language state sets it, and following every change at once. Readable from any thread.
 class AppLocaleRegistry {
 public:
     static const QString& code();

@@ -24,7 +24,10 @@ bool BusinessTerms::isSeller() { return instance().seller_; }
 void BusinessTerms::setSeller(bool seller) {
     auto& terms = instance();
     if (terms.seller_ == seller) return;
-    terms.rewrites_.clear();
+    {
+        const QMutexLocker locked(&terms.rewritesLock_);
+        terms.rewrites_.clear();
+    }
     terms.seller_ = seller;
     emit terms.sellerModeChanged(seller);
     relabelOpenViews();
@@ -41,9 +44,14 @@ void BusinessTerms::updateFromMe(const Json& me) {
 QString BusinessTerms::apply(const QString& text) {
     auto& terms = instance();
     if (!terms.seller_ || text.isEmpty()) return text;
-    const auto remembered = terms.rewrites_.constFind(text);
-    if (remembered != terms.rewrites_.cend()) return *remembered;
+    {
+        const QMutexLocker locked(&terms.rewritesLock_);
+        const auto remembered = terms.rewrites_.constFind(text);
+        if (remembered != terms.rewrites_.cend()) return *remembered;
+    }
+    // Rewritten outside the lock: it is the slow part, and a text's rewrite is the same on every thread.
     QString rewritten = sellerText(text);
+    const QMutexLocker locked(&terms.rewritesLock_);
     if (terms.rewrites_.size() > kMaxRememberedRewrites) terms.rewrites_.clear();
     terms.rewrites_.insert(text, rewritten);
     return rewritten;

@@ -3,14 +3,17 @@
 #include "core/utils/json.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QMutex>
 #include <QtCore/QObject>
 #include <QtCore/QString>
+#include <atomic>
 
 namespace tarvo {
 
 // The tenant-wide seller wording: on when the signed-in company sells through outside shipping
 // companies, and then every chosen text reads "carrier" where it said "courier". Off at start. A change
-// re-labels every open view.
+// re-labels every open view. The texts are read from any thread (the upload workbook is
+// checked on a worker); the switch itself is made on the UI thread.
 class BusinessTerms : public QObject {
     Q_OBJECT
 
@@ -40,7 +43,8 @@ signals:
 private:
     BusinessTerms() = default;
 
-    bool seller_ = false;
+    std::atomic<bool> seller_ = false;
+    QMutex rewritesLock_;
     QHash<QString, QString> rewrites_;
 };
 

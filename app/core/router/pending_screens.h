@@ -97,7 +97,6 @@ extern const ScreenRegistration carrierStatementScreen;
 extern const ScreenRegistration carrierReturnsScreen;
 extern const ScreenRegistration merchantPricingScreen;
 extern const ScreenRegistration interCompanyScreen;
-extern const ScreenRegistration bulkUploadScreen;
 extern const ScreenRegistration courierDashboardScreen;
 extern const ScreenRegistration courierSacksScreen;
 extern const ScreenRegistration walletScreen;

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QThread>
+#include <array>
+#include <memory>
+#include <vector>
+
 using namespace tarvo;
 
 namespace {
@@ -122,4 +127,25 @@ TEST_F(SellerWordingTest, StatusLabelsTakeTheSellersOwnTextsOnlyInSellerMode) {
         BusinessTerms::setSeller(true);
         EXPECT_EQ(BusinessTerms::status(c.statusCode, label, c.isEn), QString::fromUtf8(c.seller));
     }
+}
+
+TEST_F(SellerWordingTest, TextsReadOnManyThreadsAtOnceAreRewrittenAndRemembered) {
+    BusinessTerms::setSeller(true);
+    // Distinct texts, so every thread keeps adding to the remembered rewrites while the others read.
+    constexpr int threads = 4;
+    constexpr int textsPerThread = 2000;
+    std::vector<std::unique_ptr<QThread>> readers;
+    std::array<int, threads> wrong{};
+    for (int t = 0; t < threads; ++t) {
+        readers.emplace_back(QThread::create([t, &wrong] {
+            for (int i = 0; i < textsPerThread; ++i) {
+                const QString text = u"المندوب %1"_s.arg(i * threads + t);
+                if (BusinessTerms::apply(text) != BusinessTerms::sellerText(text)) ++wrong[t];
+                if (BusinessTerms::apply(u"المندوب"_s) != u"شركة الشحن"_s) ++wrong[t];
+            }
+        }));
+        readers.back()->start();
+    }
+    for (auto& reader : readers) reader->wait();
+    EXPECT_EQ(wrong, (std::array<int, threads>{}));
 }

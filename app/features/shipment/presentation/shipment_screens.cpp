@@ -6,6 +6,8 @@
 #include "core/services/preference_store.h"
 #include "features/shipment/data/models/shipment_deep_link.h"
 #include "features/shipment/presentation/screens/create_shipment_screen.h"
+
+#include "features/shipment/presentation/screens/bulk_upload_screen.h"
 #include "features/shipment/presentation/screens/shipment_details_screen.h"
 #include "features/shipment/presentation/screens/shipment_inquiry_screen.h"
 #include "features/shipment/presentation/screens/shipment_management_screen.h"
@@ -56,5 +58,9 @@ const ScreenRegistration shipmentInquiryScreen =
 // Create shipment.
 const ScreenRegistration createShipmentScreen =
     ScreenRegistration::built(u"CreateShipmentScreen"_s, [] { return new CreateShipmentScreen(preferences()); });
+
+// Bulk upload.
+const ScreenRegistration bulkUploadScreen =
+    ScreenRegistration::built(u"BulkUploadScreen"_s, []() -> QWidget* { return new BulkUploadScreen; });
 
 }  // namespace tarvo

@@ -27,4 +27,7 @@ extern const ScreenRegistration shipmentInquiryScreen;
 // "/create-shipment".
 extern const ScreenRegistration createShipmentScreen;
 
+// "/bulk-upload".
+extern const ScreenRegistration bulkUploadScreen;
+
 }  // namespace tarvo

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "features/shipment/data/models/bulk_upload_parse_result.h"
+
+#include <QtCore/QString>
+#include <qcoro/qcorotask.h>
+
+namespace tarvo {
+
+// Reads the upload workbook at `path` and checks it (BulkUploadService::parseExcelFileDetailed) on a
+// worker thread, so the window stays responsive; the result comes back to the awaiting thread. Throws
+// a runtime error when the file cannot be opened, WorkbookReadError when it is larger than the workbook
+// reader takes or is no workbook.
+QCoro::Task<BulkUploadParseResult> readUploadWorkbookFile(QString path);
+
+}  // namespace tarvo
