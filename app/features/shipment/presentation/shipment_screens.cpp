@@ -4,8 +4,10 @@
 #include "core/router/route_arguments.h"
 #include "core/router/screen_registration.h"
 #include "features/shipment/data/models/shipment_deep_link.h"
+#include "features/shipment/presentation/screens/deleted_shipments_screen.h"
 #include "features/shipment/presentation/screens/shipment_details_screen.h"
 #include "features/shipment/presentation/screens/shipment_management_screen.h"
+#include "features/shipment/presentation/screens/zone_management_screen.h"
 #include "framework/routing/route_state.h"
 
 namespace tarvo {
@@ -45,5 +47,13 @@ const ScreenRegistration shipmentDetailsScreen =
                               [](const ShipmentDetailsArguments& arguments) -> QWidget* {
                                   return new ShipmentDetailsScreen(arguments.shipmentId);
                               });
+
+// Zones.
+const ScreenRegistration zoneManagementScreen =
+    ScreenRegistration::built(u"ZoneManagementScreen"_s, [] { return new ZoneManagementScreen; });
+
+// Archive.
+const ScreenRegistration deletedShipmentsScreen =
+    ScreenRegistration::built(u"DeletedShipmentsScreen"_s, [] { return new DeletedShipmentsScreen; });
 
 }  // namespace tarvo

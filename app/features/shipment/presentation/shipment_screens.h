@@ -21,4 +21,10 @@ extern const ScreenRegistration shipmentManagementScreen;
 // Shipment details, inquiry and archive.
 extern const ScreenRegistration shipmentDetailsScreen;
 
+// Zones: "/zones".
+extern const ScreenRegistration zoneManagementScreen;
+
+// Archive: "/shipments/deleted".
+extern const ScreenRegistration deletedShipmentsScreen;
+
 }  // namespace tarvo
