@@ -66,7 +66,8 @@ QWidget* archiveCustomerCell(const Shipment& shipment) {
 }
 
 QWidget* archiveReasonCell(const Shipment& shipment) {
-    auto* reason = new ThemedText(QString(), [] { return AppType::body(); }, 2);
+    auto* reason = new ThemedText(
+        QString(), [] { return AppType::body(); }, 2);
     reason->setText(DeletedArchiveTableModel::reasonText(shipment));
     reason->setMaximumWidth(archiveReasonWidth);
     return Column{reason}.build();
@@ -85,25 +86,26 @@ DeletedShipmentsScreen::DeletedShipmentsScreen(QWidget* parent) : ConsumerView(p
 
     auto* title = bindText(new ThemedText(QString(), [] { return AppType::sectionTitle(); }), &ThemedText::setText,
                            u"محذوفات الشحنات"_s, u"Deleted Shipments"_s);
-    range_ = new ThemedText(u"archive-range"_s, [] { return AppType::secondary(); }, 2);
-    refresh_ = withKey(new AppIconButton(AppGlyph::refresh, {},
-                                         [this] { read(deletedArchiveProvider.notifier()).refresh(); }),
-                       u"archive-refresh"_s);
+    range_ = new ThemedText(
+        u"archive-range"_s, [] { return AppType::secondary(); }, 2);
+    refresh_ =
+        withKey(new AppIconButton(AppGlyph::refresh, {}, [this] { read(deletedArchiveProvider.notifier()).refresh(); }),
+                u"archive-refresh"_s);
     bindToolTip(refresh_, u"تحديث"_s, u"Refresh"_s);
     auto* headerContent = new QWidget;
     auto* icon = new QLabel;
     icon->setPixmap(glyphIcon(AppGlyph::inbox).pixmap(archiveIconSide, archiveIconSide));
-    Row{icon, Flex{1, Column{title, range_}.spacing(AppSpace::s4)},
-        refresh_}
+    Row{icon, Flex{1, Column{title, range_}.spacing(AppSpace::s4)}, refresh_}
         .spacing(AppSpace::s12)
         .attachTo(headerContent);
     auto* header = withKey(new AppSectionCard(headerContent), u"archive-header"_s);
 
     filters_ = new ArchiveFiltersPanel(
         {.search = [this](const QString& text) { read(deletedArchiveProvider.notifier()).setSearch(text); },
-         .status = [this](std::optional<ShipmentStatus> status) {
-             read(deletedArchiveProvider.notifier()).setStatus(status);
-         },
+         .status =
+             [this](std::optional<ShipmentStatus> status) {
+                 read(deletedArchiveProvider.notifier()).setStatus(status);
+             },
          .clear = [this] { read(deletedArchiveProvider.notifier()).clearFilters(); }});
     model_ = new DeletedArchiveTableModel(this);
     PremiumDataTable::Options options;
@@ -112,18 +114,18 @@ DeletedShipmentsScreen::DeletedShipmentsScreen(QWidget* parent) : ConsumerView(p
     options.horizontalMargin = PremiumDataTable::defaultHorizontalMargin;
     table_ = withKey(new PremiumDataTable(model_, options), u"archive-table"_s);
 
-    previous_ = withKey(new AppIconButton(AppGlyph::arrowBack, {},
-                                          [this] { read(deletedArchiveProvider.notifier()).prevPage(); }),
-                        u"archive-previous"_s);
-    next_ = withKey(new AppIconButton(AppGlyph::arrowBack, {},
-                                      [this] { read(deletedArchiveProvider.notifier()).nextPage(); }),
-                    u"archive-next"_s);
+    previous_ = withKey(
+        new AppIconButton(AppGlyph::arrowBack, {}, [this] { read(deletedArchiveProvider.notifier()).prevPage(); }),
+        u"archive-previous"_s);
+    next_ = withKey(
+        new AppIconButton(AppGlyph::arrowBack, {}, [this] { read(deletedArchiveProvider.notifier()).nextPage(); }),
+        u"archive-next"_s);
     bindToolTip(previous_, u"السابق"_s, u"Previous"_s);
     bindToolTip(next_, u"التالي"_s, u"Next"_s);
     footerSpinner_ = withKey(new ProgressSpinner(archiveSpinnerSide, archiveSpinnerStroke, AppPalette::blue600),
                              u"archive-footer-loading"_s);
-    footer_ = withKey(Row{Stretch{}, previous_, footerSpinner_, next_}.spacing(AppSpace::s8).build(),
-                      u"archive-footer"_s);
+    footer_ =
+        withKey(Row{Stretch{}, previous_, footerSpinner_, next_}.spacing(AppSpace::s8).build(), u"archive-footer"_s);
 
     auto* listContent = new QWidget;
     Column{header, table_, footer_, Stretch{}}.padding(AppSpace::s20).spacing(AppSpace::s12).attachTo(listContent);
@@ -203,11 +205,10 @@ void DeletedShipmentsScreen::showRows() {
                               closed ? trText(u"مقفولة ماليا. راجع الحسابات قبل الاسترجاع."_s,
                                               u"Financially closed. Review accounting before restoring."_s)
                                      : trText(u"استرجاع الشحنة"_s, u"Restore Shipment"_s),
-                              canRestoreFromArchive(role_, shipment.status)
-                                  ? std::function<void()>([this, shipment] {
-                                        launch(restoreShipment(shipment), "Restoring a shipment");
-                                    })
-                                  : nullptr,
+                              canRestoreFromArchive(role_, shipment.status) ? std::function<void()>([this, shipment] {
+                                  launch(restoreShipment(shipment), "Restoring a shipment");
+                              })
+                                                                            : nullptr,
                               20, AppPalette::blue600),
             u"archive-restore-"_s + shipment.id);
         view->setIndexWidget(at(DeletedArchiveColumn::actions), restore);
@@ -231,7 +232,8 @@ QCoro::Task<> DeletedShipmentsScreen::restoreShipment(Shipment shipment) {
     }
     const std::optional<QString> note = co_await askRestoreNote(this, shipment);
     if (!note || !self) co_return;
-    const ActionOutcome<> outcome = co_await read(shipmentControllerProvider.notifier()).restoreShipment(shipment, *note);
+    const ActionOutcome<> outcome =
+        co_await read(shipmentControllerProvider.notifier()).restoreShipment(shipment, *note);
     if (!self) co_return;
     read(deletedArchiveProvider.notifier()).refresh();
     if (!outcome) {

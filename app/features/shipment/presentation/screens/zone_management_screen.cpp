@@ -71,9 +71,9 @@ QCoro::Task<> ZoneManagementScreen::showAddZoneDialog() {
     QPointer self(this);
     const std::optional<ZoneRates> rates = co_await askZoneRates(this, std::nullopt);
     if (!rates || !self) co_return;
-    const ActionOutcome<> outcome = co_await read(zoneControllerProvider.notifier())
-                                        .addZone(rates->name, rates->baseCost, rates->extraWeightCost,
-                                                 rates->freeWeightKg);
+    const ActionOutcome<> outcome =
+        co_await read(zoneControllerProvider.notifier())
+            .addZone(rates->name, rates->baseCost, rates->extraWeightCost, rates->freeWeightKg);
     if (self && !outcome) AppSnackbars::error(this, friendlyErrorMessage(outcome.error()));
 }
 
@@ -81,9 +81,9 @@ QCoro::Task<> ZoneManagementScreen::showEditZoneDialog(Zone zone) {
     QPointer self(this);
     const std::optional<ZoneRates> rates = co_await askZoneRates(this, zone);
     if (!rates || !self) co_return;
-    const ActionOutcome<> outcome = co_await read(zoneControllerProvider.notifier())
-                                        .updateZone(zone.id, rates->baseCost, rates->extraWeightCost,
-                                                    rates->freeWeightKg);
+    const ActionOutcome<> outcome =
+        co_await read(zoneControllerProvider.notifier())
+            .updateZone(zone.id, rates->baseCost, rates->extraWeightCost, rates->freeWeightKg);
     if (self && !outcome) AppSnackbars::error(this, friendlyErrorMessage(outcome.error()));
 }
 
@@ -99,22 +99,24 @@ QCoro::Task<> ZoneManagementScreen::confirmDeleteZone(Zone zone) {
     }
     if (!self) co_return;
     if (usageFailure) {
-        AppSnackbars::error(this, trText(u"مقدرناش نتأكد المنطقة مستخدمة ولا لأ: "_s, u"Unable to verify zone usage: "_s) +
-                                      friendlyErrorMessage(usageFailure));
+        AppSnackbars::error(this,
+                            trText(u"مقدرناش نتأكد المنطقة مستخدمة ولا لأ: "_s, u"Unable to verify zone usage: "_s) +
+                                friendlyErrorMessage(usageFailure));
         co_return;
     }
     if (used) {
-        auto* text = plainLabel(trText(u"المنطقة \""_s + zone.name +
-                                           u"\" مستخدمة في شحنات قائمة.\nالحذف محجوب للحفاظ على سلامة سجل العمليات والحسابات."_s,
-                                       u"Region \""_s + zone.name +
-                                           u"\" is referenced by existing shipments.\nDeletion is blocked to preserve "
-                                           u"operational and accounting integrity."_s),
-                                u"zone-in-use-message"_s);
+        auto* text =
+            plainLabel(trText(u"المنطقة \""_s + zone.name +
+                                  u"\" مستخدمة في شحنات قائمة.\nالحذف محجوب للحفاظ على سلامة سجل العمليات والحسابات."_s,
+                              u"Region \""_s + zone.name +
+                                  u"\" is referenced by existing shipments.\nDeletion is blocked to preserve "
+                                  u"operational and accounting integrity."_s),
+                       u"zone-in-use-message"_s);
         text->setWordWrap(true);
-        auto* understood = withKey(new AppButton(
-                                       QString(), [text] { AppDialog::closeWith(text, std::monostate()); },
-                                       AppButtonVariant::primary),
-                                   u"zone-in-use-understood"_s);
+        auto* understood =
+            withKey(new AppButton(
+                        QString(), [text] { AppDialog::closeWith(text, std::monostate()); }, AppButtonVariant::primary),
+                    u"zone-in-use-understood"_s);
         bindText(understood, u"حسنا"_s, u"Understood"_s);
         QList<QWidget*> actions{understood};  // named: g++ 12 mishandles a brace list inside co_await
         co_await AppDialog::show(this, trText(u"المنطقة دي مينفعش تتمسح"_s, u"Cannot Delete This Region"_s), text,
@@ -137,8 +139,8 @@ QCoro::Task<> ZoneManagementScreen::confirmDeleteZone(Zone zone) {
                                       friendlyErrorMessage(outcome.error()));
         co_return;
     }
-    AppSnackbars::success(this, trText(u"تم حذف المنطقة \""_s + zone.name + u"\""_s,
-                                       u"Region \""_s + zone.name + u"\" deleted"_s));
+    AppSnackbars::success(
+        this, trText(u"تم حذف المنطقة \""_s + zone.name + u"\""_s, u"Region \""_s + zone.name + u"\" deleted"_s));
 }
 
 QCoro::Task<> ZoneManagementScreen::addMissingGovernorates() {
@@ -159,9 +161,8 @@ QCoro::Task<> ZoneManagementScreen::restoreGovernorates() {
     QPointer self(this);
     const AsyncValue<QList<Zone>> held = read(zonesProvider);
     // Only a list on screen counts: a failed one shows its error, whatever value it kept.
-    const std::optional<qsizetype> before = held.hasValue() && !held.isLoading() && !held.hasError()
-                                                ? std::optional(held.value().size())
-                                                : std::nullopt;
+    const std::optional<qsizetype> before =
+        held.hasValue() && !held.isLoading() && !held.hasError() ? std::optional(held.value().size()) : std::nullopt;
     const ActionOutcome<> outcome = co_await read(zoneControllerProvider.notifier()).restoreDefaultZones();
     if (!self) co_return;
     if (!outcome) {
@@ -184,8 +185,9 @@ QCoro::Task<> ZoneManagementScreen::restoreGovernorates() {
         AppSnackbars::warning(this, trText(u"اتضاف "_s + n + u" محافظة. حط سعر لكل واحدة."_s,
                                            n + u" governorates added. Set a price for each."_s));
     } else {
-        AppSnackbars::warning(this, trText(u"اتضافت المحافظات الناقصة. حط سعر للي مكتوب جنبها «من غير سعر»."_s,
-                                           u"Missing governorates were added. Set a price for those marked «no price»."_s));
+        AppSnackbars::warning(this,
+                              trText(u"اتضافت المحافظات الناقصة. حط سعر للي مكتوب جنبها «من غير سعر»."_s,
+                                     u"Missing governorates were added. Set a price for those marked «no price»."_s));
     }
 }
 

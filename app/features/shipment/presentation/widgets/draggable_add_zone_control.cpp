@@ -21,8 +21,8 @@ DraggableAddZoneControl::DraggableAddZoneControl(std::function<void()> onAdd, QW
     withKey(this, u"draggable-add-zone-control"_s);
     bindText(button_, u"إضافة منطقة"_s, u"Add Region"_s);
     bindToolTip(button_, u"إضافة منطقة. اسحب لتحريك الزر"_s, u"Add Region. Drag to reposition"_s);
-    button_->setAccessibleDescription(trText(u"اسحب لتحريك زر إضافة المنطقة"_s,
-                                             u"Drag to reposition the Add Region button"_s));
+    button_->setAccessibleDescription(
+        trText(u"اسحب لتحريك زر إضافة المنطقة"_s, u"Drag to reposition the Add Region button"_s));
     button_->setIcon(glyphIcon(AppGlyph::plus));
     button_->setCursor(Qt::SizeAllCursor);
     button_->installEventFilter(this);
@@ -58,7 +58,8 @@ bool DraggableAddZoneControl::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::MouseMove:
         if (!dragFrom_) break;
-        if (!dragging_ && (mouse()->globalPosition() - *dragFrom_).manhattanLength() < QApplication::startDragDistance())
+        if (!dragging_ &&
+            (mouse()->globalPosition() - *dragFrom_).manhattanLength() < QApplication::startDragDistance())
             break;
         dragging_ = true;
         position_ = placement().moveBy(QPointF(pos()), mouse()->globalPosition() - *dragFrom_);
@@ -69,7 +70,8 @@ bool DraggableAddZoneControl::eventFilter(QObject* watched, QEvent* event) {
         dragFrom_.reset();
         if (dragging_) {
             // The press that ends a drag adds nothing; the flag clears once the release is past.
-            QMetaObject::invokeMethod(this, [this] { dragging_ = false; }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { dragging_ = false; }, Qt::QueuedConnection);
             button_->setDown(false);
             return true;
         }

@@ -25,10 +25,10 @@ constexpr int restoreNoteLines = 3;
 
 QCoro::Task<std::optional<QString>> askRestoreNote(QWidget* context, const Shipment& shipment) {
     auto* content = new QWidget;
-    auto* message = bindText(plainLabel(QString(), u"restore-message"_s),
-                             u"الشحنة هترجع للشغل العادي، وسبب الحذف هيتشال."_s,
-                             u"This shipment will be restored to active operations and removed from the deleted "
-                             u"archive."_s);
+    auto* message =
+        bindText(plainLabel(QString(), u"restore-message"_s), u"الشحنة هترجع للشغل العادي، وسبب الحذف هيتشال."_s,
+                 u"This shipment will be restored to active operations and removed from the deleted "
+                 u"archive."_s);
     message->setWordWrap(true);
     QPlainTextEdit* note = multiLineField(u"restore-note"_s, restoreNoteLines);
     note->setPlainText(trText(u"استرجاع إداري من أرشيف المحذوفات"_s, u"Administrative restore from deleted archive"_s));

@@ -37,14 +37,15 @@ ZoneDeleteConfirmForm::ZoneDeleteConfirmForm(Zone zone, qint64 linkedRules, QWid
         return;
     }
     const QString count = QString::number(linkedRules);
-    auto* warning = plainLabel(linkedRules < 0 ? trText(u"مقدرناش نعد الأسعار الخاصة على المنطقة دي. لو مسحتها ممكن "
-                                                        u"تتمسح أسعار خاصة للتجار."_s,
-                                                        u"Unable to count linked pricing rules. Deleting this region "
-                                                        u"may permanently remove custom pricing rules."_s)
-                                               : trText(u"هيتمسح "_s + count + u" سعر خاص للتجار على المنطقة دي، ومش هينفع ترجعهم."_s,
-                                                        count + u" custom merchant pricing rule(s) linked to this "
-                                                                u"region will be permanently deleted."_s),
-                               u"zone-delete-warning"_s);
+    auto* warning = plainLabel(
+        linkedRules < 0 ? trText(u"مقدرناش نعد الأسعار الخاصة على المنطقة دي. لو مسحتها ممكن "
+                                 u"تتمسح أسعار خاصة للتجار."_s,
+                                 u"Unable to count linked pricing rules. Deleting this region "
+                                 u"may permanently remove custom pricing rules."_s)
+                        : trText(u"هيتمسح "_s + count + u" سعر خاص للتجار على المنطقة دي، ومش هينفع ترجعهم."_s,
+                                 count + u" custom merchant pricing rule(s) linked to this "
+                                         u"region will be permanently deleted."_s),
+        u"zone-delete-warning"_s);
     warning->setWordWrap(true);
     warning->setStyleSheet(u"color: %1; background: %2; border: 1px solid %1; font-weight: 600; padding: %3;"_s.arg(
         cssColor(AppPalette::red500), cssColor(AppPalette::red50), cssPx(AppSpace::s12)));

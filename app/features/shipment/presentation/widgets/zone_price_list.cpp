@@ -97,8 +97,9 @@ void ZonePriceList::retranslateUi() {
     QLayout* layout = rows_->layout();
     emptyLayout(layout);
     if (zones_.isEmpty()) {
-        auto* empty = zoneText(u"zone-list-empty"_s, [] { return AppType::secondary(); },
-                               trText(u"مفيش مناطق أو أسعار شحن لسه"_s, u"No regions or shipping rates configured yet"_s));
+        auto* empty = zoneText(
+            u"zone-list-empty"_s, [] { return AppType::secondary(); },
+            trText(u"مفيش مناطق أو أسعار شحن لسه"_s, u"No regions or shipping rates configured yet"_s));
         layout->addWidget(Column{empty}.padding(AppSpace::s16).build());
     }
     for (qsizetype i = 0; i < zones_.size(); ++i) {
@@ -109,28 +110,32 @@ void ZonePriceList::retranslateUi() {
 
 QWidget* ZonePriceList::zoneRow(const Zone& zone) {
     const bool priced = zone.baseCost > 0;
-    auto* rate = priced ? zoneText(QString(), [] { return AppType::body(); }, AppCurrency::format(zone.baseCost))
+    auto* rate = priced ? zoneText(
+                              QString(), [] { return AppType::body(); }, AppCurrency::format(zone.baseCost))
                         : zoneText(u"zone-no-price-"_s + QString::number(zone.id), zoneUnpricedStyle,
                                    trText(u"من غير سعر"_s, u"No price"_s));
     const QString weight = zoneAmountText(zone.freeWeightKg);
     const QString extra = zoneAmountText(zone.extraWeightCost);
     const QString currency = AppCurrencyBuildContext().currencyLabel();
-    const QString fee = zone.extraWeightCost > 0
-                            ? trText(u"يشمل "_s + weight + u" كجم، ثم "_s + extra + u" "_s + currency + u" لكل كجم إضافي"_s,
-                                     u"Includes "_s + weight + u" kg, then "_s + extra + u" "_s + currency +
-                                         u" per extra kg"_s)
-                            : trText(u"بدون رسوم وزن إضافي"_s, u"No extra-weight fee"_s);
+    const QString fee =
+        zone.extraWeightCost > 0
+            ? trText(u"يشمل "_s + weight + u" كجم، ثم "_s + extra + u" "_s + currency + u" لكل كجم إضافي"_s,
+                     u"Includes "_s + weight + u" kg, then "_s + extra + u" "_s + currency + u" per extra kg"_s)
+            : trText(u"بدون رسوم وزن إضافي"_s, u"No extra-weight fee"_s);
     const Zone shown = zone;
     auto* edit = new AppIconButton(AppGlyph::edit, trText(u"تعديل الأسعار"_s, u"Edit Rates"_s),
                                    [this, shown] { onEdit_(shown); });
-    auto* remove = new AppIconButton(AppGlyph::trash, trText(u"حذف المنطقة"_s, u"Delete Region"_s),
-                                     [this, shown] { onDelete_(shown); }, 20, AppPalette::red500);
+    auto* remove = new AppIconButton(
+        AppGlyph::trash, trText(u"حذف المنطقة"_s, u"Delete Region"_s), [this, shown] { onDelete_(shown); }, 20,
+        AppPalette::red500);
     withKey(edit, u"zone-edit-"_s + QString::number(zone.id));
     withKey(remove, u"zone-delete-"_s + QString::number(zone.id));
     auto* actions = Row{Stretch{}, edit, remove}.build();
     actions->setFixedWidth(zoneRowActionsWidth);
     return Row{Flex{2, zoneText(QString(), zoneNameStyle, zone.name)},
-               Flex{1, Column{rate, zoneText(QString(), [] { return AppType::caption(); }, fee)}.spacing(AppSpace::s2)},
+               Flex{1, Column{rate, zoneText(
+                                        QString(), [] { return AppType::caption(); }, fee)}
+                           .spacing(AppSpace::s2)},
                actions}
         .spacing(AppSpace::s8)
         .padding(AppSpace::s16, AppSpace::s8)

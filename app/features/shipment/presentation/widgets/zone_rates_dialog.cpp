@@ -32,8 +32,8 @@ LayoutItem zoneRatesRow(QLineEdit* field, QLabel* error, const QString& ar, cons
                         const QString& unit = QString()) {
     auto* label = bindLabel(new QLabel, field, ar, en);
     if (unit.isEmpty()) return Column{label, field, error}.spacing(AppSpace::s4);
-    return Column{label, Row{Flex{1, field}, plainLabel(unit, QString())}.spacing(AppSpace::s8), error}
-        .spacing(AppSpace::s4);
+    return Column{label, Row{Flex{1, field}, plainLabel(unit, QString())}.spacing(AppSpace::s8), error}.spacing(
+        AppSpace::s4);
 }
 
 }  // namespace
@@ -71,11 +71,13 @@ ZoneRatesForm::ZoneRatesForm(std::optional<Zone> zone, QWidget* parent)
     rows.push_back(zoneRatesRow(baseCost_, baseCostError_, u"سعر الشحن الأساسي"_s, u"Base Shipping Rate"_s, currency));
     rows.push_back(zoneRatesRow(freeWeight_, freeWeightError_, u"الوزن المشمول بالسعر"_s,
                                 u"Weight included in the rate"_s, trText(u"كجم"_s, u"kg"_s)));
-    rows.push_back(zoneRatesRow(extraCost_, extraCostError_, u"سعر كل كيلو إضافي"_s, u"Price per extra kg"_s, currency));
-    auto* note = bindText(plainLabel(QString(), u"zone-extra-weight-note"_s),
-                          u"يحسب كل كيلو أو جزء منه بعد الوزن المشمول، للتجار الذين ليس لهم تسعير خاص. اكتب 0 لإلغاء رسوم الوزن."_s,
-                          u"Charged per started kg above the included weight, for merchants without special pricing. "
-                          u"Enter 0 for no weight fee."_s);
+    rows.push_back(
+        zoneRatesRow(extraCost_, extraCostError_, u"سعر كل كيلو إضافي"_s, u"Price per extra kg"_s, currency));
+    auto* note = bindText(
+        plainLabel(QString(), u"zone-extra-weight-note"_s),
+        u"يحسب كل كيلو أو جزء منه بعد الوزن المشمول، للتجار الذين ليس لهم تسعير خاص. اكتب 0 لإلغاء رسوم الوزن."_s,
+        u"Charged per started kg above the included weight, for merchants without special pricing. "
+        u"Enter 0 for no weight fee."_s);
     note->setWordWrap(true);
     rows.push_back(note);
     Column{std::move(rows)}.spacing(AppSpace::s12).attachTo(this);
@@ -90,14 +92,16 @@ void ZoneRatesForm::submit() {
     const bool baseOk = baseCost.value_or(0) > 0;
     const bool freeOk = freeWeight && *freeWeight >= 0;
     const bool extraOk = extraCost && *extraCost >= 0;
-    if (nameError_) showFieldError(nameError_, nameOk ? QString() : trText(u"أدخل اسم المنطقة"_s, u"Enter the region name"_s));
-    showFieldError(baseCostError_, baseOk ? QString() : trText(u"أدخل سعرا أكبر من صفر"_s, u"Enter a rate above zero"_s));
-    showFieldError(freeWeightError_, freeOk ? QString()
-                                            : trText(u"أدخل وزنا صحيحا (صفر أو أكثر)"_s,
-                                                     u"Enter a valid weight (zero or more)"_s));
-    showFieldError(extraCostError_, extraOk ? QString()
-                                            : trText(u"أدخل مبلغا صحيحا (صفر أو أكثر)"_s,
-                                                     u"Enter a valid amount (zero or more)"_s));
+    if (nameError_)
+        showFieldError(nameError_, nameOk ? QString() : trText(u"أدخل اسم المنطقة"_s, u"Enter the region name"_s));
+    showFieldError(baseCostError_,
+                   baseOk ? QString() : trText(u"أدخل سعرا أكبر من صفر"_s, u"Enter a rate above zero"_s));
+    showFieldError(
+        freeWeightError_,
+        freeOk ? QString() : trText(u"أدخل وزنا صحيحا (صفر أو أكثر)"_s, u"Enter a valid weight (zero or more)"_s));
+    showFieldError(
+        extraCostError_,
+        extraOk ? QString() : trText(u"أدخل مبلغا صحيحا (صفر أو أكثر)"_s, u"Enter a valid amount (zero or more)"_s));
     if (!nameOk || !baseOk || !freeOk || !extraOk) return;
     AppDialog::closeWith(this, std::optional<ZoneRates>(ZoneRates{name, *baseCost, *freeWeight, *extraCost}));
 }

@@ -91,8 +91,9 @@ TEST_F(DeletedShipmentsTest, OnlyRestoringRolesRestoreAndNeverAFinanciallyClosed
     const struct {
         UserRole role;
         bool restores;
-    } cases[] = {{UserRole::platformOwner, true}, {UserRole::admin, true},           {UserRole::operation, true},
-                 {UserRole::hubManager, false},   {UserRole::customerService, false}, {UserRole::finance, false}};
+    } cases[] = {{UserRole::platformOwner, true},    {UserRole::admin, true},
+                 {UserRole::operation, true},        {UserRole::hubManager, false},
+                 {UserRole::customerService, false}, {UserRole::finance, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(userRoleText(c.role).toStdString());
         open(c.role);
@@ -102,8 +103,8 @@ TEST_F(DeletedShipmentsTest, OnlyRestoringRolesRestoreAndNeverAFinanciallyClosed
             ASSERT_NE(restore, nullptr);
             const bool closed = status != u"created" && status != u"in_warehouse";
             EXPECT_EQ(restore->isEnabled(), c.restores && !closed);
-            EXPECT_EQ(restore->toolTip(), closed ? u"Financially closed. Review accounting before restoring."_s
-                                                 : u"Restore Shipment"_s);
+            EXPECT_EQ(restore->toolTip(),
+                      closed ? u"Financially closed. Review accounting before restoring."_s : u"Restore Shipment"_s);
         }
     }
 }

@@ -51,7 +51,9 @@ protected:
 
     int deletes() const { return int(backend.requestsTo("DELETE", u"/api/v1/zones/7"_s).size()); }
     int ruleCounts() const { return int(backend.requestsTo("GET", u"/api/v1/pricing/rules"_s).size()); }
-    static AppButton* deleteButton(AppDialog* dialog) { return dialog->findChild<AppButton*>(u"zone-delete-confirm"_s); }
+    static AppButton* deleteButton(AppDialog* dialog) {
+        return dialog->findChild<AppButton*>(u"zone-delete-confirm"_s);
+    }
 };
 
 TEST_F(ZoneScreenDeleteTest, AZoneThatShipmentsUseIsNeverDeleted) {
@@ -179,7 +181,6 @@ TEST_F(ZoneScreenTest, GalleryInArabicAndEnglish) {
         EXPECT_TRUE(grabToPng(shown.get(), path)) << path.toStdString();
     }
 }
-
 
 // Each case has a backend of its own: the zone list before, the restore, the list after.
 TEST_F(ZoneScreenTest, TheBackFillOutcomeSaysWhatTheRestoreAdded) {

@@ -13,7 +13,8 @@ TEST(AddZoneButtonPlacement, StartsAtTheTopOnTheReadingSideAndStaysInside) {
     EXPECT_EQ(placement.moveBy(QPointF(16, 16), QPointF(100, 40)), QPointF(116, 56));
     EXPECT_EQ(placement.moveBy(QPointF(5000, 16), QPointF(-10, 0)), QPointF(800 - 164 - 16 - 10, 16));
     // A smaller area pulls a stored position back inside.
-    EXPECT_EQ(AddZoneButtonPlacement(QSizeF(300, 200)).clamp(QPointF(600, 500)), QPointF(300 - 164 - 16, 200 - 56 - 16));
+    EXPECT_EQ(AddZoneButtonPlacement(QSizeF(300, 200)).clamp(QPointF(600, 500)),
+              QPointF(300 - 164 - 16, 200 - 56 - 16));
 }
 
 TEST(AddZoneButtonPlacement, ShowsNoButtonWhereThereIsNoRoom) {

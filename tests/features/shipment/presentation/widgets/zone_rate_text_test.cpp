@@ -9,9 +9,18 @@ TEST(ZoneRateText, ReadsRatesAsTypedWithACommaAlwaysADecimalPoint) {
         const char16_t* typed;
         std::optional<double> amount;
     } cases[] = {
-        {u"١٥", 15},           {u" 15,5 ", 15.5},    {u"١٢٫٥", 12.5},       {u"1,500", 1.5},
-        {u"0", 0},             {u"-3", -3},          {u"", std::nullopt},   {u"abc", std::nullopt},
-        {u"1 500", std::nullopt}, {u"۱۵", std::nullopt}, {u"Infinity", std::nullopt}, {u"nan", std::nullopt},
+        {u"١٥", 15},
+        {u" 15,5 ", 15.5},
+        {u"١٢٫٥", 12.5},
+        {u"1,500", 1.5},
+        {u"0", 0},
+        {u"-3", -3},
+        {u"", std::nullopt},
+        {u"abc", std::nullopt},
+        {u"1 500", std::nullopt},
+        {u"۱۵", std::nullopt},
+        {u"Infinity", std::nullopt},
+        {u"nan", std::nullopt},
         {u"1e999", std::nullopt},
     };
     for (const auto& c : cases) {
