@@ -67,7 +67,6 @@ const ScreenRegistration appsDistributionScreen = ScreenRegistration::pending(
     [](const RouteState&) -> QStringList { return ArgumentLines().add(u"flag"_s, false); });
 const ScreenRegistration trainingLibraryScreen = ScreenRegistration::pending(u"TrainingLibraryScreen"_s);
 const ScreenRegistration labsScreen = ScreenRegistration::pending(u"LabsScreen"_s);
-const ScreenRegistration zoneManagementScreen = ScreenRegistration::pending(u"ZoneManagementScreen"_s);
 const ScreenRegistration branchDirectoryScreen = ScreenRegistration::pending(u"BranchDirectoryScreen"_s);
 const ScreenRegistration branchWorkspaceShell =
     ScreenRegistration::pending(u"BranchWorkspaceShell"_s, [](const RouteState& s) -> QStringList {
@@ -77,7 +76,6 @@ const ScreenRegistration branchTabNotFoundScreen =
     ScreenRegistration::pending(u"BranchTabNotFoundScreen"_s, [](const RouteState& s) -> QStringList {
         return ArgumentLines().add(u"branchId"_s, decimal(pathText(s, u"id"_s))).add(u"tab"_s, pathText(s, u"tab"_s));
     });
-const ScreenRegistration deletedShipmentsScreen = ScreenRegistration::pending(u"DeletedShipmentsScreen"_s);
 const ScreenRegistration merchantPortalScreen = ScreenRegistration::pending(u"MerchantPortalScreen"_s);
 const ScreenRegistration merchantReturnsScreen = ScreenRegistration::pending(u"MerchantReturnsScreen"_s);
 const ScreenRegistration merchantReturnDetailScreen = ScreenRegistration::pending(

@@ -250,6 +250,30 @@ void drawGlyph(QPainter& p, AppGlyph glyph) {
         star(QPointF(18.5, 5.5), 3.5, 0.8);
         break;
     }
+    case AppGlyph::edit:
+        // A pencil on a slant, its point at the bottom left.
+        p.drawPolygon(QPolygonF{QPointF(15.5, 4.5), QPointF(19.5, 8.5), QPointF(8.5, 19.5), QPointF(4.5, 19.5),
+                                QPointF(4.5, 15.5)});
+        p.drawLine(QPointF(13, 7), QPointF(17, 11));
+        break;
+    case AppGlyph::trash:
+        p.drawLine(QPointF(4, 7), QPointF(20, 7));
+        p.drawPolyline(QPolygonF{QPointF(9, 7), QPointF(9, 4), QPointF(15, 4), QPointF(15, 7)});
+        p.drawPolygon(QPolygonF{QPointF(6, 7), QPointF(7, 20), QPointF(17, 20), QPointF(18, 7)});
+        p.drawLine(QPointF(10, 11), QPointF(10, 16));
+        p.drawLine(QPointF(14, 11), QPointF(14, 16));
+        break;
+    case AppGlyph::mapPin: {
+        // A drop with a hole: the marker of a place.
+        QPainterPath drop;
+        drop.moveTo(12, 21);
+        drop.cubicTo(7, 15, 5, 12, 5, 9);
+        drop.arcTo(QRectF(5, 2, 14, 14), 180, -180);
+        drop.cubicTo(19, 12, 17, 15, 12, 21);
+        p.drawPath(drop);
+        p.drawEllipse(QRectF(9.5, 6.5, 5, 5));
+        break;
+    }
     }
 }
 

@@ -39,6 +39,9 @@ enum class AppGlyph {
     search,
     menu,
     sparkles,
+    edit,
+    trash,
+    mapPin,
 };
 
 // Mirrored draws it flipped left to right, as arrows are in right-to-left layouts.

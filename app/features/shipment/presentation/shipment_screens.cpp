@@ -5,12 +5,13 @@
 #include "core/router/screen_registration.h"
 #include "core/services/preference_store.h"
 #include "features/shipment/data/models/shipment_deep_link.h"
-#include "features/shipment/presentation/screens/create_shipment_screen.h"
-
 #include "features/shipment/presentation/screens/bulk_upload_screen.h"
+#include "features/shipment/presentation/screens/create_shipment_screen.h"
+#include "features/shipment/presentation/screens/deleted_shipments_screen.h"
 #include "features/shipment/presentation/screens/shipment_details_screen.h"
 #include "features/shipment/presentation/screens/shipment_inquiry_screen.h"
 #include "features/shipment/presentation/screens/shipment_management_screen.h"
+#include "features/shipment/presentation/screens/zone_management_screen.h"
 #include "framework/routing/route_state.h"
 
 namespace tarvo {
@@ -62,5 +63,13 @@ const ScreenRegistration createShipmentScreen =
 // Bulk upload.
 const ScreenRegistration bulkUploadScreen =
     ScreenRegistration::built(u"BulkUploadScreen"_s, []() -> QWidget* { return new BulkUploadScreen; });
+
+// Zones.
+const ScreenRegistration zoneManagementScreen =
+    ScreenRegistration::built(u"ZoneManagementScreen"_s, [] { return new ZoneManagementScreen; });
+
+// Archive.
+const ScreenRegistration deletedShipmentsScreen =
+    ScreenRegistration::built(u"DeletedShipmentsScreen"_s, [] { return new DeletedShipmentsScreen; });
 
 }  // namespace tarvo

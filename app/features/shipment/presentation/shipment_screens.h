@@ -30,4 +30,10 @@ extern const ScreenRegistration createShipmentScreen;
 // "/bulk-upload".
 extern const ScreenRegistration bulkUploadScreen;
 
+// Zones: "/zones".
+extern const ScreenRegistration zoneManagementScreen;
+
+// Archive: "/shipments/deleted".
+extern const ScreenRegistration deletedShipmentsScreen;
+
 }  // namespace tarvo
