@@ -160,7 +160,6 @@ const ScreenRegistration whatsAppTemplateEditorScreen =
             .add(u"status"_s, whatsAppTemplateStatus(s))
             .add(u"label"_s, whatsAppTemplateLabel(s));
     });
-const ScreenRegistration awbVisualEditorScreen = ScreenRegistration::pending(u"AwbVisualEditorScreen"_s);
 const ScreenRegistration integrationsSettingsScreen = ScreenRegistration::pending(u"IntegrationsSettingsScreen"_s);
 const ScreenRegistration deliveryPolicyScreen = ScreenRegistration::pending(u"DeliveryPolicyScreen"_s);
 const ScreenRegistration courierLiveMapScreen = ScreenRegistration::pending(u"CourierLiveMapScreen"_s);

@@ -84,7 +84,6 @@ extern const ScreenRegistration auditSecurityScreen;
 extern const ScreenRegistration companySiteSettingsScreen;
 extern const ScreenRegistration whatsAppSettingsScreen;
 extern const ScreenRegistration whatsAppTemplateEditorScreen;
-extern const ScreenRegistration awbVisualEditorScreen;
 extern const ScreenRegistration integrationsSettingsScreen;
 extern const ScreenRegistration deliveryPolicyScreen;
 extern const ScreenRegistration courierLiveMapScreen;

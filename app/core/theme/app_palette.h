@@ -42,6 +42,7 @@ struct AppPalette {
     // The neutral greys of printed documents, lightest first: panels, shading, frames, rules, labels.
     static constexpr quint32 grey100 = 0xFFF5F5F5;
     static constexpr quint32 grey200 = 0xFFEEEEEE;
+    static constexpr quint32 grey300 = 0xFFE0E0E0;
     static constexpr quint32 grey400 = 0xFFBDBDBD;
     static constexpr quint32 grey500 = 0xFF9E9E9E;
     static constexpr quint32 grey600 = 0xFF757575;

@@ -10,13 +10,22 @@ namespace tarvo {
 
 AppIconButton::AppIconButton(AppGlyph glyph, const QString& tooltip, std::function<void()> onPressed, int iconSize,
                              std::optional<quint32> colour, QWidget* parent)
-    : PaintedButton(parent) {
-    setIcon(glyphIcon(glyph));
+    : AppIconButton(glyphIcon(glyph), tooltip, std::move(onPressed), iconSize, colour, parent) {}
+
+AppIconButton::AppIconButton(const QIcon& icon, const QString& tooltip, std::function<void()> onPressed, int iconSize,
+                             std::optional<quint32> colour, QWidget* parent)
+    : PaintedButton(parent), iconSize_(iconSize) {
+    setIcon(icon);
     setToolTip(tooltip);
     setAccessibleName(tooltip);
-    setLook([iconSize, colour] {
+    setIconColour(colour ? std::function<quint32()>([fixed = *colour] { return fixed; }) : nullptr);
+    setOnPressed(std::move(onPressed));
+}
+
+void AppIconButton::setIconColour(std::function<quint32()> colour) {
+    setLook([iconSize = iconSize_, colour = std::move(colour)] {
         ButtonLook look;
-        look.foreground = colour.value_or(AppColors::textSubOn());
+        look.foreground = colour ? colour() : AppColors::textSubOn();
         look.disabledForeground = color_space::withOpacity(look.foreground, 0.38);
         look.overlay = themeInForce().scheme.onSurface;
         look.radius = minTapSize / 2.0;
@@ -25,7 +34,6 @@ AppIconButton::AppIconButton(AppGlyph glyph, const QString& tooltip, std::functi
         look.iconSize = iconSize;
         return look;
     });
-    setOnPressed(std::move(onPressed));
 }
 
 }  // namespace tarvo

@@ -65,6 +65,10 @@ public:
         if (AppDialog* dialog = holding(inside)) dialog->closeWithValue(std::any(std::move(value)));
     }
     void dismiss();
+    // Closes the dialog that holds `inside` without a value, as a Cancel button does.
+    static void dismissHolding(QWidget* inside) {
+        if (AppDialog* dialog = holding(inside)) dialog->dismiss();
+    }
 
     // The card width for a size on a screen of that width: the screen minus 32 under 600.
     static int widthFor(AppDialogSize size, int screenWidth);

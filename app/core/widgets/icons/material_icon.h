@@ -9,9 +9,9 @@ class QIcon;
 
 namespace tarvo {
 
-// The navigation's icons come from the bundled Material icon font, named as the icon set names them
-// ("local_shipping"). The font has one style, so a style suffix ("_rounded", "_outlined") names the same
-// glyph. Only the names the application uses are known: any other name has no glyph.
+// The icons of the navigation and the label editor come from the bundled Material icon font, named as
+// the icon set names them ("local_shipping"). The font has one style, so a style suffix ("_rounded",
+// "_outlined") names the same glyph. Only the names the application uses are known: any other name has no glyph.
 
 // The font's codepoint for the name, or 0 for a name the application does not use.
 char32_t materialIconCodepoint(const QString& name);

@@ -6,6 +6,7 @@ class ScreenRegistration;
 
 // The label and runsheet design pages; none takes arguments.
 extern const ScreenRegistration awbSettingsScreen;
+extern const ScreenRegistration awbVisualEditorScreen;
 extern const ScreenRegistration runsheetVisualEditorScreen;
 extern const ScreenRegistration merchantAwbNumberingScreen;
 

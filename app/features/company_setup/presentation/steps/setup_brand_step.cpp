@@ -1,5 +1,6 @@
 #include "features/company_setup/presentation/steps/setup_brand_step.h"
 
+#include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_palette.h"

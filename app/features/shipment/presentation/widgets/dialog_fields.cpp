@@ -44,9 +44,7 @@ void fillComboBox(QComboBox* box, const QList<EditChoice>& choices, const QStrin
     box->setCurrentIndex(box->findData(chosen));
 }
 
-void dismissDialogOf(QWidget* inside) {
-    if (auto* dialog = qobject_cast<AppDialog*>(inside->window())) dialog->dismiss();
-}
+void dismissDialogOf(QWidget* inside) { AppDialog::dismissHolding(inside); }
 
 QString trimmedText(const QPlainTextEdit* field) { return field->toPlainText().trimmed(); }
 

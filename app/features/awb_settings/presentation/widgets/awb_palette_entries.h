@@ -1,0 +1,36 @@
+#pragma once
+
+#include "features/awb_settings/data/models/awb_element.h"
+
+#include <QtCore/QList>
+#include <QtCore/QPoint>
+#include <QtCore/QString>
+#include <optional>
+
+class QMimeData;
+
+namespace tarvo {
+
+// One entry of the label editor's palette: what a dropped element is and shows, its icon (a name of the
+// bundled Material icon font) and the entry's English name. The Arabic label is the element's own.
+struct AwbPaletteEntry {
+    AwbElementType type;
+    QString fieldKey;
+    QString label;
+    QString icon;
+    QString englishName;
+};
+
+// The fifteen entries in the order the palette lists them.
+const QList<AwbPaletteEntry>& awbPaletteEntries();
+
+// A palette entry on its way to the canvas: which one, and where in the dragged card it was grabbed.
+struct AwbPaletteDrag {
+    int entry = 0;
+    QPoint grabbedAt;
+};
+QMimeData* awbPaletteMimeData(const AwbPaletteDrag& drag);
+// Nothing for data that is no palette entry.
+std::optional<AwbPaletteDrag> awbPaletteDragOf(const QMimeData* data);
+
+}  // namespace tarvo
