@@ -7,6 +7,7 @@
 
 #include <QtCore/QFile>
 #include <stdexcept>
+#include <utility>
 
 namespace tarvo {
 
@@ -26,8 +27,10 @@ QByteArray uploadFileBytes(const QString& path) {
 }  // namespace
 
 QCoro::Task<BulkUploadParseResult> readUploadWorkbookFile(QString path) {
-    co_return co_await runOffThread(
-        [path] { return BulkUploadService().parseExcelFileDetailed(uploadFileBytes(path)); });
+    // Named, not a temporary inside the co_await: g++ 12 destroys such a temporary twice.
+    QCoro::Task<BulkUploadParseResult> reading =
+        runOffThread([path] { return BulkUploadService().parseExcelFileDetailed(uploadFileBytes(path)); });
+    co_return co_await std::move(reading);
 }
 
 }  // namespace tarvo
