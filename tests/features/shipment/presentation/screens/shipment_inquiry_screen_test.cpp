@@ -213,7 +213,8 @@ TEST_F(ShipmentInquiryScreenTest, TheResultAreaFollowsEachSearchAndTheReset) {
     click(screen, u"app_error_retry"_s);
     ASSERT_TRUE(waitUntil([&] { return results() == AsyncValueFrame::Showing::empty; }));
     EXPECT_EQ(pageRequests().size(), before + 1);
-    EXPECT_EQ(findByKey<ClampedText>(screen, u"app_empty_title"_s)->text(), u"No matching results found"_s);
+    QWidget* found = findByKey<QWidget>(screen, u"inquiry-results"_s);
+    EXPECT_EQ(findByKey<ClampedText>(found, u"app_empty_title"_s)->text(), u"No matching results found"_s);
 }
 
 TEST_F(ShipmentInquiryScreenTest, ASlowEarlierSearchNeverReplacesANewerOne) {

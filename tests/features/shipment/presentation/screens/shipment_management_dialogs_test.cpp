@@ -74,7 +74,7 @@ TEST_F(ShipmentManagementDialogsTest, ARowsStatusAndDeleteOpenTheirDialogsAndRel
     typeText(findByKey<QPlainTextEdit>(removal, u"delete-dialog-reason"_s), u"duplicate"_s);
     click(removal, u"delete-dialog-confirm"_s);
     ASSERT_TRUE(reloaded(before));
-    EXPECT_THAT(jsonOf(backend.requestsTo("POST", u"/api/v1/shipments/bulk-delete"_s).last().body)["ids"],
+    EXPECT_THAT(jsonOf(backend.requestsTo("POST", u"/api/v1/shipments/bulk-delete"_s).last().body)["shipment_ids"],
                 JsonIs(R"(["p1-0"])"));
     EXPECT_TRUE(waitUntil([&] { return screenSnack() == u"Shipment removed from active operations"_s; }));
 }

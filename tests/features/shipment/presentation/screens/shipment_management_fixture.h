@@ -42,6 +42,9 @@ protected:
     // Opens the screen at that width once its first page has shown.
     ShipmentManagementScreen& open(UserRole role, int width = 1300, std::optional<ShipmentQuery> query = std::nullopt) {
         summaries.reply(FakeReply(200, R"({"total": 0})"));
+        // A screen opened before goes first, then its scope: scopes end innermost first.
+        screen_.reset();
+        scope_.reset();
         scope_ = std::make_unique<ProviderScope>(std::vector<ProviderOverride>{
             userProfileProvider.overrideWithValue(
                 std::optional<UserProfile>(UserProfile{u"u1"_s, u"N"_s, role, u"co1"_s, 0, std::nullopt})),

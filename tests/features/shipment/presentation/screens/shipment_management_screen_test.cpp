@@ -189,7 +189,7 @@ TEST_F(ShipmentManagementTest, DetailsOpenTheQuickViewBesideAWideTableOnly) {
     ASSERT_TRUE(waitUntil([&] { return screen.quickView() == nullptr; }));
     EXPECT_EQ(screen.quickViewId(), u"p1-0"_s) << "it comes back when the window widens again";
     screen.resize(1300, 1600);
-    ASSERT_TRUE(waitUntil([&] { return screen.quickView() != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return screen.quickView() != nullptr && screen.quickView()->isVisible(); }));
     click(screen.quickView(), u"quick-view-close"_s);
     EXPECT_EQ(screen.quickView(), nullptr);
     EXPECT_FALSE(screen.quickViewId().has_value());

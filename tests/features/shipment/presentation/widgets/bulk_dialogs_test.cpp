@@ -129,7 +129,7 @@ TEST_F(BulkDialogsTest, BulkDeleteReportsTheNumberTheBackendDeleted) {
         click(shown, u"bulk-delete-confirm"_s);
         EXPECT_EQ(snack(shown), u"Enter a clear deletion reason"_s);
         EXPECT_TRUE(caseBackend.requestsTo("POST", u"/api/v1/shipments/bulk-delete"_s).isEmpty());
-        typeText(reason, u"licate"_s);
+        typeText(reason, u"duplicate"_s, Typing::replace);
         click(shown, u"bulk-delete-confirm"_s);
         if (!c.message) {
             ASSERT_TRUE(waitUntil([&] { return snack(shown) == u"No shipments were deleted"_s; }));

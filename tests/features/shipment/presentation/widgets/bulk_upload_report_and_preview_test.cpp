@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QClipboard>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QTableWidget>
@@ -28,6 +29,7 @@ BulkUploadParseResult resultWithIssues(int count) {
 }
 
 int shownLines(QWidget* report) {
+    QCoreApplication::processEvents();  // lines added to a shown report show on the next turn of the loop
     int shown = 0;
     for (QWidget* line : report->findChildren<QWidget*>())
         if (line->objectName().startsWith(u"upload-issue-"_s) && line->objectName() != u"upload-issue-text"_s &&
