@@ -1,4 +1,7 @@
+#include "core/theme/app_theme.h"
+#include "core/theme/app_theme_data.h"
 #include "core/theme/app_type.h"
+#include "core/theme/theme_in_force.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/text/clamped_text.h"
 #include "core/widgets/text/themed_text.h"
@@ -55,6 +58,8 @@ const Block blocks[] = {
 // A sentence in the other language keeps its full stop at its own end and starts on its own side; a
 // text with no letters (an amount) starts on the page's side.
 TEST(SharedTextBlocks, TextKeepsItsOwnDirectionInEitherPage) {
+    // The blocks draw in the application's font, which the theme sets, as the program does at start.
+    applyThemeToApplication(AppTheme::lightTheme());
     struct Case {
         Qt::LayoutDirection page;
         const char* text;
