@@ -29,7 +29,8 @@ namespace {
 constexpr qint64 reportUnnumberedRow = qint64(1) << 30;  // a notice without a row number sorts last
 constexpr int reportIconSize = 18;                       // the mark before each notice
 
-struct ReportChipSpec {
+// The four counts the report leads with: key, label pair, mark and colour.
+struct ReportCountChip {
     QString key;
     QString ar;
     QString en;
@@ -37,14 +38,14 @@ struct ReportChipSpec {
     quint32 colour;
 };
 
-const std::array<ReportChipSpec, 4>& reportChipSpecs() {
-    static const std::array<ReportChipSpec, 4> specs{{
+const std::array<ReportCountChip, 4>& reportCountChips() {
+    static const std::array<ReportCountChip, 4> kinds{{
         {u"upload-report-valid"_s, u"صفوف سليمة"_s, u"Valid Rows"_s, AppGlyph::checkCircle, AppPalette::emerald500},
         {u"upload-report-errors"_s, u"أخطاء"_s, u"Errors"_s, AppGlyph::errorCircle, AppPalette::red500},
         {u"upload-report-warnings"_s, u"تحذيرات"_s, u"Warnings"_s, AppGlyph::warningTriangle, AppPalette::amber500},
         {u"upload-report-parsed"_s, u"إجمالي مقروء"_s, u"Total Parsed"_s, AppGlyph::inbox, AppPalette::blue600},
     }};
-    return specs;
+    return kinds;
 }
 
 }  // namespace
@@ -72,10 +73,10 @@ BulkUploadReport::BulkUploadReport(const BulkUploadParseResult& result, qsizetyp
       parsedRows_(result.rows.size()) {
     setObjectName(u"upload-report"_s);
     QList<QWidget*> chips;
-    for (const ReportChipSpec& spec : reportChipSpecs()) {
-        auto* chip = withKey(new AppStatusChip, spec.key);
-        chip->setColor(spec.colour);
-        chip->setIcon(glyphIcon(spec.glyph));
+    for (const ReportCountChip& kind : reportCountChips()) {
+        auto* chip = withKey(new AppStatusChip, kind.key);
+        chip->setColor(kind.colour);
+        chip->setIcon(glyphIcon(kind.glyph));
         chips_ << chip;
         chips << chip;
     }
@@ -112,9 +113,9 @@ BulkUploadReport::BulkUploadReport(const BulkUploadParseResult& result, qsizetyp
 
 void BulkUploadReport::retranslateUi() {
     const qsizetype values[] = {validRows_, errors_, warnings_, parsedRows_};
-    for (std::size_t index = 0; index < reportChipSpecs().size(); ++index) {
-        const ReportChipSpec& spec = reportChipSpecs()[index];
-        chips_[qsizetype(index)]->setLabel(trText(spec.ar, spec.en) + u"  "_s + QString::number(values[index]));
+    for (std::size_t index = 0; index < reportCountChips().size(); ++index) {
+        const ReportCountChip& kind = reportCountChips()[index];
+        chips_[qsizetype(index)]->setLabel(trText(kind.ar, kind.en) + u"  "_s + QString::number(values[index]));
     }
     refresh();
 }
