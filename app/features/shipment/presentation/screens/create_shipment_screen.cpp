@@ -31,6 +31,8 @@
 #include "features/shipment/presentation/screens/create_shipment_form_rules.h"
 #include "features/shipment/presentation/screens/create_shipment_quote_lines.h"
 #include "features/shipment/presentation/screens/create_shipment_submit_panel.h"
+#include "features/shipment/presentation/widgets/customer_location_picker.h"
+#include "features/shipment/presentation/widgets/customer_location_row.h"
 #include "framework/async/debouncer.h"
 #include "framework/async/launch.h"
 #include "framework/routing/app_router.h"
@@ -67,6 +69,9 @@ constexpr int createNoteMaxLength = 500;
 constexpr int createTwoLineHeight = 64;     // two lines of a text box
 constexpr int createThinProgress = 3;       // the loading bar of a drop-down
 constexpr qreal createHintSize = 11;
+constexpr double createPickerShare = 0.78;   // of the window's height, the picker's
+constexpr int createPickerChrome = 200;      // of which its header, hint and buttons take about this
+constexpr int createPickerMinMapHeight = 280;
 const QString createDefaultWeight = u"1.0"_s;
 
 const QString createPhoneCharacters = u"[0-9٠-٩۰-۹+()\\-\\s]*"_s;
@@ -148,6 +153,7 @@ CreateShipmentScreen::CreateShipmentScreen(PreferenceStore& store, CreateShipmen
       cityError_(createRedLine(u"create-city-error"_s)),
       address_(createTwoLineField(u"create-address"_s)),
       addressError_(createRedLine(u"create-address-error"_s)),
+      locationRow_(new CustomerLocationRow([this] { launch(pickCustomerLocation(), "Picking the customer location"); })),
       weight_(createField(u"create-weight"_s, createNumberCharacters)),
       weightError_(createRedLine(u"create-weight-error"_s)),
       cod_(createField(u"create-cod"_s, createNumberCharacters)),
@@ -250,7 +256,8 @@ CreateShipmentScreen::CreateShipmentScreen(PreferenceStore& store, CreateShipmen
                                     zoneProgress_, zoneFailure_},
                              createLabelled(city_, cityError_, u"المدينة / الحي"_s, u"City / District"_s),
                              createLabelled(address_, addressError_, u"تفاصيل العنوان (الشارع، المبنى، الدور، علامة مميزة)"_s,
-                                            u"Street, Building, Floor & Landmark"_s)}
+                                            u"Street, Building, Floor & Landmark"_s),
+                             locationRow_}
                           .spacing(AppSpace::s16)),
            createSectionTitle(u"create-parcel-title"_s, u"تفاصيل الطرد والتحصيل"_s, u"Parcel & Billing Details"_s),
            createCard(u"create-parcel-card"_s,
@@ -599,6 +606,10 @@ QCoro::Task<> CreateShipmentScreen::submit(bool addAnother) {
     form.customerPhone = normalizePhoneNumber(phone_->text());
     form.customerAddress = createTextOf(address_).trimmed();
     form.city = city_->text().trimmed();
+    if (const std::optional<GeoPoint>& point = locationRow_->point()) {
+        form.customerLatitude = point->latitude;
+        form.customerLongitude = point->longitude;
+    }
     form.zoneId = selectedZone_->id;
     form.amountToCollect = *cod;
     form.shippingCost = pricing_->lastQuote()->finalCost;
@@ -642,7 +653,22 @@ void CreateShipmentScreen::resetForNextShipment() {
     weight_->setText(createDefaultWeight);
     partialDelivery_->setChecked(false);
     openPackage_->setChecked(false);
+    locationRow_->setPoint(std::nullopt);
     schedulePricingRefresh();
+}
+
+// The map point.
+
+QCoro::Task<> CreateShipmentScreen::pickCustomerLocation() {
+    QPointer self(this);
+    const SupportedCountry country = read(appCountryProvider);
+    CustomerLocationPickerSetup setup;
+    setup.initialPoint = locationRow_->point();
+    setup.fallbackCentre = GeoPoint{country.latitude, country.longitude};
+    setup.mapHeight = std::max(createPickerMinMapHeight, int(window()->height() * createPickerShare) - createPickerChrome);
+    const std::optional<GeoPoint> picked = co_await showCustomerLocationPicker(this, std::move(setup));
+    if (!self || !picked) co_return;
+    locationRow_->setPoint(picked);
 }
 
 void CreateShipmentScreen::leaveAfterCreate() {

@@ -22,6 +22,7 @@ namespace tarvo {
 
 class CreateShipmentDraftBanner;
 class CreateShipmentSubmitPanel;
+class CustomerLocationRow;
 class DebounceWait;
 class Debouncer;
 class PreferenceStore;
@@ -81,6 +82,9 @@ private:
     void chooseZone(int index);
     void applyWidth(bool wide);
 
+    // The consignee's map point, pinned in the picker dialog.
+    QCoro::Task<> pickCustomerLocation();
+
     PreferenceStore& store_;
     std::unique_ptr<ShipmentPricingSession> pricing_;
     std::unique_ptr<Debouncer> draftSaver_;
@@ -118,6 +122,7 @@ private:
     QLabel* cityError_;
     QPlainTextEdit* address_;
     QLabel* addressError_;
+    CustomerLocationRow* locationRow_;
     QLineEdit* weight_;
     QLabel* weightError_;
     QLineEdit* cod_;
