@@ -14,10 +14,16 @@
 #include "core/theme/app_space.h"
 #include "core/theme/app_type.h"
 #include "core/utils/friendly_error_message.h"
+#include "core/utils/flexible_number.h"
+#include "core/utils/json_record_fields.h"
 #include "core/utils/localized_decimal.h"
+#include "core/utils/localized_digits.h"
 #include "core/utils/phone_number.h"
+#include "core/widgets/buttons/app_button.h"
+#include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/dialogs/app_snackbars.h"
 #include "core/widgets/fields/field_error_line.h"
+#include "core/widgets/icons/material_icon.h"
 #include "core/widgets/page_frame/app_section_card.h"
 #include "core/widgets/text/themed_text.h"
 #include "features/auth/data/models/auth_user.h"
@@ -29,10 +35,14 @@
 #include "features/shipment/presentation/providers/shipment_lookup_providers.h"
 #include "features/shipment/presentation/screens/create_shipment_draft_banner.h"
 #include "features/shipment/presentation/screens/create_shipment_form_rules.h"
+#include "features/shipment/presentation/screens/create_shipment_paste_fill.h"
 #include "features/shipment/presentation/screens/create_shipment_quote_lines.h"
 #include "features/shipment/presentation/screens/create_shipment_submit_panel.h"
+#include "features/shipment/presentation/widgets/city_suggestion_chips.h"
+#include "features/shipment/presentation/widgets/customer_history_card.h"
 #include "features/shipment/presentation/widgets/customer_location_picker.h"
 #include "features/shipment/presentation/widgets/customer_location_row.h"
+#include "features/shipment/presentation/widgets/paste_order_dialog.h"
 #include "framework/async/debouncer.h"
 #include "framework/async/launch.h"
 #include "framework/routing/app_router.h"
@@ -133,6 +143,8 @@ CreateShipmentScreen::CreateShipmentScreen(PreferenceStore& store, CreateShipmen
     : ConsumerView(parent),
       store_(store),
       draftSaver_(std::make_unique<Debouncer>(waits.draft ? std::move(waits.draft) : timedWait(800ms))),
+      customerLookup_(
+          std::make_unique<Debouncer>(waits.phoneLookup ? std::move(waits.phoneLookup) : timedWait(600ms))),
       content_(new QWidget),
       draftBanner_(new CreateShipmentDraftBanner([this] { restoreDraft(); }, [this] { discardDraft(); })),
       narrowTitle_(withKey(bindText(new QLabel, u"إنشاء شحنة"_s, u"Create Shipment"_s), u"create-title"_s)),
@@ -145,12 +157,16 @@ CreateShipmentScreen::CreateShipmentScreen(PreferenceStore& store, CreateShipmen
       nameError_(createRedLine(u"create-name-error"_s)),
       phone_(createField(u"create-phone"_s, createPhoneCharacters)),
       phoneError_(createRedLine(u"create-phone-error"_s)),
+      historyCard_(new CustomerHistoryCard([this](const Json& history) { applyCustomerHistory(history); })),
       zone_(withKey(new QComboBox, u"create-zone"_s)),
       zoneProgress_(createThinProgressBar(u"create-zone-loading"_s)),
       zoneFailure_(createRedLine(u"create-zone-failure"_s)),
       zoneError_(createRedLine(u"create-zone-error"_s)),
       city_(createField(u"create-city"_s)),
       cityError_(createRedLine(u"create-city-error"_s)),
+      cityChips_(new CitySuggestionChips(city_, [this] {
+          return selectedZone_ ? std::optional(selectedZone_->name) : std::nullopt;
+      })),
       address_(createTwoLineField(u"create-address"_s)),
       addressError_(createRedLine(u"create-address-error"_s)),
       locationRow_(new CustomerLocationRow([this] { launch(pickCustomerLocation(), "Picking the customer location"); })),
@@ -187,10 +203,12 @@ CreateShipmentScreen::CreateShipmentScreen(PreferenceStore& store, CreateShipmen
     bindText(partialDelivery_, u"تسليم جزئي"_s, u"Partial Delivery"_s);
     bindText(openPackage_, u"مسموح للعميل بفتح الشحنة قبل الاستلام"_s,
              u"Customer may open the package before accepting"_s);
+    bindText(city_, u"اكتب أول حروف المنطقة لتظهر الاقتراحات"_s, u"Start typing to see area suggestions"_s);
     bindText(notes_, u"مثال: الاتصال قبل الوصول بنصف ساعة"_s, u"e.g. call 30 minutes before arrival"_s);
 
     connect(weight_, &QLineEdit::textChanged, this, [this] { schedulePricingRefresh(); });
     connect(cod_, &QLineEdit::textChanged, this, [this] { schedulePricingRefresh(); });
+    connect(phone_, &QLineEdit::textChanged, this, [this] { scheduleCustomerLookup(); });
     connect(serviceType_, &QComboBox::activated, this, [this] { schedulePricingRefresh(); });
     connect(zone_, &QComboBox::activated, this, [this](int index) { chooseZone(index); });
     connect(merchant_, &QComboBox::activated, this, [this](int index) {
@@ -235,6 +253,12 @@ CreateShipmentScreen::CreateShipmentScreen(PreferenceStore& store, CreateShipmen
     bindText(shortcutHint_, u"اختصار: Ctrl + Enter لإنشاء الشحنة · Ctrl + Shift + Enter للحفظ وإضافة أخرى"_s,
              u"Shortcuts: Ctrl + Enter to create · Ctrl + Shift + Enter to save & add another"_s);
 
+    auto* pasteButton = withKey(new AppButton({}, [this] { launch(pasteOrder(), "Filling from a pasted message"); },
+                                              AppButtonVariant::secondary),
+                                u"paste-order-button"_s);
+    bindText(pasteButton, u"الصق رسالة العميل"_s, u"Paste customer message"_s);
+    pasteButton->setIcon(materialIcon(u"content_paste"_s, {}));
+
     for (QLineEdit* watched : {name_, phone_, city_, cod_})
         connect(watched, &QLineEdit::textChanged, this, [this] { scheduleDraftSave(); });
     for (QPlainTextEdit* watched : {address_, notes_})
@@ -244,17 +268,21 @@ CreateShipmentScreen::CreateShipmentScreen(PreferenceStore& store, CreateShipmen
            draftBanner_,
            merchantSection_,
            createSectionTitle(u"create-consignee-title"_s, u"بيانات المستلم"_s, u"Consignee Information"_s),
+           Align{Qt::AlignLeading, pasteButton},
            createCard(u"create-consignee-card"_s,
                       Column{orderNumberRow_,
                              createLabelled(name_, nameError_, u"اسم المستلم بالكامل"_s, u"Consignee Full Name"_s),
-                             createLabelled(phone_, phoneError_, u"رقم الهاتف"_s, u"Phone Number"_s)}
+                             createLabelled(phone_, phoneError_, u"رقم الهاتف"_s, u"Phone Number"_s),
+                             historyCard_}
                           .spacing(AppSpace::s16)),
            createSectionTitle(u"create-location-title"_s, u"موقع التسليم"_s, u"Delivery Location"_s),
            createCard(u"create-location-card"_s,
                       Column{Column{createLabelled(zone_, zoneError_, u"اختر منطقة التوصيل"_s,
                                                    u"Select Delivery Zone"_s),
                                     zoneProgress_, zoneFailure_},
-                             createLabelled(city_, cityError_, u"المدينة / الحي"_s, u"City / District"_s),
+                             Column{createLabelled(city_, cityError_, u"المدينة / الحي"_s, u"City / District"_s),
+                                    cityChips_}
+                                 .spacing(AppSpace::s6),
                              createLabelled(address_, addressError_, u"تفاصيل العنوان (الشارع، المبنى، الدور، علامة مميزة)"_s,
                                             u"Street, Building, Floor & Landmark"_s),
                              locationRow_}
@@ -473,6 +501,7 @@ void CreateShipmentScreen::fillZoneChoice() {
         if (zone.isActive || (selectedZone_ && selectedZone_->id == zone.id)) zone_->addItem(zone.name, zone.id);
     if (selectedZone_ && zone_->findData(selectedZone_->id) < 0) zone_->addItem(selectedZone_->name, selectedZone_->id);
     zone_->setCurrentIndex(selectedZone_ ? zone_->findData(selectedZone_->id) : -1);
+    cityChips_->refresh();  // the chosen zone's governorate ranks first
 }
 
 void CreateShipmentScreen::chooseZone(int index) {
@@ -480,6 +509,91 @@ void CreateShipmentScreen::chooseZone(int index) {
     const auto found = std::find_if(zones_.begin(), zones_.end(), [id](const Zone& zone) { return zone.id == id; });
     if (found != zones_.end()) selectedZone_ = *found;
     fillZoneChoice();
+    schedulePricingRefresh();
+}
+
+// Pasting a customer message.
+
+QCoro::Task<> CreateShipmentScreen::pasteOrder() {
+    QPointer self(this);
+    const QList<Zone> zones = zones_;  // as loaded when the button was pressed
+    QCoro::Task<std::optional<ParsedOrder>> dialog = showPasteOrderDialog(this);
+    const std::optional<ParsedOrder> order = co_await std::move(dialog);
+    if (!self || !order) co_return;
+    int filled = 0;
+    const auto put = [&filled](auto* field, const std::optional<QString>& value) {
+        const QString text = value.value_or(QString()).trimmed();
+        if (text.isEmpty()) return;
+        if constexpr (requires { field->setPlainText(text); })
+            field->setPlainText(text);
+        else
+            field->setText(text);
+        ++filled;
+    };
+    put(name_, order->name);
+    put(phone_, order->phone);
+    put(address_, order->address);
+    put(city_, order->area ? order->area : order->governorate);
+    if (order->amount) put(cod_, pastedAmountText(*order->amount));
+    if (QStringList lines = pastedNoteLines(*order); !lines.isEmpty()) {
+        // What the note already said stays in front.
+        if (const QString current = createTextOf(notes_).trimmed(); !current.isEmpty()) lines.prepend(current);
+        notes_->setPlainText(lines.join(u" — "_s));
+        ++filled;
+    }
+    const std::optional<Zone> zone = pastedOrderZone(*order, zones);
+    if (zone && (!selectedZone_ || selectedZone_->id != zone->id)) {
+        selectedZone_ = zone;
+        fillZoneChoice();
+        ++filled;
+    }
+    schedulePricingRefresh();
+    AppSnackbars::info(this, trText(u"اتملت "_s + QString::number(filled) + u" خانات من الرسالة. راجعها قبل الحفظ."_s,
+                                    u"Filled "_s + QString::number(filled) +
+                                        u" fields from the message. Review them before saving."_s));
+}
+
+// The returning customer.
+
+void CreateShipmentScreen::scheduleCustomerLookup() {
+    customerLookup_->cancel();
+    static const QRegularExpression nonDigits(u"[^0-9]"_s);
+    if (normalizeLocalizedDigits(phone_->text()).remove(nonDigits).size() >= 10) {
+        customerLookup_->call([this] { launch(lookUpCustomer(), "Looking up the customer"); });
+        return;
+    }
+    historyCard_->present(std::nullopt);
+    lastLookupPhone_.reset();
+}
+
+QCoro::Task<> CreateShipmentScreen::lookUpCustomer() {
+    const QString phone = normalizePhoneNumber(phone_->text());
+    if (phone == lastLookupPhone_) co_return;  // the same number written another way
+    lastLookupPhone_ = phone;
+    QPointer self(this);
+    const std::shared_ptr<const ShipmentRepository> repository = read(shipmentRepositoryProvider);
+    QCoro::Task<std::optional<Json>> lookup = repository->lookupCustomerByPhone(phone);
+    std::optional<Json> history = co_await std::move(lookup);
+    if (!self || lastLookupPhone_ != phone) co_return;  // closed, or a later number was looked up
+    historyCard_->present(std::move(history));
+}
+
+void CreateShipmentScreen::applyCustomerHistory(const Json& history) {
+    const auto text = [&history](const char* key) {
+        return anyTextField(presentField(history, key)).value_or(QString()).trimmed();
+    };
+    if (const QString name = text("customer_name"); !name.isEmpty()) name_->setText(name);
+    if (const QString address = text("customer_address"); !address.isEmpty()) address_->setPlainText(address);
+    if (const QString city = text("customer_city"); !city.isEmpty()) city_->setText(city);
+    // A zone already chosen is never replaced.
+    const Json* zoneId = presentField(history, "zone_id");
+    if (const std::optional<qint64> id = zoneId ? flexibleInt(*zoneId) : std::nullopt; id && !selectedZone_) {
+        const auto found = std::find_if(zones_.begin(), zones_.end(), [&](const Zone& zone) { return zone.id == *id; });
+        if (found != zones_.end()) {
+            selectedZone_ = *found;
+            fillZoneChoice();
+        }
+    }
     schedulePricingRefresh();
 }
 

@@ -20,8 +20,10 @@ class QWidget;
 
 namespace tarvo {
 
+class CitySuggestionChips;
 class CreateShipmentDraftBanner;
 class CreateShipmentSubmitPanel;
+class CustomerHistoryCard;
 class CustomerLocationRow;
 class DebounceWait;
 class Debouncer;
@@ -36,6 +38,7 @@ class AsyncValue;
 struct CreateShipmentWaits {
     std::unique_ptr<DebounceWait> pricing;  // a quote is asked 350 ms after the last priced edit
     std::unique_ptr<DebounceWait> draft;    // the draft is written 800 ms after the last edit
+    std::unique_ptr<DebounceWait> phoneLookup;  // a returning customer is looked up 600 ms after a phone edit
 };
 
 // "/create-shipment": registers one shipment. The form is priced live, and a shipment goes only with
@@ -85,9 +88,19 @@ private:
     // The consignee's map point, pinned in the picker dialog.
     QCoro::Task<> pickCustomerLocation();
 
+    // Fills the form from a pasted customer message and says how many fields it filled.
+    QCoro::Task<> pasteOrder();
+
+    // A phone of ten digits or more is looked up after the pause; a shorter one hides the card.
+    void scheduleCustomerLookup();
+    QCoro::Task<> lookUpCustomer();
+    void applyCustomerHistory(const Json& history);
+
     PreferenceStore& store_;
     std::unique_ptr<ShipmentPricingSession> pricing_;
     std::unique_ptr<Debouncer> draftSaver_;
+    std::unique_ptr<Debouncer> customerLookup_;
+    std::optional<QString> lastLookupPhone_;  // normalised; only its answer is shown
     std::optional<CreateShipmentDraft> pendingDraft_;
     QList<Zone> zones_;
     std::optional<Zone> selectedZone_;
@@ -114,12 +127,14 @@ private:
     QLabel* nameError_;
     QLineEdit* phone_;
     QLabel* phoneError_;
+    CustomerHistoryCard* historyCard_;
     QComboBox* zone_;
     QWidget* zoneProgress_;
     QLabel* zoneFailure_;
     QLabel* zoneError_;
     QLineEdit* city_;
     QLabel* cityError_;
+    CitySuggestionChips* cityChips_;
     QPlainTextEdit* address_;
     QLabel* addressError_;
     CustomerLocationRow* locationRow_;

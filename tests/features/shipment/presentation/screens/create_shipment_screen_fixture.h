@@ -39,17 +39,21 @@ inline Zone createTestZone(qint64 id, const QString& name, bool active = true) {
 inline std::string createdAnswer() { return Json{{"data", shipmentRow(u"s9"_s)}}.dump(); }
 
 // The create form of `userId` in `role`, over the fake backend and a preference store of its own, with
-// two active zones, an inactive one and two merchants; every debounced wait ends when the test says so.
+// `zones` (two active and an inactive one unless a test sets others) and two merchants; every debounced
+// wait ends when the test says so.
 class CreateShipmentScreenTest : public ShipmentBackendTest {
 protected:
     QString userId = u"u1"_s;
     UserRole role = UserRole::merchant;
     int width = 1200;
+    QList<Zone> zones{createTestZone(4, u"Nasr City"_s), createTestZone(5, u"Giza"_s),
+                      createTestZone(9, u"Old Zone"_s, false)};
     ScopedFakePlatform platform;
     QTemporaryDir dir;
     PreferenceStore prefs{dir.filePath(u"prefs.sqlite"_s), std::chrono::milliseconds(0)};
     ManualWait pricingWait;
     ManualWait draftWait;
+    ManualWait lookupWait;
     std::unique_ptr<ProviderScope> scope;
     std::unique_ptr<QWidget> window;
     CreateShipmentScreen* screen = nullptr;
@@ -70,14 +74,13 @@ protected:
             currentUserProvider.overrideWithValue(std::optional(user)),
             userProfileProvider.overrideWithValue(std::optional(profile)),
             routerProvider.overrideWithValue(std::shared_ptr<AppRouter>()),
-            zonesProvider.overrideWithValue(QList<Zone>{createTestZone(4, u"Nasr City"_s),
-                                                        createTestZone(5, u"Giza"_s),
-                                                        createTestZone(9, u"Old Zone"_s, false)}),
+            zonesProvider.overrideWithValue(zones),
             merchantDirectoryProvider.overrideWithValue(
                 QList<Json>{Json{{"id", "m1"}, {"store_name", "Shop"}}, Json{{"id", "m2"}, {"full_name", "Sara"}}})});
         window = std::make_unique<QWidget>();
         window->resize(width, 1600);
-        screen = new CreateShipmentScreen(prefs, CreateShipmentWaits{pricingWait.make(), draftWait.make()}, window.get());
+        screen = new CreateShipmentScreen(
+            prefs, CreateShipmentWaits{pricingWait.make(), draftWait.make(), lookupWait.make()}, window.get());
         screen->resize(width, 1600);
         window->show();
     }

@@ -1,6 +1,7 @@
 #include "features/shipment/presentation/screens/create_shipment_screen_fixture.h"
 
 #include "core/widgets/buttons/app_button.h"
+#include "core/widgets/text/themed_text.h"
 #include "support/gallery.h"
 #include "support/scoped_language.h"
 
