@@ -8,6 +8,7 @@
 #include "core/theme/app_space.h"
 #include "core/theme/app_type.h"
 #include "core/widgets/buttons/app_icon_button.h"
+#include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/page_frame/app_section_card.h"
 #include "core/widgets/page_frame/card_frame.h"
 #include "core/widgets/page_frame/theme_divider.h"
