@@ -1,6 +1,4 @@
-#include "features/shipment/presentation/screens/shipment_details_screen.h"
-
-#include "features/shipment/presentation/widgets/single_shipment_dialog_fixture.h"
+#include "shipment_details_screen_fixture.h"
 
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_in_force.h"
@@ -18,22 +16,6 @@ const char* detailedShipment = R"({"status":"returned","courier_id":"c1","courie
     "customer_phone":"+201001234567","city":"Giza","customer_area":"Dokki","amount_to_collect":"250",
     "shipping_cost":"40","weight":"1.5","service_type":"same_day","zone_id":4,"failure_reason":"refused",
     "admin_notes":"call first"})";
-
-class ShipmentDetailsScreenTest : public SingleShipmentDialogTest {
-protected:
-    ScopedLanguage english{u"en"_s};
-
-    ShipmentDetailsScreen* openScreen() {
-        auto* screen = new ShipmentDetailsScreen(u"s1"_s, window.get());
-        screen->resize(1280, 1000);
-        screen->show();
-        return screen;
-    }
-    static bool shows(QWidget* screen, const QString& key) {
-        QWidget* found = screen->findChild<QWidget*>(key);
-        return found && found->isVisible();
-    }
-};
 
 }  // namespace
 
@@ -132,13 +114,26 @@ TEST_F(ShipmentDetailsScreenTest, AReturnOffersRedistributionToCustomerServiceBu
 TEST_F(ShipmentDetailsScreenTest, GalleryImages) {
     backend.on("GET", u"/api/v1/shipments/s1"_s)
         .reply(200, Json{{"data", shipmentRow(u"s1"_s, detailedShipment)}}.dump().c_str());
+    backend.on("GET", u"/api/v1/shipments/s1/timeline"_s)
+        .reply(200, R"({"data":[{"event_type":"status","title":"Returned","body":"refused","event_time":"2024-05-03T09:00:00Z",
+                     "actor_id":"12345678-aaaa-bbbb-cccc-123456789012"},
+                    {"event_type":"awb_print","title":"","event_time":"2024-05-01T11:00:00Z"}],"meta":{"total":30}})");
+    backend.on("GET", u"/api/v1/shipments/s1/attempts"_s)
+        .reply(200, R"({"data":[{"attempt_no":1,"status":"failed","reason":"No answer",
+                     "attempted_at":"2024-05-02T12:00:00Z","next_attempt_at":"2024-05-03T12:00:00Z"}]})");
+    backend.on("GET", u"/api/v1/shipments/s1/custody"_s)
+        .reply(200, R"({"data":{"custody_type":"returns","money_state":"shipping_fee_due_or_charged"}})");
+    backend.on("GET", u"/api/v1/finance/transactions"_s)
+        .reply(200, R"({"data":[{"type":"courier_commission","amount":15}]})");
     for (const GalleryLook& look : galleryLooks) {
         SCOPED_TRACE(look.name);
         applyThemeToApplication(look.theme());
         ScopedLanguage language(QString::fromLatin1(look.language));
         open();
         ShipmentDetailsScreen* screen = openScreen();
-        ASSERT_TRUE(waitUntil([&] { return shows(screen, u"details-body"_s); }));
+        screen->resize(1280, 1900);
+        ASSERT_TRUE(waitUntil([&] { return shows(screen, u"details-body"_s) && shows(screen, u"attempt-0"_s) &&
+                                           shows(screen, u"money-custody"_s); }));
         EXPECT_TRUE(grabToPng(screen, galleryImagePath(u"shipment_details_"_s + QString::fromLatin1(look.name))));
     }
     applyThemeToApplication(AppTheme::lightTheme());
