@@ -18,6 +18,7 @@
 
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
+#include <utility>
 
 namespace tarvo {
 
@@ -74,7 +75,10 @@ QCoro::Task<> EditCodDialog::save() {
         co_return;
     }
     const CodEditChoice choice{*amount, note};
-    co_await submitDetailsDialog(this, save_, [submit = submit_, choice](QWidget* dialog) { return submit(choice, dialog); });
+    // Named, not a temporary inside the co_await: g++ 12 destroys such a temporary twice.
+    QCoro::Task<> submitting =
+        submitDetailsDialog(this, save_, [submit = submit_, choice](QWidget* dialog) { return submit(choice, dialog); });
+    co_await std::move(submitting);
 }
 
 QCoro::Task<> showEditCodDialog(QWidget* context, const Shipment& shipment, DetailsSubmit<CodEditChoice> submit) {

@@ -16,6 +16,7 @@
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QPlainTextEdit>
+#include <utility>
 
 namespace tarvo {
 
@@ -76,7 +77,10 @@ QCoro::Task<> ReopenShipmentDialog::save() {
     const QString notes = trimmedText(notes_);
     ReopenChoice choice{reopenTargets().value(targets_->currentIndex(), ShipmentStatus::inWarehouse), reason,
                         notes.isEmpty() ? std::nullopt : std::optional(notes)};
-    co_await submitDetailsDialog(this, save_, [submit = submit_, choice](QWidget* dialog) { return submit(choice, dialog); });
+    // Named, not a temporary inside the co_await: g++ 12 destroys such a temporary twice.
+    QCoro::Task<> submitting =
+        submitDetailsDialog(this, save_, [submit = submit_, choice](QWidget* dialog) { return submit(choice, dialog); });
+    co_await std::move(submitting);
 }
 
 QCoro::Task<> showReopenShipmentDialog(QWidget* context, const Shipment& shipment, DetailsSubmit<ReopenChoice> submit) {

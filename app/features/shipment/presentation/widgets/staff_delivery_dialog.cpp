@@ -20,6 +20,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
+#include <utility>
 
 namespace tarvo {
 
@@ -134,7 +135,10 @@ QCoro::Task<> StaffDeliveryDialog::save() {
     StaffDeliveryChoice choice{outcome_, *amount, staffDeliveryUnlessBlank(recipient_->text()),
                                staffDeliveryUnlessBlank(reason_->toPlainText()),
                                staffDeliveryUnlessBlank(notes_->toPlainText())};
-    co_await submitDetailsDialog(this, save_, [submit = submit_, choice](QWidget* dialog) { return submit(choice, dialog); });
+    // Named, not a temporary inside the co_await: g++ 12 destroys such a temporary twice.
+    QCoro::Task<> submitting =
+        submitDetailsDialog(this, save_, [submit = submit_, choice](QWidget* dialog) { return submit(choice, dialog); });
+    co_await std::move(submitting);
 }
 
 QCoro::Task<> showStaffDeliveryDialog(QWidget* context, Shipment shipment, DetailsSubmit<StaffDeliveryChoice> submit) {

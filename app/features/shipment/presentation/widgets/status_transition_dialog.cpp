@@ -16,6 +16,7 @@
 #include "framework/view/layout_builder.h"
 
 #include <QtWidgets/QPlainTextEdit>
+#include <utility>
 
 namespace tarvo {
 
@@ -72,7 +73,10 @@ QCoro::Task<> StatusTransitionDialog::save() {
     const QString note = declaration ? trimmedText(reason_) : trimmedText(note_);
     StatusTransitionChoice choice{note.isEmpty() ? std::nullopt : std::optional(note),
                                   rescheduling ? date_->picked() : std::nullopt};
-    co_await submitDetailsDialog(this, save_, [submit = submit_, choice](QWidget* dialog) { return submit(choice, dialog); });
+    // Named, not a temporary inside the co_await: g++ 12 destroys such a temporary twice.
+    QCoro::Task<> submitting =
+        submitDetailsDialog(this, save_, [submit = submit_, choice](QWidget* dialog) { return submit(choice, dialog); });
+    co_await std::move(submitting);
 }
 
 QCoro::Task<> showStatusTransitionDialog(QWidget* context, ShipmentStatus target,

@@ -160,7 +160,8 @@ TEST_F(ShipmentDetailsActionsTest, EachActionSendsItsRequestThenReloadsTheShipme
         const QList<RecordedRequest> sent = other.requestsTo("POST", c.path);
         ASSERT_EQ(sent.size(), 1);
         const Json body = jsonOf(sent.first().body);
-        for (const auto& [key, value] : Json::parse(c.sent).items()) EXPECT_EQ(body.value(key, Json()), value) << key;
+        const Json expected = Json::parse(c.sent);
+        for (const auto& [key, value] : expected.items()) EXPECT_EQ(body.value(key, Json()), value) << key;
         EXPECT_TRUE(waitUntil([&] { return other.requestsTo("GET", u"/api/v1/shipments/s1"_s).size() > readsBefore; }));
         EXPECT_EQ(lastSnack(), u"Action completed and shipment updated"_s);
     }
