@@ -49,7 +49,7 @@ ReopenShipmentDialog::ReopenShipmentDialog(const Shipment& shipment, DetailsSubm
                              u"reopen-save"_s),
                      u"تأكيد إعادة الفتح وعكس القيد"_s, u"Confirm Reopen & Reversal"_s)) {
     setObjectName(u"reopen-dialog"_s);
-    for (ShipmentStatus target : reopenTargets()) targets_->addItem({}, shipmentStatusDbValue(target));
+    for (ShipmentStatus target : reopenTargets()) targets_->addItem(QString(), shipmentStatusDbValue(target));
     const bool hasCourier = !shipment.courierId.value_or(QString()).isEmpty();
     targets_->setCurrentIndex(hasCourier ? 0 : 1);
     notes_->setPlainText(shipment.adminNotes.value_or(QString()));

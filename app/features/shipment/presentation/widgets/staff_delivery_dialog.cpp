@@ -56,8 +56,8 @@ StaffDeliveryDialog::StaffDeliveryDialog(Shipment shipment, DetailsSubmit<StaffD
                              u"delivery-save"_s),
                      u"حفظ النتيجة والحساب"_s, u"Save Outcome & Financial Entry"_s)) {
     setObjectName(u"staff-delivery-dialog"_s);
-    outcomes_->addItem({}, shipmentStatusDbValue(ShipmentStatus::delivered));
-    outcomes_->addItem({}, shipmentStatusDbValue(ShipmentStatus::returned));
+    outcomes_->addItem(QString(), shipmentStatusDbValue(ShipmentStatus::delivered));
+    outcomes_->addItem(QString(), shipmentStatusDbValue(ShipmentStatus::returned));
     connect(outcomes_, &QComboBox::activated, this, [this](int index) {
         choose(index == 1 ? ShipmentStatus::returned : ShipmentStatus::delivered);
     });

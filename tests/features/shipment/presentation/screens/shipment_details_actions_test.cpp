@@ -165,8 +165,7 @@ TEST_F(ShipmentDetailsActionsTest, EachActionSendsItsRequestThenReloadsTheShipme
         EXPECT_TRUE(waitUntil([&] { return other.requestsTo("GET", u"/api/v1/shipments/s1"_s).size() > readsBefore; }));
         EXPECT_EQ(lastSnack(), u"Action completed and shipment updated"_s);
     }
-    window.reset();
-    scope.reset();
+    close();
 }
 
 TEST_F(ShipmentDetailsActionsTest, AFailedChangeKeepsTheDialogAndWhatWasTypedAndReloadsNothing) {

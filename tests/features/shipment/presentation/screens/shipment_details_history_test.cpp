@@ -36,17 +36,17 @@ TEST_F(ShipmentDetailsScreenTest, TheTimelineLoadsOlderEventsAndTheAuditShowsThe
     EXPECT_EQ(textOf(screen, u"timeline-event-0-title"_s), u"awb_print"_s);
     EXPECT_EQ(textOf(screen, u"timeline-event-0-caption"_s), u"- · Print"_s);
     EXPECT_TRUE(shows(screen, u"audit-event-14"_s));
-    EXPECT_FALSE(findByKey(screen, u"audit-event-15"_s));
+    EXPECT_EQ(screen->findChild<QWidget*>(u"audit-event-15"_s), nullptr);
     EXPECT_EQ(textOf(screen, u"audit-event-0-text"_s), u"Edit 1"_s);
     EXPECT_EQ(textOf(screen, u"audit-event-0-actor"_s), u"by 12345678…"_s);
-    EXPECT_FALSE(findByKey(screen, u"audit-event-1-actor"_s));
+    EXPECT_EQ(screen->findChild<QWidget*>(u"audit-event-1-actor"_s), nullptr);
     ASSERT_TRUE(waitUntil([&] { return shows(screen, u"attempt-0"_s); }));
     EXPECT_EQ(textOf(screen, u"attempt-0-outcome"_s), u"Scheduled"_s);
     EXPECT_EQ(textOf(screen, u"attempt-0-time"_s), u"-"_s);
 
     click(screen, u"timeline-load-more"_s);
     ASSERT_TRUE(waitUntil([&] { return shows(screen, u"timeline-event-21"_s); }));
-    EXPECT_FALSE(findByKey(screen, u"timeline-load-more"_s));
+    EXPECT_EQ(screen->findChild<QWidget*>(u"timeline-load-more"_s), nullptr);
     EXPECT_EQ(textOf(screen, u"timeline-event-0-title"_s), u"awb_print"_s);
     EXPECT_EQ(backend.requestsTo("GET", u"/api/v1/shipments/s1/timeline"_s).size(), 2);
 }
@@ -64,6 +64,6 @@ TEST_F(ShipmentDetailsScreenTest, TheMoneyCardShowsTheAmountsAtOnceAndTheCourier
     EXPECT_EQ(textOf(screen, u"money-custody-value"_s), u"Delivered to Consignee"_s);
     EXPECT_TRUE(textOf(screen, u"money-latest-event-value"_s).startsWith(u"- · 2024/05/0"_s));
     EXPECT_EQ(textOf(screen, u"money-courier-commission-value"_s), u"0 EGP"_s);
-    EXPECT_FALSE(findByKey(screen, u"money-courier-collection"_s));
+    EXPECT_EQ(screen->findChild<QWidget*>(u"money-courier-collection"_s), nullptr);
     EXPECT_TRUE(waitUntil([&] { return textOf(screen, u"money-settlement-value"_s) == u"Not linked to invoice yet"_s; }));
 }

@@ -93,8 +93,7 @@ TEST_F(ShipmentDetailsScreenTest, ContactLinksUseTheNormalisedNumberOnlyForAVali
     ASSERT_TRUE(waitUntil([&] { return shows(screen, u"details-body"_s); }));
     EXPECT_FALSE(findByKey(screen, u"details-call"_s)->isEnabled());
     EXPECT_FALSE(findByKey(screen, u"details-whatsapp"_s)->isEnabled());
-    window.reset();
-    scope.reset();
+    close();
 }
 
 TEST_F(ShipmentDetailsScreenTest, AReturnOffersRedistributionToCustomerServiceButNotToFinance) {
