@@ -32,11 +32,13 @@
 #include "features/shipment/presentation/widgets/merchant_shipment_details.h"
 #include "features/shipment/presentation/widgets/redistribute_dialog.h"
 #include "features/shipment/presentation/widgets/reopen_shipment_dialog.h"
+#include "features/shipment/presentation/widgets/shipment_attention_section.h"
 #include "features/shipment/presentation/widgets/shipment_details_actions.h"
 #include "features/shipment/presentation/widgets/shipment_details_cards.h"
 #include "features/shipment/presentation/widgets/shipment_details_format.h"
 #include "features/shipment/presentation/widgets/shipment_history_sections.h"
 #include "features/shipment/presentation/widgets/shipment_money_card.h"
+#include "features/shipment/presentation/widgets/shipment_summary_card.h"
 #include "features/shipment/presentation/widgets/staff_delivery_dialog.h"
 #include "features/shipment/presentation/widgets/status_transition_dialog.h"
 #include "framework/async/launch.h"
@@ -274,17 +276,19 @@ std::vector<LayoutItem> ShipmentDetailsScreen::staffBlocks(const Shipment& shipm
     header->setLeading(back);
     header->setActions({reload});
     const QString phone = shipment.customerPhone;
+    std::vector<LayoutItem> mainBlocks;
+    mainBlocks.emplace_back(new ShipmentSummaryCard(shipment));
+    mainBlocks.emplace_back(detailsCustomerCard(
+        shipment, [this, phone] { openLink(u"tel:"_s + normalizePhoneNumber(phone)); },
+        [this, phone] {
+            openLink(u"https://wa.me/"_s + formatWhatsAppPhone(phone, AppCurrency::resolveCountry().code));
+        }));
+    mainBlocks.emplace_back(detailsAttemptsSection(shipmentId_, container()));
+    // A sack shipment's photos card goes here, between its attempts and its timeline.
+    mainBlocks.emplace_back(detailsTimelineSection(shipmentId_, container()));
+    mainBlocks.emplace_back(detailsAuditSection(shipmentId_, container()));
     auto* main = new QWidget;
-    Column{detailsSummaryCard(shipment),
-           detailsCustomerCard(
-               shipment, [this, phone] { openLink(u"tel:"_s + normalizePhoneNumber(phone)); },
-               [this, phone] {
-                   openLink(u"https://wa.me/"_s + formatWhatsAppPhone(phone, AppCurrency::resolveCountry().code));
-               }),
-           detailsAttemptsSection(shipmentId_, container()), detailsTimelineSection(shipmentId_, container()),
-           detailsAuditSection(shipmentId_, container())}
-        .spacing(AppSpace::s12)
-        .attachTo(main);
+    Column{std::move(mainBlocks)}.spacing(AppSpace::s12).attachTo(main);
     const ShipmentDetailsActions actions = actionsFor(shipment);
     std::vector<LayoutItem> side;
     if (layout.canManage) side.emplace_back(detailsActionsCard(shipment, actions));
@@ -299,6 +303,7 @@ std::vector<LayoutItem> ShipmentDetailsScreen::staffBlocks(const Shipment& shipm
     if (layout.redistributeCard)
         blocks.emplace_back(detailsRedistributeCard(
             shipment, busy_, [this, s = shipment] { launch(redistribute(s), "Redistributing a shipment"); }));
+    blocks.emplace_back(new ShipmentAttentionSection(shipment));
     blocks.emplace_back(new AppDetailPanel(main, sidePanel, trText(u"الإجراءات والمال"_s, u"Actions & Finance"_s)));
     return blocks;
 }

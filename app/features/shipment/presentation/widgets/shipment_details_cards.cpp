@@ -28,8 +28,6 @@ namespace tarvo {
 
 namespace {
 
-QString hubText(qint64 hub) { return trText(u"فرع #"_s, u"Hub #"_s) + QString::number(hub); }
-
 QWidget* headerActionButtons(const Shipment& shipment, const ShipmentDetailsActions& actions) {
     const auto unlessBusy = [&actions](const std::function<void()>& action) { return actions.unlessBusy(action); };
     const bool hasCourier = !shipment.courierId.value_or(QString()).isEmpty();
@@ -89,29 +87,6 @@ QWidget* detailsHeaderCard(const Shipment& shipment, const ShipmentDetailsAction
         .padding(AppSpace::s20)
         .attachTo(card);
     return card;
-}
-
-QWidget* detailsSummaryCard(const Shipment& shipment) {
-    constexpr int width = 200;
-    const QString hub = shipment.currentHubId ? hubText(*shipment.currentHubId)
-                                              : trText(u"بدون عهدة فرعية بعد"_s, u"No hub custody yet"_s);
-    auto* facts = new QWidget;
-    Wrap{detailsKeyValue(u"summary-created"_s, width, trText(u"تاريخ الإنشاء"_s, u"Created At"_s),
-                         formatDetailsDateTime(shipment.createdAt)),
-         detailsKeyValue(u"summary-service"_s, width, trText(u"نوع الخدمة"_s, u"Service Type"_s),
-                         serviceTypeLabel(shipment.serviceType)),
-         detailsKeyValue(u"summary-city"_s, width, trText(u"المدينة / الوجهة"_s, u"City / Destination"_s),
-                         cityAndArea(shipment)),
-         detailsKeyValue(u"summary-merchant"_s, width, trText(u"التاجر"_s, u"Merchant"_s),
-                         shipment.merchantDisplayName()),
-         detailsKeyValue(u"summary-consignee"_s, width, trText(u"اسم المستلم"_s, u"Consignee Name"_s),
-                         shipment.customerName),
-         detailsKeyValue(u"summary-courier"_s, width, trText(u"المندوب المعين"_s, u"Assigned Courier"_s),
-                         shipment.courierDisplayName()),
-         detailsKeyValue(u"summary-hub"_s, width, trText(u"الفرع الحالي (العهدة)"_s, u"Current Custody Hub"_s), hub)}
-        .spacing(AppSpace::s16, AppSpace::s12)
-        .attachTo(facts);
-    return detailsSectionCard(u"details-summary"_s, trText(u"ملخص الشحنة"_s, u"Shipment Summary"_s), facts);
 }
 
 QWidget* detailsCustomerCard(const Shipment& shipment, std::function<void()> call, std::function<void()> whatsApp) {

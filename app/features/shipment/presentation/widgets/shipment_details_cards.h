@@ -14,7 +14,6 @@ struct ShipmentDetailsActions;
 // Tracking number, status (and the exchange pill), creation time, and the amount, city and courier; with
 // actions (staff who may manage), the print, courier, COD and (closed shipments only) reopen buttons.
 QWidget* detailsHeaderCard(const Shipment& shipment, const ShipmentDetailsActions* actions);
-QWidget* detailsSummaryCard(const Shipment& shipment);
 // The consignee's data with the call and WhatsApp buttons, enabled only for a valid international number.
 QWidget* detailsCustomerCard(const Shipment& shipment, std::function<void()> call, std::function<void()> whatsApp);
 // A return's reason and the redistribute button.

@@ -3,10 +3,14 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_in_force.h"
 #include "core/widgets/buttons/app_button.h"
+#include "core/widgets/dialogs/app_feedback_kind.h"
+#include "features/shipment/presentation/providers/shipment_detail_providers.h"
 #include "features/shipment/presentation/widgets/shipment_details_format.h"
 #include "support/fake_link_opener.h"
 #include "support/gallery.h"
 #include "support/scoped_language.h"
+
+#include <QtWidgets/QLabel>
 
 using namespace tarvo;
 
@@ -96,6 +100,55 @@ TEST_F(ShipmentDetailsScreenTest, ContactLinksUseTheNormalisedNumberOnlyForAVali
     close();
 }
 
+TEST_F(ShipmentDetailsScreenTest, TheSummaryShowsTheTransferDestinationOnlyWhileTheShipmentIsOnOne) {
+    const struct {
+        const char* name;
+        int status;
+        const char* reply;
+        QString shown;  // empty: no row
+    } cases[] = {
+        {"on a transfer with its manifest", 200,
+         R"({"data":{"shipment_id":"b0","in_transit_to_hub_id":7,"in_transit_manifest_number":"MF-12"}})",
+         u"Hub #7 · MF-12"_s},
+        {"on a transfer without a manifest", 200, R"({"data":{"shipment_id":"b1","in_transit_to_hub_id":9}})",
+         u"Hub #9"_s},
+        {"not on a transfer", 200, R"({"data":{"shipment_id":"b2","current_hub_id":3}})", QString()},
+        {"an empty answer", 200, R"({"data":{}})", QString()},
+        {"a failed read", 500, R"({"message":"down"})", QString()},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString id = u"b"_s + QString::number(index++);
+        const QString path = u"/api/v1/shipments/"_s + id;
+        backend.on("GET", path).reply(200, QByteArray::fromStdString(Json{{"data", shipmentRow(id)}}.dump()));
+        backend.on("GET", path + u"/branch-state"_s).reply(c.status, c.reply);
+        auto* screen = new ShipmentDetailsScreen(id, window.get());
+        screen->show();
+        ASSERT_TRUE(waitUntil([&] { return shows(screen, u"details-body"_s); }));
+        ASSERT_TRUE(waitUntil([&] { return !scope->container().read(shipmentBranchStateProvider(id)).isLoading(); }));
+        auto* row = screen->findChild<QLabel*>(u"summary-in-transit-value"_s);
+        EXPECT_EQ(row ? row->text() : QString(), c.shown);
+        delete screen;
+    }
+}
+
+TEST_F(ShipmentDetailsScreenTest, AContactLinkNothingOpensIsReportedInRedWithTheLink) {
+    serveShipment(R"({"customer_phone":"+201001234567"})");
+    platform.linkOpener().setOpens(false);
+    ShipmentDetailsScreen* screen = openScreen();
+    ASSERT_TRUE(waitUntil([&] { return shows(screen, u"details-body"_s); }));
+    for (const auto& [button, link] : {std::pair{u"details-call"_s, u"tel:+201001234567"_s},
+                                       std::pair{u"details-whatsapp"_s, u"https://wa.me/201001234567"_s}}) {
+        SCOPED_TRACE(button.toStdString());
+        click(screen, button);
+        const QList<SnackbarToast*> toasts = window->findChildren<SnackbarToast*>();
+        ASSERT_FALSE(toasts.isEmpty());
+        EXPECT_EQ(toasts.last()->message(), u"Could not open: "_s + link);
+        EXPECT_EQ(toasts.last()->kind(), AppFeedbackKind::error);
+    }
+}
+
 TEST_F(ShipmentDetailsScreenTest, AReturnOffersRedistributionToCustomerServiceButNotToFinance) {
     backend.on("GET", u"/api/v1/shipments/s1"_s)
         .reply(200, Json{{"data", shipmentRow(u"s1"_s, detailedShipment)}}.dump().c_str());
@@ -124,6 +177,8 @@ TEST_F(ShipmentDetailsScreenTest, GalleryImages) {
         .reply(200, R"({"data":{"custody_type":"returns","money_state":"shipping_fee_due_or_charged"}})");
     backend.on("GET", u"/api/v1/finance/transactions"_s)
         .reply(200, R"({"data":[{"type":"courier_commission","amount":15}]})");
+    backend.on("GET", u"/api/v1/shipments/s1/branch-state"_s)
+        .reply(200, R"({"data":{"shipment_id":"s1","in_transit_to_hub_id":7,"in_transit_manifest_number":"MF-12"}})");
     for (const GalleryLook& look : galleryLooks) {
         SCOPED_TRACE(look.name);
         applyThemeToApplication(look.theme());
@@ -131,8 +186,11 @@ TEST_F(ShipmentDetailsScreenTest, GalleryImages) {
         open();
         ShipmentDetailsScreen* screen = openScreen();
         screen->resize(1280, 1900);
-        ASSERT_TRUE(waitUntil([&] { return shows(screen, u"details-body"_s) && shows(screen, u"attempt-0"_s) &&
-                                           shows(screen, u"money-custody"_s); }));
+        ASSERT_TRUE(waitUntil([&] {
+            return shows(screen, u"details-body"_s) && shows(screen, u"attempt-0"_s) &&
+                   shows(screen, u"money-custody"_s) && shows(screen, u"attention-0"_s) &&
+                   shows(screen, u"summary-in-transit"_s);
+        }));
         EXPECT_TRUE(grabToPng(screen, galleryImagePath(u"shipment_details_"_s + QString::fromLatin1(look.name))));
     }
     applyThemeToApplication(AppTheme::lightTheme());
