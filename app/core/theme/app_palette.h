@@ -29,6 +29,7 @@ struct AppPalette {
     static constexpr quint32 orange500 = 0xFFF97316;  // the page eyebrow, partial states
     static constexpr quint32 violet500 = 0xFF8B5CF6;
     static constexpr quint32 cyan100 = 0xFFCFFAFE;
+    static constexpr quint32 cyan500 = 0xFF06B6D4;  // partly delivered attempts
 
     static constexpr quint32 slate50 = 0xFFF8FAFC;
     static constexpr quint32 slate100 = 0xFFF1F5F9;

@@ -14,6 +14,7 @@
 
 #include <QtGui/QFontDatabase>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
 
 namespace tarvo {
 
@@ -30,6 +31,28 @@ QWidget* detailsKeyValue(const QString& key, int width, const QString& label, co
     box->setFixedWidth(width);
     Column{caption, text}.spacing(AppSpace::s2).attachTo(box);
     return box;
+}
+
+QWidget* detailsButton(const QString& key, const QString& label, std::function<void()> action, AppGlyph glyph,
+                       AppButtonVariant variant) {
+    auto* button = withKey(new AppButton(label, std::move(action), variant), key);
+    button->setIcon(glyphIcon(glyph));
+    return button;
+}
+
+void retireDetailsBlock(QWidget* block) {
+    block->hide();
+    block->setParent(nullptr);
+    block->deleteLater();
+}
+
+void replaceDetailsBlock(QWidget* holder, QWidget* block) {
+    QLayout* room = holder->layout();
+    while (QLayoutItem* item = room->takeAt(0)) {
+        if (QWidget* old = item->widget()) retireDetailsBlock(old);
+        delete item;
+    }
+    room->addWidget(block);
 }
 
 QWidget* detailsSectionCard(const QString& key, const QString& title, QWidget* child) {

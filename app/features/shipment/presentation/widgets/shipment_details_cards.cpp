@@ -15,29 +15,45 @@
 #include "core/widgets/text/tinted_notice.h"
 #include "features/shipment/data/models/shipment.h"
 #include "features/shipment/presentation/widgets/details_blocks.h"
+#include "features/shipment/presentation/widgets/shipment_details_actions.h"
 #include "features/shipment/presentation/widgets/shipment_details_format.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/plain_label.h"
 #include "framework/view/view.h"
 
+#include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
 
 namespace tarvo {
 
 namespace {
 
-QString hubText(qint64 hub) { return trText(u"فرع #"_s, u"Hub #"_s) + QString::number(hub); }
-
-QWidget* detailsButton(const QString& key, const QString& label, std::function<void()> action, AppGlyph glyph,
-                       AppButtonVariant variant) {
-    auto* button = withKey(new AppButton(label, std::move(action), variant), key);
-    button->setIcon(glyphIcon(glyph));
-    return button;
+QWidget* headerActionButtons(const Shipment& shipment, const ShipmentDetailsActions& actions) {
+    const auto unlessBusy = [&actions](const std::function<void()>& action) { return actions.unlessBusy(action); };
+    const bool hasCourier = !shipment.courierId.value_or(QString()).isEmpty();
+    std::vector<LayoutItem> buttons;
+    buttons.emplace_back(detailsButton(u"header-print"_s, trText(u"طباعة البوليصة"_s, u"Print Waybill"_s),
+                                       unlessBusy(actions.printWaybill), AppGlyph::print, AppButtonVariant::primary));
+    buttons.emplace_back(detailsButton(u"header-assign"_s,
+                                       hasCourier ? trText(u"نقل لمندوب آخر"_s, u"Reassign Courier"_s)
+                                                  : trText(u"تعيين مندوب"_s, u"Assign Courier"_s),
+                                       unlessBusy(actions.assignCourier), AppGlyph::truck,
+                                       AppButtonVariant::secondary));
+    buttons.emplace_back(detailsButton(u"header-edit-cod"_s, trText(u"تعديل التحصيل (COD)"_s, u"Edit COD"_s),
+                                       unlessBusy(actions.editCod), AppGlyph::document, AppButtonVariant::secondary));
+    if (isTerminalShipmentStatus(shipment.status))
+        buttons.emplace_back(detailsButton(u"header-reopen"_s,
+                                           trText(u"إعادة فتح الشحنة (عكس القيد)"_s, u"Reopen Shipment (Reverse Entry)"_s),
+                                           unlessBusy(actions.reopen), AppGlyph::arrowBack,
+                                           AppButtonVariant::secondary));
+    auto* row = new QWidget;
+    Wrap{std::move(buttons)}.spacing(AppSpace::s8, AppSpace::s8).attachTo(row);
+    return row;
 }
 
 }  // namespace
 
-QWidget* detailsHeaderCard(const Shipment& shipment) {
+QWidget* detailsHeaderCard(const Shipment& shipment, const ShipmentDetailsActions* actions) {
     auto* card = withKey(new CardFrame, u"details-header"_s);
     auto* tracking = new ThemedText(u"details-tracking-number"_s, [] { return AppType::metric(); });
     tracking->setText(shipment.trackingNumber);
@@ -52,41 +68,25 @@ QWidget* detailsHeaderCard(const Shipment& shipment) {
     badges.emplace_back(
         plainLabel(trText(u"تاريخ الإنشاء"_s, u"Created At"_s) + u": "_s + formatDetailsDateTime(shipment.createdAt),
                    u"details-created-at"_s));
-    Column{tracking, Wrap{std::move(badges)}.spacing(AppSpace::s8, AppSpace::s6),
-           Wrap{detailsKeyValue(u"details-fact-cod"_s, 190, trText(u"التحصيل المطلوب"_s, u"Amount to Collect"_s),
+    std::vector<LayoutItem> rows;
+    rows.emplace_back(tracking);
+    rows.emplace_back(Wrap{std::move(badges)}.spacing(AppSpace::s8, AppSpace::s6));
+    if (actions) rows.emplace_back(headerActionButtons(shipment, *actions));
+    auto* divider = new QFrame;
+    divider->setFrameShape(QFrame::HLine);
+    rows.emplace_back(divider);
+    rows.emplace_back(Wrap{detailsKeyValue(u"details-fact-cod"_s, 190, trText(u"التحصيل المطلوب"_s, u"Amount to Collect"_s),
                                 AppCurrency::format(shipment.amountToCollect)),
                 detailsKeyValue(u"details-fact-city"_s, 280, trText(u"المدينة / الوجهة"_s, u"City / Destination"_s),
                                 cityAndArea(shipment)),
                 detailsKeyValue(u"details-fact-courier"_s, 190, trText(u"المندوب"_s, u"Courier"_s),
                                 shipment.courierDisplayName())}
-               .spacing(AppSpace::s16, AppSpace::s8)}
+               .spacing(AppSpace::s16, AppSpace::s8));
+    Column{std::move(rows)}
         .spacing(AppSpace::s10)
         .padding(AppSpace::s20)
         .attachTo(card);
     return card;
-}
-
-QWidget* detailsSummaryCard(const Shipment& shipment) {
-    constexpr int width = 200;
-    const QString hub = shipment.currentHubId ? hubText(*shipment.currentHubId)
-                                              : trText(u"بدون عهدة فرعية بعد"_s, u"No hub custody yet"_s);
-    auto* facts = new QWidget;
-    Wrap{detailsKeyValue(u"summary-created"_s, width, trText(u"تاريخ الإنشاء"_s, u"Created At"_s),
-                         formatDetailsDateTime(shipment.createdAt)),
-         detailsKeyValue(u"summary-service"_s, width, trText(u"نوع الخدمة"_s, u"Service Type"_s),
-                         serviceTypeLabel(shipment.serviceType)),
-         detailsKeyValue(u"summary-city"_s, width, trText(u"المدينة / الوجهة"_s, u"City / Destination"_s),
-                         cityAndArea(shipment)),
-         detailsKeyValue(u"summary-merchant"_s, width, trText(u"التاجر"_s, u"Merchant"_s),
-                         shipment.merchantDisplayName()),
-         detailsKeyValue(u"summary-consignee"_s, width, trText(u"اسم المستلم"_s, u"Consignee Name"_s),
-                         shipment.customerName),
-         detailsKeyValue(u"summary-courier"_s, width, trText(u"المندوب المعين"_s, u"Assigned Courier"_s),
-                         shipment.courierDisplayName()),
-         detailsKeyValue(u"summary-hub"_s, width, trText(u"الفرع الحالي (العهدة)"_s, u"Current Custody Hub"_s), hub)}
-        .spacing(AppSpace::s16, AppSpace::s12)
-        .attachTo(facts);
-    return detailsSectionCard(u"details-summary"_s, trText(u"ملخص الشحنة"_s, u"Shipment Summary"_s), facts);
 }
 
 QWidget* detailsCustomerCard(const Shipment& shipment, std::function<void()> call, std::function<void()> whatsApp) {
@@ -116,7 +116,7 @@ QWidget* detailsCustomerCard(const Shipment& shipment, std::function<void()> cal
                               body);
 }
 
-QWidget* detailsRedistributeCard(const Shipment& shipment, std::function<void()> redistribute) {
+QWidget* detailsRedistributeCard(const Shipment& shipment, bool busy, std::function<void()> redistribute) {
     constexpr int textWidth = 620;  // the explanation's widest line
     auto* card = withKey(new QWidget, u"details-redistribute"_s);
     const QString reason = shipment.failureReason.value_or(QString()).trimmed();
@@ -129,7 +129,7 @@ QWidget* detailsRedistributeCard(const Shipment& shipment, std::function<void()>
     notice->setText(trText(u"الشحنة دي مرتجعة"_s, u"This shipment is a return"_s) + u'\n' + text);
     notice->setMaximumWidth(textWidth);
     Row{Flex{1, notice}, detailsButton(u"details-redistribute-button"_s, trText(u"إعادة توزيع"_s, u"Redistribute"_s),
-                                       std::move(redistribute), AppGlyph::refresh, AppButtonVariant::primary)}
+                                       busy ? std::function<void()>() : std::move(redistribute), AppGlyph::refresh, AppButtonVariant::primary)}
         .spacing(AppSpace::s12)
         .attachTo(card);
     return card;

@@ -1,6 +1,7 @@
 #include "features/shipment/presentation/widgets/shipment_details_format.h"
 
 #include "core/localization/app_localization_context.h"
+#include "core/utils/localized_decimal.h"
 #include "features/shipment/data/models/shipment.h"
 #include "features/shipment/presentation/widgets/redistribute_dialog.h"
 
@@ -9,6 +10,11 @@ namespace tarvo {
 QString formatDetailsDateTime(const std::optional<QDateTime>& time) {
     if (!time || !time->isValid()) return u"-"_s;
     return time->toLocalTime().toString(u"yyyy/MM/dd - HH:mm"_s);
+}
+
+QString formatDetailsDate(const std::optional<QDateTime>& time) {
+    if (!time || !time->isValid()) return u"-"_s;
+    return time->toLocalTime().toString(u"yyyy/MM/dd"_s);
 }
 
 QString serviceTypeLabel(const std::optional<QString>& code) {
@@ -26,6 +32,14 @@ bool isTerminalShipmentStatus(ShipmentStatus status) {
     return status == S::delivered || status == S::partialDelivered || status == S::returned ||
            status == S::returnInWarehouse || status == S::lost || status == S::damaged;
 }
+
+std::optional<double> parseDetailsAmount(const QString& text) {
+    const std::optional<double> amount = parseLocalizedDecimal(text.trimmed());
+    if (!amount || *amount < 0) return std::nullopt;
+    return amount;
+}
+
+QString detailsAmountText(double amount) { return QString::number(amount, 'f', 2); }
 
 QString cityAndArea(const Shipment& shipment) {
     const QString area = shipment.customerArea.value_or(QString());

@@ -14,6 +14,8 @@
 #include "support/scoped_fake_platform.h"
 #include "support/view_helpers.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
 #include <QtCore/QVariant>
 #include <QtWidgets/QComboBox>
 
@@ -45,15 +47,21 @@ protected:
         open();
     }
     void TearDown() override {
-        window.reset();
-        scope.reset();
+        close();
         ShipmentBackendTest::TearDown();
+    }
+
+    // The window and then its scope end. Blocks a screen replaced are deleted first: they wait for the
+    // event loop, still watch the scope and would take the next language change after it ended.
+    void close() {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        scope.reset();
     }
 
     // A fresh scope and window for the role in force.
     void open() {
-        window.reset();
-        scope.reset();
+        close();
         UserProfile profile{u"u1"_s, u"Staff"_s, role, u"co1"_s};
         scope = std::make_unique<ProviderScope>(std::vector<ProviderOverride>{
             userProfileProvider.overrideWithValue(std::optional(profile)),
