@@ -1,11 +1,13 @@
 // Rows of the backend's smaller answers (couriers of the directory, delivery zones, seller carriers, the
-// company site's settings, a WhatsApp session status): each reads, gives nothing or refuses with a
+// company site's settings, a WhatsApp session status, a carrier handover's outcome, a sack with its handovers): each reads, gives nothing or refuses with a
 // TypeError, and never fails otherwise. The first byte picks the reader; the rest is the JSON.
 #include "core/models/whatsapp_session_status.h"
 #include "core/utils/outside_json.h"
 #include "core/utils/type_error.h"
 #include "features/company_site/data/models/company_site_settings.h"
+#include "features/sacks/data/models/sack.h"
 #include "features/seller/data/models/seller_carrier.h"
+#include "features/seller/data/models/seller_handover_result.h"
 #include "features/shipment/data/models/courier_profile_summary.h"
 #include "features/shipment/data/models/zone.h"
 #include "fuzz_check.h"
@@ -16,7 +18,7 @@ using tarvo::fuzz::FuzzInput;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzInput input(data, size);
-    const size_t reader = input.choice(5);
+    const size_t reader = input.choice(7);
     const std::optional<Json> row = parseOutsideJson(input.rest());
     if (!row) return 0;
     try {
@@ -34,8 +36,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case 3:
             CompanySiteSettings::fromJson(*row);
             break;
-        default:
+        case 4:
             isWhatsAppSessionConnected(*row);
+            break;
+        case 5:
+            SellerHandoverResult::fromJson(*row);
+            break;
+        default:
+            Sack::fromJson(*row);
             break;
         }
     } catch (const TypeError&) {

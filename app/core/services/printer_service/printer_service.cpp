@@ -128,8 +128,10 @@ QCoro::Task<> PrinterService::printBulkAWBs(QWidget* context, QList<Shipment> sh
 QCoro::Task<> PrinterService::showDocument(QWidget* context, pdf::PdfDocument document, QString title) {
     auto shared = std::make_shared<pdf::PdfDocument>(std::move(document));
     const PrintPreviewMeta meta{u"A4"_s, 1, shared->pageCount()};
-    co_await showAndWait(context, title, meta,
-                         [shared, title]() -> QCoro::Task<QByteArray> { co_return savedWithTrace(*shared, title); });
+    // Named first: a lambda built inside the co_await expression is destroyed twice by the compiler.
+    PdfProducer produce = [shared, title]() -> QCoro::Task<QByteArray> { co_return savedWithTrace(*shared, title); };
+    QCoro::Task<> shown = showAndWait(context, title, meta, std::move(produce));
+    co_await std::move(shown);
 }
 
 }  // namespace tarvo

@@ -4,6 +4,7 @@
 #include "core/theme/app_space.h"
 #include "core/widgets/buttons/app_button.h"
 #include "features/company_setup/presentation/steps/setup_step_parts.h"
+#include "features/seller/data/models/suggested_carriers.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/layout_emptying.h"
 
@@ -11,12 +12,6 @@
 #include <QtWidgets/QLineEdit>
 
 namespace tarvo {
-
-const QStringList& SetupCarriersStep::presetCarriers() {
-    static const QStringList names{u"بوسطة"_s, u"أرامكس"_s, u"J&T"_s,    u"مايلرز"_s,
-                                   u"R2S"_s,   u"تربو"_s,   u"شيب بلو"_s, u"البريد المصري"_s};
-    return names;
-}
 
 SetupCarriersStep::SetupCarriersStep(QWidget* parent)
     : View(parent), chips_(new QWidget), other_(withKey(new QLineEdit, u"setup-carrier-other"_s)) {
@@ -56,7 +51,7 @@ QString SetupCarriersStep::otherText() const { return other_->text(); }
 
 // The presets, then the existing carriers that are not among them, in the existing list's order.
 void SetupCarriersStep::rebuildChips() {
-    QStringList names = presetCarriers();
+    QStringList names = suggestedCarrierNames();
     for (const QString& name : existing_)
         if (!names.contains(name)) names.append(name);
     std::vector<LayoutItem> items;

@@ -13,8 +13,6 @@ namespace tarvo {
 class SetupCarriersStep : public View {
     Q_OBJECT
 public:
-    static const QStringList& presetCarriers();
-
     explicit SetupCarriersStep(QWidget* parent = nullptr);
 
     // The trimmed names of the carriers the seller already has.

@@ -12,8 +12,10 @@ struct SellerCarrier {
     QString id;
     QString name;
     std::optional<QString> phone;
+    bool isActive = true;  // a stopped carrier is offered no new orders
 
-    // "id" and "name" must be texts (TypeError otherwise); an absent or null phone is none.
+    // Missing members read as their defaults (texts of numbers as their digits); only the JSON boolean
+    // false stops a carrier. A value that is not an object throws TypeError.
     static SellerCarrier fromJson(const Json& json);
 };
 

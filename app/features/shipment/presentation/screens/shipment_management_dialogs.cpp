@@ -1,6 +1,7 @@
 #include "features/shipment/presentation/screens/shipment_management_screen.h"
 
 #include "core/localization/business_terms.h"
+#include "core/presentation/shipment_slots.h"
 #include "core/providers/zone_providers.h"
 #include "core/widgets/dialogs/app_snackbars.h"
 #include "features/shipment/presentation/providers/shipment_detail_providers.h"
@@ -39,7 +40,11 @@ void ShipmentManagementScreen::setRowDialogs(ShipmentRowHandlers& handlers) {
         launch(reportRowDialog(shipment.id, showShipmentDeleteDialog(this, shipment)), "Deleting a shipment");
     };
     // In seller mode shipments go to an outside carrier, which the courier picker does not offer.
-    if (!BusinessTerms::isSeller())
+    if (BusinessTerms::isSeller())
+        handlers.courier = [this](const Shipment& shipment) {
+            launch(handOverToCarrier({shipment.id}), "Handing a shipment to a carrier");
+        };
+    else
         handlers.courier = [this](const Shipment& shipment) {
             launch(reportRowDialog(shipment.id, showAssignCourierDialog(this, shipment)), "Assigning a courier");
         };
@@ -64,7 +69,13 @@ void ShipmentManagementScreen::setBulkDialogs(ShipmentBulkActions& actions) {
     if (!roles_.staff) return;
     // Seller mode is read when the bar is built: shipments then go to outside carriers, not runsheets.
     const bool seller = BusinessTerms::isSeller();
-    if (!seller) {
+    if (seller)
+        actions.assign = [this] {
+            QStringList ids;
+            for (const Shipment& shipment : selectedShipments()) ids << shipment.id;
+            launch(handOverToCarrier(ids), "Handing the selection to a carrier");
+        };
+    else {
         actions.assign = [this] {
             launch(reportBulkDialog(showBulkCourierDialog(this, selectedShipments()), true),
                    "Assigning a courier to the selection");
@@ -101,7 +112,18 @@ QCoro::Task<> ShipmentManagementScreen::reportBulkDialog(QCoro::Task<std::option
 QCoro::Task<> ShipmentManagementScreen::redistributeSelected() {
     QPointer self(this);
     const bool moved = co_await showRedistributeDialog(this, selectedShipments());
-    if (!self || !moved) co_return;
+    if (self && moved) reloadWithoutSelection();
+}
+
+QCoro::Task<> ShipmentManagementScreen::handOverToCarrier(QStringList shipmentIds) {
+    if (shipmentIds.isEmpty()) co_return;
+    QPointer self(this);
+    QCoro::Task<bool> handOver = handShipmentsToCarrier(this, container(), std::move(shipmentIds));
+    const bool handed = co_await std::move(handOver);
+    if (self && handed) reloadWithoutSelection();
+}
+
+void ShipmentManagementScreen::reloadWithoutSelection() {
     selectedIds_.clear();
     read(shipmentTableControllerProvider.notifier()).refresh();
     showState();

@@ -96,6 +96,9 @@ private:
     // A bulk dialog's report empties the selection, a failed one only when `clearOnFailure`.
     QCoro::Task<> reportBulkDialog(QCoro::Task<std::optional<ShipmentChangeReport>> dialog, bool clearOnFailure);
     QCoro::Task<> redistributeSelected();
+    // Seller mode: the shipments go to an outside carrier; once any went, the page reloads unselected.
+    QCoro::Task<> handOverToCarrier(QStringList shipmentIds);
+    void reloadWithoutSelection();
     // Reloads the current page and shows the report of the caller's own action.
     void showOperationResult(const ShipmentChangeReport& report);
 

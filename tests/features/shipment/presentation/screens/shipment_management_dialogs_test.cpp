@@ -1,7 +1,9 @@
 #include "shipment_management_fixture.h"
 
 #include "core/localization/business_terms.h"
+#include "core/widgets/buttons/app_button.h"
 #include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/text/clamped_text.h"
 #include "core/widgets/dialogs/snackbar_toast.h"
 #include "core/widgets/page_frame/app_action_cluster.h"
 #include "features/shipment/presentation/widgets/shipments_surface.h"
@@ -107,12 +109,21 @@ TEST_F(ShipmentManagementDialogsTest, TheBarOffersTheBulkDialogsByRoleAndSellerM
         UserRole role;
         bool seller;
         QStringList menu;
-        bool couriers;  // assign and runsheet buttons
+        QString assign;  // the assign button's label; empty without one
+        bool runsheet;
     } cases[] = {
-        {UserRole::admin, false, {u"Export Excel"_s, u"Update Status"_s, u"Reassign Courier"_s, u"Bulk Delete"_s}, true},
-        {UserRole::hubManager, false, {u"Export Excel"_s, u"Update Status"_s, u"Reassign Courier"_s}, true},
-        {UserRole::merchant, false, {u"Export Excel"_s}, false},
-        {UserRole::admin, true, {u"Export Excel"_s, u"Update Status"_s, u"Bulk Delete"_s}, false},
+        {UserRole::admin,
+         false,
+         {u"Export Excel"_s, u"Update Status"_s, u"Reassign Courier"_s, u"Bulk Delete"_s},
+         u"Assign Courier"_s,
+         true},
+        {UserRole::hubManager,
+         false,
+         {u"Export Excel"_s, u"Update Status"_s, u"Reassign Courier"_s},
+         u"Assign Courier"_s,
+         true},
+        {UserRole::merchant, false, {u"Export Excel"_s}, {}, false},
+        {UserRole::admin, true, {u"Export Excel"_s, u"Update Status"_s, u"Bulk Delete"_s}, u"Hand to a carrier"_s, false},
     };
     struct SellerModeOff {
         ~SellerModeOff() { BusinessTerms::setSeller(false); }
@@ -126,7 +137,45 @@ TEST_F(ShipmentManagementDialogsTest, TheBarOffersTheBulkDialogsByRoleAndSellerM
         QStringList menu;
         for (QAction* action : cluster->overflowMenu()->actions()) menu << action->text();
         EXPECT_EQ(menu, c.menu);
-        EXPECT_EQ(screen.findChild<QWidget*>(u"bulk-assign"_s) != nullptr, c.couriers);
-        EXPECT_EQ(screen.findChild<QWidget*>(u"bulk-create-runsheet"_s) != nullptr, c.couriers);
+        auto* assign = screen.findChild<AppButton*>(u"bulk-assign"_s);
+        EXPECT_EQ(assign ? assign->text() : QString(), c.assign);
+        EXPECT_EQ(screen.findChild<QWidget*>(u"bulk-create-runsheet"_s) != nullptr, c.runsheet);
     }
+}
+
+TEST_F(ShipmentManagementDialogsTest, InSellerModeTheBarHandsTheSelectionToACarrierAndReloadsAfterwards) {
+    struct SellerModeOff {
+        ~SellerModeOff() { BusinessTerms::setSeller(false); }
+    } restore;
+    BusinessTerms::setSeller(true);
+    backend.on("GET", u"/api/v1/seller/carriers"_s).reply(200, R"({"data":{"carriers":[{"id":"c1","name":"Aramex"}]}})");
+    FakeRoute& handovers = backend.on("POST", u"/api/v1/seller/handovers"_s);
+    handovers.reply(200, R"({"data":{"handed":2}})");
+    ShipmentManagementScreen& screen = open(UserRole::admin);
+    const QList<Shipment> rows = table().page->rows;
+    screen.toggleShipmentSelection(rows[0]);
+    screen.toggleShipmentSelection(rows[2]);
+    const qsizetype before = pageRequests().size();
+    ASSERT_TRUE(waitUntil([&] {
+        auto* assign = screen.findChild<QWidget*>(u"bulk-assign"_s);
+        return assign && assign->isVisible();
+    }));
+    click(&screen, u"bulk-assign"_s);
+    AppDialog* chooser = dialog();
+    ASSERT_NE(chooser, nullptr);
+    click(chooser, u"carrier-choice-c1"_s);
+    AppDialog* result = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (AppDialog* open : screen.findChildren<AppDialog*>())
+            if (open->isVisible() && findByKey<ClampedText>(open, u"app_dialog_title"_s)->text() ==
+                                         u"2 orders handed to Aramex"_s)
+                result = open;
+        return result != nullptr;
+    }));
+    EXPECT_TRUE(screen.selectedIds().size() == 2) << "the selection stays until the result is closed";
+    click(result, u"handover-result-done"_s);
+    ASSERT_TRUE(reloaded(before));
+    EXPECT_TRUE(screen.selectedIds().isEmpty());
+    EXPECT_THAT(jsonOf(backend.requestsTo("POST", u"/api/v1/seller/handovers"_s).last().body),
+                JsonIs(R"({"carrier_id":"c1","shipment_ids":["p1-0","p1-2"]})"));
 }

@@ -1,0 +1,11 @@
+#include "core/presentation/shipment_slots.h"
+
+#include "features/seller/presentation/hand_over_selected.h"
+
+namespace tarvo {
+
+QCoro::Task<bool> handShipmentsToCarrier(QWidget* context, ProviderContainer& container, QStringList shipmentIds) {
+    return handOverSelected(context, container, std::move(shipmentIds));
+}
+
+}  // namespace tarvo

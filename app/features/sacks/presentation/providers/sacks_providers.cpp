@@ -1,0 +1,18 @@
+#include "features/sacks/presentation/providers/sacks_providers.h"
+
+#include "core/providers/auth_providers.h"
+#include "features/sacks/data/repositories/sacks_repository.h"
+
+namespace tarvo {
+
+const Provider<std::shared_ptr<const SacksRepository>> sacksRepositoryProvider(
+    [](Ref&) { return std::make_shared<const SacksRepository>(); });
+
+const FutureProviderFamily<Sack, QString> sackDetailsProvider([](Ref& ref, const QString& id) -> QCoro::Task<Sack> {
+    ref.watch(currentUserIdProvider);
+    const auto repository = ref.watch(sacksRepositoryProvider);
+    const QString sackId = id;
+    co_return co_await repository->details(sackId);
+});
+
+}  // namespace tarvo

@@ -1,0 +1,20 @@
+#include "features/sacks/presentation/sack_format.h"
+
+#include "core/localization/app_locale_registry.h"
+
+namespace tarvo {
+
+QString sackWhen(const std::optional<QDateTime>& time) {
+    if (!time || !time->isValid()) return {};
+    const int hour = time->time().hour();
+    const int clockHour = hour % 12 == 0 ? 12 : hour % 12;
+    const bool morning = hour < 12;
+    const QString marker = AppLocaleRegistry::isEn() ? (morning ? u"AM"_s : u"PM"_s) : (morning ? u"ص"_s : u"م"_s);
+    return u"%1/%2 %3:%4 %5"_s.arg(time->date().day())
+        .arg(time->date().month())
+        .arg(clockHour)
+        .arg(time->time().minute(), 2, 10, QChar(u'0'))
+        .arg(marker);
+}
+
+}  // namespace tarvo

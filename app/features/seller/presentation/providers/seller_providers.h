@@ -1,0 +1,23 @@
+#pragma once
+
+#include "features/seller/data/models/seller_carrier.h"
+#include "framework/state/future_provider.h"
+#include "framework/state/provider.h"
+
+#include <QtCore/QList>
+#include <memory>
+
+namespace tarvo {
+
+class SellerRepository;
+
+// The one seller repository; it holds nothing, so it never changes.
+extern const Provider<std::shared_ptr<const SellerRepository>> sellerRepositoryProvider;
+// The seller's carriers (the report without a period): active ones first, then by name in code-unit
+// order. Read again after an invalidation and whenever another user signs in or the user signs out.
+extern const FutureProvider<QList<SellerCarrier>> sellerCarriersProvider;
+
+// After a carrier was added or changed: every list of carriers reads again.
+void invalidateSellerCarriers(ProviderContainer& container);
+
+}  // namespace tarvo
