@@ -11,6 +11,8 @@ namespace tarvo::test {
 class Gate {
 public:
     Gate() = default;
+    // A gate left closed opens as it goes, so no task waits at it beyond the test.
+    ~Gate() { open(); }
     Gate(const Gate&) = delete;
     Gate& operator=(const Gate&) = delete;
 

@@ -36,12 +36,21 @@ protected:
 
     // Turns the state to loading (the last value kept), then calls `start` and awaits the task it
     // returns. Afterwards the state is the value `done` makes of the task's result, or the error beside
-    // the last value. A throw from `start` counts as the action failing.
+    // the last value. A throw from `start` counts as the action failing. When the controller has gone by
+    // the time the task ends, the caller still gets the outcome and nothing of the controller is touched.
     template <typename Start, typename Done>
     QCoro::Task<ActionOutcome<detail::StartedValue<Start>>> runAction(Start start, Done done) {
         using R = detail::StartedValue<Start>;
+        const detail::BuildStamp lifetime = this->lifetime();
         this->setState(State::loading().withPrevious(this->state()));
         detail::Outcome<R> outcome = co_await detail::awaitOutcome(std::move(start));
+        if (!lifetime.current()) {
+            if (outcome.failed()) co_return ActionOutcome<R>::failure(outcome.error());
+            if constexpr (std::is_void_v<R>)
+                co_return ActionOutcome<R>::success();
+            else
+                co_return ActionOutcome<R>::success(outcome.take());
+        }
         if (outcome.failed()) {
             this->setState(State::error(outcome.error()).withPrevious(this->state()));
             co_return ActionOutcome<R>::failure(outcome.error());

@@ -39,6 +39,12 @@ protected:
     virtual S build() = 0;
     void setState(S next) { node().setState(std::move(next)); }
     Ref& ref() { return *ref_; }  // lasts as long as the notifier (not for its destructor)
+    // Tells a coroutine of the notifier, once it resumes, whether the notifier still exists: its container
+    // may have ended while it waited.
+    detail::BuildStamp lifetime() const {
+        if (!stamp_) throw ProviderError("A notifier was used outside its container");
+        return *stamp_;
+    }
 
 private:
     template <typename>

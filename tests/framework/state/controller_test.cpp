@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 
 using namespace tarvo;
@@ -89,3 +90,17 @@ TEST_F(ControllerTest, EachCallerGetsItsOwnOutcomeWhileTheStateFollowsTheLastToF
 }
 
 }  // namespace
+
+TEST(ControllerLifetimeTest, AnActionEndingAfterItsContainerStillGivesItsCallerTheOutcome) {
+    for (const int amount : {7, -1}) {
+        SCOPED_TRACE(amount);
+        test::Gate gate;
+        auto container = std::make_unique<ProviderContainer>();
+        auto adding = container->read(totalProvider.notifier()).add(gate, amount);
+        container.reset();  // the controller goes while its action waits
+        gate.open();
+        const ActionOutcome<int> outcome = waitForTask(std::move(adding));
+        EXPECT_EQ(bool(outcome), amount > 0);
+        if (outcome) EXPECT_EQ(outcome.value(), amount);
+    }
+}

@@ -67,9 +67,14 @@ LaravelTarvoBackend::LaravelTarvoBackend(QString baseUrl, std::shared_ptr<TokenS
       tokenStore_(std::move(tokenStore)),
       timeLimit_(timeLimit),
       answerSizeLimit_(answerSizeLimit),
-      network_(std::make_unique<QNetworkAccessManager>()) {}
+      network_(std::make_unique<QNetworkAccessManager>()),
+      lifetime_(std::make_shared<int>()) {}
 
-LaravelTarvoBackend::~LaravelTarvoBackend() = default;
+LaravelTarvoBackend::~LaravelTarvoBackend() {
+    lifetime_.reset();
+    // Answers still awaited end now as cancelled, so their callers finish instead of waiting for ever.
+    for (QNetworkReply* reply : network_->findChildren<QNetworkReply*>()) reply->abort();
+}
 
 QCoro::Task<Json> LaravelTarvoBackend::get(QString path, std::optional<QueryParams> query) {
     return send({"GET", std::move(path), std::move(query), std::nullopt, {}});
@@ -95,9 +100,11 @@ QCoro::Task<void> LaravelTarvoBackend::deleteResource(QString path) {
 }
 
 QCoro::Task<std::optional<QByteArray>> LaravelTarvoBackend::authorizationNow() const {
+    // Held by the frame: the store must outlive a read the backend's end interrupts.
+    const std::shared_ptr<TokenStore> store = tokenStore_;
     std::optional<QString> token;
     try {
-        token = co_await tokenStore_->readToken();
+        token = co_await store->readToken();
     } catch (...) {
         throw BackendApiException::offline();
     }
@@ -106,7 +113,11 @@ QCoro::Task<std::optional<QByteArray>> LaravelTarvoBackend::authorizationNow() c
 }
 
 QCoro::Task<Json> LaravelTarvoBackend::send(Outgoing outgoing) {
+    // Each resumption checks this first: the backend may have gone while the frame waited.
+    const std::weak_ptr<int> alive = lifetime_;
+    if (alive.expired()) throw BackendApiException::offline();
     const std::optional<QByteArray> authorization = co_await authorizationNow();
+    if (alive.expired()) throw BackendApiException::offline();
     const std::optional<QUrl> address = laravelRequestAddress(baseUrl_, outgoing.path, outgoing.query);
     if (!address) throw BackendApiException::offline();
 
@@ -135,6 +146,7 @@ QCoro::Task<Json> LaravelTarvoBackend::send(Outgoing outgoing) {
         reply->abort();
     });
     co_await reply;
+    if (alive.expired()) throw BackendApiException::offline();
     deadline->stop();
     if (*timedOut) throw BackendApiException::timeout();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -143,7 +155,9 @@ QCoro::Task<Json> LaravelTarvoBackend::send(Outgoing outgoing) {
     if (lostBeforeAnswer(*reply)) throw BackendApiException::offline();
 
     // An answer meant for the account that was signed in when the request left is thrown away.
-    if (co_await authorizationNow() != authorization) throw BackendApiException::staleSession();
+    const std::optional<QByteArray> authorizationAfter = co_await authorizationNow();
+    if (alive.expired()) throw BackendApiException::offline();
+    if (authorizationAfter != authorization) throw BackendApiException::staleSession();
 
     const bool success = status >= 200 && status <= 299;
     if (success && !outgoing.readsSuccessBody) co_return Json::object();

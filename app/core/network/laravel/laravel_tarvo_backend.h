@@ -57,6 +57,8 @@ private:
     std::chrono::milliseconds timeLimit_;
     qint64 answerSizeLimit_;
     std::unique_ptr<QNetworkAccessManager> network_;
+    // Expires when the backend goes; a request frame resumed after that touches none of its members.
+    std::shared_ptr<int> lifetime_;
 };
 
 }  // namespace tarvo

@@ -48,7 +48,6 @@ PdfBytesPreview::PdfBytesPreview(QByteArray bytes, QString documentName, int key
                                u"طباعة"_s, u"Print"_s)),
       failure_(PdfFailureView::previewFailure(std::move(onRetry), this)) {
     setObjectName(u"pdfBytesPreview"_s);
-    pdfView_->setDocument(document_);
     pdfView_->setPageMode(QPdfView::PageMode::MultiPage);
     pdfView_->setZoomMode(QPdfView::ZoomMode::FitToWidth);
     if (maxPageWidth) {
@@ -62,7 +61,10 @@ PdfBytesPreview::PdfBytesPreview(QByteArray bytes, QString documentName, int key
         .attachTo(viewer_);
     stack_->addWidget(viewer_);
     stack_->addWidget(failure_);
+    // The view meets the document only once it is ready: a page the view asks for while the document still
+    // loads is never drawn (its renderer keeps that request pending and asks again only for a new size).
     connect(document_, &QPdfDocument::statusChanged, this, [this](QPdfDocument::Status status) {
+        if (status == QPdfDocument::Status::Ready) pdfView_->setDocument(document_);
         if (status == QPdfDocument::Status::Error) stack_->setCurrentWidget(failure_);
     });
     // The viewer reads the document from its own copy of the bytes.
@@ -70,6 +72,7 @@ PdfBytesPreview::PdfBytesPreview(QByteArray bytes, QString documentName, int key
     buffer->setData(bytes_);
     buffer->open(QIODevice::ReadOnly);
     document_->load(buffer);
+    if (document_->status() == QPdfDocument::Status::Ready) pdfView_->setDocument(document_);
     qCDebug(printingLog).noquote().nospace() << "stage=pdf_preview_callback_complete bytes=" << bytes_.size();
 }
 

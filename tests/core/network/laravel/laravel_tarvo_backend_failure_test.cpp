@@ -132,3 +132,18 @@ TEST_F(LaravelBackendTest, ATokenChangedWhileTheRequestIsOutMakesItStale) {
         }
     }
 }
+
+TEST_F(LaravelBackendTest, ARequestStillOutWhenTheClientGoesEndsAsOffline) {
+    // Without this the caller would wait for ever, its frame kept by nothing (a leak at the least).
+    ReplyGate gate;
+    backend.on("GET", "/api/v1/held").reply(FakeReply(200, R"({"id":1})").heldBy(gate));
+    auto going = std::make_unique<LaravelTarvoBackend>(backend.baseUrl(), store);
+    auto task = going->get(u"/api/v1/held"_s);
+    ASSERT_TRUE(backend.waitForRequest());
+    going.reset();
+    ASSERT_TRUE(task.isReady());
+    const auto error = failureOf(std::move(task));
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(*error, BackendApiException::offline());
+    gate.release();
+}

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -33,8 +34,19 @@ struct GatedProducer {
     struct Gate {
         QTimer release;
         QByteArray answer;
+        bool passed = false;
     };
     QList<std::shared_ptr<Gate>> gates;
+
+    GatedProducer() = default;
+    GatedProducer(const GatedProducer&) = delete;
+    GatedProducer& operator=(const GatedProducer&) = delete;
+    // Runs the test left waiting end here, so none outlives it.
+    ~GatedProducer() {
+        for (const auto& gate : gates)
+            if (!gate->passed && !gate->release.isActive()) gate->release.start(0);
+        waitUntil([this] { return std::all_of(gates.begin(), gates.end(), [](const auto& g) { return g->passed; }); });
+    }
 
     PdfDocumentPreview::PdfProducer producer() {
         return [this]() -> QCoro::Task<QByteArray> {
@@ -42,6 +54,7 @@ struct GatedProducer {
             gate->release.setSingleShot(true);
             gates.append(gate);
             co_await qCoro(&gate->release, &QTimer::timeout);
+            gate->passed = true;
             const QByteArray answer = gate->answer;
             co_return answer;
         };

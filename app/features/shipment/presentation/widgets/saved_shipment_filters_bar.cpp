@@ -181,7 +181,9 @@ void SavedShipmentFiltersBar::remove(const QString& name) {
 
 void SavedShipmentFiltersBar::undoRemove() {
     if (!removed_) return;
-    const auto [filter, at] = *removed_;
+    // Copied out, not bound: clang 14 cannot capture a structured binding in the lambda below.
+    const SavedShipmentFilter filter = removed_->first;
+    const qsizetype at = removed_->second;
     removed_.reset();
     emptyLayout(noticeSlot_);
     const bool taken = std::any_of(filters_.begin(), filters_.end(), [&](const SavedShipmentFilter& shown) {
