@@ -14,4 +14,7 @@ class ProviderContainer;
 // Seller mode: hands the shipments to an outside carrier the user picks; true when at least one went.
 QCoro::Task<bool> handShipmentsToCarrier(QWidget* context, ProviderContainer& container, QStringList shipmentIds);
 
+// A sack shipment's pickup and hand-over photos; the sack is the shipment of that id.
+QWidget* sackPhotosCardFor(const QString& shipmentId);
+
 }  // namespace tarvo

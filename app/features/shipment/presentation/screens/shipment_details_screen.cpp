@@ -1,5 +1,6 @@
 #include "features/shipment/presentation/screens/shipment_details_screen.h"
 
+#include "core/presentation/shipment_slots.h"
 #include "core/localization/app_currency.h"
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
@@ -284,7 +285,7 @@ std::vector<LayoutItem> ShipmentDetailsScreen::staffBlocks(const Shipment& shipm
             openLink(u"https://wa.me/"_s + formatWhatsAppPhone(phone, AppCurrency::resolveCountry().code));
         }));
     mainBlocks.emplace_back(detailsAttemptsSection(shipmentId_, container()));
-    // A sack shipment's photos card goes here, between its attempts and its timeline.
+    if (shipment.serviceType == u"sack"_s) mainBlocks.emplace_back(sackPhotosCardFor(shipmentId_));
     mainBlocks.emplace_back(detailsTimelineSection(shipmentId_, container()));
     mainBlocks.emplace_back(detailsAuditSection(shipmentId_, container()));
     auto* main = new QWidget;

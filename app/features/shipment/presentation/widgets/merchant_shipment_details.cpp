@@ -1,5 +1,6 @@
 #include "features/shipment/presentation/widgets/merchant_shipment_details.h"
 
+#include "core/presentation/shipment_slots.h"
 #include "core/localization/app_currency.h"
 #include "core/localization/app_localization_context.h"
 #include "core/theme/app_palette.h"
@@ -91,13 +92,19 @@ QWidget* merchantShipmentDetails(const Shipment& shipment, std::function<void()>
     auto* back = detailsButton(u"merchant-back"_s, trText(u"العودة للشحنات"_s, u"Back to Shipments"_s),
                                std::move(goBack), AppGlyph::arrowBack, AppButtonVariant::tertiary);
     auto* page = withKey(new QWidget, u"merchant-details"_s);
-    Column{Row{back, Stretch{}},
-           detailsSectionCard(u"merchant-status"_s, trText(u"حالة الشحنة"_s, u"Shipment Status"_s), statusBody),
-           detailsSectionCard(u"merchant-consignee"_s, trText(u"بيانات العميل"_s, u"Consignee Details"_s),
-                              merchantFacts(std::move(consignee))),
-           detailsSectionCard(u"merchant-payment"_s, trText(u"التحصيل والخدمة"_s, u"Payment & Service"_s),
-                              merchantFacts(std::move(payment))),
-           note}
+    std::vector<LayoutItem> sections;
+    sections.emplace_back(Row{back, Stretch{}});
+    sections.emplace_back(
+        detailsSectionCard(u"merchant-status"_s, trText(u"حالة الشحنة"_s, u"Shipment Status"_s), statusBody));
+    sections.emplace_back(detailsSectionCard(u"merchant-consignee"_s,
+                                             trText(u"بيانات العميل"_s, u"Consignee Details"_s),
+                                             merchantFacts(std::move(consignee))));
+    sections.emplace_back(detailsSectionCard(u"merchant-payment"_s,
+                                             trText(u"التحصيل والخدمة"_s, u"Payment & Service"_s),
+                                             merchantFacts(std::move(payment))));
+    if (shipment.serviceType == u"sack"_s) sections.emplace_back(sackPhotosCardFor(shipment.id));
+    sections.emplace_back(note);
+    Column{std::move(sections)}
         .spacing(AppSpace::s12)
         .attachTo(page);
     return page;

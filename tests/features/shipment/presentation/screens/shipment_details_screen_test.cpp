@@ -195,3 +195,21 @@ TEST_F(ShipmentDetailsScreenTest, GalleryImages) {
     }
     applyThemeToApplication(AppTheme::lightTheme());
 }
+
+TEST_F(ShipmentDetailsScreenTest, OnlyASackShowsItsPhotosToStaffAndMerchantAlike) {
+    for (const UserRole who : {UserRole::admin, UserRole::merchant}) {
+        for (const char* service : {R"({"service_type":"sack"})", R"({"service_type":"same_day"})"}) {
+            SCOPED_TRACE(std::string(service) + (who == UserRole::merchant ? " merchant" : " admin"));
+            role = who;
+            open();
+            serveShipment(service);
+            ShipmentDetailsScreen* screen = openScreen();
+            ASSERT_TRUE(waitUntil([&] {
+                return shows(screen, u"details-body"_s) || shows(screen, u"merchant-details"_s);
+            }));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(screen->findChild<QWidget*>(u"sack-photos-tiles"_s) != nullptr,
+                      std::string(service).find("sack") != std::string::npos);
+        }
+    }
+}
