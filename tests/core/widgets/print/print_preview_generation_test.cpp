@@ -6,6 +6,7 @@
 #include "framework/platform/printing_plugin.h"
 #include "support/fake_printing.h"
 #include "support/scoped_fake_platform.h"
+#include "support/held_pdf_producer.h"
 #include "support/wait_until.h"
 
 #include <QtCore/QBuffer>
@@ -13,14 +14,11 @@
 #include <QtGui/QPdfWriter>
 #include <QtPdf/QPdfDocument>
 #include <QtPdfWidgets/QPdfView>
-#include <QtCore/QTimer>
 #include <QtWidgets/QAbstractButton>
-#include <qcoro/qcorosignal.h>
 #include <qcoro/qcorotimer.h>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -28,42 +26,6 @@ namespace tarvo {
 namespace {
 
 const QByteArray kStubPdf("%PDF-1.4\n%%EOF\n");
-
-// A producer whose runs each wait until the test releases them, in any order.
-struct GatedProducer {
-    struct Gate {
-        QTimer release;
-        QByteArray answer;
-        bool passed = false;
-    };
-    QList<std::shared_ptr<Gate>> gates;
-
-    GatedProducer() = default;
-    GatedProducer(const GatedProducer&) = delete;
-    GatedProducer& operator=(const GatedProducer&) = delete;
-    // Runs the test left waiting end here, so none outlives it.
-    ~GatedProducer() {
-        for (const auto& gate : gates)
-            if (!gate->passed && !gate->release.isActive()) gate->release.start(0);
-        waitUntil([this] { return std::all_of(gates.begin(), gates.end(), [](const auto& g) { return g->passed; }); });
-    }
-
-    PdfDocumentPreview::PdfProducer producer() {
-        return [this]() -> QCoro::Task<QByteArray> {
-            auto gate = std::make_shared<Gate>();
-            gate->release.setSingleShot(true);
-            gates.append(gate);
-            co_await qCoro(&gate->release, &QTimer::timeout);
-            gate->passed = true;
-            const QByteArray answer = gate->answer;
-            co_return answer;
-        };
-    }
-    void finish(int run, const QByteArray& answer) {
-        gates[run]->answer = answer;
-        gates[run]->release.start(0);
-    }
-};
 
 PdfDocumentPreview::PdfProducer answering(QByteArray answer) {
     return [answer]() -> QCoro::Task<QByteArray> {
@@ -149,7 +111,7 @@ TEST(PdfDocumentPreviewTest, ShowsARealDocumentInTheViewer) {
 }
 
 TEST(PdfDocumentPreviewTest, FailsWhenTheProducerOverrunsItsLimit) {
-    GatedProducer slow;
+    HeldPdfProducer slow;
     PdfDocumentPreview preview(slow.producer(), u"AWB"_s, nullptr, std::chrono::milliseconds(1));
     preview.show();
     ASSERT_TRUE(waitUntil([&] { return preview.hasFailed(); }));
@@ -159,30 +121,30 @@ TEST(PdfDocumentPreviewTest, FailsWhenTheProducerOverrunsItsLimit) {
 }
 
 TEST(PdfDocumentPreviewTest, RetryDuringASlowRunWins) {
-    GatedProducer slow;
+    HeldPdfProducer slow;
     PdfDocumentPreview preview(slow.producer(), u"AWB"_s);
     preview.show();
     QList<QByteArray> announced;
     QObject::connect(&preview, &PdfDocumentPreview::bytesChanged, [&](const QByteArray& b) { announced << b; });
     preview.generate();
-    ASSERT_EQ(slow.gates.size(), 2);
+    ASSERT_EQ(slow.started(), 2);
     const QByteArray newer = kStubPdf + "newer";
     slow.finish(1, newer);
     ASSERT_TRUE(waitUntil([&] { return !preview.isLoading(); }));
     slow.finish(0, kStubPdf);
-    ASSERT_TRUE(waitUntil([&] { return !slow.gates[0]->release.isActive(); }));
+    ASSERT_TRUE(waitUntil([&] { return slow.finished(0); }));
     QCoreApplication::processEvents();
     EXPECT_EQ(preview.bytes(), newer);
     EXPECT_EQ(announced, QList<QByteArray>{newer});
 }
 
 TEST(PdfDocumentPreviewTest, AClosedPreviewIgnoresALateResult) {
-    GatedProducer slow;
+    HeldPdfProducer slow;
     auto preview = std::make_unique<PdfDocumentPreview>(slow.producer(), u"AWB"_s);
     preview->show();
     preview.reset();
     slow.finish(0, kStubPdf);
-    EXPECT_TRUE(waitUntil([&] { return !slow.gates[0]->release.isActive(); }));
+    EXPECT_TRUE(waitUntil([&] { return slow.finished(0); }));
     QCoreApplication::processEvents();
 }
 
@@ -198,7 +160,7 @@ TEST(PdfDocumentPreviewTest, PrintsTheBytesHeldThroughThePlatform) {
 }
 
 TEST(PdfDocumentPreviewTest, HasNothingToPrintWhileGeneratingOrAfterAFailure) {
-    GatedProducer slow;
+    HeldPdfProducer slow;
     PdfDocumentPreview preview(slow.producer(), u"AWB"_s);
     preview.show();
     EXPECT_EQ(preview.bytesPreview(), nullptr);

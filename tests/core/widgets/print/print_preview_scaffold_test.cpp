@@ -9,6 +9,7 @@
 #include "core/widgets/dialogs/snackbar_toast.h"
 #include "core/widgets/text/themed_text.h"
 #include "core/widgets/text/tinted_notice.h"
+#include "support/held_pdf_producer.h"
 #include "support/scoped_language.h"
 #include "support/fake_file_selection.h"
 #include "support/scoped_fake_platform.h"
@@ -17,8 +18,6 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
-#include <QtCore/QTimer>
-#include <qcoro/qcorosignal.h>
 
 #include <gtest/gtest.h>
 
@@ -29,30 +28,6 @@ namespace tarvo {
 namespace {
 
 const QByteArray kPdf("%PDF-1.4\n%%EOF\n");
-
-// Each generation waits until the test answers it.
-struct HeldProducer {
-    struct Run {
-        QTimer release;
-        QByteArray answer;
-    };
-    QList<std::shared_ptr<Run>> runs;
-
-    PdfDocumentPreview::PdfProducer producer() {
-        return [this]() -> QCoro::Task<QByteArray> {
-            auto run = std::make_shared<Run>();
-            run->release.setSingleShot(true);
-            runs.append(run);
-            co_await qCoro(&run->release, &QTimer::timeout);
-            const QByteArray answer = run->answer;
-            co_return answer;
-        };
-    }
-    void answer(int index, const QByteArray& bytes) {
-        runs[index]->answer = bytes;
-        runs[index]->release.start(0);
-    }
-};
 
 class PrintPreviewScaffoldTest : public ::testing::Test {
 protected:
@@ -88,7 +63,7 @@ protected:
     }
 
     QWidget window_;
-    HeldProducer held_;
+    HeldPdfProducer held_;
     QPointer<FullScreenPage> page_;
     PdfDocumentPreview* preview_ = nullptr;
 };
@@ -107,18 +82,18 @@ TEST_F(PrintPreviewScaffoldTest, PreviewWidthLimitsFollowThePaper) {
 }
 
 TEST_F(PrintPreviewScaffoldTest, DownloadIsOfferedOnlyWhileBytesAreHeld) {
-    HeldProducer held;
+    HeldPdfProducer held;
     PrintPreviewScaffold* scaffold = open(u"A4"_s, held.producer());
     auto* download = findByKey<QWidget>(scaffold, u"printPreviewDownload"_s);
     EXPECT_FALSE(download->isEnabled());
 
-    held.answer(0, kPdf);
+    held.finish(0, kPdf);
     ASSERT_TRUE(waitUntil([&] { return download->isEnabled(); }));
     EXPECT_EQ(scaffold->bytes(), kPdf);
 
     preview_->generate();
     EXPECT_FALSE(download->isEnabled());
-    held.answer(1, "<html>");
+    held.finish(1, "<html>");
     ASSERT_TRUE(waitUntil([&] { return preview_->hasFailed(); }));
     EXPECT_FALSE(download->isEnabled());
     EXPECT_TRUE(scaffold->bytes().isEmpty());
