@@ -1,7 +1,9 @@
 // Rows of the backend's smaller answers (couriers of the directory, delivery zones, seller carriers, the
-// company site's settings, a WhatsApp session status, a carrier handover's outcome, a sack with its handovers): each reads, gives nothing or refuses with a
-// TypeError, and never fails otherwise. The first byte picks the reader; the rest is the JSON.
+// company site's settings, a WhatsApp session status, a carrier handover's outcome, a sack with its
+// handovers): each reads, gives nothing or refuses with a TypeError or a FormatError, and never fails
+// otherwise. The first byte picks the reader; the rest is the JSON.
 #include "core/models/whatsapp_session_status.h"
+#include "core/utils/format_error.h"
 #include "core/utils/outside_json.h"
 #include "core/utils/type_error.h"
 #include "features/company_site/data/models/company_site_settings.h"
@@ -47,6 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
         }
     } catch (const TypeError&) {
+        return 0;
+    } catch (const FormatError&) {  // a date that does not read, for one
         return 0;
     }
     return 0;
