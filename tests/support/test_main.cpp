@@ -2,6 +2,7 @@
 // standard paths in test mode so no test touches the user's own configuration.
 #include <gtest/gtest.h>
 
+#include <QtCore/QEvent>
 #include <QtCore/QStandardPaths>
 #include <QtWidgets/QApplication>
 
@@ -12,5 +13,12 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName("TarvoTests");
     QApplication::setApplicationName("tarvo_tests");
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // What the last test left posted (resumptions of tasks whose owner went, deferred deletions) runs
+    // now, so it ends before the leak check instead of counting as leaked.
+    for (int pass = 0; pass < 3; ++pass) {
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+    return result;
 }

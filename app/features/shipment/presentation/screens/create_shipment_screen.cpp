@@ -585,6 +585,11 @@ void CreateShipmentScreen::applyCustomerHistory(const Json& history) {
     if (const QString name = text("customer_name"); !name.isEmpty()) name_->setText(name);
     if (const QString address = text("customer_address"); !address.isEmpty()) address_->setPlainText(address);
     if (const QString city = text("customer_city"); !city.isEmpty()) city_->setText(city);
+    const Json* latitude = presentField(history, "customer_latitude");
+    const Json* longitude = presentField(history, "customer_longitude");
+    const std::optional<double> lat = latitude ? flexibleDouble(*latitude) : std::nullopt;
+    const std::optional<double> lng = longitude ? flexibleDouble(*longitude) : std::nullopt;
+    if (lat && lng) locationRow_->setPoint(GeoPoint{*lat, *lng});
     // A zone already chosen is never replaced.
     const Json* zoneId = presentField(history, "zone_id");
     if (const std::optional<qint64> id = zoneId ? flexibleInt(*zoneId) : std::nullopt; id && !selectedZone_) {

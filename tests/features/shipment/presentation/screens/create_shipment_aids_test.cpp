@@ -5,6 +5,7 @@
 #include "core/widgets/icons/tinted_icon_view.h"
 #include "core/widgets/text/themed_text.h"
 #include "features/shipment/presentation/widgets/customer_history_card.h"
+#include "features/shipment/presentation/widgets/customer_location_row.h"
 #include "support/gallery.h"
 #include "support/scoped_language.h"
 
@@ -155,7 +156,8 @@ TEST_F(CreateShipmentAidsTest, AFailedOrEmptyLookUpHidesTheCard) {
 TEST_F(CreateShipmentAidsTest, UseTheseDetailsFillsTheFormAndNeverReplacesAChosenZone) {
     backend.on("GET", QString::fromLatin1(lookupPath))
         .reply(200, foundCustomer("Mona Ali", 2, 2, 0,
-                                  R"(,"customer_address":" 12 Nile St ","customer_city":"Giza","zone_id":5)")
+                                  R"(,"customer_address":" 12 Nile St ","customer_city":"Giza","zone_id":5,)"
+                                  R"("customer_latitude":"30.05","customer_longitude":31.2)")
                         .c_str());
     for (const std::optional<qint64> chosen : {std::optional<qint64>(), std::optional<qint64>(4)}) {
         SCOPED_TRACE(chosen ? "a zone chosen" : "no zone chosen");
@@ -169,6 +171,7 @@ TEST_F(CreateShipmentAidsTest, UseTheseDetailsFillsTheFormAndNeverReplacesAChose
         EXPECT_EQ(find<QPlainTextEdit>("create-address")->toPlainText(), u"12 Nile St"_s);
         EXPECT_EQ(find<QLineEdit>("create-city")->text(), u"Giza"_s);
         EXPECT_EQ(find<QLineEdit>("create-phone")->text(), u"01001234567"_s);
+        EXPECT_EQ(screen->findChild<CustomerLocationRow*>()->point(), std::optional(GeoPoint{30.05, 31.2}));
         EXPECT_EQ(find<QComboBox>("create-zone")->currentData(), chosen.value_or(5));
         if (!chosen) {
             EXPECT_TRUE(pricingWait.running()) << "the new zone is priced";
