@@ -470,6 +470,58 @@ QImage interCompany() {
     return image;
 }
 
+// A spreadsheet on a card: a green heading row and a grid of cells under it.
+void spreadsheet(QPainter& p, QRectF box, QColor tint) {
+    card(p, box, tint);
+    const QRectF grid = box.adjusted(22, 22, -22, -22);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x16, 0xA3, 0x4A));
+    p.drawRoundedRect(QRectF(grid.left(), grid.top(), grid.width(), 30), 8, 8);
+    p.setPen(QPen(QColor(0xE2, 0xE8, 0xF0), 3));
+    const int rows = 5, columns = 3;
+    const qreal rowHeight = (grid.height() - 38) / rows;
+    for (int r = 1; r < rows; ++r) {
+        const qreal y = grid.top() + 38 + r * rowHeight;
+        p.drawLine(QPointF(grid.left(), y), QPointF(grid.right(), y));
+    }
+    for (int c = 1; c < columns; ++c) {
+        const qreal x = grid.left() + c * grid.width() / columns;
+        p.drawLine(QPointF(x, grid.top() + 38), QPointF(x, grid.bottom()));
+    }
+}
+
+// A round badge with a white tick.
+void tickBadge(QPainter& p, QPointF centre, QColor colour) {
+    p.setPen(QPen(Qt::white, 6));
+    p.setBrush(colour);
+    p.drawEllipse(centre, 40, 40);
+    p.setPen(QPen(Qt::white, 9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF{centre + QPointF(-18, 2), centre + QPointF(-5, 15), centre + QPointF(19, -12)});
+}
+
+QImage excelImportSuccess() {
+    QImage image = blank(side);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor green(0x10, 0xB9, 0x81);
+    backdrop(p, green);
+    spreadsheet(p, QRectF(70, 70, 200, 200), green);
+    tickBadge(p, QPointF(262, 248), green);
+    return image;
+}
+
+QImage excelImportError() {
+    QImage image = blank(side);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor red(0xEF, 0x44, 0x44);
+    backdrop(p, red);
+    spreadsheet(p, QRectF(70, 70, 200, 200), red);
+    badge(p, QPointF(262, 248), red);
+    return image;
+}
+
 // The drop-down arrow of combo boxes, drawn at twice the 12 pixels the style sheet shows.
 QImage chevronDown(QColor colour) {
     QImage image = blank(24);
@@ -540,6 +592,8 @@ int main(int argc, char** argv) {
                     save(collectionsSettlements(), pictures, "06_Collections_and_Settlements.webp") &&
                     save(returnsFlow(), pictures, "07_Returns_Flow.webp") &&
                     save(interCompany(), pictures, "08_Inter_Company_Integration.webp") &&
+                    save(excelImportSuccess(), pictures, "38_Excel_Import_Success.webp") &&
+                    save(excelImportError(), pictures, "39_Excel_Import_Error.webp") &&
                     save(chevronDown(QColor(0x47, 0x55, 0x69)), icons, "chevron_down_light.png", "PNG") &&
                     save(chevronDown(QColor(0x94, 0xA3, 0xB8)), icons, "chevron_down_dark.png", "PNG") &&
                     save(programIcon(), icons, "program_icon.png", "PNG") &&

@@ -215,6 +215,7 @@ void BulkUploadScreen::showResult() {
             return trText(u"تم رفع %1 شحنة بنجاح"_s, u"%1 Shipments Uploaded Successfully"_s).arg(count);
         });
         empty->setIconColor(AppPalette::emerald500);
+        empty->setIllustration(u"assets/illustrations/38_Excel_Import_Success.webp"_s);
         bindText(empty, &AppEmptyView::setMessage, u"الصفوف السليمة اتضافت، وتقدر ترفع ملف تاني."_s,
                  u"Valid rows have been imported into active operations. You can upload another file."_s);
         empty->setAction({}, again);
@@ -222,6 +223,7 @@ void BulkUploadScreen::showResult() {
     } else if (errorMessage_) {
         bindText(empty, &AppEmptyView::setTitle, u"ملف الإكسل ماترفعش"_s, u"Excel Import Failed"_s);
         empty->setIconColor(AppPalette::red500);
+        empty->setIllustration(u"assets/illustrations/39_Excel_Import_Error.webp"_s);
         empty->setMessage(*errorMessage_);
         empty->setAction({}, again);
         bindText(empty, &AppEmptyView::setActionLabel, u"اختيار ملف آخر"_s, u"Choose Another File"_s);
