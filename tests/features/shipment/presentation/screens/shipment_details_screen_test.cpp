@@ -197,13 +197,19 @@ TEST_F(ShipmentDetailsScreenTest, GalleryImages) {
 }
 
 TEST_F(ShipmentDetailsScreenTest, OnlyASackShowsItsPhotosToStaffAndMerchantAlike) {
+    int index = 0;
     for (const UserRole who : {UserRole::admin, UserRole::merchant}) {
         for (const char* service : {R"({"service_type":"sack"})", R"({"service_type":"same_day"})"}) {
             SCOPED_TRACE(std::string(service) + (who == UserRole::merchant ? " merchant" : " admin"));
             role = who;
             open();
-            serveShipment(service);
-            ShipmentDetailsScreen* screen = openScreen();
+            // A shipment of its own for each case: answers scripted for one path queue up.
+            const QString id = u"k"_s + QString::number(index++);
+            backend.on("GET", u"/api/v1/shipments/"_s + id)
+                .reply(200, QByteArray::fromStdString(Json{{"data", shipmentRow(id, service)}}.dump()));
+            auto* screen = new ShipmentDetailsScreen(id, window.get());
+            screen->resize(1280, 1000);
+            screen->show();
             ASSERT_TRUE(waitUntil([&] {
                 return shows(screen, u"details-body"_s) || shows(screen, u"merchant-details"_s);
             }));

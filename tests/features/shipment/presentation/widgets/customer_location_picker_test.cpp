@@ -143,6 +143,8 @@ TEST_F(CustomerLocationPickerTest, MyLocationAnswersMoveThePinOrNameWhyNot) {
         QWidget host;
         host.resize(700, 600);
         auto* picker = new CustomerLocationPicker({.fallbackCentre = pickerCapital, .tiles = &fetcher}, &host);
+        // The buttons a dialog's action row would take; shown alone, the picker hands them to nobody.
+        for (QWidget* action : picker->actions()) action->setParent(&host);
         picker->resize(host.size());
         host.show();
 
@@ -184,6 +186,7 @@ TEST_F(CustomerLocationPickerTest, OneAskAtATimeAndALateAnswerForAClosedPickerIs
     location->setCurrentPosition(GeoPosition{.latitude = 31.2, .longitude = 29.9});
     platformRegistrar().registerLocation(location);
     auto* picker = new CustomerLocationPicker({.fallbackCentre = pickerCapital, .tiles = &fetcher}, &window);
+    for (QWidget* action : picker->actions()) action->setParent(&window);
     picker->resize(window.size());
     picker->show();
 
