@@ -51,9 +51,7 @@ protected:
 
 }  // namespace
 
-// Off for now: about one run in two, the page read after the status change ends in the error panel, so the
-// delete menu is gone; the read's failure is still to be found.
-TEST_F(ShipmentManagementDialogsTest, DISABLED_ARowsStatusAndDeleteOpenTheirDialogsAndReloadThePageAfterwards) {
+TEST_F(ShipmentManagementDialogsTest, ARowsStatusAndDeleteOpenTheirDialogsAndReloadThePageAfterwards) {
     backend.on("POST", u"/api/v1/shipments/p1-0/status"_s).reply(200, R"({"data":{"changed":true}})");
     backend.on("POST", u"/api/v1/shipments/bulk-delete"_s).reply(200, R"({"changed":1})");
     open(UserRole::admin);
@@ -72,6 +70,8 @@ TEST_F(ShipmentManagementDialogsTest, DISABLED_ARowsStatusAndDeleteOpenTheirDial
     EXPECT_TRUE(waitUntil([&] { return screenSnack() == u"Shipment status updated"_s; }));
 
     before = pageRequests().size();
+    // The reloaded page's rows are laid out a turn of the event loop after its answer.
+    ASSERT_TRUE(waitUntil([&] { return screen_->findChild<AppActionCluster*>(u"shipment-row-actions"_s); }));
     runMenuEntry(u"shipment-row-actions"_s, u"Delete Shipment"_s);
     AppDialog* removal = dialog();
     ASSERT_NE(removal, nullptr);
