@@ -50,10 +50,15 @@ void lines(QPainter& p, QRectF box, int count) {
     }
 }
 
-void badge(QPainter& p, QPointF centre, QColor colour) {
+// A round badge in `colour` with a white ring; the mark inside is drawn by the caller.
+void badgeDisc(QPainter& p, QPointF centre, QColor colour) {
     p.setPen(QPen(Qt::white, 6));
     p.setBrush(colour);
     p.drawEllipse(centre, 40, 40);
+}
+
+void badge(QPainter& p, QPointF centre, QColor colour) {
+    badgeDisc(p, centre, colour);
     p.setPen(QPen(Qt::white, 9, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(centre + QPointF(0, -20), centre + QPointF(0, 6));
     p.drawPoint(centre + QPointF(0, 21));
@@ -492,33 +497,20 @@ void spreadsheet(QPainter& p, QRectF box, QColor tint) {
 
 // A round badge with a white tick.
 void tickBadge(QPainter& p, QPointF centre, QColor colour) {
-    p.setPen(QPen(Qt::white, 6));
-    p.setBrush(colour);
-    p.drawEllipse(centre, 40, 40);
+    badgeDisc(p, centre, colour);
     p.setPen(QPen(Qt::white, 9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPolyline(QPolygonF{centre + QPointF(-18, 2), centre + QPointF(-5, 15), centre + QPointF(19, -12)});
 }
 
-QImage excelImportSuccess() {
+// A spreadsheet on the picture's backdrop with the badge that tells how its import went.
+QImage excelImport(QColor tint, void (*mark)(QPainter&, QPointF, QColor)) {
     QImage image = blank(side);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor green(0x10, 0xB9, 0x81);
-    backdrop(p, green);
-    spreadsheet(p, QRectF(70, 70, 200, 200), green);
-    tickBadge(p, QPointF(262, 248), green);
-    return image;
-}
-
-QImage excelImportError() {
-    QImage image = blank(side);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor red(0xEF, 0x44, 0x44);
-    backdrop(p, red);
-    spreadsheet(p, QRectF(70, 70, 200, 200), red);
-    badge(p, QPointF(262, 248), red);
+    backdrop(p, tint);
+    spreadsheet(p, QRectF(70, 70, 200, 200), tint);
+    mark(p, QPointF(262, 248), tint);
     return image;
 }
 
@@ -592,8 +584,8 @@ int main(int argc, char** argv) {
                     save(collectionsSettlements(), pictures, "06_Collections_and_Settlements.webp") &&
                     save(returnsFlow(), pictures, "07_Returns_Flow.webp") &&
                     save(interCompany(), pictures, "08_Inter_Company_Integration.webp") &&
-                    save(excelImportSuccess(), pictures, "38_Excel_Import_Success.webp") &&
-                    save(excelImportError(), pictures, "39_Excel_Import_Error.webp") &&
+                    save(excelImport(QColor(0x10, 0xB9, 0x81), tickBadge), pictures, "38_Excel_Import_Success.webp") &&
+                    save(excelImport(QColor(0xEF, 0x44, 0x44), badge), pictures, "39_Excel_Import_Error.webp") &&
                     save(chevronDown(QColor(0x47, 0x55, 0x69)), icons, "chevron_down_light.png", "PNG") &&
                     save(chevronDown(QColor(0x94, 0xA3, 0xB8)), icons, "chevron_down_dark.png", "PNG") &&
                     save(programIcon(), icons, "program_icon.png", "PNG") &&
