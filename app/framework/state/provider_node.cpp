@@ -6,6 +6,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMetaObject>
 #include <algorithm>
+#include <utility>
 
 namespace tarvo::detail {
 
@@ -17,7 +18,16 @@ Node* BuildStamp::current() const noexcept {
     return lifeline_->node;
 }
 
+namespace {
+// Where resumeLater keeps its handles while tearDownWithoutEventLoop runs.
+std::vector<std::coroutine_handle<>>* heldForTeardown = nullptr;
+}  // namespace
+
 void resumeLater(std::vector<std::coroutine_handle<>> handles) {
+    if (heldForTeardown) {
+        heldForTeardown->insert(heldForTeardown->end(), handles.begin(), handles.end());
+        return;
+    }
     auto* application = QCoreApplication::instance();
     if (handles.empty() || !application) return;
     QMetaObject::invokeMethod(
@@ -26,6 +36,15 @@ void resumeLater(std::vector<std::coroutine_handle<>> handles) {
             for (const auto handle : handles) handle.resume();
         },
         Qt::QueuedConnection);
+}
+
+void tearDownWithoutEventLoop(const std::function<void()>& teardown) {
+    std::vector<std::coroutine_handle<>> held;
+    auto* outer = std::exchange(heldForTeardown, &held);
+    teardown();
+    while (!held.empty())
+        for (const auto handle : std::exchange(held, {})) handle.resume();
+    heldForTeardown = outer;
 }
 
 Node::Node(ProviderContainer& container) : container_(&container), lifeline_(std::make_shared<Lifeline>()) {

@@ -1,5 +1,7 @@
 #include "framework/state/root_container.h"
 
+#include "framework/state/provider_node.h"
+
 #include <QtCore/QCoreApplication>
 #include <utility>
 
@@ -10,7 +12,10 @@ ProviderScope* innermostScope = nullptr;
 ProviderContainer* processContainer = nullptr;
 
 // From the application object's destructor: the states' onDispose callbacks still have Qt to work with.
-void disposeProcessContainer() { delete std::exchange(processContainer, nullptr); }
+// No event loop runs after it, so the reads still waiting on its states end here.
+void disposeProcessContainer() {
+    detail::tearDownWithoutEventLoop([] { delete std::exchange(processContainer, nullptr); });
+}
 }  // namespace
 
 ProviderContainer& rootContainer() {

@@ -182,6 +182,16 @@ TEST_F(FutureState, TheFutureFailsWhenTheContainerEndsFirst) {
     finishRun(0, 1);  // the orphaned run ends without anything to land in
 }
 
+// As at the program's end, when the process container goes after the last turn of the event loop: the reads
+// still waiting, and the runs they wait in, end with it instead of staying suspended for ever.
+TEST_F(FutureState, ATeardownWithoutEventLoopEndsTheReadsStillWaiting) {
+    auto value = container().read(tenfoldProvider.future());  // its run waits on loadedProvider's
+    detail::tearDownWithoutEventLoop([&] { container_.reset(); });
+    ASSERT_TRUE(value.isReady());
+    EXPECT_THROW(waitForTask(std::move(value)), ProviderError);
+    finishRun(0, 1);
+}
+
 TEST_F(FutureState, WatchingAFutureRerunsOnlyWhenItRunsAgain) {
     auto subscription = container().watch(tenfoldProvider, [](const AsyncValue<int>&) {});
     const auto tenfoldSettled = [&] { return !container().read(tenfoldProvider).isLoading(); };
