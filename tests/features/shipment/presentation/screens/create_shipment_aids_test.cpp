@@ -142,7 +142,9 @@ TEST_F(CreateShipmentAidsTest, AFailedOrEmptyLookUpHidesTheCard) {
     typeText(find("create-phone"), u"0100123456"_s);
     // Each number differs from the one before in its last digit only, so the card stays until the answer.
     const std::pair<QString, bool> answers[] = {{u"7"_s, true}, {u"8"_s, false}, {u"7"_s, true}, {u"9"_s, false}};
-    for (const auto& [lastDigit, shown] : answers) {
+    for (const auto& answer : answers) {
+        const QString& lastDigit = answer.first;
+        const bool shown = answer.second;
         SCOPED_TRACE(lastDigit.toStdString());
         const qsizetype before = lookups().size();
         if (before > 0) QTest::keyClick(find("create-phone"), Qt::Key_Backspace);

@@ -98,7 +98,8 @@ TEST_F(ShipmentManagementTest, GalleryWideAndNarrowInArabicAndEnglish) {
         ScopedLanguage scoped(QString::fromLatin1(language));
         for (const auto& [width, form] : {std::pair{1300, "wide"}, std::pair{600, "narrow"}}) {
             ShipmentManagementScreen& screen = open(UserRole::admin, width);
-            ASSERT_TRUE(waitUntil([&] { return screen.surface()->showsCards() == (width < 860); }));
+            const bool cards = width < 860;
+            ASSERT_TRUE(waitUntil([&] { return screen.surface()->showsCards() == cards; }));
             const QString path = galleryImagePath(u"shipment_management_"_s + QString::fromLatin1(form) + u"_"_s +
                                                   QString::fromLatin1(language));
             EXPECT_TRUE(grabToPng(&screen, path)) << path.toStdString();
