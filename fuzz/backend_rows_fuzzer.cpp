@@ -1,7 +1,7 @@
-// Rows of the backend's smaller answers (couriers of the directory, delivery zones, seller carriers, the
-// company site's settings, a WhatsApp session status, a carrier handover's outcome, a sack with its
-// handovers): each reads, gives nothing or refuses with a TypeError or a FormatError, and never fails
-// otherwise. The first byte picks the reader; the rest is the JSON.
+// Rows of the backend's smaller answers (couriers of the directory, delivery zones, seller carriers and
+// their report, the company site's settings, a WhatsApp session status, a carrier handover's outcome, a
+// sack with its handovers): each reads, gives nothing or refuses with a TypeError or a FormatError, and
+// never fails otherwise. The first byte picks the reader; the rest is the JSON.
 #include "core/models/whatsapp_session_status.h"
 #include "core/utils/format_error.h"
 #include "core/utils/outside_json.h"
@@ -9,6 +9,7 @@
 #include "features/company_site/data/models/company_site_settings.h"
 #include "features/sacks/data/models/sack.h"
 #include "features/seller/data/models/seller_carrier.h"
+#include "features/seller/data/models/seller_carriers_report.h"
 #include "features/seller/data/models/seller_handover_result.h"
 #include "features/shipment/data/models/courier_profile_summary.h"
 #include "features/shipment/data/models/zone.h"
@@ -33,6 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             Zone::fromJson(*row);
             break;
         case 2:
+            SellerCarriersReport::fromJson(*row);
             SellerCarrier::fromJson(*row);
             break;
         case 3:

@@ -23,4 +23,6 @@ QString localIsoDateTime(const QDateTime& value) {
     return value.toLocalTime().toString(u"yyyy-MM-ddTHH:mm:ss.zzz"_s);
 }
 
+QString localCalendarDay(const QDateTime& value) { return value.toLocalTime().toString(u"yyyy-MM-dd"_s); }
+
 }  // namespace tarvo

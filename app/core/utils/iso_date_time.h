@@ -14,6 +14,9 @@ std::optional<QDateTime> parseIsoDateTime(const QString& text);
 // Local time with milliseconds and no zone designator: "2024-01-02T03:04:05.123".
 QString localIsoDateTime(const QDateTime& value);
 
+// The value's local calendar day, "yyyy-MM-dd" (the year padded to four digits).
+QString localCalendarDay(const QDateTime& value);
+
 // The same forms as parseIsoDateTime, keeping the zone or offset the text names ("Z" stays UTC); a text
 // without one reads as local time. Nothing when it does not parse.
 std::optional<QDateTime> readIsoDateTime(const QString& text);

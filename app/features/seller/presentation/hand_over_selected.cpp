@@ -1,10 +1,10 @@
 #include "features/seller/presentation/hand_over_selected.h"
 
+#include "core/providers/seller_providers.h"
 #include "core/utils/friendly_error_message.h"
 #include "core/widgets/dialogs/app_snackbars.h"
 #include "features/seller/data/models/seller_handover_result.h"
 #include "features/seller/data/repositories/seller_repository.h"
-#include "features/seller/presentation/providers/seller_providers.h"
 #include "features/seller/presentation/widgets/carrier_chooser_dialog.h"
 #include "features/seller/presentation/widgets/handover_result_dialog.h"
 #include "features/seller/presentation/widgets/handover_sheet_printing.h"
@@ -45,6 +45,8 @@ QCoro::Task<bool> handOverSelected(QWidget* context, ProviderContainer& containe
         if (page) AppSnackbars::error(page, friendlyErrorMessage(std::current_exception()));
         co_return false;
     }
+    // The handover changed the report's figures, whether or not the page is still shown.
+    container.invalidate(sellerReportProvider);
     if (!page) co_return result.handed > 0;
 
     QCoro::Task<HandoverResultChoice> show = showHandoverResultDialog(page, result, carrier->name);

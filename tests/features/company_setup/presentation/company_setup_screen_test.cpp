@@ -7,6 +7,7 @@
 #include "support/wait_until.h"
 
 #include "core/localization/seller_mode_notifier.h"
+#include "core/providers/seller_providers.h"
 #include "core/widgets/buttons/app_button.h"
 
 #include <QtCore/QCoreApplication>
@@ -76,13 +77,21 @@ TEST_F(CompanySetupScreenTest, ACompletedSetUpOpensAtTheBrandStepAndANextWithout
 TEST_F(CompanySetupScreenTest, APartialCarrierFailureThenARetryCreatesNoDuplicate) {
     BusinessTerms::setSeller(true);
     answerPreferences(R"({"can_edit":true,"counts":{"shipments":3}})");
-    backend.on("GET", u"/api/v1/seller/carriers"_s).reply(200, R"({"data":{"carriers":[{"id":"1","name":" أرامكس "}]}})");
+    FakeRoute& lists = backend.on("GET", u"/api/v1/seller/carriers"_s);
+    lists.reply(200, R"({"data":{"carriers":[{"id":"1","name":" أرامكس "}]}})");
     backend.on("POST", u"/api/v1/seller/carriers"_s)
         .reply(200, R"({"data":{"id":"2","name":"بوسطة"}})")
         .reply(500, R"({"message":"down"})")
         .reply(200, R"({"data":{"id":"3","name":"J&T"}})");
     backend.on("PUT", u"/api/v1/company/preferences"_s)
         .reply(200, R"({"data":{"can_edit":true,"setup_completed_at":"2024-05-01T10:00:00Z"}})");
+    // The seller's lists as the seller screens watch them: they read again only once every carrier was added.
+    ProviderContainer& container = scope().container();
+    const ProviderSubscription report = container.watch(sellerReportProvider, [](const auto&) {});
+    const ProviderSubscription carriers = container.watch(sellerCarriersProvider, [](const auto&) {});
+    const auto listsLoaded = [&] {
+        return !container.read(sellerReportProvider).isLoading() && !container.read(sellerCarriersProvider).isLoading();
+    };
     auto screen = open();
     EXPECT_FALSE(shown(screen.get(), u"setup-switch-mode"_s));  // the company has shipments
     click(screen.get(), u"setup-start"_s);
@@ -92,12 +101,16 @@ TEST_F(CompanySetupScreenTest, APartialCarrierFailureThenARetryCreatesNoDuplicat
     auto* existing = findByKey<AppButton>(screen.get(), u"setup-carrier-أرامكس"_s);
     EXPECT_TRUE(existing->isChecked());
     EXPECT_FALSE(existing->isEnabled());
+    ASSERT_TRUE(waitUntil(listsLoaded));
+    const int listReads = lists.hits();
 
     click(screen.get(), u"setup-carrier-بوسطة"_s);
     typeText(findByKey<QLineEdit>(screen.get(), u"setup-carrier-other"_s), u" J&T "_s);
     click(screen.get(), u"setup-next"_s);
     ASSERT_TRUE(reaches(*screen, SetupStep::couriers));
     ASSERT_EQ(changes().size(), 2);  // the second carrier failed; nothing completed
+    EXPECT_TRUE(listsLoaded());
+    EXPECT_EQ(lists.hits(), listReads);
 
     click(screen.get(), u"setup-next"_s);
     ASSERT_TRUE(reaches(*screen, SetupStep::done));
@@ -108,6 +121,7 @@ TEST_F(CompanySetupScreenTest, APartialCarrierFailureThenARetryCreatesNoDuplicat
     EXPECT_THAT(sent[2].body, JsonIs(R"({"name":"J&T"})"));
     EXPECT_EQ(sent[3].path, u"/api/v1/company/preferences"_s);
     EXPECT_THAT(sent[3].body, JsonIs(R"({"complete_setup":true})"));
+    EXPECT_TRUE(waitUntil([&] { return lists.hits() == listReads + 2 && listsLoaded(); }));
 }
 
 TEST_F(CompanySetupScreenTest, SkippingTheLastQuestionSendsNoCompletion) {

@@ -1,9 +1,12 @@
 #include "features/seller/data/repositories/seller_repository.h"
 
 #include "features/seller/data/models/seller_carrier.h"
+#include "features/seller/data/models/seller_carriers_report.h"
 #include "features/seller/data/models/seller_handover_result.h"
 #include "features/shipment/shipment_backend_fixture.h"
 #include "support/json_assertions.h"
+
+#include <QtCore/QDateTime>
 
 using namespace tarvo;
 
@@ -12,6 +15,7 @@ namespace {
 class SellerRepositoryTest : public ShipmentBackendTest {
 protected:
     FakeRoute& handovers = backend.on("POST", u"/api/v1/seller/handovers"_s);
+    FakeRoute& reports = backend.on("GET", u"/api/v1/seller/carriers"_s);
 };
 
 }  // namespace
@@ -70,10 +74,10 @@ TEST_F(SellerRepositoryTest, AHandoverAnswerReadsEveryMemberTolerantly) {
 }
 
 TEST_F(SellerRepositoryTest, OnlyTheBooleanFalseStopsACarrierAndOddRowsAreSkipped) {
-    backend.on("GET", u"/api/v1/seller/carriers"_s).reply(200, R"({"data":{"carriers":[
+    reports.reply(200, R"({"data":{"carriers":[
         {"id":1,"name":"A","is_active":0}, {"id":"2","name":"B","is_active":false}, {"id":"3","name":"C","is_active":"0"},
         {"name":"D"}, "junk", null]}})");
-    const QList<SellerCarrier> carriers = waitForTask(SellerRepository().reportCarriers());
+    const QList<SellerCarrier> carriers = waitForTask(SellerRepository().report()).carriers;
     ASSERT_EQ(carriers.size(), 4);
     EXPECT_EQ(carriers[0].id, u"1"_s);
     EXPECT_TRUE(carriers[0].isActive);
@@ -81,4 +85,57 @@ TEST_F(SellerRepositoryTest, OnlyTheBooleanFalseStopsACarrierAndOddRowsAreSkippe
     EXPECT_TRUE(carriers[2].isActive);
     EXPECT_EQ(carriers[3].id, QString());
     EXPECT_TRUE(carriers[3].isActive);
+}
+
+TEST_F(SellerRepositoryTest, AReportAsksOnlyForTheLocalDaysItWasGiven) {
+    using Query = QList<std::pair<QString, QString>>;
+    const QDateTime lateEvening(QDate(2024, 3, 5), QTime(23, 59));
+    const QDateTime midnight(QDate(2024, 4, 1), QTime(0, 0));
+    const struct {
+        const char* name;
+        std::optional<QDateTime> from;
+        std::optional<QDateTime> to;
+        const char* target;
+        Query query;
+    } cases[] = {
+        {"no period", std::nullopt, std::nullopt, "/api/v1/seller/carriers", {}},
+        {"both",
+         lateEvening,
+         midnight,
+         "/api/v1/seller/carriers?from=2024-03-05&to=2024-04-01",
+         {{u"from"_s, u"2024-03-05"_s}, {u"to"_s, u"2024-04-01"_s}}},
+        {"from only",
+         midnight,
+         std::nullopt,
+         "/api/v1/seller/carriers?from=2024-04-01",
+         {{u"from"_s, u"2024-04-01"_s}}},
+        {"to only, an early year",
+         std::nullopt,
+         QDateTime(QDate(987, 1, 2), QTime(12, 0)),
+         "/api/v1/seller/carriers?to=0987-01-02",
+         {{u"to"_s, u"0987-01-02"_s}}},
+    };
+    reports.reply(200, R"({"data":{"carriers":[]}})");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        waitForTask(SellerRepository().report(c.from, c.to));
+        const RecordedRequest& sent = backend.requests().last();
+        EXPECT_EQ(sent.rawTarget, QByteArray(c.target));
+        EXPECT_EQ(sent.query, c.query);
+    }
+}
+
+TEST_F(SellerRepositoryTest, AReportWithoutACarrierListHasNoCarriers) {
+    const char* answers[] = {R"({"data":{"handed":3}})",
+                             R"({"data":{"carriers":null}})",
+                             R"({"data":{"carriers":{"id":"1"}}})",
+                             R"({"data":{"carriers":"c1"}})",
+                             R"({"data":[{"carriers":[{"id":"1"}]}]})",
+                             "{}"};
+    for (const char* answer : answers) reports.reply(200, answer);  // queued at once: a route's last answer repeats
+    for (const char* answer : answers) {
+        SCOPED_TRACE(answer);
+        EXPECT_TRUE(waitForTask(SellerRepository().report()).carriers.isEmpty());
+    }
+    EXPECT_EQ(reports.hits(), int(std::size(answers)));
 }

@@ -2,8 +2,8 @@
 
 #include "seller_dialog_fixture.h"
 
+#include "core/providers/seller_providers.h"
 #include "features/seller/data/models/suggested_carriers.h"
-#include "features/seller/presentation/providers/seller_providers.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -85,4 +85,23 @@ TEST_F(AddCarrierDialogTest, ABlankNameSendsNothingAndAFailureKeepsWhatWasTyped)
     EXPECT_THAT(lastBodyTo("POST", u"/api/v1/seller/carriers"_s), JsonIs(R"({"name":"Mylerz","phone":"0100"})"));
     waitForTask(container().read(sellerCarriersProvider.future()));
     EXPECT_EQ(backend.requestsTo("GET", u"/api/v1/seller/carriers"_s).size(), 2) << "the carrier lists read again";
+}
+
+TEST_F(AddCarrierDialogTest, AnAddedCarrierReadsTheWatchedReportAgainAndAFailedAddDoesNot) {
+    adds.reply(422, R"({"message":"name taken"})").reply(200, R"({"data":{"id":7,"name":"Mylerz"}})");
+    carriers.reply(200, R"({"data":{"carriers":[]}})");
+    const ProviderSubscription report = watchedReport();
+    auto task = start();
+    AppDialog* open = dialog();
+    ASSERT_NE(open, nullptr);
+    typeText(findByKey<QLineEdit>(open, u"add-carrier-name"_s), u"Mylerz"_s);
+    click(open, u"add-carrier-save"_s);
+    auto* error = findByKey<QLabel>(open, u"add-carrier-error"_s);
+    ASSERT_TRUE(waitUntil([&] { return error->isVisible() && error->text() == u"name taken"_s; }));
+    EXPECT_FALSE(reportState().isLoading());
+    EXPECT_EQ(carriers.hits(), 1);
+
+    click(open, u"add-carrier-save"_s);
+    ASSERT_TRUE(waitForTask(std::move(task)));
+    EXPECT_TRUE(waitUntil([&] { return carriers.hits() == 2 && !reportState().isLoading(); }));
 }

@@ -2,8 +2,8 @@
 
 #include "seller_dialog_fixture.h"
 
+#include "core/providers/seller_providers.h"
 #include "core/widgets/print/print_preview_scaffold.h"
-#include "features/seller/presentation/providers/seller_providers.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -176,4 +176,42 @@ TEST_F(HandOverSelectedTest, PrintingTheSheetReadsItsRunsheetAndShipmentsNamingT
     ASSERT_EQ(pages.size(), 1);
     EXPECT_EQ(pages[0].queryValue(u"runsheet_id"_s), u"77"_s);
     EXPECT_EQ(pages[0].queryValue(u"per_page"_s), u"300"_s);
+}
+
+TEST_F(HandOverSelectedTest, ASentHandoverReadsTheWatchedReportAgainBeforeTheResultAndARefusedOneDoesNot) {
+    const struct {
+        const char* name;
+        QString result;  // the result's title; empty when the handover is refused
+    } cases[] = {
+        {"handed", u"1 orders handed to Aramex"_s},
+        {"none handed", u"No orders were handed over"_s},
+        {"refused", {}},
+    };
+    carriers.reply(200, twoCarriers);
+    handovers.reply(200, R"({"data":{"handed":1}})")
+        .reply(200, R"({"data":{"handed":0}})")
+        .reply(422, R"({"message":"handover refused"})");
+    const ProviderSubscription report = watchedReport();
+    waitForTask(container().read(sellerCarriersProvider.future()));  // the chooser's list reads no more
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = carriers.hits();
+        auto task = start({u"s1"_s});
+        AppDialog* chooser = dialog();
+        ASSERT_NE(chooser, nullptr);
+        click(chooser, u"carrier-choice-c1"_s);
+        if (c.result.isEmpty()) {
+            waitForTask(std::move(task));
+            EXPECT_FALSE(reportState().isLoading());
+            EXPECT_EQ(carriers.hits(), before);
+            continue;
+        }
+        AppDialog* result = dialogTitled(c.result);
+        ASSERT_NE(result, nullptr);
+        EXPECT_TRUE(waitUntil([&] { return carriers.hits() == before + 1 && !reportState().isLoading(); }))
+            << "read again while the result is still open";
+        click(result, u"handover-result-done"_s);
+        waitForTask(std::move(task));
+        EXPECT_EQ(carriers.hits(), before + 1);
+    }
 }

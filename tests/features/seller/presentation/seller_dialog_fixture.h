@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/providers/awb_config_providers.h"
+#include "core/providers/seller_providers.h"
 #include "core/widgets/dialogs/app_dialog.h"
 #include "core/widgets/dialogs/snackbar_toast.h"
 #include "core/widgets/text/clamped_text.h"
@@ -60,6 +61,14 @@ protected:
         const QList<SnackbarToast*> toasts = window->findChildren<SnackbarToast*>();
         return toasts.isEmpty() ? QString() : toasts.last()->message();
     }
+    // The seller report watched as a seller screen watches it, once its first read has landed; each
+    // later read of it is one more hit on `carriers`.
+    [[nodiscard]] ProviderSubscription watchedReport() {
+        ProviderSubscription watching = container().watch(sellerReportProvider, [](const auto&) {});
+        EXPECT_TRUE(waitUntil([&] { return !reportState().isLoading(); }));
+        return watching;
+    }
+    const AsyncValue<SellerCarriersReport>& reportState() { return container().read(sellerReportProvider); }
     Json lastBodyTo(const char* method, const QString& path) const {
         const QList<RecordedRequest> sent = backend.requestsTo(method, path);
         return sent.isEmpty() ? Json() : jsonOf(sent.last().body);

@@ -7,6 +7,7 @@
 #include "core/providers/auth_providers.h"
 #include "core/providers/brand_providers.h"
 #include "core/providers/company_setup_providers.h"
+#include "core/providers/seller_providers.h"
 #include "core/router/router_provider.h"
 #include "core/theme/app_space.h"
 #include "core/utils/format_error.h"
@@ -32,7 +33,7 @@
 #include "features/company_setup/presentation/steps/setup_zones_step.h"
 #include "features/company_setup/presentation/steps/whatsapp_status_card.h"
 #include "features/company_site/data/repositories/company_site_repository.h"
-#include "features/seller/data/models/seller_carrier.h"
+#include "features/seller/data/models/seller_carriers_report.h"
 #include "features/seller/data/repositories/seller_repository.h"
 #include "framework/async/launch.h"
 #include "framework/platform/file_selection_plugin.h"
@@ -194,8 +195,10 @@ QCoro::Task<> CompanySetupScreen::load() {
     QStringList carriers;
     if (BusinessTerms::isSeller()) {
         try {
-            const QList<SellerCarrier> existing = co_await SellerRepository().reportCarriers();
-            for (const SellerCarrier& carrier : existing) carriers.append(carrier.name);
+            const SellerRepository sellers;
+            QCoro::Task<SellerCarriersReport> reading = sellers.report();
+            const SellerCarriersReport existing = co_await std::move(reading);
+            for (const SellerCarrier& carrier : existing.carriers) carriers.append(carrier.name);
         } catch (...) {
         }
         if (!self) co_return;
@@ -306,7 +309,9 @@ QCoro::Task<> CompanySetupScreen::saveCarriers() {
         if (!self) co_return;
         carriers_->addExisting(name);
     }
-    if (!names.isEmpty()) carriers_->clearChoice();
+    if (names.isEmpty()) co_return;
+    carriers_->clearChoice();
+    invalidateSellerCarriers(container());
 }
 
 QCoro::Task<> CompanySetupScreen::saveFlags(QStringList keys, bool complete) {

@@ -3,7 +3,9 @@
 #include "core/network/laravel/laravel_api_endpoints.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "core/network/laravel/laravel_tarvo_backend.h"
+#include "core/utils/iso_date_time.h"
 #include "features/seller/data/models/seller_carrier.h"
+#include "features/seller/data/models/seller_carriers_report.h"
 #include "features/seller/data/models/seller_handover_result.h"
 #include "features/seller/data/models/seller_json_rules.h"
 
@@ -24,6 +26,14 @@ Json sellerHandoverBody(const QString& carrierId, const QStringList& shipmentIds
     return body;
 }
 
+std::optional<QueryParams> sellerReportQuery(const std::optional<QDateTime>& from, const std::optional<QDateTime>& to) {
+    QueryParams query;
+    if (from) query.append({u"from"_s, localCalendarDay(*from)});
+    if (to) query.append({u"to"_s, localCalendarDay(*to)});
+    if (query.isEmpty()) return std::nullopt;
+    return query;
+}
+
 }  // namespace
 
 QCoro::Task<SellerCarrier> SellerRepository::addCarrier(QString name, QString phone) const {
@@ -32,9 +42,12 @@ QCoro::Task<SellerCarrier> SellerRepository::addCarrier(QString name, QString ph
     co_return SellerCarrier::fromJson(sellerData(answer));
 }
 
-QCoro::Task<QList<SellerCarrier>> SellerRepository::reportCarriers() const {
-    const Json answer = co_await LaravelScope::backend().get(endpoints::sellerCarriers.collection());
-    co_return sellerObjects<SellerCarrier>(sellerData(answer), "carriers", &SellerCarrier::fromJson);
+QCoro::Task<SellerCarriersReport> SellerRepository::report(std::optional<QDateTime> from,
+                                                           std::optional<QDateTime> to) const {
+    std::optional<QueryParams> query = sellerReportQuery(from, to);
+    QCoro::Task<Json> read = LaravelScope::backend().get(endpoints::sellerCarriers.collection(), std::move(query));
+    const Json answer = co_await std::move(read);
+    co_return SellerCarriersReport::fromJson(sellerData(answer));
 }
 
 QCoro::Task<SellerHandoverResult> SellerRepository::handOver(QString carrierId, QStringList shipmentIds,

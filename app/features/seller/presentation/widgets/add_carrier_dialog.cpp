@@ -2,6 +2,7 @@
 
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
+#include "core/providers/seller_providers.h"
 #include "core/theme/app_space.h"
 #include "core/utils/friendly_error_message.h"
 #include "core/widgets/buttons/app_button.h"
@@ -12,7 +13,6 @@
 #include "core/widgets/icons/app_glyph.h"
 #include "features/seller/data/models/suggested_carriers.h"
 #include "features/seller/data/repositories/seller_repository.h"
-#include "features/seller/presentation/providers/seller_providers.h"
 #include "framework/async/launch.h"
 #include "framework/state/provider_container.h"
 #include "framework/view/layout_builder.h"
@@ -75,16 +75,19 @@ QCoro::Task<> AddCarrierForm::save() {
     QPointer self(this);
     setBusy(true);
     showError({});
-    const auto repository = container_.read(sellerRepositoryProvider);
+    // The lists read again even when the dialog went meanwhile, so the container is not reached through it.
+    ProviderContainer& container = container_;
+    const auto repository = container.read(sellerRepositoryProvider);
     const QString phone = phone_->text();
     std::optional<SellerCarrier> created;
     std::exception_ptr failure;
     try {
-        created = co_await repository->addCarrier(name, phone);
+        QCoro::Task<SellerCarrier> adding = repository->addCarrier(name, phone);
+        created = co_await std::move(adding);
     } catch (...) {
         failure = std::current_exception();
     }
-    if (created) invalidateSellerCarriers(container_);
+    if (created) invalidateSellerCarriers(container);
     if (!self) co_return;
     if (created) {
         AppDialog::closeWith(this, *created);

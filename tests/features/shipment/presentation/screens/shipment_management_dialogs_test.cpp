@@ -179,3 +179,57 @@ TEST_F(ShipmentManagementDialogsTest, InSellerModeTheBarHandsTheSelectionToACarr
     EXPECT_THAT(jsonOf(backend.requestsTo("POST", u"/api/v1/seller/handovers"_s).last().body),
                 JsonIs(R"({"carrier_id":"c1","shipment_ids":["p1-0","p1-2"]})"));
 }
+
+TEST_F(ShipmentManagementDialogsTest, InSellerModeARowsAssignHandsThatShipmentOverAndReloadsOnlyWhenOneWasHanded) {
+    struct SellerModeOff {
+        ~SellerModeOff() { BusinessTerms::setSeller(false); }
+    } restore;
+    BusinessTerms::setSeller(true);
+    backend.on("GET", u"/api/v1/seller/carriers"_s).reply(200, R"({"data":{"carriers":[{"id":"c1","name":"Aramex"}]}})");
+    FakeRoute& handovers = backend.on("POST", u"/api/v1/seller/handovers"_s);
+    handovers.reply(200, R"({"data":{"handed":0}})").reply(200, R"({"data":{"handed":1}})");
+    ShipmentManagementScreen& screen = open(UserRole::admin);
+    const QList<Shipment> rows = table().page->rows;
+    screen.toggleShipmentSelection(rows[1]);
+    screen.toggleShipmentSelection(rows[2]);
+    // The first row's assign and a carrier chosen; the result closed once it reads `title`.
+    const auto handFirstRowOver = [&](const QString& title) {
+        ASSERT_TRUE(waitUntil([&] { return screen.findChild<AppActionCluster*>(u"shipment-row-actions"_s); }));
+        runMenuEntry(u"shipment-row-actions"_s, u"Assign Carrier"_s);
+        AppDialog* chooser = dialog();
+        ASSERT_NE(chooser, nullptr);
+        click(chooser, u"carrier-choice-c1"_s);
+        AppDialog* result = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            for (AppDialog* open : screen.findChildren<AppDialog*>())
+                if (open->isVisible() && findByKey<ClampedText>(open, u"app_dialog_title"_s)->text() == title)
+                    result = open;
+            return result != nullptr;
+        }));
+        click(result, u"handover-result-done"_s);
+    };
+    // The page reads that followed each handover, up to the next one: a reload after the first lands
+    // before the second is sent.
+    const auto pageReadsAfterEachHandover = [&] {
+        QList<int> reads;
+        for (const RecordedRequest& sent : backend.requests()) {
+            if (sent.method == "POST" && sent.path == u"/api/v1/seller/handovers"_s)
+                reads << 0;
+            else if (!reads.isEmpty() && sent.method == "GET" && sent.path == u"/api/v1/shipments"_s)
+                ++reads.last();
+        }
+        return reads;
+    };
+
+    handFirstRowOver(u"No orders were handed over"_s);
+    if (HasFatalFailure()) return;
+    handFirstRowOver(u"1 orders handed to Aramex"_s);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(waitUntil([&] { return pageReadsAfterEachHandover() == QList<int>{0, 1} && !table().isLoading; }))
+        << "only the handover that handed one read the page again";
+    EXPECT_TRUE(screen.selectedIds().isEmpty());
+    const QList<RecordedRequest> sent = backend.requestsTo("POST", u"/api/v1/seller/handovers"_s);
+    ASSERT_EQ(sent.size(), 2);
+    for (const RecordedRequest& request : sent)
+        EXPECT_THAT(jsonOf(request.body), JsonIs(R"({"carrier_id":"c1","shipment_ids":["p1-0"]})"));
+}

@@ -1,4 +1,4 @@
-#include "features/seller/presentation/providers/seller_providers.h"
+#include "core/providers/seller_providers.h"
 
 #include "core/providers/auth_providers.h"
 #include "features/seller/data/repositories/seller_repository.h"
@@ -23,14 +23,25 @@ QList<SellerCarrier> sortedSellerCarriers(QList<SellerCarrier> carriers) {
 const Provider<std::shared_ptr<const SellerRepository>> sellerRepositoryProvider(
     [](Ref&) { return std::make_shared<const SellerRepository>(); });
 
+const FutureProvider<SellerCarriersReport> sellerReportProvider([](Ref& ref) -> QCoro::Task<SellerCarriersReport> {
+    ref.watch(currentUserIdProvider);
+    const auto repository = ref.watch(sellerRepositoryProvider);
+    QCoro::Task<SellerCarriersReport> read = repository->report();
+    co_return co_await std::move(read);
+});
+
 const FutureProvider<QList<SellerCarrier>> sellerCarriersProvider(
     [](Ref& ref) -> QCoro::Task<QList<SellerCarrier>> {
         ref.watch(currentUserIdProvider);
         const auto repository = ref.watch(sellerRepositoryProvider);
-        QList<SellerCarrier> carriers = co_await repository->reportCarriers();
-        co_return sortedSellerCarriers(std::move(carriers));
+        QCoro::Task<SellerCarriersReport> read = repository->report();
+        SellerCarriersReport report = co_await std::move(read);
+        co_return sortedSellerCarriers(std::move(report.carriers));
     });
 
-void invalidateSellerCarriers(ProviderContainer& container) { container.invalidate(sellerCarriersProvider); }
+void invalidateSellerCarriers(ProviderContainer& container) {
+    container.invalidate(sellerReportProvider);
+    container.invalidate(sellerCarriersProvider);
+}
 
 }  // namespace tarvo
