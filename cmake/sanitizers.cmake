@@ -5,7 +5,9 @@
 option(TARVO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer (the test build)" OFF)
 
 if(TARVO_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
+  # Clang 14 cannot compile coroutines with the function-type check (LLVM issue 49689).
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
+    $<$<CXX_COMPILER_ID:Clang>:-fno-sanitize=function>)
   add_link_options(-fsanitize=address,undefined)
 
   # One suppression file, split here by tool: each sanitizer refuses the other's kinds of lines.

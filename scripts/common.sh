@@ -6,6 +6,8 @@ export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-12G}
 test_build=${TARVO_BUILD_DIR:-$root/build}
 release_build=${TARVO_RELEASE_BUILD_DIR:-$root/build-release}
 release_options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVO_SANITIZE=OFF -DTARVO_BUILD_TESTS=OFF)
+# The sanitizer and fuzz builds compile with clang; its sanitizer run-times are only recommended by it.
+clang_packages="clang libclang-rt-dev"
 tarvo_build() { # build-dir cmake-arguments...
   local build=$1
   shift

@@ -233,7 +233,7 @@ QWidget* LoginScreen::buildForm() {
     bindText(registerButton_, u"سجل شركة جديدة"_s, u"Register a new company workspace"_s);
     registerButton_->setVisible(BackendModeConfig::isLaravel());
 
-    const auto link = [this](const QString& key, const QString& ar, const QString& en, std::function<void()> action) {
+    const auto link = [](const QString& key, const QString& ar, const QString& en, std::function<void()> action) {
         auto* button = withKey(new AppButton(QString(), std::move(action), AppButtonVariant::tertiary), key);
         bindText(button, ar, en);
         return button;

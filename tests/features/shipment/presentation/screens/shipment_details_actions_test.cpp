@@ -112,7 +112,7 @@ TEST_F(ShipmentDetailsActionsTest, EachActionSendsItsRequestThenReloadsTheShipme
          [](AppDialog* open) { find<QPlainTextEdit>(open, "transition-reason")->setPlainText(u"  Box gone  "_s); },
          u"/api/v1/shipments/s1/status"_s, R"({"status":"lost","note":"Box gone"})"},
         {"refusal with the fee", outForDeliveryRow, "actions-record-delivery",
-         [this](AppDialog* open) { pick(find<QComboBox>(open, "delivery-outcome"), u"returned"_s); },
+         [](AppDialog* open) { pick(find<QComboBox>(open, "delivery-outcome"), u"returned"_s); },
          u"/api/v1/shipments/s1/delivery"_s,
          R"({"status":"returned","collected_amount":40.0,"failure_reason":"Refused by consignee with shipping fee paid","recipient_name":"Mona"})"},
         {"COD typed with a comma", outForDeliveryRow, "actions-edit-cod",
@@ -124,7 +124,7 @@ TEST_F(ShipmentDetailsActionsTest, EachActionSendsItsRequestThenReloadsTheShipme
          u"/api/v1/shipments/s1/override"_s,
          R"({"status":"out_for_delivery","reason":"closed by mistake","admin_notes":"call first"})"},
         {"assign", outForDeliveryRow, "header-assign",
-         [this](AppDialog* open) {
+         [](AppDialog* open) {
              auto* couriers = find<QComboBox>(open, "courier-picker-list");
              ASSERT_TRUE(waitUntil([&] { return couriers->isVisible(); }));
              pick(couriers, u"c2"_s);
