@@ -8,6 +8,3 @@ if(CCACHE_PROGRAM)
     CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
     ${CCACHE_PROGRAM})
 endif()
-# Clang stamps a precompiled header with the times of the headers in it, which differ in every checkout:
-# without the stamp the header the cache gives back is accepted there too.
-add_compile_options("$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
