@@ -27,8 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         switch (reader) {
         case 0:
+            // An empty text is still an id the directory keys by: only a row without a text id gives none.
             if (const std::optional<CourierProfileSummary> courier = CourierProfileSummary::fromJson(*row))
-                fuzz::require(!courier->id.isEmpty(), "a courier has an id");
+                fuzz::require(courier->id == (*row)["id"].get<QString>(), "a courier carries its row's id");
             break;
         case 1:
             Zone::fromJson(*row);
