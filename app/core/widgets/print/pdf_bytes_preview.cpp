@@ -17,6 +17,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QtMath>
 #include <QtPdf/QPdfDocument>
+#include <QtPdf/QPdfPageRenderer>
 #include <QtPdfWidgets/QPdfView>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStackedLayout>
@@ -67,6 +68,23 @@ PdfBytesPreview::PdfBytesPreview(QByteArray bytes, QString documentName, int key
         if (status == QPdfDocument::Status::Ready) pdfView_->setDocument(document_);
         if (status == QPdfDocument::Status::Error) stack_->setCurrentWidget(failure_);
     });
+    // Qt 6.4's view keeps one image per page and asks for a page only while it has none: an image rendered for
+    // the size the view had before a resize can land after that resize dropped the images, and is then drawn
+    // scaled, blurred, for good. Such an image makes the view lay its pages out again, once per width.
+    if (auto* renderer = pdfView_->findChild<QPdfPageRenderer*>()) {
+        connect(renderer, &QPdfPageRenderer::pageRendered, this, [this](int, QSize imageSize) {
+            const QMargins margins = pdfView_->documentMargins();
+            const int width = pdfView_->viewport()->width();
+            const int expected = qRound((width - margins.left() - margins.right()) * pdfView_->devicePixelRatioF());
+            if (qAbs(imageSize.width() - expected) <= 1 || width == relaidOutForWidth_) return;
+            relaidOutForWidth_ = width;
+            QMetaObject::invokeMethod(this, [this] {
+                const QMargins kept = pdfView_->documentMargins();
+                pdfView_->setDocumentMargins(kept + QMargins(0, 0, 0, 1));
+                pdfView_->setDocumentMargins(kept);
+            }, Qt::QueuedConnection);
+        });
+    }
     // The viewer reads the document from its own copy of the bytes.
     auto* buffer = new QBuffer(document_);
     buffer->setData(bytes_);

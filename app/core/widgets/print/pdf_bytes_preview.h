@@ -39,6 +39,7 @@ private:
     QWidget* viewer_;
     QPdfDocument* document_;
     QPdfView* pdfView_;
+    int relaidOutForWidth_ = -1;
     AppIconButton* printButton_;
     PdfFailureView* failure_;
 };
