@@ -19,6 +19,11 @@ using namespace tarvo;
 
 namespace {
 
+// Seller mode is process-wide: whatever a test switched on is off again when it ends.
+struct SellerModeOff {
+    ~SellerModeOff() { BusinessTerms::setSeller(false); }
+};
+
 class ShipmentManagementDialogsTest : public ShipmentManagementTest {
 protected:
     ScopedLanguage english{u"en"_s};
@@ -125,9 +130,7 @@ TEST_F(ShipmentManagementDialogsTest, TheBarOffersTheBulkDialogsByRoleAndSellerM
         {UserRole::merchant, false, {u"Export Excel"_s}, {}, false},
         {UserRole::admin, true, {u"Export Excel"_s, u"Update Status"_s, u"Bulk Delete"_s}, u"Hand to a carrier"_s, false},
     };
-    struct SellerModeOff {
-        ~SellerModeOff() { BusinessTerms::setSeller(false); }
-    } restore;
+    SellerModeOff restore;
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.role) * 10 + c.seller);
         BusinessTerms::setSeller(c.seller);
@@ -144,9 +147,7 @@ TEST_F(ShipmentManagementDialogsTest, TheBarOffersTheBulkDialogsByRoleAndSellerM
 }
 
 TEST_F(ShipmentManagementDialogsTest, InSellerModeTheBarHandsTheSelectionToACarrierAndReloadsAfterwards) {
-    struct SellerModeOff {
-        ~SellerModeOff() { BusinessTerms::setSeller(false); }
-    } restore;
+    SellerModeOff restore;
     BusinessTerms::setSeller(true);
     backend.on("GET", u"/api/v1/seller/carriers"_s).reply(200, R"({"data":{"carriers":[{"id":"c1","name":"Aramex"}]}})");
     FakeRoute& handovers = backend.on("POST", u"/api/v1/seller/handovers"_s);
@@ -181,9 +182,7 @@ TEST_F(ShipmentManagementDialogsTest, InSellerModeTheBarHandsTheSelectionToACarr
 }
 
 TEST_F(ShipmentManagementDialogsTest, InSellerModeARowsAssignHandsThatShipmentOverAndReloadsOnlyWhenOneWasHanded) {
-    struct SellerModeOff {
-        ~SellerModeOff() { BusinessTerms::setSeller(false); }
-    } restore;
+    SellerModeOff restore;
     BusinessTerms::setSeller(true);
     backend.on("GET", u"/api/v1/seller/carriers"_s).reply(200, R"({"data":{"carriers":[{"id":"c1","name":"Aramex"}]}})");
     FakeRoute& handovers = backend.on("POST", u"/api/v1/seller/handovers"_s);
