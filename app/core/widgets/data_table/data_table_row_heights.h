@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QtCore/QObject>
+#include "core/widgets/data_table/data_table_rows_in_view.h"
+
 #include <vector>
 
 class QTableView;
@@ -8,21 +9,21 @@ class QTableView;
 namespace tarvo {
 
 // Gives each data row of a table the height its cells ask for, kept within a range. Rows start at the
-// least height and are measured only as they come into view, so a long table scrolls without measuring
-// rows nobody sees.
-class DataTableRowHeights : public QObject {
-    Q_OBJECT
+// least height and are measured only once they are in view, so a long table is shown and scrolled without
+// measuring rows nobody sees.
+class DataTableRowHeights {
 public:
     explicit DataTableRowHeights(QTableView* table);
 
+    // Also puts every row back at the least height, to be measured again.
     void setRange(int least, int most);
     // Cell contents or widths changed: every row is measured again when next in view.
     void remeasure();
+    void forgetRows(int first, int last);
+    // Measures the rows of the span not measured since they last changed.
+    void measure(DataTableRowsInView::Span rows);
 
 private:
-    void forgetRows(int first, int last);
-    void measureVisible();
-
     QTableView* table_;
     int least_ = 0;
     int most_ = 0;

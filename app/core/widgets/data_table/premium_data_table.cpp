@@ -12,6 +12,8 @@
 #include "core/widgets/text/clamped_text.h"
 #include "core/widgets/data_table/data_table_cell_delegate.h"
 #include "core/widgets/data_table/data_table_row_heights.h"
+#include "core/widgets/data_table/data_table_row_widgets.h"
+#include "core/widgets/data_table/data_table_rows_in_view.h"
 #include "core/widgets/data_table/selection_column_model.h"
 #include "core/widgets/page_frame/theme_divider.h"
 #include "core/localization/bound_text.h"
@@ -19,13 +21,16 @@
 #include "framework/view/width_class_watcher.h"
 
 #include <QtCore/QEvent>
+#include <QtCore/QScopedValueRollback>
 #include <QtGui/QIcon>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
+#include <QtGui/QResizeEvent>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QToolButton>
@@ -36,6 +41,8 @@ namespace {
 
 constexpr int frameRadius = 10;
 constexpr int densityIconSide = 16;
+// Measured rows only grow, so the rows in view settle within a pass or two.
+constexpr int maxFollowPasses = 4;
 
 // Three bars whose gap grows with the density, so the icons read small, medium, large.
 QIcon densityIcon(int gap) {
@@ -75,8 +82,8 @@ PremiumDataTable::PremiumDataTable(QAbstractItemModel* model, Options options, Q
     frame_->setRadius(frameRadius);
     table_ = withKey(new QTableView(frame_), u"dataTable"_s);
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    table_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     table_->setShowGrid(false);
     table_->setFrameShape(QFrame::NoFrame);
@@ -94,7 +101,14 @@ PremiumDataTable::PremiumDataTable(QAbstractItemModel* model, Options options, Q
     }
     dividers_ = new DataTableCellDelegate(table_);
     table_->setItemDelegate(dividers_);
-    rowHeights_ = new DataTableRowHeights(table_);
+    rowHeights_ = std::make_unique<DataTableRowHeights>(table_);
+    rowsInView_ = new DataTableRowsInView(table_);
+    connect(rowsInView_, &DataTableRowsInView::changed, this, [this] { followRowsInView(); });
+    connect(table_->model(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& from, const QModelIndex& to) {
+                rowHeights_->forgetRows(from.row(), to.row());
+                followRowsInView();
+            });
     table_->viewport()->installEventFilter(this);
 
     emptyText_ = withKey(new ClampedText(0), u"dataTableEmptyText"_s);
@@ -129,6 +143,16 @@ PremiumDataTable::PremiumDataTable(QAbstractItemModel* model, Options options, Q
     applyDensity();
     showRowsOrEmpty();
     retranslateUi();
+}
+
+// The members go before the child widgets: from here on nothing may follow the rows in view.
+PremiumDataTable::~PremiumDataTable() { disconnect(rowsInView_, nullptr, this, nullptr); }
+
+void PremiumDataTable::setRowWidgets(int column, std::function<QWidget*(int row)> make) {
+    if (rowWidgets_) rowWidgets_->place({});
+    rowWidgets_ =
+        std::make_unique<DataTableRowWidgets>(table_, column + (options_.showCheckboxColumn ? 1 : 0), std::move(make));
+    followRowsInView();
 }
 
 QWidget* PremiumDataTable::buildToolbar() {
@@ -168,13 +192,10 @@ void PremiumDataTable::placeFilterPanel(bool beside) {
         // A left-to-right box follows the reading order, so the panel ends up on the left in Arabic.
         main_->setDirection(QBoxLayout::LeftToRight);
         panel->setFixedWidth(filterPanelWidth);
-        // Top-aligned, the frame takes the height its rows ask for, up to the room there is.
-        table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
         main_->addWidget(frame_, 3, Qt::AlignTop);
         main_->addWidget(panel, 0, Qt::AlignTop);
     } else {
         main_->setDirection(QBoxLayout::TopToBottom);
-        table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
         panel->setMinimumWidth(0);
         panel->setMaximumWidth(QWIDGETSIZE_MAX);
         main_->addWidget(panel);
@@ -198,6 +219,12 @@ quint32 PremiumDataTable::emptyMessageColorFor(const AppThemeData& theme) {
 int PremiumDataTable::columnSpacing() const { return options_.columnSpacing.value_or(metrics().columnSpacing); }
 int PremiumDataTable::horizontalMargin() const { return options_.horizontalMargin.value_or(defaultHorizontalMargin); }
 int PremiumDataTable::minTableWidth() const { return options_.minTableWidth.value_or(defaultMinTableWidth); }
+
+void PremiumDataTable::setMinTableWidth(int width) {
+    if (options_.minTableWidth == width) return;
+    options_.minTableWidth = width;
+    fitColumns();
+}
 
 void PremiumDataTable::applyDensity() {
     const PremiumDataTableMetrics m = metrics();
@@ -265,13 +292,56 @@ void PremiumDataTable::fitColumns() {
         room -= checkboxColumnWidth + margin;
         first = 1;
     }
-    const int dataColumns = columns - first;
-    if (dataColumns <= 0) return;
-    // The margins are padding inside the outer cells, so the data columns share the room evenly.
-    const int share = room / dataColumns;
+    // A cell pads its content with half the spacing on each side, or the margin on the table's outer sides.
+    const int half = columnSpacing() / 2;
+    const auto padding = [&](int column) {
+        return (column == 0 ? margin : half) + (column == columns - 1 ? margin : half);
+    };
+    int shared = 0;
+    int lastShared = -1;
+    for (int column = first; column < columns; ++column) {
+        const auto given = options_.columnWidths.constFind(column - first);
+        if (given == options_.columnWidths.cend()) {
+            ++shared;
+            lastShared = column;
+            continue;
+        }
+        const int width = *given + padding(column);
+        table_->setColumnWidth(column, width);
+        room -= width;
+    }
+    // The others share the room evenly, the last of them taking what the division leaves.
+    const int share = shared > 0 ? std::max(room, 0) / shared : 0;
     for (int column = first; column < columns; ++column)
-        table_->setColumnWidth(column, column == columns - 1 ? room - share * (dataColumns - 1) : share);
+        if (!options_.columnWidths.contains(column - first))
+            table_->setColumnWidth(column, column == lastShared ? std::max(room, 0) - share * (shared - 1) : share);
     rowHeights_->remeasure();
+    followRowsInView();
+}
+
+// The page scrolls the rows, so the table is as tall as all of them between its heading and its sideways
+// scrollbar.
+void PremiumDataTable::fitHeightToRows() {
+    table_->setFixedHeight(2 * table_->frameWidth() + table_->horizontalHeader()->height() +
+                           table_->verticalHeader()->length() + table_->horizontalScrollBar()->sizeHint().height());
+}
+
+// Widgets first, since a row's measure takes in its widget. Measuring rows can push others out of view and
+// a new height moves what is watched: such a change while a pass is under way makes it go round again.
+void PremiumDataTable::followRowsInView() {
+    if (following_) {
+        followAgain_ = true;
+        return;
+    }
+    const QScopedValueRollback guard(following_, true);
+    for (int pass = 0; pass < maxFollowPasses; ++pass) {
+        followAgain_ = false;
+        const DataTableRowsInView::Span rows = rowsInView_->rows();
+        if (rowWidgets_) rowWidgets_->place(rows);
+        rowHeights_->measure(rows);
+        fitHeightToRows();
+        if (!followAgain_ && rowsInView_->rows() == rows) return;
+    }
 }
 
 void PremiumDataTable::showRowsOrEmpty() {
@@ -299,7 +369,10 @@ void PremiumDataTable::changeEvent(QEvent* event) {
 
 bool PremiumDataTable::eventFilter(QObject* watched, QEvent* event) {
     if (watched == table_->viewport()) {
-        if (event->type() == QEvent::Resize) fitColumns();
+        // Only a new width asks for new columns; the height follows the rows.
+        if (event->type() == QEvent::Resize &&
+            static_cast<QResizeEvent*>(event)->size().width() != static_cast<QResizeEvent*>(event)->oldSize().width())
+            fitColumns();
         if (event->type() == QEvent::MouseMove || event->type() == QEvent::Leave) {
             const int row = event->type() == QEvent::Leave
                                 ? -1

@@ -3,8 +3,10 @@
 #include "core/widgets/data_table/premium_data_table_density.h"
 #include "framework/view/view.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAbstractItemModel;
@@ -19,11 +21,15 @@ class CardFrame;
 class ClampedText;
 class DataTableCellDelegate;
 class DataTableRowHeights;
+class DataTableRowWidgets;
+class DataTableRowsInView;
 class SelectionColumnModel;
 
 // The framed, horizontally scrolling table for wide record lists. Rows come from the caller's model in
 // the caller's order; the table never sorts, filters or selects by itself. Selection lives with the
-// caller: with the checkbox column the table only reads and toggles it through the callbacks.
+// caller: with the checkbox column the table only reads and toggles it through the callbacks. The table
+// is as tall as all its rows and leaves scrolling them to the page around it, which must therefore be a
+// scroll area: only the rows it shows are measured and given their widgets.
 class PremiumDataTable : public View {
     Q_OBJECT
 public:
@@ -47,12 +53,19 @@ public:
         std::optional<int> horizontalMargin;
         std::optional<QString> emptyMessage;
         std::optional<int> minTableWidth;
+        // Content widths of some of the caller's columns; the others share what is left evenly.
+        QHash<int, int> columnWidths;
         PremiumDataTableDensity initialDensity = PremiumDataTableDensity::comfortable;
         bool showDensityToggle = false;
     };
 
     // The model stays the caller's; it must outlive the table.
     PremiumDataTable(QAbstractItemModel* model, Options options, QWidget* parent = nullptr);
+    ~PremiumDataTable() override;
+
+    // Puts a widget made by `make` into that column of the caller's model, for each row while it is in
+    // view; a page of thousands of rows so holds a screenful of them. A second call replaces the first.
+    void setRowWidgets(int column, std::function<QWidget*(int row)> make);
 
     PremiumDataTableDensity density() const { return density_; }
     void setDensity(PremiumDataTableDensity density);
@@ -61,6 +74,8 @@ public:
     int columnSpacing() const;
     int horizontalMargin() const;
     int minTableWidth() const;
+    // A new width for the caller's list keeps the table and its rows; only the columns are fitted again.
+    void setMinTableWidth(int width);
 
     QTableView* tableView() const { return table_; }
     bool isShowingEmpty() const;
@@ -78,6 +93,8 @@ private:
     void placeFilterPanel(bool beside);
     void applyDensity();
     void fitColumns();
+    void fitHeightToRows();
+    void followRowsInView();
     void showRowsOrEmpty();
 
     QAbstractItemModel* model_;
@@ -88,11 +105,15 @@ private:
     CardFrame* frame_;
     QTableView* table_;
     DataTableCellDelegate* dividers_;
-    DataTableRowHeights* rowHeights_;
+    DataTableRowsInView* rowsInView_;
+    std::unique_ptr<DataTableRowHeights> rowHeights_;
+    std::unique_ptr<DataTableRowWidgets> rowWidgets_;
     QWidget* empty_;
     ClampedText* emptyText_;
     QButtonGroup* densityButtons_ = nullptr;
     bool filterBeside_ = false;
+    bool following_ = false;
+    bool followAgain_ = false;
 };
 
 }  // namespace tarvo

@@ -13,16 +13,30 @@
 
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QHeaderView>
+#include <QtCore/QRegularExpression>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QToolButton>
 #include <algorithm>
+#include <memory>
 #include <set>
 
 using namespace tarvo;
 
 namespace {
+
+// The table as a page holds it: inside a scroll area, which scrolls its rows.
+std::unique_ptr<QScrollArea> pageAround(QWidget* content, QSize size) {
+    auto page = std::make_unique<QScrollArea>();
+    page->setWidgetResizable(true);
+    page->setWidget(content);
+    page->resize(size);
+    page->show();
+    QCoreApplication::processEvents();  // the page lays out what the table's rows asked for
+    return page;
+}
 
 void fill(QStandardItemModel& model, int rows, int columns) {
     model.setColumnCount(columns);
@@ -113,6 +127,32 @@ TEST(PremiumDataTable, ATableNarrowerThanItsMinimumIsWidenedAndScrolls) {
     }
 }
 
+TEST(PremiumDataTable, AColumnGivenAWidthKeepsItAndTheOthersShareTheRest) {
+    QStandardItemModel model;
+    fill(model, 3, 4);
+    for (const bool checkboxes : {false, true}) {
+        SCOPED_TRACE(checkboxes);
+        PremiumDataTable table(&model, {.showCheckboxColumn = checkboxes,
+                                        .isRowSelected = [](int) { return false; },
+                                        .onRowSelectionToggled = [](int, bool) {},
+                                        .minTableWidth = 1000,
+                                        .columnWidths = {{3, 200}}});
+        table.resize(600, 400);
+        table.show();
+        QTableView* view = table.tableView();
+        const int first = checkboxes ? 1 : 0;
+        // The last column pads its content with half the spacing and the margin on the table's outer side.
+        EXPECT_EQ(view->columnWidth(first + 3), 200 + table.columnSpacing() / 2 + table.horizontalMargin());
+        EXPECT_EQ(view->columnWidth(first), view->columnWidth(first + 1));
+        EXPECT_NEAR(view->columnWidth(first + 1), view->columnWidth(first + 2), 2);
+        EXPECT_EQ(view->horizontalHeader()->length(), 1000);
+
+        table.setMinTableWidth(1300);
+        EXPECT_EQ(view->horizontalHeader()->length(), 1300);
+        EXPECT_EQ(view->columnWidth(first + 3), 200 + table.columnSpacing() / 2 + table.horizontalMargin());
+    }
+}
+
 TEST(PremiumDataTable, TheFilterPanelStandsBesideOnlyWhenOfferedMoreThan900) {
     struct Case {
         int offered;
@@ -198,25 +238,101 @@ TEST(PremiumDataTable, RowsTakeTheHeightTheirCellsAskForWithinTheDensityRange) {
     model.setData(model.index(2999, 0), QSize(80, 300), Qt::SizeHintRole);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.least);
-        PremiumDataTable table(&model, {.initialDensity = c.density});
-        table.resize(1000, 400);
-        table.show();
-        QTableView* view = table.tableView();
+        auto* table = new PremiumDataTable(&model, {.initialDensity = c.density});
+        const std::unique_ptr<QScrollArea> page = pageAround(table, {1000, 400});
+        QTableView* view = table->tableView();
         EXPECT_EQ(view->rowHeight(0), c.least);
         EXPECT_EQ(view->rowHeight(1), std::clamp(askedBetween, c.least, c.most));
         EXPECT_EQ(view->rowHeight(2), c.most);
-        // A row far below is measured once it scrolls into view.
+        // A row far below is measured once the page scrolls it into view.
         EXPECT_EQ(view->rowHeight(2999), c.least);
-        view->scrollToBottom();
+        page->verticalScrollBar()->setValue(page->verticalScrollBar()->maximum());
         EXPECT_EQ(view->rowHeight(2999), c.most);
+        // All rows stand in the table, whose own viewport never scrolls.
+        EXPECT_EQ(view->viewport()->height(), view->verticalHeader()->length());
+        EXPECT_EQ(view->verticalScrollBar()->maximum(), 0);
     }
 
-    PremiumDataTable switched(&model, {.initialDensity = PremiumDataTableDensity::comfortable});
-    switched.resize(1000, 400);
-    switched.show();
-    switched.setDensity(PremiumDataTableDensity::compact);
-    EXPECT_EQ(switched.tableView()->rowHeight(1), 44);
-    EXPECT_EQ(switched.tableView()->rowHeight(2), 44);
+    auto* switched = new PremiumDataTable(&model, {.initialDensity = PremiumDataTableDensity::comfortable});
+    const std::unique_ptr<QScrollArea> page = pageAround(switched, {1000, 400});
+    switched->setDensity(PremiumDataTableDensity::compact);
+    EXPECT_EQ(switched->tableView()->rowHeight(1), 44);
+    EXPECT_EQ(switched->tableView()->rowHeight(2), 44);
+    EXPECT_EQ(switched->tableView()->viewport()->height(), switched->tableView()->verticalHeader()->length());
+}
+
+TEST(PremiumDataTable, RowWidgetsStandOnlyInTheRowsThePageShows) {
+    QStandardItemModel model;
+    fill(model, 3000, 3);
+    QList<int> made;
+    auto* table = new PremiumDataTable(&model, {.showCheckboxColumn = true,
+                                                .isRowSelected = [](int) { return false; },
+                                                .onRowSelectionToggled = [](int, bool) {}});
+    // Taller than a bare row, so a row's measure must take in its widget.
+    table->setRowWidgets(2, [&](int row) {
+        made << row;
+        auto* widget = new QWidget;
+        widget->setObjectName(u"cell-"_s + QString::number(row));
+        widget->setMinimumHeight(47);
+        return widget;
+    });
+    const std::unique_ptr<QScrollArea> page = pageAround(table, {1000, 400});
+    QTableView* view = table->tableView();
+    const auto widgetRows = [&] {
+        QList<int> rows;
+        for (int row = 0; row < model.rowCount(); ++row)
+            if (view->indexWidget(view->model()->index(row, 3))) rows << row;
+        return rows;
+    };
+    // The page's top and bottom lines, in the table's own viewport.
+    const auto rowsShown = [&] {
+        const QWidget* shown = page->viewport();
+        const int top = view->viewport()->mapFrom(shown, QPoint(0, 0)).y();
+        const int bottom = view->viewport()->mapFrom(shown, QPoint(0, shown->height() - 1)).y();
+        return std::pair{view->rowAt(std::max(top, 0)), view->rowAt(bottom)};
+    };
+    const auto expectWidgetsInTheRowsShown = [&] {
+        const auto [first, last] = rowsShown();
+        ASSERT_GE(first, 0);
+        QList<int> expected;
+        for (int row = first; row <= (last < 0 ? model.rowCount() - 1 : last); ++row) expected << row;
+        ASSERT_EQ(widgetRows(), expected);
+        for (int row : expected) {
+            EXPECT_EQ(view->rowHeight(row), 47) << row;
+            EXPECT_EQ(view->indexWidget(view->model()->index(row, 3))->objectName(), u"cell-"_s + QString::number(row));
+        }
+    };
+    {
+        SCOPED_TRACE("at the top");
+        expectWidgetsInTheRowsShown();
+        EXPECT_EQ(widgetRows().first(), 0);
+    }
+    for (const int scrolled : {1500, 60000, 999999}) {
+        SCOPED_TRACE(scrolled);
+        page->verticalScrollBar()->setValue(scrolled);
+        expectWidgetsInTheRowsShown();
+    }
+    // Rows measured at the bottom grow the table: the end comes into view after the page takes that in.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        page->verticalScrollBar()->setValue(page->verticalScrollBar()->maximum());
+        return widgetRows().last() == 2999;
+    }));
+    expectWidgetsInTheRowsShown();
+    // Rows that left the view gave their widgets back, and no row was given one it had already.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(view->viewport()->findChildren<QWidget*>(QRegularExpression(u"^cell-"_s)).size(), widgetRows().size());
+    EXPECT_LT(made.size(), 120);
+
+    // A page resized to show more rows gives them their widgets too.
+    page->resize(1000, 800);
+    expectWidgetsInTheRowsShown();
+    // Hidden, the table makes nothing; shown again, only what is in view.
+    page->hide();
+    made.clear();
+    page->verticalScrollBar()->setValue(0);
+    EXPECT_TRUE(made.isEmpty());
+    page->show();
+    expectWidgetsInTheRowsShown();
 }
 
 // Where the ink of a row ends, from the start or the end side, in a grab of the table's cells.
@@ -281,31 +397,24 @@ TEST(PremiumDataTable, TheMarginPadsTheOuterSidesOfTheFirstAndLastColumns) {
     }
 }
 
-TEST(PremiumDataTable, BesideThePanelTheFrameIsAsTallAsItsRowsUpToTheRoom) {
-    struct Case {
-        int rows;
-        bool fillsTheRoom;
-    };
-    const Case cases[] = {{2, false}, {200, true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.rows);
+TEST(PremiumDataTable, BesideThePanelTheFrameIsAsTallAsItsRows) {
+    for (const int rows : {2, 200}) {
+        SCOPED_TRACE(rows);
         QStandardItemModel model;
-        fill(model, c.rows, 3);
+        fill(model, rows, 3);
         auto* panel = new QWidget;
         panel->setMinimumHeight(300);
-        PremiumDataTable table(&model, {.filterPanel = panel, .showDensityToggle = true});
-        table.resize(1200, 600);
-        table.show();
-        auto* frame = table.findChild<QWidget*>(u"dataTableFrame"_s);
-        QTableView* view = table.tableView();
-        ASSERT_TRUE(table.isFilterBeside());
+        auto* table = new PremiumDataTable(&model, {.filterPanel = panel, .showDensityToggle = true});
+        const std::unique_ptr<QScrollArea> page = pageAround(table, {1200, 600});
+        auto* frame = table->findChild<QWidget*>(u"dataTableFrame"_s);
+        QTableView* view = table->tableView();
+        ASSERT_TRUE(table->isFilterBeside());
         EXPECT_EQ(frame->y(), 0);
         EXPECT_EQ(panel->y(), 0);
-        EXPECT_EQ(frame->height() == table.height(), c.fillsTheRoom);
-        EXPECT_EQ(view->verticalScrollBar()->maximum() > 0, c.fillsTheRoom);
-        if (!c.fillsTheRoom) {
-            EXPECT_GE(view->viewport()->height(), view->verticalHeader()->length());
-        }
+        EXPECT_EQ(view->viewport()->height(), view->verticalHeader()->length());
+        EXPECT_EQ(frame->height() == table->height(), rows == 200);
+        // The page scrolls what does not fit.
+        if (rows == 200) EXPECT_GT(page->verticalScrollBar()->maximum(), 0);
     }
 }
 

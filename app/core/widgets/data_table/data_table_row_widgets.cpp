@@ -1,0 +1,45 @@
+#include "core/widgets/data_table/data_table_row_widgets.h"
+
+#include <QtCore/QAbstractItemModel>
+#include <QtWidgets/QTableView>
+#include <algorithm>
+
+namespace tarvo {
+
+DataTableRowWidgets::DataTableRowWidgets(QTableView* table, int column, Factory make)
+    : table_(table), column_(column), make_(std::move(make)) {}
+
+void DataTableRowWidgets::place(DataTableRowsInView::Span rows) {
+    // A row's index follows it when rows move; a reset model leaves it invalid, its widget already gone.
+    for (auto held = held_.begin(); held != held_.end();) {
+        if (held->isValid() && rows.contains(held->row())) {
+            ++held;
+            continue;
+        }
+        if (QWidget* widget = held->isValid() ? table_->indexWidget(*held) : nullptr) {
+            // The view deletes it later: hidden now, it leaves with its row.
+            widget->hide();
+            table_->setIndexWidget(*held, nullptr);
+        }
+        held = held_.erase(held);
+    }
+    QAbstractItemModel* model = table_->model();
+    for (int row = rows.first; row <= rows.last; ++row) {
+        const QModelIndex index = model->index(row, column_);
+        if (!index.isValid() || table_->indexWidget(index)) continue;
+        if (QWidget* widget = make_(row)) {
+            table_->setIndexWidget(index, widget);
+            held_ << index;
+        }
+    }
+}
+
+QList<int> DataTableRowWidgets::rows() const {
+    QList<int> rows;
+    for (const QPersistentModelIndex& index : held_)
+        if (index.isValid()) rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+}  // namespace tarvo
