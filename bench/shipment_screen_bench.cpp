@@ -20,7 +20,6 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
-#include <QtWidgets/QTableView>
 #include <cstdio>
 #ifdef Q_OS_UNIX
 #  include <sys/resource.h>
@@ -102,7 +101,8 @@ double timed(const std::function<void()>& work) {
     return timer.nsecsElapsed() / 1e9;
 }
 
-// One frame: move the scrollbar a step (wrapping at the end) and paint the whole widget.
+// One frame: move the scrollbar a step (wrapping at the end) and paint the whole widget. Both pages scroll
+// a table as tall as all its rows.
 void scrollFrames(benchmark::State& state, QWidget& shown, QScrollBar* bar, Totals& totals) {
     for (auto _ : state) {
         const double seconds = timed([&] {
@@ -132,6 +132,12 @@ struct ScreenUnderBench {
         return static_cast<BenchShipmentTable&>(scope.container().read(tarvo::shipmentTableControllerProvider.notifier()));
     }
     QScrollBar* scrollBar() { return screen.findChild<QScrollArea*>(u"shipments-list"_s)->verticalScrollBar(); }
+    // The page lays out the table a turn or two after the answer; its rows in view then have their actions.
+    void layOut() {
+        do {
+            QCoreApplication::processEvents();
+        } while (!screen.findChild<QWidget*>(u"shipment-row-actions"_s));
+    }
 };
 
 void BM_ScreenAnswerToFirstFrame(benchmark::State& state) {
@@ -141,7 +147,7 @@ void BM_ScreenAnswerToFirstFrame(benchmark::State& state) {
         QCoreApplication::processEvents();
         const double seconds = timed([&] {
             bench.table().answer(benchPage());
-            QCoreApplication::processEvents();
+            bench.layOut();
             benchmark::DoNotOptimize(bench.screen.grab());
         });
         state.SetIterationTime(seconds);
@@ -153,26 +159,31 @@ void BM_ScreenAnswerToFirstFrame(benchmark::State& state) {
 void BM_ScreenScrollFrame(benchmark::State& state) {
     ScreenUnderBench bench;
     bench.table().answer(benchPage());
-    QCoreApplication::processEvents();
+    bench.layOut();
     bench.screen.grab();
     scrollFrames(state, bench.screen, bench.scrollBar(), screenScroll);
     peakMegabytes = peakResidentMegabytes();
 }
 
-// The bare data table over the same rows and columns, without the screen around it.
+// The bare data table over the same rows and columns, in a page that scrolls it as the screen's list does.
 struct TableUnderBench {
     tarvo::ShipmentTableModel model{{benchPage().rows, tarvo::ShipmentTablePlan::full()}};
-    tarvo::PremiumDataTable table{&model, {}};
+    QScrollArea page;
+
+    TableUnderBench() {
+        page.setWidgetResizable(true);
+        page.setWidget(new tarvo::PremiumDataTable(&model, {}));
+        page.resize(1400, 900);
+        page.show();
+        QCoreApplication::processEvents();
+    }
 };
 
 void BM_DataTableAnswerToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         const double seconds = timed([&] {
             TableUnderBench bench;
-            bench.table.resize(1400, 900);
-            bench.table.show();
-            QCoreApplication::processEvents();
-            benchmark::DoNotOptimize(bench.table.grab());
+            benchmark::DoNotOptimize(bench.page.grab());
         });
         state.SetIterationTime(seconds);
         tableFirstFrame.seconds += seconds;
@@ -182,10 +193,8 @@ void BM_DataTableAnswerToFirstFrame(benchmark::State& state) {
 
 void BM_DataTableScrollFrame(benchmark::State& state) {
     TableUnderBench bench;
-    bench.table.resize(1400, 900);
-    bench.table.show();
-    bench.table.grab();
-    scrollFrames(state, bench.table, bench.table.tableView()->verticalScrollBar(), tableScroll);
+    bench.page.grab();
+    scrollFrames(state, bench.page, bench.page.verticalScrollBar(), tableScroll);
 }
 
 BENCHMARK(BM_DataTableAnswerToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);

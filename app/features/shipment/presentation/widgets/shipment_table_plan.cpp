@@ -95,10 +95,15 @@ ShipmentColumnWidths ShipmentColumnWidths::measure(const QList<Shipment>& shipme
     widths.settlement =
         std::max(headerWidth(u"تسوية التاجر"_s, u"Merchant Settlement"_s),
                  tablePlanSettlementPadding + widestOf(settlementLabels, planStyle(cell, 12, 800), textWidth));
-    const int buttons = 2 + (canManage ? 1 : 0) + (canManage || canDiscount ? 1 : 0);
-    widths.actions = std::max(actionButton * buttons, headerWidth(u"إجراءات"_s, u"Actions"_s));
-    widths.compactActions = std::max(tablePlanMinCompactActions, headerWidth(u"إجراءات"_s, u"Actions"_s));
+    widths.actions = actionsWidth(canManage, canDiscount, false, textWidth);
+    widths.compactActions = actionsWidth(canManage, canDiscount, true, textWidth);
     return widths;
+}
+
+int ShipmentColumnWidths::actionsWidth(bool canManage, bool canDiscount, bool compact, const TextWidth& textWidth) {
+    const int header = textWidth(trText(u"إجراءات"_s, u"Actions"_s), planStyle(AppType::label(), 13, 700));
+    const int buttons = 2 + (canManage ? 1 : 0) + (canManage || canDiscount ? 1 : 0);
+    return std::max(compact ? tablePlanMinCompactActions : actionButton * buttons, header);
 }
 
 int ShipmentColumnWidths::tableWidth(const ShipmentTablePlan& plan) const {

@@ -57,6 +57,9 @@ struct ShipmentColumnWidths {
                                         bool canManage, bool canDiscount, bool selectable,
                                         const TextWidth& textWidth = fontTextWidth);
 
+    // The actions column alone, which reads no row.
+    static int actionsWidth(bool canManage, bool canDiscount, bool compact, const TextWidth& textWidth = fontTextWidth);
+
     // The width a table with the plan's columns needs, gaps and margins included.
     int tableWidth(const ShipmentTablePlan& plan) const;
     // The widest plan whose table fits the width; none when even the narrowest does not (cards then).

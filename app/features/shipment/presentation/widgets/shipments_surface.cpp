@@ -64,14 +64,21 @@ void ShipmentsSurface::resizeEvent(QResizeEvent* event) {
 void ShipmentsSurface::layOutFor(int width) {
     const std::optional<ShipmentTablePlan> plan =
         planFor(width, inputs_.fitToWidth, inputs_.sellerMode, [this] { return measure(); });
-    // The table's minimum width follows the width, so a table is built again for every new width.
-    if (laidOut_ && plan == plan_ && (!plan || width == laidOutWidth_)) return;
+    if (laidOut_ && plan == plan_) {
+        // The same plan keeps its table: rebuilt, a table as tall as a long page would go and come back with
+        // the page's scrollbar, whose width it changes.
+        if (table_) table_->setMinTableWidth(minTableWidthFor(width));
+        return;
+    }
     emptyLayout(main_);
     table_ = nullptr;
     plan_ = plan;
     laidOut_ = true;
-    laidOutWidth_ = width;
     main_->addWidget(plan ? buildTable(*plan, width) : buildCards());
+}
+
+int ShipmentsSurface::minTableWidthFor(int width) const {
+    return inputs_.fitToWidth ? width - tableInset : std::max(width - tableInset, scrolledTableMinWidth);
 }
 
 QWidget* ShipmentsSurface::buildEmpty() const {
@@ -126,7 +133,6 @@ QWidget* ShipmentsSurface::buildTable(const ShipmentTablePlan& plan, int width) 
     auto* model = new ShipmentTableModel(std::move(rows), holder);
     PremiumDataTable::Options options;
     options.showCheckboxColumn = inputs_.selectable;
-    const QList<Shipment>& shipments = inputs_.shipments;
     options.isRowSelected = [this](int row) {
         return row >= 0 && row < inputs_.shipments.size() && inputs_.selectedIds.contains(inputs_.shipments[row].id);
     };
@@ -135,18 +141,21 @@ QWidget* ShipmentsSurface::buildTable(const ShipmentTablePlan& plan, int width) 
             inputs_.handlers.toggleSelection(inputs_.shipments[row]);
     };
     options.emptyMessage = trText(u"مفيش شحنات بالفلاتر دي"_s, u"No shipments match the current filters"_s);
-    options.minTableWidth =
-        inputs_.fitToWidth ? width - tableInset : std::max(width - tableInset, scrolledTableMinWidth);
+    options.minTableWidth = minTableWidthFor(width);
     options.showDensityToggle = true;
+    // The row's buttons and menu always fit; the other columns share the rest.
+    const bool compact = plan.compactActions && (inputs_.canManage || inputs_.canDiscount);
+    options.columnWidths.insert(model->columnOf(ShipmentColumn::actions),
+                                ShipmentColumnWidths::actionsWidth(inputs_.canManage, inputs_.canDiscount, compact));
     table_ = withKey(new PremiumDataTable(model, options), u"shipments-table"_s);
 
-    const bool compact = plan.compactActions && (inputs_.canManage || inputs_.canDiscount);
     const ShipmentRowActionPlan actions = ShipmentRowActionPlan::of(inputs_.canManage, inputs_.canDiscount, compact);
+    table_->setRowWidgets(model->columnOf(ShipmentColumn::actions), [this, actions](int row) -> QWidget* {
+        if (row < 0 || row >= inputs_.shipments.size()) return nullptr;
+        return new ShipmentRowActionsView(inputs_.shipments[row], actions, inputs_.handlers);
+    });
     QTableView* view = table_->tableView();
     const int actionsColumn = model->columnOf(ShipmentColumn::actions) + (inputs_.selectable ? 1 : 0);
-    for (int row = 0; row < shipments.size(); ++row)
-        view->setIndexWidget(view->model()->index(row, actionsColumn),
-                             new ShipmentRowActionsView(shipments[row], actions, inputs_.handlers));
     if (inputs_.selectable) {
         connect(view, &QTableView::clicked, this, [this, actionsColumn](const QModelIndex& index) {
             if (index.column() == 0 || index.column() == actionsColumn) return;  // the checkbox toggles itself

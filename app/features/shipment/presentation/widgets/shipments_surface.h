@@ -66,13 +66,13 @@ private:
     QWidget* buildCards() const;
     QWidget* buildTable(const ShipmentTablePlan& plan, int width);
     ShipmentColumnWidths measure() const;
+    int minTableWidthFor(int width) const;
 
     Inputs inputs_;
     QBoxLayout* main_;
     PremiumDataTable* table_ = nullptr;
     std::optional<ShipmentTablePlan> plan_;
     bool laidOut_ = false;
-    int laidOutWidth_ = -1;
 };
 
 }  // namespace tarvo

@@ -6,6 +6,7 @@
 #include "features/auth/data/models/user_profile.h"
 #include "features/shipment/presentation/providers/shipment_table_providers.h"
 #include "features/shipment/presentation/screens/shipment_management_screen.h"
+#include "features/shipment/presentation/widgets/shipments_surface.h"
 #include "framework/state/root_container.h"
 #include "support/view_helpers.h"
 #include "support/wait_until.h"
@@ -56,11 +57,16 @@ protected:
         EXPECT_TRUE(settled());
         return *screen_;
     }
-    // The page has loaded and the blocks rebuilt for it are shown.
+    // The page has loaded and the blocks rebuilt for it are shown, down to the actions of the rows in view,
+    // which come once the page has laid out the table: a turn or two of the event loop after the answer.
     bool settled() {
         const bool loaded = waitUntil([&] { return !table().isLoading && screen_->surface(); });
         QCoreApplication::processEvents();
-        return loaded;
+        return loaded && waitUntil([&] {
+                   const ShipmentsSurface* surface = screen_->surface();
+                   return surface->showsEmpty() || surface->findChild<QWidget*>(u"shipment-card"_s) ||
+                          surface->findChild<QWidget*>(u"shipment-row-actions"_s);
+               });
     }
     const ShipmentTableState& table() { return scope_->container().read(shipmentTableControllerProvider); }
     ShipmentTableController& tableController() {

@@ -2,6 +2,7 @@
 
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/data_table/premium_data_table.h"
+#include "core/widgets/page_frame/app_action_cluster.h"
 #include "core/widgets/text/themed_text.h"
 #include "features/shipment/presentation/widgets/shipment_filters_panel.h"
 #include "features/shipment/presentation/widgets/shipment_pagination_footer.h"
@@ -11,7 +12,10 @@
 #include "support/scoped_language.h"
 
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTableView>
 
 using namespace tarvo;
@@ -23,6 +27,10 @@ TEST_F(ShipmentManagementTest, AWideListShowsTheTableAndANarrowOneCards) {
     EXPECT_EQ(screen.surface()->plan(), ShipmentTablePlan::full());
     EXPECT_EQ(screen.surface()->table()->tableView()->model()->rowCount(), 3);
     EXPECT_TRUE(unnamedControls(&screen).isEmpty()) << unnamedControls(&screen).join(u", "_s).toStdString();
+    // The row's three buttons and its menu all fit in their cell.
+    auto* actions = screen.surface()->findChild<AppActionCluster*>(u"shipment-row-actions"_s);
+    ASSERT_NE(actions, nullptr);
+    EXPECT_GE(actions->width(), actions->sizeHint().width());
 
     screen.resize(700, 1600);
     ASSERT_TRUE(waitUntil([&] { return screen.surface()->showsCards(); }));
@@ -174,6 +182,35 @@ TEST_F(ShipmentManagementTest, QuickDateChipAllTimeDropsBothBounds) {
     click(&screen, u"quick-date-all"_s);
     EXPECT_EQ(table().query.createdFrom, std::nullopt);
     EXPECT_EQ(table().query.createdTo, std::nullopt);
+}
+
+TEST_F(ShipmentManagementTest, ALongPageShowsAllItsRowsWithActionsOnlyInThoseInView) {
+    backend.onPattern("GET", u"/api/v1/shipments/[^/]+/timeline"_s).reply(200, R"({"data":[]})");
+    pages.reply(shipmentPageReply(u"p1"_s, 200, 200));
+    ShipmentManagementScreen& screen = open(UserRole::admin, 1300);
+    QTableView* view = screen.surface()->table()->tableView();
+    EXPECT_EQ(view->viewport()->height(), view->verticalHeader()->length()) << "the page scrolls the rows";
+    const auto clusters = [&] { return screen.surface()->findChildren<AppActionCluster*>(u"shipment-row-actions"_s); };
+    EXPECT_LT(clusters().size(), 50);
+    // A new width with the same plan keeps the table, whose columns follow the width.
+    PremiumDataTable* table = screen.surface()->table();
+    screen.resize(1250, 1600);
+    ASSERT_TRUE(
+        waitUntil([&] { return table->minTableWidth() == screen.surface()->width() - ShipmentsSurface::tableInset; }));
+    EXPECT_EQ(screen.surface()->table(), table);
+
+    // At the end of the page the last rows have their actions, each acting on its own row's shipment.
+    auto* list = findByKey<QScrollArea>(&screen, u"shipments-list"_s);
+    ASSERT_TRUE(waitUntil([&] {
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+        return view->indexWidget(view->model()->index(199, view->model()->columnCount() - 1)) != nullptr;
+    }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // those of the rows that left
+    EXPECT_LT(clusters().size(), 50);
+    auto* last = view->indexWidget(view->model()->index(199, view->model()->columnCount() - 1));
+    click(last, u"shipment-action-details"_s);
+    ASSERT_NE(screen.quickView(), nullptr);
+    EXPECT_EQ(screen.quickView()->objectName(), u"shipment-quick-view-p1-199"_s);
 }
 
 TEST_F(ShipmentManagementTest, DetailsOpenTheQuickViewBesideAWideTableOnly) {
