@@ -57,15 +57,17 @@ protected:
         EXPECT_TRUE(settled());
         return *screen_;
     }
-    // The page has loaded and the blocks rebuilt for it are shown, down to the actions of the rows in view,
-    // which come once the page has laid out the table: a turn or two of the event loop after the answer.
+    // The page has loaded and the blocks rebuilt for it are shown and laid out, down to the actions of the
+    // rows in view: the surface builds its rows once it has a width, and the page makes room for them a turn
+    // or two of the event loop later.
     bool settled() {
         const bool loaded = waitUntil([&] { return !table().isLoading && screen_->surface(); });
         QCoreApplication::processEvents();
         return loaded && waitUntil([&] {
                    const ShipmentsSurface* surface = screen_->surface();
-                   return surface->showsEmpty() || surface->findChild<QWidget*>(u"shipment-card"_s) ||
-                          surface->findChild<QWidget*>(u"shipment-row-actions"_s);
+                   const bool built = surface->showsEmpty() || surface->findChild<QWidget*>(u"shipment-card"_s) ||
+                                      surface->findChild<QWidget*>(u"shipment-row-actions"_s);
+                   return built && surface->height() >= surface->minimumSizeHint().height();
                });
     }
     const ShipmentTableState& table() { return scope_->container().read(shipmentTableControllerProvider); }
