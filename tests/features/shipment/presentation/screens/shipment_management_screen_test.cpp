@@ -28,9 +28,10 @@ TEST_F(ShipmentManagementTest, AWideListShowsTheTableAndANarrowOneCards) {
     EXPECT_EQ(screen.surface()->table()->tableView()->model()->rowCount(), 3);
     EXPECT_TRUE(unnamedControls(&screen).isEmpty()) << unnamedControls(&screen).join(u", "_s).toStdString();
     // The row's three buttons and its menu all fit in their cell.
-    auto* actions = screen.surface()->findChild<AppActionCluster*>(u"shipment-row-actions"_s);
-    ASSERT_NE(actions, nullptr);
-    EXPECT_GE(actions->width(), actions->sizeHint().width());
+    QTableView* view = screen.surface()->table()->tableView();
+    const QModelIndex actions = view->model()->index(0, view->model()->columnCount() - 1);
+    ASSERT_NE(view->indexWidget(actions), nullptr);
+    EXPECT_GE(view->visualRect(actions).width(), view->indexWidget(actions)->sizeHint().width());
 
     screen.resize(700, 1600);
     ASSERT_TRUE(waitUntil([&] { return screen.surface()->showsCards(); }));
