@@ -1,5 +1,6 @@
-// Time per scrolled frame of a 10,000-row data table, beside a bare QTableView of the same model, and the
-// process's peak resident memory once the table has been open and scrolled.
+// Time per scrolled frame of a 10,000-row data table, as tall as its rows in a page that scrolls them, beside
+// a bare QTableView of the same model scrolling itself, and the process's peak resident memory once the table
+// has been open and scrolled.
 #include "core/widgets/data_table/premium_data_table.h"
 
 #include "build_kind.h"
@@ -9,6 +10,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTableView>
 #include <cstdio>
@@ -51,11 +53,10 @@ double peakResidentMegabytes() {
 }
 
 // One frame: move the scrollbar a step (wrapping at the end) and paint the whole widget.
-void scrollFrames(benchmark::State& state, QWidget& shown, QTableView& view, Totals& totals) {
+void scrollFrames(benchmark::State& state, QWidget& shown, QScrollBar* bar, Totals& totals) {
     shown.resize(1200, 720);
     shown.show();
     shown.grab();
-    QScrollBar* bar = view.verticalScrollBar();
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
@@ -70,18 +71,20 @@ void scrollFrames(benchmark::State& state, QWidget& shown, QTableView& view, Tot
 }
 
 void BM_DataTableScrollFrame(benchmark::State& state) {
-    tarvo::PremiumDataTable table(&sharedModel(), {.showCheckboxColumn = true,
-                                                   .isRowSelected = [](int row) { return row % 7 == 0; },
-                                                   .onRowSelectionToggled = [](int, bool) {},
-                                                   .showDensityToggle = true});
-    scrollFrames(state, table, *table.tableView(), tableTotals);
+    QScrollArea page;
+    page.setWidgetResizable(true);
+    page.setWidget(new tarvo::PremiumDataTable(&sharedModel(), {.showCheckboxColumn = true,
+                                                                .isRowSelected = [](int row) { return row % 7 == 0; },
+                                                                .onRowSelectionToggled = [](int, bool) {},
+                                                                .showDensityToggle = true}));
+    scrollFrames(state, page, page.verticalScrollBar(), tableTotals);
     peakMegabytes = peakResidentMegabytes();
 }
 
 void BM_BareTableViewScrollFrame(benchmark::State& state) {
     QTableView view;
     view.setModel(&sharedModel());
-    scrollFrames(state, view, view, bareTotals);
+    scrollFrames(state, view, view.verticalScrollBar(), bareTotals);
 }
 
 BENCHMARK(BM_BareTableViewScrollFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
