@@ -2,7 +2,6 @@
 
 #include <QtCore/QAbstractItemModel>
 #include <QtWidgets/QTableView>
-#include <algorithm>
 
 namespace tarvo {
 
@@ -32,14 +31,6 @@ void DataTableRowWidgets::place(DataTableRowsInView::Span rows) {
             held_ << index;
         }
     }
-}
-
-QList<int> DataTableRowWidgets::rows() const {
-    QList<int> rows;
-    for (const QPersistentModelIndex& index : held_)
-        if (index.isValid()) rows << index.row();
-    std::sort(rows.begin(), rows.end());
-    return rows;
 }
 
 }  // namespace tarvo

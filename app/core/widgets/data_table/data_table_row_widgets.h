@@ -23,8 +23,6 @@ public:
 
     // Gives the rows of the span their widget and takes it from the others.
     void place(DataTableRowsInView::Span rows);
-    // The rows holding their widget, in order.
-    QList<int> rows() const;
 
 private:
     QTableView* table_;

@@ -1,21 +1,17 @@
 #include "core/widgets/data_table/data_table_rows_in_view.h"
 
 #include <QtCore/QEvent>
+#include <QtCore/QRect>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTableView>
 
 namespace tarvo {
 
-DataTableRowsInView::DataTableRowsInView(QTableView* table) : QObject(table), table_(table) {
-    connect(table_->verticalScrollBar(), &QScrollBar::valueChanged, this, &DataTableRowsInView::changed);
-    // Rows added or removed: the header has taken them in by then.
-    connect(table_->verticalHeader(), &QHeaderView::sectionCountChanged, this, &DataTableRowsInView::changed);
-    table_->viewport()->installEventFilter(this);
-    followAncestors();
-}
+namespace {
 
-QRect DataTableRowsInView::shownPart(const QWidget* widget) {
+// The part of a widget its ancestors leave in view, in the widget's own coordinates.
+QRect shownPart(const QWidget* widget) {
     QRect shown = widget->rect();
     QPoint origin;  // the widget's top left in the coordinates of the ancestor reached so far
     for (const QWidget* reached = widget; !reached->isWindow() && reached->parentWidget();
@@ -24,6 +20,16 @@ QRect DataTableRowsInView::shownPart(const QWidget* widget) {
         shown &= reached->parentWidget()->rect().translated(-origin);
     }
     return shown;
+}
+
+}  // namespace
+
+DataTableRowsInView::DataTableRowsInView(QTableView* table) : QObject(table), table_(table) {
+    connect(table_->verticalScrollBar(), &QScrollBar::valueChanged, this, &DataTableRowsInView::changed);
+    // Rows added or removed: the header has taken them in by then.
+    connect(table_->verticalHeader(), &QHeaderView::sectionCountChanged, this, &DataTableRowsInView::changed);
+    table_->viewport()->installEventFilter(this);
+    followAncestors();
 }
 
 DataTableRowsInView::Span DataTableRowsInView::rows() const {

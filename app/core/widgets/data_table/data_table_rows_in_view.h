@@ -3,7 +3,6 @@
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
-#include <QtCore/QRect>
 
 class QTableView;
 class QWidget;
@@ -28,8 +27,6 @@ public:
 
     // None while the table is hidden.
     Span rows() const;
-    // The part of a widget its ancestors leave in view, in the widget's own coordinates.
-    static QRect shownPart(const QWidget* widget);
 
 signals:
     void changed();

@@ -144,18 +144,19 @@ QWidget* ShipmentsSurface::buildTable(const ShipmentTablePlan& plan, int width) 
     options.minTableWidth = minTableWidthFor(width);
     options.showDensityToggle = true;
     // The row's buttons and menu always fit; the other columns share the rest.
+    const int actionsAt = model->columnOf(ShipmentColumn::actions);
     const bool compact = plan.compactActions && (inputs_.canManage || inputs_.canDiscount);
-    options.columnWidths.insert(model->columnOf(ShipmentColumn::actions),
+    options.columnWidths.insert(actionsAt,
                                 ShipmentColumnWidths::actionsWidth(inputs_.canManage, inputs_.canDiscount, compact));
     table_ = withKey(new PremiumDataTable(model, options), u"shipments-table"_s);
 
     const ShipmentRowActionPlan actions = ShipmentRowActionPlan::of(inputs_.canManage, inputs_.canDiscount, compact);
-    table_->setRowWidgets(model->columnOf(ShipmentColumn::actions), [this, actions](int row) -> QWidget* {
+    table_->setRowWidgets(actionsAt, [this, actions](int row) -> QWidget* {
         if (row < 0 || row >= inputs_.shipments.size()) return nullptr;
         return new ShipmentRowActionsView(inputs_.shipments[row], actions, inputs_.handlers);
     });
     QTableView* view = table_->tableView();
-    const int actionsColumn = model->columnOf(ShipmentColumn::actions) + (inputs_.selectable ? 1 : 0);
+    const int actionsColumn = actionsAt + (inputs_.selectable ? 1 : 0);
     if (inputs_.selectable) {
         connect(view, &QTableView::clicked, this, [this, actionsColumn](const QModelIndex& index) {
             if (index.column() == 0 || index.column() == actionsColumn) return;  // the checkbox toggles itself

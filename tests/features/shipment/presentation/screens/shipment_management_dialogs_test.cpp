@@ -44,6 +44,17 @@ protected:
         FAIL() << "no menu entry " << text.toStdString();
     }
     AppDialog* dialog() { return waitForOpenDialog(*screen_); }
+    // Waits for a shown dialog of that title; none when it does not come.
+    AppDialog* dialogTitled(const QString& title) {
+        AppDialog* found = nullptr;
+        waitUntil([&] {
+            for (AppDialog* open : screen_->findChildren<AppDialog*>())
+                if (open->isVisible() && findByKey<ClampedText>(open, u"app_dialog_title"_s)->text() == title)
+                    found = open;
+            return found != nullptr;
+        });
+        return found;
+    }
     QString screenSnack() {
         const QList<SnackbarToast*> toasts = screen_->findChildren<SnackbarToast*>();
         return toasts.isEmpty() ? QString() : toasts.last()->message();
@@ -165,14 +176,8 @@ TEST_F(ShipmentManagementDialogsTest, InSellerModeTheBarHandsTheSelectionToACarr
     AppDialog* chooser = dialog();
     ASSERT_NE(chooser, nullptr);
     click(chooser, u"carrier-choice-c1"_s);
-    AppDialog* result = nullptr;
-    ASSERT_TRUE(waitUntil([&] {
-        for (AppDialog* open : screen.findChildren<AppDialog*>())
-            if (open->isVisible() && findByKey<ClampedText>(open, u"app_dialog_title"_s)->text() ==
-                                         u"2 orders handed to Aramex"_s)
-                result = open;
-        return result != nullptr;
-    }));
+    AppDialog* result = dialogTitled(u"2 orders handed to Aramex"_s);
+    ASSERT_NE(result, nullptr);
     EXPECT_TRUE(screen.selectedIds().size() == 2) << "the selection stays until the result is closed";
     click(result, u"handover-result-done"_s);
     ASSERT_TRUE(reloaded(before));
@@ -198,13 +203,8 @@ TEST_F(ShipmentManagementDialogsTest, InSellerModeARowsAssignHandsThatShipmentOv
         AppDialog* chooser = dialog();
         ASSERT_NE(chooser, nullptr);
         click(chooser, u"carrier-choice-c1"_s);
-        AppDialog* result = nullptr;
-        ASSERT_TRUE(waitUntil([&] {
-            for (AppDialog* open : screen.findChildren<AppDialog*>())
-                if (open->isVisible() && findByKey<ClampedText>(open, u"app_dialog_title"_s)->text() == title)
-                    result = open;
-            return result != nullptr;
-        }));
+        AppDialog* result = dialogTitled(title);
+        ASSERT_NE(result, nullptr);
         click(result, u"handover-result-done"_s);
     };
     // The page reads that followed each handover, up to the next one: a reload after the first lands
