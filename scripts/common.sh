@@ -1,6 +1,7 @@
 # Shared by scripts/run, scripts/test, scripts/bench and scripts/fuzz: set up when needed, then configure and build.
+# TARVO_JOBS caps the parallel compile and test jobs (default: every core).
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${TARVO_JOBS:-$(nproc 2>/dev/null || echo 2)}
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-12G}
 # The tests use the debug build under the sanitizers; the program and the benchmarks an optimised one.
 test_build=${TARVO_BUILD_DIR:-$root/build}
