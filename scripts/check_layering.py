@@ -46,6 +46,8 @@ def app_violation(file_parts, target_parts, name):
     """Why an include of the app breaks a rule, or None."""
     if file_parts[0] == "framework" and target_parts and target_parts[0] in {"core", "features"}:
         return "the framework includes nothing of core or features"
+    if file_parts[0] == "l10n" and target_parts and target_parts[0] in {"core", "features"}:
+        return "the text tables include nothing of core or features"
     presented = target_parts and feature_part(target_parts, "presentation")
     if presented and not is_shell(file_parts) and file_parts[:2] != ("features", presented):
         return "only the shell and the feature itself include a feature's presentation"

@@ -22,6 +22,7 @@ TREE = [
     "app/framework/state/provider.h",
     "app/features/shipment/data/models/shipment.h",
     "app/features/shipment/presentation/widgets/shipment_card.h",
+    "app/l10n/seller_wording_tables.h",
     "host/plugins/qt_audio_player.h",
 ]
 
@@ -30,6 +31,10 @@ CASES = [
     ("app/framework/state/a.h", '"core/utils/json.h"', "framework"),
     ("app/framework/state/a.cpp", '"../../features/shipment/data/models/shipment.h"', "framework"),
     ("app/framework/state/a.h", '"framework/async/serial_queue.h"', None),
+    ("app/l10n/t.cpp", '"core/utils/json.h"', "l10n"),
+    ("app/l10n/t.cpp", '"features/shipment/data/models/shipment.h"', "l10n"),
+    ("app/l10n/t.cpp", '"l10n/seller_wording_tables.h"', None),
+    ("app/core/localization/l.cpp", '"l10n/seller_wording_tables.h"', None),
     ("app/core/widgets/w.cpp", '"features/shipment/presentation/widgets/shipment_card.h"', "presentation"),
     ("app/features/auth/presentation/p.cpp", '"features/shipment/presentation/widgets/shipment_card.h"',
      "presentation"),
@@ -54,6 +59,7 @@ CASES = [
 
 RULE_WORDS = {
     "framework": "the framework includes nothing",
+    "l10n": "the text tables include nothing",
     "presentation": "include a feature's presentation",
     "data": "a feature's data includes no widget",
     "host": "the host includes only",

@@ -6,14 +6,13 @@ namespace tarvo {
 
 QString AppCurrencyBuildContext::formatMoney(double amount, const std::optional<QString>& currencyCode,
                                              bool fixedDecimals) const {
-    return AppCurrency::format(amount,
-                               {.currencyCode = currencyCode, .fixedDecimals = fixedDecimals, .isEn = context_.isEn()});
+    return AppCurrency::format(amount, {.currencyCode = currencyCode, .fixedDecimals = fixedDecimals, .isEn = isEn_});
 }
 
 QString AppCurrencyBuildContext::currencyLabel(const std::optional<QString>& currencyCode) const {
-    return AppCurrency::label(currencyCode, context_.isEn());
+    return AppCurrency::label(currencyCode, isEn_);
 }
 
-QString AppCurrencyBuildContext::currencyFullName() const { return AppCurrency::fullName(context_.isEn()); }
+QString AppCurrencyBuildContext::currencyFullName() const { return AppCurrency::fullName(isEn_); }
 
 }  // namespace tarvo

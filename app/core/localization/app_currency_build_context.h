@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/localization/app_localization_context.h"
+#include "core/localization/app_locale_registry.h"
 
 #include <optional>
 
@@ -8,11 +8,11 @@
 
 namespace tarvo {
 
-// Amounts and currency names as a view shows them: in the view's language.
+// Amounts and currency names as a view shows them: in the view's language, the interface language in
+// force unless one is given.
 class AppCurrencyBuildContext {
 public:
-    explicit AppCurrencyBuildContext(const AppLocalizationContext& context = AppLocalizationContext())
-        : context_(context) {}
+    explicit AppCurrencyBuildContext(bool isEn = AppLocaleRegistry::isEn()) : isEn_(isEn) {}
 
     QString formatMoney(double amount, const std::optional<QString>& currencyCode = std::nullopt,
                         bool fixedDecimals = false) const;
@@ -20,7 +20,7 @@ public:
     QString currencyFullName() const;
 
 private:
-    AppLocalizationContext context_;
+    bool isEn_;
 };
 
 }  // namespace tarvo

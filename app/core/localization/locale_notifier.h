@@ -11,7 +11,8 @@ namespace tarvo {
 class PreferenceStore;
 
 // The interface language, Arabic or English: Arabic until the stored choice ("tarvo.locale") is read
-// just after the first use, or the user picks one. Every change re-labels the open views.
+// just after the first use, or the user picks one. It owns the language: it alone sets the flag every
+// text pick reads (AppLocaleRegistry), before its own state changes. Every change re-labels the open views.
 class LocaleNotifier : public Notifier<QLocale> {
 public:
     explicit LocaleNotifier(PreferenceStore& store) : store_(store) {}

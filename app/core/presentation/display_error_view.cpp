@@ -32,7 +32,7 @@ DisplayErrorView::DisplayErrorView(QWidget* parent)
 }
 
 void DisplayErrorView::retranslateUi() {
-    const bool english = AppLocaleRegistry::code() == u"en";
+    const bool english = AppLocaleRegistry::isEn();
     setLayoutDirection(english ? Qt::LeftToRight : Qt::RightToLeft);
     message_->setText(english ? u"An unexpected display error occurred. Reopen this screen or contact support if the "
                                 u"issue persists."_s

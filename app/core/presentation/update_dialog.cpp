@@ -1,5 +1,6 @@
 #include "core/presentation/update_dialog.h"
 
+#include "core/localization/app_locale_registry.h"
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
 #include "core/services/update_address_rule.h"
@@ -102,7 +103,7 @@ QString UpdateDialogContent::message(const AppUpdateInfo& info, bool english) {
 }
 
 void UpdateDialogContent::retranslateUi() {
-    const bool en = AppLocalizationContext().isEn();
+    const bool en = AppLocaleRegistry::isEn();
     message_->setText(message(info_, en));
     const QString installed = info_.currentVersion.value_or(QString());
     const QString latest = info_.latestVersion.value_or(QString());
@@ -131,7 +132,7 @@ void UpdateDialogContent::refresh() {
 
 void UpdateDialogContent::startUpdate() {
     if (downloading_) return;
-    launch(downloadAndInstall(AppLocalizationContext().isEn()), "Downloading an update");
+    launch(downloadAndInstall(AppLocaleRegistry::isEn()), "Downloading an update");
 }
 
 QCoro::Task<> UpdateDialogContent::downloadAndInstall(bool en) {

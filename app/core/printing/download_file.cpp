@@ -1,6 +1,6 @@
 #include "core/printing/download_file.h"
 
-#include "core/localization/app_locale_registry.h"
+#include "core/localization/app_localization_context.h"
 #include "core/printing/file_writing.h"
 #include "core/printing/safe_file_name.h"
 #include "framework/platform/file_selection_plugin.h"
@@ -21,7 +21,7 @@ QStringList saveFiltersFor(const QString& fileName) {
 QCoro::Task<FileSaveOutcome> downloadFile(QByteArray bytes, QString fileName, QWidget* parent) {
     FileDialogRequest request;
     request.parent = parent;
-    request.title = AppLocaleRegistry::tr(u"حفظ الملف"_s, u"Save File"_s);
+    request.title = trText(u"حفظ الملف"_s, u"Save File"_s);
     request.suggestedName = safeFileName(fileName, u"file"_s);
     request.nameFilters = saveFiltersFor(request.suggestedName);
     const std::optional<QString> path = co_await platformRegistrar().fileSelection().pickSaveFile(request);

@@ -43,7 +43,7 @@ struct GoogleMapTiles::Opening {
 
 namespace {
 
-QString languageTag() { return AppLocaleRegistry::code() == u"en" ? u"en-US"_s : u"ar-EG"_s; }
+QString languageTag() { return AppLocaleRegistry::isEn() ? u"en-US"_s : u"ar-EG"_s; }
 
 Json parsedOrNull(const QByteArray& bytes) { return parseOutsideJson(bytes).value_or(Json()); }
 

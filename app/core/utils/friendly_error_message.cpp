@@ -1,5 +1,6 @@
 #include "core/utils/friendly_error_message.h"
 
+#include "core/localization/app_locale_registry.h"
 #include "core/localization/app_localization_context.h"
 #include "core/network/laravel/backend_api_exception.h"
 #include "core/utils/account_field_message.h"
@@ -14,7 +15,7 @@ namespace tarvo {
 namespace {
 
 QString fallbackInForce(const QString& fallback) {
-    if (fallback == defaultFriendlyFallback() && AppLocalizationContext().isEn())
+    if (fallback == defaultFriendlyFallback() && AppLocaleRegistry::isEn())
         return u"An unexpected error occurred. Please try again."_s;
     return fallback;
 }

@@ -1,6 +1,6 @@
 #include "core/utils/illegal_transition_message.h"
 
-#include "core/localization/app_localization_context.h"
+#include "core/localization/app_locale_registry.h"
 #include "features/shipment/data/models/shipment_status_label.h"
 
 #include <QtCore/QRegularExpression>
@@ -15,7 +15,7 @@ std::optional<QString> illegalTransitionMessage(const QString& text) {
     const QRegularExpressionMatch match = transition.match(text);
     if (!match.hasMatch()) return std::nullopt;
 
-    const bool isEn = AppLocalizationContext().isEn();
+    const bool isEn = AppLocaleRegistry::isEn();
     const QString from = ShipmentStatusLabel::forDbValue(match.captured(1), isEn);
     const QString to = ShipmentStatusLabel::forDbValue(match.captured(2), isEn);
     if (isEn) return u"Cannot transition shipment status from \"%1\" to \"%2\"."_s.arg(from, to);

@@ -2,7 +2,6 @@
 #include "core/localization/app_currency_build_context.h"
 #include "core/localization/app_currency_registry.h"
 #include "core/localization/app_locale_registry.h"
-#include "l10n/app_localizations.h"
 
 #include "support/qt_printers.h"
 
@@ -122,23 +121,23 @@ TEST_F(AppCurrencyTest, AViewShowsAmountsInItsOwnLanguage) {
     AppCurrencyRegistry::update({.currencyCode = u"SAR"_s});
     struct Case {
         const char* name;
-        const AppLocalizations* localizations;
+        bool english;
         QString amount;
         QString label;
         QString fullName;
     };
     const Case cases[] = {
-        {"Arabic", &lookupAppLocalizations(u"ar"_s), u"1,234.50 ج.م"_s, u"ر.س"_s, u"ريال سعودي"_s},
-        {"English", &lookupAppLocalizations(u"en"_s), u"1,234.50 EGP"_s, u"SAR"_s, u"Saudi Riyal"_s},
-        {"no localizations", nullptr, u"1,234.50 ج.م"_s, u"ر.س"_s, u"ريال سعودي"_s},
+        {"Arabic", false, u"1,234.50 ج.م"_s, u"ر.س"_s, u"ريال سعودي"_s},
+        {"English", true, u"1,234.50 EGP"_s, u"SAR"_s, u"Saudi Riyal"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const AppCurrencyBuildContext view{AppLocalizationContext(c.localizations)};
+        const AppCurrencyBuildContext view{c.english};
         EXPECT_EQ(view.formatMoney(1234.5, u"egp"_s, true), c.amount);
         EXPECT_EQ(view.currencyLabel(), c.label);
         EXPECT_EQ(view.currencyFullName(), c.fullName);
     }
+    EXPECT_EQ(AppCurrencyBuildContext().currencyLabel(), u"SAR"_s);  // none given: the interface's
 }
 
 TEST_F(AppCurrencyTest, RegistryTakesOnlyNonBlankCodesCleaned) {

@@ -3,6 +3,8 @@
 #include "core/localization/business_terms.h"
 #include "core/localization/locale_notifier.h"
 #include "core/services/preference_store.h"
+#include "framework/async/run_off_thread.h"
+#include "framework/async/wait_for_task.h"
 #include "framework/state/provider_container.h"
 #include "framework/view/view.h"
 
@@ -12,11 +14,13 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QSemaphore>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QVBoxLayout>
 
+#include <atomic>
 #include <memory>
 
 using namespace tarvo;
@@ -92,4 +96,34 @@ TEST_F(LanguageSwitchViewTest, LanguageAndSellerSwitchesRelabelAnOpenFormAndKeep
         EXPECT_EQ(form.layoutDirection(), step.direction);
         EXPECT_EQ(field->text(), u"أحمد Ahmed"_s);
     }
+}
+
+TEST_F(LanguageSwitchViewTest, AWorkerReadsTheLanguageInForceWhileTheInterfaceSwitches) {
+    locale().setLocale(QLocale(QLocale::English));
+    BusinessTerms::setSeller(true);
+    EXPECT_EQ(waitForTask(runOffThread([] { return trText("المندوب", "Courier"); })), u"Carrier"_s);
+
+    // Every read made while the UI thread switches is one whole text of one language and wording.
+    QSemaphore started;
+    std::atomic<bool> stop = false;
+    auto reading = runOffThread([&started, &stop] {
+        const QStringList whole{u"المندوب"_s, u"Courier"_s, u"شركة الشحن"_s, u"Carrier"_s};
+        started.release();
+        int wrong = 0;
+        do {
+            if (!whole.contains(trText("المندوب", "Courier"))) ++wrong;
+        } while (!stop);
+        return wrong;
+    });
+    const bool overlapping = started.tryAcquire(1, 10'000);
+    CourierForm form;
+    form.show();
+    for (int i = 0; i < 100; ++i) {
+        locale().toggleLocale();
+        if (i % 3 == 0) BusinessTerms::setSeller(!BusinessTerms::isSeller());
+    }
+    stop = true;
+    EXPECT_EQ(waitForTask(std::move(reading)), 0);
+    EXPECT_TRUE(overlapping);
+    EXPECT_EQ(findByKey<QLabel>(&form, u"title"_s)->text(), trText("اسم المندوب", "Courier name"));
 }

@@ -1,16 +1,14 @@
 #include "core/printing/documents/awb_page_input.h"
 
-#include "core/localization/app_locale_registry.h"
-
 namespace tarvo {
 
 QString AwbPageInput::companyName() const {
     if (config && config->companyName && !config->companyName->isEmpty()) return *config->companyName;
-    return AppLocaleRegistry::tr(u"شركة الشحن"_s, u"Shipping Company"_s);
+    return documentText(u"شركة الشحن"_s, u"Shipping Company"_s);
 }
 
 QString AwbPageInput::copyLine() const {
-    return AppLocaleRegistry::tr(u"نسخة "_s, u"Copy "_s) + u"%1 / %2"_s.arg(copy).arg(copies);
+    return documentText(u"نسخة "_s, u"Copy "_s) + u"%1 / %2"_s.arg(copy).arg(copies);
 }
 
 QString piecesText(qint64 count) {
@@ -20,7 +18,7 @@ QString piecesText(qint64 count) {
         arabic = u"قطعتين"_s;
     else if (count >= 3 && count <= 10)
         arabic = number + u" قطع"_s;
-    return AppLocaleRegistry::tr(arabic, number + u" pieces"_s);
+    return documentText(arabic, number + u" pieces"_s);
 }
 
 QString parcelText(const Shipment& shipment) {

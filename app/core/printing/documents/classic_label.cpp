@@ -1,8 +1,8 @@
 #include "core/printing/documents/classic_label.h"
 
 #include "core/localization/app_currency_registry.h"
-#include "core/localization/app_locale_registry.h"
 #include "core/printing/barcodes/barcode_blocks.h"
+#include "core/printing/documents/document_text.h"
 #include "core/printing/documents/label_blocks.h"
 #include "core/printing/layout/pdf_box.h"
 #include "core/printing/layout/pdf_flex.h"
@@ -18,10 +18,6 @@ namespace tarvo {
 using namespace pdf;
 
 namespace {
-
-QString classicTr(const char16_t* ar, const char16_t* en) {
-    return AppLocaleRegistry::tr(QString::fromUtf16(ar), QString::fromUtf16(en));
-}
 
 constexpr qreal classicRadius = 6;
 constexpr qreal classicCopyGap = 4;
@@ -46,11 +42,11 @@ BlockPtr classicHeader(const AwbPageInput& input, const LabelSizes& sizes) {
         brand.emplace_back(image(*input.logo, {sizes.logo, sizes.logo}));
         brand.emplace_back(space(sizes.logoGap, 0));
     }
-    const BlockPtr names = column(
-        {text(input.companyName(), sizes.companyName, true),
-         text(merchant ? classicTr(u"بوليصة تاجر", u"Merchant Waybill") : classicTr(u"بوليصة شحن", u"Air Waybill"),
-              sizes.heading, false, TextAlign::start, AppPalette::grey700)},
-        {.cross = CrossAlign::start});
+    const BlockPtr names = column({text(input.companyName(), sizes.companyName, true),
+                                   text(merchant ? documentText(u"بوليصة تاجر", u"Merchant Waybill")
+                                                 : documentText(u"بوليصة شحن", u"Air Waybill"),
+                                        sizes.heading, false, TextAlign::start, AppPalette::grey700)},
+                                  {.cross = CrossAlign::start});
     brand.emplace_back(names, 1);
     const BlockPtr pill = box(text(ShipmentStatusLabel::forStatus(input.shipment.status), sizes.pill, true),
                               {.padding = QMarginsF(9, 4, 9, 4),
@@ -76,7 +72,7 @@ BlockPtr classicReference(const AwbPageInput& input, const LabelSizes& sizes) {
             parts.emplace_back(space(sizes.referenceBarcodeGap, 0));
         }
     }
-    parts.emplace_back(input.text(classicTr(u"رقم المرجع", u"Reference") + u": "_s + reference, sizes.referenceText,
+    parts.emplace_back(input.text(documentText(u"رقم المرجع", u"Reference") + u": "_s + reference, sizes.referenceText,
                                   true, TextAlign::start, AppPalette::black, 2));
     return row(std::move(parts), {.main = MainAlign::center, .cross = CrossAlign::center});
 }
@@ -102,7 +98,7 @@ BlockPtr classicCodes(const AwbPageInput& input, const LabelSizes& sizes) {
 
 BlockPtr classicCodBanner(const AwbPageInput& input) {
     const DocumentText& text = input.text;
-    return box(row({text(classicTr(u"المطلوب تحصيله", u"Amount to Collect"), 12, true),
+    return box(row({text(documentText(u"المطلوب تحصيله", u"Amount to Collect"), 12, true),
                     text(printedMoney(input.shipment.amountToCollect), classicBannerAmount, true)},
                    {.main = MainAlign::spaceBetween, .cross = CrossAlign::center}),
                {.padding = QMarginsF(12, 8, 12, 8),
@@ -114,8 +110,8 @@ BlockPtr classicCodBanner(const AwbPageInput& input) {
 
 BlockPtr classicAttempts(const AwbPageInput& input, const LabelSizes& sizes) {
     std::vector<Flexed> items;
-    for (const QString& caption : {classicTr(u"محاولة 1", u"Attempt 1"), classicTr(u"محاولة 2", u"Attempt 2"),
-                                   classicTr(u"محاولة 3", u"Attempt 3"), classicTr(u"مرتجع", u"Return")}) {
+    for (const QString& caption : {documentText(u"محاولة 1", u"Attempt 1"), documentText(u"محاولة 2", u"Attempt 2"),
+                                   documentText(u"محاولة 3", u"Attempt 3"), documentText(u"مرتجع", u"Return")}) {
         const BlockPtr square = box(
             nullptr,
             {.borderWidth = 1, .borderColor = AppPalette::black, .width = sizes.checkbox, .height = sizes.checkbox});
@@ -133,16 +129,17 @@ BlockPtr classicAttempts(const AwbPageInput& input, const LabelSizes& sizes) {
 std::vector<BlockPtr> classicConsigneeLines(const AwbPageInput& input, const LabelSizes& sizes) {
     const Shipment& shipment = input.shipment;
     const DocumentText& text = input.text;
-    std::vector<BlockPtr> lines{labelLine(text, classicTr(u"الاسم", u"Name"), shipment.customerName, sizes)};
+    std::vector<BlockPtr> lines{labelLine(text, documentText(u"الاسم", u"Name"), shipment.customerName, sizes)};
     if (input.shows(&AwbConfig::showReceiverPhone))
-        lines.push_back(labelLine(text, classicTr(u"الموبايل", u"Phone"), shipment.customerPhone, sizes));
+        lines.push_back(labelLine(text, documentText(u"الموبايل", u"Phone"), shipment.customerPhone, sizes));
     if (input.shows(&AwbConfig::showReceiverCity)) {
-        const QString label = AppCurrencyRegistry::isEgypt() ? classicTr(u"المحافظة / المنطقة", u"Governorate / Region")
-                                                             : classicTr(u"المدينة / المنطقة", u"City / Region");
+        const QString label = AppCurrencyRegistry::isEgypt()
+                                  ? documentText(u"المحافظة / المنطقة", u"Governorate / Region")
+                                  : documentText(u"المدينة / المنطقة", u"City / Region");
         lines.push_back(labelLine(text, label, shipment.customerCity, sizes));
     }
     if (input.shows(&AwbConfig::showReceiverAddress))
-        lines.push_back(labelLine(text, classicTr(u"العنوان", u"Address"), shipment.customerAddress, sizes));
+        lines.push_back(labelLine(text, documentText(u"العنوان", u"Address"), shipment.customerAddress, sizes));
     return lines;
 }
 
@@ -151,29 +148,30 @@ std::vector<BlockPtr> classicPaymentLines(const AwbPageInput& input, const Label
     const DocumentText& text = input.text;
     std::vector<BlockPtr> lines;
     if (input.shows(&AwbConfig::showCodAmount))
-        lines.push_back(
-            labelLine(text, classicTr(u"قيمة التحصيل", u"COD Amount"), printedMoney(shipment.amountToCollect), sizes));
+        lines.push_back(labelLine(text, documentText(u"قيمة التحصيل", u"COD Amount"),
+                                  printedMoney(shipment.amountToCollect), sizes));
     if (input.shows(&AwbConfig::showShippingCost))
         lines.push_back(
-            labelLine(text, classicTr(u"تكلفة الشحن", u"Shipping Fee"), printedMoney(shipment.shippingCost), sizes));
+            labelLine(text, documentText(u"تكلفة الشحن", u"Shipping Fee"), printedMoney(shipment.shippingCost), sizes));
     if (input.shows(&AwbConfig::showWeight))
-        lines.push_back(labelLine(text, classicTr(u"الوزن", u"Weight"),
-                                  QString::number(shipment.weight, 'f', 2) + u" "_s + classicTr(u"كجم", u"kg"), sizes));
+        lines.push_back(labelLine(text, documentText(u"الوزن", u"Weight"),
+                                  QString::number(shipment.weight, 'f', 2) + u" "_s + documentText(u"كجم", u"kg"),
+                                  sizes));
     if (const std::optional<QString> contents = shipment.packageContents())
-        lines.push_back(labelLine(text, classicTr(u"المحتوى", u"Contents"), *contents, sizes, 2));
+        lines.push_back(labelLine(text, documentText(u"المحتوى", u"Contents"), *contents, sizes, 2));
     if (shipment.originalItemCount && *shipment.originalItemCount > 1)
-        lines.push_back(
-            labelLine(text, classicTr(u"عدد القطع", u"Pieces"), QString::number(*shipment.originalItemCount), sizes));
+        lines.push_back(labelLine(text, documentText(u"عدد القطع", u"Pieces"),
+                                  QString::number(*shipment.originalItemCount), sizes));
     if (input.shows(&AwbConfig::showServiceType)) {
         const QString service = shipment.serviceType.value_or(QString());
-        lines.push_back(labelLine(text, classicTr(u"نوع الخدمة", u"Service Type"),
-                                  service.isEmpty() ? classicTr(u"عادي", u"Standard") : service, sizes));
+        lines.push_back(labelLine(text, documentText(u"نوع الخدمة", u"Service Type"),
+                                  service.isEmpty() ? documentText(u"عادي", u"Standard") : service, sizes));
     }
     if (input.shows(&AwbConfig::showPartialDelivery))
-        lines.push_back(labelLine(text, classicTr(u"التسليم الجزئي", u"Partial Delivery"),
+        lines.push_back(labelLine(text, documentText(u"التسليم الجزئي", u"Partial Delivery"),
                                   shipment.allowPartialDelivery.value_or(false)
-                                      ? classicTr(u"مسموح", u"Allowed")
-                                      : classicTr(u"غير مسموح", u"Not Allowed"),
+                                      ? documentText(u"مسموح", u"Allowed")
+                                      : documentText(u"غير مسموح", u"Not Allowed"),
                                   sizes));
     return lines;
 }
@@ -192,30 +190,31 @@ BlockPtr classicLabel(const AwbPageInput& input) {
         page.emplace_back(space(0, classicBannerGap));
         page.emplace_back(classicCodBanner(input));
     }
-    page.emplace_back(labelSection(text, classicTr(u"بيانات العميل", u"Consignee Details"),
+    page.emplace_back(labelSection(text, documentText(u"بيانات العميل", u"Consignee Details"),
                                    classicConsigneeLines(input, sizes), sizes));
     page.emplace_back(space(0, sizes.sectionGap));
-    page.emplace_back(labelSection(text, classicTr(u"بيانات التحصيل والشحن", u"Payment & Shipment"),
+    page.emplace_back(labelSection(text, documentText(u"بيانات التحصيل والشحن", u"Payment & Shipment"),
                                    classicPaymentLines(input, sizes), sizes));
     if (input.shows(&AwbConfig::showSenderDetails)) {
         std::vector<BlockPtr> lines;
         if (input.shows(&AwbConfig::showMerchantCode))
-            lines.push_back(labelLine(text, classicTr(u"التاجر", u"Merchant"), shipment.merchantDisplayName(), sizes));
-        lines.push_back(labelLine(text, classicTr(u"رقم البوليصة", u"Waybill No."), shipment.trackingNumber, sizes));
+            lines.push_back(
+                labelLine(text, documentText(u"التاجر", u"Merchant"), shipment.merchantDisplayName(), sizes));
+        lines.push_back(labelLine(text, documentText(u"رقم البوليصة", u"Waybill No."), shipment.trackingNumber, sizes));
         page.emplace_back(space(0, sizes.sectionGap));
         page.emplace_back(
-            labelSection(text, classicTr(u"بيانات التاجر", u"Merchant Details"), std::move(lines), sizes));
+            labelSection(text, documentText(u"بيانات التاجر", u"Merchant Details"), std::move(lines), sizes));
     }
     if (input.shows(&AwbConfig::showReturnAddress) && !compact) {
         const LabelSizes& normal = LabelSizes::normal();
         page.emplace_back(space(0, 10));
         page.emplace_back(labelSection(
-            text, classicTr(u"تعليمات المرتجع", u"Return Instructions"),
-            {labelLine(text, classicTr(u"وجهة المرتجع", u"Return Destination"),
-                       classicTr(u"يرجع إلى مخزن الشركة ثم إلى التاجر بعد الفحص",
-                                 u"Return to hub warehouse then to merchant after inspection"),
+            text, documentText(u"تعليمات المرتجع", u"Return Instructions"),
+            {labelLine(text, documentText(u"وجهة المرتجع", u"Return Destination"),
+                       documentText(u"يرجع إلى مخزن الشركة ثم إلى التاجر بعد الفحص",
+                                    u"Return to hub warehouse then to merchant after inspection"),
                        normal),
-             labelLine(text, classicTr(u"مرجع الشحنة", u"Shipment Reference"), shipment.trackingNumber, normal)},
+             labelLine(text, documentText(u"مرجع الشحنة", u"Shipment Reference"), shipment.trackingNumber, normal)},
             normal));
     }
     if (input.shows(&AwbConfig::showAttemptsBox)) {
@@ -224,8 +223,8 @@ BlockPtr classicLabel(const AwbPageInput& input) {
     }
     if (input.shows(&AwbConfig::showReceiverSignature)) {
         page.emplace_back(space(0, sizes.signaturesGap));
-        page.emplace_back(signatureRow(text, {classicTr(u"توقيع العميل", u"Consignee Signature"),
-                                              classicTr(u"توقيع المندوب", u"Courier Signature")}));
+        page.emplace_back(signatureRow(text, {documentText(u"توقيع العميل", u"Consignee Signature"),
+                                              documentText(u"توقيع المندوب", u"Courier Signature")}));
     }
     const QString footer = input.config ? input.config->footerText.value_or(QString()) : QString();
     const QString notes = input.config ? input.config->labelNotes.value_or(QString()) : QString();

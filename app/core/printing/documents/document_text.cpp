@@ -1,6 +1,7 @@
 #include "core/printing/documents/document_text.h"
 
 #include "core/localization/app_currency.h"
+#include "core/localization/app_localization_context.h"
 
 namespace tarvo {
 
@@ -17,6 +18,8 @@ pdf::BlockPtr DocumentText::operator()(const QString& content, qreal size, bool 
                                        quint32 color, int maxLines) const {
     return pdf::text(content, style(size, bold, align, color, maxLines));
 }
+
+QString documentText(QStringView ar, QStringView en) { return trText(ar.toString(), en.toString()); }
 
 QString printedMoney(double amount) { return u"%1 %2"_s.arg(QString::number(amount, 'f', 2), AppCurrency::label()); }
 

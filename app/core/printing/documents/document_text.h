@@ -16,6 +16,12 @@ struct DocumentText {
                          quint32 color = AppPalette::black, int maxLines = 0) const;
 };
 
+// The one way a printed document picks a text, Arabic first: trText's choice (the interface language
+// and the business wording in force), taking the literals and tables documents are written with.
+// Documents are built off the UI thread; the choice reads from any thread.
+//   text(documentText(u"رقم المرجع", u"Reference"), 8)
+QString documentText(QStringView ar, QStringView en);
+
 // The amount with exactly two decimals, a space and the current currency's short label.
 QString printedMoney(double amount);
 

@@ -1,8 +1,8 @@
 #include "core/printing/documents/label_strip.h"
 
 #include "core/localization/app_currency_registry.h"
-#include "core/localization/app_locale_registry.h"
 #include "core/printing/barcodes/barcode_blocks.h"
+#include "core/printing/documents/document_text.h"
 #include "core/printing/layout/pdf_box.h"
 #include "core/printing/layout/pdf_flex.h"
 #include "core/printing/layout/pdf_lines.h"
@@ -14,10 +14,6 @@ namespace tarvo {
 using namespace pdf;
 
 namespace {
-
-QString stripTr(const char16_t* ar, const char16_t* en) {
-    return AppLocaleRegistry::tr(QString::fromUtf16(ar), QString::fromUtf16(en));
-}
 
 constexpr qreal stripRadius = 6;
 constexpr qreal stripLogo = 30;
@@ -46,7 +42,7 @@ BlockPtr stripHeader(const AwbPageInput& input, const std::optional<QString>& co
         text(input.companyName(), compact ? 11 : 13, true, TextAlign::start, AppPalette::black, 1)};
     if (!compact)
         names.emplace_back(
-            text(stripTr(u"بوليصة شحن", u"Air Waybill"), 8, false, TextAlign::start, AppPalette::grey700));
+            text(documentText(u"بوليصة شحن", u"Air Waybill"), 8, false, TextAlign::start, AppPalette::grey700));
     parts.emplace_back(column(std::move(names)), 1);
     if (copyLine)
         parts.emplace_back(box(text(*copyLine, 11, true), {.padding = QMarginsF(10, 4, 10, 4),
@@ -71,41 +67,42 @@ BlockPtr stripCodes(const AwbPageInput& input, bool compact) {
                               space(0, 3), text(tracking, 12, true, TextAlign::center)};
     const QString reference = input.shipment.externalReference.value_or(QString()).trimmed();
     if (!reference.isEmpty())
-        group.emplace_back(text(stripTr(u"رقم المرجع", u"Reference") + u": "_s + reference, 8, false, TextAlign::center,
-                                AppPalette::black, 1));
+        group.emplace_back(text(documentText(u"رقم المرجع", u"Reference") + u": "_s + reference, 8, false,
+                                TextAlign::center, AppPalette::black, 1));
     return column(std::move(group));
 }
 
 BlockPtr stripDetails(const AwbPageInput& input) {
     const DocumentText& text = input.text;
     const Shipment& shipment = input.shipment;
-    std::vector<Flexed> lines{stripLine(text, stripTr(u"المستلم", u"Consignee"), shipment.customerName)};
+    std::vector<Flexed> lines{stripLine(text, documentText(u"المستلم", u"Consignee"), shipment.customerName)};
     const BlockPtr phone = input.shows(&AwbConfig::showReceiverPhone)
-                               ? stripLine(text, stripTr(u"الموبايل", u"Phone"), shipment.customerPhone)
+                               ? stripLine(text, documentText(u"الموبايل", u"Phone"), shipment.customerPhone)
                                : nullptr;
     const QString cityLabel =
-        AppCurrencyRegistry::isEgypt() ? stripTr(u"المحافظة", u"Governorate") : stripTr(u"المدينة", u"City");
+        AppCurrencyRegistry::isEgypt() ? documentText(u"المحافظة", u"Governorate") : documentText(u"المدينة", u"City");
     const BlockPtr city =
         input.shows(&AwbConfig::showReceiverCity) ? stripLine(text, cityLabel, shipment.customerCity) : nullptr;
     if (BlockPtr both = stripPair(phone, city)) lines.emplace_back(both);
     if (input.shows(&AwbConfig::showReceiverAddress))
-        lines.emplace_back(stripLine(text, stripTr(u"العنوان", u"Address"), shipment.customerAddress, 2));
+        lines.emplace_back(stripLine(text, documentText(u"العنوان", u"Address"), shipment.customerAddress, 2));
     const bool merchantShown = input.shows(&AwbConfig::showSenderDetails) && input.shows(&AwbConfig::showMerchantCode);
     const BlockPtr merchant =
-        merchantShown ? stripLine(text, stripTr(u"التاجر", u"Merchant"), shipment.merchantDisplayName()) : nullptr;
-    const BlockPtr opening = shipment.openPackageAllowed
-                                 ? stripLine(text, stripTr(u"الفتح", u"Opening"), stripTr(u"مسموح بالفتح", u"Allowed"))
-                                 : nullptr;
+        merchantShown ? stripLine(text, documentText(u"التاجر", u"Merchant"), shipment.merchantDisplayName()) : nullptr;
+    const BlockPtr opening = shipment.openPackageAllowed ? stripLine(text, documentText(u"الفتح", u"Opening"),
+                                                                     documentText(u"مسموح بالفتح", u"Allowed"))
+                                                         : nullptr;
     if (BlockPtr both = stripPair(merchant, opening)) lines.emplace_back(both);
     if (const QString parcel = parcelText(shipment); !parcel.isEmpty())
-        lines.emplace_back(stripLine(text, stripTr(u"الطرد", u"Parcel"), parcel));
+        lines.emplace_back(stripLine(text, documentText(u"الطرد", u"Parcel"), parcel));
     return column(std::move(lines));
 }
 
 BlockPtr stripSignatures(const DocumentText& text, bool compact) {
     std::vector<Flexed> places;
-    for (const QString& caption : {stripTr(u"توقيع المستلم", u"Consignee Signature"),
-                                   stripTr(u"توقيع المندوب", u"Courier Signature"), stripTr(u"التاريخ", u"Date")}) {
+    for (const QString& caption :
+         {documentText(u"توقيع المستلم", u"Consignee Signature"), documentText(u"توقيع المندوب", u"Courier Signature"),
+          documentText(u"التاريخ", u"Date")}) {
         const BlockPtr place =
             column({space(0, compact ? 6 : 10), horizontalLine(4, {.thickness = 1, .color = AppPalette::grey600}),
                     text(caption, 7, false, TextAlign::center)});
@@ -127,7 +124,7 @@ BlockPtr labelStrip(const AwbPageInput& input, const std::optional<QString>& cop
         const qreal vertical = compact ? 2 : 4;
         strip.emplace_back(space(0, gap));
         strip.emplace_back(
-            box(row({text(stripTr(u"المطلوب تحصيله من العميل", u"Amount to collect"), compact ? 9 : 10, true),
+            box(row({text(documentText(u"المطلوب تحصيله من العميل", u"Amount to collect"), compact ? 9 : 10, true),
                      text(printedMoney(input.shipment.amountToCollect), compact ? 13 : 15, true)},
                     {.main = MainAlign::spaceBetween, .cross = CrossAlign::center}),
                 {.padding = QMarginsF(10, vertical, 10, vertical),

@@ -1,7 +1,7 @@
 #include "core/printing/documents/mini_label.h"
 
-#include "core/localization/app_locale_registry.h"
 #include "core/printing/barcodes/barcode_blocks.h"
+#include "core/printing/documents/document_text.h"
 #include "core/printing/layout/pdf_box.h"
 #include "core/printing/layout/pdf_flex.h"
 #include "core/printing/layout/pdf_painted.h"
@@ -21,9 +21,8 @@ BlockPtr miniLabel(const AwbPageInput& input) {
     if (BlockPtr bars = code128Block(shipment.trackingNumber, {126, 28}, text.style(6))) parts.emplace_back(bars);
     parts.emplace_back(space(0, 2));
     parts.emplace_back(text(shipment.trackingNumber, 7, true, TextAlign::center));
-    const QString amount = input.shows(&AwbConfig::showCodAmount)
-                               ? printedMoney(shipment.amountToCollect)
-                               : AppLocaleRegistry::tr(u"التحصيل مخفي"_s, u"COD Hidden"_s);
+    const QString amount = input.shows(&AwbConfig::showCodAmount) ? printedMoney(shipment.amountToCollect)
+                                                                  : documentText(u"التحصيل مخفي"_s, u"COD Hidden"_s);
     parts.emplace_back(text(shipment.customerCity + u" | "_s + amount, 6, false, TextAlign::center));
     return column(std::move(parts), {.main = MainAlign::center, .cross = CrossAlign::center});
 }

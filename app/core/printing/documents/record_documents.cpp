@@ -1,7 +1,6 @@
 #include "core/printing/documents/record_documents.h"
 
 #include "core/localization/app_currency.h"
-#include "core/localization/app_locale_registry.h"
 #include "core/printing/barcodes/barcode_blocks.h"
 #include "core/printing/documents/document_text.h"
 #include "core/printing/documents/info_grid.h"
@@ -22,10 +21,6 @@ namespace {
 constexpr QSizeF recordA4{595.28, 841.89};
 constexpr qreal recordMargin = 56.69;  // 2 cm
 
-QString recordTr(const char16_t* ar, const char16_t* en) {
-    return AppLocaleRegistry::tr(QString::fromUtf16(ar), QString::fromUtf16(en));
-}
-
 // A nested object, or an empty one for anything else.
 Json recordNested(const Json& record, const char* key) {
     const Json* value = objectField(record, key);
@@ -44,7 +39,7 @@ BlockPtr documentHeader(const DocumentText& text, const std::optional<AwbConfig>
         start.emplace_back(image(logo, {54, 54}));
         start.emplace_back(space(0, 4));
     }
-    start.emplace_back(text(name.isEmpty() ? recordTr(u"شركة الشحن", u"Shipping Company") : name, 20, true));
+    start.emplace_back(text(name.isEmpty() ? documentText(u"شركة الشحن", u"Shipping Company") : name, 20, true));
     start.emplace_back(text(subtitle, 12));
     return box(
         row({Flexed(column(std::move(start), {.cross = CrossAlign::start}), 1),
@@ -74,28 +69,30 @@ PdfDocument createReturnLabelDocument(const Json& record, const std::optional<Aw
         presentField(merchant, "store_name") ? recordText(merchant, "store_name") : recordText(merchant, "full_name");
     const LabelSizes& sizes = LabelSizes::normal();
     BlockPtr page = column(
-        {documentHeader(text, config, logo, u"RETURN AWB"_s, recordTr(u"بوليصة مرتجع", u"Return Waybill"), returnAwb),
+        {documentHeader(text, config, logo, u"RETURN AWB"_s, documentText(u"بوليصة مرتجع", u"Return Waybill"),
+                        returnAwb),
          space(0, 18), centred(code128Block(returnAwb, {260, 68 + 14}, text.style(11))), space(0, 10),
          infoGrid({infoCell(text, u"Return AWB"_s, returnAwb),
                    infoCell(text, u"Original AWB"_s, recordText(shipment, "tracking_number")),
-                   infoCell(text, recordTr(u"العميل", u"Consignee"), recordText(shipment, "customer_name")),
-                   infoCell(text, recordTr(u"الموبايل", u"Phone"), recordText(shipment, "customer_phone")),
-                   infoCell(text, recordTr(u"التاجر", u"Merchant"), merchantName),
-                   infoCell(text, recordTr(u"المندوب", u"Courier"), recordText(courier, "full_name"))}),
+                   infoCell(text, documentText(u"العميل", u"Consignee"), recordText(shipment, "customer_name")),
+                   infoCell(text, documentText(u"الموبايل", u"Phone"), recordText(shipment, "customer_phone")),
+                   infoCell(text, documentText(u"التاجر", u"Merchant"), merchantName),
+                   infoCell(text, documentText(u"المندوب", u"Courier"), recordText(courier, "full_name"))}),
          space(0, 14),
          labelSection(
-             text, recordTr(u"تفاصيل المرتجع", u"Return Details"),
-             {labelLine(text, recordTr(u"العنوان", u"Address"), recordText(shipment, "customer_address"), sizes),
-              labelLine(text, recordTr(u"السبب", u"Reason"), recordText(record, "return_reason"), sizes),
-              labelLine(text, recordTr(u"حالة المنتج", u"Item Condition"), recordText(record, "item_condition"), sizes),
-              labelLine(text, recordTr(u"الفحص", u"Inspection"), recordText(record, "inspection_status"), sizes),
-              labelLine(text, recordTr(u"خصم المرتجع", u"Return Shipping Fee"),
+             text, documentText(u"تفاصيل المرتجع", u"Return Details"),
+             {labelLine(text, documentText(u"العنوان", u"Address"), recordText(shipment, "customer_address"), sizes),
+              labelLine(text, documentText(u"السبب", u"Reason"), recordText(record, "return_reason"), sizes),
+              labelLine(text, documentText(u"حالة المنتج", u"Item Condition"), recordText(record, "item_condition"),
+                        sizes),
+              labelLine(text, documentText(u"الفحص", u"Inspection"), recordText(record, "inspection_status"), sizes),
+              labelLine(text, documentText(u"خصم المرتجع", u"Return Shipping Fee"),
                         recordAmount(record, "return_shipping_fee"), sizes)},
              sizes),
          flexibleSpace(),
-         signatureRow(
-             text, {recordTr(u"توقيع المخزن", u"Warehouse Signature"), recordTr(u"توقيع التاجر", u"Merchant Signature"),
-                    recordTr(u"توقيع المندوب", u"Courier Signature")})});
+         signatureRow(text, {documentText(u"توقيع المخزن", u"Warehouse Signature"),
+                             documentText(u"توقيع التاجر", u"Merchant Signature"),
+                             documentText(u"توقيع المندوب", u"Courier Signature")})});
     PdfDocument document;
     document.addPage({recordA4, recordMargin}, page, {Qt::RightToLeft});
     return document;
@@ -111,20 +108,21 @@ PdfDocument createMerchantStatementDocument(const QList<Json>& entries, const st
                         recordText(entry, "debit", u"0"_s), recordText(entry, "credit", u"0"_s),
                         recordText(entry, "reference_type")});
     }
-    const QStringList heading{recordTr(u"التاريخ", u"Date"), recordTr(u"الحساب", u"Account"),
-                              recordTr(u"النوع", u"Type"),   recordTr(u"مدين", u"Debit"),
-                              recordTr(u"دائن", u"Credit"),  recordTr(u"مرجع", u"Reference")};
+    const QStringList heading{documentText(u"التاريخ", u"Date"), documentText(u"الحساب", u"Account"),
+                              documentText(u"النوع", u"Type"),   documentText(u"مدين", u"Debit"),
+                              documentText(u"دائن", u"Credit"),  documentText(u"مرجع", u"Reference")};
     const TableStyle style{.header = text.style(9.6, true, TextAlign::center),
                            .body = text.style(9.6),
                            .lineWidth = 1,
                            .lineColor = AppPalette::black,
                            .cellPadding = QMarginsF(5, 5, 5, 5)};
     PdfDocument document;
-    document.addFlow({recordA4, recordMargin},
-                     {documentHeader(text, config, logo, u"القيود المحاسبية"_s, u"كشف دفتر الأستاذ"_s,
-                                     recordTr(u"عدد الحركات: ", u"Transactions: ") + QString::number(entries.size())),
-                      space(0, 14), table({1, 1, 1, 1, 1, 1}, heading, std::move(rows), style)},
-                     {Qt::LeftToRight});
+    document.addFlow(
+        {recordA4, recordMargin},
+        {documentHeader(text, config, logo, u"القيود المحاسبية"_s, u"كشف دفتر الأستاذ"_s,
+                        documentText(u"عدد الحركات: ", u"Transactions: ") + QString::number(entries.size())),
+         space(0, 14), table({1, 1, 1, 1, 1, 1}, heading, std::move(rows), style)},
+        {Qt::LeftToRight});
     return document;
 }
 
@@ -135,21 +133,21 @@ PdfDocument createCourierCashReceiptDocument(const Json& record, const std::opti
     const QString number = recordText(record, "receipt_number");
     const QString amount = recordAmount(record, "amount");
     BlockPtr page = column(
-        {documentHeader(text, config, logo, number, recordTr(u"إيصال عهدة مندوب", u"Courier Cash Receipt"), amount),
+        {documentHeader(text, config, logo, number, documentText(u"إيصال عهدة مندوب", u"Courier Cash Receipt"), amount),
          space(0, 16), centred(code128Block(number, {220, 52 + 14}, text.style(11))), space(0, 16),
-         infoGrid({infoCell(text, recordTr(u"المندوب", u"Courier"), recordText(courier, "full_name")),
-                   infoCell(text, recordTr(u"الموبايل", u"Phone"), recordText(courier, "phone")),
-                   infoCell(text, recordTr(u"المبلغ", u"Amount"), amount),
-                   infoCell(text, recordTr(u"تاريخ الإصدار", u"Issued At"), recordText(record, "issued_at"))}),
+         infoGrid({infoCell(text, documentText(u"المندوب", u"Courier"), recordText(courier, "full_name")),
+                   infoCell(text, documentText(u"الموبايل", u"Phone"), recordText(courier, "phone")),
+                   infoCell(text, documentText(u"المبلغ", u"Amount"), amount),
+                   infoCell(text, documentText(u"تاريخ الإصدار", u"Issued At"), recordText(record, "issued_at"))}),
          space(0, 20),
-         labelSection(
-             text, recordTr(u"ملاحظات", u"Notes"),
-             {labelLine(text, recordTr(u"البيان", u"Description"), recordText(record, "notes"), LabelSizes::normal())},
-             LabelSizes::normal()),
+         labelSection(text, documentText(u"ملاحظات", u"Notes"),
+                      {labelLine(text, documentText(u"البيان", u"Description"), recordText(record, "notes"),
+                                 LabelSizes::normal())},
+                      LabelSizes::normal()),
          flexibleSpace(),
-         signatureRow(
-             text, {recordTr(u"توقيع المندوب", u"Courier Signature"), recordTr(u"توقيع الحسابات", u"Finance Signature"),
-                    recordTr(u"توقيع المشرف", u"Supervisor Signature")})});
+         signatureRow(text, {documentText(u"توقيع المندوب", u"Courier Signature"),
+                             documentText(u"توقيع الحسابات", u"Finance Signature"),
+                             documentText(u"توقيع المشرف", u"Supervisor Signature")})});
     PdfDocument document;
     document.addPage({recordA4, recordMargin}, page, {Qt::RightToLeft});
     return document;

@@ -1,6 +1,6 @@
 #include "core/printing/documents/runsheet_design.h"
 
-#include "core/localization/app_locale_registry.h"
+#include "core/printing/documents/document_text.h"
 #include "core/utils/finite_number.h"
 #include "core/utils/json_record_fields.h"
 #include "features/awb_settings/data/models/awb_config.h"
@@ -64,13 +64,13 @@ QStringList defaultColumns(T effective, bool showAddresses) {
 QString runsheetTemplateLabel(RunsheetPrintTemplate printTemplate) {
     switch (printTemplate) {
     case T::standard:
-        return AppLocaleRegistry::tr(u"تفصيلي"_s, u"Standard"_s);
+        return documentText(u"تفصيلي"_s, u"Standard"_s);
     case T::compact:
-        return AppLocaleRegistry::tr(u"مختصر"_s, u"Compact"_s);
+        return documentText(u"مختصر"_s, u"Compact"_s);
     case T::cashReview:
-        return AppLocaleRegistry::tr(u"حسابات"_s, u"Cash Review"_s);
+        return documentText(u"حسابات"_s, u"Cash Review"_s);
     case T::visual:
-        return AppLocaleRegistry::tr(u"محرر مرئي"_s, u"Visual Layout"_s);
+        return documentText(u"محرر مرئي"_s, u"Visual Layout"_s);
     default:
         return QString();
     }
@@ -87,7 +87,7 @@ RunsheetDesign RunsheetDesign::read(const std::optional<AwbConfig>& config, Runs
     const bool data = result.effective == T::dataRunSheet;
     const QString company = config && config->companyName && !config->companyName->trimmed().isEmpty()
                                 ? *config->companyName
-                                : AppLocaleRegistry::tr(u"شركة الشحن"_s, u"Shipping Company"_s);
+                                : documentText(u"شركة الشحن"_s, u"Shipping Company"_s);
     result.title = designText(design, "title", QString());
     result.subtitle = designText(design, "subtitle", company);
     result.fontFamily = designText(design, "font_family", u"Cairo"_s);

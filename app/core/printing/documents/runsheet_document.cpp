@@ -23,10 +23,6 @@ namespace {
 
 using T = RunsheetPrintTemplate;
 
-QString sheetTr(const char16_t* ar, const char16_t* en) {
-    return AppLocaleRegistry::tr(QString::fromUtf16(ar), QString::fromUtf16(en));
-}
-
 struct RunsheetColumn {
     const char16_t* ar;
     const char16_t* en;
@@ -57,12 +53,12 @@ QString sheetTime(const QDateTime& moment) { return moment.toString(u"HH:mm"_s);
 
 QString courierText(const RunsheetPrintJob& job) {
     const QString name = job.courierName.value_or(QString()).trimmed();
-    return name.isEmpty() ? sheetTr(u"اسم المندوب غير متاح", u"Courier name unavailable") : name;
+    return name.isEmpty() ? documentText(u"اسم المندوب غير متاح", u"Courier name unavailable") : name;
 }
 
 QString companyText(const RunsheetPrintJob& job) {
     const QString name = job.config ? job.config->companyName.value_or(QString()).trimmed() : QString();
-    return name.isEmpty() ? sheetTr(u"شركة الشحن", u"Shipping Company") : name;
+    return name.isEmpty() ? documentText(u"شركة الشحن", u"Shipping Company") : name;
 }
 
 double expectedTotal(const RunsheetPrintJob& job) {
@@ -81,11 +77,11 @@ BlockPtr dataRunSheetHeader(const RunsheetPrintJob& job, const RunsheetDesign& d
                        horizontalLine(0.5, thin)});
     };
     const BlockPtr facts =
-        column({infoRow(sheetTr(u"تاريخ الطباعة", u"Print Date"), sheetDate(job.printedAt)),
-                infoRow(sheetTr(u"تاريخ العملية", u"Operation Date"), sheetDate(job.createdAt)),
-                infoRow(sheetTr(u"المندوب", u"Courier"), courierText(job)),
-                infoRow(sheetTr(u"المسار", u"Route"), sheetTr(u"بدون مسار", u"Unassigned")),
-                infoRow(sheetTr(u"تم الترحيل", u"Dispatched"), job.dispatchedAt ? u"✔"_s : QString())});
+        column({infoRow(documentText(u"تاريخ الطباعة", u"Print Date"), sheetDate(job.printedAt)),
+                infoRow(documentText(u"تاريخ العملية", u"Operation Date"), sheetDate(job.createdAt)),
+                infoRow(documentText(u"المندوب", u"Courier"), courierText(job)),
+                infoRow(documentText(u"المسار", u"Route"), documentText(u"بدون مسار", u"Unassigned")),
+                infoRow(documentText(u"تم الترحيل", u"Dispatched"), job.dispatchedAt ? u"✔"_s : QString())});
     std::vector<Flexed> middle;
     if (BlockPtr bars = code128Block(QString::number(job.runsheetId), {140, 38 + 14}, text.style(10, true)))
         middle.emplace_back(bars);
@@ -101,7 +97,7 @@ BlockPtr dataRunSheetHeader(const RunsheetPrintJob& job, const RunsheetDesign& d
     const QString phone = job.config ? job.config->companyPhone.value_or(QString()).trimmed() : QString();
     pdf::TextStyle phoneStyle = text.style(9, false, TextAlign::center);
     phoneStyle.direction = Qt::LeftToRight;
-    brand.emplace_back(pdf::text(sheetTr(u"ت: ", u"Tel: ") + (phone.isEmpty() ? u"-"_s : phone), phoneStyle));
+    brand.emplace_back(pdf::text(documentText(u"ت: ", u"Tel: ") + (phone.isEmpty() ? u"-"_s : phone), phoneStyle));
     return box(row({Flexed(facts, 2), verticalLine(1.2, frame),
                     Flexed(column(std::move(middle), {.cross = CrossAlign::center}), 4), verticalLine(1.2, frame),
                     Flexed(column(std::move(brand), {.main = MainAlign::center, .cross = CrossAlign::center}), 2)}),
@@ -111,11 +107,11 @@ BlockPtr dataRunSheetHeader(const RunsheetPrintJob& job, const RunsheetDesign& d
 QString templateTitle(T effective) {
     switch (effective) {
     case T::standard:
-        return sheetTr(u"شيت تسليم المندوب", u"Courier Delivery Runsheet");
+        return documentText(u"شيت تسليم المندوب", u"Courier Delivery Runsheet");
     case T::compact:
-        return sheetTr(u"شيت مندوب مختصر", u"Compact Courier Runsheet");
+        return documentText(u"شيت مندوب مختصر", u"Compact Courier Runsheet");
     case T::cashReview:
-        return sheetTr(u"شيت مراجعة عهدة المندوب", u"Courier Cash Custody Review Sheet");
+        return documentText(u"شيت مراجعة عهدة المندوب", u"Courier Cash Custody Review Sheet");
     default:
         return u"Data Run Sheet"_s;
     }
@@ -132,25 +128,25 @@ BlockPtr standardHeader(const RunsheetPrintJob& job, const RunsheetDesign& desig
     const QString count = QString::number(job.shipments.size());
     parts.emplace_back(
         column({text(design.title.isEmpty() ? templateTitle(design.effective) : design.title, 18, true, TextAlign::end),
-                text(u"Runsheet #%1 - %2"_s.arg(job.runsheetId).arg(count) + sheetTr(u" شحنة", u" shipments"), 9, false,
-                     TextAlign::end)},
+                text(u"Runsheet #%1 - %2"_s.arg(job.runsheetId).arg(count) + documentText(u" شحنة", u" shipments"), 9,
+                     false, TextAlign::end)},
                {.cross = CrossAlign::end}));
     const BlockPtr header =
         box(row(std::move(parts), {.cross = CrossAlign::center}),
             {.padding = QMarginsF(10, 8, 10, 8), .borderWidth = 0.7, .borderColor = AppPalette::grey600});
     std::vector<BlockPtr> cells{
-        infoCell(text, sheetTr(u"كود الشيت", u"Runsheet ID"), QString::number(job.runsheetId)),
-        infoCell(text, sheetTr(u"المندوب", u"Courier"), courierText(job)),
-        infoCell(text, sheetTr(u"تاريخ الإنشاء", u"Created Date"), sheetDate(job.createdAt)),
-        infoCell(text, sheetTr(u"وقت الطباعة", u"Print Time"), sheetTime(job.printedAt)),
-        infoCell(text, sheetTr(u"مسؤول الإدخال", u"Created By"),
+        infoCell(text, documentText(u"كود الشيت", u"Runsheet ID"), QString::number(job.runsheetId)),
+        infoCell(text, documentText(u"المندوب", u"Courier"), courierText(job)),
+        infoCell(text, documentText(u"تاريخ الإنشاء", u"Created Date"), sheetDate(job.createdAt)),
+        infoCell(text, documentText(u"وقت الطباعة", u"Print Time"), sheetTime(job.printedAt)),
+        infoCell(text, documentText(u"مسؤول الإدخال", u"Created By"),
                  job.createdByName && !job.createdByName->trimmed().isEmpty() ? *job.createdByName : u"-"_s)};
     if (job.dispatchedAt)
-        cells.push_back(infoCell(text, sheetTr(u"وقت الترحيل", u"Dispatch Time"), sheetTime(*job.dispatchedAt)));
+        cells.push_back(infoCell(text, documentText(u"وقت الترحيل", u"Dispatch Time"), sheetTime(*job.dispatchedAt)));
     if (job.showAmounts)
-        cells.push_back(infoCell(text, sheetTr(u"إجمالي التحصيل المتوقع", u"Expected Total COD"),
+        cells.push_back(infoCell(text, documentText(u"إجمالي التحصيل المتوقع", u"Expected Total COD"),
                                  printedMoney(expectedTotal(job))));
-    cells.push_back(infoCell(text, sheetTr(u"القالب", u"Template"), runsheetTemplateLabel(job.printTemplate)));
+    cells.push_back(infoCell(text, documentText(u"القالب", u"Template"), runsheetTemplateLabel(job.printTemplate)));
     return column({header, space(0, 8), infoGrid(std::move(cells))});
 }
 
@@ -163,11 +159,11 @@ BlockPtr totalBox(const DocumentText& text, const QString& label, const QString&
 }
 
 BlockPtr sheetSignatures(const RunsheetDesign& design, const DocumentText& text) {
-    const QString finance = design.effective == T::cashReview ? sheetTr(u"توقيع الكاشير", u"Cashier Signature")
-                                                              : sheetTr(u"توقيع الحسابات", u"Finance Signature");
+    const QString finance = design.effective == T::cashReview ? documentText(u"توقيع الكاشير", u"Cashier Signature")
+                                                              : documentText(u"توقيع الحسابات", u"Finance Signature");
     std::vector<Flexed> places;
-    for (const QString& caption :
-         {sheetTr(u"توقيع المندوب", u"Courier Signature"), finance, sheetTr(u"توقيع التشغيل", u"Operations Signature")})
+    for (const QString& caption : {documentText(u"توقيع المندوب", u"Courier Signature"), finance,
+                                   documentText(u"توقيع التشغيل", u"Operations Signature")})
         places.emplace_back(box(column({horizontalLine(16, {.thickness = 1, .color = AppPalette::grey600}),
                                         text(caption, 8, false, TextAlign::center)}),
                                 {.padding = QMarginsF(8, 0, 8, 0)}),
@@ -180,7 +176,7 @@ BlockPtr sheetSignatures(const RunsheetDesign& design, const DocumentText& text)
 QString runsheetColumnLabel(const QString& key) {
     const auto found = runsheetColumns().constFind(key);
     if (found == runsheetColumns().cend()) return key;
-    return sheetTr(found->ar, found->en);
+    return documentText(found->ar, found->en);
 }
 
 qreal runsheetColumnWidth(const QString& key) { return runsheetColumns().value(key, {u"", u"", 1}).width; }
@@ -209,10 +205,11 @@ PdfDocument createRunsheetDocument(const RunsheetPrintJob& job, const RunsheetDe
         data ? dataRunSheetHeader(job, design, logo, text) : standardHeader(job, design, logo, text), space(0, 12)};
     if (data && design.showTotals) {
         blocks.push_back(
-            row({Flexed(totalBox(text, sheetTr(u"اجمالي عدد الشحنات", u"Total Shipments"),
+            row({Flexed(totalBox(text, documentText(u"اجمالي عدد الشحنات", u"Total Shipments"),
                                  QString::number(job.shipments.size())),
                         1),
-                 Flexed(totalBox(text, sheetTr(u"إجمالي التحصيل", u"Total COD"), printedMoney(expectedTotal(job))), 1)},
+                 Flexed(totalBox(text, documentText(u"إجمالي التحصيل", u"Total COD"), printedMoney(expectedTotal(job))),
+                        1)},
                 {.gap = 8}));
         blocks.push_back(space(0, 8));
     }
@@ -251,7 +248,7 @@ PdfDocument createRunsheetDocument(const RunsheetPrintJob& job, const RunsheetDe
         footer = [text](int page, int pages) {
             // Left in Arabic (the end of a right-to-left page), right in English.
             const TextAlign side = AppLocaleRegistry::isEn() ? TextAlign::start : TextAlign::end;
-            return pdf::text(AppLocaleRegistry::tr(u"صفحة %1 / %2"_s, u"Page %1 / %2"_s).arg(page).arg(pages),
+            return pdf::text(documentText(u"صفحة %1 / %2"_s, u"Page %1 / %2"_s).arg(page).arg(pages),
                              text.style(7, false, side));
         };
     }

@@ -1,5 +1,6 @@
 #include "core/widgets/data_table/app_selection_command_bar.h"
 
+#include "core/localization/app_locale_registry.h"
 #include "core/localization/app_localization_context.h"
 #include "core/theme/app_theme_data.h"
 #include "core/theme/app_type.h"
@@ -70,8 +71,7 @@ AppSelectionCommandBar::AppSelectionCommandBar(int selectedCount, const QList<QW
 }
 
 QString AppSelectionCommandBar::countText() const {
-    if (selectedLabel_ == defaultSelectedLabel() && AppLocalizationContext().isEn())
-        return u"%1 selected"_s.arg(count_);
+    if (selectedLabel_ == defaultSelectedLabel() && AppLocaleRegistry::isEn()) return u"%1 selected"_s.arg(count_);
     return selectedLabel_ + u' ' + QString::number(count_);
 }
 

@@ -34,7 +34,7 @@ quint32 shipmentStatusColor(const QString& statusText, quint32 fallback) {
 }
 
 TextSource shipmentStatusText(ShipmentStatus status) {
-    return [status] { return ShipmentStatusLabel::ofContext(AppLocalizationContext(), status); };
+    return [status] { return ShipmentStatusLabel::forStatus(status); };
 }
 
 }  // namespace tarvo

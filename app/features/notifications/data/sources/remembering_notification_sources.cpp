@@ -1,6 +1,6 @@
 #include "features/notifications/data/sources/remembering_notification_sources.h"
 
-#include "core/localization/app_locale_registry.h"
+#include "core/localization/app_localization_context.h"
 #include "core/network/laravel/laravel_json_text.h"
 #include "core/network/laravel/laravel_tarvo_backend.h"
 #include "core/utils/iso_date_time.h"
@@ -181,8 +181,7 @@ CourierAssignmentScan scanCourierAssignments(const Json& answer, const QStringLi
         if (!initialized || before.contains(id)) continue;
         scan.appeared.append({.id = u"assign:"_s + id,
                               .kind = AppNotificationKind::assignment,
-                              .title = AppLocaleRegistry::tr(u"شحنة جديدة في خط سيرك: "_s,
-                                                             u"New shipment on your route: "_s) +
+                              .title = trText(u"شحنة جديدة في خط سيرك: "_s, u"New shipment on your route: "_s) +
                                        notificationField(*row, "tracking_number"),
                               .body = shipmentNotificationBody(*row),
                               .time = shipmentUpdatedAt(*row, now),
@@ -205,14 +204,14 @@ MerchantShipmentScan scanMerchantShipments(const Json& answer, const QHash<QStri
             !merchantReportedStatuses.contains(status))
             continue;
         const QString tracking = notificationField(*row, "tracking_number");
-        scan.changed.append({.id = u"shipment:"_s + id + u':' + status,
-                             .kind = AppNotificationKind::shipment,
-                             .title = AppLocaleRegistry::tr(u"تحديث حالة الشحنة "_s + tracking,
-                                                            u"Shipment "_s + tracking + u" updated"_s),
-                             .body = shipmentNotificationBody(*row),
-                             .time = shipmentUpdatedAt(*row, now),
-                             .route = u"/shipments/"_s + id,
-                             .status = status});
+        scan.changed.append(
+            {.id = u"shipment:"_s + id + u':' + status,
+             .kind = AppNotificationKind::shipment,
+             .title = trText(u"تحديث حالة الشحنة "_s + tracking, u"Shipment "_s + tracking + u" updated"_s),
+             .body = shipmentNotificationBody(*row),
+             .time = shipmentUpdatedAt(*row, now),
+             .route = u"/shipments/"_s + id,
+             .status = status});
     }
     return scan;
 }

@@ -1,6 +1,6 @@
 #include "features/notifications/data/sources/staff_notification_sources.h"
 
-#include "core/localization/app_locale_registry.h"
+#include "core/localization/app_localization_context.h"
 #include "core/network/laravel/laravel_tarvo_backend.h"
 #include "features/notifications/data/models/notification_time.h"
 #include "features/notifications/data/sources/notification_rows.h"
@@ -46,12 +46,11 @@ QDateTime notificationRowTime(const Json& row, const char* key, const QDateTime&
 }
 
 QString customerRequestLabel(const QString& type) {
-    if (type == u"reschedule") return AppLocaleRegistry::tr(u"طلب تغيير موعد التسليم"_s, u"Delivery date change request"_s);
-    if (type == u"change_address")
-        return AppLocaleRegistry::tr(u"طلب تعديل عنوان التسليم"_s, u"Delivery address change request"_s);
-    if (type == u"return_followup") return AppLocaleRegistry::tr(u"طلب متابعة مرتجع"_s, u"Return follow-up request"_s);
-    if (type == u"complaint") return AppLocaleRegistry::tr(u"شكوى من العميل"_s, u"Customer complaint"_s);
-    return AppLocaleRegistry::tr(u"طلب من العميل"_s, u"Customer request"_s);
+    if (type == u"reschedule") return trText(u"طلب تغيير موعد التسليم"_s, u"Delivery date change request"_s);
+    if (type == u"change_address") return trText(u"طلب تعديل عنوان التسليم"_s, u"Delivery address change request"_s);
+    if (type == u"return_followup") return trText(u"طلب متابعة مرتجع"_s, u"Return follow-up request"_s);
+    if (type == u"complaint") return trText(u"شكوى من العميل"_s, u"Customer complaint"_s);
+    return trText(u"طلب من العميل"_s, u"Customer request"_s);
 }
 
 }  // namespace
@@ -61,7 +60,7 @@ QList<AppNotification> merchantJoinNotifications(const Json& answer, const QDate
     for (const Json* row : notificationRows(answer)) {
         notifications.append({.id = u"mjoin:"_s + notificationField(*row, "id"),
                               .kind = AppNotificationKind::merchantJoin,
-                              .title = AppLocaleRegistry::tr(u"طلب انضمام تاجر: "_s, u"Merchant join request: "_s) +
+                              .title = trText(u"طلب انضمام تاجر: "_s, u"Merchant join request: "_s) +
                                        notificationField(*row, "full_name"),
                               .body = joinedNotificationFields(*row, {"store_name", "city", "phone"}),
                               .time = notificationRowTime(*row, "created_at", now),
@@ -74,13 +73,14 @@ QList<AppNotification> courierJoinNotifications(const Json& answer, const QDateT
     QList<AppNotification> notifications;
     for (const Json* row : notificationRows(answer)) {
         if (notificationField(*row, "status") != u"pending") continue;
-        notifications.append({.id = u"cjoin:"_s + notificationField(*row, "id"),
-                              .kind = AppNotificationKind::courierJoin,
-                              .title = AppLocaleRegistry::tr(u"طلب انضمام مندوب: "_s, u"Courier join request: "_s) +
-                                       notificationField(*row, "full_name"),
-                              .body = joinedNotificationFields(*row, {"phone"}),
-                              .time = notificationRowTime(*row, "requested_at", notificationRowTime(*row, "created_at", now)),
-                              .route = u"/warehouse/couriers"_s});
+        notifications.append(
+            {.id = u"cjoin:"_s + notificationField(*row, "id"),
+             .kind = AppNotificationKind::courierJoin,
+             .title =
+                 trText(u"طلب انضمام مندوب: "_s, u"Courier join request: "_s) + notificationField(*row, "full_name"),
+             .body = joinedNotificationFields(*row, {"phone"}),
+             .time = notificationRowTime(*row, "requested_at", notificationRowTime(*row, "created_at", now)),
+             .route = u"/warehouse/couriers"_s});
     }
     return notifications;
 }
@@ -96,7 +96,7 @@ QList<AppNotification> customerRequestNotifications(const Json& answer, const QD
         QStringList body;
         if (QString name = notificationField(shipment, "customer_name"); !name.isEmpty()) body.append(name);
         if (const QString date = notificationField(*row, "requested_delivery_date"); !date.isEmpty())
-            body.append(AppLocaleRegistry::tr(u"الموعد المطلوب: "_s, u"Requested: "_s) + date);
+            body.append(trText(u"الموعد المطلوب: "_s, u"Requested: "_s) + date);
         if (QString address = notificationField(*row, "requested_address"); !address.isEmpty()) body.append(address);
         if (QString notes = notificationField(*row, "notes"); !notes.isEmpty()) body.append(notes);
         notifications.append({.id = u"creq:"_s + notificationField(*row, "id"),
@@ -113,13 +113,13 @@ QList<AppNotification> openComplaintNotifications(const Json& answer, const QDat
     QList<AppNotification> notifications;
     for (const Json* row : notificationRows(answer)) {
         if (notificationField(*row, "category") == u"customer_request") continue;  // the customer requests cover it
-        notifications.append({.id = u"complaint:"_s + notificationField(*row, "id"),
-                              .kind = AppNotificationKind::complaint,
-                              .title = AppLocaleRegistry::tr(u"شكوى جديدة: "_s, u"New complaint: "_s) +
-                                       notificationField(*row, "subject"),
-                              .body = joinedNotificationFields(*row, {"tracking_number", "creator_name"}),
-                              .time = notificationRowTime(*row, "created_at", now),
-                              .route = u"/admin/complaints"_s});
+        notifications.append(
+            {.id = u"complaint:"_s + notificationField(*row, "id"),
+             .kind = AppNotificationKind::complaint,
+             .title = trText(u"شكوى جديدة: "_s, u"New complaint: "_s) + notificationField(*row, "subject"),
+             .body = joinedNotificationFields(*row, {"tracking_number", "creator_name"}),
+             .time = notificationRowTime(*row, "created_at", now),
+             .route = u"/admin/complaints"_s});
     }
     return notifications;
 }

@@ -1,6 +1,6 @@
 #include "features/notifications/presentation/widgets/notification_tile.h"
 
-#include "core/localization/app_localization_context.h"
+#include "core/localization/app_locale_registry.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
 #include "core/theme/app_theme_data.h"
@@ -114,7 +114,7 @@ void NotificationTile::retranslateUi() { refreshTime(); }
 
 void NotificationTile::refreshTime() {
     const QDateTime now = now_ ? now_() : QDateTime::currentDateTime();
-    time_->setText(notificationTimeAgo(notification_.time, AppLocalizationContext().isEn(), now));
+    time_->setText(notificationTimeAgo(notification_.time, AppLocaleRegistry::isEn(), now));
 }
 
 QString NotificationTile::timeText() const { return time_->text(); }

@@ -1,6 +1,7 @@
 #include "features/public_site/presentation/screens/landing_hero_band.h"
 
 #include "core/animations/app_motion.h"
+#include "core/localization/app_locale_registry.h"
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
 #include "core/theme/app_palette.h"
@@ -104,7 +105,7 @@ LandingHeroBand::LandingHeroBand(QString brandName, bool tenant, std::function<v
 }
 
 QWidget* LandingHeroBand::buildCopy(const std::function<void(const QString&)>& navigate) {
-    const bool en = AppLocalizationContext().isEn();
+    const bool en = AppLocaleRegistry::isEn();
     const QString eyebrow =
         tenant_ ? (en ? brandName_ + u" Shipping & Tracking Portal"_s : u"بوابة "_s + brandName_ + u" للشحن والتتبع"_s)
                 : trText(u"نظام تشغيل شركات الشحن في الشرق الأوسط والعالم"_s,
@@ -145,7 +146,7 @@ QWidget* LandingHeroBand::buildCopy(const std::function<void(const QString&)>& n
                               text, [navigate, path] { navigate(path); }, variant),
                           key);
         // The forward arrow is the back arrow turned toward the reading end.
-        b->setIcon(glyphIcon(glyph, glyph == AppGlyph::arrowBack && AppLocalizationContext().isEn()));
+        b->setIcon(glyphIcon(glyph, glyph == AppGlyph::arrowBack && AppLocaleRegistry::isEn()));
         b->setMinimumHeight(heroButtonHeight);
         return b;
     };

@@ -1,5 +1,6 @@
 #include "features/public_site/presentation/screens/landing_sections.h"
 
+#include "core/localization/app_locale_registry.h"
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
 #include "core/theme/app_colors.h"
@@ -123,7 +124,7 @@ QWidget* landingStories(const QList<LandingStory>& stories, int width) {
     return column;
 }
 
-QStringList landingChips(QStringList ar, QStringList en) { return AppLocalizationContext().isEn() ? en : ar; }
+QStringList landingChips(QStringList ar, QStringList en) { return AppLocaleRegistry::isEn() ? en : ar; }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "features/public_site/presentation/screens/legal_screen.h"
 
+#include "core/localization/app_locale_registry.h"
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
 #include "core/providers/auth_providers.h"
@@ -134,7 +135,7 @@ void LegalScreen::retranslateUi() {
     title_->setText(legalTitle(document_));
     auto* box = static_cast<QBoxLayout*>(sections_->layout());
     qDeleteAll(sections_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
-    const QList<LegalSection> sections = legalSections(document_, AppLocalizationContext().isEn());
+    const QList<LegalSection> sections = legalSections(document_, AppLocaleRegistry::isEn());
     for (int i = 0; i < sections.size(); ++i) box->addWidget(legalSectionCard(sections.at(i), i));
     refreshBackButton();
 }

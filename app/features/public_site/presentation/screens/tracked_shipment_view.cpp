@@ -472,7 +472,7 @@ void TrackedShipmentView::showHistory(const AsyncValue<QList<Json>>& history) {
     QList<AppTimelineEntry> entries;
     for (auto entry = history_.crbegin(); entry != history_.crend(); ++entry) {
         const QString status = anyTextField(presentField(*entry, "status")).value_or(QString());
-        entries.append({.title = ShipmentStatusLabel::ofAnyValue(AppLocalizationContext(), status),
+        entries.append({.title = ShipmentStatusLabel::forAnyValue(status),
                         .detail = std::nullopt,
                         .time = trackedEventTimeText(*entry),
                         .icon = std::nullopt,

@@ -1,6 +1,6 @@
 #include "features/shipment/data/models/bulk_shipment_row.h"
 
-#include "core/localization/app_locale_registry.h"
+#include "core/localization/app_localization_context.h"
 #include "core/network/laravel/laravel_json_text.h"
 #include "core/utils/finite_number.h"
 #include "core/utils/localized_digits.h"
@@ -80,7 +80,7 @@ Json cleanItem(const Json& item) {
     clean["product_code"] = code.isEmpty() ? Json(nullptr) : Json(code);
     QString description = text("description");
     if (description.isEmpty()) description = code;
-    if (description.isEmpty()) description = AppLocaleRegistry::tr(u"منتج بدون كود"_s, u"Uncoded Item"_s);
+    if (description.isEmpty()) description = trText(u"منتج بدون كود"_s, u"Uncoded Item"_s);
     clean["description"] = description;
     const auto quantity = item.find("quantity");
     const qint64 count = quantity == item.end() ? 1 : integerCell(*quantity).value_or(1);

@@ -1,6 +1,6 @@
 #include "features/shipment/data/models/courier_profile_summary.h"
 
-#include "core/localization/app_locale_registry.h"
+#include "core/localization/app_localization_context.h"
 
 #include <QtCore/QStringList>
 
@@ -22,8 +22,7 @@ std::optional<CourierProfileSummary> CourierProfileSummary::fromJson(const Json&
     courier.id = row["id"].get<QString>();
     courier.name =
         courierRowText(row, "full_name")
-            .value_or(
-                courierRowText(row, "name").value_or(AppLocaleRegistry::tr(u"مندوب بدون اسم"_s, u"Unnamed Courier"_s)));
+            .value_or(courierRowText(row, "name").value_or(trText(u"مندوب بدون اسم"_s, u"Unnamed Courier"_s)));
     courier.phone = courierRowText(row, "phone");
     courier.city = courierRowText(row, "city");
     return courier;

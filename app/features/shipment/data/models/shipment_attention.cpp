@@ -1,6 +1,6 @@
 #include "features/shipment/data/models/shipment_attention.h"
 
-#include "core/localization/app_locale_registry.h"
+#include "core/localization/app_localization_context.h"
 #include "core/utils/phone_number.h"
 #include "features/shipment/data/models/shipment.h"
 #include "features/shipment/data/models/shipment_attempt.h"
@@ -15,9 +15,7 @@ namespace {
 using S = ShipmentStatus;
 using Level = ShipmentAttentionLevel;
 
-ShipmentAttention notice(Level level, const QString& ar, const QString& en) {
-    return {level, AppLocaleRegistry::tr(ar, en)};
-}
+ShipmentAttention notice(Level level, const QString& ar, const QString& en) { return {level, trText(ar, en)}; }
 
 ShipmentAttention declaredNotice(const Shipment& shipment) {
     const bool lost = shipment.status == S::lost;

@@ -1,6 +1,6 @@
 #include "features/shipment/data/models/shipment.h"
 
-#include "core/localization/app_locale_registry.h"
+#include "core/localization/app_localization_context.h"
 
 #include <QtCore/QRegularExpression>
 
@@ -9,8 +9,8 @@ namespace tarvo {
 QString Shipment::courierDisplayName() const {
     const QString name = courierName.value_or(QString()).trimmed();
     if (!name.isEmpty()) return name;
-    if (!courierId) return AppLocaleRegistry::tr(u"من غير مندوب"_s, u"Unassigned"_s);
-    return AppLocaleRegistry::tr(u"اسم المندوب مش ظاهر"_s, u"Courier name not available"_s);
+    if (!courierId) return trText(u"من غير مندوب"_s, u"Unassigned"_s);
+    return trText(u"اسم المندوب مش ظاهر"_s, u"Courier name not available"_s);
 }
 
 QString Shipment::merchantDisplayName() const {
@@ -18,7 +18,7 @@ QString Shipment::merchantDisplayName() const {
     if (!store.isEmpty()) return store;
     const QString name = merchantName.value_or(QString()).trimmed();
     if (!name.isEmpty()) return name;
-    return AppLocaleRegistry::tr(u"تاجر بدون اسم"_s, u"Unnamed Merchant"_s);
+    return trText(u"تاجر بدون اسم"_s, u"Unnamed Merchant"_s);
 }
 
 std::optional<QString> Shipment::packageContents() const {

@@ -1,7 +1,6 @@
 #include "features/shipment/data/models/shipment_status_label.h"
 
 #include "core/localization/app_locale_registry.h"
-#include "core/localization/app_localization_context.h"
 #include "core/localization/business_terms.h"
 
 #include <QtCore/QString>
@@ -68,18 +67,6 @@ QString ShipmentStatusLabel::forDbValue(const std::optional<QString>& dbValue, s
 QString ShipmentStatusLabel::forAnyValue(const QString& value, std::optional<bool> isEn) {
     const std::optional<ShipmentStatus> status = tryParseShipmentStatus(value);
     return status ? forStatus(*status, isEn) : value;
-}
-
-QString ShipmentStatusLabel::ofContext(const AppLocalizationContext& context, ShipmentStatus status) {
-    return forStatus(status, context.isEn());
-}
-
-QString ShipmentStatusLabel::ofDbContext(const AppLocalizationContext& context, const std::optional<QString>& dbValue) {
-    return forDbValue(dbValue, context.isEn());
-}
-
-QString ShipmentStatusLabel::ofAnyValue(const AppLocalizationContext& context, const QString& value) {
-    return forAnyValue(value, context.isEn());
 }
 
 }  // namespace tarvo

@@ -8,8 +8,6 @@ class QString;
 
 namespace tarvo {
 
-class AppLocalizationContext;
-
 // The display labels of shipment statuses, in the seller wording when it is on. Without a language
 // choice the label is English exactly when the interface language is English.
 class ShipmentStatusLabel {
@@ -20,11 +18,6 @@ public:
     static QString forDbValue(const std::optional<QString>& dbValue, std::optional<bool> isEn = std::nullopt);
     // Any text that tryParseShipmentStatus reads; one that names no status comes back unchanged.
     static QString forAnyValue(const QString& value, std::optional<bool> isEn = std::nullopt);
-
-    // The same in the language of a view.
-    static QString ofContext(const AppLocalizationContext& context, ShipmentStatus status);
-    static QString ofDbContext(const AppLocalizationContext& context, const std::optional<QString>& dbValue);
-    static QString ofAnyValue(const AppLocalizationContext& context, const QString& value);
 };
 
 }  // namespace tarvo

@@ -1,6 +1,6 @@
 #include "features/shipment/data/repositories/shipment_repository.h"
 
-#include "core/localization/app_locale_registry.h"
+#include "core/localization/app_localization_context.h"
 #include "core/network/laravel/laravel_answer_shapes.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "core/network/laravel/laravel_shipment_api.h"
@@ -110,8 +110,7 @@ QCoro::Task<qint64> ShipmentRepository::softDeleteShipments(QStringList shipment
     if (ids.isEmpty()) co_return 0;
     QString given = reason.trimmed();
     if (given.isEmpty())
-        given = AppLocaleRegistry::tr(u"تم حذف الشحنة إداريا من لوحة التحكم"_s,
-                                      u"Administratively deleted from control panel"_s);
+        given = trText(u"تم حذف الشحنة إداريا من لوحة التحكم"_s, u"Administratively deleted from control panel"_s);
     const Json answer = co_await api().bulkDelete(ids, given);
     co_return countField(answer, "changed");
 }

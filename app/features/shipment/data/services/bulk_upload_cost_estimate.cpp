@@ -1,7 +1,7 @@
 #include "features/shipment/data/services/bulk_upload_cost_estimate.h"
 
 #include "core/localization/app_currency_registry.h"
-#include "core/localization/app_locale_registry.h"
+#include "core/localization/app_localization_context.h"
 #include "core/network/laravel/laravel_json_text.h"
 #include "core/utils/finite_number.h"
 #include "features/shipment/data/repositories/shipment_repository.h"
@@ -57,8 +57,8 @@ QString fallbackWarning(const QString& zoneName, const QString& zoneText, bool u
     const QString reasonEn = unclear
                                  ? u"because the area was marked unclear in the sheet"_s
                                  : u"because area "_s + quoted + u" is not configured as a standalone pricing zone"_s;
-    return AppLocaleRegistry::tr(u"تم تسعير الصف على نطاق "_s + zoneName + u" بناء على المدينة/المنطقة "_s + reasonAr,
-                                 u"Priced under zone "_s + zoneName + u" based on city/region "_s + reasonEn);
+    return trText(u"تم تسعير الصف على نطاق "_s + zoneName + u" بناء على المدينة/المنطقة "_s + reasonAr,
+                  u"Priced under zone "_s + zoneName + u" based on city/region "_s + reasonEn);
 }
 
 }  // namespace
@@ -106,15 +106,14 @@ QCoro::Task<BulkUploadParseResult> calculateUploadCosts(BulkUploadParseResult re
 
         if (waybill && existing.contains(*waybill))
             issue(u"error"_s, "tracking_number",
-                  AppLocaleRegistry::tr(u"رقم البوليصة مسجل بالفعل في النظام"_s,
-                                        u"Waybill number already exists in the system"_s));
+                  trText(u"رقم البوليصة مسجل بالفعل في النظام"_s, u"Waybill number already exists in the system"_s));
         const UploadZoneResolution resolution = resolveUploadZone(zones, row, egypt);
         double cost = 0;
         if (!resolution.zone) {
             row.erase("zone_id");
             issue(u"error"_s, "zone_id",
-                  AppLocaleRegistry::tr(u"المنطقة غير مسعرة أو غير موجودة في إعدادات أسعار الشحن"_s,
-                                        u"Region/Zone is unpriced or missing from shipping rate configuration"_s));
+                  trText(u"المنطقة غير مسعرة أو غير موجودة في إعدادات أسعار الشحن"_s,
+                         u"Region/Zone is unpriced or missing from shipping rate configuration"_s));
         } else {
             auto pricing = estimateShippingCost(merchantId, row, *resolution.zone);
             cost = co_await std::move(pricing);

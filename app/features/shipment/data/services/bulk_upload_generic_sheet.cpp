@@ -1,6 +1,6 @@
 #include "features/shipment/data/services/bulk_upload_generic_sheet.h"
 
-#include "core/localization/app_locale_registry.h"
+#include "core/localization/app_localization_context.h"
 #include "core/spreadsheets/workbook.h"
 #include "features/shipment/data/models/bulk_upload_parse_result.h"
 #include "features/shipment/data/services/bulk_upload_header_matching.h"
@@ -120,10 +120,10 @@ void readGenericRow(const SheetRow& cells, qint64 n, const GenericColumns& c, in
     const QString area = c.area < 0 && !cityCell.isEmpty() ? cityCell : areaCell;
     const QString requestCode = normalizeCode(cell(c.request));
     if (requestCode == u"PTP")
-        result.issues.append({n, u"error"_s, u"request_type"_s,
-                              AppLocaleRegistry::tr(u"الاستبدال مش متاح في النسخة دي."_s,
-                                                    u"Exchange shipments are not available in this version."_s),
-                              std::nullopt, sheetIndex});
+        result.issues.append(
+            {n, u"error"_s, u"request_type"_s,
+             trText(u"الاستبدال مش متاح في النسخة دي."_s, u"Exchange shipments are not available in this version."_s),
+             std::nullopt, sheetIndex});
     const QString collection = genericCollectionType(c.collection, cell(c.collection));
     const auto latitude = parseCoordinate(cell(c.latitude), 90);
     const auto longitude = parseCoordinate(cell(c.longitude), 180);
@@ -140,12 +140,12 @@ void readGenericRow(const SheetRow& cells, qint64 n, const GenericColumns& c, in
     const bool nothingToCollect = collection == u"PAID" || collection == u"CRDT";
 
     QStringList notes{cell(c.notes)};
-    if (!contents.isEmpty()) notes << noteLine(AppLocaleRegistry::tr(u"محتوى الشحنة"_s, u"Contents"_s), contents);
-    if (pieces > 1) notes << noteLine(AppLocaleRegistry::tr(u"عدد القطع"_s, u"Pieces"_s), QString::number(pieces));
-    notes << noteLine(AppLocaleRegistry::tr(u"رقم المرجع"_s, u"Reference"_s), reference);
+    if (!contents.isEmpty()) notes << noteLine(trText(u"محتوى الشحنة"_s, u"Contents"_s), contents);
+    if (pieces > 1) notes << noteLine(trText(u"عدد القطع"_s, u"Pieces"_s), QString::number(pieces));
+    notes << noteLine(trText(u"رقم المرجع"_s, u"Reference"_s), reference);
     if (!phoneCell.isEmpty() && !secondPhone.isEmpty())
-        notes << noteLine(AppLocaleRegistry::tr(u"هاتف بديل"_s, u"Secondary Phone"_s), secondPhone);
-    if (isTruthy(cell(c.fragile))) notes << AppLocaleRegistry::tr(u"قابل للكسر"_s, u"Fragile"_s);
+        notes << noteLine(trText(u"هاتف بديل"_s, u"Secondary Phone"_s), secondPhone);
+    if (isTruthy(cell(c.fragile))) notes << trText(u"قابل للكسر"_s, u"Fragile"_s);
 
     validateCoreShipmentFields({.name = name,
                                 .phone = phone,

@@ -1,6 +1,6 @@
 #include "features/shipment/data/services/bulk_upload_product_items.h"
 
-#include "core/localization/app_locale_registry.h"
+#include "core/localization/app_localization_context.h"
 #include "core/network/laravel/laravel_json_text.h"
 #include "core/spreadsheets/workbook.h"
 #include "features/shipment/data/models/bulk_upload_parse_result.h"
@@ -59,7 +59,7 @@ void attachProductItems(const Workbook& workbook, BulkUploadParseResult& result)
     const QHash<QString, qsizetype> shipments = rowsByWaybill(result);
     const auto issue = [&](qint64 n, const char* field, const QString& severity, const QString& ar, const QString& en,
                            const QString& waybill) {
-        result.issues.append({n, severity, QString::fromLatin1(field), AppLocaleRegistry::tr(ar, en),
+        result.issues.append({n, severity, QString::fromLatin1(field), trText(ar, en),
                               waybill.isEmpty() ? std::nullopt : std::optional(waybill), sheetIndex});
     };
     for (int index = 1; index < sheet.rowCount(); ++index) {
@@ -89,7 +89,7 @@ void attachProductItems(const Workbook& workbook, BulkUploadParseResult& result)
                   u"Product quantity must be greater than zero"_s, waybill);
         Json item = Json::object();
         item["product_code"] = code.isEmpty() ? Json(nullptr) : Json(code);
-        item["description"] = code.isEmpty() ? AppLocaleRegistry::tr(u"منتج بدون كود"_s, u"Uncoded Product"_s) : code;
+        item["description"] = code.isEmpty() ? trText(u"منتج بدون كود"_s, u"Uncoded Product"_s) : code;
         item["quantity"] = std::max<qint64>(quantity, 1);
         item["price"] = price;
         result.rows[*shipment]["_items"].push_back(std::move(item));

@@ -1,6 +1,6 @@
 #include "features/shipment/data/services/bulk_upload_row_checks.h"
 
-#include "core/localization/app_locale_registry.h"
+#include "core/localization/app_localization_context.h"
 #include "core/network/laravel/laravel_json_text.h"
 #include "core/utils/localized_digits.h"
 #include "core/utils/phone_number.h"
@@ -20,7 +20,7 @@ struct RowCheckIssues {
     QList<BulkUploadValidationIssue>& issues;
 
     void add(const char* field, const QString& severity, const QString& ar, const QString& en) {
-        issues.append({row.rowNumber, severity, QString::fromLatin1(field), AppLocaleRegistry::tr(ar, en),
+        issues.append({row.rowNumber, severity, QString::fromLatin1(field), trText(ar, en),
                        row.waybill.isEmpty() ? std::nullopt : std::optional(row.waybill), row.sheet});
     }
     void error(const char* field, const QString& ar, const QString& en) { add(field, u"error"_s, ar, en); }
@@ -78,8 +78,7 @@ BulkUploadValidationIssue partialDeliveryIssue(qint64 rowNumber, const QString& 
     return {rowNumber,
             u"error"_s,
             u"original_item_count"_s,
-            AppLocaleRegistry::tr(u"التسليم الجزئي يتطلب قطعتين على الأقل"_s,
-                                  u"Partial delivery requires at least 2 items"_s),
+            trText(u"التسليم الجزئي يتطلب قطعتين على الأقل"_s, u"Partial delivery requires at least 2 items"_s),
             waybill.isEmpty() ? std::nullopt : std::optional(waybill),
             sheet};
 }
@@ -104,8 +103,8 @@ void validateDuplicateAwbs(const QList<Json>& rows, const QList<int>& rowSheets,
         const QString later = QString::number(number);
         const auto sheet = index < rowSheets.size() ? std::optional(rowSheets[index]) : std::nullopt;
         issues.append({number, u"error"_s, u"tracking_number"_s,
-                       AppLocaleRegistry::tr(u"رقم البوليصة مكرر في الصف "_s + earlier + u" والصف "_s + later,
-                                             u"Duplicate waybill in row "_s + earlier + u" and row "_s + later),
+                       trText(u"رقم البوليصة مكرر في الصف "_s + earlier + u" والصف "_s + later,
+                              u"Duplicate waybill in row "_s + earlier + u" and row "_s + later),
                        waybill, sheet});
     }
 }

@@ -1,6 +1,5 @@
 #include "features/shipment/presentation/widgets/redistribute_dialog.h"
 
-#include "core/localization/app_locale_registry.h"
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
 #include "core/providers/shipment_repository_provider.h"
@@ -67,14 +66,13 @@ bool canRedistributeReturns(std::optional<UserRole> role) {
 QString redistributionReport(const ShipmentRedistributionResult& result) {
     QStringList parts;
     if (result.redistributed > 0)
-        parts << AppLocaleRegistry::tr(u"اتعملها إعادة توزيع: %1 شحنة"_s, u"Redistributed: %1"_s)
-                     .arg(result.redistributed);
+        parts << trText(u"اتعملها إعادة توزيع: %1 شحنة"_s, u"Redistributed: %1"_s).arg(result.redistributed);
     if (!result.failures.isEmpty()) {
         QStringList lines;
         for (const ShipmentRedistributionFailure& failure : result.failures)
             lines << (failure.trackingNumber ? *failure.trackingNumber + u": "_s + failure.reason : failure.reason);
-        parts << AppLocaleRegistry::tr(u"فضلت مرتجع: %1"_s, u"Stayed returns: %1"_s).arg(result.failures.size()) +
-                     u'\n' + lines.join(u'\n');
+        parts << trText(u"فضلت مرتجع: %1"_s, u"Stayed returns: %1"_s).arg(result.failures.size()) + u'\n' +
+                     lines.join(u'\n');
     }
     return parts.join(u'\n');
 }

@@ -1,5 +1,6 @@
 #include "features/shipment/presentation/widgets/saved_shipment_filters_bar.h"
 
+#include "core/localization/app_locale_registry.h"
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
 #include "core/theme/app_space.h"
@@ -142,7 +143,7 @@ void SavedShipmentFiltersBar::saveCurrent() {
                 next << SavedShipmentFilter{*name, query};
             if (self->commit(std::move(next)))
                 AppSnackbars::success(self, trText(u"الفلتر "_s, u"Filter "_s) +
-                                                (AppLocalizationContext().isEn() ? quotedFilterName(*name) : *name) +
+                                                (AppLocaleRegistry::isEn() ? quotedFilterName(*name) : *name) +
                                                 trText(u" اتحفظ"_s, u" saved"_s));
         }(self, query, names),
         "Saving a shipment filter");
@@ -159,7 +160,7 @@ void SavedShipmentFiltersBar::remove(const QString& name) {
     if (!commit(std::move(next))) return;
     removed_ = std::pair{gone, at};
     emptyLayout(noticeSlot_);
-    const QString shown = AppLocalizationContext().isEn() ? quotedFilterName(gone.name) : gone.name;
+    const QString shown = AppLocaleRegistry::isEn() ? quotedFilterName(gone.name) : gone.name;
     auto* text = plainLabel(trText(u"الفلتر "_s, u"Filter "_s) + shown + trText(u" اتمسح"_s, u" deleted"_s),
                             u"saved-filter-deleted-text"_s);
     auto* undo = bindText(withKey(new AppButton(

@@ -1,7 +1,7 @@
 #include "features/shipment/presentation/widgets/shipment_stats_strip.h"
 
 #include "core/localization/app_currency_build_context.h"
-#include "core/localization/app_localization_context.h"
+#include "core/localization/app_locale_registry.h"
 #include "core/theme/app_palette.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/status/app_kpi_strip.h"
@@ -16,7 +16,7 @@ QList<AppKpiItem> shipmentStatsItems(const std::optional<ShipmentSummary>& summa
     const qint64 delivered = count("delivered") + count("partial_delivered");
     const qint64 returned = count("returned") + count("return_in_warehouse") + count("returned_to_merchant");
     // The labels follow the language alone, never the seller wording.
-    const bool en = AppLocalizationContext().isEn();
+    const bool en = AppLocaleRegistry::isEn();
     const auto pick = [en](const QString& ar, const QString& english) { return en ? english : ar; };
     return {
         {pick(u"إجمالي الشحنات"_s, u"Total Shipments"_s), QString::number(counts.total), glyphIcon(AppGlyph::truck),
