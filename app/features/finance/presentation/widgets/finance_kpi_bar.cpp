@@ -16,7 +16,7 @@ FinanceKpiBar::FinanceKpiBar(Items items, QWidget* parent) : View(parent), items
 void FinanceKpiBar::retranslateUi() {
     auto* next = new AppKpiStrip(items_());
     if (strip_) {
-        layout()->replaceWidget(strip_, next);
+        delete layout()->replaceWidget(strip_, next);  // the old item; the strip goes next
         delete strip_;
     } else {
         layout()->addWidget(next);
