@@ -23,6 +23,7 @@ TREE = [
     "app/features/shipment/data/models/shipment.h",
     "app/features/shipment/presentation/widgets/shipment_card.h",
     "app/l10n/seller_wording_tables.h",
+    "app/features/shipment/presentation/providers/shipment_providers.h",
     "host/plugins/qt_audio_player.h",
 ]
 
@@ -38,6 +39,13 @@ CASES = [
     ("app/core/widgets/w.cpp", '"features/shipment/presentation/widgets/shipment_card.h"', "presentation"),
     ("app/features/auth/presentation/p.cpp", '"features/shipment/presentation/widgets/shipment_card.h"',
      "presentation"),
+    ("app/features/auth/presentation/providers/p.cpp",
+     '"features/shipment/presentation/providers/shipment_providers.h"', None),
+    ("app/features/auth/presentation/widgets/w.cpp",
+     '"features/shipment/presentation/providers/shipment_providers.h"', None),
+    ("app/core/widgets/w.cpp", '"features/shipment/presentation/providers/shipment_providers.h"', "presentation"),
+    ("app/features/auth/data/repositories/r.cpp",
+     '"features/shipment/presentation/providers/shipment_providers.h"', "presentation"),
     ("app/core/router/r.cpp", '"features/shipment/presentation/widgets/shipment_card.h"', None),
     ("app/core/presentation/p.cpp", '"features/shipment/presentation/widgets/shipment_card.h"', None),
     ("app/app_entry.cpp", '"features/shipment/presentation/widgets/shipment_card.h"', None),

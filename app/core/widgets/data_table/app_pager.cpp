@@ -19,7 +19,7 @@ constexpr int pagerChevronSize = 20;  // the chevrons' side
 AppPager::AppPager(Page page, std::function<void()> onPrevious, std::function<void()> onNext, QWidget* parent)
     : View(parent), page_(page) {
     setObjectName(u"app_pager"_s);
-    if (page_.total == 0) {
+    if (page_.totalKnown && page_.total == 0) {
         text_ = new ThemedText(
             u"app_pager_empty"_s, [] { return TarvoFonts::ui({.color = AppColors::textSubOn(), .fontSize = 12}); }, 1,
             this);
@@ -52,13 +52,15 @@ AppPager::AppPager(Page page, std::function<void()> onPrevious, std::function<vo
 
 QString AppPager::rangeText(const Page& page) {
     const qint64 first = qint64(page.page) * page.pageSize + 1;
-    const qint64 last = std::clamp<qint64>(qint64(page.page + 1) * page.pageSize, 0, page.total);
+    const qint64 whole = qint64(page.page + 1) * page.pageSize;
+    if (!page.totalKnown) return u"%1 – %2"_s.arg(QString::number(first), QString::number(whole));
+    const qint64 last = std::clamp<qint64>(whole, 0, page.total);
     return trText(u"%1 – %2 من %3"_s, u"%1 – %2 of %3"_s)
         .arg(QString::number(first), QString::number(last), QString::number(page.total));
 }
 
 void AppPager::retranslateUi() {
-    if (page_.total > 0) text_->setText(rangeText(page_));
+    if (!page_.totalKnown || page_.total > 0) text_->setText(rangeText(page_));
 }
 
 }  // namespace tarvo

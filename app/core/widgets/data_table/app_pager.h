@@ -19,11 +19,14 @@ public:
         int pageSize = 0;
         int total = 0;
         bool hasMore = false;
+        // Off for a list that pages without knowing its total: the range is the page's whole size and
+        // "of total" and "no results" never show.
+        bool totalKnown = true;
     };
 
     AppPager(Page page, std::function<void()> onPrevious, std::function<void()> onNext, QWidget* parent = nullptr);
 
-    // "first – last of total" in the language in force, plain digits.
+    // "first – last of total" in the language in force, plain digits; "first – last" without a total.
     static QString rangeText(const Page& page);
 
     GlyphButton* previousButton() const { return previous_; }

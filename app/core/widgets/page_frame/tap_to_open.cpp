@@ -1,0 +1,52 @@
+#include "core/widgets/page_frame/tap_to_open.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QWidget>
+
+namespace tarvo {
+
+namespace {
+
+class TapFilter : public QObject {
+public:
+    TapFilter(QWidget* widget, std::function<void()> onOpen) : QObject(widget), widget_(widget), onOpen_(std::move(onOpen)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != widget_) return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            // Taking the press makes the widget receive the release, wherever on it the press began.
+            return static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+        case QEvent::MouseButtonRelease: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() != Qt::LeftButton || !widget_->rect().contains(mouse->position().toPoint())) return false;
+            onOpen_();
+            return true;
+        }
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space) return false;
+            onOpen_();
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    QWidget* widget_;
+    std::function<void()> onOpen_;
+};
+
+}  // namespace
+
+void tapToOpen(QWidget* widget, std::function<void()> onOpen) {
+    widget->setCursor(Qt::PointingHandCursor);
+    widget->setFocusPolicy(Qt::StrongFocus);
+    widget->installEventFilter(new TapFilter(widget, std::move(onOpen)));
+}
+
+}  // namespace tarvo

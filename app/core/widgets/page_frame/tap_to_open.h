@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace tarvo {
+
+// Makes a whole card (or any widget) open something: a left click anywhere on it, or Return, Enter or
+// Space while it has the focus, runs `onOpen`. It takes the focus by tab and click and shows the
+// pointing hand. The handler lives as long as the widget.
+void tapToOpen(QWidget* widget, std::function<void()> onOpen);
+
+}  // namespace tarvo

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/widgets/placeholders/app_empty_view.h"
+#include "framework/view/text_binding.h"
+
+namespace tarvo {
+
+// A money list with nothing to show: the shared empty view with the icon, title and message given,
+// without an illustration.
+class FinanceEmptyState : public AppEmptyView {
+    Q_OBJECT
+public:
+    FinanceEmptyState(TextSource title, TextSource message, const QIcon& icon, QWidget* parent = nullptr);
+};
+
+}  // namespace tarvo

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/widgets/placeholders/app_error_view.h"
+
+#include <exception>
+#include <functional>
+
+namespace tarvo {
+
+// A money list that could not be read: the shared error view, illustrated, titled "Could not load the
+// finance data", with the friendly message of the error and a retry.
+class FinanceErrorState : public AppErrorView {
+    Q_OBJECT
+public:
+    FinanceErrorState(std::exception_ptr error, std::function<void()> onRetry, QWidget* parent = nullptr);
+};
+
+}  // namespace tarvo

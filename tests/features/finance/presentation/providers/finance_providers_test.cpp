@@ -1,0 +1,207 @@
+#include "features/finance/presentation/providers/finance_providers.h"
+
+#include "core/providers/auth_providers.h"
+#include "core/providers/today_refresh_provider.h"
+#include "features/auth/data/models/user_profile.h"
+#include "features/finance/data/repositories/finance_repository.h"
+#include "features/finance/presentation/providers/finance_refresh_provider.h"
+#include "features/shipment/shipment_backend_fixture.h"
+#include "framework/state/provider_container.h"
+#include "support/gate.h"
+#include "support/wait_until.h"
+
+#include <deque>
+
+using namespace tarvo;
+
+namespace {
+
+using Query = QList<std::pair<QString, QString>>;
+
+// What a controller does after a money change, from a test.
+const Provider<std::function<void()>> financialMutation([](Ref& ref) -> std::function<void()> {
+    return [ref]() mutable { notifyFinancialMutation(ref); };
+});
+
+std::optional<UserProfile> profileOf(UserRole role) { return UserProfile{u"u1"_s, u"N"_s, role, u"co1"_s, 0, std::nullopt}; }
+
+class FinanceProvidersTest : public ShipmentBackendTest {
+protected:
+    std::unique_ptr<ProviderContainer> container_;
+
+    void SetUp() override {
+        ShipmentBackendTest::SetUp();
+        backend.setDefaultReply(FakeReply(200, R"({"data":{"rows":[],"total":0}})"));
+    }
+    void TearDown() override {
+        container_.reset();
+        ShipmentBackendTest::TearDown();
+    }
+    ProviderContainer& containerWith(std::optional<UserProfile> profile, std::vector<ProviderOverride> more = {}) {
+        container_.reset();
+        more.push_back(userProfileProvider.overrideWithValue(std::move(profile)));
+        container_ = std::make_unique<ProviderContainer>(std::move(more));
+        return *container_;
+    }
+    template <typename T>
+    T read(const FutureProvider<T>& provider) {
+        return waitForTask(container_->read(provider.future()));
+    }
+    qsizetype requestsTo(const char* path) const { return backend.requestsTo("GET", QString::fromUtf8(path)).size(); }
+};
+
+}  // namespace
+
+TEST_F(FinanceProvidersTest, EachListIsReadOnlyByTheRolesThatMaySeeIt) {
+    const struct {
+        const char* name;
+        std::optional<UserProfile> profile;
+        bool custody;
+        bool invoices;
+        bool overview;
+    } cases[] = {
+        {"platform owner", profileOf(UserRole::platformOwner), true, true, true},
+        {"admin", profileOf(UserRole::admin), true, true, true},
+        {"finance", profileOf(UserRole::finance), true, true, true},
+        {"operation", profileOf(UserRole::operation), true, true, true},
+        {"hub manager", profileOf(UserRole::hubManager), true, false, false},
+        {"customer service", profileOf(UserRole::customerService), false, true, false},
+        {"merchant", profileOf(UserRole::merchant), false, true, false},
+        {"courier", profileOf(UserRole::courier), false, false, false},
+        {"employee", profileOf(UserRole::employee), false, false, false},
+        {"signed out", std::nullopt, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        containerWith(c.profile);
+        const auto custodyBefore = requestsTo("/api/v1/couriers/custody");
+        const auto settlementsBefore = requestsTo("/api/v1/courier-settlements");
+        const auto invoicesBefore = requestsTo("/api/v1/invoices");
+        const auto overviewBefore = requestsTo("/api/v1/finance/overview");
+        EXPECT_EQ(read(courierCustodyPageProvider(0)).limit, c.custody ? 0 : 20);
+        EXPECT_EQ(read(runsheetSettlementPageProvider({0, std::nullopt})).limit, c.custody ? 0 : 20);
+        EXPECT_EQ(read(merchantInvoicesPageProvider({std::nullopt, 0, std::nullopt})).limit, c.invoices ? 0 : 20);
+        EXPECT_EQ(read(financeOverviewProvider), FinanceOverview{});
+        EXPECT_EQ(requestsTo("/api/v1/couriers/custody") - custodyBefore, c.custody ? 1 : 0);
+        EXPECT_EQ(requestsTo("/api/v1/courier-settlements") - settlementsBefore, c.custody ? 1 : 0);
+        EXPECT_EQ(requestsTo("/api/v1/invoices") - invoicesBefore, c.invoices ? 1 : 0);
+        EXPECT_EQ(requestsTo("/api/v1/finance/overview") - overviewBefore, c.overview ? 1 : 0);
+    }
+}
+
+TEST_F(FinanceProvidersTest, AMerchantReadsOnlyHisOwnInvoicesAndASignedOutUserNoInvoice) {
+    containerWith(profileOf(UserRole::merchant));
+    read(merchantInvoicesPageProvider({u"someone-else"_s, 1, u"paid"_s}));
+    EXPECT_EQ(backend.requests().last().queryValue(u"merchant_id"_s), u"u1"_s);
+    EXPECT_EQ(backend.requests().last().queryValue(u"offset"_s), u"20"_s);
+
+    containerWith(profileOf(UserRole::customerService));
+    read(merchantInvoicesPageProvider({u"m7"_s, 0, std::nullopt}));
+    EXPECT_EQ(backend.requests().last().queryValue(u"merchant_id"_s), u"m7"_s);
+
+    containerWith(std::nullopt);
+    const auto before = backend.requests().size();
+    EXPECT_FALSE(read(merchantInvoiceDetailProvider({u"i1"_s, 0})).found);
+    EXPECT_EQ(backend.requests().size(), before);
+    containerWith(profileOf(UserRole::courier));
+    read(merchantInvoiceDetailProvider({u"i1"_s, 1}));
+    EXPECT_EQ(backend.requests().last().path, u"/api/v1/invoices/i1"_s);
+}
+
+TEST_F(FinanceProvidersTest, TransactionsNeedANamedScopeExceptForTheCourierOrMerchantHimself) {
+    const struct {
+        const char* name;
+        std::optional<UserProfile> profile;
+        FinanceTransactionsPageKey key;
+        std::optional<Query> sent;  // none: no request
+    } cases[] = {
+        {"signed out", std::nullopt, {u"c1"_s}, std::nullopt},
+        {"finance without a scope", profileOf(UserRole::finance), {}, std::nullopt},
+        {"finance with empty scopes", profileOf(UserRole::finance), {u""_s, u""_s, 0, u""_s, u"deposit"_s}, std::nullopt},
+        {"finance naming a merchant", profileOf(UserRole::finance), {std::nullopt, u"m9"_s, 2},
+         Query{{u"limit"_s, u"20"_s}, {u"offset"_s, u"40"_s}, {u"merchant_id"_s, u"m9"_s}, {u"days"_s, u"45"_s}}},
+        {"admin naming a shipment", profileOf(UserRole::admin), {u""_s, std::nullopt, 0, u"s1"_s, u"shipping_fee"_s},
+         Query{{u"limit"_s, u"20"_s}, {u"offset"_s, u"0"_s}, {u"type"_s, u"shipping_fee"_s},
+               {u"shipment_id"_s, u"s1"_s}, {u"days"_s, u"45"_s}}},
+        {"a courier naming another", profileOf(UserRole::courier), {u"c2"_s},
+         Query{{u"limit"_s, u"20"_s}, {u"offset"_s, u"0"_s}, {u"courier_id"_s, u"u1"_s}, {u"days"_s, u"45"_s}}},
+        {"a courier naming nobody", profileOf(UserRole::courier), {},
+         Query{{u"limit"_s, u"20"_s}, {u"offset"_s, u"0"_s}, {u"courier_id"_s, u"u1"_s}, {u"days"_s, u"45"_s}}},
+        {"a merchant naming another", profileOf(UserRole::merchant), {std::nullopt, u"m2"_s},
+         Query{{u"limit"_s, u"20"_s}, {u"offset"_s, u"0"_s}, {u"merchant_id"_s, u"u1"_s}, {u"days"_s, u"45"_s}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        containerWith(c.profile);
+        const auto before = backend.requests().size();
+        const FinanceTransactionsPage page = read(financeTransactionsPageProvider(c.key));
+        if (!c.sent) {
+            EXPECT_EQ(backend.requests().size(), before);
+            EXPECT_TRUE(page.scopeRequired);
+            EXPECT_EQ(page.windowDays, 45);
+            continue;
+        }
+        ASSERT_EQ(backend.requests().size(), before + 1);
+        EXPECT_EQ(backend.requests().last().path, u"/api/v1/finance/transactions"_s);
+        EXPECT_EQ(backend.requests().last().query, *c.sent);
+    }
+}
+
+TEST_F(FinanceProvidersTest, ABurstOfBumpsStartsAReadEachAndDeliversOnlyTheNewestAnswer) {
+    std::deque<test::Gate> gates;
+    int calls = 0;
+    auto repository = std::make_shared<const FinanceRepository>([&](QString, Json) -> QCoro::Task<Json> {
+        const int call = calls++;
+        test::Gate& gate = gates.emplace_back();
+        co_await gate;
+        co_return Json{{"rows", Json::array()}, {"total", call}};
+    });
+    ProviderContainer& container =
+        containerWith(profileOf(UserRole::admin), {financeRepositoryProvider.overrideWithValue(repository)});
+    QList<qint64> delivered;
+    const auto subscription = container.watch(runsheetSettlementPageProvider({0, std::nullopt}),
+                                              [&](const AsyncValue<RunsheetSettlementPage>& state) {
+                                                  if (!state.isLoading() && state.hasValue())
+                                                      delivered.append(state.value().total);
+                                              });
+    ASSERT_TRUE(waitUntil([&] { return calls == 1; }));
+    for (int bump = 0; bump < 3; ++bump) container.read(financeRefreshProvider.notifier()).bump();
+    ASSERT_TRUE(waitUntil([&] { return calls == 4; }));
+    gates[3].open();  // the newest answer first, then the older ones late
+    ASSERT_TRUE(waitUntil([&] { return !delivered.isEmpty(); }));
+    for (int older = 2; older >= 0; --older) gates[older].open();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(delivered, QList<qint64>{3});
+    EXPECT_EQ(calls, 4);
+    EXPECT_EQ(container.read(runsheetSettlementPageProvider({0, std::nullopt})).value().total, 3);
+}
+
+TEST_F(FinanceProvidersTest, AMoneyChangeReloadsTheMoneyViewsAndTodaysCounter) {
+    ProviderContainer& container = containerWith(profileOf(UserRole::finance));
+    const auto preview = container.watch(runsheetSettlementPreviewProvider(5), [](const auto&) {});
+    const auto overview = container.watch(financeOverviewProvider, [](const auto&) {});
+    ASSERT_TRUE(waitUntil([&] {
+        return requestsTo("/api/v1/runsheets/5/settlement") == 1 && requestsTo("/api/v1/finance/overview") == 1;
+    }));
+    const int today = container.read(todayRefreshProvider);
+    container.read(financialMutation)();
+    EXPECT_EQ(container.read(todayRefreshProvider), today + 1);
+    EXPECT_EQ(container.read(financeRefreshProvider), 1);
+    // The overview follows both counters, so it reads once for each.
+    ASSERT_TRUE(waitUntil([&] {
+        return requestsTo("/api/v1/runsheets/5/settlement") == 2 && requestsTo("/api/v1/finance/overview") == 3;
+    }));
+    container.read(todayRefreshProvider.notifier()).bump();
+    ASSERT_TRUE(waitUntil([&] { return requestsTo("/api/v1/finance/overview") == 4; }));
+    EXPECT_EQ(requestsTo("/api/v1/runsheets/5/settlement"), 2);
+}
+
+TEST_F(FinanceProvidersTest, AProfileThatCannotBeReadFailsTheReadWithoutARequest) {
+    container_ = std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
+        userProfileProvider.overrideWith([](Ref&) -> QCoro::Task<std::optional<UserProfile>> {
+            throw std::runtime_error("profile unavailable");
+            co_return std::nullopt;
+        })});
+    EXPECT_THROW(waitForTask(container_->read(courierCustodyPageProvider(0).future())), std::runtime_error);
+    EXPECT_TRUE(backend.requests().isEmpty());
+}

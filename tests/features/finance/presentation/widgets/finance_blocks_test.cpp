@@ -1,0 +1,151 @@
+#include "core/localization/app_currency.h"
+#include "core/theme/app_colors.h"
+#include "core/widgets/buttons/glyph_button.h"
+#include "core/widgets/status/app_kpi_strip.h"
+#include "core/widgets/text/clamped_text.h"
+#include "core/widgets/text/themed_text.h"
+#include "features/finance/data/models/finance_transactions_page.h"
+#include "features/finance/data/models/merchant_invoices_page.h"
+#include "features/finance/data/models/runsheet_settlement_page.h"
+#include "features/finance/presentation/widgets/finance_error_state.h"
+#include "features/finance/presentation/widgets/finance_money_row.h"
+#include "features/finance/presentation/widgets/finance_pager.h"
+#include "features/finance/presentation/widgets/finance_tones.h"
+#include "features/finance/presentation/widgets/invoice_summary_bar.h"
+#include "features/finance/presentation/widgets/probe_pager.h"
+#include "features/finance/presentation/widgets/settlement_summary_bar.h"
+#include "features/finance/presentation/widgets/transactions_pending_bar.h"
+#include "framework/async/timeout_error.h"
+#include "core/utils/friendly_error_message.h"
+#include "support/scoped_language.h"
+#include "support/view_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace tarvo;
+
+namespace {
+
+QString money(double amount) { return AppCurrency::format(amount, {.isEn = true}); }
+
+QStringList values(const QList<AppKpiItem>& items) {
+    QStringList shown;
+    for (const AppKpiItem& item : items) shown << item.label + u": "_s + item.value;
+    return shown;
+}
+
+class FinanceBlocksTest : public ::testing::Test {
+protected:
+    ScopedLanguage english{u"en"_s};
+};
+
+}  // namespace
+
+TEST_F(FinanceBlocksTest, AMoneyRowShowsTheAmountWithItsSignInTheGivenOrDefaultColour) {
+    FinanceMoneyRow plain([] { return u"Recorded Cash"_s; }, 0);
+    EXPECT_EQ(findByKey<ThemedText>(&plain, u"finance_money_row_amount"_s)->text(), money(0));
+    EXPECT_TRUE(money(0).startsWith(u"0"_s));
+    EXPECT_EQ(plain.amountColour(), AppColors::textOn());
+    EXPECT_EQ(findByKey<ThemedText>(&plain, u"finance_money_row_amount"_s)->style().fontWeight, 400);
+
+    FinanceMoneyRow debt([] { return u"Variance"_s; }, -1250.5, FinanceTone::red, true);
+    EXPECT_EQ(findByKey<ThemedText>(&debt, u"finance_money_row_amount"_s)->text(), money(-1250.5));
+    EXPECT_EQ(debt.amountColour(), FinanceTone::red);
+    EXPECT_EQ(findByKey<ThemedText>(&debt, u"finance_money_row_amount"_s)->style().fontWeight, 700);
+
+    ScopedLanguage::set(u"ar"_s);
+    EXPECT_EQ(findByKey<ThemedText>(&debt, u"finance_money_row_amount"_s)->text(),
+              AppCurrency::format(-1250.5, {.isEn = false}));
+}
+
+TEST_F(FinanceBlocksTest, PagersOfferOnlyTheMovesThatLeadSomewhere) {
+    const struct {
+        const char* name;
+        int page;
+        int total;
+        bool hasMore;
+        bool previous;
+        bool next;
+        QString range;
+    } cases[] = {
+        {"the first of many", 0, 200, true, false, true, u"1 – 20 of 200"_s},
+        {"a middle page without more", 2, 200, false, true, false, u"41 – 60 of 200"_s},
+        {"the last, short page", 1, 26, false, true, false, u"21 – 26 of 26"_s},
+    };
+    int moves = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FinancePager pager(c.page, 20, c.total, c.hasMore, [&] { ++moves; }, [&] { ++moves; });
+        EXPECT_EQ(pager.previousButton()->isEnabled(), c.previous);
+        EXPECT_EQ(pager.nextButton()->isEnabled(), c.next);
+        EXPECT_EQ(findByKey<ThemedText>(&pager, u"app_pager_range"_s)->text(), c.range);
+    }
+    FinancePager empty(0, 20, 0, false, {}, {});
+    EXPECT_EQ(findByKey<ThemedText>(&empty, u"app_pager_empty"_s)->text(), u"No results found"_s);
+    EXPECT_EQ(empty.previousButton(), nullptr);
+
+    ProbePager first(0, 20, true, [&] { ++moves; }, [&] { ++moves; });
+    EXPECT_EQ(findByKey<ThemedText>(&first, u"app_pager_range"_s)->text(), u"1 – 20"_s);
+    EXPECT_FALSE(first.previousButton()->isEnabled());
+    click(first.nextButton());
+    EXPECT_EQ(moves, 1);
+    ProbePager last(2, 20, false, {}, {});
+    EXPECT_EQ(findByKey<ThemedText>(&last, u"app_pager_range"_s)->text(), u"41 – 60"_s);
+    EXPECT_TRUE(last.previousButton()->isEnabled());
+    EXPECT_FALSE(last.nextButton()->isEnabled());
+}
+
+TEST_F(FinanceBlocksTest, TheErrorStateShowsTheFriendlyMessageNotTheRawError) {
+    const auto error = std::make_exception_ptr(TimeoutError(std::chrono::seconds(20)));
+    int retries = 0;
+    FinanceErrorState state(error, [&] { ++retries; });
+    EXPECT_EQ(findByKey<ClampedText>(&state, u"app_error_title"_s)->text(), u"Could not load the finance data"_s);
+    const QString shown = findByKey<ClampedText>(&state, u"app_error_message"_s)->text();
+    EXPECT_EQ(shown, friendlyErrorMessage(error));
+    EXPECT_NE(shown.toStdString(), TimeoutError(std::chrono::seconds(20)).what());
+    ScopedLanguage::set(u"ar"_s);
+    EXPECT_EQ(findByKey<ClampedText>(&state, u"app_error_title"_s)->text(), u"مقدرناش نجيب بيانات المالية"_s);
+    EXPECT_EQ(findByKey<ClampedText>(&state, u"app_error_message"_s)->text(), friendlyErrorMessage(error));
+}
+
+TEST_F(FinanceBlocksTest, SummaryBarsShowTheBackendsFiguresInTheirTones) {
+    RunsheetSettlementPage settlements;
+    settlements.awaitingSettlement = 0;
+    settlements.expectedNetTotalKnown = false;
+    SettlementSummaryBar single(settlements);
+    EXPECT_EQ(values(single.items()), QStringList{u"Awaiting Settlement: 0"_s});
+    EXPECT_EQ(single.items()[0].color, FinanceTone::green);
+    settlements.awaitingSettlement = 3;
+    settlements.expectedNetTotalKnown = true;
+    SettlementSummaryBar both(settlements);
+    EXPECT_EQ(values(both.items()),
+              (QStringList{u"Awaiting Settlement: 3"_s, u"Total Expected Net Cash: "_s + money(0)}));
+    EXPECT_EQ(both.items()[0].color, FinanceTone::amber);
+    EXPECT_EQ(both.strip()->rowSizes().value(0) + both.strip()->rowSizes().value(1), 2);
+
+    MerchantInvoicesPage invoices;
+    invoices.awaitingPayoutCount = 2;
+    invoices.awaitingPayoutAmount = 300;
+    InvoiceSummaryBar staff(invoices, false);
+    EXPECT_EQ(values(staff.items()),
+              (QStringList{u"Awaiting Payout: 2 · "_s + money(300), u"Paid: 0 · "_s + money(0),
+                           u"Merchant Debit Balances: 0 · "_s + money(0)}));
+    EXPECT_EQ(staff.items()[2].color, FinanceTone::green);
+    invoices.merchantOwesCount = 1;
+    InvoiceSummaryBar merchant(invoices, true);
+    EXPECT_TRUE(merchant.items()[2].label == u"Balance Due"_s);
+    EXPECT_EQ(merchant.items()[2].color, FinanceTone::red);
+
+    FinanceTransactionsPage transactions;
+    TransactionsPendingBar quiet(transactions);
+    EXPECT_EQ(values(quiet.items()),
+              (QStringList{u"Pending Approval (In Scope): 0 · "_s + money(0), u"Query Window: Last 45 days"_s}));
+    EXPECT_EQ(quiet.items()[0].color, FinanceTone::green);
+    transactions.pendingCount = 4;
+    EXPECT_EQ(TransactionsPendingBar(transactions).items()[0].color, FinanceTone::amber);
+
+    ScopedLanguage::set(u"ar"_s);
+    EXPECT_EQ(values(quiet.items()).value(1), u"المدة: آخر 45 يوم"_s);
+}
