@@ -19,26 +19,34 @@ constexpr qreal invoiceMargin = 42.52;  // 1.5 cm
 
 // The summary's label and invoice key, in order.
 const std::vector<std::pair<QString, const char*>>& invoiceSummaryFields() {
-    static const std::vector<std::pair<QString, const char*>> fields{
-        {u"رقم الفاتورة"_s, "invoice_number"}, {u"التاجر"_s, "merchant_name"},
-        {u"من"_s, "period_start"},             {u"لحد"_s, "period_end"},
-        {u"عدد الشحنات"_s, "shipments_count"}, {u"اتسلم"_s, "delivered_count"},
-        {u"مرتجع"_s, "returned_count"},        {u"التحصيل"_s, "delivered_cod"},
-        {u"رسوم الشحن"_s, "shipping_fees"},    {u"الصافي للتاجر"_s, "net_payout"},
-        {u"الحالة"_s, "payment_state"}};
+    static const std::vector<std::pair<QString, const char*>> fields{{u"رقم الفاتورة"_s, "invoice_number"},
+                                                                     {u"التاجر"_s, "merchant_name"},
+                                                                     {u"من"_s, "period_start"},
+                                                                     {u"لحد"_s, "period_end"},
+                                                                     {u"عدد الشحنات"_s, "shipments_count"},
+                                                                     {u"اتسلم"_s, "delivered_count"},
+                                                                     {u"مرتجع"_s, "returned_count"},
+                                                                     {u"التحصيل"_s, "delivered_cod"},
+                                                                     {u"رسوم الشحن"_s, "shipping_fees"},
+                                                                     {u"الصافي للتاجر"_s, "net_payout"},
+                                                                     {u"الحالة"_s, "payment_state"}};
     return fields;
 }
 
 const QStringList& invoiceItemTitles() {
-    static const QStringList titles{u"رقم البوليصة"_s, u"العميل"_s,      u"المدينة"_s,        u"الحالة"_s,
+    static const QStringList titles{u"رقم البوليصة"_s, u"العميل"_s,     u"المدينة"_s,      u"الحالة"_s,
                                     u"التحصيل"_s,      u"رسوم الشحن"_s, u"الصافي للتاجر"_s};
     return titles;
 }
 
 QStringList invoiceItemTexts(const Json& item) {
-    return {recordText(item, "tracking_number"), recordText(item, "customer_name"), recordText(item, "city"),
-            recordText(item, "status_at_invoice"), recordText(item, "delivered_cod", u"0"_s),
-            recordText(item, "shipping_fee", u"0"_s), recordText(item, "net_payout", u"0"_s)};
+    return {recordText(item, "tracking_number"),
+            recordText(item, "customer_name"),
+            recordText(item, "city"),
+            recordText(item, "status_at_invoice"),
+            recordText(item, "delivered_cod", u"0"_s),
+            recordText(item, "shipping_fee", u"0"_s),
+            recordText(item, "net_payout", u"0"_s)};
 }
 
 }  // namespace

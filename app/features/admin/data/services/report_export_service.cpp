@@ -52,13 +52,13 @@ QCoro::Task<FileSaveOutcome> ReportExportService::exportShipmentsExcel(QList<Shi
 }
 
 QCoro::Task<FileSaveOutcome> ReportExportService::exportMerchantInvoiceExcel(Json invoice, QList<Json> items,
-                                                                           QWidget* parent) {
+                                                                             QWidget* parent) {
     co_return co_await saveExcel(merchantInvoiceWorkbook(invoice, items), merchantInvoiceFileName(invoice, u"xlsx"_s),
                                  parent);
 }
 
 QCoro::Task<FileSaveOutcome> ReportExportService::exportMerchantInvoicePdf(Json invoice, QList<Json> items,
-                                                                         QWidget* parent) {
+                                                                           QWidget* parent) {
     const pdf::PdfFonts fonts = printFonts();  // registered here, on the UI thread
     const QString fileName = merchantInvoiceFileName(invoice, u"pdf"_s);
     auto build = [invoice, items, fonts, fileName] {

@@ -4,7 +4,8 @@
 
 namespace tarvo {
 
-const Provider<std::shared_ptr<ReportExportService>> reportExportServiceProvider(
-    [](Ref&) { return std::make_shared<ReportExportService>(); });
+const Provider<std::shared_ptr<ReportExportService>> reportExportServiceProvider([](Ref&) {
+    return std::make_shared<ReportExportService>();
+});
 
 }  // namespace tarvo

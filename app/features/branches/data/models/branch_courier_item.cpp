@@ -36,8 +36,7 @@ BranchCourierItem BranchCourierItem::fromMembershipJson(const Json& row, const Q
     item.isPrimary = isJsonTrue(presentField(row, "is_primary"));
     item.assignmentFunction = branchAssignmentFunctionFromServer(
         optionalTextField(presentField(row, "assignment_function"), "assignment_function"));
-    item.startedAt =
-        firstMoment({presentField(row, "started_at"), presentField(row, "created_at")}).value_or(readAt);
+    item.startedAt = firstMoment({presentField(row, "started_at"), presentField(row, "created_at")}).value_or(readAt);
     item.endedAt = lenientDateTimeField(presentField(row, "ended_at"));
     item.reason = optionalTextField(presentField(row, "reason"), "reason");
     item.createdAt = lenientDateTimeField(presentField(row, "created_at")).value_or(readAt);

@@ -44,7 +44,8 @@ struct BranchCourierItem {
     // profile's "id", the courier code too; moments that do not read fall through to the next source
     // ("started_at", "created_at", then `readAt`). TypeError when "hub_id" is present but no number, or
     // a name, phone, courier code, vehicle type, reason or function is present but no text.
-    static BranchCourierItem fromMembershipJson(const Json& row, const QDateTime& readAt = QDateTime::currentDateTime());
+    static BranchCourierItem fromMembershipJson(const Json& row,
+                                                const QDateTime& readAt = QDateTime::currentDateTime());
 
     // The membership is active, started by `now` and not ended by then (an end at `now` is over).
     bool isTemporallyActive(const QDateTime& now = QDateTime::currentDateTime()) const;

@@ -14,8 +14,7 @@ BranchManagerParity BranchManagerParity::fromJson(const Json& row) {
     parity.managerId = optionalTextField(presentField(row, "manager_id"), "manager_id");
     parity.managerRole = optionalTextField(presentField(row, "manager_role"), "manager_role");
     parity.hasManagerMembership = isJsonTrue(presentField(row, "has_manager_membership"));
-    parity.parityStatus =
-        optionalTextField(presentField(row, "parity_status"), "parity_status").value_or(u"UNKNOWN"_s);
+    parity.parityStatus = optionalTextField(presentField(row, "parity_status"), "parity_status").value_or(u"UNKNOWN"_s);
     return parity;
 }
 

@@ -9,7 +9,8 @@ namespace {
 // Whether the row's membership and profile are in force at `now`; fills the profile's role.
 bool memberInForce(const Json& row, const QDateTime& now, QString& role) {
     if (isJsonFalse(presentField(row, "is_active"))) return false;
-    if (const std::optional<QDateTime> start = lenientDateTimeField(presentField(row, "started_at")); start && now < *start)
+    if (const std::optional<QDateTime> start = lenientDateTimeField(presentField(row, "started_at"));
+        start && now < *start)
         return false;
     if (const std::optional<QDateTime> end = lenientDateTimeField(presentField(row, "ended_at")); end && now >= *end)
         return false;

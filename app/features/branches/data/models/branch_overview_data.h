@@ -42,7 +42,7 @@ struct BranchMemberStats {
 struct BranchOverviewData {
     MetricResult<CourierStats> couriers;
     MetricResult<StaffStats> staff;
-    MetricResult<qint64> custodyShipments;   // shipments in the branch's operational custody
+    MetricResult<qint64> custodyShipments;  // shipments in the branch's operational custody
     MetricResult<qint64> activeRunsheets;
     MetricResult<qint64> incomingTransfers;  // open transfer manifests addressed to the branch
     friend bool operator==(const BranchOverviewData&, const BranchOverviewData&) = default;

@@ -3,7 +3,9 @@
 namespace tarvo {
 
 BranchServerException::BranchServerException(QString code, QString message, std::optional<QString> details)
-    : code_(std::move(code)), message_(std::move(message)), details_(std::move(details)),
+    : code_(std::move(code)),
+      message_(std::move(message)),
+      details_(std::move(details)),
       whatText_(toString().toStdString()) {}
 
 QString BranchServerException::toString() const { return u"BranchServerException("_s + code_ + u"): "_s + message_; }

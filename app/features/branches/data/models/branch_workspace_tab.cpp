@@ -9,7 +9,7 @@ namespace {
 
 // In the order of the tabs.
 const std::array<QString, 9>& tabSegments() {
-    static const std::array<QString, 9> segments{u"overview"_s, u"shipments"_s, u"transfers"_s,
+    static const std::array<QString, 9> segments{u"overview"_s,  u"shipments"_s, u"transfers"_s,
                                                  u"warehouse"_s, u"couriers"_s,  u"employees"_s,
                                                  u"runsheets"_s, u"reports"_s,   u"assignments"_s};
     return segments;

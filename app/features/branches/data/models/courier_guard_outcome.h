@@ -7,7 +7,14 @@
 namespace tarvo {
 
 // How the server placed the courier, from an answer's "assignment_mode".
-enum class CourierAssignmentMode { branchPrimary, branchHelper, hqOverride, unassignedHubCompat, alreadyUnassigned, unknown };
+enum class CourierAssignmentMode {
+    branchPrimary,
+    branchHelper,
+    hqOverride,
+    unassignedHubCompat,
+    alreadyUnassigned,
+    unknown
+};
 
 // "branch_primary", "branch_helper", "hq_override", "unassigned_hub_compat", "already_unassigned"; any
 // other text, or none, is unknown.

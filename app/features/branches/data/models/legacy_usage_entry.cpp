@@ -13,7 +13,8 @@ LegacyUsageEntry LegacyUsageEntry::fromJson(const Json& row) {
     entry.tableName = optionalTextField(presentField(row, "table_name"), "table_name").value_or(QString());
     entry.totalOccurrences =
         optionalTruncatedField(presentField(row, "total_occurrences"), "total_occurrences").value_or(0);
-    entry.distinctRecords = optionalTruncatedField(presentField(row, "distinct_records"), "distinct_records").value_or(0);
+    entry.distinctRecords =
+        optionalTruncatedField(presentField(row, "distinct_records"), "distinct_records").value_or(0);
     entry.distinctActors = optionalTruncatedField(presentField(row, "distinct_actors"), "distinct_actors").value_or(0);
     return entry;
 }

@@ -31,7 +31,8 @@ QCoro::Task<void> addOperationsSummary(Workloads& workloads, const QStringList& 
             const QString courierId = idField(row, "courier_id");
             const auto summary = workloads.find(courierId);
             if (summary == workloads.end()) continue;
-            summary->activeCount = optionalTruncatedField(presentField(row, "active_count"), "active_count").value_or(0);
+            summary->activeCount =
+                optionalTruncatedField(presentField(row, "active_count"), "active_count").value_or(0);
             summary->custodyCount =
                 optionalTruncatedField(presentField(row, "custody_count"), "custody_count").value_or(0);
         }

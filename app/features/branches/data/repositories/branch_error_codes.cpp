@@ -20,8 +20,7 @@ struct BranchCodeMessage {
 };
 
 constexpr std::array<BranchCodeMessage, 14> branchCodeMessages{{
-    {u"unauthorized", u"You do not have permission to perform this branch action.",
-     u"معندكش صلاحية تعمل ده في الفرع."},
+    {u"unauthorized", u"You do not have permission to perform this branch action.", u"معندكش صلاحية تعمل ده في الفرع."},
     {u"wrong_role", u"The selected account does not hold the required role for this action.",
      u"الحساب ده دوره ميسمحش بكده."},
     {u"inactive_target", u"The selected account does not exist or is inactive.", u"الحساب ده مش موجود أو مش شغال."},
@@ -29,8 +28,7 @@ constexpr std::array<BranchCodeMessage, 14> branchCodeMessages{{
     {u"cross_company", u"Cross-company operations are not permitted.", u"مينفعش تعمل ده بين شركتين مختلفتين."},
     {u"override_reason_required", u"Assigning outside the home branch requires a documented override reason.",
      u"التعيين برا الفرع محتاج سبب واضح."},
-    {u"active_transfer",
-     u"Shipment belongs to an active inter-branch transfer. Receive or cancel the manifest first.",
+    {u"active_transfer", u"Shipment belongs to an active inter-branch transfer. Receive or cancel the manifest first.",
      u"الشحنة على تحويل بين الفروع لسه مفتوح. استلم المانيفست أو الغيه الأول."},
     {u"invalid_transfer_status", u"Current manifest status does not allow this action.",
      u"المانيفست ده اتستلم أو اتلغى، فمينفعش تعمل كده."},
@@ -113,7 +111,8 @@ QString codeOfText(const QString& text) {
 }  // namespace
 
 QString branchErrorCode(const std::exception_ptr& failure) {
-    if (const std::optional<BranchServerException> branchError = asBranchServerException(failure)) return branchError->code();
+    if (const std::optional<BranchServerException> branchError = asBranchServerException(failure))
+        return branchError->code();
     return codeOfText(failureText(failure).toLower());
 }
 
@@ -125,7 +124,8 @@ QString branchCodeMessage(const QString& code) {
 }
 
 QString branchUserMessage(const std::exception_ptr& failure) {
-    if (const std::optional<BranchServerException> branchError = asBranchServerException(failure)) return branchError->message();
+    if (const std::optional<BranchServerException> branchError = asBranchServerException(failure))
+        return branchError->message();
     return branchCodeMessage(branchErrorCode(failure));
 }
 

@@ -78,7 +78,8 @@ Result readStaffChangeResult(const Json& result, Result (*read)(const Json&)) {
     try {
         return read(result);
     } catch (...) {
-        throw BranchResultUnreadable(u"unknown"_s, branchCodeMessage(u"unknown"_s), errorTextForm(std::current_exception()));
+        throw BranchResultUnreadable(u"unknown"_s, branchCodeMessage(u"unknown"_s),
+                                     errorTextForm(std::current_exception()));
     }
 }
 
@@ -206,8 +207,8 @@ QCoro::Task<QList<StaffScopeReportEntry>> BranchMutationRepository::fetchStaffSc
     co_return entries;
 }
 
-QCoro::Task<QList<BranchCandidate>> BranchMutationRepository::fetchRoleDirectory(QString role,
-                                                                                 std::optional<QString> companyId) const {
+QCoro::Task<QList<BranchCandidate>> BranchMutationRepository::fetchRoleDirectory(
+    QString role, std::optional<QString> companyId) const {
     const std::optional<QString> company = companyId && !companyId->isEmpty() ? companyId : std::nullopt;
     Json filters{{"role", role}};
     if (company) filters["company_id"] = *company;

@@ -33,9 +33,14 @@ bool isTextEqualTo(const Json* value, const QString& expected) {
 }
 
 const QStringList& operationalCustodyStatuses() {
-    static const QStringList statuses{u"created"_s,          u"pending_pickup"_s,  u"in_warehouse"_s,
-                                      u"processing"_s,       u"out_for_delivery"_s, u"rescheduled"_s,
-                                      u"return_in_warehouse"_s, u"line_in_warehouse"_s,
+    static const QStringList statuses{u"created"_s,
+                                      u"pending_pickup"_s,
+                                      u"in_warehouse"_s,
+                                      u"processing"_s,
+                                      u"out_for_delivery"_s,
+                                      u"rescheduled"_s,
+                                      u"return_in_warehouse"_s,
+                                      u"line_in_warehouse"_s,
                                       u"not_received_from_courier"_s};
     return statuses;
 }
@@ -51,8 +56,8 @@ qint64 branchPageTotal(const Json& answer) {
     return 0;
 }
 
-QCoro::Task<QList<BranchMembership>> BranchWorkspaceRepository::fetchUserMemberships(QString userId,
-                                                                                     std::optional<qint64> hubId) const {
+QCoro::Task<QList<BranchMembership>> BranchWorkspaceRepository::fetchUserMemberships(
+    QString userId, std::optional<qint64> hubId) const {
     QList<BranchMembership> memberships;
     try {
         Json filters{{"user_id", userId}};
@@ -113,9 +118,8 @@ QCoro::Task<qint64> BranchWorkspaceRepository::fetchActiveRunsheetsCount(qint64 
 }
 
 QCoro::Task<qint64> BranchWorkspaceRepository::fetchOperationalCustodyCount(qint64 branchId) const {
-    const Json filters{{"current_hub_id", QString::number(branchId)},
-                       {"statuses", operationalCustodyStatuses()},
-                       {"per_page", "1"}};
+    const Json filters{
+        {"current_hub_id", QString::number(branchId)}, {"statuses", operationalCustodyStatuses()}, {"per_page", "1"}};
     const Json answer = co_await LaravelShipmentApi(LaravelScope::backend()).fetchPage(filters);
     if (const Json* meta = objectField(answer, "meta"))
         if (const Json* total = presentField(*meta, "total"); total && total->is_number())

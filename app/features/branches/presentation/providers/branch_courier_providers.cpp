@@ -5,8 +5,9 @@
 
 namespace tarvo {
 
-const Provider<std::shared_ptr<const BranchCourierRepository>> branchCourierRepositoryProvider(
-    [](Ref&) { return std::make_shared<const BranchCourierRepository>(); });
+const Provider<std::shared_ptr<const BranchCourierRepository>> branchCourierRepositoryProvider([](Ref&) {
+    return std::make_shared<const BranchCourierRepository>();
+});
 
 const FutureProviderFamily<QList<BranchCourierItem>, qint64> branchCouriersListProvider(
     [](Ref& ref, const qint64& branchId) -> QCoro::Task<QList<BranchCourierItem>> {

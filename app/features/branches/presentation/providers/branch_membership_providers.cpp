@@ -5,8 +5,9 @@
 
 namespace tarvo {
 
-const Provider<std::shared_ptr<const BranchMembershipRepository>> branchMembershipRepositoryProvider(
-    [](Ref&) { return std::make_shared<const BranchMembershipRepository>(); });
+const Provider<std::shared_ptr<const BranchMembershipRepository>> branchMembershipRepositoryProvider([](Ref&) {
+    return std::make_shared<const BranchMembershipRepository>();
+});
 
 const FutureProvider<QList<BranchMembership>> branchMembershipsProvider(
     [](Ref& ref) -> QCoro::Task<QList<BranchMembership>> {

@@ -5,8 +5,9 @@
 
 namespace tarvo {
 
-const Provider<std::shared_ptr<const BranchMutationRepository>> branchMutationRepositoryProvider(
-    [](Ref&) { return std::make_shared<const BranchMutationRepository>(); });
+const Provider<std::shared_ptr<const BranchMutationRepository>> branchMutationRepositoryProvider([](Ref&) {
+    return std::make_shared<const BranchMutationRepository>();
+});
 
 const FutureProvider<QList<StaffScopeReportEntry>> staffScopeReportProvider(
     [](Ref& ref) -> QCoro::Task<QList<StaffScopeReportEntry>> {
@@ -24,11 +25,10 @@ const FutureProviderFamily<QList<BranchCandidate>, QString> branchDirectoryProvi
         co_return co_await repository->fetchRoleDirectory(roleName, everyCompany ? std::nullopt : profile->companyId);
     });
 
-const FutureProvider<QList<LegacyUsageEntry>> legacyUsageProvider(
-    [](Ref& ref) -> QCoro::Task<QList<LegacyUsageEntry>> {
-        ref.watch(currentUserIdProvider);
-        const auto repository = ref.watch(branchMutationRepositoryProvider);
-        co_return co_await repository->fetchLegacyUsageSummary();
-    });
+const FutureProvider<QList<LegacyUsageEntry>> legacyUsageProvider([](Ref& ref) -> QCoro::Task<QList<LegacyUsageEntry>> {
+    ref.watch(currentUserIdProvider);
+    const auto repository = ref.watch(branchMutationRepositoryProvider);
+    co_return co_await repository->fetchLegacyUsageSummary();
+});
 
 }  // namespace tarvo

@@ -10,10 +10,10 @@ const FutureProviderFamily<BranchPageResult<Json>, qint64> branchRunsheetListPro
         co_return BranchPageResult<Json>::empty();
     });
 
-const FutureProviderFamily<Json, qint64> branchRunsheetSummaryProvider(
-    [](Ref& ref, const qint64& branchId) -> QCoro::Task<Json> {
-        co_await ref.watch(branchAccessDecisionProvider(branchId).future());
-        co_return Json::object();
-    });
+const FutureProviderFamily<Json, qint64> branchRunsheetSummaryProvider([](Ref& ref,
+                                                                          const qint64& branchId) -> QCoro::Task<Json> {
+    co_await ref.watch(branchAccessDecisionProvider(branchId).future());
+    co_return Json::object();
+});
 
 }  // namespace tarvo

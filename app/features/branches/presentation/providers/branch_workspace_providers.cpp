@@ -64,7 +64,8 @@ QCoro::Task<BranchAccessDecision> decideBranchAccess(Ref& ref, std::optional<qin
 QCoro::Task<QList<BranchDirectoryEntry>> listVisibleBranches(Ref& ref) {
     const auto repository = ref.watch(branchWorkspaceRepositoryProvider);
     const std::optional<UserProfile> profile = co_await ref.watch(userProfileProvider.future());
-    if (!profile || isOutsideBranchWork(profile->role) || !profile->companyId || profile->companyId->trimmed().isEmpty())
+    if (!profile || isOutsideBranchWork(profile->role) || !profile->companyId ||
+        profile->companyId->trimmed().isEmpty())
         co_return QList<BranchDirectoryEntry>();
     const QList<Hub> hubs = co_await repository->fetchCompanyHubs(*profile->companyId);
     QHash<qint64, BranchManagerParity> parityByHub;
@@ -132,16 +133,19 @@ QCoro::Task<BranchOverviewData> loadBranchOverview(Ref& ref, qint64 id) {
 
 }  // namespace
 
-const Provider<std::shared_ptr<const BranchWorkspaceRepository>> branchWorkspaceRepositoryProvider(
-    [](Ref&) { return std::make_shared<const BranchWorkspaceRepository>(); });
+const Provider<std::shared_ptr<const BranchWorkspaceRepository>> branchWorkspaceRepositoryProvider([](Ref&) {
+    return std::make_shared<const BranchWorkspaceRepository>();
+});
 
 const FutureProviderFamily<BranchAccessDecision, std::optional<qint64>> branchAccessDecisionProvider(
     [](Ref& ref, const std::optional<qint64>& branchId) { return decideBranchAccess(ref, branchId); });
 
-const FutureProvider<QList<BranchDirectoryEntry>> branchDirectoryEntriesProvider(
-    [](Ref& ref) { return listVisibleBranches(ref); });
+const FutureProvider<QList<BranchDirectoryEntry>> branchDirectoryEntriesProvider([](Ref& ref) {
+    return listVisibleBranches(ref);
+});
 
-const FutureProviderFamily<BranchOverviewData, qint64> branchOverviewStatsProvider(
-    [](Ref& ref, const qint64& id) { return loadBranchOverview(ref, id); });
+const FutureProviderFamily<BranchOverviewData, qint64> branchOverviewStatsProvider([](Ref& ref, const qint64& id) {
+    return loadBranchOverview(ref, id);
+});
 
 }  // namespace tarvo

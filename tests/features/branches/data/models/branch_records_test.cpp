@@ -23,7 +23,7 @@ QString at(qint64 secondsFromNow) { return now.addSecs(secondsFromNow).toString(
 
 // A membership row with every key it needs, changed by `extra` (a null value removes the key).
 Json membershipRow(const Json& extra = Json::object()) {
-    Json row{{"id", "m-1"},        {"hub_id", 7},          {"profile_id", "p-1"},
+    Json row{{"id", "m-1"},        {"hub_id", 7},           {"profile_id", "p-1"},
              {"company_id", "c1"}, {"started_at", at(-60)}, {"created_at", "2024-01-01T00:00:00Z"}};
     for (const auto& [key, value] : extra.items()) {
         if (value.is_null() && key != "ended_at" && key != "reason")
@@ -45,12 +45,23 @@ TEST(BranchMembershipTest, ReadsFlagsAndFunctionsOnlyFromTheirExactForms) {
         bool active;
     } cases[] = {
         {"defaults", Json::object(), BranchAssignmentFunction::operator_, false, true},
-        {"a helper", {{"assignment_function", "helper"}, {"is_primary", true}}, BranchAssignmentFunction::helper, true, true},
+        {"a helper",
+         {{"assignment_function", "helper"}, {"is_primary", true}},
+         BranchAssignmentFunction::helper,
+         true,
+         true},
         {"an unknown function", {{"assignment_function", "boss"}}, BranchAssignmentFunction::operator_, false, true},
-        {"texts for flags", {{"is_primary", "true"}, {"is_active", "false"}}, BranchAssignmentFunction::operator_, false, true},
+        {"texts for flags",
+         {{"is_primary", "true"}, {"is_active", "false"}},
+         BranchAssignmentFunction::operator_,
+         false,
+         true},
         {"0 is no false", {{"is_active", 0}}, BranchAssignmentFunction::operator_, false, true},
-        {"a JSON false", {{"is_active", false}, {"assignment_function", "viewer"}}, BranchAssignmentFunction::viewer,
-         false, false},
+        {"a JSON false",
+         {{"is_active", false}, {"assignment_function", "viewer"}},
+         BranchAssignmentFunction::viewer,
+         false,
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,7 +117,8 @@ TEST(BranchMembershipTest, IsInForceFromItsStartUntilJustBeforeItsEnd) {
 }
 
 TEST(BranchRecordsTest, ParityCandidatesScopeAndTelemetryRowsFillTheirDefaults) {
-    const BranchManagerParity parity = BranchManagerParity::fromJson(Json{{"hub_id", 3.7}, {"parity_status", "matched"}});
+    const BranchManagerParity parity =
+        BranchManagerParity::fromJson(Json{{"hub_id", 3.7}, {"parity_status", "matched"}});
     EXPECT_EQ(parity.hubId, 3);
     EXPECT_FALSE(parity.isMatched()) << "the status is compared exactly";
     EXPECT_EQ(BranchManagerParity::fromJson(Json{{"hub_id", 3}}).parityStatus, u"UNKNOWN"_s);
@@ -163,12 +175,18 @@ TEST(BranchCourierItemTest, OnlyPrimaryCouriersAndHelpersInForceAreInOperation) 
         bool primary;
         bool helper;
     } cases[] = {
-        {"a primary helper is neither", {{"is_primary", true}, {"assignment_function", "helper"}}, Json::object(), false,
+        {"a primary helper is neither",
+         {{"is_primary", true}, {"assignment_function", "helper"}},
+         Json::object(),
+         false,
          false},
         {"a helper", {{"assignment_function", "helper"}}, Json::object(), false, true},
         {"a non-primary operator is neither", Json::object(), Json::object(), false, false},
-        {"a primary viewer is neither", {{"is_primary", true}, {"assignment_function", "viewer"}}, Json::object(),
-         false, false},
+        {"a primary viewer is neither",
+         {{"is_primary", true}, {"assignment_function", "viewer"}},
+         Json::object(),
+         false,
+         false},
         {"a disabled primary", {{"is_primary", true}}, {{"disabled_at", at(-10)}}, false, false},
         {"an inactive profile", {{"assignment_function", "helper"}}, {{"is_active", false}}, false, false},
         {"ended exactly now", {{"is_primary", true}, {"ended_at", at(0)}}, Json::object(), false, false},

@@ -95,16 +95,18 @@ TEST_F(BranchErrorCodesTest, OnlyTheServersWordsCountNeverTheBackendErrorsTextFo
 }
 
 TEST_F(BranchErrorCodesTest, MessagesFollowTheLanguageButABranchFailureKeepsItsOwn) {
-    const std::exception_ptr own = std::make_exception_ptr(
-        BranchServerException(u"workload_conflict"_s, u"عليه عهدة"_s, u"move: 422"_s));
+    const std::exception_ptr own =
+        std::make_exception_ptr(BranchServerException(u"workload_conflict"_s, u"عليه عهدة"_s, u"move: 422"_s));
     for (const char* language : {"ar", "en", "fr"}) {
         SCOPED_TRACE(language);
         AppLocaleRegistry::update(QString::fromLatin1(language));
         const bool english = AppLocaleRegistry::isEn();
-        EXPECT_EQ(branchUserMessage(std::exception_ptr()),
-                  english ? u"Unable to complete branch operation. Please try again."_s : u"العملية منفعتش. جرب تاني."_s);
-        EXPECT_EQ(branchUserMessage(refusal(u"CROSS-COMPANY"_s)),
-                  english ? u"Cross-company operations are not permitted."_s : u"مينفعش تعمل ده بين شركتين مختلفتين."_s);
+        EXPECT_EQ(
+            branchUserMessage(std::exception_ptr()),
+            english ? u"Unable to complete branch operation. Please try again."_s : u"العملية منفعتش. جرب تاني."_s);
+        EXPECT_EQ(branchUserMessage(refusal(u"CROSS-COMPANY"_s)), english
+                                                                      ? u"Cross-company operations are not permitted."_s
+                                                                      : u"مينفعش تعمل ده بين شركتين مختلفتين."_s);
         EXPECT_EQ(branchErrorCode(own), u"workload_conflict"_s);
         EXPECT_EQ(branchUserMessage(own), u"عليه عهدة"_s);
     }
@@ -118,7 +120,8 @@ TEST_F(BranchErrorCodesTest, EveryCodeHasItsMessageInBothLanguagesAndAnUnknownCo
         const char* english;
         const char* arabic;
     } cases[] = {
-        {"unauthorized", "You do not have permission to perform this branch action.", "معندكش صلاحية تعمل ده في الفرع."},
+        {"unauthorized", "You do not have permission to perform this branch action.",
+         "معندكش صلاحية تعمل ده في الفرع."},
         {"wrong_role", "The selected account does not hold the required role for this action.",
          "الحساب ده دوره ميسمحش بكده."},
         {"inactive_target", "The selected account does not exist or is inactive.", "الحساب ده مش موجود أو مش شغال."},

@@ -63,8 +63,8 @@ TEST_F(BranchMutationRepositoryTest, EachChangeSendsItsOwnRequestWithTheReasonTr
          "/api/v1/staff/p3/help",
          R"({"hub_id":5,"ends_at":")" + isoDateTimeText(helpEnd).toStdString() + R"(","reason":"cover"})"},
         {"scope, without its reason",
-         [&] { waitForTask(repository.classifyStaffScope(u"p4"_s, u"why"_s, u"company"_s)); },
-         "/api/v1/staff/p4/scope", R"({"scope":"company"})"},
+         [&] { waitForTask(repository.classifyStaffScope(u"p4"_s, u"why"_s, u"company"_s)); }, "/api/v1/staff/p4/scope",
+         R"({"scope":"company"})"},
         {"guarded assignment", [&] { waitForTask(repository.assignCourierGuarded(u"c1"_s, u"s1"_s, u" hq "_s)); },
          "/api/v1/shipments/s1/assign-courier", R"({"courier_id":"c1","reason":"hq"})"},
         {"guarded unassignment", [&] { waitForTask(repository.unassignCourierGuarded(u"s/1"_s)); },
@@ -94,7 +94,8 @@ TEST_F(BranchMutationRepositoryTest, LocalChecksRefuseBeforeAnyRequest) {
         EXPECT_EQ(refused.message(), u"النطاق المختار غير صالح (شركة / فرع فقط)."_s) << "Arabic in both languages";
     }
     EXPECT_TRUE(backend.requests().isEmpty());
-    const HelpGrantResult granted = waitForTask(repository.grantBranchHelp(helpStart.addSecs(1), 5, u"p"_s, {}, helpStart));
+    const HelpGrantResult granted =
+        waitForTask(repository.grantBranchHelp(helpStart.addSecs(1), 5, u"p"_s, {}, helpStart));
     EXPECT_EQ(granted.endedAt, helpStart.addSecs(1)) << "the end sent stands when the answer has none";
     EXPECT_EQ(backend.requests().size(), 1);
 }
@@ -127,32 +128,34 @@ TEST_F(BranchMutationRepositoryTest, RefusalsCarryTheirBranchCodeAndUnreadableAn
     FakeBackend lastBackend;
     std::shared_ptr<LaravelTarvoBackend> lastClient;
     useBackend(lastBackend, lastClient);
-    lastBackend.on("POST", "/api/v1/staff/p1/move").reply(422, R"({"message":"Cannot move profile with active workload"})");
+    lastBackend.on("POST", "/api/v1/staff/p1/move")
+        .reply(422, R"({"message":"Cannot move profile with active workload"})");
     EXPECT_EQ(failureOf(repository.moveProfileBranch(u"p1"_s, {}, 4)).message(),
               u"Cannot reassign account while active runsheets or shipments remain in custody."_s);
-    lastBackend.on("POST", "/api/v1/staff/p1/help").reply(200, R"({"data":{"id":"m1","ended_at":"2024-06-03T00:00:00Z"}})");
+    lastBackend.on("POST", "/api/v1/staff/p1/help")
+        .reply(200, R"({"data":{"id":"m1","ended_at":"2024-06-03T00:00:00Z"}})");
     EXPECT_EQ(failureOf(repository.grantBranchHelp(helpStart.addDays(1), 5, u"p1"_s, {}, helpStart), true).code(),
               u"unknown"_s)
         << "a help grant's answer must name its start";
 }
 
 TEST_F(BranchMutationRepositoryTest, GuardedCourierChangesNeverThrowButSayHowEachShipmentEnded) {
-    backend.on("POST", "/api/v1/shipments/a/assign-courier").reply(200, R"({"data":{"assignment_mode":"hq_override"}})");
+    backend.on("POST", "/api/v1/shipments/a/assign-courier")
+        .reply(200, R"({"data":{"assignment_mode":"hq_override"}})");
     backend.on("POST", "/api/v1/shipments/b/assign-courier").reply(200, R"({"assignment_mode":3})");
     backend.on("POST", "/api/v1/shipments/c/assign-courier")
         .reply(422, R"({"message":"HQ override requires a mandatory non-empty reason"})");
     backend.on("POST", "/api/v1/shipments/d/assign-courier").reply(200, "{}");
-    const CourierBulkOutcome bulk =
-        waitForTask(repository.assignCourierBulkGuarded(u"k1"_s, std::nullopt, {u"a"_s, u"b"_s, u"c"_s, u""_s, u"d"_s}));
+    const CourierBulkOutcome bulk = waitForTask(
+        repository.assignCourierBulkGuarded(u"k1"_s, std::nullopt, {u"a"_s, u"b"_s, u"c"_s, u""_s, u"d"_s}));
     const QString unknown = u"Unable to complete branch operation. Please try again."_s;
-    EXPECT_EQ(bulk.outcomes,
-              (QList<CourierGuardOutcome>{
-                  {u"a"_s, true, {}, {}, CourierAssignmentMode::hqOverride},
-                  {u"b"_s, false, u"unknown"_s, unknown},
-                  {u"c"_s, false, u"override_reason_required"_s,
-                   u"Assigning outside the home branch requires a documented override reason."_s},
-                  {u""_s, false, u"unknown"_s, unknown},
-                  {u"d"_s, true, {}, {}, CourierAssignmentMode::unknown}}));
+    EXPECT_EQ(bulk.outcomes, (QList<CourierGuardOutcome>{
+                                 {u"a"_s, true, {}, {}, CourierAssignmentMode::hqOverride},
+                                 {u"b"_s, false, u"unknown"_s, unknown},
+                                 {u"c"_s, false, u"override_reason_required"_s,
+                                  u"Assigning outside the home branch requires a documented override reason."_s},
+                                 {u""_s, false, u"unknown"_s, unknown},
+                                 {u"d"_s, true, {}, {}, CourierAssignmentMode::unknown}}));
     QStringList order;
     for (const RecordedRequest& request : backend.requests()) order << request.path.section(u'/', 4, 4);
     EXPECT_EQ(order, (QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s})) << "in turn; a blank id sends nothing";
@@ -165,7 +168,8 @@ TEST_F(BranchMutationRepositoryTest, GuardedCourierChangesNeverThrowButSayHowEac
     EXPECT_FALSE(none.needsOverrideReason());
     EXPECT_EQ(backend.requests().size(), 4);
 
-    backend.on("POST", "/api/v1/shipments/a/unassign-courier").reply(200, R"({"assignment_mode":"already_unassigned"})");
+    backend.on("POST", "/api/v1/shipments/a/unassign-courier")
+        .reply(200, R"({"assignment_mode":"already_unassigned"})");
     EXPECT_EQ(waitForTask(repository.unassignCourierGuarded(u"a"_s)).mode, CourierAssignmentMode::alreadyUnassigned);
 }
 

@@ -65,7 +65,8 @@ TEST_F(BranchAccessDecisionTest, TheHubItsCompanyItsStateAndTheUsersAuthorityDec
         bool membership;
     } cases[] = {
         {"admin", branchUser(UserRole::admin), 7, Json::array(), 200, Status::authorized, true, false},
-        {"a hub that is not there", branchUser(UserRole::admin), 70, Json::array(), 200, Status::notFound, false, false},
+        {"a hub that is not there", branchUser(UserRole::admin), 70, Json::array(), 200, Status::notFound, false,
+         false},
         {"the hubs cannot be read", branchUser(UserRole::admin), 7, Json::array(), 500, Status::notFound, false, false},
         {"another company's hub", branchUser(UserRole::admin), 8, Json::array(), 200, Status::notFound, false, false},
         {"another company's hub for the platform owner", branchUser(UserRole::platformOwner), 8, Json::array(), 200,
@@ -98,7 +99,9 @@ TEST_F(BranchAccessDecisionTest, TheHubItsCompanyItsStateAndTheUsersAuthorityDec
         EXPECT_EQ(decision.managerParity.has_value(), c.status == Status::authorized);
         EXPECT_EQ(decision.message.has_value(), c.status != Status::authorized);
         const QList<RecordedRequest> asked = caseBackend.requestsTo("GET", u"/api/v1/branch-memberships"_s);
-        if (!asked.isEmpty()) EXPECT_EQ(asked.first().rawQueryString, "user_id=u1&branch_id=" + QByteArray::number(c.id) + "&per_page=500");
+        if (!asked.isEmpty())
+            EXPECT_EQ(asked.first().rawQueryString,
+                      "user_id=u1&branch_id=" + QByteArray::number(c.id) + "&per_page=500");
     }
 }
 
@@ -157,7 +160,9 @@ TEST_F(BranchWorkspaceTest, OverviewCountersLoadTogetherAndOneFailingNeverFailsT
     backend.on("GET", "/api/v1/shipments").reply(403, R"({"message":"Forbidden"})");
     backend.on("GET", "/api/v1/runsheets").reply(200, R"({"data":[{"id":1}]})");
     backend.on("GET", "/api/v1/dispatch-targets")
-        .reply(200, R"({"data":{"data":[{"id":31,"target_type":"branch","hub_id":7},{"id":32,"target_type":"branch","hub_id":"7"},
+        .reply(
+            200,
+            R"({"data":{"data":[{"id":31,"target_type":"branch","hub_id":7},{"id":32,"target_type":"branch","hub_id":"7"},
                                         {"id":33,"target_type":"courier","hub_id":7}]}})");
     backend.on("GET", "/api/v1/manifests").reply(500, R"({"message":"down"})");
     const BranchOverviewData overview =
@@ -190,7 +195,8 @@ TEST_F(BranchWorkspaceTest, OverviewCountersLoadTogetherAndOneFailingNeverFailsT
 
 TEST_F(BranchWorkspaceTest, CountersReadTotalsFromMetaAndABranchWithoutTargetsAsksForNoManifests) {
     const BranchWorkspaceRepository repository;
-    backend.on("GET", "/api/v1/dispatch-targets").reply(200, R"({"data":[{"id":1,"target_type":"courier","hub_id":7}]})");
+    backend.on("GET", "/api/v1/dispatch-targets")
+        .reply(200, R"({"data":[{"id":1,"target_type":"courier","hub_id":7}]})");
     EXPECT_EQ(waitForTask(repository.fetchIncomingTransfersCount(7)), 0);
     EXPECT_TRUE(backend.requestsTo("GET", u"/api/v1/manifests"_s).isEmpty());
     backend.on("GET", "/api/v1/shipments").reply(200, R"({"data":[{"id":"s"}]})");
@@ -212,8 +218,8 @@ TEST_F(BranchWorkspaceTest, CountersReadTotalsFromMetaAndABranchWithoutTargetsAs
 
 TEST(MetricRefusalTest, OnlyRefusalsOfAccessReadAsPermissionDenied) {
     const auto backendError = [](int status) {
-        return std::make_exception_ptr(
-            BackendApiException(status, u"http_%1"_s.arg(status), u"permission denied"_s, std::nullopt, {}, false, false));
+        return std::make_exception_ptr(BackendApiException(status, u"http_%1"_s.arg(status), u"permission denied"_s,
+                                                           std::nullopt, {}, false, false));
     };
     EXPECT_TRUE(isMetricRefusal(backendError(401)));
     EXPECT_TRUE(isMetricRefusal(backendError(403)));

@@ -43,8 +43,8 @@ protected:
         window.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         scope.reset();  // scopes end before the next begins
-        scope = std::make_unique<ProviderScope>(std::vector<ProviderOverride>{userProfileProvider.overrideWithValue(
-            std::optional(UserProfile{u"u1"_s, u"Staff"_s, role, u"co1"_s}))});
+        scope = std::make_unique<ProviderScope>(std::vector<ProviderOverride>{
+            userProfileProvider.overrideWithValue(std::optional(UserProfile{u"u1"_s, u"Staff"_s, role, u"co1"_s}))});
         waitForTask(rootContainer().read(userProfileProvider.future()));  // as on a screen: loaded
         window = std::make_unique<QWidget>();
         window->resize(900, 700);
@@ -97,7 +97,8 @@ QStringList shipmentsOf(const QList<CourierGuardOutcome>& outcomes) {
 }  // namespace
 
 TEST_F(GuardedCourierAssignmentTest, ABranchRefusalAsksAnOperationUserForAReasonAndRetriesTheRefusedOnceWithIt) {
-    backend.on("POST", "/api/v1/shipments/a/assign-courier").reply(200, R"({"data":{"assignment_mode":"branch_primary"}})");
+    backend.on("POST", "/api/v1/shipments/a/assign-courier")
+        .reply(200, R"({"data":{"assignment_mode":"branch_primary"}})");
     backend.on("POST", "/api/v1/shipments/b/assign-courier").reply(422, overrideRefusal).reply(200, "{}");
     backend.on("POST", "/api/v1/shipments/c/assign-courier").reply(422, overrideRefusal).reply(422, overrideRefusal);
     signIn(UserRole::operation);
@@ -116,8 +117,9 @@ TEST_F(GuardedCourierAssignmentTest, ABranchRefusalAsksAnOperationUserForAReason
     showGuardedOutcomeSnack(window.get(), outcome.value());
     const QList<SnackbarToast*> toasts = window->findChildren<SnackbarToast*>();
     ASSERT_FALSE(toasts.isEmpty());
-    EXPECT_EQ(toasts.last()->message(), u"اتعين 2 شحنة، و1 متعينوش: "_s +
-                                            u"Assigning outside the home branch requires a documented override reason."_s);
+    EXPECT_EQ(toasts.last()->message(),
+              u"اتعين 2 شحنة، و1 متعينوش: "_s +
+                  u"Assigning outside the home branch requires a documented override reason."_s);
     EXPECT_EQ(toasts.last()->kind(), AppFeedbackKind::error);
 }
 

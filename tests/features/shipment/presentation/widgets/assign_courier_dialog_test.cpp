@@ -42,7 +42,8 @@ TEST_F(AssignCourierDialogTest, PicksFromTheDirectoryAndSendsTheInitialCourierEv
 
 TEST_F(AssignCourierDialogTest, AsksForACourierAndReportsARefusalInRed) {
     backend.on("GET", u"/api/v1/couriers"_s).reply(200, R"({"data":[{"id":"c2","full_name":"Hany"}]})");
-    backend.on("POST", u"/api/v1/shipments/s1/assign-courier"_s).reply(422, R"({"message":"Target profile must be a courier."})");
+    backend.on("POST", u"/api/v1/shipments/s1/assign-courier"_s)
+        .reply(422, R"({"message":"Target profile must be a courier."})");
     auto task = showAssignCourierDialog(window.get(), dialogShipment("{}"));
     AppDialog* open = dialog();
     ASSERT_NE(open, nullptr);
