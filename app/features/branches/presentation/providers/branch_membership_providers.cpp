@@ -18,6 +18,7 @@ const FutureProvider<QList<BranchMembership>> branchMembershipsProvider(
 
 const FutureProvider<QList<BranchManagerParity>> branchManagerParityProvider(
     [](Ref& ref) -> QCoro::Task<QList<BranchManagerParity>> {
+        ref.watch(currentUserIdProvider);
         const auto repository = ref.watch(branchMembershipRepositoryProvider);
         co_return co_await repository->fetchManagerParity();
     });

@@ -17,7 +17,7 @@ extern const Provider<std::shared_ptr<const BranchMembershipRepository>> branchM
 // The memberships of the signed-in user's company (every company's when nobody is signed in); read
 // again after an invalidation and when the signed-in profile changes.
 extern const FutureProvider<QList<BranchMembership>> branchMembershipsProvider;
-// The manager parity of every branch; read again after an invalidation.
+// The manager parity of every branch; read again after an invalidation and for another signed-in user.
 extern const FutureProvider<QList<BranchManagerParity>> branchManagerParityProvider;
 
 }  // namespace tarvo
