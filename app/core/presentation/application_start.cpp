@@ -9,6 +9,7 @@
 #include "core/services/preference_store.h"
 #include "core/theme/tarvo_private_font_loader.h"
 #include "core/utils/state_error.h"
+#include "features/branches/data/repositories/branch_error_codes.h"
 #include "framework/async/launch.h"
 
 #include <QtCore/QString>
@@ -36,6 +37,7 @@ QWidget* startApplication() {
     } catch (const StateError& error) {
         return invalidBuildPage(error);
     }
+    useBranchErrorMessages();
     launch(loadInterfaceFont(), "Loading the interface font");
     DisplayScaleController::loadSaved(preferences());
     TarvoLabs::loadSaved(preferences());

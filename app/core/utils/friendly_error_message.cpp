@@ -14,6 +14,11 @@ namespace tarvo {
 
 namespace {
 
+FriendlyErrorClassifier& classifierInForce() {
+    static FriendlyErrorClassifier classifier;
+    return classifier;
+}
+
 QString fallbackInForce(const QString& fallback) {
     if (fallback == defaultFriendlyFallback() && AppLocaleRegistry::isEn())
         return u"An unexpected error occurred. Please try again."_s;
@@ -51,7 +56,11 @@ QString withoutFirst(QString text, const QString& wrapping) {
 
 QString defaultFriendlyFallback() { return u"حصلت مشكلة. جرب تاني."_s; }
 
+void setFriendlyErrorClassifier(FriendlyErrorClassifier classifier) { classifierInForce() = std::move(classifier); }
+
 QString friendlyErrorMessage(const std::exception_ptr& error, const QString& fallback) {
+    if (error && classifierInForce())
+        if (std::optional<QString> classified = classifierInForce()(error)) return *classified;
     const QString fallbackText = fallbackInForce(fallback);
     QString rawText;
     if (error) {

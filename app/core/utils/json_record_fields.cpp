@@ -60,6 +60,11 @@ std::optional<qint64> optionalTruncatedField(const Json* value, const char* key)
     return truncated;
 }
 
+qint64 requiredTruncatedField(const Json* value, const char* key) {
+    if (!value) throw TypeError(u"\"%1\" is required"_s.arg(QString::fromLatin1(key)));
+    return *optionalTruncatedField(value, key);
+}
+
 std::optional<bool> optionalBoolField(const Json* value, const char* key) {
     if (!value) return std::nullopt;
     if (!value->is_boolean()) wrongKind(key, "a boolean");
@@ -92,5 +97,9 @@ std::optional<double> tolerantNumberField(const Json* value) {
     if (!value) return std::nullopt;
     return flexibleDouble(*value);
 }
+
+bool isJsonTrue(const Json* value) { return value && value->is_boolean() && value->get<bool>(); }
+
+bool isJsonFalse(const Json* value) { return value && value->is_boolean() && !value->get<bool>(); }
 
 }  // namespace tarvo

@@ -26,6 +26,7 @@ std::optional<QString> optionalTextField(const Json* value, const char* key);
 std::optional<qint64> optionalIntegerField(const Json* value, const char* key);
 // Any JSON number, truncated toward zero.
 std::optional<qint64> optionalTruncatedField(const Json* value, const char* key);
+qint64 requiredTruncatedField(const Json* value, const char* key);
 std::optional<bool> optionalBoolField(const Json* value, const char* key);
 // A text in ISO 8601 (readIsoDateTime).
 QDateTime requiredDateTimeField(const Json* value, const char* key);
@@ -38,6 +39,9 @@ std::optional<QString> anyTextField(const Json* value);
 std::optional<QDateTime> lenientDateTimeField(const Json* value);
 // flexibleDouble of the value; nothing when absent or unreadable.
 std::optional<double> tolerantNumberField(const Json* value);
+// Flags where only the JSON boolean counts: a text "true", a 1 or an absent key is neither.
+bool isJsonTrue(const Json* value);
+bool isJsonFalse(const Json* value);
 
 // Writers: the value, or JSON null for none (the key stays).
 template <typename T>

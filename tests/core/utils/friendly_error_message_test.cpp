@@ -423,3 +423,22 @@ TEST(NotificationOnlyFailure, OnlyNotificationTextsCountAndNeverABackendError) {
     AppLocaleRegistry::update(u"ar"_s);
     EXPECT_EQ(shipmentSavedNotificationFailedMessage(), u"تم تحديث حالة الشحنة، بس رسالة العميل ما اتبعتتش."_s);
 }
+
+TEST_F(FriendlyErrorMessageTest, AClassifierInForceAnswersFirstAndLeavesTheRestToTheRules) {
+    const std::exception_ptr known = backendError(422, u"hub is inactive"_s);
+    const std::exception_ptr other = backendError(422, u"The zone is closed"_s);
+    setFriendlyErrorClassifier([](const std::exception_ptr& error) -> std::optional<QString> {
+        try {
+            std::rethrow_exception(error);
+        } catch (const BackendApiException& backend) {
+            if (backend.message().contains(u"inactive"_s)) return u"الفرع ده مش شغال."_s;
+        } catch (...) {
+        }
+        return std::nullopt;
+    });
+    EXPECT_EQ(friendlyErrorMessage(known), u"الفرع ده مش شغال."_s);
+    EXPECT_EQ(friendlyErrorMessage(other), u"The zone is closed"_s);
+    EXPECT_EQ(friendlyErrorMessage(std::exception_ptr()), defaultFriendlyFallback()) << "no failure asks nobody";
+    setFriendlyErrorClassifier({});
+    EXPECT_EQ(friendlyErrorMessage(known), u"hub is inactive"_s);
+}

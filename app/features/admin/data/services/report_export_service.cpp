@@ -1,6 +1,9 @@
 #include "features/admin/data/services/report_export_service.h"
 
+#include "core/printing/print_fonts.h"
 #include "core/spreadsheets/excel_export.h"
+#include "features/admin/data/services/merchant_invoice_export.h"
+#include "framework/async/run_off_thread.h"
 #include "features/shipment/data/models/shipment.h"
 #include "features/shipment/data/models/shipment_status.h"
 
@@ -48,9 +51,27 @@ QCoro::Task<FileSaveOutcome> ReportExportService::exportShipmentsExcel(QList<Shi
     co_return co_await saveExcel(shipmentsWorkbook(shipments), shipmentsExportFileName(QDate::currentDate()), parent);
 }
 
+QCoro::Task<FileSaveOutcome> ReportExportService::exportMerchantInvoiceExcel(Json invoice, QList<Json> items,
+                                                                             QWidget* parent) {
+    co_return co_await saveExcel(merchantInvoiceWorkbook(invoice, items), merchantInvoiceFileName(invoice, u"xlsx"_s),
+                                 parent);
+}
+
+QCoro::Task<FileSaveOutcome> ReportExportService::exportMerchantInvoicePdf(Json invoice, QList<Json> items,
+                                                                           QWidget* parent) {
+    const pdf::PdfFonts fonts = printFonts();  // registered here, on the UI thread
+    const QString fileName = merchantInvoiceFileName(invoice, u"pdf"_s);
+    auto build = [invoice, items, fonts, fileName] {
+        return createMerchantInvoiceDocument(invoice, items, fonts).save(fileName);
+    };
+    const QByteArray bytes = co_await runOffThread(std::move(build));
+    co_return co_await downloadFile(bytes, fileName, parent);
+}
+
 QCoro::Task<FileSaveOutcome> ReportExportService::saveExcel(Workbook workbook, QString fileName, QWidget* parent) {
     workbook.setDefaultSheet(u"summary"_s);
-    const QByteArray bytes = encodeExcelExport(workbook);
+    auto encode = [workbook = std::move(workbook)] { return encodeExcelExport(workbook); };
+    const QByteArray bytes = co_await runOffThread(std::move(encode));
     co_return co_await downloadFile(bytes, fileName, parent);
 }
 

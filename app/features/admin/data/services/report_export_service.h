@@ -2,6 +2,7 @@
 
 #include "core/printing/download_file.h"
 #include "core/spreadsheets/workbook.h"
+#include "core/utils/json.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QList>
@@ -14,12 +15,21 @@ namespace tarvo {
 
 struct Shipment;
 
-// Turns report data into files the user keeps. Holds nothing between exports; make one per export.
+// Turns report data into files the user keeps. Holds nothing between exports. Screens reach it through
+// reportExportServiceProvider, so their tests can put a fake in its place.
 class ReportExportService {
 public:
+    virtual ~ReportExportService() = default;
+
     // The shipments workbook saved as "tarvo-shipments-<today>.xlsx". Tells how the save ended; throws
     // what encoding or writing the file throws.
     QCoro::Task<FileSaveOutcome> exportShipmentsExcel(QList<Shipment> shipments, QWidget* parent = nullptr);
+
+    // A merchant invoice (its row and item rows, see merchant_invoice_export.h), built off the UI thread
+    // and offered to the save dialog as "invoice-<number>.xlsx" or ".pdf". Tells how the save ended;
+    // throws what building or writing the file throws.
+    virtual QCoro::Task<FileSaveOutcome> exportMerchantInvoiceExcel(Json invoice, QList<Json> items, QWidget* parent);
+    virtual QCoro::Task<FileSaveOutcome> exportMerchantInvoicePdf(Json invoice, QList<Json> items, QWidget* parent);
 
 private:
     // Puts a "summary" sheet first, encodes the workbook (right to left unless the interface is in

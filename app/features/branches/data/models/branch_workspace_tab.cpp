@@ -2,26 +2,28 @@
 
 #include <QtCore/QString>
 #include <array>
-#include <utility>
 
 namespace tarvo {
 
+namespace {
+
+// In the order of the tabs.
+const std::array<QString, 9>& tabSegments() {
+    static const std::array<QString, 9> segments{u"overview"_s,  u"shipments"_s, u"transfers"_s,
+                                                 u"warehouse"_s, u"couriers"_s,  u"employees"_s,
+                                                 u"runsheets"_s, u"reports"_s,   u"assignments"_s};
+    return segments;
+}
+
+}  // namespace
+
 std::optional<BranchWorkspaceTab> tryParseBranchWorkspaceTab(const QString& segment) {
-    using enum BranchWorkspaceTab;
-    static const std::array<std::pair<QString, BranchWorkspaceTab>, 9> segments{{
-        {u"overview"_s, overview},
-        {u"shipments"_s, shipments},
-        {u"transfers"_s, transfers},
-        {u"warehouse"_s, warehouse},
-        {u"couriers"_s, couriers},
-        {u"employees"_s, employees},
-        {u"runsheets"_s, runsheets},
-        {u"reports"_s, reports},
-        {u"assignments"_s, assignments},
-    }};
-    for (const auto& [text, tab] : segments)
-        if (text == segment) return tab;
+    const auto& segments = tabSegments();
+    for (size_t index = 0; index < segments.size(); ++index)
+        if (segments[index] == segment) return static_cast<BranchWorkspaceTab>(index);
     return std::nullopt;
 }
+
+QString branchWorkspaceTabSegment(BranchWorkspaceTab tab) { return tabSegments().at(static_cast<size_t>(tab)); }
 
 }  // namespace tarvo

@@ -7,11 +7,15 @@ class QString;
 
 namespace tarvo {
 
-// The tabs of a branch's workspace, each reached by its path segment ("/branches/7/overview").
+// The tabs of a branch's workspace, in their order, each reached by its path segment, which is its
+// name ("/branches/7/overview").
 enum class BranchWorkspaceTab { overview, shipments, transfers, warehouse, couriers, employees, runsheets, reports, assignments };
 
-// The tab whose path segment is exactly this text; nothing otherwise.
+// The tab whose path segment is exactly this text (letter case counts); nothing otherwise.
 std::optional<BranchWorkspaceTab> tryParseBranchWorkspaceTab(const QString& segment);
+
+// "overview", "shipments", ..., "assignments".
+QString branchWorkspaceTabSegment(BranchWorkspaceTab tab);
 
 }  // namespace tarvo
 

@@ -158,8 +158,9 @@ public:
 
     // Administration.
 
-    // One request per id as given, one after another; a failing id is reported with its branch error
-    // code and a message for the user, and the others go on.
+    // The guarded bulk assignment of the branch rules (BranchMutationRepository): one request per id as
+    // given, one after another; a failing id is reported with its branch error code and user message,
+    // and the others go on.
     QCoro::Task<CourierBulkOutcome> assignCourierBulk(QStringList shipmentIds, QString courierId,
                                                       std::optional<QString> overrideReason = std::nullopt) const;
     // Changes the courier first when the edit names another one (none when blank), then saves the

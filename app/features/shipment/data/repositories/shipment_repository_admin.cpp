@@ -5,9 +5,9 @@
 #include "core/network/laravel/laravel_scope.h"
 #include "core/network/laravel/laravel_shipment_api.h"
 #include "core/utils/distinct_texts.h"
-#include "core/utils/friendly_error_message.h"
 #include "core/utils/json_record_fields.h"
 #include "features/branches/data/models/courier_guard_outcome.h"
+#include "features/branches/data/repositories/branch_mutation_repository.h"
 #include "features/shipment/data/models/shipment.h"
 #include "features/shipment/data/models/shipment_admin_edit.h"
 #include "features/shipment/data/models/shipment_redistribution_result.h"
@@ -15,12 +15,6 @@
 namespace tarvo {
 
 namespace {
-
-// The failed assignment as the user reads it. The branch rules that the backend's refusal names are
-// not told apart here, so every failure is "unknown".
-CourierGuardOutcome failedAssignment(const QString& shipmentId, const std::exception_ptr& failure) {
-    return {shipmentId, false, u"unknown"_s, friendlyErrorMessage(failure)};
-}
 
 qint64 copiesOf(const Json& configSnapshot) {
     const Json* copies = presentField(configSnapshot, "default_copies");
@@ -43,19 +37,8 @@ Json printEntry(const Shipment& shipment, const QString& printType, qint64 copie
 
 QCoro::Task<CourierBulkOutcome> ShipmentRepository::assignCourierBulk(QStringList shipmentIds, QString courierId,
                                                                       std::optional<QString> overrideReason) const {
-    CourierBulkOutcome outcome;
-    const std::optional<QString> reason =
-        overrideReason && !overrideReason->isEmpty() ? overrideReason : std::nullopt;
-    for (const QString& id : shipmentIds) {
-        std::exception_ptr failure;
-        try {
-            co_await api().assignCourier(id, courierId, reason);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        outcome.entries.append(failure ? failedAssignment(id, failure) : CourierGuardOutcome{id, true, {}, {}});
-    }
-    co_return outcome;
+    // The branch rules decide the assignment, so their gateway classifies every refusal.
+    return BranchMutationRepository().assignCourierBulkGuarded(courierId, overrideReason, shipmentIds);
 }
 
 QCoro::Task<void> ShipmentRepository::updateShipmentAdmin(ShipmentAdminEdit edit, Shipment current) const {

@@ -20,6 +20,7 @@
 #include "core/widgets/page_frame/app_page_header.h"
 #include "core/widgets/placeholders/app_loading_view.h"
 #include "features/auth/data/models/user_profile.h"
+#include "features/branches/data/models/courier_guard_outcome.h"
 #include "features/shipment/data/models/courier_delivery_record.h"
 #include "features/shipment/data/models/shipment_admin_edit.h"
 #include "features/shipment/presentation/providers/shipment_controller.h"
@@ -29,7 +30,6 @@
 #include "features/shipment/presentation/widgets/courier_action_dialog.h"
 #include "features/shipment/presentation/widgets/details_blocks.h"
 #include "features/shipment/presentation/widgets/edit_cod_dialog.h"
-#include "features/shipment/presentation/widgets/guarded_courier_assignment.h"
 #include "features/shipment/presentation/widgets/merchant_shipment_details.h"
 #include "features/shipment/presentation/widgets/redistribute_dialog.h"
 #include "features/shipment/presentation/widgets/reopen_shipment_dialog.h"
@@ -78,7 +78,7 @@ DetailsSubmit<V> detailsSubmitting(QPointer<ShipmentDetailsScreen> screen,
 QCoro::Task<ActionOutcome<>> assignDetailsCourier(QPointer<QWidget> context, QString courierId, QString shipmentId) {
     QStringList ids;
     ids << shipmentId;
-    const ActionOutcome<CourierBulkOutcome> outcome = co_await runGuardedCourierAssignment(context, courierId, ids);
+    const ActionOutcome<CourierBulkOutcome> outcome = co_await assignCourierUnderBranchRules(context, courierId, ids);
     if (!outcome) co_return ActionOutcome<>::failure(outcome.error());
     const QList<CourierGuardOutcome> failed = outcome.value().failed();
     if (failed.isEmpty()) co_return ActionOutcome<>::success();

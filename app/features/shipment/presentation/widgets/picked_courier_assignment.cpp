@@ -1,9 +1,11 @@
 #include "features/shipment/presentation/widgets/picked_courier_assignment.h"
 
 #include "core/localization/app_localization_context.h"
+#include "core/presentation/shipment_slots.h"
 #include "core/utils/friendly_error_message.h"
 #include "core/widgets/dialogs/app_dialog.h"
-#include "features/shipment/presentation/widgets/guarded_courier_assignment.h"
+#include "features/branches/data/models/courier_bulk_outcome_texts.h"
+#include "features/branches/data/models/courier_guard_outcome.h"
 #include "features/shipment/presentation/widgets/selection_failure_names.h"
 
 #include <QtCore/QPointer>
@@ -18,7 +20,7 @@ QCoro::Task<> assignPickedCourier(PickedCourierReport report, QList<Shipment> sh
     QPointer shown(dialog);
     QStringList ids;
     for (const Shipment& shipment : shipments) ids << shipment.id;
-    const ActionOutcome<CourierBulkOutcome> outcome = co_await runGuardedCourierAssignment(dialog, courierId, ids);
+    const ActionOutcome<CourierBulkOutcome> outcome = co_await assignCourierUnderBranchRules(dialog, courierId, ids);
     if (!shown) co_return;
     if (!outcome) {
         *report = ShipmentChangeReport{friendlyErrorMessage(outcome.error()), true};

@@ -1,10 +1,13 @@
 #include "features/admin/data/services/report_export_service.h"
 
+#include "core/printing/print_fonts.h"
 #include "core/spreadsheets/excel_lenient.h"
+#include "features/admin/data/services/merchant_invoice_export.h"
 #include "features/shipment/data/models/shipment.h"
 #include "framework/async/wait_for_task.h"
 #include "support/fake_file_selection.h"
 #include "support/qt_printers.h"
+#include "support/rendered_pdf.h"
 #include "support/scoped_fake_platform.h"
 #include "support/scoped_language.h"
 
@@ -117,6 +120,59 @@ TEST(ReportExportServiceTest, SavesTheShipmentsWorkbookAndTellsHowTheSaveEnded) 
     EXPECT_EQ(sheet.cell(2, 0), CellValue(u"TRV-2"_s));
     EXPECT_EQ(sheet.cell(2, 6), CellValue(1250.5));
     EXPECT_EQ(sheet.cell(2, 7), CellValue(qint64(45)));  // the file holds one kind of number
+}
+
+const Json invoiceRow{{"invoice_number", "INV-7"},  {"merchant_name", "متجر النيل"}, {"period_start", "2025-03-01"},
+                      {"period_end", "2025-03-31"}, {"shipments_count", 2},          {"net_payout", 1180.5}};
+const QList<Json> invoiceItems{{{"tracking_number", "TRV-1"}, {"customer_name", "=HYPERLINK(1)"}, {"net_payout", 600}},
+                               {{"tracking_number", "TRV-2"}, {"city", "الجيزة"}}};
+
+TEST(MerchantInvoiceExportTest, TheWorkbookHoldsTheSummaryThenOneTextRowPerItem) {
+    const Workbook workbook = merchantInvoiceWorkbook(invoiceRow, invoiceItems);
+    ASSERT_EQ(workbook.sheets().size(), 2u);
+    const Sheet& summary = workbook.sheets()[0];
+    EXPECT_EQ(summary.name(), u"summary"_s);
+    EXPECT_EQ(summary.cell(0, 1), CellValue(u"INV-7"_s));
+    EXPECT_EQ(summary.cell(5, 1), CellValue(u"-"_s)) << "a missing value";
+    EXPECT_EQ(summary.cell(9, 1), CellValue(u"1180.5"_s));
+    const Sheet& items = workbook.sheets()[1];
+    EXPECT_EQ(items.name(), u"items"_s);
+    ASSERT_EQ(items.rowCount(), 3);
+    EXPECT_EQ(items.cell(0, 0), CellValue(u"رقم البوليصة"_s));
+    EXPECT_EQ(items.cell(1, 1), CellValue(u"=HYPERLINK(1)"_s)) << "a text cell, never a formula";
+    EXPECT_EQ(items.cell(2, 4), CellValue(u"0"_s)) << "a missing amount";
+    EXPECT_EQ(merchantInvoiceFileName(invoiceRow, u"pdf"_s), u"invoice-INV-7.pdf"_s);
+    EXPECT_EQ(merchantInvoiceFileName(Json::object(), u"xlsx"_s), u"invoice-draft.xlsx"_s);
+}
+
+TEST(MerchantInvoiceExportTest, ThePdfIsAnA4PageWithTheInvoiceAndItsItems) {
+    ScopedLanguage english(u"en"_s);
+    const RenderedPdf pdf(createMerchantInvoiceDocument(invoiceRow, invoiceItems, printFonts()).save(u"invoice"_s));
+    ASSERT_TRUE(pdf.loaded());
+    EXPECT_EQ(pdf.pageCount(), 1);
+    EXPECT_NEAR(pdf.pageSize(0).width(), 595.28, 1);
+    EXPECT_TRUE(pdf.compactText(0).contains(u"MerchantInvoice"_s));
+    EXPECT_TRUE(pdf.compactText(0).contains(u"متجرالنيل"_s));
+    EXPECT_TRUE(pdf.compactText(0).contains(u"TRV-2"_s));
+}
+
+TEST(ReportExportServiceTest, SavesTheInvoiceFilesUnderTheInvoicesName) {
+    ScopedFakePlatform platform;
+    QTemporaryDir folder;
+    platform.fileSelection().setSaveFile(folder.filePath(u"invoice.pdf"_s));
+    EXPECT_EQ(waitForTask(ReportExportService().exportMerchantInvoicePdf(invoiceRow, invoiceItems, nullptr)),
+              FileSaveOutcome::saved);
+    EXPECT_EQ(platform.fileSelection().calls().back().request.suggestedName, u"invoice-INV-7.pdf"_s);
+    QFile saved(folder.filePath(u"invoice.pdf"_s));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().startsWith("%PDF"));
+
+    platform.fileSelection().setSaveFile(folder.filePath(u"invoice.xlsx"_s));
+    EXPECT_EQ(waitForTask(ReportExportService().exportMerchantInvoiceExcel(invoiceRow, invoiceItems, nullptr)),
+              FileSaveOutcome::saved);
+    QFile workbook(folder.filePath(u"invoice.xlsx"_s));
+    ASSERT_TRUE(workbook.open(QIODevice::ReadOnly));
+    EXPECT_EQ(decodeExcelLenient(workbook.readAll()).sheets().front().name(), u"summary"_s);
 }
 
 }  // namespace

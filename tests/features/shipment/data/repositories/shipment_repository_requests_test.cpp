@@ -511,7 +511,7 @@ TEST_F(ShipmentRepositoryRequests, CallsWithNothingToDoSendNothing) {
     EXPECT_TRUE(waitForTask(repository.getMerchantSettlementStates({u" "_s, u""_s})).isEmpty());
     EXPECT_TRUE(waitForTask(repository.findExistingTrackingNumbers({u" "_s})).isEmpty());
     EXPECT_EQ(waitForTask(repository.softDeleteShipments({u" "_s, u""_s}, u"x"_s)), 0);
-    EXPECT_TRUE(waitForTask(repository.assignCourierBulk({}, u"c1"_s)).entries.isEmpty());
+    EXPECT_TRUE(waitForTask(repository.assignCourierBulk({}, u"c1"_s)).outcomes.isEmpty());
     waitForTask(repository.recordAwbPrints(Json::object(), u"bulk"_s, {}));
     waitForTask(repository.createShipmentsBulk({}, ShipmentStatus::created));
     EXPECT_TRUE(backend.requests().isEmpty());

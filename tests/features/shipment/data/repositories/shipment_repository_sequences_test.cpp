@@ -143,18 +143,23 @@ TEST_F(ShipmentRepositorySequences, ABulkStatusChangeSendsEachDistinctIdInTurnAn
     EXPECT_EQ(backend.requests().size(), 3);
 }
 
-TEST_F(ShipmentRepositorySequences, ABulkAssignmentGoesOnPastAFailureAndTellsTheUserWhy) {
+TEST_F(ShipmentRepositorySequences, ABulkAssignmentGoesOnPastAFailureAndKeepsTheBranchCodeOfEach) {
     backend.on("POST", "/api/v1/shipments/a/assign-courier").reply(200, "{}");
     backend.on("POST", "/api/v1/shipments/b/assign-courier").reply(FakeReply::dropped());
-    backend.on("POST", "/api/v1/shipments/c/assign-courier").reply(200, "{}");
-    const CourierBulkOutcome outcome =
-        waitForTask(ShipmentRepository().assignCourierBulk({u"a"_s, u"b"_s, u"c"_s}, u"k1"_s, u"late pickup"_s));
-    const QString unreachable = u"Unable to reach the server. Check your internet connection and try again."_s;
-    EXPECT_EQ(outcome.entries, (QList<CourierGuardOutcome>{{u"a"_s, true, {}, {}},
-                                                          {u"b"_s, false, u"unknown"_s, unreachable},
-                                                          {u"c"_s, true, {}, {}}}));
+    backend.on("POST", "/api/v1/shipments/c/assign-courier")
+        .reply(422, R"({"message":"HQ override requires a mandatory non-empty reason"})");
+    backend.on("POST", "/api/v1/shipments/d/assign-courier").reply(200, "{}");
+    const CourierBulkOutcome outcome = waitForTask(
+        ShipmentRepository().assignCourierBulk({u"a"_s, u"b"_s, u"c"_s, u"d"_s}, u"k1"_s, u"late pickup"_s));
+    EXPECT_EQ(outcome.outcomes,
+              (QList<CourierGuardOutcome>{
+                  {u"a"_s, true, {}, {}},
+                  {u"b"_s, false, u"unknown"_s, u"Unable to complete branch operation. Please try again."_s},
+                  {u"c"_s, false, u"override_reason_required"_s,
+                   u"Assigning outside the home branch requires a documented override reason."_s},
+                  {u"d"_s, true, {}, {}}}));
     EXPECT_FALSE(outcome.needsOverrideReason());
-    EXPECT_THAT(backend.requestsTo("POST", u"/api/v1/shipments/c/assign-courier"_s).first().body,
+    EXPECT_THAT(backend.requestsTo("POST", u"/api/v1/shipments/d/assign-courier"_s).first().body,
                 JsonIs(R"({"courier_id":"k1","reason":"late pickup"})"));
 }
 

@@ -42,7 +42,8 @@ TEST_F(AssignCourierDialogTest, PicksFromTheDirectoryAndSendsTheInitialCourierEv
 
 TEST_F(AssignCourierDialogTest, AsksForACourierAndReportsARefusalInRed) {
     backend.on("GET", u"/api/v1/couriers"_s).reply(200, R"({"data":[{"id":"c2","full_name":"Hany"}]})");
-    backend.on("POST", u"/api/v1/shipments/s1/assign-courier"_s).reply(422, R"({"message":"Courier is off duty."})");
+    backend.on("POST", u"/api/v1/shipments/s1/assign-courier"_s)
+        .reply(422, R"({"message":"Target profile must be a courier."})");
     auto task = showAssignCourierDialog(window.get(), dialogShipment("{}"));
     AppDialog* open = dialog();
     ASSERT_NE(open, nullptr);
@@ -56,7 +57,8 @@ TEST_F(AssignCourierDialogTest, AsksForACourierAndReportsARefusalInRed) {
     const std::optional<ShipmentChangeReport> report = waitForTask(std::move(task));
     ASSERT_TRUE(report);
     EXPECT_TRUE(report->failed);
-    EXPECT_EQ(report->message, u"التعيين متمش: Courier is off duty."_s);
+    EXPECT_EQ(report->message,
+              u"التعيين متمش: The selected account does not hold the required role for this action."_s);
 }
 
 TEST_F(AssignCourierDialogTest, AnEmptyOrFailedDirectorySaysSoInsteadOfAList) {

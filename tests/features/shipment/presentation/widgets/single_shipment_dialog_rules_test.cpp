@@ -1,6 +1,7 @@
+#include "features/branches/data/models/courier_bulk_outcome_texts.h"
+#include "features/branches/data/models/courier_guard_outcome.h"
 #include "features/shipment/data/models/courier_profile_summary.h"
 #include "features/shipment/presentation/widgets/admin_edit_choices.h"
-#include "features/shipment/presentation/widgets/guarded_courier_assignment.h"
 #include "features/shipment/presentation/widgets/reschedule_date_button.h"
 #include "features/shipment/presentation/widgets/shipping_discount_dialog.h"
 

@@ -1,0 +1,224 @@
+// The guarded bulk courier assignment of 200 shipments against a loopback backend that answers each
+// request after 20 ms and refuses every shipment until it carries an override reason, so the run is the
+// first pass and one retry pass: milliseconds per request beyond the backend's delay, and the longest
+// time the event loop went without turning meanwhile. Then reading 1,000 branch memberships from the
+// bytes of their answer and deciding which are in force, per membership, beside the bare JSON parse.
+#include "build_kind.h"
+#include "core/network/laravel/in_memory_token_store.h"
+#include "core/network/laravel/laravel_answer_shapes.h"
+#include "core/network/laravel/laravel_scope.h"
+#include "core/network/laravel/laravel_tarvo_backend.h"
+#include "core/utils/outside_json.h"
+#include "features/branches/data/models/branch_membership.h"
+#include "features/branches/data/models/courier_guard_outcome.h"
+#include "features/branches/data/repositories/branch_mutation_repository.h"
+#include "framework/async/wait_for_task.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QHash>
+#include <QtCore/QTimer>
+#include <QtNetwork/QTcpServer>
+#include <QtNetwork/QTcpSocket>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int shipmentCount = 200;
+constexpr int answerDelayMs = 20;
+
+// Answers every assignment after the delay: a branch refusal without a reason, an acceptance with one.
+class SlowBranchBackend {
+public:
+    SlowBranchBackend() {
+        server_.listen(QHostAddress::LocalHost);
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* socket = server_.nextPendingConnection()) {
+                auto buffer = std::make_shared<QByteArray>();
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
+                    buffer->append(socket->readAll());
+                    answerComplete(socket, *buffer);
+                });
+                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+    }
+    QString baseUrl() const { return u"http://127.0.0.1:%1"_s.arg(server_.serverPort()); }
+    int requests() const { return requests_; }
+
+private:
+    // Every request whose head and body have arrived, in order.
+    void answerComplete(QTcpSocket* socket, QByteArray& buffer) {
+        for (qsizetype headEnd; (headEnd = buffer.indexOf("\r\n\r\n")) >= 0;) {
+            const QByteArray head = buffer.left(headEnd).toLower();
+            const qsizetype lengthAt = head.indexOf("content-length:");
+            const qsizetype length =
+                lengthAt < 0
+                    ? 0
+                    : head.mid(lengthAt + 15, head.indexOf("\r\n", lengthAt) - lengthAt - 15).trimmed().toLongLong();
+            if (buffer.size() < headEnd + 4 + length) return;
+            const bool withReason = buffer.mid(headEnd + 4, length).contains("\"reason\"");
+            buffer.remove(0, headEnd + 4 + length);
+            ++requests_;
+            const QByteArray body = withReason ? R"({"data":{"assignment_mode":"hq_override"}})"
+                                               : R"({"message":"HQ override requires a mandatory non-empty reason"})";
+            const QByteArray reply = (withReason ? "HTTP/1.1 200 OK" : "HTTP/1.1 422 Unprocessable Content") +
+                                     QByteArray("\r\nContent-Type: application/json\r\nContent-Length: ") +
+                                     QByteArray::number(body.size()) + "\r\n\r\n" + body;
+            QTimer::singleShot(answerDelayMs, socket, [socket, reply] { socket->write(reply); });
+        }
+    }
+
+    QTcpServer server_;
+    int requests_ = 0;
+};
+
+double assignmentSeconds = 0;
+int assignmentRequests = 0;
+qint64 longestBlockMs = 0;
+
+// The bulk assignment as the guarded flow runs it: the first pass, then the refused shipments once
+// more with the reason.
+tarvo::CourierBulkOutcome assignWithOneRetry(const QStringList& ids) {
+    const tarvo::BranchMutationRepository repository;
+    const tarvo::CourierBulkOutcome first = tarvo::waitForTask(repository.assignCourierBulkGuarded(u"k1"_s, {}, ids));
+    if (!first.needsOverrideReason()) return first;
+    QStringList refused;
+    for (const tarvo::CourierGuardOutcome& outcome : first.failed()) refused << outcome.shipmentId;
+    tarvo::CourierBulkOutcome combined{first.succeeded()};
+    combined.outcomes << tarvo::waitForTask(repository.assignCourierBulkGuarded(u"k1"_s, u"تغطية"_s, refused)).outcomes;
+    return combined;
+}
+
+void BM_GuardedBulkAssignment(benchmark::State& state) {
+    SlowBranchBackend backend;
+    auto store = std::make_shared<tarvo::InMemoryTokenStore>(u"token"_s);
+    tarvo::LaravelScope::overrideForTests(
+        std::make_shared<tarvo::LaravelTarvoBackend>(backend.baseUrl(), store, std::chrono::seconds(20)), store);
+    QStringList ids;
+    for (int shipment = 0; shipment < shipmentCount; ++shipment) ids << u"s-%1"_s.arg(shipment);
+    for (auto _ : state) {
+        // A fine timer on the UI thread: the longest gap between its turns is the longest block.
+        QElapsedTimer sinceTurn;
+        QTimer turns;
+        turns.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&turns, &QTimer::timeout,
+                         [&sinceTurn] { longestBlockMs = std::max(longestBlockMs, sinceTurn.restart()); });
+        const int before = backend.requests();
+        QElapsedTimer timer;
+        timer.start();
+        sinceTurn.start();
+        turns.start(1);
+        const tarvo::CourierBulkOutcome outcome = assignWithOneRetry(ids);
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        turns.stop();
+        if (outcome.succeeded().size() != shipmentCount) state.SkipWithError("not every shipment was assigned");
+        state.SetIterationTime(seconds);
+        assignmentSeconds = seconds;
+        assignmentRequests = backend.requests() - before;
+    }
+    tarvo::LaravelScope::overrideForTests(nullptr, nullptr);
+}
+
+BENCHMARK(BM_GuardedBulkAssignment)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+constexpr int membershipCount = 1000;
+
+const QByteArray& membershipBytes() {
+    static const QByteArray bytes = [] {
+        tarvo::Json rows = tarvo::Json::array();
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        for (int row = 0; row < membershipCount; ++row) {
+            tarvo::Json membership{
+                {"id", "m-" + std::to_string(row)},
+                {"hub_id", row % 40},
+                {"profile_id", "p-" + std::to_string(row % 300)},
+                {"company_id", "co-1"},
+                {"assignment_function", row % 3 ? "operator" : "helper"},
+                {"is_primary", row % 3 != 0},
+                {"is_active", row % 17 != 0},
+                {"started_at", now.addDays(-30).toString(Qt::ISODateWithMs).toStdString()},
+                {"ended_at",
+                 row % 5 ? tarvo::Json(nullptr)
+                         : tarvo::Json(now.addDays(row % 2 ? 3 : -3).toString(Qt::ISODateWithMs).toStdString())},
+                {"reason", "نقل مؤقت"},
+                {"created_at", "2024-01-01T08:00:00.000000Z"},
+                {"profiles",
+                 {{"id", "p-" + std::to_string(row % 300)},
+                  {"full_name", "منى أحمد"},
+                  {"role", row % 2 ? "courier" : "hub_manager"}}}};
+            rows.push_back(std::move(membership));
+        }
+        return QByteArray::fromStdString(tarvo::Json{{"data", rows}}.dump());
+    }();
+    return bytes;
+}
+
+struct Totals {
+    double seconds = 0;
+    long runs = 0;
+    double perMembershipUs() const { return runs ? seconds * 1e6 / (double(runs) * membershipCount) : 0; }
+};
+Totals parseTotals;
+Totals readTotals;
+
+void BM_ParseMembershipJson(benchmark::State& state) {
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        benchmark::DoNotOptimize(tarvo::parseOutsideJson(membershipBytes()));
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        state.SetIterationTime(seconds);
+        parseTotals.seconds += seconds;
+        ++parseTotals.runs;
+    }
+}
+
+// The parse, the strict records and the directory's choice of one membership in force per hub.
+void BM_ReadAndClassifyMemberships(benchmark::State& state) {
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        const QDateTime now = QDateTime::currentDateTime();
+        QHash<qint64, tarvo::BranchMembership> byHub;
+        for (const tarvo::Json& row : tarvo::objectList(*tarvo::parseOutsideJson(membershipBytes()))) {
+            const tarvo::BranchMembership membership = tarvo::BranchMembership::fromJson(row);
+            if (membership.isCurrentlyActive(now) && (!byHub.contains(membership.hubId) || membership.isPrimary))
+                byHub.insert(membership.hubId, membership);
+        }
+        benchmark::DoNotOptimize(byHub);
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        state.SetIterationTime(seconds);
+        readTotals.seconds += seconds;
+        ++readTotals.runs;
+    }
+}
+
+BENCHMARK(BM_ParseMembershipJson)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_ReadAndClassifyMemberships)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    tarvo::bench::noteUnrepresentativeBuild();
+    if (assignmentRequests > 0)
+        std::printf(
+            "guarded assignment of %d shipments with one retry pass: %d requests in %.2f s, %.2f ms per "
+            "request beyond the backend's %d ms, longest event-loop block %lld ms\n",
+            shipmentCount, assignmentRequests, assignmentSeconds,
+            assignmentSeconds * 1000 / assignmentRequests - answerDelayMs, answerDelayMs,
+            static_cast<long long>(longestBlockMs));
+    if (parseTotals.runs && readTotals.runs)
+        std::printf("per membership: JSON parse %.2f us, read and classified %.2f us, ratio %.2f\n",
+                    parseTotals.perMembershipUs(), readTotals.perMembershipUs(),
+                    readTotals.perMembershipUs() / parseTotals.perMembershipUs());
+    return 0;
+}
