@@ -1,6 +1,5 @@
 #include "features/admin/data/services/merchant_invoice_export.h"
 
-#include "core/localization/app_locale_registry.h"
 #include "core/printing/documents/document_text.h"
 #include "core/printing/documents/record_documents.h"
 #include "core/printing/layout/pdf_box.h"
@@ -72,7 +71,7 @@ pdf::PdfDocument createMerchantInvoiceDocument(const Json& invoice, const QList<
                                                const pdf::PdfFonts& fonts) {
     const DocumentText text{fonts};
     std::vector<pdf::Flexed> blocks;
-    blocks.emplace_back(text(AppLocaleRegistry::tr(u"فاتورة تاجر"_s, u"Merchant Invoice"_s), 16, true));
+    blocks.emplace_back(text(documentText(u"فاتورة تاجر", u"Merchant Invoice"), 16, true));
     blocks.emplace_back(pdf::space(0, 10));
     std::vector<QStringList> summaryRows;
     for (const auto& [label, key] : invoiceSummaryFields()) summaryRows.push_back({label, recordText(invoice, key)});
