@@ -2,6 +2,7 @@
 
 #include "core/localization/app_locale_registry.h"
 #include "core/network/laravel/laravel_tarvo_backend.h"
+#include "core/router/page_routes.h"
 #include "features/notifications/data/models/notification_time.h"
 #include "features/notifications/data/sources/notification_rows.h"
 
@@ -65,7 +66,7 @@ QList<AppNotification> merchantJoinNotifications(const Json& answer, const QDate
                                        notificationField(*row, "full_name"),
                               .body = joinedNotificationFields(*row, {"store_name", "city", "phone"}),
                               .time = notificationRowTime(*row, "created_at", now),
-                              .route = u"/admin/company-site?tab=requests"_s});
+                              .route = companySiteJoinRequestsRoute()});
     }
     return notifications;
 }
@@ -80,7 +81,7 @@ QList<AppNotification> courierJoinNotifications(const Json& answer, const QDateT
                                        notificationField(*row, "full_name"),
                               .body = joinedNotificationFields(*row, {"phone"}),
                               .time = notificationRowTime(*row, "requested_at", notificationRowTime(*row, "created_at", now)),
-                              .route = u"/warehouse/couriers"_s});
+                              .route = courierManagementRoute()});
     }
     return notifications;
 }
@@ -104,7 +105,7 @@ QList<AppNotification> customerRequestNotifications(const Json& answer, const QD
                               .title = title,
                               .body = body.join(u" · "_s),
                               .time = notificationRowTime(*row, "created_at", now),
-                              .route = u"/admin/customer-service-center"_s});
+                              .route = customerServiceCenterRoute()});
     }
     return notifications;
 }
@@ -119,7 +120,7 @@ QList<AppNotification> openComplaintNotifications(const Json& answer, const QDat
                                        notificationField(*row, "subject"),
                               .body = joinedNotificationFields(*row, {"tracking_number", "creator_name"}),
                               .time = notificationRowTime(*row, "created_at", now),
-                              .route = u"/admin/complaints"_s});
+                              .route = complaintsRoute()});
     }
     return notifications;
 }
