@@ -3,6 +3,7 @@
 #include "core/localization/app_locale_registry.h"
 #include "core/network/laravel/laravel_json_text.h"
 #include "core/network/laravel/laravel_tarvo_backend.h"
+#include "core/router/page_routes.h"
 #include "core/utils/iso_date_time.h"
 #include "features/notifications/data/models/notification_time.h"
 #include "features/notifications/data/sources/notification_rows.h"
@@ -211,7 +212,7 @@ MerchantShipmentScan scanMerchantShipments(const Json& answer, const QHash<QStri
                                                             u"Shipment "_s + tracking + u" updated"_s),
                              .body = shipmentNotificationBody(*row),
                              .time = shipmentUpdatedAt(*row, now),
-                             .route = u"/shipments/"_s + id,
+                             .route = shipmentDetailsRoute(id),
                              .status = status});
     }
     return scan;
