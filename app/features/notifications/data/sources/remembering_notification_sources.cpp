@@ -187,7 +187,7 @@ CourierAssignmentScan scanCourierAssignments(const Json& answer, const QStringLi
                                        notificationField(*row, "tracking_number"),
                               .body = shipmentNotificationBody(*row),
                               .time = shipmentUpdatedAt(*row, now),
-                              .route = u"/courier"_s,
+                              .route = courierHomeRoute(),
                               .status = notificationField(*row, "status")});
     }
     return scan;
