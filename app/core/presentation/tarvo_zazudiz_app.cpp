@@ -5,6 +5,7 @@
 #include "core/display/display_scale_scope.h"
 #include "core/presentation/shell/window_shortcuts.h"
 #include "core/providers/current_company_provider.h"
+#include "core/router/page_routes.h"
 #include "core/widgets/brand/program_icon.h"
 #include "core/localization/app_locale_registry.h"
 #include "core/localization/locale_notifier.h"
@@ -75,7 +76,7 @@ TarvoZazudizApp::TarvoZazudizApp(QWidget* parent)
     listen(appCurrencyProvider, relabel);
 
     reportLocationsWhenAsked();
-    router_->go(u"/"_s);
+    router_->go(landingRoute());
 }
 
 TarvoZazudizApp::~TarvoZazudizApp() = default;

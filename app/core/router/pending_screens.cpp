@@ -1,8 +1,11 @@
 #include "core/router/pending_screens.h"
 
+#include "core/router/app_page.h"
 #include "core/router/argument_lines.h"
 #include "core/router/route_arguments.h"
 #include "core/router/screen_registration.h"
+#include "features/developer_portal/presentation/developer_portal_pages.h"
+#include "features/finance/presentation/finance_pages.h"
 #include "framework/routing/route_state.h"
 
 namespace tarvo {
@@ -17,7 +20,8 @@ namespace {
 // The query "section" when present, else a non-empty fragment ("/developers#webhooks"), else the
 // path's section ("/developers/orders"); the embedded documentation of the integration pages has none.
 QStringList developerDocumentationArguments(const RouteState& s) {
-    const bool embedded = s.routePath.endsWith(u"/documentation");
+    const bool embedded =
+        s.routePath == integrationsDocumentationPage.path || s.routePath == adminIntegrationsDocumentationPage.path;
     std::optional<QString> section;
     if (embedded)
         section = std::nullopt;
@@ -34,7 +38,9 @@ QStringList describe(const BranchWorkspaceArguments& arguments) {
     return ArgumentLines().add(u"branchId"_s, arguments.branchId).add(u"tab"_s, arguments.tab);
 }
 
-bool isMerchantView(const RouteState& s) { return s.routePath.startsWith(u"/merchant/"); }
+bool isMerchantView(const RouteState& s) {
+    return s.routePath == merchantInvoicesPage.path || s.routePath == merchantInvoiceDetailPage.path;
+}
 
 // The merchant's own list takes no state filter; the finance list reads the query "state".
 QStringList merchantInvoiceListArguments(const RouteState& s) {

@@ -21,8 +21,8 @@ BranchWorkspaceArguments branchWorkspaceArguments(const RouteState& state);
 
 
 // The screens whose features are not built yet. Each opens the shared pending page, which names it and
-// the arguments its route reads; a feature that builds one moves its registration to its own
-// <feature>_screens.cpp.
+// the arguments its route reads; the feature's page declaration names it. A feature that builds one
+// moves its registration to its own <feature>_screens.cpp.
 extern const ScreenRegistration complaintPortalScreen;
 extern const ScreenRegistration accountDeletionScreen;
 extern const ScreenRegistration customerPortalScreen;

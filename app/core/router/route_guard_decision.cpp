@@ -1,8 +1,21 @@
 #include "core/router/route_guard_decision.h"
 
 #include "core/network/laravel/laravel_json_text.h"
+#include "core/router/access_tables.h"
+#include "core/router/app_page.h"
 #include "core/router/mvp_scope.h"
 #include "core/router/route_page_families.h"
+#include "features/admin/presentation/admin_pages.h"
+#include "features/auth/presentation/auth_pages.h"
+#include "features/company_setup/presentation/company_setup_pages.h"
+#include "features/company_site/presentation/company_site_pages.h"
+#include "features/dashboard/presentation/dashboard_pages.h"
+#include "features/developer_portal/presentation/developer_portal_pages.h"
+#include "features/ecommerce/presentation/ecommerce_pages.h"
+#include "features/feedback/presentation/feedback_pages.h"
+#include "features/public_site/presentation/public_site_pages.h"
+#include "features/shipment/presentation/shipment_pages.h"
+#include "features/wallet/presentation/wallet_pages.h"
 
 #include <QtCore/QStringList>
 
@@ -16,27 +29,9 @@ bool startsWithAny(const QString& text, const QStringList& prefixes) {
     return false;
 }
 
-// Pages a role is sent away from by the last step, tested as prefixes of the location.
-const QStringList& customerServiceBarred() {
-    static const QStringList locations{"/platform", "/admin-accounting", "/admin/merchant-settlement", "/admin/ledger",
-                                       "/admin/reports/accounting", "/admin/sales-commissions", "/admin/kpi",
-                                       "/admin/audit-security", "/admin/users", "/shipments/deleted", "/integrations",
-                                       "/zones"};
-    return locations;
-}
-
-const QStringList& hubManagerBarred() {
-    static const QStringList locations{"/platform", "/admin-accounting", "/admin/merchant-settlement", "/admin/ledger",
-                                       "/admin/reports/accounting", "/admin/sales-commissions", "/admin/kpi",
-                                       "/admin/audit-security", "/admin/users", "/admin/feedback",
-                                       "/admin/notifications", "/integrations"};
-    return locations;
-}
-
-const QStringList& merchantBarred() {
-    static const QStringList locations{"/warehouse", "/zones", "/shipments/deleted", "/admin", "/platform",
-                                       "/integrations"};
-    return locations;
+// The page limits of the last step: the role is sent away from every location that begins with one.
+bool sentAwayFrom(const QString& role, const QString& location) {
+    return startsWithAny(location, AccessTables::declared().sentAway.value(role));
 }
 
 bool isAdministrator(const QString& role) {
@@ -56,33 +51,34 @@ std::optional<GuardAnswer> confinedRoleAnswer(const GuardSituation& s) {
     return std::nullopt;
 }
 
+bool isCourierPage(const QString& location) {
+    const QString& feedback = feedbackBoardPage.path;
+    return startsWithAny(location, {courierDashboardPage.path, feedback + u'/', feedback + u'?'}) ||
+           location == walletPage.path || location == feedback;
+}
+
 GuardAnswer profileAnswer(const GuardProfile& profile, const QString& location, bool sellerMode) {
     const QString& role = profile.role;
     const QString home = roleHomeLocation(role);
     if (profile.inactive) return GuardAnswer::signOut();
     if (financeDeniedFor(role, location) || branchesDeniedFor(role, location)) return GuardAnswer::redirect(home);
-    if (location.startsWith(u"/admin/feedback") && role != u"platform_owner")
-        return GuardAnswer::redirect(u"/feedback"_s);
-    if (startsWithAny(location, {"/admin/company-site", "/setup"}) && !isAdministrator(role))
+    if (location.startsWith(adminFeedbackPage.path) && role != u"platform_owner")
+        return GuardAnswer::redirect(feedbackBoardPage.path);
+    if (startsWithAny(location, {companySitePage.path, setupPage.path}) && !isAdministrator(role))
         return GuardAnswer::redirect(home);
     if (carriersDeniedFor(role, location, sellerMode)) return GuardAnswer::redirect(home);
 
-    if (role == u"courier") {
-        const bool courierPage = startsWithAny(location, {"/courier", "/feedback/", "/feedback?"}) ||
-                                 location == u"/wallet" || location == u"/feedback";
-        return courierPage ? GuardAnswer::proceed() : GuardAnswer::redirect(u"/courier"_s);
-    }
-    if (location.startsWith(u"/courier")) return GuardAnswer::redirect(home);
+    if (role == u"courier")
+        return isCourierPage(location) ? GuardAnswer::proceed() : GuardAnswer::redirect(courierDashboardPage.path);
+    if (location.startsWith(courierDashboardPage.path)) return GuardAnswer::redirect(home);
 
     if (role == u"merchant") {
-        const bool barred = location == u"/dashboard" || startsWithAny(location, merchantBarred());
+        const bool barred = location == dashboardPage.path || sentAwayFrom(role, location);
         return barred ? GuardAnswer::redirect(home) : GuardAnswer::proceed();
     }
-    if (location.startsWith(u"/merchant/ecommerce")) return GuardAnswer::redirect(home);
+    if (location.startsWith(ecommercePage.path)) return GuardAnswer::redirect(home);
 
-    if ((role == u"customer_service" && startsWithAny(location, customerServiceBarred())) ||
-        (role == u"hub_manager" && startsWithAny(location, hubManagerBarred())))
-        return GuardAnswer::redirect(u"/dashboard"_s);
+    if (sentAwayFrom(role, location)) return GuardAnswer::redirect(dashboardPage.path);
     return GuardAnswer::proceed();
 }
 
@@ -94,16 +90,16 @@ GuardAnswer decideUnfolded(const GuardSituation& s) {
     const auto signedInOr = [&](GuardAnswer signedIn, GuardAnswer signedOut) {
         return s.signedIn ? signedIn : signedOut;
     };
-    const GuardAnswer toLogin = GuardAnswer::redirect(u"/login"_s);
+    const GuardAnswer toLogin = GuardAnswer::redirect(loginPage.path);
     // Signed-in users never get here on a hidden page: the step above sent them home.
     if (!s.signedIn && MvpScope::excludesLocation(s.location)) return toLogin;
-    if (s.path == u"/training") return signedInOr(GuardAnswer::proceed(), toLogin);
-    if (s.path == u"/start-company")
-        return signedInOr(GuardAnswer::redirect(u"/dashboard"_s), GuardAnswer::proceed());
-    if (s.path.startsWith(u"/customer")) return GuardAnswer::proceed();
+    if (s.path == trainingPage.path) return signedInOr(GuardAnswer::proceed(), toLogin);
+    if (s.path == startCompanyPage.path)
+        return signedInOr(GuardAnswer::redirect(dashboardPage.path), GuardAnswer::proceed());
+    if (s.path.startsWith(customerPortalPage.path)) return GuardAnswer::proceed();
 
-    const bool publicSet = s.path == u"/" || s.path == u"/login" || s.path == u"/register" ||
-                           startsWithAny(s.path, {"/tracking", "/complaint"});
+    const bool publicSet = s.path == publicHomePage.path || s.path == loginPage.path || s.path == registerPage.path ||
+                           startsWithAny(s.path, {trackingPage.path, complaintPortalPage.path});
     if (publicSet)
         return signedInOr(GuardAnswer::redirect(roleHomeLocation(s.profile ? s.profile->role : QString())),
                           GuardAnswer::proceed());
@@ -125,12 +121,15 @@ GuardProfile GuardProfile::fromRow(const Json& row) {
     return profile;
 }
 
+GuardAnswer GuardAnswer::signOut() { return {Kind::SignOut, loginPage.path}; }
+
 std::optional<GuardAnswer> publicPageAnswer(const QString& location, const QString& path) {
-    for (const char* page : {"/privacy", "/terms", "/account-deletion"})
-        if (location == QLatin1String(page) || path == QLatin1String(page)) return GuardAnswer::proceed();
-    if (startsWithAny(location, {"/reset-password", "/mobile/reset-password/", "/developers", "/apps"}))
+    for (const AppPage* page : {&privacyPage, &termsPage, &accountDeletionPage})
+        if (location == page->path || path == page->path) return GuardAnswer::proceed();
+    if (startsWithAny(location, {resetPasswordPage.path, mobileResetPasswordPage.stem() + u'/', developersPage.path,
+                                 appsPage.path}))
         return GuardAnswer::proceed();
-    if (location.startsWith(u"/docs")) return GuardAnswer::redirect(u"/developers"_s);
+    if (location.startsWith(docsRedirect.path)) return GuardAnswer::redirect(developersPage.path);
     return std::nullopt;
 }
 

@@ -26,13 +26,13 @@ struct GuardSituation {
 };
 
 struct GuardAnswer {
-    enum class Kind { Proceed, Redirect, SignOut };  // SignOut: sign out, then go to "/login"
+    enum class Kind { Proceed, Redirect, SignOut };  // SignOut: sign out, then go to the sign-in page
     Kind kind = Kind::Proceed;
     QString location;  // the target of a redirect
 
     static GuardAnswer proceed() { return {}; }
     static GuardAnswer redirect(QString target) { return {Kind::Redirect, std::move(target)}; }
-    static GuardAnswer signOut() { return {Kind::SignOut, u"/login"_s}; }
+    static GuardAnswer signOut();
     friend bool operator==(const GuardAnswer&, const GuardAnswer&) = default;
 };
 

@@ -1,6 +1,7 @@
 #include "core/router/route_not_found_screen.h"
 
 #include "core/localization/bound_text.h"
+#include "core/router/page_routes.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/placeholders/app_empty_view.h"
 #include "framework/view/layout_builder.h"
@@ -14,7 +15,7 @@ constexpr int illustrationSize = 220;
 RouteNotFoundScreen::RouteNotFoundScreen(QString path, std::function<void()> goHome, QWidget* parent)
     : View(parent) {
     setObjectName(u"route_not_found"_s);
-    const QString shown = path.trimmed().isEmpty() ? u"/"_s : path;
+    const QString shown = path.trimmed().isEmpty() ? landingRoute() : path;
     auto* view = withKey(new AppEmptyView({}, glyphIcon(AppGlyph::inbox)), u"route_not_found_view"_s);
     view->setIllustration(u"assets/illustrations/33_Page_Not_Found_404.webp"_s, illustrationSize);
     view->setAction({}, [goHome = std::move(goHome)] {

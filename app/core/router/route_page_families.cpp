@@ -1,5 +1,13 @@
 #include "core/router/route_page_families.h"
 
+#include "core/router/app_page.h"
+#include "features/branches/presentation/branches_pages.h"
+#include "features/dashboard/presentation/dashboard_pages.h"
+#include "features/finance/presentation/finance_pages.h"
+#include "features/hr/presentation/hr_pages.h"
+#include "features/seller/presentation/seller_pages.h"
+#include "features/shipment/presentation/shipment_pages.h"
+
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -11,27 +19,28 @@ bool isOneOf(const QString& role, const QStringList& roles) {
     return roles.contains(role);
 }
 
+// The page's own location or any below it.
+bool isAtOrBelow(const QString& location, const AppPage& page) {
+    return location == page.path || location.startsWith(page.path + u'/');
+}
+
 }  // namespace
 
 QString roleHomeLocation(const QString& role) {
-    if (role == u"finance") return u"/finance"_s;
-    if (role == u"employee") return u"/employee"_s;
-    if (role == u"courier") return u"/courier"_s;
-    if (role == u"merchant") return u"/merchant-portal"_s;
-    return u"/dashboard"_s;
+    if (role == u"finance") return financeHomePage.path;
+    if (role == u"employee") return employeeHomePage.path;
+    if (role == u"courier") return courierDashboardPage.path;
+    if (role == u"merchant") return merchantPortalPage.path;
+    return dashboardPage.path;
 }
 
-bool isFinanceLocation(const QString& location) {
-    return location == u"/finance" || location.startsWith(u"/finance/");
-}
+bool isFinanceLocation(const QString& location) { return isAtOrBelow(location, financeHomePage); }
 
 bool isSettlementFinanceLocation(const QString& location) {
-    return location.startsWith(u"/finance/custody") || location.startsWith(u"/finance/settlements");
+    return location.startsWith(courierCustodyPage.path) || location.startsWith(runsheetSettlementsPage.path);
 }
 
-bool isBranchesLocation(const QString& location) {
-    return location == u"/branches" || location.startsWith(u"/branches/");
-}
+bool isBranchesLocation(const QString& location) { return isAtOrBelow(location, branchDirectoryPage); }
 
 bool financeDeniedFor(const QString& role, const QString& location) {
     if (!isFinanceLocation(location)) return false;
@@ -46,8 +55,7 @@ bool branchesDeniedFor(const QString& role, const QString& location) {
 }
 
 bool carriersDeniedFor(const QString& role, const QString& location, bool sellerMode) {
-    const bool carriers =
-        location == u"/carriers" || location.startsWith(u"/carriers/") || location.startsWith(u"/carriers?");
+    const bool carriers = isAtOrBelow(location, carriersPage) || location.startsWith(carriersPage.path + u'?');
     if (!carriers || role == u"platform_owner") return false;
     if (sellerMode) return !isOneOf(role, {"admin", "operation"});
     return true;

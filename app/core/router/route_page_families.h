@@ -7,7 +7,8 @@ namespace tarvo {
 // The page families the route guard keeps roles out of. Roles are the backend's role texts; an empty
 // role is no role. Locations are tested as navigated, query included.
 
-// Where a role starts: "/finance", "/employee", "/courier", "/merchant-portal", else "/dashboard".
+// Where a role starts: the finance home, the employee's home, the courier's deliveries, the merchant
+// portal, else the dashboard.
 QString roleHomeLocation(const QString& role);
 
 bool isFinanceLocation(const QString& location);

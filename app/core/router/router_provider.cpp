@@ -1,6 +1,7 @@
 #include "core/router/router_provider.h"
 
 #include "core/router/app_routes.h"
+#include "core/router/page_routes.h"
 #include "core/router/route_guard.h"
 #include "core/router/route_not_found_screen.h"
 #include "core/router/screen_factory.h"
@@ -30,7 +31,7 @@ const Provider<std::shared_ptr<AppRouter>> routerProvider([](Ref& ref) {
         qCDebug(routerLog) << "Route not found:" << error.location;
         qCDebug(routerLog) << "Router error:" << error.message;
         return new RouteNotFoundScreen(parseLocation(error.location).path, [shown] {
-            if (*shown) (*shown)->go(u"/"_s);
+            if (*shown) (*shown)->go(landingRoute());
         });
     };
     auto router = std::make_shared<AppRouter>(std::move(config));

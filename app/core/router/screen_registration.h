@@ -28,7 +28,8 @@ struct RouteState;
 //       [](const ShipmentDetailsArguments& a) -> QWidget* { return new ShipmentDetailsScreen(a.shipmentId); });
 //
 // A screen that is not built yet is registered as pending, with the lines of the arguments it will
-// take; the shared pending page names it and them.
+// take; the shared pending page names it and them. The page that opens a screen is declared apart, by
+// the same feature (AppPage, core/router/app_page.h).
 class ScreenRegistration {
 public:
     using Describe = std::function<QStringList(const RouteState&)>;

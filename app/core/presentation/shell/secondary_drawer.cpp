@@ -10,6 +10,7 @@
 #include "core/presentation/shell/sidebar_look.h"
 #include "core/presentation/shell/sidebar_routes.h"
 #include "core/presentation/shell/sidebar_sections.h"
+#include "core/router/page_routes.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
@@ -23,6 +24,8 @@
 #include "core/widgets/icons/material_icon.h"
 #include "core/widgets/icons/tinted_icon_view.h"
 #include "core/widgets/preferences/theme_mode_menu.h"
+#include "features/shipment/data/models/shipment_deep_link.h"
+#include "features/shipment/data/models/shipment_query.h"
 #include "framework/state/provider_container.h"
 #include "framework/state/root_container.h"
 #include "framework/view/layout_builder.h"
@@ -215,13 +218,13 @@ QWidget* SecondaryDrawer::buildQuickWorkspace(const ShellContext& context, const
                                        cssPx(AppSpace::s8), cssFont(font)));
         return button;
     };
-    QWidget* today = tile(u"اليوم"_s, u"Today"_s, u"/dashboard"_s, u"today"_s);
-    QWidget* delayed = tile(u"المتأخر"_s, u"Delayed"_s, u"/admin/advanced-operations"_s, u"schedule"_s);
-    QWidget* withCourier = tile(u"مع المندوب"_s, u"With courier"_s, u"/shipments?s=out_for_delivery"_s,
+    QWidget* today = tile(u"اليوم"_s, u"Today"_s, dashboardRoute(), u"today"_s);
+    QWidget* delayed = tile(u"المتأخر"_s, u"Delayed"_s, advancedOperationsRoute(), u"schedule"_s);
+    QWidget* withCourier = tile(u"مع المندوب"_s, u"With courier"_s, shipmentDeepLinkUri({.statuses = {ShipmentStatus::outForDelivery}}),
                                 u"delivery_dining"_s);
     QWidget* tiles = showsSettlementsShortcut(context)
                          ? Grid{{today, delayed},
-                                {withCourier, tile(u"تسويات"_s, u"Settlements"_s, u"/admin/merchant-settlement"_s,
+                                {withCourier, tile(u"تسويات"_s, u"Settlements"_s, merchantSettlementRoute(),
                                       u"receipt_long"_s)}}
                                .spacing(AppSpace::s6, AppSpace::s6)
                                .build()
@@ -359,14 +362,14 @@ QWidget* SecondaryDrawer::buildFooter(const ShellContext& context, const ShellAc
     if (context.hasRole({UserRole::platformOwner, UserRole::admin, UserRole::operation, UserRole::hubManager,
                          UserRole::customerService})) {
         rows->addWidget(sidebarButton(drawerPick(context, u"مختبر ترفو"_s, u"Tarvo Lab"_s), u"drawer-labs"_s,
-                                      AppPalette::sidebarText, closingFirst([go = actions.go] { go(u"/labs"_s); }),
+                                      AppPalette::sidebarText, closingFirst([go = actions.go] { go(labsRoute()); }),
                                       u"science"_s, AppPalette::sidebarText));
     }
     rows->addWidget(sidebarButton(drawerPick(context, u"تغيير كلمة السر"_s, u"Change password"_s),
                                   u"drawer-change-password"_s, AppPalette::sidebarText,
                                   closingFirst(actions.changePassword), u"lock_reset"_s, AppPalette::sidebarText));
     rows->addWidget(sidebarButton(drawerPick(context, u"الخصوصية"_s, u"Privacy Policy"_s), u"drawer-privacy"_s,
-                                  AppPalette::sidebarText, closingFirst([go = actions.go] { go(u"/privacy"_s); }),
+                                  AppPalette::sidebarText, closingFirst([go = actions.go] { go(privacyRoute()); }),
                                   u"privacy_tip"_s, AppPalette::sidebarText));
     rows->addWidget(sidebarButton(trText(u"تسجيل الخروج"_s, u"Sign Out"_s), u"drawer-sign-out"_s, AppPalette::red400,
                                   actions.signOut, u"logout"_s, AppPalette::red400));

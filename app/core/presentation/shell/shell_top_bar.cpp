@@ -3,6 +3,7 @@
 #include "core/localization/app_localization_context.h"
 #include "core/presentation/shell/top_bar_slots.h"
 #include "core/presentation/shell/topbar_user_menu.h"
+#include "core/router/page_routes.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
@@ -129,7 +130,7 @@ QWidget* buildShellTopBar(const ShellContext& context, const ShellActions& actio
     }
 
     if (showsNewShipmentAction(context)) {
-        const auto create = [push = actions.push] { push(u"/create-shipment"_s); };
+        const auto create = [push = actions.push] { push(createShipmentRoute()); };
         if (wide) {
             auto* button = new AppButton(trText(u"شحنة جديدة"_s, u"New Shipment"_s), create, AppButtonVariant::primary);
             button->setIcon(glyphIcon(AppGlyph::plus));
@@ -150,7 +151,7 @@ QWidget* buildShellTopBar(const ShellContext& context, const ShellActions& actio
                               !ownerHasCompanyContext(context.company.has_value(), context.profile);
     if (ownerOutside) {
         row->addWidget(withKey(new AppIconButton(AppGlyph::bell, trText(u"الإشعارات"_s, u"Notifications"_s),
-                                                 [push = actions.push] { push(u"/admin/notifications"_s); }),
+                                                 [push = actions.push] { push(adminNotificationsRoute()); }),
                                u"topbar-notifications-button"_s));
     } else if (QWidget* bell = notificationsBellFor(context)) {
         row->addWidget(bell);

@@ -1,6 +1,15 @@
 #include "core/presentation/shell/sidebar_routes.h"
 
+#include "core/router/app_page.h"
 #include "core/router/mvp_scope.h"
+#include "features/admin/presentation/admin_pages.h"
+#include "features/awb_settings/presentation/awb_settings_pages.h"
+#include "features/feedback/presentation/feedback_pages.h"
+#include "features/finance/presentation/finance_pages.h"
+#include "features/hr/presentation/hr_pages.h"
+#include "features/operations/presentation/operations_pages.h"
+#include "features/shipment/presentation/shipment_pages.h"
+#include "features/wallet/presentation/wallet_pages.h"
 
 #include <QtCore/QUrl>
 
@@ -14,23 +23,24 @@ bool sidebarPathAtOrUnder(const QString& path, const QString& prefix) {
 
 // Pages that light another entry than their own path would.
 QStringList sidebarAliasesOf(const QString& route) {
-    if (route == u"/admin/awb-settings") return {u"/admin/awb-visual-editor"_s};
-    if (route == u"/admin/whatsapp-settings") return {u"/admin/whatsapp-template-editor"_s};
-    if (route == u"/wallet") return {u"/merchant/invoices"_s};
+    if (route == awbSettingsPage.path) return {awbVisualEditorPage.path};
+    if (route == whatsAppSettingsPage.path) return {whatsAppTemplateEditorPage.path};
+    if (route == walletPage.path) return {merchantInvoicesPage.path};
     return {};
 }
 
 // Sub-pages with entries of their own, which keep their parent unlit.
 QStringList sidebarSubPagesOf(const QString& route) {
-    if (route == u"/admin/hr") return {u"/admin/hr/attendance"_s, u"/admin/hr/payroll"_s};
-    if (route == u"/admin/reports")
-        return {u"/admin/reports/accounting"_s, u"/admin/reports/hr"_s, u"/admin/reports/inventory"_s};
-    if (route == u"/shipments") return {u"/shipments/deleted"_s};
-    if (route == u"/warehouse") return {u"/warehouse/courier-returns"_s, u"/warehouse/settlement"_s};
-    if (route == u"/finance")
-        return {u"/finance/custody"_s, u"/finance/settlements"_s, u"/finance/transactions"_s, u"/finance/invoices"_s};
-    if (route == u"/feedback")
-        return {u"/feedback/new"_s, u"/feedback/bug-report"_s, u"/feedback/roadmap"_s, u"/feedback/changelog"_s};
+    if (route == adminEmployeesPage.path) return {adminAttendancePage.path, adminPayrollPage.path};
+    if (route == adminReportsPage.path)
+        return {accountingReportsPage.path, hrReportPage.path, inventoryReportPage.path};
+    if (route == shipmentsPage.path) return {deletedShipmentsPage.path};
+    if (route == warehousePage.path) return {courierReturnsPage.path, cashSettlementPage.path};
+    if (route == financeHomePage.path)
+        return {courierCustodyPage.path, runsheetSettlementsPage.path, financeTransactionsPage.path,
+                financeInvoicesPage.path};
+    if (route == feedbackBoardPage.path)
+        return {createSuggestionPage.path, bugReportPage.path, roadmapPage.path, changelogPage.path};
     return {};
 }
 

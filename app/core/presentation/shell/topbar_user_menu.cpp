@@ -4,6 +4,7 @@
 #include "core/localization/app_localization_context.h"
 #include "core/presentation/shell/role_labels.h"
 #include "core/providers/workspace_providers.h"
+#include "core/router/page_routes.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
 #include "core/theme/style_sheet_values.h"
@@ -76,7 +77,7 @@ TopbarUserMenu::TopbarUserMenu(const ShellContext& context, const ShellActions& 
         QAction* labs = menu_->addAction(pick(u"مختبر ترفو"_s, u"Tarvo Lab"_s) + u'\t' +
                                          pick(u"جرب الحاجات الجديدة الأول"_s, u"Try new things first"_s));
         labs->setObjectName(u"topbar-labs"_s);
-        connect(labs, &QAction::triggered, this, [go = actions.go] { go(u"/labs"_s); });
+        connect(labs, &QAction::triggered, this, [go = actions.go] { go(labsRoute()); });
     }
     menu_->addSeparator();
     QAction* password = menu_->addAction(pick(u"تغيير كلمة السر"_s, u"Change password"_s));
@@ -84,7 +85,7 @@ TopbarUserMenu::TopbarUserMenu(const ShellContext& context, const ShellActions& 
     connect(password, &QAction::triggered, this, [run = actions.changePassword] { run(); });
     QAction* privacy = menu_->addAction(pick(u"سياسة الخصوصية"_s, u"Privacy Policy"_s));
     privacy->setObjectName(u"privacy"_s);
-    connect(privacy, &QAction::triggered, this, [go = actions.go] { go(u"/privacy"_s); });
+    connect(privacy, &QAction::triggered, this, [go = actions.go] { go(privacyRoute()); });
     menu_->addSeparator();
     QAction* signOut = menu_->addAction(pick(u"تسجيل الخروج"_s, u"Sign Out"_s));
     signOut->setObjectName(u"logout"_s);

@@ -1,6 +1,7 @@
 #include "core/presentation/shell/workspace_view.h"
 
 #include "core/providers/workspace_providers.h"
+#include "core/router/page_routes.h"
 #include "core/widgets/workspace_tabs/workspace_tab_strip.h"
 #include "framework/state/provider_error.h"
 #include "framework/view/layout_builder.h"
@@ -148,7 +149,7 @@ void WorkspaceView::rebuild() {
 
 void WorkspaceView::closeTab(const QString& id) {
     if (id == location_) {
-        QString next = u"/dashboard"_s;
+        QString next = dashboardRoute();
         const WorkspaceState& state = read(workspaceProvider);
         for (auto tab = state.tabs.crbegin(); tab != state.tabs.crend(); ++tab) {
             if (tab->id != id) {

@@ -1,8 +1,10 @@
 #include "features/public_site/presentation/public_site_screens.h"
 
+#include "core/router/app_page.h"
 #include "core/router/argument_lines.h"
 #include "core/router/route_arguments.h"
 #include "core/router/screen_registration.h"
+#include "features/public_site/presentation/public_site_pages.h"
 #include "features/public_site/presentation/screens/landing_page.h"
 #include "features/public_site/presentation/screens/legal_screen.h"
 #include "features/public_site/presentation/screens/tracking_screen.h"
@@ -28,7 +30,7 @@ struct LegalArguments {
 };
 
 LegalArguments legalArguments(const RouteState& state) {
-    return {state.routePath == u"/terms"_s ? LegalDocument::terms : LegalDocument::privacy};
+    return {state.routePath == termsPage.path ? LegalDocument::terms : LegalDocument::privacy};
 }
 
 QStringList describeLegal(const LegalArguments& arguments) {

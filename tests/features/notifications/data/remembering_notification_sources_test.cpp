@@ -102,6 +102,28 @@ TEST_F(RememberingSources, AMerchantScansAgainOnlyWhenCountsChangeOrTheScanIsOld
     EXPECT_EQ(ids(poll(*source)), (QStringList{u"shipment:c:delivered"_s, u"shipment:c:returned"_s}));
 }
 
+// A notification opens the shipment it names, whatever its id holds: never another page or a query.
+TEST(MerchantShipmentScan, TheRouteOfAChangedShipmentKeepsItsIdInOneSegment) {
+    const QDateTime now = QDateTime::fromString(u"2026-03-10T10:00:00Z"_s, Qt::ISODate);
+    const struct {
+        const char* id;
+        QString route;
+    } cases[] = {
+        {"c", u"/shipments/c"_s},
+        {"a/b", u"/shipments/a%2Fb"_s},
+        {"deleted?x=1#y", u"/shipments/deleted%3Fx%3D1%23y"_s},
+        {"ش 1", u"/shipments/%D8%B4%201"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const Json answer = Json::parse(shipmentsAnswer({{c.id, "delivered"}}).toStdString());
+        const MerchantShipmentScan scan =
+            scanMerchantShipments(answer, {{QString::fromUtf8(c.id), u"processing"_s}}, true, now);
+        ASSERT_EQ(scan.changed.size(), 1);
+        EXPECT_EQ(scan.changed[0].route, c.route);
+    }
+}
+
 TEST(NotificationMemory, KeepsTheThirtyNewestEventsAndSkipsUnreadableOnes) {
     QList<AppNotification> remembered;
     const QDateTime start = QDateTime::fromString(u"2026-01-01T00:00:00Z"_s, Qt::ISODate);

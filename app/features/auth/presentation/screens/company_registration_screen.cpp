@@ -11,6 +11,7 @@
 #include "core/providers/brand_providers.h"
 #include "core/providers/regional_settings_notifier.h"
 #include "core/providers/regional_settings_provider.h"
+#include "core/router/page_routes.h"
 #include "core/router/router_provider.h"
 #include "core/theme/app_space.h"
 #include "core/utils/egypt_governorates.h"
@@ -355,7 +356,7 @@ QCoro::Task<bool> LaravelCompanyRegistrationScreen::signInNewOwner(QString compa
     const ActionOutcome<> outcome =
         co_await read(authControllerProvider.notifier()).signIn(companyCode, email, std::exchange(password, QString()));
     if (!self || !outcome) co_return false;
-    read(routerProvider)->go(u"/dashboard"_s);
+    read(routerProvider)->go(dashboardRoute());
     co_return true;
 }
 
@@ -374,6 +375,6 @@ void LaravelCompanyRegistrationScreen::openCompanyPortal() {
         AppSnackbars::error(this, trText(u"مش قادرين نفتح رابط البوابة"_s, u"Could not open the portal address"_s));
 }
 
-void LaravelCompanyRegistrationScreen::goToLogin() { read(routerProvider)->go(u"/login"_s); }
+void LaravelCompanyRegistrationScreen::goToLogin() { read(routerProvider)->go(loginRoute()); }
 
 }  // namespace tarvo

@@ -2,6 +2,7 @@
 
 #include "core/localization/bound_text.h"
 #include "core/providers/auth_providers.h"
+#include "core/router/page_routes.h"
 #include "core/router/router_provider.h"
 #include "core/theme/app_space.h"
 #include "core/utils/json_record_fields.h"
@@ -122,13 +123,13 @@ void CourierApprovalScreen::retranslateUi() {
 
 void CourierApprovalScreen::primaryAction() {
     if (!read(currentUserProvider)) {
-        read(routerProvider)->go(u"/login"_s);
+        read(routerProvider)->go(loginRoute());
         return;
     }
     if (status_ == u"approved") {
         read(authRepositoryProvider)->clearProfileCache();
         container().invalidate(userProfileProvider);
-        read(routerProvider)->go(u"/courier"_s);
+        read(routerProvider)->go(courierHomeRoute());
         return;
     }
     container().invalidate(courierApprovalStateProvider);
@@ -137,7 +138,7 @@ void CourierApprovalScreen::primaryAction() {
 QCoro::Task<> CourierApprovalScreen::signOut() {
     QPointer self(this);
     co_await read(authControllerProvider.notifier()).signOut();
-    if (self) read(routerProvider)->go(u"/login"_s);
+    if (self) read(routerProvider)->go(loginRoute());
 }
 
 }  // namespace tarvo

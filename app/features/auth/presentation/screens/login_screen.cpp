@@ -8,6 +8,7 @@
 #include "core/providers/auth_providers.h"
 #include "core/providers/brand_providers.h"
 #include "core/providers/mobile_tenant_controller.h"
+#include "core/router/page_routes.h"
 #include "core/router/router_provider.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
@@ -123,7 +124,7 @@ LoginScreen::LoginScreen(QWidget* parent) : ConsumerView(parent) {
 QWidget* LoginScreen::buildAppBar() {
     appBarTitle_ = plainLabel(QString(), u"login-app-bar-title"_s);
     auto* home = withKey(new AppButton(
-                             QString(), [this] { read(routerProvider)->go(u"/"_s); }, AppButtonVariant::tertiary),
+                             QString(), [this] { read(routerProvider)->go(landingRoute()); }, AppButtonVariant::tertiary),
                          u"login-home"_s);
     bindText(home, u"الرئيسية"_s, u"Home"_s);
     return Row{Flex{1, appBarTitle_}, new LanguageSwitcherButton, new ThemeModeMenu, home}
@@ -228,7 +229,7 @@ QWidget* LoginScreen::buildForm() {
     bindText(signInButton_, u"تسجيل الدخول"_s, u"Sign In"_s);
     registerButton_ =
         withKey(new AppButton(
-                    QString(), [this] { read(routerProvider)->go(u"/start-company"_s); }, AppButtonVariant::tertiary),
+                    QString(), [this] { read(routerProvider)->go(startCompanyRoute()); }, AppButtonVariant::tertiary),
                 u"login-register-company"_s);
     bindText(registerButton_, u"سجل شركة جديدة"_s, u"Register a new company workspace"_s);
     registerButton_->setVisible(BackendModeConfig::isLaravel());
@@ -259,8 +260,8 @@ QWidget* LoginScreen::buildForm() {
         signInButton_,
         registerButton_,
         Center{Row{
-            link(u"login-privacy"_s, u"الخصوصية"_s, u"Privacy"_s, [this] { read(routerProvider)->go(u"/privacy"_s); }),
-            link(u"login-terms"_s, u"الشروط"_s, u"Terms"_s, [this] { read(routerProvider)->go(u"/terms"_s); }),
+            link(u"login-privacy"_s, u"الخصوصية"_s, u"Privacy"_s, [this] { read(routerProvider)->go(privacyRoute()); }),
+            link(u"login-terms"_s, u"الشروط"_s, u"Terms"_s, [this] { read(routerProvider)->go(termsRoute()); }),
             link(u"login-smart-assistant-btn"_s, u"مساعد ترفو"_s, u"Tarvo Assistant"_s,
                  [this] { showTarvoSmartAssistant(this, std::nullopt); })}}}
         .spacing(AppSpace::s12)

@@ -7,6 +7,7 @@
 #include "core/providers/brand_providers.h"
 #include "core/providers/mobile_tenant_controller.h"
 #include "core/providers/region_providers.h"
+#include "core/router/page_routes.h"
 #include "core/router/router_provider.h"
 #include "core/theme/app_space.h"
 #include "core/utils/friendly_error_message.h"
@@ -69,7 +70,7 @@ RegisterScreen::RegisterScreen(QWidget* parent)
                       u"register-submit"_s);
     bindText(create_, u"إنشاء الحساب"_s, u"Create Account"_s);
     signIn_ = withKey(new AppButton(
-                          QString(), [this] { read(routerProvider)->go(u"/login"_s); }, AppButtonVariant::tertiary),
+                          QString(), [this] { read(routerProvider)->go(loginRoute()); }, AppButtonVariant::tertiary),
                       u"register-sign-in"_s);
     bindText(signIn_, u"تسجيل الدخول"_s, u"Sign In"_s);
     error_->setAlignment(Qt::AlignCenter);
@@ -109,8 +110,8 @@ RegisterScreen::RegisterScreen(QWidget* parent)
                         error_,
                         create_,
                         signIn_,
-                        Center{Row{link(u"register-privacy"_s, u"/privacy"_s, u"سياسة الخصوصية"_s, u"Privacy Policy"_s),
-                                   link(u"register-terms"_s, u"/terms"_s, u"الشروط"_s, u"Terms"_s)}
+                        Center{Row{link(u"register-privacy"_s, privacyRoute(), u"سياسة الخصوصية"_s, u"Privacy Policy"_s),
+                                   link(u"register-terms"_s, termsRoute(), u"الشروط"_s, u"Terms"_s)}
                                    .spacing(AppSpace::s4)}}
                      .spacing(AppSpace::s16)
                      .build();

@@ -3,6 +3,7 @@
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
 #include "core/providers/auth_providers.h"
+#include "core/router/page_routes.h"
 #include "core/router/router_provider.h"
 #include "core/theme/app_space.h"
 #include "core/utils/friendly_error_message.h"
@@ -66,7 +67,7 @@ ResetPasswordScreen::ResetPasswordScreen(QWidget* parent)
 
 QWidget* ResetPasswordScreen::buildExpiredLinkView() {
     auto* back = withKey(new AppButton(
-                             QString(), [this] { read(routerProvider)->go(u"/login"_s); }, AppButtonVariant::secondary),
+                             QString(), [this] { read(routerProvider)->go(loginRoute()); }, AppButtonVariant::secondary),
                          u"reset-password-back-to-login"_s);
     back->setExpand(true);
     bindText(back, u"العودة لتسجيل الدخول"_s, u"Back to Sign In"_s);
@@ -143,7 +144,7 @@ QCoro::Task<> ResetPasswordScreen::savePassword() {
     if (!self) co_return;
     AppSnackbars::success(this, trText(u"كلمة المرور اتغيرت. ادخل بالكلمة الجديدة."_s,
                                        u"Your password has been updated. Please sign in with your new password."_s));
-    read(routerProvider)->go(u"/login"_s);
+    read(routerProvider)->go(loginRoute());
 }
 
 }  // namespace tarvo

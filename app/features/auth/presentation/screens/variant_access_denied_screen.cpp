@@ -4,6 +4,7 @@
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
 #include "core/providers/auth_providers.h"
+#include "core/router/page_routes.h"
 #include "core/router/router_provider.h"
 #include "core/theme/app_space.h"
 #include "core/widgets/brand/brand_logo.h"
@@ -92,7 +93,7 @@ void VariantAccessDeniedScreen::retranslateUi() { details_->setText(detailsForVa
 QCoro::Task<> VariantAccessDeniedScreen::handleSignOut() {
     QPointer self(this);
     co_await read(authControllerProvider.notifier()).signOut();
-    if (self) read(routerProvider)->go(u"/login"_s);
+    if (self) read(routerProvider)->go(loginRoute());
 }
 
 }  // namespace tarvo

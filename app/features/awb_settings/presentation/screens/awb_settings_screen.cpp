@@ -4,6 +4,7 @@
 #include "core/localization/bound_text.h"
 #include "core/printing/print_options.h"
 #include "core/providers/awb_config_providers.h"
+#include "core/router/page_routes.h"
 #include "core/router/router_provider.h"
 #include "core/services/printer_service/printer_service.h"
 #include "core/theme/app_palette.h"
@@ -148,9 +149,9 @@ QWidget* AwbSettingsScreen::buildHeader() {
     auto* editors =
         withKey(new AppActionCluster(nullptr, {},
                                      {{trText(u"محرر البوليصة"_s, u"AWB Visual Editor"_s),
-                                       glyphIcon(AppGlyph::document), open(u"/admin/awb-visual-editor"_s)},
+                                       glyphIcon(AppGlyph::document), open(awbVisualEditorRoute())},
                                       {trText(u"محرر الشيت"_s, u"Runsheet Visual Editor"_s),
-                                       glyphIcon(AppGlyph::document), open(u"/admin/runsheet-visual-editor"_s)}},
+                                       glyphIcon(AppGlyph::document), open(runsheetVisualEditorRoute())}},
                                      trText(u"محررات الطباعة"_s, u"Visual Print Editors"_s)),
                 u"awb-settings-editors"_s);
     header->setPrimaryAction(save_);

@@ -3,6 +3,7 @@
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
 #include "core/providers/shipment_repository_provider.h"
+#include "core/router/page_routes.h"
 #include "core/router/router_provider.h"
 #include "core/services/printer_service/printer_service.h"
 #include "core/theme/app_space.h"
@@ -97,9 +98,9 @@ QWidget* AwbPrintDesk::buildOperationsCard() {
              deskPill(u"awb-desk-pill-copies"_s, u"النسخ"_s, u"Copies"_s, pillValues_[3]),
              deskPill(u"awb-desk-pill-fields"_s, u"العناصر"_s, u"Fields"_s, pillValues_[4])}
             .spacing(AppSpace::s8),
-        Wrap{outlined(u"awb-desk-shipments"_s, u"طباعة من الشحنات"_s, u"Print from Shipments"_s, u"/shipments"_s),
-             outlined(u"awb-desk-bulk-upload"_s, u"رفع Excel"_s, u"Bulk Excel Import"_s, u"/bulk-upload"_s),
-             outlined(u"awb-desk-zones"_s, u"أسعار الشحن"_s, u"Zone Rates"_s, u"/zones"_s)}
+        Wrap{outlined(u"awb-desk-shipments"_s, u"طباعة من الشحنات"_s, u"Print from Shipments"_s, shipmentsRoute()),
+             outlined(u"awb-desk-bulk-upload"_s, u"رفع Excel"_s, u"Bulk Excel Import"_s, bulkUploadRoute()),
+             outlined(u"awb-desk-zones"_s, u"أسعار الشحن"_s, u"Zone Rates"_s, zonesRoute())}
             .spacing(AppSpace::s8)}
                                   .spacing(AppSpace::s12)
                                   .build());

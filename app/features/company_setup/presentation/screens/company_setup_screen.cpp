@@ -8,6 +8,7 @@
 #include "core/providers/brand_providers.h"
 #include "core/providers/company_setup_providers.h"
 #include "core/providers/seller_providers.h"
+#include "core/router/page_routes.h"
 #include "core/router/router_provider.h"
 #include "core/theme/app_space.h"
 #include "core/utils/format_error.h"
@@ -386,7 +387,7 @@ void CompanySetupScreen::close() {
     if (router->canPop())
         router->pop();
     else
-        router->go(u"/dashboard"_s);
+        router->go(dashboardRoute());
 }
 
 void CompanySetupScreen::setSaving(bool saving) {

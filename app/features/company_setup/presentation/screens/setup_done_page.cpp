@@ -1,6 +1,7 @@
 #include "features/company_setup/presentation/screens/setup_done_page.h"
 
 #include "core/localization/bound_text.h"
+#include "core/router/page_routes.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
 #include "core/widgets/buttons/app_button.h"
@@ -26,15 +27,15 @@ struct DoneLink {
 }  // namespace
 
 SetupDonePage::SetupDonePage(bool seller, std::function<void(const QString&)> go, QWidget* parent) : View(parent) {
-    const QString home = u"/dashboard"_s;
+    const QString home = dashboardRoute();
     const std::vector<DoneLink> links =
-        seller ? std::vector<DoneLink>{{u"ارفع أوردرات من إكسيل"_s, u"Upload orders from Excel"_s, u"/bulk-upload"_s,
+        seller ? std::vector<DoneLink>{{u"ارفع أوردرات من إكسيل"_s, u"Upload orders from Excel"_s, bulkUploadRoute(),
                                         AppButtonVariant::primary},
-                                       {u"أوردر جديد"_s, u"New order"_s, u"/create-shipment"_s, AppButtonVariant::secondary},
+                                       {u"أوردر جديد"_s, u"New order"_s, createShipmentRoute(), AppButtonVariant::secondary},
                                        {u"الرئيسية"_s, u"Home"_s, home, AppButtonVariant::tertiary}}
-               : std::vector<DoneLink>{{u"اعمل أول شحنة"_s, u"Create a shipment"_s, u"/create-shipment"_s,
+               : std::vector<DoneLink>{{u"اعمل أول شحنة"_s, u"Create a shipment"_s, createShipmentRoute(),
                                         AppButtonVariant::primary},
-                                       {u"ضيف تاجر"_s, u"Add a merchant"_s, u"/admin/users"_s, AppButtonVariant::secondary},
+                                       {u"ضيف تاجر"_s, u"Add a merchant"_s, adminUsersRoute(), AppButtonVariant::secondary},
                                        {u"الرئيسية"_s, u"Home"_s, home, AppButtonVariant::tertiary}};
     std::vector<LayoutItem> buttons;
     for (const DoneLink& link : links) {

@@ -3,6 +3,7 @@
 #include "core/config/public_site.h"
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
+#include "core/router/page_routes.h"
 #include "core/services/outside_link.h"
 #include "core/theme/app_space.h"
 #include "core/widgets/buttons/app_button.h"
@@ -132,7 +133,7 @@ void SetupCouriersStep::chooseAttempts(int attempts) {
 }
 
 QString SetupCouriersStep::invitation() const {
-    return courierInvitation(companyName_, companyCode_, PublicSite::baseUrl() + u"/apps"_s);
+    return courierInvitation(companyName_, companyCode_, PublicSite::baseUrl() + appsRoute());
 }
 
 void SetupCouriersStep::sendInvite() {

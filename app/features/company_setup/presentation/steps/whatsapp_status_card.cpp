@@ -4,6 +4,7 @@
 #include "core/localization/bound_text.h"
 #include "core/models/whatsapp_session_status.h"
 #include "core/providers/baileys_status_provider.h"
+#include "core/router/page_routes.h"
 #include "core/router/router_provider.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
@@ -24,7 +25,6 @@ namespace tarvo {
 namespace {
 
 constexpr int whatsAppMarkSize = 24;
-const QString whatsAppSettingsRoute = u"/admin/whatsapp-settings"_s;
 
 }  // namespace
 
@@ -72,10 +72,10 @@ void WhatsAppStatusCard::retranslateUi() {
 // Opens the settings page on top of the wizard; once it is closed the status is read again.
 void WhatsAppStatusCard::connectWhatsApp() {
     const std::shared_ptr<AppRouter> router = read(routerProvider);
-    router->push(whatsAppSettingsRoute);
+    router->push(whatsAppSettingsRoute());
     auto watcher = std::make_shared<QMetaObject::Connection>();
     *watcher = QObject::connect(router.get(), &AppRouter::currentChanged, this, [this, router, watcher](PageKind) {
-        if (router->currentLocation() == whatsAppSettingsRoute) return;
+        if (router->currentLocation() == whatsAppSettingsRoute()) return;
         QObject::disconnect(*watcher);
         container().invalidate(baileysStatusProvider);
     });

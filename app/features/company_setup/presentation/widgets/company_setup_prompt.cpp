@@ -5,6 +5,7 @@
 #include "core/localization/business_terms.h"
 #include "core/providers/auth_providers.h"
 #include "core/providers/company_setup_providers.h"
+#include "core/router/page_routes.h"
 #include "core/router/router_provider.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_palette.h"
@@ -36,7 +37,7 @@ constexpr double promptBorderOpacity = 0.30;
 
 bool setupPromptAutoOpened = false;
 
-void openSetupOnTop(const std::shared_ptr<AppRouter>& router) { router->push(u"/setup"_s); }
+void openSetupOnTop(const std::shared_ptr<AppRouter>& router) { router->push(setupRoute()); }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "core/localization/app_localization_context.h"
 #include "core/network/laravel/laravel_json_text.h"
 #include "core/network/laravel/laravel_tarvo_backend.h"
+#include "core/router/page_routes.h"
 #include "core/utils/iso_date_time.h"
 #include "features/notifications/data/models/notification_time.h"
 #include "features/notifications/data/sources/notification_rows.h"
@@ -185,7 +186,7 @@ CourierAssignmentScan scanCourierAssignments(const Json& answer, const QStringLi
                                        notificationField(*row, "tracking_number"),
                               .body = shipmentNotificationBody(*row),
                               .time = shipmentUpdatedAt(*row, now),
-                              .route = u"/courier"_s,
+                              .route = courierHomeRoute(),
                               .status = notificationField(*row, "status")});
     }
     return scan;
@@ -204,14 +205,14 @@ MerchantShipmentScan scanMerchantShipments(const Json& answer, const QHash<QStri
             !merchantReportedStatuses.contains(status))
             continue;
         const QString tracking = notificationField(*row, "tracking_number");
-        scan.changed.append(
-            {.id = u"shipment:"_s + id + u':' + status,
-             .kind = AppNotificationKind::shipment,
-             .title = trText(u"تحديث حالة الشحنة "_s + tracking, u"Shipment "_s + tracking + u" updated"_s),
-             .body = shipmentNotificationBody(*row),
-             .time = shipmentUpdatedAt(*row, now),
-             .route = u"/shipments/"_s + id,
-             .status = status});
+        scan.changed.append({.id = u"shipment:"_s + id + u':' + status,
+                             .kind = AppNotificationKind::shipment,
+                             .title = trText(u"تحديث حالة الشحنة "_s + tracking,
+                                                            u"Shipment "_s + tracking + u" updated"_s),
+                             .body = shipmentNotificationBody(*row),
+                             .time = shipmentUpdatedAt(*row, now),
+                             .route = shipmentDetailsRoute(id),
+                             .status = status});
     }
     return scan;
 }

@@ -2,6 +2,7 @@
 
 #include "core/localization/app_localization_context.h"
 #include "core/network/laravel/laravel_tarvo_backend.h"
+#include "core/router/page_routes.h"
 #include "features/notifications/data/models/notification_time.h"
 #include "features/notifications/data/sources/notification_rows.h"
 
@@ -64,7 +65,7 @@ QList<AppNotification> merchantJoinNotifications(const Json& answer, const QDate
                                        notificationField(*row, "full_name"),
                               .body = joinedNotificationFields(*row, {"store_name", "city", "phone"}),
                               .time = notificationRowTime(*row, "created_at", now),
-                              .route = u"/admin/company-site?tab=requests"_s});
+                              .route = companySiteJoinRequestsRoute()});
     }
     return notifications;
 }
@@ -73,14 +74,13 @@ QList<AppNotification> courierJoinNotifications(const Json& answer, const QDateT
     QList<AppNotification> notifications;
     for (const Json* row : notificationRows(answer)) {
         if (notificationField(*row, "status") != u"pending") continue;
-        notifications.append(
-            {.id = u"cjoin:"_s + notificationField(*row, "id"),
-             .kind = AppNotificationKind::courierJoin,
-             .title =
-                 trText(u"طلب انضمام مندوب: "_s, u"Courier join request: "_s) + notificationField(*row, "full_name"),
-             .body = joinedNotificationFields(*row, {"phone"}),
-             .time = notificationRowTime(*row, "requested_at", notificationRowTime(*row, "created_at", now)),
-             .route = u"/warehouse/couriers"_s});
+        notifications.append({.id = u"cjoin:"_s + notificationField(*row, "id"),
+                              .kind = AppNotificationKind::courierJoin,
+                              .title = trText(u"طلب انضمام مندوب: "_s, u"Courier join request: "_s) +
+                                       notificationField(*row, "full_name"),
+                              .body = joinedNotificationFields(*row, {"phone"}),
+                              .time = notificationRowTime(*row, "requested_at", notificationRowTime(*row, "created_at", now)),
+                              .route = courierManagementRoute()});
     }
     return notifications;
 }
@@ -104,7 +104,7 @@ QList<AppNotification> customerRequestNotifications(const Json& answer, const QD
                               .title = title,
                               .body = body.join(u" · "_s),
                               .time = notificationRowTime(*row, "created_at", now),
-                              .route = u"/admin/customer-service-center"_s});
+                              .route = customerServiceCenterRoute()});
     }
     return notifications;
 }
@@ -113,13 +113,13 @@ QList<AppNotification> openComplaintNotifications(const Json& answer, const QDat
     QList<AppNotification> notifications;
     for (const Json* row : notificationRows(answer)) {
         if (notificationField(*row, "category") == u"customer_request") continue;  // the customer requests cover it
-        notifications.append(
-            {.id = u"complaint:"_s + notificationField(*row, "id"),
-             .kind = AppNotificationKind::complaint,
-             .title = trText(u"شكوى جديدة: "_s, u"New complaint: "_s) + notificationField(*row, "subject"),
-             .body = joinedNotificationFields(*row, {"tracking_number", "creator_name"}),
-             .time = notificationRowTime(*row, "created_at", now),
-             .route = u"/admin/complaints"_s});
+        notifications.append({.id = u"complaint:"_s + notificationField(*row, "id"),
+                              .kind = AppNotificationKind::complaint,
+                              .title = trText(u"شكوى جديدة: "_s, u"New complaint: "_s) +
+                                       notificationField(*row, "subject"),
+                              .body = joinedNotificationFields(*row, {"tracking_number", "creator_name"}),
+                              .time = notificationRowTime(*row, "created_at", now),
+                              .route = complaintsRoute()});
     }
     return notifications;
 }

@@ -1,6 +1,7 @@
 #include "features/notifications/presentation/widgets/notifications_panel.h"
 
 #include "core/localization/bound_text.h"
+#include "core/router/page_routes.h"
 #include "core/router/router_provider.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
@@ -92,7 +93,7 @@ NotificationsPanel::NotificationsPanel(bool showOutboxLink, Actions actions, Not
     bindToolTip(refresh, u"تحديث"_s, u"Refresh"_s);
     auto* outbox = bindText(withKey(new AppButton({}, [this] {
                                         if (actions_.close) actions_.close();
-                                        if (actions_.pushRoute) actions_.pushRoute(u"/admin/notifications"_s);
+                                        if (actions_.pushRoute) actions_.pushRoute(adminNotificationsRoute());
                                     }, AppButtonVariant::tertiary),
                                     u"notifications-outbox-link"_s),
                             u"سجل الرسائل الصادرة"_s, u"Outgoing messages log"_s);

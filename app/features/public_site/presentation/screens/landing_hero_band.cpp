@@ -4,6 +4,7 @@
 #include "core/localization/app_locale_registry.h"
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
+#include "core/router/page_routes.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
 #include "core/theme/app_theme_data.h"
@@ -152,13 +153,13 @@ QWidget* LandingHeroBand::buildCopy(const std::function<void(const QString&)>& n
     };
     QWidget* primary =
         tenant_ ? button(u"landing-hero-track"_s, trText(u"تتبع شحنتك"_s, u"Track Shipment"_s), AppGlyph::truck,
-                         AppButtonVariant::primary, u"/tracking"_s)
+                         AppButtonVariant::primary, trackingRoute())
                 : button(u"landing-hero-control-center"_s, trText(u"افتح لوحة التحكم"_s, u"Open Control Center"_s),
-                         AppGlyph::arrowBack, AppButtonVariant::primary, u"/login"_s);
+                         AppGlyph::arrowBack, AppButtonVariant::primary, loginRoute());
     QWidget* secondary = tenant_ ? button(u"landing-hero-sign-in"_s, trText(u"دخول النظام"_s, u"Sign In"_s),
-                                          AppGlyph::arrowBack, AppButtonVariant::secondary, u"/login"_s)
+                                          AppGlyph::arrowBack, AppButtonVariant::secondary, loginRoute())
                                  : button(u"landing-hero-track"_s, trText(u"تتبع شحنة"_s, u"Track a Shipment"_s),
-                                          AppGlyph::truck, AppButtonVariant::secondary, u"/tracking"_s);
+                                          AppGlyph::truck, AppButtonVariant::secondary, trackingRoute());
     const auto pill = [](const QString& key, const QString& ar, const QString& en) {
         return heroPill(key, trText(ar, en), [] { return AppPalette::slate400; });
     };

@@ -2,6 +2,7 @@
 
 #include "core/localization/app_localization_context.h"
 #include "core/providers/brand_providers.h"
+#include "core/router/page_routes.h"
 #include "core/router/router_provider.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_space.h"
@@ -78,7 +79,7 @@ QWidget* LandingPage::buildAppBar(const std::optional<BrandConfig>& brand, const
     auto* signIn =
         withKey(new AppButton(
                     wide ? trText(u"دخول النظام"_s, u"Sign In"_s) : trText(u"دخول"_s, u"Sign in"_s),
-                    [this] { navigate(u"/login"_s); }, wide ? AppButtonVariant::primary : AppButtonVariant::secondary),
+                    [this] { navigate(loginRoute()); }, wide ? AppButtonVariant::primary : AppButtonVariant::secondary),
                 u"landing-bar-sign-in"_s);
     if (wide) signIn->setIcon(glyphIcon(AppGlyph::arrowBack, layoutDirection() == Qt::LeftToRight));
     signIn->setCompact(!wide);

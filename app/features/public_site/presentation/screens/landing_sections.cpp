@@ -3,6 +3,7 @@
 #include "core/localization/app_locale_registry.h"
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
+#include "core/router/page_routes.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
@@ -188,7 +189,7 @@ QWidget* landingPillars() {
 
 QWidget* landingPublicTools(const LandingNavigate& navigate) {
     auto* open = withKey(new AppButton(
-                             trText(u"دخول البوابة"_s, u"Open Portal"_s), [navigate] { navigate(u"/customer"_s); },
+                             trText(u"دخول البوابة"_s, u"Open Portal"_s), [navigate] { navigate(customerPortalRoute()); },
                              AppButtonVariant::secondary),
                          u"landing-open-portal"_s);
     open->setExpand(true);
@@ -390,9 +391,9 @@ QWidget* landingFooter(const QString& brandName, const LandingNavigate& navigate
                                .spacing(AppSpace::s10)
                                .build()
                          : Row{Flex{1, line}}.build();
-    auto* links = Row{link(u"landing-footer-apps"_s, u"تطبيقات الجوال"_s, u"Mobile Apps"_s, u"/apps"_s),
-                      link(u"landing-footer-privacy"_s, u"الخصوصية"_s, u"Privacy"_s, u"/privacy"_s),
-                      link(u"landing-footer-terms"_s, u"الشروط"_s, u"Terms"_s, u"/terms"_s)}
+    auto* links = Row{link(u"landing-footer-apps"_s, u"تطبيقات الجوال"_s, u"Mobile Apps"_s, appsRoute()),
+                      link(u"landing-footer-privacy"_s, u"الخصوصية"_s, u"Privacy"_s, privacyRoute()),
+                      link(u"landing-footer-terms"_s, u"الشروط"_s, u"Terms"_s, termsRoute())}
                       .spacing(AppSpace::s8)
                       .build();
     auto* content = Wrap{start, links}.spacing(AppSpace::s24, AppSpace::s12).build();

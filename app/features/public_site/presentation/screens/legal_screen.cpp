@@ -5,6 +5,7 @@
 #include "core/localization/bound_text.h"
 #include "core/providers/auth_providers.h"
 #include "core/providers/brand_providers.h"
+#include "core/router/page_routes.h"
 #include "core/router/router_provider.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_space.h"
@@ -91,7 +92,7 @@ LegalScreen::LegalScreen(LegalDocument document, QWidget* parent) : ConsumerView
         return bindText(button, ar, en);
     };
     auto* deletion = link(u"legal-link-deletion"_s, u"طلب مراجعة حذف الحساب والبيانات"_s,
-                          u"Account & Data Deletion Review Request"_s, u"/account-deletion"_s);
+                          u"Account & Data Deletion Review Request"_s, accountDeletionRoute());
     deletion->setLook([] {
         ButtonLook look = appButtonLook(AppButtonVariant::tertiary, false);
         look.foreground = AppColors::textSubOn();
@@ -99,8 +100,8 @@ LegalScreen::LegalScreen(LegalDocument document, QWidget* parent) : ConsumerView
     });
     auto* content =
         Column{Align{Qt::AlignHCenter, logoHost_}, title_, updated, sections_,
-               Center{Wrap{link(u"legal-link-privacy"_s, u"سياسة الخصوصية"_s, u"Privacy Policy"_s, u"/privacy"_s),
-                           link(u"legal-link-terms"_s, u"الشروط والأحكام"_s, u"Terms & Conditions"_s, u"/terms"_s),
+               Center{Wrap{link(u"legal-link-privacy"_s, u"سياسة الخصوصية"_s, u"Privacy Policy"_s, privacyRoute()),
+                           link(u"legal-link-terms"_s, u"الشروط والأحكام"_s, u"Terms & Conditions"_s, termsRoute()),
                            deletion}
                           .spacing(AppSpace::s8)}}
             .spacing(AppSpace::s16)
@@ -127,7 +128,7 @@ void LegalScreen::goBackOrHome() {
     if (router->canPop())
         router->pop();
     else
-        router->go(u"/"_s);
+        router->go(landingRoute());
 }
 
 void LegalScreen::retranslateUi() {

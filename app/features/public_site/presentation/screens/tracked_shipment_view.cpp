@@ -4,6 +4,7 @@
 #include "core/localization/app_currency_build_context.h"
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
+#include "core/router/page_routes.h"
 #include "core/router/router_provider.h"
 #include "core/services/outside_link.h"
 #include "core/theme/app_colors.h"
@@ -440,17 +441,17 @@ QWidget* TrackedShipmentView::buildHelpActions() {
                 bilingual(u"تغيير موعد أو عنوان التسليم"_s, u"Change delivery date or address"_s),
                 bilingual(u"ابعت طلبك لشركة الشحن وهيكلموك."_s,
                           u"Send a request to the carrier and they will contact you."_s),
-                u"/customer"_s);
+                customerPortalRoute());
     if (offer.rateDelivery)
         addTile(u"tracking-help-rate"_s, AppGlyph::checkCircle,
                 bilingual(u"قيم تجربة التوصيل"_s, u"Rate the delivery"_s),
                 bilingual(u"رأيك يساعد شركة الشحن على تحسين الخدمة."_s, u"Your feedback helps the carrier improve."_s),
-                u"/customer"_s);
+                customerPortalRoute());
     addTile(u"tracking-help-complaint"_s, AppGlyph::warningTriangle,
             bilingual(u"الإبلاغ عن مشكلة"_s, u"Report a problem"_s),
             bilingual(u"تأخير، أو مشكلة في التحصيل، أو أي ملاحظة أخرى."_s,
                       u"A delay, a payment issue, or anything else."_s),
-            u"/complaint"_s);
+            complaintPortalRoute());
     auto* card = new AppSectionCard(tiles);
     bindText(card, &AppSectionCard::setTitle, u"تحتاج مساعدة في هذه الشحنة؟"_s, u"Need help with this shipment?"_s);
     return withKey(card, u"tracking-help"_s);

@@ -1,6 +1,7 @@
 #include "features/public_site/presentation/widgets/public_tracking_widget.h"
 
 #include "core/localization/bound_text.h"
+#include "core/router/page_routes.h"
 #include "core/router/router_provider.h"
 #include "core/theme/app_space.h"
 #include "core/theme/app_theme_data.h"
@@ -13,7 +14,6 @@
 #include "framework/routing/app_router.h"
 #include "framework/view/layout_builder.h"
 
-#include <QtCore/QUrl>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
@@ -47,7 +47,7 @@ PublicTrackingWidget::PublicTrackingWidget(QWidget* parent) : ConsumerView(paren
 std::optional<QString> PublicTrackingWidget::trackingLocation(const QString& number) {
     const QString trimmed = number.trimmed();
     if (trimmed.isEmpty()) return std::nullopt;
-    return u"/tracking?awb="_s + QString::fromLatin1(QUrl::toPercentEncoding(trimmed));
+    return trackingRoute(trimmed);
 }
 
 void PublicTrackingWidget::trackShipment() {

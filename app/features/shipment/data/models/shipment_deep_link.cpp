@@ -1,5 +1,6 @@
 #include "features/shipment/data/models/shipment_deep_link.h"
 
+#include "core/router/page_routes.h"
 #include "core/utils/iso_date_time.h"
 #include "features/shipment/data/models/shipment_query.h"
 
@@ -32,8 +33,8 @@ QString shipmentDeepLinkUri(const ShipmentQuery& query) {
     if (query.updatedBefore) parameters << u"ub="_s + component(isoDateTimeText(*query.updatedBefore));
     if (query.rescheduledBefore) parameters << u"rb="_s + component(isoDateTimeText(*query.rescheduledBefore));
     if (!query.search.isEmpty()) parameters << u"q="_s + component(query.search);
-    if (parameters.isEmpty()) return u"/shipments"_s;
-    return u"/shipments?"_s + parameters.join(u'&');
+    if (parameters.isEmpty()) return shipmentsRoute();
+    return shipmentsRoute() + u'?' + parameters.join(u'&');
 }
 
 std::optional<ShipmentQuery> parseShipmentDeepLinkQuery(const QMap<QString, QString>& query) {

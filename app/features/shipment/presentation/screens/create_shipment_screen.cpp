@@ -9,6 +9,7 @@
 #include "core/providers/region_providers.h"
 #include "core/providers/shipment_repository_provider.h"
 #include "core/providers/zone_providers.h"
+#include "core/router/page_routes.h"
 #include "core/router/router_provider.h"
 #include "core/services/preference_store.h"
 #include "core/theme/app_space.h"
@@ -798,7 +799,7 @@ void CreateShipmentScreen::leaveAfterCreate() {
     if (router->canPop())
         router->pop();
     else
-        router->go(u"/shipments"_s);
+        router->go(shipmentsRoute());
 }
 
 }  // namespace tarvo

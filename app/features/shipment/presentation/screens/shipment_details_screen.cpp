@@ -5,6 +5,7 @@
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
 #include "core/providers/auth_providers.h"
+#include "core/router/page_routes.h"
 #include "core/router/router_provider.h"
 #include "core/services/outside_link.h"
 #include "core/theme/app_space.h"
@@ -335,7 +336,7 @@ void ShipmentDetailsScreen::goBack() {
     if (router->canPop())
         router->pop();
     else
-        router->go(u"/shipments"_s);
+        router->go(shipmentsRoute());
 }
 
 void ShipmentDetailsScreen::openLink(const QString& link) {

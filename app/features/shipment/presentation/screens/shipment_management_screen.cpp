@@ -4,6 +4,7 @@
 #include "core/localization/bound_text.h"
 #include "core/localization/business_terms.h"
 #include "core/providers/auth_providers.h"
+#include "core/router/page_routes.h"
 #include "core/router/router_provider.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
@@ -381,8 +382,8 @@ void ShipmentManagementScreen::rebuildSurface() {
     inputs.settlementLoading = settlementLoading_;
     inputs.firstRun = state.page && state.page->total == 0 && state.query.signature() == ShipmentQuery{}.signature();
     if (roles_.manager || roles_.merchant) {
-        inputs.onCreateShipment = [this] { read(routerProvider)->push(u"/create-shipment"_s); };
-        inputs.onBulkUpload = [this] { read(routerProvider)->push(u"/bulk-upload"_s); };
+        inputs.onCreateShipment = [this] { read(routerProvider)->push(createShipmentRoute()); };
+        inputs.onBulkUpload = [this] { read(routerProvider)->push(bulkUploadRoute()); };
     }
     inputs.sellerMode = BusinessTerms::isSeller();
     if (quickViewShown()) {
@@ -451,7 +452,7 @@ void ShipmentManagementScreen::openDetails(const Shipment& shipment) {
 }
 
 void ShipmentManagementScreen::openFullDetails(const QString& shipmentId) {
-    read(routerProvider)->push(u"/shipments/"_s + QString::fromUtf8(QUrl::toPercentEncoding(shipmentId)));
+    read(routerProvider)->push(shipmentDetailsRoute(shipmentId));
 }
 
 bool ShipmentManagementScreen::quickViewShown() const {

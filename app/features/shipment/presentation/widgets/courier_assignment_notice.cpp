@@ -2,6 +2,7 @@
 
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
+#include "core/router/page_routes.h"
 #include "core/router/router_provider.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
@@ -34,7 +35,7 @@ QWidget* courierAssignmentNotice() {
                              {},
                              [box] {
                                  dismissDialogOf(box);
-                                 rootContainer().read(routerProvider)->push(u"/warehouse/runsheets/create"_s);
+                                 rootContainer().read(routerProvider)->push(runsheetCreationRoute());
                              },
                              AppButtonVariant::tertiary),
                          u"courier-assignment-new-runsheet"_s),

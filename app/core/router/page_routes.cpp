@@ -1,0 +1,55 @@
+#include "core/router/page_routes.h"
+
+#include "core/router/app_page.h"
+#include "features/admin/presentation/admin_pages.h"
+#include "features/auth/presentation/auth_pages.h"
+#include "features/awb_settings/presentation/awb_settings_pages.h"
+#include "features/company_setup/presentation/company_setup_pages.h"
+#include "features/company_site/presentation/company_site_pages.h"
+#include "features/dashboard/presentation/dashboard_pages.h"
+#include "features/finance/presentation/finance_pages.h"
+#include "features/labs/presentation/labs_pages.h"
+#include "features/operations/presentation/operations_pages.h"
+#include "features/public_site/presentation/public_site_pages.h"
+#include "features/shipment/presentation/shipment_pages.h"
+
+namespace tarvo {
+
+QString landingRoute() { return publicHomePage.location(); }
+QString loginRoute() { return loginPage.location(); }
+QString startCompanyRoute() { return startCompanyPage.location(); }
+QString privacyRoute() { return privacyPage.location(); }
+QString termsRoute() { return termsPage.location(); }
+QString accountDeletionRoute() { return accountDeletionPage.location(); }
+QString appsRoute() { return appsPage.location(); }
+QString customerPortalRoute() { return customerPortalPage.location(); }
+QString complaintPortalRoute() { return complaintPortalPage.location(); }
+QString trackingRoute() { return trackingPage.location(); }
+QString trackingRoute(const QString& waybill) { return trackingPage.location({}, {{u"awb"_s, waybill}}); }
+
+QString dashboardRoute() { return dashboardPage.location(); }
+QString labsRoute() { return labsPage.location(); }
+QString courierHomeRoute() { return courierDashboardPage.location(); }
+QString setupRoute() { return setupPage.location(); }
+
+QString shipmentsRoute() { return shipmentsPage.location(); }
+QString shipmentSearchRoute(const QString& text) { return shipmentsPage.location({}, {{u"q"_s, text}}); }
+QString shipmentDetailsRoute(const QString& shipmentId) { return shipmentDetailsPage.location({shipmentId}); }
+QString createShipmentRoute() { return createShipmentPage.location(); }
+QString bulkUploadRoute() { return bulkUploadPage.location(); }
+QString zonesRoute() { return zonesPage.location(); }
+
+QString runsheetCreationRoute() { return runsheetCreationPage.location(); }
+QString advancedOperationsRoute() { return advancedOperationsPage.location(); }
+QString customerServiceCenterRoute() { return customerServiceCenterPage.location(); }
+QString complaintsRoute() { return complaintsPage.location(); }
+QString courierManagementRoute() { return courierManagementPage.location(); }
+QString merchantSettlementRoute() { return merchantSettlementPage.location(); }
+QString adminUsersRoute() { return adminUsersPage.location(); }
+QString adminNotificationsRoute() { return adminNotificationsPage.location(); }
+QString companySiteJoinRequestsRoute() { return companySitePage.location({}, {{u"tab"_s, u"requests"_s}}); }
+QString whatsAppSettingsRoute() { return whatsAppSettingsPage.location(); }
+QString awbVisualEditorRoute() { return awbVisualEditorPage.location(); }
+QString runsheetVisualEditorRoute() { return runsheetVisualEditorPage.location(); }
+
+}  // namespace tarvo
