@@ -37,6 +37,11 @@ def feature_part(parts, part):
     return None
 
 
+def is_providers(parts):
+    """True for the app-relative parts of a file in features/<name>/presentation/providers/."""
+    return len(parts) > 4 and parts[0] == "features" and parts[2:4] == ("presentation", "providers")
+
+
 def is_shell(parts):
     return parts[:2] in {("core", "router"), ("core", "presentation")} or (
         len(parts) == 1 and parts[0].startswith("app_entry."))
@@ -47,8 +52,9 @@ def app_violation(file_parts, target_parts, name):
     if file_parts[0] == "framework" and target_parts and target_parts[0] in {"core", "features"}:
         return "the framework includes nothing of core or features"
     presented = target_parts and feature_part(target_parts, "presentation")
-    if presented and not is_shell(file_parts) and file_parts[:2] != ("features", presented):
-        return "only the shell and the feature itself include a feature's presentation"
+    if presented and not is_shell(file_parts) and file_parts[:2] != ("features", presented) and not (
+            file_parts[0] == "features" and is_providers(target_parts)):
+        return "only the shell and the feature itself include a feature's presentation (other features its providers)"
     if feature_part(file_parts, "data"):
         if presented or (target_parts and target_parts[:2] == ("core", "widgets")) or re.match(r"QtWidgets(/|$)", name):
             return "a feature's data includes no widget and no presentation"

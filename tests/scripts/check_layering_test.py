@@ -22,6 +22,7 @@ TREE = [
     "app/framework/state/provider.h",
     "app/features/shipment/data/models/shipment.h",
     "app/features/shipment/presentation/widgets/shipment_card.h",
+    "app/features/shipment/presentation/providers/shipment_providers.h",
     "host/plugins/qt_audio_player.h",
 ]
 
@@ -38,6 +39,13 @@ CASES = [
     ("app/app_entry.cpp", '"features/shipment/presentation/widgets/shipment_card.h"', None),
     ("app/features/shipment/presentation/screens/s.cpp",
      '"features/shipment/presentation/widgets/shipment_card.h"', None),
+    ("app/features/auth/presentation/providers/p.cpp",
+     '"features/shipment/presentation/providers/shipment_providers.h"', None),
+    ("app/features/auth/presentation/screens/s.cpp",
+     '"features/shipment/presentation/providers/shipment_providers.h"', None),
+    ("app/core/widgets/w.cpp", '"features/shipment/presentation/providers/shipment_providers.h"', "presentation"),
+    ("app/features/auth/data/repositories/r.cpp",
+     '"features/shipment/presentation/providers/shipment_providers.h"', "data"),
     ("app/features/shipment/data/models/m.h", '"core/widgets/buttons/app_button.h"', "data"),
     ("app/features/shipment/data/repositories/r.cpp", "<QtWidgets/QLabel>", "data"),
     ("app/features/shipment/data/repositories/r.cpp",
