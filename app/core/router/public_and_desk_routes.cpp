@@ -3,6 +3,7 @@
 #include "core/router/route_rows.h"
 #include "features/auth/presentation/auth_screens.h"
 #include "features/dashboard/presentation/dashboard_screens.h"
+#include "features/operations/presentation/operations_screens.h"
 #include "features/public_site/presentation/public_site_screens.h"
 #include "features/shipment/presentation/shipment_screens.h"
 #include "features/branches/data/models/branch_workspace_tab.h"
