@@ -9,8 +9,8 @@ class QDate;
 
 namespace tarvo {
 
-// How the operations requests put optional texts into their bodies: a text that is blank (empty after
-// trimming) is left out.
+// How the operations requests write their bodies: a text that is blank (empty after trimming) is left
+// out, and calendar days are written the one way the backend reads them.
 
 // The text as given.
 void putUnlessBlank(Json& body, const char* key, const QString& text);

@@ -3,10 +3,13 @@
 #include "features/shipment/shipment_backend_fixture.h"
 
 #include "core/providers/today_refresh_provider.h"
+#include "core/utils/error_text_form.h"
+#include "core/utils/friendly_error_message.h"
 #include "features/branches/branch_view_builds.h"
 #include "features/operations/operations_list_builds.h"
 #include "features/shipment/presentation/providers/shipment_detail_providers.h"
 #include "support/json_assertions.h"
+#include "support/warning_capture.h"
 
 #include <functional>
 
@@ -182,4 +185,22 @@ TEST_F(AdvancedOperationsControllerTest, AManifestCreatedWithoutAnIdRefreshesEve
     EXPECT_EQ(backend.requests().size(), 1);
     EXPECT_EQ(rebuilt(), sorted(BranchViewBuilds::pagesAndHubs({}) << u"candidates"_s << u"manifests"_s));
     EXPECT_EQ(detailRefreshes(), 1);
+}
+
+TEST_F(AdvancedOperationsControllerTest, APasswordResetThatFailsNeverShowsThePassword) {
+    const QString password = u"S3cret-Pass!"_s;
+    backend.on("POST", u"/api/v1/admin/users/actions"_s)
+        .reply(500, R"({"message":"server error"})")
+        .reply(FakeReply::dropped());
+    test::WarningCapture warnings;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        const ActionOutcome<> outcome =
+            waitForTask(controller().runAdminUserAction(u"reset_password"_s, u"u9"_s, password, std::nullopt));
+        ASSERT_FALSE(outcome);
+        EXPECT_FALSE(errorTextForm(outcome.error()).contains(password));
+        EXPECT_FALSE(friendlyErrorMessage(outcome.error()).contains(password));
+    }
+    EXPECT_FALSE(test::WarningCapture::warnings().join(u"\n"_s).contains(password));
+    EXPECT_EQ(jsonOf(backend.requests().first().body)["password"].get<QString>(), password);
 }
