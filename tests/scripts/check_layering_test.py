@@ -51,6 +51,8 @@ CASES = [
     ("app/app_entry.cpp", '"features/shipment/presentation/widgets/shipment_card.h"', None),
     ("app/features/shipment/presentation/screens/s.cpp",
      '"features/shipment/presentation/widgets/shipment_card.h"', None),
+    ("app/features/auth/presentation/screens/s.cpp",
+     '"features/shipment/presentation/providers/shipment_providers.h"', None),
     ("app/features/shipment/data/models/m.h", '"core/widgets/buttons/app_button.h"', "data"),
     ("app/features/shipment/data/repositories/r.cpp", "<QtWidgets/QLabel>", "data"),
     ("app/features/shipment/data/repositories/r.cpp",

@@ -113,7 +113,6 @@ const ScreenRegistration runsheetDetailsScreen =
     });
 const ScreenRegistration courierReturnsReceivingScreen =
     ScreenRegistration::pending(u"CourierReturnsReceivingScreen"_s);
-const ScreenRegistration hubListScreen = ScreenRegistration::pending(u"HubListScreen"_s);
 const ScreenRegistration courierManagementScreen = ScreenRegistration::pending(u"CourierManagementScreen"_s);
 const ScreenRegistration cashSettlementScreen = ScreenRegistration::pending(u"CashSettlementScreen"_s);
 const ScreenRegistration dispatchWorkspaceScreen = ScreenRegistration::pending(

@@ -47,7 +47,6 @@ extern const ScreenRegistration warehouseDashboardScreen;
 extern const ScreenRegistration runsheetCreationScreen;
 extern const ScreenRegistration runsheetDetailsScreen;
 extern const ScreenRegistration courierReturnsReceivingScreen;
-extern const ScreenRegistration hubListScreen;
 extern const ScreenRegistration courierManagementScreen;
 extern const ScreenRegistration cashSettlementScreen;
 extern const ScreenRegistration dispatchWorkspaceScreen;

@@ -71,6 +71,7 @@ inline const ApiResource publicFeedback{u"/api/v1/public/feedback"_s};
 inline const ApiResource publicComplaints{u"/api/v1/public/complaints"_s};
 inline const ApiResource exceptions{u"/api/v1/exceptions"_s};
 inline const ApiResource auditLogs{u"/api/v1/admin/audit-logs"_s};
+inline const ApiResource rolePermissions{u"/api/v1/role-permissions"_s};
 inline const ApiResource dailyReport{u"/api/v1/reports/daily"_s};
 
 // Finance.

@@ -23,6 +23,10 @@ AsyncValueFrame::AsyncValueFrame(QWidget* dataView, AsyncEmptyState empty, TextS
     if (loading) bindText(loading_, &AppLoadingView::setMessage, std::move(loading));
     if (empty.title) bindText(empty_, &AppEmptyView::setTitle, std::move(empty.title));
     if (empty.message) bindText(empty_, &AppEmptyView::setMessage, std::move(empty.message));
+    if (empty.actionLabel && empty.action) {
+        empty_->setAction(empty.actionLabel(), std::move(empty.action));
+        bindText(empty_, &AppEmptyView::setActionLabel, std::move(empty.actionLabel));
+    }
     showLoading();
 }
 

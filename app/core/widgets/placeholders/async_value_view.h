@@ -18,10 +18,13 @@ class AppErrorView;
 class AppLoadingView;
 
 // What the empty view of an asynchronous area says; no title means the data is never shown as empty.
+// A call to action shows when it has both a label and a callback.
 struct AsyncEmptyState {
     TextSource title;
     TextSource message;
     QIcon icon;
+    TextSource actionLabel;
+    std::function<void()> action;
 };
 
 // The part of AsyncValueView that does not depend on the value's type: one of the shared loading,

@@ -2,6 +2,7 @@
 
 #include "core/router/app_page.h"
 #include "core/router/pending_screens.h"
+#include "features/operations/presentation/operations_screens.h"
 
 namespace tarvo {
 

@@ -57,14 +57,16 @@ protected:
         applyLanguageChange(Qt::RightToLeft);
     }
 
-    void make() {
+    void make(std::function<void()> emptyAction = {}) {
         shown = new QLabel;
         view = std::make_unique<AsyncValueView<FutureProvider<QList<int>>>>(
             numbersProvider, shown,
             AsyncViewParts<QList<int>>{
                 .show = [this](const QList<int>& numbers) { shown->setText(QString::number(numbers.size())); },
                 .isEmpty = [](const QList<int>& numbers) { return numbers.isEmpty(); },
-                .empty = {.title = bilingual(u"مفيش أرقام"_s, u"No numbers"_s)}},
+                .empty = {.title = bilingual(u"مفيش أرقام"_s, u"No numbers"_s),
+                          .actionLabel = bilingual(u"ضيف رقم"_s, u"Add a number"_s),
+                          .action = std::move(emptyAction)}},
             nullptr, container);
         view->show();
     }
@@ -99,14 +101,26 @@ TEST_F(AsyncValueViewTest, LoadingThenTheFriendlyErrorWhoseRetryLoadsAgain) {
 }
 
 TEST_F(AsyncValueViewTest, EmptyDataShowsTheEmptyViewInTheLanguageInForce) {
-    make();
+    int added = 0;
+    make([&added] { ++added; });
     finish(0, QList<int>{});
     EXPECT_EQ(showing(), Showing::empty);
     const auto* title = findByKey<ClampedText>(view.get(), "app_empty_title");
+    auto* action = findByKey<PaintedButton>(view.get(), "app_empty_action");
     EXPECT_EQ(title->text(), u"مفيش أرقام"_s);
+    EXPECT_EQ(action->text(), u"ضيف رقم"_s);
     AppLocaleRegistry::update(u"en"_s);
     applyLanguageChange(Qt::LeftToRight);
     EXPECT_EQ(title->text(), u"No numbers"_s);
+    EXPECT_EQ(action->text(), u"Add a number"_s);
+    click(action);
+    EXPECT_EQ(added, 1);
+}
+
+TEST_F(AsyncValueViewTest, AnEmptyViewWithoutACallbackOffersNoAction) {
+    make();
+    finish(0, QList<int>{});
+    EXPECT_FALSE(findByKey<PaintedButton>(view.get(), "app_empty_action")->isVisibleTo(view.get()));
 }
 
 TEST_F(AsyncValueViewTest, AReloadKeepsTheDataOnScreenUntilTheNewAnswer) {

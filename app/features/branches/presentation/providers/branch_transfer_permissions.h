@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <optional>
+
+namespace tarvo {
+
+struct UserProfile;
+
+// Whether the user may cancel a transfer manifest, from its raw fields: its creator's profile id and
+// whether it is still open ("created" or "in_transit"). Never without a profile or once it is closed;
+// always for a user authorized at head office; a hub manager, or operation staff of branch scope, only
+// a manifest of their own making; nobody else.
+bool canCancelTransferManifestFields(const std::optional<QString>& createdBy, bool isOpen,
+                                     const std::optional<UserProfile>& profile);
+
+}  // namespace tarvo

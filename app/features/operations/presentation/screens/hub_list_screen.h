@@ -1,0 +1,25 @@
+#pragma once
+
+#include "framework/state/consumer_view.h"
+
+#include <qcoro/qcorotask.h>
+
+class QVBoxLayout;
+
+namespace tarvo {
+
+// The company's branches ("/warehouse/hubs"), a page without the shell: one card per branch from
+// hubsProvider, and the create-branch dialog behind the floating add button and the empty view's
+// action. The refresh key reads the list again.
+class HubListScreen : public ConsumerView {
+    Q_OBJECT
+public:
+    explicit HubListScreen(QWidget* parent = nullptr);
+
+    QCoro::Task<> addHub();
+
+private:
+    QVBoxLayout* cards_;
+};
+
+}  // namespace tarvo
