@@ -51,5 +51,25 @@ QString companySiteJoinRequestsRoute() { return companySitePage.location({}, {{u
 QString whatsAppSettingsRoute() { return whatsAppSettingsPage.location(); }
 QString awbVisualEditorRoute() { return awbVisualEditorPage.location(); }
 QString runsheetVisualEditorRoute() { return runsheetVisualEditorPage.location(); }
+QString returnsManagementRoute() { return returnsManagementPage.location(); }
+
+namespace {
+
+QueryItems stateQuery(const QString& state) {
+    if (state.isEmpty()) return {};
+    return {{u"state"_s, state}};
+}
+
+}  // namespace
+
+QString financeCustodyRoute() { return courierCustodyPage.location(); }
+QString runsheetSettlementsRoute(const QString& state) { return runsheetSettlementsPage.location({}, stateQuery(state)); }
+QString runsheetSettlementDetailRoute(qint64 runsheetId) {
+    return runsheetSettlementDetailPage.location({QString::number(runsheetId)});
+}
+QString financeInvoicesRoute(const QString& state) { return financeInvoicesPage.location({}, stateQuery(state)); }
+QString financeInvoiceDetailRoute(const QString& invoiceId) { return financeInvoiceDetailPage.location({invoiceId}); }
+QString merchantInvoiceDetailRoute(const QString& invoiceId) { return merchantInvoiceDetailPage.location({invoiceId}); }
+QString adminAccountingRoute() { return adminAccountingPage.location(); }
 
 }  // namespace tarvo

@@ -50,5 +50,15 @@ QString companySiteJoinRequestsRoute();
 QString whatsAppSettingsRoute();
 QString awbVisualEditorRoute();
 QString runsheetVisualEditorRoute();
+QString returnsManagementRoute();
+
+// Money. A state filter is left out of the location when empty.
+QString financeCustodyRoute();
+QString runsheetSettlementsRoute(const QString& state = {});
+QString runsheetSettlementDetailRoute(qint64 runsheetId);
+QString financeInvoicesRoute(const QString& state = {});
+QString financeInvoiceDetailRoute(const QString& invoiceId);
+QString merchantInvoiceDetailRoute(const QString& invoiceId);
+QString adminAccountingRoute();
 
 }  // namespace tarvo

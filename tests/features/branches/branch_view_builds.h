@@ -42,10 +42,11 @@ public:
                 log->append(u"summary %1"_s.arg(hub));
                 co_return Json();
             }),
-            branchOverviewStatsProvider.overrideWith([log](Ref&, const qint64& hub) -> QCoro::Task<Json> {
-                log->append(u"overview %1"_s.arg(hub));
-                co_return Json();
-            }),
+            branchOverviewStatsProvider.overrideWith(
+                [log](Ref&, const qint64& hub) -> QCoro::Task<BranchOverviewData> {
+                    log->append(u"overview %1"_s.arg(hub));
+                    co_return BranchOverviewData{};
+                }),
             branchReportsSnapshotProvider.overrideWith([log](Ref&, const qint64& hub) -> QCoro::Task<Json> {
                 log->append(u"reports %1"_s.arg(hub));
                 co_return Json();

@@ -1,6 +1,7 @@
 #include "features/finance/presentation/widgets/invoice_card.h"
 
 #include "core/localization/bound_text.h"
+#include "core/router/page_routes.h"
 #include "core/router/router_provider.h"
 #include "core/theme/app_space.h"
 #include "core/theme/app_type.h"
@@ -15,7 +16,6 @@
 #include "framework/state/root_container.h"
 #include "framework/view/layout_builder.h"
 
-#include <QtCore/QUrl>
 
 namespace tarvo {
 
@@ -59,8 +59,7 @@ InvoiceCard::InvoiceCard(MerchantInvoiceRow invoice, bool merchantView, QWidget*
 }
 
 QString InvoiceCard::route() const {
-    const QString base = merchantView_ ? u"/merchant/invoices/"_s : u"/finance/invoices/"_s;
-    return base + QString::fromUtf8(QUrl::toPercentEncoding(invoice_.invoiceId));
+    return merchantView_ ? merchantInvoiceDetailRoute(invoice_.invoiceId) : financeInvoiceDetailRoute(invoice_.invoiceId);
 }
 
 }  // namespace tarvo

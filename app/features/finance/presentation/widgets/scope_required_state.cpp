@@ -1,6 +1,7 @@
 #include "features/finance/presentation/widgets/scope_required_state.h"
 
 #include "core/localization/bound_text.h"
+#include "core/router/page_routes.h"
 #include "core/router/router_provider.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_space.h"
@@ -44,9 +45,9 @@ ScopeRequiredState::ScopeRequiredState(QWidget* parent) : View(parent) {
         Column{message,
                Row{Stretch{},
                    routeButton(u"scope_required_custody"_s, u"عهدة المناديب"_s, u"Courier Custody"_s,
-                               u"account_balance_wallet"_s, u"/finance/custody"_s),
+                               u"account_balance_wallet"_s, financeCustodyRoute()),
                    routeButton(u"scope_required_invoices"_s, u"فواتير التجار"_s, u"Merchant Invoices"_s,
-                               u"receipt_long"_s, u"/finance/invoices"_s),
+                               u"receipt_long"_s, financeInvoicesRoute()),
                    Stretch{}}
                    .spacing(AppSpace::s12)}
             .spacing(AppSpace::s16)

@@ -2,6 +2,7 @@
 
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
+#include "core/router/page_routes.h"
 #include "core/router/router_provider.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_space.h"
@@ -103,6 +104,6 @@ SettlementCard::SettlementCard(RunsheetSettlementPreview preview, QWidget* paren
     tapToOpen(this, [this] { rootContainer().read(routerProvider)->go(route()); });
 }
 
-QString SettlementCard::route() const { return u"/finance/settlements/"_s + QString::number(preview_.runsheetId); }
+QString SettlementCard::route() const { return runsheetSettlementDetailRoute(preview_.runsheetId); }
 
 }  // namespace tarvo
