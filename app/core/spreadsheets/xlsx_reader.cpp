@@ -28,8 +28,9 @@ void refuseCompoundFile(const QByteArray& bytes) {
 
 Workbook readXlsxWorkbook(const QByteArray& bytes, const WorkbookLimits& limits,
                           const WorkbookReadCancellation* cancellation) {
-    refuseCompoundFile(bytes);
     WorkbookBudget budget(limits, cancellation);
+    budget.throwIfCancelled();
+    refuseCompoundFile(bytes);
     ZipReader archive(bytes, limits);
     const XlsxPackage package = readXlsxPackage(archive, budget);
     QStringList sharedStrings;

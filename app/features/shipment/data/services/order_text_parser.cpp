@@ -84,6 +84,7 @@ struct OrderReading {
     std::optional<double> amount;
     std::optional<qint64> pieces;
     QStringList phones;
+    QSet<QString> phonesSeen;  // so a message of many numbers costs one look-up per number
     QStringList notes;
     QStringList leftovers;
 
@@ -144,7 +145,10 @@ struct OrderReading {
             const QRegularExpressionMatch match = matches.next();
             if (const std::optional<QString> phone = canonicalOrderPhone(match.captured(0))) {
                 hasPhone = true;
-                if (!phones.contains(*phone)) phones.append(*phone);
+                if (!phonesSeen.contains(*phone)) {
+                    phonesSeen.insert(*phone);
+                    phones.append(*phone);
+                }
             }
             rest += line.mid(copied, match.capturedStart() - copied) + u' ';
             copied = match.capturedEnd();
