@@ -1,6 +1,9 @@
 #include "core/services/preference_store.h"
 
+#include "core/services/preference_store_recovery.h"
+
 #include <QtCore/QAtomicInteger>
+#include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QJsonArray>
@@ -308,8 +311,13 @@ bool PreferenceStore::inTransaction(const std::function<bool()>& work) {
 }
 
 PreferenceStore& preferences() {
-    static PreferenceStore store(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-                                     .filePath(u"preferences.sqlite"_s));
+    static const QString path =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(u"preferences.sqlite"_s);
+    // Checked once, before the first open: a damaged store would read nothing and refuse every write.
+    static const std::optional<QString> setAside = setAsideDamagedPreferenceStore(path, QDateTime::currentDateTime());
+    static PreferenceStore store(path);
+    static const bool noticeLeft = setAside && store.setString(setAsidePreferencesNoticeKey, *setAside);
+    Q_UNUSED(noticeLeft)
     return store;
 }
 

@@ -154,6 +154,8 @@ struct OrderReading {
             copied = match.capturedEnd();
         }
         rest += line.mid(copied);
+        // A line of phone numbers alone leaves nothing for the label and number readers.
+        if (hasPhone && rest.trimmed().isEmpty()) return;
         const std::optional<OrderLabel> label = readOrderLabel(rest);
         if (!label || (label->field == OrderField::phone && !hasPhone)) return readUnlabelled(rest);
         readLabelled(*label);
