@@ -1,5 +1,8 @@
 // Time per parse of a pasted order: the paste dialog parses the whole message on every keystroke, so a
-// 2 KB message should take well under 2 ms.
+// 2 KB message should take well under 2 ms. Hostile pastes must cost time linear in their length: the
+// seconds per MB of distinct phone numbers and of keywords before long runs of blanks, at two sizes
+// (the same figure at both means linear).
+#include "build_kind.h"
 #include "features/shipment/data/services/order_text_parser.h"
 
 #include <benchmark/benchmark.h>
@@ -50,6 +53,43 @@ void BM_ParsePastedOrder(benchmark::State& state) {
 
 BENCHMARK(BM_ParsePastedOrder)->Arg(2 * 1024)->Arg(20 * 1024)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+enum HostilePaste : int { distinctPhones, keywordsBeforeBlanks };
+
+QString hostilePaste(HostilePaste kind, qsizetype bytes) {
+    QString text;
+    text.reserve(bytes);
+    for (int i = 0; text.size() < bytes; ++i) {
+        if (kind == distinctPhones) text += u"010%1\n"_s.arg(i % 100000000, 8, 10, QLatin1Char('0'));
+        else text += u"سعر"_s + QString(4000, u' ') + u"x "_s;
+    }
+    return text;
+}
+
+std::map<std::pair<int, qsizetype>, std::pair<double, double>> hostileTotals;  // seconds, megabytes
+
+void BM_ParseHostilePaste(benchmark::State& state) {
+    const auto kind = HostilePaste(state.range(0));
+    const QString text = hostilePaste(kind, state.range(1));
+    const double megabytes = double(text.toUtf8().size()) / (1 << 20);
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        benchmark::DoNotOptimize(tarvo::OrderTextParser::parse(text));
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        state.SetIterationTime(seconds);
+        hostileTotals[{kind, state.range(1)}].first += seconds;
+        hostileTotals[{kind, state.range(1)}].second += megabytes;
+    }
+}
+
+BENCHMARK(BM_ParseHostilePaste)
+    ->Args({distinctPhones, 256 * 1024})
+    ->Args({distinctPhones, 1024 * 1024})
+    ->Args({keywordsBeforeBlanks, 256 * 1024})
+    ->Args({keywordsBeforeBlanks, 1024 * 1024})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -60,5 +100,11 @@ int main(int argc, char** argv) {
         if (totals.second)
             std::printf("pasted order of %lld KB: %.1f us per parse\n", static_cast<long long>(bytes / 1024),
                         totals.first * 1e6 / double(totals.second));
+    for (const auto& [key, totals] : hostileTotals)
+        if (totals.second > 0)
+            std::printf("%s, %lld KB: %.3f s per MB\n",
+                        key.first == distinctPhones ? "distinct phone numbers" : "keywords before long blanks",
+                        static_cast<long long>(key.second / 1024), totals.first / totals.second);
+    tarvo::bench::noteUnrepresentativeBuild();
     return 0;
 }

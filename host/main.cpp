@@ -5,10 +5,12 @@
 #include "main_window.h"
 #include "native_plugins.h"
 #include "placement_store.h"
+#include "single_instance.h"
 #include "tarvo_build_settings.h"
 #include "windows_integration.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <iostream>
@@ -16,6 +18,7 @@
 namespace {
 
 using tarvo::host::MainWindow;
+using tarvo::host::SingleInstance;
 
 // A check-out hook for automated runs: closes the window the given time after it was shown, the same
 // way a user's close does. "shown" on standard output marks the moment, for the start-up benchmark.
@@ -33,8 +36,19 @@ void showWhenFirstFrameReady(void* context) {
     closeAfterShowWhenAsked(window);
 }
 
-int run(QApplication& application) {
+// A later start of the program for the same user brings this window forward. With the check-out hook
+// set, "handed over" on standard output marks each time.
+void comeForwardOnHandOver(SingleInstance& instance, MainWindow& window) {
+    const bool report = qEnvironmentVariableIsSet("TARVO_HOST_CLOSE_AFTER_SHOW_MS");
+    QObject::connect(&instance, &SingleInstance::handOverArrived, &window, [&window, report] {
+        window.comeForward();
+        if (report) std::cout << "handed over" << std::endl;
+    });
+}
+
+int run(QApplication& application, SingleInstance& instance) {
     MainWindow window(tarvo::host::makePlatformPlacementStore());
+    comeForwardOnHandOver(instance, window);
     tarvo::host::AppLibrary app;
     if (!app.load(QDir(QCoreApplication::applicationDirPath()).filePath("data/app"))) {
         std::cerr << "Failed to load the application code: " << app.errorString().toStdString() << '\n';
@@ -62,7 +76,20 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName("Tarvo");
     QApplication::setApplicationName("Zazudiz");
     QApplication::setApplicationVersion(tarvo::build::appVersionWithBuild);
-    const int code = run(application);
+    // Once per user: a second copy would write the same preference store and offline queue.
+    SingleInstance instance(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    int code = 0;
+    switch (instance.claim()) {
+    case SingleInstance::Role::primary:
+        code = run(application, instance);
+        break;
+    case SingleInstance::Role::handedOver:
+        break;
+    case SingleInstance::Role::unanswered:
+        std::cerr << "The program is already running for this user but does not answer.\n";
+        code = 1;
+        break;
+    }
     if (code == 0) tarvo::host::uninitialiseCom();
     return code;
 }

@@ -52,6 +52,13 @@ void MainWindow::placeForScreen() {
                       int(physical.width() / ratio), int(physical.height() / ratio)));
 }
 
+void MainWindow::comeForward() {
+    if (!shownOnce_) return;  // it comes forward by itself once the first frame is ready
+    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+}
+
 void MainWindow::attachContent(QWidget* content) {
     content_ = content;
     layout()->addWidget(content);

@@ -20,6 +20,8 @@ public:
     void attachContent(QWidget* content);
     // Runs once; later calls do nothing.
     void showAtSavedPlacement();
+    // Restored when minimised, raised and given the focus; nothing before the window was first shown.
+    void comeForward();
     QWidget* content() const { return content_; }
 
 protected:

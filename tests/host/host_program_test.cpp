@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
@@ -15,22 +16,42 @@ namespace {
 struct HostRun {
     int exitCode = -1;
     QByteArray errors;
+    QByteArray output;
 };
+
+// The program's settings and data go under `home`, so runs are the same user only when they share it.
+QProcessEnvironment hostEnvironment(const QString& home, int closeAfterShowMs) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_CONFIG_HOME", home);
+    env.insert("XDG_DATA_HOME", home + "/data");
+    env.insert("TARVO_HOST_CLOSE_AFTER_SHOW_MS", QString::number(closeAfterShowMs));
+    return env;
+}
 
 HostRun runHost(const QString& program, const QString& configHome) {
     QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("XDG_CONFIG_HOME", configHome);
-    env.insert("TARVO_HOST_CLOSE_AFTER_SHOW_MS", "50");
-    process.setProcessEnvironment(env);
+    process.setProcessEnvironment(hostEnvironment(configHome, 50));
     process.start(program, {});
     if (!process.waitForFinished(60000)) {
         process.kill();
         process.waitForFinished();
         return {};
     }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardError()};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardError(),
+            process.readAllStandardOutput()};
+}
+
+// Reads the process's standard output into `output` until it holds `text`; false when the limit passes.
+bool waitForOutput(QProcess& process, QByteArray& output, const QByteArray& text, int limitMs = 60000) {
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (!output.contains(text)) {
+        if (elapsed.elapsed() > limitMs || process.state() == QProcess::NotRunning) return false;
+        process.waitForReadyRead(100);
+        output += process.readAllStandardOutput();
+    }
+    return true;
 }
 
 QString placementFile(const QString& configHome) { return configHome + "/Tarvo/Zazudiz/window_placement.bin"; }
@@ -72,4 +93,30 @@ TEST(HostProgram, EndsWithExitCodeOneWhenTheAppCannotBeLoaded) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.errors.contains("Failed to load the application code")) << run.errors.toStdString();
     EXPECT_FALSE(QFile::exists(placementFile(dir.filePath("config")))) << "no window was shown";
+}
+
+TEST(HostProgram, ASecondStartForTheSameUserHandsOverToTheRunningWindowAndEnds) {
+    QTemporaryDir home;
+    QProcess running;
+    running.setProcessEnvironment(hostEnvironment(home.path(), 120000));
+    running.start(TARVO_HOST_BINARY, {});
+    QByteArray runningOutput;
+    ASSERT_TRUE(waitForOutput(running, runningOutput, "shown")) << running.readAllStandardError().toStdString();
+
+    const HostRun second = runHost(TARVO_HOST_BINARY, home.path());
+    EXPECT_EQ(second.exitCode, 0) << second.errors.toStdString();
+    EXPECT_FALSE(second.output.contains("shown")) << "the second start opens no window of its own";
+    EXPECT_TRUE(waitForOutput(running, runningOutput, "handed over")) << "the running window was asked forward";
+
+    QTemporaryDir otherUser;
+    const HostRun other = runHost(TARVO_HOST_BINARY, otherUser.path());
+    EXPECT_EQ(other.exitCode, 0) << other.errors.toStdString();
+    EXPECT_TRUE(other.output.contains("shown")) << "another user's start runs beside it";
+
+    // Killed, it leaves its lock and its listening name behind: the next start takes both over.
+    running.kill();
+    running.waitForFinished(30000);
+    const HostRun afterCrash = runHost(TARVO_HOST_BINARY, home.path());
+    EXPECT_EQ(afterCrash.exitCode, 0) << afterCrash.errors.toStdString();
+    EXPECT_TRUE(afterCrash.output.contains("shown")) << afterCrash.errors.toStdString();
 }

@@ -14,16 +14,17 @@ public:
     struct Asked {
         QUrl url;
         QMap<QString, QString> headers;
+        ImageKind kind = ImageKind::logo;
     };
 
     explicit LoopbackImageFetcher(QString loopbackBase) : base_(std::move(loopbackBase)) {}
 
-    QCoro::Task<QImage> fetch(QUrl url, QMap<QString, QString> headers = {}) override {
-        asked.append({url, headers});
+    QCoro::Task<QImage> fetch(QUrl url, ImageKind kind, QMap<QString, QString> headers = {}) override {
+        asked.append({url, headers, kind});
         QUrl local(base_);
         local.setPath(url.path());
         local.setQuery(url.query());
-        QImage image = co_await plain_.fetch(local, headers);
+        QImage image = co_await plain_.fetch(local, kind, headers);
         co_return image;
     }
 

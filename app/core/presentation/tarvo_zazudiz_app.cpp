@@ -11,6 +11,7 @@
 #include "core/localization/locale_notifier.h"
 #include "core/localization/relabel_open_views.h"
 #include "core/localization/seller_mode_notifier.h"
+#include "core/presentation/set_aside_preferences_notice.h"
 #include "core/presentation/update_checker.h"
 #include "core/presentation/update_dialog.h"
 #include "core/providers/brand_providers.h"
@@ -20,16 +21,19 @@
 #include "core/providers/workspace_providers.h"
 #include "core/router/root_navigator_key.h"
 #include "core/router/router_provider.h"
+#include "core/services/preference_store.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/system_appearance.h"
 #include "core/theme/theme_in_force.h"
 #include "core/providers/auth_providers.h"
+#include "framework/async/launch.h"
 #include "framework/routing/app_router.h"
 #include "framework/routing/router_page_host.h"
 #include "framework/view/layout_builder.h"
 
 #include <QtCore/QEvent>
 #include <QtCore/QLocale>
+#include <QtCore/QTimer>
 #include <QtGui/QIcon>
 #include <QtWidgets/QApplication>
 #include <cstdio>
@@ -77,6 +81,10 @@ TarvoZazudizApp::TarvoZazudizApp(QWidget* parent)
 
     reportLocationsWhenAsked();
     router_->go(landingRoute());
+    // On the next turn, once this view sits in its window: the notice covers the window.
+    QTimer::singleShot(0, this, [this] {
+        launch(tellAboutSetAsidePreferences(this, preferences()), "Telling about the set-aside preferences");
+    });
 }
 
 TarvoZazudizApp::~TarvoZazudizApp() = default;

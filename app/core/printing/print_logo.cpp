@@ -25,7 +25,7 @@ QCoro::Task<QImage> loadPrintLogo(std::optional<AwbConfig> config, ImageFetcher&
     if (const auto cached = printLogoCache().constFind(address); cached != printLogoCache().cend()) co_return *cached;
     QImage logo;
     try {
-        logo = co_await withTimeout(fetcher.fetch(QUrl(address)), limit);
+        logo = co_await withTimeout(fetcher.fetch(QUrl(address), ImageKind::logo), limit);
     } catch (...) {
         co_return QImage();  // too slow: printed without it
     }

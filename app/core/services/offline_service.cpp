@@ -4,6 +4,7 @@
 #include "core/services/preference_store.h"
 #include "core/services/preference_write_error.h"
 #include "core/services/signed_in_user_id.h"
+#include "framework/async/run_off_thread.h"
 #include "framework/async/serial_queue.h"
 
 #include <QtCore/QDateTime>
@@ -18,21 +19,33 @@ namespace {
 
 constexpr int maxErrorLength = 240;
 
-// One chain for every instance: read-modify-writes of the list never interleave.
+// One chain for every instance: operations on the queue never interleave within the process.
 SerialQueue& storageLock() {
     static SerialQueue queue;
     return queue;
 }
 
+// Runs `body` in its turn on a worker thread, over a connection opened there for it: a SQLite connection
+// belongs to the thread that opened it.
 template <typename Body>
-auto withStorageLock(Body body) {
-    using Result = std::invoke_result_t<Body&>;
-    return storageLock().run([body = std::move(body)]() mutable -> QCoro::Task<Result> {
+auto onQueueStore(QString file, std::chrono::milliseconds busyTimeout, Body body) {
+    using Result = std::invoke_result_t<Body&, PreferenceStore&>;
+    return storageLock().run([file = std::move(file), busyTimeout, body = std::move(body)]() mutable -> QCoro::Task<Result> {
+        auto work = [file, busyTimeout, body = std::move(body)]() mutable {
+            PreferenceStore store(file, busyTimeout);
+            if constexpr (std::is_void_v<Result>) {
+                body(store);
+                return true;
+            } else {
+                return body(store);
+            }
+        };
+        // Named, not a temporary inside the co_await: g++ 12 destroys such a temporary twice.
+        auto running = runOffThread(std::move(work));
         if constexpr (std::is_void_v<Result>) {
-            body();
-            co_return;
+            co_await std::move(running);
         } else {
-            co_return body();
+            co_return co_await std::move(running);
         }
     });
 }
@@ -52,39 +65,58 @@ bool inScope(const PendingOfflineAction& action, const std::optional<QString>& o
     return !owner || action.ownerUserId == owner;
 }
 
-void saveActions(PreferenceStore& store, const QList<PendingOfflineAction>& actions) {
-    if (actions.isEmpty()) {
-        if (!store.remove(OfflineService::storageKey)) throw PreferenceWriteError("the offline queue could not be cleared");
-        return;
-    }
-    QStringList texts;
-    texts.reserve(actions.size());
-    for (const auto& action : actions) texts.append(storedOfflineActionText(action));
-    if (!store.setStringList(OfflineService::storageKey, texts))
-        throw PreferenceWriteError("the offline queue could not be saved");
+// The queue as older versions kept it, one text list under the key, becomes entries once.
+void moveListQueueIntoEntries(PreferenceStore& store) {
+    if (!store.contains(OfflineService::storageKey)) return;
+    const bool moved = store.inTransaction([&store] {
+        // Read again inside the transaction: another process may have moved it meanwhile.
+        if (!store.contains(OfflineService::storageKey)) return true;
+        const QStringList texts = store.getStringList(OfflineService::storageKey).value_or(QStringList());
+        for (const QString& text : texts)
+            if (!store.appendEntry(OfflineService::storageKey, text)) return false;
+        return store.remove(OfflineService::storageKey);
+    });
+    if (!moved) throw PreferenceWriteError("the offline queue could not be moved into its entries");
 }
 
+struct QueuedAction {
+    qint64 entry = 0;
+    PendingOfflineAction action;
+};
+
 // Every stored action, all owners; entries that needed it are normalised and written back first.
-QList<PendingOfflineAction> readPendingActions(PreferenceStore& store, const QDateTime& now) {
-    const QStringList texts = store.getStringList(OfflineService::storageKey).value_or(QStringList());
-    QList<PendingOfflineAction> actions;
-    actions.reserve(texts.size());
-    bool changed = false;
-    for (const QString& text : texts) {
-        StoredOfflineAction read = readStoredOfflineAction(text, now);
-        changed = changed || read.needsRewrite;
-        actions.append(std::move(read.action));
+QList<QueuedAction> readPendingActions(PreferenceStore& store, const QDateTime& now) {
+    moveListQueueIntoEntries(store);
+    const QList<PreferenceStore::Entry> entries = store.entries(OfflineService::storageKey);
+    QList<QueuedAction> actions;
+    actions.reserve(entries.size());
+    for (const PreferenceStore::Entry& entry : entries) {
+        StoredOfflineAction read = readStoredOfflineAction(entry.text, now);
+        if (read.needsRewrite && !store.replaceEntry(entry.id, storedOfflineActionText(read.action)))
+            throw PreferenceWriteError("the offline queue could not be saved");
+        actions.append({entry.id, std::move(read.action)});
     }
-    if (changed) saveActions(store, actions);
     return actions;
 }
 
 QList<PendingOfflineAction> actionsInScope(PreferenceStore& store, const QDateTime& now,
                                            const std::optional<QString>& owner) {
     QList<PendingOfflineAction> scoped;
-    for (auto& action : readPendingActions(store, now))
-        if (inScope(action, owner)) scoped.append(std::move(action));
+    for (QueuedAction& queued : readPendingActions(store, now))
+        if (inScope(queued.action, owner)) scoped.append(std::move(queued.action));
     return scoped;
+}
+
+// Reads the queue and changes the entries `change` picks inside one transaction.
+template <typename Change>
+void changeQueuedActions(PreferenceStore& store, const QDateTime& now, Change change) {
+    moveListQueueIntoEntries(store);
+    const bool changed = store.inTransaction([&] {
+        for (QueuedAction& queued : readPendingActions(store, now))
+            if (!change(queued)) return false;
+        return true;
+    });
+    if (!changed) throw PreferenceWriteError("the offline queue could not be saved");
 }
 
 }  // namespace
@@ -92,54 +124,62 @@ QList<PendingOfflineAction> actionsInScope(PreferenceStore& store, const QDateTi
 OfflineService::OfflineService() : OfflineService(preferences(), [] { return QDateTime::currentDateTime(); }) {}
 
 OfflineService::OfflineService(PreferenceStore& store, Clock clock)
-    : store_(&store), clock_(std::move(clock)), owner_(signedInUserId()) {}
+    : storeFile_(store.filePath()), busyTimeout_(store.busyTimeout()), clock_(std::move(clock)),
+      owner_(signedInUserId()) {}
 
 QCoro::Task<QString> OfflineService::cacheAction(Json action) const {
-    return withStorageLock([store = store_, clock = clock_, owner = owner_, map = std::move(action)] {
-        const PendingOfflineAction created = newOfflineAction(map, owner, clock());
-        // The stored entries are appended to as they are, without reading them.
-        QStringList texts = store->getStringList(storageKey).value_or(QStringList());
-        texts.append(storedOfflineActionText(created));
-        if (!store->setStringList(storageKey, texts)) throw PreferenceWriteError("the offline action could not be saved");
+    // Built first, so a field of the wrong kind fails before anything is queued.
+    const PendingOfflineAction created = newOfflineAction(action, owner_, clock_());
+    auto queueing = onQueueStore(storeFile_, busyTimeout_, [created](PreferenceStore& store) {
+        // Appended as one entry: nothing else is read or written.
+        if (!store.appendEntry(storageKey, storedOfflineActionText(created)))
+            throw PreferenceWriteError("the offline action could not be saved");
         return created.id;
     });
+    co_return co_await std::move(queueing);
 }
 
 QCoro::Task<QList<PendingOfflineAction>> OfflineService::getPendingActions() const {
-    return withStorageLock([store = store_, clock = clock_, owner = owner_] { return actionsInScope(*store, clock(), owner); });
+    return onQueueStore(storeFile_, busyTimeout_, [now = clock_(), owner = owner_](PreferenceStore& store) {
+        return actionsInScope(store, now, owner);
+    });
 }
 
 QCoro::Task<int> OfflineService::getPendingActionCount() const {
-    return withStorageLock(
-        [store = store_, clock = clock_, owner = owner_] { return int(actionsInScope(*store, clock(), owner).size()); });
+    return onQueueStore(storeFile_, busyTimeout_, [now = clock_(), owner = owner_](PreferenceStore& store) {
+        return int(actionsInScope(store, now, owner).size());
+    });
 }
 
 QCoro::Task<int> OfflineService::getUnscopedActionCount() const {
-    return withStorageLock([store = store_, clock = clock_, owner = owner_] {
+    return onQueueStore(storeFile_, busyTimeout_, [now = clock_(), owner = owner_](PreferenceStore& store) {
         if (!owner) return 0;
         int count = 0;
-        for (const auto& action : readPendingActions(*store, clock()))
-            if (!action.ownerUserId) ++count;
+        for (const QueuedAction& queued : readPendingActions(store, now))
+            if (!queued.action.ownerUserId) ++count;
         return count;
     });
 }
 
 QCoro::Task<void> OfflineService::markActionFailed(QString actionId, QString error) const {
-    return withStorageLock([store = store_, clock = clock_, owner = owner_, actionId, error] {
-        const QDateTime now = clock();
-        QList<PendingOfflineAction> actions = readPendingActions(*store, now);
-        const QString reason = safeError(error);
-        for (auto& action : actions)
-            if (action.id == actionId && inScope(action, owner)) action = action.copyWith(action.attemptCount + 1, now, reason);
-        saveActions(*store, actions);
-    });
+    return onQueueStore(storeFile_, busyTimeout_,
+                        [now = clock_(), owner = owner_, actionId, reason = safeError(error)](PreferenceStore& store) {
+                            changeQueuedActions(store, now, [&](const QueuedAction& queued) {
+                                const PendingOfflineAction& action = queued.action;
+                                if (action.id != actionId || !inScope(action, owner)) return true;
+                                return store.replaceEntry(
+                                    queued.entry,
+                                    storedOfflineActionText(action.copyWith(action.attemptCount + 1, now, reason)));
+                            });
+                        });
 }
 
 QCoro::Task<void> OfflineService::removeActionById(QString actionId) const {
-    return withStorageLock([store = store_, clock = clock_, owner = owner_, actionId] {
-        QList<PendingOfflineAction> actions = readPendingActions(*store, clock());
-        actions.removeIf([&](const PendingOfflineAction& action) { return action.id == actionId && inScope(action, owner); });
-        saveActions(*store, actions);
+    return onQueueStore(storeFile_, busyTimeout_, [now = clock_(), owner = owner_, actionId](PreferenceStore& store) {
+        changeQueuedActions(store, now, [&](const QueuedAction& queued) {
+            if (queued.action.id != actionId || !inScope(queued.action, owner)) return true;
+            return store.removeEntry(queued.entry);
+        });
     });
 }
 

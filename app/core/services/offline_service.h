@@ -6,6 +6,7 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <qcoro/qcorotask.h>
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -13,13 +14,17 @@ namespace tarvo {
 
 class PreferenceStore;
 
-// The device's queue of shipment actions waiting for the backend: one preference list shared by every
-// user of the device, each action tagged with the user who queued it. An instance belongs to the user
-// signed in when it was made and sees only that user's actions (all of them when nobody was).
+// The device's queue of shipment actions waiting for the backend: one entry list of the preference store
+// shared by every user of the device, one entry per action, each tagged with the user who queued it. An
+// instance belongs to the user signed in when it was made and sees only that user's actions (all of them
+// when nobody was).
 //
-// Instances are cheap copies; every operation of every instance runs its read-modify-write of the list
-// one at a time, in call order, and keeps running when the instance is gone. A write that does not
-// reach the store fails the operation with PreferenceWriteError.
+// Every operation runs on a worker thread over a connection of its own, so the window never waits for
+// the disk, and queueing an action writes that action alone, whatever the queue holds. The operations of
+// every instance run one at a time, in call order, and keep running when the instance is gone; changes
+// to existing entries read and write inside one transaction, so another process queueing at the same
+// time loses nothing. The queue of older versions (one text list under `storageKey`) is moved into
+// entries once. A write that does not reach the store fails the operation with PreferenceWriteError.
 class OfflineService {
 public:
     using Clock = std::function<QDateTime()>;
@@ -45,7 +50,8 @@ public:
     QCoro::Task<void> removeActionById(QString actionId) const;
 
 private:
-    PreferenceStore* store_;
+    QString storeFile_;
+    std::chrono::milliseconds busyTimeout_;
     Clock clock_;
     std::optional<QString> owner_;
 };

@@ -1,6 +1,9 @@
 #include "core/services/preference_store.h"
 
+#include "core/services/preference_store_recovery.h"
+
 #include <QtCore/QAtomicInteger>
+#include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QJsonArray>
@@ -46,17 +49,24 @@ std::optional<QStringList> decodeList(const QString& text) {
 
 // Prepared once per store; they must go before their connection does.
 struct PreferenceStore::Statements {
-    explicit Statements(const QSqlDatabase& db) : select(db), upsert(db), erase(db), exists(db), keysFrom(db) {}
+    explicit Statements(const QSqlDatabase& db)
+        : select(db), upsert(db), erase(db), exists(db), keysFrom(db), appendEntry(db), entries(db),
+          replaceEntry(db), removeEntry(db), transaction(db) {}
 
     QSqlQuery select;
     QSqlQuery upsert;
     QSqlQuery erase;
     QSqlQuery exists;
     QSqlQuery keysFrom;
+    QSqlQuery appendEntry;
+    QSqlQuery entries;
+    QSqlQuery replaceEntry;
+    QSqlQuery removeEntry;
+    QSqlQuery transaction;
 };
 
 PreferenceStore::PreferenceStore(const QString& filePath, std::chrono::milliseconds busyTimeout)
-    : filePath_(filePath), connectionName_(nextConnectionName()) {
+    : filePath_(filePath), busyTimeout_(busyTimeout), connectionName_(nextConnectionName()) {
     if (!open(busyTimeout)) {
         statements_.reset();
         QSqlDatabase::database(connectionName_, false).close();
@@ -83,7 +93,11 @@ bool PreferenceStore::open(std::chrono::milliseconds busyTimeout) {
     for (const char* statement :
          {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
           "CREATE TABLE IF NOT EXISTS preferences ("
-          "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"}) {
+          "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)",
+          // AUTOINCREMENT: an id is never given twice, so a removed entry cannot come back as another.
+          "CREATE TABLE IF NOT EXISTS preference_entries ("
+          "id INTEGER PRIMARY KEY AUTOINCREMENT, list TEXT NOT NULL, value TEXT NOT NULL)",
+          "CREATE INDEX IF NOT EXISTS preference_entries_by_list ON preference_entries (list, id)"}) {
         if (!setup.exec(QString::fromLatin1(statement))) {
             qCWarning(lcPreferences) << "cannot prepare the preference store:" << setup.lastError().text();
             return false;
@@ -91,14 +105,18 @@ bool PreferenceStore::open(std::chrono::milliseconds busyTimeout) {
     }
     statements_ = std::make_unique<Statements>(db);
     auto& s = *statements_;
-    for (auto* query : {&s.select, &s.exists, &s.keysFrom}) query->setForwardOnly(true);
+    for (auto* query : {&s.select, &s.exists, &s.keysFrom, &s.entries}) query->setForwardOnly(true);
     const bool prepared =
         s.select.prepare(u"SELECT type, value FROM preferences WHERE key = ?"_s) &&
         s.upsert.prepare(u"INSERT INTO preferences (key, type, value) VALUES (?, ?, ?) "
                           "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value"_s) &&
         s.erase.prepare(u"DELETE FROM preferences WHERE key = ?"_s) &&
         s.exists.prepare(u"SELECT 1 FROM preferences WHERE key = ?"_s) &&
-        s.keysFrom.prepare(u"SELECT key FROM preferences WHERE key >= ? ORDER BY key"_s);
+        s.keysFrom.prepare(u"SELECT key FROM preferences WHERE key >= ? ORDER BY key"_s) &&
+        s.appendEntry.prepare(u"INSERT INTO preference_entries (list, value) VALUES (?, ?)"_s) &&
+        s.entries.prepare(u"SELECT id, value FROM preference_entries WHERE list = ? ORDER BY id"_s) &&
+        s.replaceEntry.prepare(u"UPDATE preference_entries SET value = ? WHERE id = ?"_s) &&
+        s.removeEntry.prepare(u"DELETE FROM preference_entries WHERE id = ?"_s);
     if (!prepared) {
         qCWarning(lcPreferences) << "cannot prepare the preference statements";
         return false;
@@ -217,9 +235,89 @@ QStringList PreferenceStore::keysWithPrefix(const QString& prefix) const {
     return keys;
 }
 
+std::optional<qint64> PreferenceStore::appendEntry(const QString& list, const QString& text) {
+    if (!statements_) return std::nullopt;
+    auto& query = statements_->appendEntry;
+    query.bindValue(0, list);
+    query.bindValue(1, text.isNull() ? u""_s : text);
+    if (!query.exec()) {
+        qCWarning(lcPreferences) << "cannot append to the preference list" << list << query.lastError().text();
+        return std::nullopt;
+    }
+    const qint64 id = query.lastInsertId().toLongLong();
+    query.finish();
+    return id;
+}
+
+QList<PreferenceStore::Entry> PreferenceStore::entries(const QString& list) const {
+    QList<Entry> found;
+    if (!statements_) return found;
+    auto& query = statements_->entries;
+    query.bindValue(0, list);
+    if (!query.exec()) {
+        qCWarning(lcPreferences) << "cannot read the preference list" << list << query.lastError().text();
+        return found;
+    }
+    while (query.next()) found.append({query.value(0).toLongLong(), query.value(1).toString()});
+    query.finish();
+    return found;
+}
+
+bool PreferenceStore::replaceEntry(qint64 id, const QString& text) {
+    if (!statements_) return false;
+    auto& query = statements_->replaceEntry;
+    query.bindValue(0, text.isNull() ? u""_s : text);
+    query.bindValue(1, id);
+    const bool written = query.exec();
+    if (!written) qCWarning(lcPreferences) << "cannot change a preference list entry" << query.lastError().text();
+    query.finish();
+    return written;
+}
+
+bool PreferenceStore::removeEntry(qint64 id) {
+    if (!statements_) return false;
+    auto& query = statements_->removeEntry;
+    query.bindValue(0, id);
+    const bool removed = query.exec();
+    if (!removed) qCWarning(lcPreferences) << "cannot remove a preference list entry" << query.lastError().text();
+    query.finish();
+    return removed;
+}
+
+bool PreferenceStore::inTransaction(const std::function<bool()>& work) {
+    if (!statements_) return false;
+    if (transactionDepth_ > 0) return work();
+    auto& query = statements_->transaction;
+    // IMMEDIATE takes the write lock first, so no other writer can slip in between what `work` reads
+    // and what it writes.
+    if (!query.exec(u"BEGIN IMMEDIATE"_s)) {
+        qCWarning(lcPreferences) << "cannot start a preference transaction" << query.lastError().text();
+        return false;
+    }
+    ++transactionDepth_;
+    bool done = false;
+    try {
+        done = work();
+    } catch (...) {
+        --transactionDepth_;
+        query.exec(u"ROLLBACK"_s);
+        throw;
+    }
+    --transactionDepth_;
+    if (done && query.exec(u"COMMIT"_s)) return true;
+    if (done) qCWarning(lcPreferences) << "cannot commit a preference transaction" << query.lastError().text();
+    query.exec(u"ROLLBACK"_s);
+    return false;
+}
+
 PreferenceStore& preferences() {
-    static PreferenceStore store(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-                                     .filePath(u"preferences.sqlite"_s));
+    static const QString path =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(u"preferences.sqlite"_s);
+    // Checked once, before the first open: a damaged store would read nothing and refuse every write.
+    static const std::optional<QString> setAside = setAsideDamagedPreferenceStore(path, QDateTime::currentDateTime());
+    static PreferenceStore store(path);
+    static const bool noticeLeft = setAside && store.setString(setAsidePreferencesNoticeKey, *setAside);
+    Q_UNUSED(noticeLeft)
     return store;
 }
 

@@ -1,5 +1,6 @@
 #include "core/services/tile_service_client.h"
 
+#include "core/network/capped_reply_body.h"
 #include "core/network/laravel/laravel_request_address.h"
 #include "core/network/laravel/laravel_transport_policy.h"
 
@@ -49,11 +50,13 @@ QCoro::Task<TileServiceAnswer> TileServiceClient::send(QByteArray verb, QString 
     deadline->setSingleShot(true);
     QObject::connect(deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
     deadline->start(limit);
+    const std::shared_ptr<CappedReplyBody> answerBody = CappedReplyBody::collect(reply, tileServiceAnswerCapBytes);
     co_await reply;
     deadline->stop();
 
-    if (lostBeforeAnswer(*reply)) co_return TileServiceAnswer{};
-    co_return TileServiceAnswer{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
+    if (answerBody->tooLarge() || lostBeforeAnswer(*reply)) co_return TileServiceAnswer{};
+    co_return TileServiceAnswer{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                                answerBody->take(*reply)};
 }
 
 }  // namespace tarvo

@@ -15,7 +15,11 @@ class QNetworkAccessManager;
 
 namespace tarvo {
 
-// What the tile service answered; status 0 when no answer came within the limit or the connection failed.
+// The tile service answers with a small JSON object; anything past this is no answer.
+inline constexpr qint64 tileServiceAnswerCapBytes = 1LL << 20;
+
+// What the tile service answered; status 0 when no answer came within the limit, the connection failed
+// or the answer grew past tileServiceAnswerCapBytes (read as it arrived, and cut off there).
 struct TileServiceAnswer {
     int status = 0;
     QByteArray body;

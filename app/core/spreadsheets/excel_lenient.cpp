@@ -1,5 +1,6 @@
 #include "core/spreadsheets/excel_lenient.h"
 
+#include "core/spreadsheets/workbook_read_cancellation.h"
 #include "core/spreadsheets/workbook_read_error.h"
 #include "core/spreadsheets/xlsx_reader.h"
 #include "core/spreadsheets/zip_archive.h"
@@ -64,14 +65,16 @@ std::optional<QByteArray> repairedWorkbookBytes(const QByteArray& bytes) {
     return writeZipArchive(entries);
 }
 
-Workbook decodeExcelLenient(const QByteArray& bytes) {
+Workbook decodeExcelLenient(const QByteArray& bytes, const WorkbookReadCancellation* cancellation) {
     try {
-        return readXlsxWorkbook(bytes);
+        return readXlsxWorkbook(bytes, {}, cancellation);
+    } catch (const WorkbookReadCancelled&) {
+        throw;
     } catch (const std::exception&) {
         const std::exception_ptr firstError = std::current_exception();
         const std::optional<QByteArray> repaired = repairedWorkbookBytes(bytes);
         if (!repaired) std::rethrow_exception(firstError);
-        return readXlsxWorkbook(*repaired);
+        return readXlsxWorkbook(*repaired, {}, cancellation);
     }
 }
 

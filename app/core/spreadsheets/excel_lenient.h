@@ -8,10 +8,12 @@
 
 namespace tarvo {
 
+class WorkbookReadCancellation;
+
 // Reads an untrusted .xlsx file (see readXlsxWorkbook). When the first read fails, the two known faults
 // of other programs' files are repaired and the repaired bytes read once more; when no repair changed
-// anything, the first read's error is thrown.
-Workbook decodeExcelLenient(const QByteArray& bytes);
+// anything, the first read's error is thrown. A cancelled read is never read again.
+Workbook decodeExcelLenient(const QByteArray& bytes, const WorkbookReadCancellation* cancellation = nullptr);
 
 // The bytes with both repairs made: absolute "/xl/" targets of the workbook's relationships made
 // relative, and cells that declare a text, shared-text, formula-text, error or boolean type but hold

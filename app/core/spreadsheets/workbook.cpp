@@ -18,6 +18,27 @@ SheetRow::SheetRow(const QList<CellValue>& values) {
         if (!std::holds_alternative<std::monostate>(values[column])) cells_.append({column, values[column]});
 }
 
+SheetRow SheetRow::ofCells(QList<std::pair<int, CellValue>> cells) {
+    const auto byColumn = [](const auto& a, const auto& b) { return a.first < b.first; };
+    const bool ordered =
+        std::adjacent_find(cells.cbegin(), cells.cend(), [](const auto& a, const auto& b) {
+            return a.first >= b.first;
+        }) == cells.cend();
+    if (!ordered) std::stable_sort(cells.begin(), cells.end(), byColumn);
+    auto kept = cells.begin();
+    for (auto cell = cells.begin(); cell != cells.end(); ++cell) {
+        const auto next = std::next(cell);
+        if (next != cells.end() && next->first == cell->first) continue;  // a later one of its column wins
+        if (std::holds_alternative<std::monostate>(cell->second)) continue;
+        if (kept != cell) *kept = std::move(*cell);
+        ++kept;
+    }
+    cells.erase(kept, cells.end());
+    SheetRow row;
+    row.cells_ = std::move(cells);
+    return row;
+}
+
 const CellValue& SheetRow::at(int column) const {
     const auto found = std::lower_bound(cells_.cbegin(), cells_.cend(), column,
                                         [](const auto& cell, int wanted) { return cell.first < wanted; });

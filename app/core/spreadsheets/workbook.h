@@ -33,6 +33,9 @@ class SheetRow {
 public:
     SheetRow() = default;
     explicit SheetRow(const QList<CellValue>& values);
+    // A row of these cells in any column order, as if each were set in turn: of the cells of one column
+    // the last counts, and an empty value leaves none. Costs a sort, never an insertion per cell.
+    static SheetRow ofCells(QList<std::pair<int, CellValue>> cells);
 
     // One past the last column that holds a cell; 0 for a row without cells.
     int cellCount() const { return cells_.isEmpty() ? 0 : cells_.last().first + 1; }

@@ -1,6 +1,8 @@
 #include "core/spreadsheets/xlsx_package.h"
 
+#include "core/spreadsheets/workbook_budget.h"
 #include "core/spreadsheets/workbook_read_error.h"
+#include "core/spreadsheets/xml_scanner.h"
 #include "core/spreadsheets/xml_tree.h"
 #include "core/spreadsheets/zip_archive.h"
 
@@ -18,11 +20,14 @@ struct Relationship {
     QString target;  // resolved to an archive entry name
 };
 
-XmlNode parsedPackagePart(ZipReader& archive, const QString& part) {
+// Only these small parts are held whole; the sheets, shared texts and styles are scanned as they are read.
+XmlNode parsedPackagePart(ZipReader& archive, const QString& part, const WorkbookBudget& budget) {
     const std::optional<QByteArray> bytes = archive.read(part);
     if (!bytes) throw WorkbookReadError(Reason::damaged, part + u" is missing"_s);
-    XmlParseResult parsed = parseXmlDocument(*bytes);
-    if (!parsed.document) throw WorkbookReadError(Reason::damaged, part + u": "_s + parsed.error);
+    XmlParseResult parsed =
+        parseXmlDocument(*bytes, {.maxDepth = workbookXmlDepthLimit, .maxNodes = budget.treeNodesPerPart()});
+    if (!parsed.document)
+        throw WorkbookReadError(parsed.overLimit ? Reason::tooLarge : Reason::damaged, part + u": "_s + parsed.error);
     return std::move(parsed.document->root);
 }
 
@@ -51,11 +56,11 @@ QString relationsPartOf(const QString& part) {
 }
 
 // The relationships of a part by id; none when the part has no relationships part.
-QHash<QString, Relationship> relationshipsOf(ZipReader& archive, const QString& part) {
+QHash<QString, Relationship> relationshipsOf(ZipReader& archive, const QString& part, const WorkbookBudget& budget) {
     QHash<QString, Relationship> relationships;
     const QString relationsPart = part.isEmpty() ? u"_rels/.rels"_s : relationsPartOf(part);
     if (!archive.contains(relationsPart)) return relationships;
-    XmlNode root = parsedPackagePart(archive, relationsPart);
+    XmlNode root = parsedPackagePart(archive, relationsPart, budget);
     const QString folder = folderOf(part);
     for (const XmlNode& child : root.children) {
         if (!child.isElement() || child.localName() != u"Relationship") continue;
@@ -88,12 +93,12 @@ std::optional<QString> existingPart(ZipReader& archive, std::optional<QString> n
 
 }  // namespace
 
-XlsxPackage readXlsxPackage(ZipReader& archive) {
+XlsxPackage readXlsxPackage(ZipReader& archive, const WorkbookBudget& budget) {
     const QString workbookPart =
-        targetOfType(relationshipsOf(archive, {}), u"/officeDocument"_s).value_or(u"xl/workbook.xml"_s);
+        targetOfType(relationshipsOf(archive, {}, budget), u"/officeDocument"_s).value_or(u"xl/workbook.xml"_s);
     if (!archive.contains(workbookPart)) throw WorkbookReadError(Reason::notAWorkbook, u"it holds no workbook"_s);
-    const XmlNode workbook = parsedPackagePart(archive, workbookPart);
-    const QHash<QString, Relationship> relationships = relationshipsOf(archive, workbookPart);
+    const XmlNode workbook = parsedPackagePart(archive, workbookPart, budget);
+    const QHash<QString, Relationship> relationships = relationshipsOf(archive, workbookPart, budget);
 
     XlsxPackage package;
     for (const XmlNode& child : workbook.children) {
@@ -147,26 +152,29 @@ bool isDateNumberFormat(int id, const QString& code) {
     return false;
 }
 
-QList<bool> readXlsxDateStyles(ZipReader& archive, const std::optional<QString>& stylesPart) {
+QList<bool> readXlsxDateStyles(ZipReader& archive, const std::optional<QString>& stylesPart, WorkbookBudget& budget) {
     QList<bool> dateStyles;
     if (!stylesPart) return dateStyles;
-    const XmlNode styles = parsedPackagePart(archive, *stylesPart);
+    const std::optional<QByteArray> bytes = archive.read(*stylesPart);
+    if (!bytes) throw WorkbookReadError(Reason::damaged, *stylesPart + u" is missing"_s);
+    const QByteArray text = xmlPartAsUtf8(*bytes, *stylesPart);
+    // Only the number formats and the cell styles matter: both sit two levels below the root.
+    XmlScanner scanner(text, *stylesPart, &budget);
     QHash<int, QString> codes;
-    for (const XmlNode& child : styles.children) {
-        if (!child.isElement() || child.localName() != u"numFmts") continue;
-        for (const XmlNode& format : child.children)
-            if (format.isElement() && format.localName() == u"numFmt")
-                codes.insert(format.attribute(u"numFmtId"_s).value_or(QString()).toInt(),
-                             format.attribute(u"formatCode"_s).value_or(QString()));
-    }
-    for (const XmlNode& child : styles.children) {
-        if (!child.isElement() || child.localName() != u"cellXfs") continue;
-        for (const XmlNode& style : child.children) {
-            if (!style.isElement() || style.localName() != u"xf") continue;
-            const int id = style.attribute(u"numFmtId"_s).value_or(QString()).toInt();
-            dateStyles.append(isDateNumberFormat(id, codes.value(id)));
+    QList<int> styleFormats;
+    QByteArrayView list;
+    for (XmlScanner::Token token; (token = scanner.next()) != XmlScanner::Token::done;) {
+        if (token != XmlScanner::Token::start) continue;
+        if (scanner.depth() == 2) {
+            list = scanner.localName();
+        } else if (scanner.depth() == 3 && list == "numFmts" && scanner.localName() == "numFmt") {
+            codes.insert(scanner.attributeText("numFmtId").toInt(), scanner.attributeText("formatCode"));
+        } else if (scanner.depth() == 3 && list == "cellXfs" && scanner.localName() == "xf") {
+            styleFormats.append(scanner.attributeText("numFmtId").toInt());
         }
     }
+    dateStyles.reserve(styleFormats.size());
+    for (const int id : std::as_const(styleFormats)) dateStyles.append(isDateNumberFormat(id, codes.value(id)));
     return dateStyles;
 }
 

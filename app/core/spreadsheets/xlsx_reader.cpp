@@ -1,5 +1,6 @@
 #include "core/spreadsheets/xlsx_reader.h"
 
+#include "core/spreadsheets/workbook_budget.h"
 #include "core/spreadsheets/workbook_read_error.h"
 #include "core/spreadsheets/xlsx_package.h"
 #include "core/spreadsheets/xlsx_sheet_reader.h"
@@ -25,17 +26,23 @@ void refuseCompoundFile(const QByteArray& bytes) {
 
 }  // namespace
 
-Workbook readXlsxWorkbook(const QByteArray& bytes, const WorkbookLimits& limits) {
+Workbook readXlsxWorkbook(const QByteArray& bytes, const WorkbookLimits& limits,
+                          const WorkbookReadCancellation* cancellation) {
+    WorkbookBudget budget(limits, cancellation);
+    budget.throwIfCancelled();
     refuseCompoundFile(bytes);
     ZipReader archive(bytes, limits);
-    const XlsxPackage package = readXlsxPackage(archive);
+    const XlsxPackage package = readXlsxPackage(archive, budget);
     QStringList sharedStrings;
-    if (package.sharedStringsPart) sharedStrings = readXlsxSharedStrings(*archive.read(*package.sharedStringsPart));
-    const QList<bool> dateStyles = readXlsxDateStyles(archive, package.stylesPart);
-    XlsxCellContext context{sharedStrings, dateStyles, package.date1904, limits.maxCells};
+    if (package.sharedStringsPart)
+        sharedStrings = readXlsxSharedStrings(*archive.read(*package.sharedStringsPart), budget);
+    const QList<bool> dateStyles = readXlsxDateStyles(archive, package.stylesPart, budget);
+    XlsxCellContext context{sharedStrings, dateStyles, package.date1904, budget};
     std::deque<Sheet> sheets;
-    for (const XlsxPackage::SheetPart& part : package.sheets)
+    for (const XlsxPackage::SheetPart& part : package.sheets) {
+        budget.throwIfCancelled();
         sheets.push_back(readXlsxSheet(part.name, *archive.read(part.part), context));
+    }
     return Workbook::ofSheets(std::move(sheets));
 }
 

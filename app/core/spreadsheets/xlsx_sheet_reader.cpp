@@ -1,6 +1,7 @@
 #include "core/spreadsheets/xlsx_sheet_reader.h"
 
 #include "core/spreadsheets/cell_reference.h"
+#include "core/spreadsheets/workbook_budget.h"
 #include "core/spreadsheets/workbook_read_error.h"
 #include "core/spreadsheets/xml_scanner.h"
 
@@ -131,10 +132,6 @@ CellValue xlsxCellValue(const RawCell& cell, const XlsxCellContext& context, con
     return xlsxNumberValue(value, dateStyled, context.date1904);
 }
 
-void spendXlsxCell(XlsxCellContext& context) {
-    if (--context.cellBudget < 0) throw WorkbookReadError(Reason::tooLarge, u"it holds too many cells"_s);
-}
-
 // Reads a cell's content after its start tag, whose type and style are already in `cell`.
 void readXlsxCellContent(XmlScanner& scanner, RawCell& cell) {
     cell.value.resize(0);
@@ -164,13 +161,15 @@ void readXlsxCellContent(XmlScanner& scanner, RawCell& cell) {
     }
 }
 
+// The cells are gathered first and put in column order once, so a row written out of order costs no
+// more than one in order.
 SheetRow readXlsxRow(XmlScanner& scanner, XlsxCellContext& context, RawCell& cell, const QString& part) {
-    SheetRow row;
+    QList<std::pair<int, CellValue>> cells;
     int column = -1;
     const int outside = scanner.depth() - 1;
     while (true) {
         const Token token = scanner.next();
-        if (token == Token::end && scanner.depth() == outside) return row;
+        if (token == Token::end && scanner.depth() == outside) return SheetRow::ofCells(std::move(cells));
         if (token != Token::start) continue;
         if (scanner.localName() != "c") {
             scanner.skipElement();
@@ -188,8 +187,8 @@ SheetRow readXlsxRow(XmlScanner& scanner, XlsxCellContext& context, RawCell& cel
         readXlsxCellContent(scanner, cell);
         CellValue value = xlsxCellValue(cell, context, part);
         if (!std::holds_alternative<std::monostate>(value)) {
-            spendXlsxCell(context);
-            row.set(column, std::move(value));
+            context.budget.spendCell();
+            cells.append({column, std::move(value)});
         }
     }
 }
@@ -212,20 +211,23 @@ std::optional<QDateTime> xlsxSerialDateTime(double serial, bool date1904) {
     return QDateTime(date, QTime::fromMSecsSinceStartOfDay(int(milliseconds)), Qt::UTC);
 }
 
-QStringList readXlsxSharedStrings(const QByteArray& bytes) {
+QStringList readXlsxSharedStrings(const QByteArray& bytes, WorkbookBudget& budget) {
     const QString part = u"shared strings"_s;
     const QByteArray text = xmlPartAsUtf8(bytes, part);
-    XmlScanner scanner(text, part);
+    XmlScanner scanner(text, part, &budget);
     QStringList texts;
-    for (Token token; (token = scanner.next()) != Token::done;)
-        if (token == Token::start && scanner.localName() == "si") texts.append(readXlsxStringItem(scanner));
+    for (Token token; (token = scanner.next()) != Token::done;) {
+        if (token != Token::start || scanner.localName() != "si") continue;
+        budget.spendSharedText();
+        texts.append(readXlsxStringItem(scanner));
+    }
     return texts;
 }
 
 Sheet readXlsxSheet(const QString& name, const QByteArray& bytes, XlsxCellContext& context) {
     Sheet sheet(name);
     const QByteArray text = xmlPartAsUtf8(bytes, name);
-    XmlScanner scanner(text, name);
+    XmlScanner scanner(text, name, &context.budget);
     RawCell cell;
     int rowIndex = -1;
     bool seenRoot = false;
@@ -247,7 +249,7 @@ Sheet readXlsxSheet(const QString& name, const QByteArray& bytes, XlsxCellContex
         else
             scanner.fail("a row has an unreadable number");
         // Each row counts, with the empty rows before it, so a far row number cannot take all memory.
-        for (int padding = sheet.rowCount(); padding <= rowIndex; ++padding) spendXlsxCell(context);
+        for (int padding = sheet.rowCount(); padding <= rowIndex; ++padding) context.budget.spendCell();
         sheet.putRow(rowIndex, readXlsxRow(scanner, context, cell, name));
     }
     return sheet;

@@ -7,18 +7,22 @@
 
 namespace tarvo {
 
-// The texts of a shared-strings part, rich runs joined, phonetic guides left out.
-QStringList readXlsxSharedStrings(const QByteArray& part);
+class WorkbookBudget;
 
-// What a sheet's cells need from the rest of the workbook, and the cells the reader may still take.
+// The texts of a shared-strings part, rich runs joined, phonetic guides left out. Each text and element
+// is spent from the budget.
+QStringList readXlsxSharedStrings(const QByteArray& part, WorkbookBudget& budget);
+
+// What a sheet's cells need from the rest of the workbook, and what the reader may still take.
 struct XlsxCellContext {
     const QStringList& sharedStrings;
     const QList<bool>& dateStyles;
     bool date1904 = false;
-    qint64 cellBudget = 0;  // lowered by every cell and row read
+    WorkbookBudget& budget;  // lowered by every cell, row and element read
 };
 
-// The rows of a worksheet part. Rows and cells without a reference follow the one before them.
+// The rows of a worksheet part. Rows and cells without a reference follow the one before them; cells
+// may come in any column order (a later one of the same column wins).
 // Throws WorkbookReadError for a part that is no well-formed XML, a text cell that names a shared text
 // the workbook does not hold, or when the budget runs out.
 Sheet readXlsxSheet(const QString& name, const QByteArray& part, XlsxCellContext& context);

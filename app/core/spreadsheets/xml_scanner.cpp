@@ -1,5 +1,6 @@
 #include "core/spreadsheets/xml_scanner.h"
 
+#include "core/spreadsheets/workbook_budget.h"
 #include "core/spreadsheets/workbook_read_error.h"
 
 #include <QtCore/QStringDecoder>
@@ -109,7 +110,8 @@ QByteArray xmlPartAsUtf8(const QByteArray& partBytes, const QString& part) {
     return text.toUtf8();
 }
 
-XmlScanner::XmlScanner(QByteArrayView utf8, QString part) : text_(utf8), part_(std::move(part)) {}
+XmlScanner::XmlScanner(QByteArrayView utf8, QString part, WorkbookBudget* budget)
+    : text_(utf8), part_(std::move(part)), budget_(budget) {}
 
 void XmlScanner::fail(const char* what) const {
     throw WorkbookReadError(Reason::damaged, part_ + u": "_s + QString::fromLatin1(what));
@@ -188,6 +190,9 @@ XmlScanner::Token XmlScanner::readStartTag() {
     ++at_;
     const QByteArrayView name = readName();
     if (open_.empty() && rootSeen_) fail("has more than one root element");
+    if (open_.size() >= size_t(workbookXmlDepthLimit))
+        throw WorkbookReadError(Reason::tooLarge, part_ + u": its elements nest too deep"_s);
+    if (budget_) budget_->spendElement();
     attributes_.clear();
     while (true) {
         const qsizetype before = at_;

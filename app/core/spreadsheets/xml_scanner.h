@@ -9,6 +9,8 @@
 
 namespace tarvo {
 
+class WorkbookBudget;
+
 // The UTF-8 text of a workbook part: UTF-8 as it is (its byte-order mark dropped), UTF-16 or a declared
 // encoding converted. Throws WorkbookReadError (damaged) for an encoding it does not know and for bytes
 // that are not text of the part's encoding.
@@ -18,12 +20,15 @@ QByteArray xmlPartAsUtf8(const QByteArray& partBytes, const QString& part);
 // few elements a sheet is made of. It checks what reading relies on (tags nest and close, one root, names,
 // attribute syntax, references) and refuses document types and every entity but the five predefined ones.
 // Failures throw WorkbookReadError
-// (damaged) naming the part. The views it hands out point into the text, which must outlive the scanner.
+// (damaged) naming the part; elements nested deeper than workbookXmlDepthLimit, or more than the budget
+// holds, are refused as too large. The views it hands out point into the text, which must outlive the
+// scanner.
 class XmlScanner {
 public:
     enum class Token { start, end, text, done };
 
-    XmlScanner(QByteArrayView utf8, QString part);
+    // Every start tag is spent from `budget`, when there is one.
+    XmlScanner(QByteArrayView utf8, QString part, WorkbookBudget* budget = nullptr);
 
     Token next();
 
@@ -59,6 +64,7 @@ private:
 
     QByteArrayView text_;
     QString part_;
+    WorkbookBudget* budget_;
     qsizetype at_ = 0;
     std::vector<QByteArrayView> open_;
     std::vector<Attribute> attributes_;

@@ -6,6 +6,19 @@
 
 namespace tarvo {
 
+XmlNode::~XmlNode() {
+    if (children.empty()) return;
+    // Each node taken off the pile hands its children to the pile first, so no destructor below this
+    // one has children of its own left to take down.
+    std::vector<XmlNode> pile = std::move(children);
+    while (!pile.empty()) {
+        XmlNode last = std::move(pile.back());
+        pile.pop_back();
+        for (XmlNode& child : last.children) pile.push_back(std::move(child));
+        last.children.clear();
+    }
+}
+
 XmlNode XmlNode::element(const QString& name, QList<XmlAttribute> attributes) {
     XmlNode node;
     node.name = name;
@@ -64,7 +77,7 @@ void XmlNode::forEachElement(const std::function<void(XmlNode&)>& visit) {
     for (XmlNode& child : children) child.forEachElement(visit);
 }
 
-XmlParseResult parseXmlDocument(const QByteArray& utf8) {
+XmlParseResult parseXmlDocument(const QByteArray& utf8, const XmlTreeLimits& limits) {
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder.decode(utf8);
     if (decoder.hasError()) return {std::nullopt, u"the text is not valid UTF-8"_s};
@@ -79,8 +92,16 @@ XmlParseResult parseXmlDocument(const QByteArray& utf8) {
     reader.setNamespaceProcessing(false);
     std::vector<XmlNode*> open;
     bool haveRoot = false;
+    qint64 nodes = 0;
     while (!reader.atEnd()) {
-        switch (reader.readNext()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement && open.size() >= size_t(limits.maxDepth))
+            return {std::nullopt, u"elements nest deeper than %1 levels"_s.arg(limits.maxDepth), true};
+        if ((token == QXmlStreamReader::StartElement || token == QXmlStreamReader::Characters ||
+             token == QXmlStreamReader::Comment || token == QXmlStreamReader::ProcessingInstruction) &&
+            ++nodes > limits.maxNodes)
+            return {std::nullopt, u"it holds more than %1 nodes"_s.arg(limits.maxNodes), true};
+        switch (token) {
         case QXmlStreamReader::DTD:
             return {std::nullopt, u"document type declarations are not accepted"_s};
         case QXmlStreamReader::EntityReference:

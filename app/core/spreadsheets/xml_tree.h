@@ -5,6 +5,7 @@
 #include <QtCore/QString>
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -21,6 +22,14 @@ struct XmlAttribute {
 // processing instructions.
 struct XmlNode {
     enum class Kind { element, text, comment, processingInstruction };
+
+    XmlNode() = default;
+    // Takes its children down one at a time, so a deep tree never runs the stack out.
+    ~XmlNode();
+    XmlNode(XmlNode&&) noexcept = default;
+    XmlNode& operator=(XmlNode&&) noexcept = default;
+    XmlNode(const XmlNode&) = default;
+    XmlNode& operator=(const XmlNode&) = default;
 
     Kind kind = Kind::element;
     QString name;  // element's qualified name, or the processing instruction's target
@@ -53,13 +62,21 @@ struct XmlDocument {
     XmlNode root;
 };
 
+// How large a tree the parser builds before it gives up.
+struct XmlTreeLimits {
+    int maxDepth = 256;                // elements open at once
+    qint64 maxNodes = std::numeric_limits<qint64>::max();
+};
+
 // Parses a part. Refuses text that is not UTF-8, a document type declaration (and so every entity
-// beyond the five predefined ones), and a document without a root element; the message says why.
+// beyond the five predefined ones), a document without a root element, and one that nests deeper or
+// holds more nodes than the limits allow (`overLimit`); the message says why.
 struct XmlParseResult {
     std::optional<XmlDocument> document;
     QString error;
+    bool overLimit = false;
 };
-XmlParseResult parseXmlDocument(const QByteArray& utf8);
+XmlParseResult parseXmlDocument(const QByteArray& utf8, const XmlTreeLimits& limits = {});
 
 // The document as UTF-8 text, its declaration first.
 QByteArray serializeXmlDocument(const XmlDocument& document);

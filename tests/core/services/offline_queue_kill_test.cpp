@@ -52,7 +52,7 @@ TEST(OfflineQueueKill, AProcessKilledWhileQueueingLeavesEveryCommittedActionWhol
     qsizetype seen = 0;
     const bool progressed = waitUntil(
         [&] {
-            seen = watcher.getStringList(OfflineService::storageKey).value_or(QStringList()).size();
+            seen = watcher.entries(OfflineService::storageKey).size();
             return seen >= 20 || child.state() == QProcess::NotRunning;
         },
         60s);

@@ -6,6 +6,7 @@
 #include "core/utils/type_error.h"
 #include "framework/async/wait_for_task.h"
 #include "support/json_assertions.h"
+#include "support/offline_queue_entries.h"
 #include "support/preference_write_lock.h"
 #include "support/qt_printers.h"
 #include "support/wait_until.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtCore/QUuid>
 
 using namespace tarvo;
@@ -38,8 +40,13 @@ protected:
         return OfflineService(store, [this] { return now; });
     }
 
-    QStringList stored() const { return store.getStringList(u"pending_actions"_s).value_or(QStringList()); }
-    void storeEntries(const QStringList& entries) { ASSERT_TRUE(store.setStringList(u"pending_actions"_s, entries)); }
+    QStringList stored() const { return offlineQueueTexts(store); }
+    void clearQueue() { ASSERT_TRUE(clearOfflineQueue(store)); }
+    // Stores the queue as older versions did, one text list under the key, in place of the queue.
+    void storeEntries(const QStringList& entries) {
+        clearQueue();
+        ASSERT_TRUE(store.setStringList(u"pending_actions"_s, entries));
+    }
     Json storedJson(int index) const { return jsonOf(stored().at(index).toUtf8()); }
 
     QString enqueue(const OfflineService& queue, const char* json) { return waitForTask(queue.cacheAction(Json::parse(json))); }
@@ -65,6 +72,7 @@ TEST_F(OfflineQueueTest, AnEmptyQueueReadsEmptyAndWritesNothing) {
         EXPECT_EQ(waitForTask(queue.getUnscopedActionCount()), 0);
     }
     EXPECT_FALSE(store.contains(u"pending_actions"_s));
+    EXPECT_TRUE(stored().isEmpty());
 }
 
 TEST_F(OfflineQueueTest, CacheActionStoresTheFieldsInTheirFixedOrder) {
@@ -100,7 +108,7 @@ TEST_F(OfflineQueueTest, CacheActionStoresTheFieldsInTheirFixedOrder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        store.remove(u"pending_actions"_s);
+        clearQueue();
         const auto queue = queueOf(c.owner);
         EXPECT_EQ(enqueue(queue, c.map), QString::fromStdString(Json::parse(c.stored)["id"].get<std::string>()));
         ASSERT_EQ(stored().size(), 1);
@@ -224,7 +232,7 @@ TEST_F(OfflineQueueTest, EachUserSeesAndChangesOnlyTheirOwnActions) {
                   uR"({"id":"shared-id","type":"update_status","payload":{},"timestamp":"2026-01-01T00:00:00.000","ownerUserId":"u2","attemptCount":0})"_s,
                   uR"({"id":"legacy","type":"update_status","payload":{},"timestamp":"2026-01-01T00:00:00.000","attemptCount":0})"_s,
                   uR"({"id":"shared-id","type":"update_status","payload":{},"timestamp":"2026-01-01T00:00:00.000","ownerUserId":"u1","attemptCount":0})"_s});
-    const QStringList original = stored();
+    const QStringList original = store.getStringList(u"pending_actions"_s).value();
     const auto u1 = queueOf(u"u1"_s);
     EXPECT_EQ(idsOf(pending(u1)), (QStringList{u"mine"_s, u"shared-id"_s}));
     EXPECT_EQ(waitForTask(u1.getPendingActionCount()), 2);
@@ -246,7 +254,8 @@ TEST_F(OfflineQueueTest, EachUserSeesAndChangesOnlyTheirOwnActions) {
     waitForTask(u1.removeActionById(u"shared-id"_s));
     EXPECT_EQ(idsOf(pending(nobody)), (QStringList{u"mine"_s, u"shared-id"_s, u"legacy"_s}));
     for (const char* id : {"mine", "shared-id", "legacy"}) waitForTask(nobody.removeActionById(QString::fromLatin1(id)));
-    EXPECT_FALSE(store.contains(u"pending_actions"_s));  // an empty queue is no key at all
+    EXPECT_TRUE(stored().isEmpty());  // an empty queue leaves no entry
+    EXPECT_FALSE(store.contains(u"pending_actions"_s));
 }
 
 TEST_F(OfflineQueueTest, AFailedAttemptIsCountedWithItsTimeAndASafeReason) {
@@ -275,6 +284,48 @@ TEST_F(OfflineQueueTest, AFailedAttemptIsCountedWithItsTimeAndASafeReason) {
         EXPECT_EQ(action.lastAttemptAt, now);
         EXPECT_EQ(action.lastError, c.stored);
     }
+}
+
+TEST_F(OfflineQueueTest, TheListQueueOfAnOlderVersionBecomesEntriesOnceInItsOrder) {
+    const QString first = uR"({"id":"1","type":"update_status","payload":{},"timestamp":"2026-01-01T00:00:00.000","attemptCount":0})"_s;
+    const QString second = uR"({"id":"2","type":"update_status","payload":{},"timestamp":"2026-01-01T00:00:00.000","attemptCount":0})"_s;
+    storeEntries({first, second});
+    const auto queue = queueOf(std::nullopt);
+    EXPECT_EQ(waitForTask(queue.getPendingActionCount()), 2);
+    EXPECT_FALSE(store.contains(u"pending_actions"_s));
+    EXPECT_EQ(stored(), (QStringList{first, second}));
+
+    const QString added = enqueue(queue, R"({"id":"3"})");
+    EXPECT_EQ(idsOf(pending(queue)), (QStringList{u"1"_s, u"2"_s, added}));
+    EXPECT_EQ(stored().size(), 3) << "moved once, never twice";
+}
+
+TEST_F(OfflineQueueTest, QueueingWritesItsOwnEntryAndLeavesEveryOtherAsItWas) {
+    const auto queue = queueOf(u"u1"_s);
+    for (int i = 0; i < 5; ++i) enqueue(queue, R"({"type":"update_status"})");
+    const QList<PreferenceStore::Entry> before = store.entries(u"pending_actions"_s);
+    enqueue(queue, R"({"type":"record_courier_delivery"})");
+    const QList<PreferenceStore::Entry> after = store.entries(u"pending_actions"_s);
+    ASSERT_EQ(after.size(), before.size() + 1);
+    EXPECT_EQ(after.mid(0, before.size()), before) << "the same rows, untouched";
+}
+
+TEST_F(OfflineQueueTest, QueueingWaitsForTheDiskOffTheWindowsThread) {
+    PreferenceStore patient(store.filePath(), 5s);
+    const OfflineService queue(patient, [this] { return now; });
+    std::optional<PreferenceWriteLock> otherInstanceWriting(std::in_place, store.filePath());
+    ASSERT_TRUE(otherInstanceWriting->isHeld());
+    int ticks = 0;
+    QTimer ticking;
+    QObject::connect(&ticking, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticking.start(10);
+    QCoro::Task<QString> queueing = queue.cacheAction(Json::parse(R"({"id":"late"})"));
+    // The write waits for the lock while the window's timers go on.
+    EXPECT_TRUE(waitUntil([&] { return ticks >= 10; }, 2s));
+    EXPECT_FALSE(queueing.isReady());
+    otherInstanceWriting.reset();
+    EXPECT_EQ(waitForTask(std::move(queueing)), u"late"_s);
+    EXPECT_EQ(idsOf(pending(queue)), QStringList{u"late"_s});
 }
 
 TEST(PendingOfflineAction, ShipmentAndTrackingNumbersAreTrimmedTextOrNothing) {

@@ -13,7 +13,9 @@
 #include <QtCore/QTemporaryDir>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <stdexcept>
 #include <variant>
 
 using namespace tarvo;
@@ -179,6 +181,81 @@ TEST_F(PreferenceStoreTest, AStoreThatCannotBeOpenedReadsEmptyAndRefusesWrites) 
     EXPECT_FALSE(prefs.setBool(u"k"_s, true));
     EXPECT_EQ(prefs.getBool(u"k"_s), std::nullopt);
     EXPECT_TRUE(prefs.keysWithPrefix(QString()).isEmpty());
+}
+
+TEST_F(PreferenceStoreTest, EntryListsKeepTheirOrderAndEachWriteTouchesOneEntry) {
+    PreferenceStore first(path());
+    PreferenceStore second(path());  // another connection on the same file, as another process has
+    const std::optional<qint64> a = first.appendEntry(u"queue"_s, u"a"_s);
+    const std::optional<qint64> b = second.appendEntry(u"queue"_s, u"b"_s);
+    const std::optional<qint64> other = first.appendEntry(u"other"_s, u"x"_s);
+    const std::optional<qint64> c = first.appendEntry(u"queue"_s, QString());
+    ASSERT_TRUE(a && b && other && c);
+    EXPECT_EQ(second.entries(u"queue"_s),
+              (QList<PreferenceStore::Entry>{{*a, u"a"_s}, {*b, u"b"_s}, {*c, u""_s}}));
+    EXPECT_EQ(first.entries(u"other"_s), (QList<PreferenceStore::Entry>{{*other, u"x"_s}}));
+    EXPECT_FALSE(first.contains(u"queue"_s)) << "entry lists are no keys";
+
+    ASSERT_TRUE(second.replaceEntry(*b, u"b2"_s));
+    ASSERT_TRUE(first.removeEntry(*a));
+    EXPECT_TRUE(first.replaceEntry(*a, u"back?"_s)) << "a removed entry is simply gone";
+    EXPECT_TRUE(first.removeEntry(*a));
+    const std::optional<qint64> d = second.appendEntry(u"queue"_s, u"d"_s);
+    ASSERT_TRUE(d);
+    EXPECT_GT(*d, *c) << "an id is never given again";
+    EXPECT_EQ(PreferenceStore(path()).entries(u"queue"_s),
+              (QList<PreferenceStore::Entry>{{*b, u"b2"_s}, {*c, u""_s}, {*d, u"d"_s}}));
+
+    PreferenceStore impatient(path(), 0ms);
+    PreferenceWriteLock otherInstanceWriting(path());
+    ASSERT_TRUE(otherInstanceWriting.isHeld());
+    EXPECT_EQ(impatient.appendEntry(u"queue"_s, u"e"_s), std::nullopt);
+    EXPECT_FALSE(impatient.replaceEntry(*b, u"b3"_s));
+    EXPECT_FALSE(impatient.removeEntry(*b));
+    EXPECT_EQ(impatient.entries(u"queue"_s).size(), 3) << "readers are not blocked";
+}
+
+TEST_F(PreferenceStoreTest, ATransactionKeepsAllOfItsWorkOrNone) {
+    PreferenceStore prefs(path());
+    PreferenceStore watcher(path());
+    ASSERT_TRUE(prefs.setInt(u"n"_s, 1));
+    struct Case {
+        const char* what;
+        std::function<bool()> ending;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"work that succeeds", [] { return true; }, true},
+        {"work that reports a failure", [] { return false; }, false},
+        {"work that throws", []() -> bool { throw std::runtime_error("boom"); }, false},
+    };
+    int next = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const qint64 before = *prefs.getInt(u"n"_s);
+        bool committed = false;
+        try {
+            committed = prefs.inTransaction([&] {
+                EXPECT_TRUE(prefs.setInt(u"n"_s, ++next));
+                EXPECT_TRUE(prefs.appendEntry(u"log"_s, QString::number(next)).has_value());
+                EXPECT_TRUE(prefs.inTransaction([&] { return prefs.setBool(u"inner"_s, true); })) << "joins";
+                EXPECT_EQ(watcher.getInt(u"n"_s), before) << "nothing shows before the commit";
+                return c.ending();
+            });
+        } catch (const std::runtime_error&) {
+        }
+        EXPECT_EQ(committed, c.kept);
+        EXPECT_EQ(watcher.getInt(u"n"_s), c.kept ? next : before);
+        EXPECT_EQ(watcher.entries(u"log"_s).size(), 1) << "only the committed case's entry stays";
+    }
+    EXPECT_TRUE(prefs.setInt(u"n"_s, 0)) << "the store takes writes again";
+
+    PreferenceStore impatient(path(), 0ms);
+    PreferenceWriteLock otherInstanceWriting(path());
+    ASSERT_TRUE(otherInstanceWriting.isHeld());
+    bool ran = false;
+    EXPECT_FALSE(impatient.inTransaction([&] { return ran = true; }));
+    EXPECT_FALSE(ran) << "the work waits for the write lock, it never runs without it";
 }
 
 TEST_F(PreferenceStoreTest, NumbersThatAreNotFiniteAreRefused) {

@@ -10,6 +10,7 @@
 #include "support/fake_backend.h"
 #include "support/fake_connectivity.h"
 #include "support/json_assertions.h"
+#include "support/offline_queue_entries.h"
 #include "support/preference_write_lock.h"
 #include "support/qt_printers.h"
 #include "support/scoped_fake_platform.h"
@@ -146,7 +147,7 @@ TEST_F(SyncServiceTest, ActionsAreReplayedOldestFirstAndLeaveTheQueue) {
         "call_logged_at":"2026-03-04T05:06:07.890Z","call_channel":"whatsapp"})"));
     EXPECT_THAT(requests[4].body, JsonIs(R"({"status":"delivered"})"));
     EXPECT_FALSE(requests[4].headers.contains("Idempotency-Key"));
-    EXPECT_FALSE(store.contains(u"pending_actions"_s));
+    EXPECT_TRUE(offlineQueueTexts(store).isEmpty());
 }
 
 TEST_F(SyncServiceTest, AQueuedReschedulingIsReplayedWithItsDate) {

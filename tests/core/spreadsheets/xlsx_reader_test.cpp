@@ -1,3 +1,6 @@
+#include "core/spreadsheets/cell_reference.h"
+#include "core/spreadsheets/excel_lenient.h"
+#include "core/spreadsheets/workbook_read_cancellation.h"
 #include "core/spreadsheets/workbook_read_error.h"
 #include "core/spreadsheets/xlsx_reader.h"
 #include "core/spreadsheets/xlsx_sheet_reader.h"
@@ -226,6 +229,105 @@ TEST(XlsxReaderTest, RefusesArchivesBeyondItsLimitsWithoutInflatingThem) {
         {"a far row that would pad a million rows", farRow.bytes(), {.maxCells = 1000}, Reason::tooLarge},
     };
     for (const Case& c : cases) EXPECT_EQ(failureOf(c.bytes, c.limits), c.expected) << c.what;
+}
+
+TEST(XlsxReaderTest, RefusesPartsThatNestTooDeepOrHoldTooMuchWithoutHoldingThemWhole) {
+    const QByteArray nest = QByteArray("<a>").repeated(100'000) + QByteArray("</a>").repeated(100'000);
+    const auto withNest = [&](const QString& part, const QByteArray& open, const QByteArray& close) {
+        CraftedWorkbook book;
+        book.sharedStrings = "<sst xmlns=\"" + kMainNamespace + "\"><si><t>a</t></si></sst>";
+        book.styles = "<styleSheet xmlns=\"" + kMainNamespace + "\"><cellXfs><xf numFmtId=\"14\"/></cellXfs></styleSheet>";
+        book.sheets.append({u"s"_s, worksheetXml("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>")});
+        const QByteArray original = archivePart(book.bytes(), part);
+        const qsizetype end = original.lastIndexOf(close);
+        return withArchivePart(book.bytes(), part, original.left(end) + open + nest + original.mid(end));
+    };
+    const QByteArray flood = QByteArray("<a/>").repeated(2000);
+    CraftedWorkbook floodedStyles;
+    floodedStyles.styles = "<styleSheet xmlns=\"" + kMainNamespace + "\">" + flood + "</styleSheet>";
+    floodedStyles.sheets.append({u"s"_s, worksheetXml({})});
+    CraftedWorkbook floodedSheet;
+    floodedSheet.sheets.append({u"s"_s, worksheetXml("<row r=\"1\">" + flood + "</row>")});
+    CraftedWorkbook emptyTexts;
+    emptyTexts.sharedStrings = "<sst xmlns=\"" + kMainNamespace + "\">" + QByteArray("<si/>").repeated(2000) + "</sst>";
+    emptyTexts.sheets.append({u"s"_s, worksheetXml({})});
+    CraftedWorkbook crowdedWorkbook;
+    crowdedWorkbook.workbookProperties = QByteArray("<x/>").repeated(2000);
+    crowdedWorkbook.sheets.append({u"s"_s, worksheetXml({})});
+
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        WorkbookLimits limits;
+    };
+    const Case cases[] = {
+        {"a nest in the workbook part", withNest(u"xl/workbook.xml"_s, {}, "</workbook>"), {}},
+        {"a nest in the package relationships", withNest(u"_rels/.rels"_s, {}, "</Relationships>"), {}},
+        {"a nest in the workbook relationships", withNest(u"xl/_rels/workbook.xml.rels"_s, {}, "</Relationships>"), {}},
+        {"a nest in a sheet", withNest(u"xl/worksheets/sheet1.xml"_s, {}, "</sheetData>"), {}},
+        {"a nest in the styles", withNest(u"xl/styles.xml"_s, {}, "</styleSheet>"), {}},
+        {"a nest in the shared texts", withNest(u"xl/sharedStrings.xml"_s, {}, "</sst>"), {}},
+        {"empty elements flooding the styles", floodedStyles.bytes(), {.maxElements = 1000}},
+        {"empty elements flooding a row", floodedSheet.bytes(), {.maxElements = 1000}},
+        {"empty shared texts", emptyTexts.bytes(), {.maxSharedTexts = 1000}},
+        {"a workbook part larger than a part held whole", crowdedWorkbook.bytes(), {.maxTreeNodes = 1000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(failureOf(c.bytes, c.limits), Reason::tooLarge);
+    }
+    // The same files within their limits read.
+    EXPECT_EQ(failureOf(floodedStyles.bytes(), {.maxElements = 3000}), std::nullopt);
+    EXPECT_EQ(failureOf(emptyTexts.bytes(), {.maxSharedTexts = 2000}), std::nullopt);
+    EXPECT_EQ(failureOf(crowdedWorkbook.bytes(), {.maxTreeNodes = 3000}), std::nullopt);
+}
+
+TEST(XlsxReaderTest, ReadsTheDateStylesWhereverTheStylesPartPutsTheirFormats) {
+    CraftedWorkbook book;
+    book.styles = "<s:styleSheet xmlns:s=\"" + kMainNamespace +
+                  "\"><s:cellXfs><s:xf numFmtId=\"0\"><s:alignment/></s:xf><s:xf numFmtId=\"170\"/></s:cellXfs>"
+                  "<s:cellStyleXfs><s:xf numFmtId=\"14\"/></s:cellStyleXfs>"
+                  "<s:numFmts><s:numFmt numFmtId=\"170\" formatCode=\"&quot;on&quot; yyyy\"/></s:numFmts>"
+                  "</s:styleSheet>";
+    book.sheets.append({u"d"_s, worksheetXml("<row r=\"1\"><c r=\"A1\" s=\"0\"><v>45726</v></c>"
+                                             "<c r=\"B1\" s=\"1\"><v>45726</v></c></row>")});
+    const Workbook read = readXlsxWorkbook(book.bytes());
+    const Sheet& sheet = read.sheets()[0];
+    EXPECT_EQ(sheet.cell(0, 0), CellValue(qint64(45726)));  // the cell-style formats are not the cells' own
+    EXPECT_EQ(sheet.cell(0, 1), CellValue(wallClock(2025, 3, 10)));
+}
+
+TEST(XlsxReaderTest, ReadsRowsWrittenOutOfColumnOrderAtFullWidth) {
+    // Every column of a row from the last to the first, then the first two columns again.
+    constexpr int columns = 16384;
+    QByteArray cells;
+    for (int column = columns - 1; column >= 0; --column)
+        cells += "<c r=\"" + cellReference({column, 0}).toLatin1() + "\"><v>" + QByteArray::number(column) + "</v></c>";
+    cells += "<c r=\"A1\"><v>-1</v></c><c><v>-2</v></c>";
+    CraftedWorkbook book;
+    book.sheets.append({u"r"_s, worksheetXml("<row r=\"1\">" + cells + "</row>")});
+    const Workbook read = readXlsxWorkbook(book.bytes());
+    const SheetRow& row = read.sheets()[0].rows()[0];
+    ASSERT_EQ(row.cells().size(), size_t(columns));
+    EXPECT_EQ(row.at(0), CellValue(qint64(-1)));  // the later cell of a column wins
+    EXPECT_EQ(row.at(1), CellValue(qint64(-2)));
+    for (int column = 2; column < columns; ++column) {
+        ASSERT_EQ(row.cells()[column].first, column);
+        ASSERT_EQ(row.cells()[column].second, CellValue(qint64(column)));
+    }
+}
+
+TEST(XlsxReaderTest, ACancelledReadEndsAsCancelledAndIsNeverReadAgain) {
+    WorkbookReadCancellation cancellation;
+    cancellation.cancel();
+    const QByteArray valid = anotherProgramsWorkbook().bytes();
+    EXPECT_THROW(readXlsxWorkbook(valid, {}, &cancellation), WorkbookReadCancelled);
+    // A file the lenient reader would repair and read again ends cancelled as well.
+    CraftedWorkbook repairable;
+    repairable.targetPrefix = u"/xl/"_s;
+    repairable.sheets.append({u"s"_s, worksheetXml("<row r=\"1\"><c r=\"A1\" t=\"s\"/></row>")});
+    EXPECT_THROW(decodeExcelLenient(repairable.bytes(), &cancellation), WorkbookReadCancelled);
+    EXPECT_NO_THROW(decodeExcelLenient(repairable.bytes()));
 }
 
 }  // namespace

@@ -62,5 +62,40 @@ TEST(XmlTreeTest, RefusesPartsItMustNotTrust) {
     EXPECT_EQ(parseXmlDocument("<?xml version=\"1.0\"?>").error, u"Empty XML document"_s);
 }
 
+TEST(XmlTreeTest, RefusesTreesBeyondItsLimitsAndTearsDeepOnesDownWithoutRecursion) {
+    struct Case {
+        const char* what;
+        QByteArray text;
+        XmlTreeLimits limits;
+        bool reads;
+    };
+    const QByteArray deep = QByteArray("<a>").repeated(300'000) + QByteArray("</a>").repeated(300'000);
+    const Case cases[] = {
+        {"nesting at the depth limit", QByteArray("<a>").repeated(256) + QByteArray("</a>").repeated(256), {}, true},
+        {"one level past it", QByteArray("<a>").repeated(257) + QByteArray("</a>").repeated(257), {}, false},
+        {"an unclosed nest far past it", QByteArray("<a>").repeated(300'000), {}, false},
+        {"a closed nest far past it", deep, {}, false},
+        {"as many nodes as allowed", "<r><a/>t<!--c--></r>", {.maxNodes = 4}, true},
+        {"one node more", "<r><a/>t<!--c--><?p?></r>", {.maxNodes = 4}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const XmlParseResult parsed = parseXmlDocument(c.text, c.limits);
+        EXPECT_EQ(parsed.document.has_value(), c.reads) << parsed.error.toStdString();
+        EXPECT_EQ(parsed.overLimit, !c.reads);
+    }
+
+    // A tree as deep as the one that ran the stack out when it was taken down.
+    XmlNode root = XmlNode::element(u"a"_s);
+    XmlNode* tip = &root;
+    for (int level = 0; level < 300'000; ++level) {
+        tip->children.push_back(XmlNode::element(u"a"_s));
+        tip = &tip->children.back();
+    }
+    tip->children.push_back(XmlNode::textNode(u"end"_s));
+    XmlNode moved = std::move(root);
+    EXPECT_TRUE(moved.hasChildElement());
+}
+
 }  // namespace
 }  // namespace tarvo

@@ -1,5 +1,6 @@
 #include "core/network/laravel/laravel_tarvo_backend.h"
 
+#include "core/network/capped_reply_body.h"
 #include "core/network/laravel/backend_api_exception.h"
 #include "core/network/laravel/laravel_answer_decoder.h"
 #include "core/network/laravel/laravel_request_address.h"
@@ -138,20 +139,15 @@ QCoro::Task<Json> LaravelTarvoBackend::send(Outgoing outgoing) {
         reply->abort();
     });
     deadline->start(timeLimit_);
-    // Checked as the body arrives, so an endless answer never fills the memory.
-    auto tooLarge = std::make_shared<bool>(false);
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, tooLarge, limit = answerSizeLimit_] {
-        if (reply->bytesAvailable() <= limit) return;
-        *tooLarge = true;
-        reply->abort();
-    });
+    // Read as it arrives, so an endless answer never fills the memory.
+    const std::shared_ptr<CappedReplyBody> answerBody = CappedReplyBody::collect(reply, answerSizeLimit_);
     co_await reply;
     if (alive.expired()) throw BackendApiException::offline();
     deadline->stop();
     if (*timedOut) throw BackendApiException::timeout();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const std::optional<QString> requestId = headerRequestId(*reply);
-    if (*tooLarge) throw BackendApiException::invalidResponse(status, requestId);
+    if (answerBody->tooLarge()) throw BackendApiException::invalidResponse(status, requestId);
     if (lostBeforeAnswer(*reply)) throw BackendApiException::offline();
 
     // An answer meant for the account that was signed in when the request left is thrown away.
@@ -162,7 +158,7 @@ QCoro::Task<Json> LaravelTarvoBackend::send(Outgoing outgoing) {
     const bool success = status >= 200 && status <= 299;
     if (success && !outgoing.readsSuccessBody) co_return Json::object();
 
-    const QByteArray body = reply->readAll();
+    const QByteArray body = answerBody->take(*reply);
     const QByteArray contentType = reply->rawHeader("Content-Type");
     if (!success) throw mapLaravelError(errorAnswerBody(body, contentType), requestId, status);
     std::optional<Json> answer = decodeAnswerJson(body, contentType);

@@ -59,7 +59,7 @@ void LogoSquare::setLook(const Look& look) {
 QCoro::Task<> LogoSquare::load(QString address, int generation) {
     QPointer self(this);
     ImageFetcher* fetcher = fetcher_;
-    const QImage image = co_await fetcher->fetch(QUrl(address));
+    const QImage image = co_await fetcher->fetch(QUrl(address), ImageKind::logo);
     if (!self || generation != generation_) co_return;
     image_ = image;
     loading_ = false;

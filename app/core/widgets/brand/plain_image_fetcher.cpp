@@ -1,5 +1,7 @@
 #include "core/widgets/brand/plain_image_fetcher.h"
 
+#include "core/network/capped_reply_body.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 #include <QtCore/QUrl>
@@ -18,6 +20,15 @@ bool isWebAddress(const QUrl& url) {
 }
 }  // namespace
 
+qint64 imageCapBytes(ImageKind kind) {
+    switch (kind) {
+    case ImageKind::logo: return logoImageCapBytes;
+    case ImageKind::tile: return tileImageCapBytes;
+    case ImageKind::photo: return photoImageCapBytes;
+    }
+    return logoImageCapBytes;
+}
+
 PlainImageFetcher::PlainImageFetcher(std::chrono::milliseconds limit)
     : limit_(limit), network_(std::make_unique<QNetworkAccessManager>()) {
     network_->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
@@ -29,19 +40,21 @@ PlainImageFetcher::~PlainImageFetcher() {
     for (QNetworkReply* reply : network_->findChildren<QNetworkReply*>()) reply->abort();
 }
 
-QCoro::Task<QImage> PlainImageFetcher::fetch(QUrl url, QMap<QString, QString> headers) {
+QCoro::Task<QImage> PlainImageFetcher::fetch(QUrl url, ImageKind kind, QMap<QString, QString> headers) {
     if (!isWebAddress(url)) co_return QImage();
     QNetworkRequest request(url);
     request.setTransferTimeout(int(limit_.count()));
     for (auto it = headers.cbegin(); it != headers.cend(); ++it) request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
     // The manager owns its replies; a reply it took down meanwhile ends the fetch.
     QPointer<QNetworkReply> reply = network_->get(request);
+    const std::shared_ptr<CappedReplyBody> body = CappedReplyBody::collect(reply, imageCapBytes(kind));
     co_await reply.get();
     if (!reply) co_return QImage();
     reply->deleteLater();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError || status < 200 || status >= 300) co_return QImage();
-    QImage image = QImage::fromData(reply->readAll());
+    if (body->tooLarge() || reply->error() != QNetworkReply::NoError || status < 200 || status >= 300)
+        co_return QImage();
+    QImage image = QImage::fromData(body->take(*reply));
     co_return image;
 }
 

@@ -16,7 +16,7 @@ public:
     explicit PlainImageFetcher(std::chrono::milliseconds limit = std::chrono::seconds(20));
     ~PlainImageFetcher() override;
 
-    QCoro::Task<QImage> fetch(QUrl url, QMap<QString, QString> headers = {}) override;
+    QCoro::Task<QImage> fetch(QUrl url, ImageKind kind, QMap<QString, QString> headers = {}) override;
 
 private:
     std::chrono::milliseconds limit_;

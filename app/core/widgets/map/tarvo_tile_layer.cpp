@@ -121,7 +121,7 @@ QCoro::Task<> TarvoTileLayer::loadTile(std::shared_ptr<Layer> layer, QString add
     QPointer self(this);
     ImageFetcher* fetcher = fetcher_;
     const QMap<QString, QString> headers = layer->headers;
-    const QImage image = co_await fetcher->fetch(QUrl(address), headers);
+    const QImage image = co_await fetcher->fetch(QUrl(address), ImageKind::tile, headers);
     if (!self || image.isNull()) co_return;
     layer->tiles.insert(address, image);
     if (layer != layer_) co_return;

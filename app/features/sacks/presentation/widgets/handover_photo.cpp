@@ -19,7 +19,7 @@ constexpr int handoverPhotoMarkSize = 40;  // the mark in the empty or broken bo
 
 QCoro::Task<> fetchHandoverPhoto(QPointer<HandoverPhoto> photo, ImageFetcher* fetcher, QUrl url,
                                  std::function<void(QImage)> done) {
-    QImage image = co_await fetcher->fetch(url);
+    QImage image = co_await fetcher->fetch(url, ImageKind::photo);
     if (photo) done(std::move(image));
 }
 

@@ -1,6 +1,7 @@
 #include "features/shipment/data/services/bulk_upload_file_read.h"
 
 #include "core/spreadsheets/workbook_limits.h"
+#include "core/spreadsheets/workbook_read_cancellation.h"
 #include "core/spreadsheets/workbook_read_error.h"
 #include "features/shipment/data/services/bulk_upload_service.h"
 #include "framework/async/run_off_thread.h"
@@ -26,10 +27,12 @@ QByteArray uploadFileBytes(const QString& path) {
 
 }  // namespace
 
-QCoro::Task<BulkUploadParseResult> readUploadWorkbookFile(QString path) {
+QCoro::Task<BulkUploadParseResult> readUploadWorkbookFile(QString path,
+                                                          std::shared_ptr<const WorkbookReadCancellation> cancellation) {
     // Named, not a temporary inside the co_await: g++ 12 destroys such a temporary twice.
-    QCoro::Task<BulkUploadParseResult> reading =
-        runOffThread([path] { return BulkUploadService().parseExcelFileDetailed(uploadFileBytes(path)); });
+    QCoro::Task<BulkUploadParseResult> reading = runOffThread([path, cancellation] {
+        return BulkUploadService().parseExcelFileDetailed(uploadFileBytes(path), cancellation.get());
+    });
     co_return co_await std::move(reading);
 }
 

@@ -13,8 +13,9 @@ namespace tarvo {
 
 using namespace bulkupload;
 
-BulkUploadParseResult BulkUploadService::parseExcelFileDetailed(const QByteArray& bytes) const {
-    return parseWorkbook(decodeExcelLenient(bytes));
+BulkUploadParseResult BulkUploadService::parseExcelFileDetailed(const QByteArray& bytes,
+                                                                const WorkbookReadCancellation* cancellation) const {
+    return parseWorkbook(decodeExcelLenient(bytes, cancellation));
 }
 
 BulkUploadParseResult BulkUploadService::parseWorkbook(const Workbook& workbook) const {

@@ -7,6 +7,7 @@
 namespace tarvo {
 
 class Workbook;
+class WorkbookReadCancellation;
 struct BulkUploadParseResult;
 struct Zone;
 
@@ -15,8 +16,10 @@ class BulkUploadService {
 public:
     // Every shipment sheet of the workbook, generic or customer layout, in sheet and row order, with
     // the issues of every row, the repeated waybills and the products sheet's items. Problems in the
-    // data are issues; only bytes that are no workbook throw (the reader's WorkbookReadError).
-    BulkUploadParseResult parseExcelFileDetailed(const QByteArray& bytes) const;
+    // data are issues; only bytes that are no workbook throw (the reader's WorkbookReadError), and a
+    // read whose cancellation was set (WorkbookReadCancelled).
+    BulkUploadParseResult parseExcelFileDetailed(const QByteArray& bytes,
+                                                 const WorkbookReadCancellation* cancellation = nullptr) const;
     // The same over a workbook already decoded.
     BulkUploadParseResult parseWorkbook(const Workbook& workbook) const;
 

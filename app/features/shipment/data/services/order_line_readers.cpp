@@ -107,9 +107,11 @@ std::optional<OrderLabel> readOrderLabel(const QString& line) {
 }
 
 std::optional<OrderLineNumber<double>> readOrderAmount(const QString& line) {
+    // Blanks are taken possessively: a keyword followed by a long run of them and no number costs one
+    // pass over the run, not one per way of splitting it between the two blank stretches.
     static const QRegularExpression keyword(
         u"(?:المبلغ|مبلغ|السعر|سعر|الاجمالي|اجمالي|التحصيل|تحصيل|المطلوب|الحساب|كاش|cod|total|price|amount)"
-        u"\\s*[:\uFF1A=\\-]?\\s*([0-9]{1,7}(?:[.,][0-9]{1,2})?)"_s,
+        u"\\s*+[:\uFF1A=\\-]?\\s*+([0-9]{1,7}(?:[.,][0-9]{1,2})?)"_s,
         orderCaselessOptions);
     static const QRegularExpression currency(
         u"([0-9]{1,7}(?:[.,][0-9]{1,2})?)\\s*(?:جنيهات|جنيه|جم|ج\\s*\\.?\\s*م|ج|le|egp|pounds?)(?![\\p{L}])"_s,
@@ -128,7 +130,7 @@ std::optional<OrderLineNumber<double>> readOrderAmount(const QString& line) {
 
 std::optional<OrderLineNumber<qint64>> readOrderPieces(const QString& line) {
     static const QRegularExpression pieces(
-        u"(?:(?:عدد\\s*)?القطع|قطع)\\s*[:\uFF1A=\\-]?\\s*([0-9]{1,3})"
+        u"(?:(?:عدد\\s*+)?القطع|قطع)\\s*+[:\uFF1A=\\-]?\\s*+([0-9]{1,3})"
         u"|([0-9]{1,3})\\s*(?:قطعه|قطع|pcs|pieces)(?![\\p{L}])"_s,
         orderCaselessOptions);
     const QRegularExpressionMatch match = pieces.match(foldOrderText(line));

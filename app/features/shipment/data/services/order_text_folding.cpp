@@ -31,12 +31,16 @@ QStringList orderWords(const QString& text) {
 
 QString cleanOrderValue(const QString& text) {
     static const QRegularExpression spaces(u"\\s+"_s, QRegularExpression::UseUnicodePropertiesOption);
-    static const QRegularExpression edges(u"^[\\s:\uFF1A\\-\u2013=/|\u060C,.]+|[\\s:\uFF1A\\-\u2013=/|\u060C,.]+$"_s,
-                                          QRegularExpression::UseUnicodePropertiesOption);
     QString cleaned = text;
     cleaned.replace(spaces, u" "_s);
-    cleaned.remove(edges);
-    return cleaned.trimmed();
+    // Trimmed by hand: a pattern anchored at the end would rescan a long run of marks inside the text
+    // from each of its characters.
+    const auto isEdge = [](QChar c) { return c.isSpace() || u":\uFF1A-\u2013=/|\u060C,."_s.contains(c); };
+    qsizetype start = 0;
+    qsizetype end = cleaned.size();
+    while (start < end && isEdge(cleaned.at(start))) ++start;
+    while (end > start && isEdge(cleaned.at(end - 1))) --end;
+    return cleaned.sliced(start, end - start);
 }
 
 }  // namespace tarvo

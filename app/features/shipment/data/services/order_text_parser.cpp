@@ -84,6 +84,7 @@ struct OrderReading {
     std::optional<double> amount;
     std::optional<qint64> pieces;
     QStringList phones;
+    QSet<QString> phonesSeen;  // so a message of many numbers costs one look-up per number
     QStringList notes;
     QStringList leftovers;
 
@@ -144,12 +145,17 @@ struct OrderReading {
             const QRegularExpressionMatch match = matches.next();
             if (const std::optional<QString> phone = canonicalOrderPhone(match.captured(0))) {
                 hasPhone = true;
-                if (!phones.contains(*phone)) phones.append(*phone);
+                if (!phonesSeen.contains(*phone)) {
+                    phonesSeen.insert(*phone);
+                    phones.append(*phone);
+                }
             }
             rest += line.mid(copied, match.capturedStart() - copied) + u' ';
             copied = match.capturedEnd();
         }
         rest += line.mid(copied);
+        // A line of phone numbers alone leaves nothing for the label and number readers.
+        if (hasPhone && rest.trimmed().isEmpty()) return;
         const std::optional<OrderLabel> label = readOrderLabel(rest);
         if (!label || (label->field == OrderField::phone && !hasPhone)) return readUnlabelled(rest);
         readLabelled(*label);

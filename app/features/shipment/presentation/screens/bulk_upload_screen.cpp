@@ -9,6 +9,7 @@
 #include "core/providers/auth_providers.h"
 #include "core/providers/shipment_repository_provider.h"
 #include "core/providers/zone_providers.h"
+#include "core/spreadsheets/workbook_read_cancellation.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
 #include "core/utils/friendly_error_message.h"
@@ -84,6 +85,14 @@ BulkUploadScreen::BulkUploadScreen(QWidget* parent)
           u"bulk-upload-template"_s)),
       fileStrip_(new TintedNotice(u"bulk-upload-file"_s, u"bulk-upload-file-name"_s, AppGlyph::document,
                                   [] { return TintedNotice::tinted(AppPalette::blue600, 0.08); })),
+      cancelReadButton_(withKey(
+          new AppButton(
+              {},
+              [this] {
+                  if (reading_) reading_->cancel();
+              },
+              AppButtonVariant::secondary),
+          u"bulk-upload-cancel-read"_s)),
       importButton_(withKey(new AppButton({}, {}, AppButtonVariant::primary), u"bulk-upload-import"_s)),
       column_(new QWidget) {
     setObjectName(u"bulk-upload"_s);
@@ -115,6 +124,7 @@ BulkUploadScreen::BulkUploadScreen(QWidget* parent)
     chooseButton_->setIcon(materialIcon(u"upload_file"_s, [] { return AppPalette::white; }));
     bindText(templateButton_, u"تحميل النموذج"_s, u"Download Template"_s);
     templateButton_->setIcon(glyphIcon(AppGlyph::download));
+    bindText(cancelReadButton_, u"إلغاء القراءة"_s, u"Cancel Reading"_s);
     importButton_->setExpand(true);
     importButton_->setMinimumHeight(importButtonHeight);
     auto* reportHost = withKey(new QWidget, u"bulk-upload-report-slot"_s);
@@ -123,6 +133,7 @@ BulkUploadScreen::BulkUploadScreen(QWidget* parent)
     previewSlot_ = Column{std::vector<LayoutItem>{}}.attachTo(previewHost);
     content.emplace_back(new RowWhenWide(stackedBelowWidth, AppSpace::s12, {chooseButton_, templateButton_}));
     content.emplace_back(fileStrip_);
+    content.emplace_back(cancelReadButton_);
     content.emplace_back(reportHost);
     content.emplace_back(Flex{1, previewHost});
     content.emplace_back(importButton_);
@@ -187,6 +198,7 @@ void BulkUploadScreen::refresh() {
     chooseButton_->setAccessibleName(chooseButton_->text());
     fileStrip_->setVisible(fileName_.has_value());
     fileStrip_->setText(fileName_.value_or(QString()));
+    cancelReadButton_->setVisible(reading_ != nullptr);
     importButton_->setLoading(busy_);
     importButton_->setOnPressed(!hasRows || busy_ ? std::function<void()>()
                                                   : [this] { launch(upload(), "Importing upload rows"); });
@@ -264,6 +276,7 @@ QCoro::Task<> BulkUploadScreen::pickAndParseFile() {
     const std::optional<QString> path = co_await platformRegistrar().fileSelection().pickOpenFile(std::move(request));
     if (!self || !path) co_return;
     busy_ = true;
+    reading_ = std::make_shared<WorkbookReadCancellation>();
     fileName_ = QFileInfo(*path).fileName();
     import_.reset();
     importedSoFar_ = 0;
@@ -278,7 +291,11 @@ QCoro::Task<> BulkUploadScreen::pickAndParseFile() {
     const std::optional<QString> pricingMerchant = pricingMerchantId();
     const QString fileName = *fileName_;
     try {
-        BulkUploadParseResult result = co_await readUploadWorkbookFile(*path);
+        BulkUploadParseResult result = co_await readUploadWorkbookFile(*path, reading_);
+        if (self) {
+            reading_.reset();
+            refresh();
+        }
         const QList<Zone> zones = co_await providers.read(zonesProvider.future());
         result = co_await bulkupload::calculateUploadCosts(std::move(result), zones, pricingMerchant);
         const auto repository = providers.read(shipmentRepositoryProvider);
@@ -288,12 +305,17 @@ QCoro::Task<> BulkUploadScreen::pickAndParseFile() {
         import_ = std::make_shared<BulkUploadImport>(
             BulkUploadImport::ofRead(result.validShipments(), batchId, result.hasErrors()));
         parseResult_ = std::move(result);
+    } catch (const WorkbookReadCancelled&) {
+        if (!self) co_return;
+        fileName_.reset();
+        AppSnackbars::info(this, trText(u"اتلغت قراءة الملف"_s, u"Reading the file was cancelled"_s));
     } catch (...) {
         if (!self) co_return;
         errorMessage_ = trText(u"مش قادرين نقرا ملف Excel: "_s, u"Unable to parse spreadsheet: "_s) +
                         uploadFailureText(std::current_exception());
         AppSnackbars::error(this, *errorMessage_);
     }
+    reading_.reset();
     busy_ = false;
     refresh();
     showResult();

@@ -15,6 +15,7 @@ namespace tarvo {
 
 class AppButton;
 class TintedNotice;
+class WorkbookReadCancellation;
 struct BulkUploadImport;
 
 // Registers many shipments at once from a workbook: the user picks a filled template, which is read and
@@ -22,7 +23,7 @@ struct BulkUploadImport;
 // report of its notices and a preview of the rows that can be imported; importing creates those rows
 // one after another and marks the batch. Staff choose the merchant the shipments are for first; a
 // merchant, or any user of a seller tenant, imports for their own account. The window stays responsive
-// while a workbook is read.
+// while a workbook is read, and the read can be cancelled.
 class BulkUploadScreen : public ConsumerView {
     Q_OBJECT
 
@@ -58,6 +59,7 @@ private:
     std::shared_ptr<BulkUploadImport> import_;
     qsizetype importedSoFar_ = 0;  // rows of the read created by every press so far
     bool busy_ = false;
+    std::shared_ptr<WorkbookReadCancellation> reading_;  // while a workbook is being read
     std::optional<QString> fileName_;
     std::optional<QString> selectedMerchantId_;
     std::optional<qsizetype> uploadedCount_;
@@ -70,6 +72,7 @@ private:
     AppButton* chooseButton_;
     AppButton* templateButton_;
     TintedNotice* fileStrip_;
+    AppButton* cancelReadButton_;
     QLayout* reportSlot_;
     QLayout* previewSlot_;
     AppButton* importButton_;

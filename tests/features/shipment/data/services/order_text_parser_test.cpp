@@ -124,3 +124,42 @@ TEST(OrderTextParser, NeverFailsOnAnyInput) {
     OrderTextParser::parse(QString(100000, u'ش'));
     OrderTextParser::parse(QString(5000, u'\n'));
 }
+
+TEST(OrderTextParser, ReadsLongHostileMessagesWhole) {
+    QString phonesOnLines;
+    QString phonesOnOneLine;
+    for (int i = 0; i < 5000; ++i) {
+        const QString phone = u"010%1"_s.arg(i, 8, 10, QLatin1Char('0'));
+        phonesOnLines += phone + u'\n';
+        phonesOnOneLine += phone + u' ';
+    }
+    const QString blanks(20000, u' ');
+    const QString marks(10000, u'-');
+    struct Case {
+        const char* what;
+        QString text;
+        ParsedOrder expected;
+    };
+    const Case cases[] = {
+        {"five thousand numbers, one a line", phonesOnLines,
+         {.phone = u"01000000000"_s, .secondPhone = u"01000000001"_s}},
+        {"five thousand numbers on one line", phonesOnOneLine,
+         {.phone = u"01000000000"_s, .secondPhone = u"01000000001"_s}},
+        {"an amount keyword before a long run of blanks and no number",
+         u"سعر"_s + blanks + u"x\nالمبلغ المطلوب: 300"_s, {.name = u"سعر x"_s, .amount = 300}},
+        {"an amount keyword whose number comes after a long run of blanks", u"x المبلغ"_s + blanks + u"250"_s,
+         {.name = u"x"_s, .amount = 250}},
+        {"a pieces keyword before a long run of blanks and no number", u"قطع"_s + blanks + u"x\n2 قطع"_s,
+         {.name = u"قطع x"_s, .pieces = 2}},
+        {"a value between long runs of marks", u"الاسم: "_s + marks + u"منى"_s + marks, {.name = u"منى"_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ParsedOrder order = OrderTextParser::parse(c.text);
+        EXPECT_EQ(order.phone, c.expected.phone);
+        EXPECT_EQ(order.secondPhone, c.expected.secondPhone);
+        EXPECT_EQ(order.amount, c.expected.amount);
+        EXPECT_EQ(order.pieces, c.expected.pieces);
+        EXPECT_EQ(order.name, c.expected.name);
+    }
+}

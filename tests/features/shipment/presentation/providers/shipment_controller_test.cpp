@@ -17,6 +17,7 @@
 #include "framework/state/provider_container.h"
 #include "support/fake_connectivity.h"
 #include "support/json_assertions.h"
+#include "support/offline_queue_entries.h"
 #include "support/reply_gate.h"
 #include "support/scoped_fake_platform.h"
 #include "support/wait_until.h"
@@ -41,12 +42,12 @@ protected:
 
     void SetUp() override {
         ShipmentBackendTest::SetUp();
-        preferences().remove(OfflineService::storageKey);
+        clearOfflineQueue(preferences());
         backend.onPattern("GET", u"/api/v1/shipments/[^/]+/timeline"_s).reply(200, R"({"data":[]})");
     }
     void TearDown() override {
         container_.reset();
-        preferences().remove(OfflineService::storageKey);
+        clearOfflineQueue(preferences());
         ShipmentBackendTest::TearDown();
     }
 
@@ -110,7 +111,7 @@ TEST_F(ShipmentControllerTest, AStatusChangeThatLosesItsConnectionIsQueuedAndOth
     int index = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        preferences().remove(OfflineService::storageKey);
+        clearOfflineQueue(preferences());
         const QString id = u"s%1"_s.arg(++index);
         backend.on("POST", u"/api/v1/shipments/%1/status"_s.arg(id)).reply(c.reply);
         const ActionOutcome<> outcome = waitForTask(controller().updateStatus(id, S::lost));

@@ -10,6 +10,7 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_in_force.h"
 #include "core/widgets/buttons/app_button.h"
+#include "core/widgets/dialogs/snackbar_toast.h"
 #include "core/widgets/placeholders/app_empty_view.h"
 #include "core/widgets/status/app_status_chip.h"
 #include "features/auth/data/models/user_profile.h"
@@ -27,6 +28,10 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <thread>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QTableWidget>
@@ -186,6 +191,38 @@ TEST_F(BulkUploadScreenTest, WhoMustChooseAMerchantAndWhatACancelledOrFailedRead
         << "a failed read records no batch";
     EXPECT_TRUE(unnamedControls(screen.get()).isEmpty()) << unnamedControls(screen.get()).join(u", "_s).toStdString();
 }
+
+#ifdef Q_OS_UNIX
+TEST_F(BulkUploadScreenTest, AReadCanBeCancelledWhileItRunsAndLeavesNothingBehind) {
+    open(UserRole::merchant);
+    EXPECT_FALSE(button(u"bulk-upload-cancel-read"_s)->isVisible());
+    // A pipe in place of the file holds the read on its worker thread until the test lets the bytes through.
+    const QString path = folder.filePath(u"held.xlsx"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    platform.fileSelection().setOpenFile(path);
+    click(button(u"bulk-upload-choose"_s));
+    ASSERT_TRUE(waitUntil([&] { return button(u"bulk-upload-cancel-read"_s)->isVisible(); }));
+    EXPECT_TRUE(button(u"bulk-upload-choose"_s)->isLoading());
+
+    click(button(u"bulk-upload-cancel-read"_s));
+    std::thread writer([path, bytes = uploadWorkbook()] {
+        QFile pipe(path);
+        if (pipe.open(QIODevice::WriteOnly)) pipe.write(bytes);
+    });
+    const bool settled = waitUntil([&] { return !button(u"bulk-upload-choose"_s)->isLoading(); });
+    writer.join();
+    ASSERT_TRUE(settled);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(preview());
+    EXPECT_FALSE(button(u"bulk-upload-cancel-read"_s)->isVisible());
+    EXPECT_FALSE(findByKey(screen.get(), u"bulk-upload-file"_s)->isVisible());
+    EXPECT_FALSE(button(u"bulk-upload-import"_s)->isEnabled());
+    EXPECT_TRUE(backend.requests().isEmpty()) << "a cancelled read is neither priced nor recorded";
+    SnackbarToast* toast = screen->window()->findChild<SnackbarToast*>();
+    ASSERT_TRUE(toast);
+    EXPECT_EQ(toast->message(), u"Reading the file was cancelled"_s);
+}
+#endif
 
 TEST_F(BulkUploadScreenTest, GalleryImages) {
     for (const GalleryLook& look : {galleryLooks[0], galleryLooks[1]}) {

@@ -240,8 +240,9 @@ TEST_F(ShipmentInquiryScreenTest, ACardOpensTheShipmentAsTheSearchReturnedIt) {
     searchAndSettle();
     ASSERT_EQ(cards().size(), 1);
     EXPECT_EQ(findByKey<ThemedText>(cards().first(), u"inquiry-result-created"_s)->text(), u"May 1, 23:30"_s);
-    // Rows added to a page on screen are shown a turn of the event loop later; a press before that misses.
-    ASSERT_TRUE(waitUntil([&] { return cards().first()->isVisible(); }));
+    // Rows added to a page on screen are shown and laid out a turn of the event loop later; a press before
+    // that misses.
+    ASSERT_TRUE(waitUntil([&] { return cards().first()->isVisible() && cards().first()->height() > 0; }));
     click(cards().first());
     AppDialog* sheet = waitForOpenDialog(*window);
     ASSERT_TRUE(sheet);

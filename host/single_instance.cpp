@@ -1,0 +1,90 @@
+#include "single_instance.h"
+
+#include <QtCore/QCryptographicHash>
+#include <QtCore/QDeadlineTimer>
+#include <QtCore/QDir>
+#include <QtCore/QThread>
+#include <QtNetwork/QLocalServer>
+#include <QtNetwork/QLocalSocket>
+#include <iostream>
+
+namespace tarvo::host {
+
+namespace {
+
+constexpr QByteArrayView handOverRequest = "raise\n";
+constexpr QByteArrayView handOverAnswer = "ok\n";
+
+}  // namespace
+
+SingleInstance::SingleInstance(QString dataFolder, QObject* parent)
+    : QObject(parent), dataFolder_(std::move(dataFolder)), lock_(QDir(dataFolder_).filePath("instance.lock")) {
+    // Stale only when the process that wrote it is gone, never for its age: a program may run for weeks.
+    lock_.setStaleLockTime(0);
+}
+
+SingleInstance::~SingleInstance() = default;
+
+QString SingleInstance::serverName(const QString& dataFolder) {
+    const QByteArray digest =
+        QCryptographicHash::hash(QDir::cleanPath(dataFolder).toUtf8(), QCryptographicHash::Sha256).toHex();
+    return "tarvo-zazudiz-" + QString::fromLatin1(digest.left(24));
+}
+
+SingleInstance::Role SingleInstance::claim(std::chrono::milliseconds limit) {
+    QDir().mkpath(dataFolder_);
+    const QDeadlineTimer deadline(limit);
+    while (true) {
+        if (lock_.tryLock(0)) {
+            listen();
+            return Role::primary;
+        }
+        if (lock_.error() != QLockFile::LockFailedError) {
+            // The folder takes no lock file (permissions, a full disk): running beats not starting.
+            std::cerr << "Cannot hold the single-start lock; starting anyway\n";
+            return Role::primary;
+        }
+        if (askRunningProgram()) return Role::handedOver;
+        if (deadline.hasExpired()) return Role::unanswered;
+        // The running program may still be starting up, or may have just ended.
+        QThread::msleep(100);
+    }
+}
+
+void SingleInstance::listen() {
+    const QString name = serverName(dataFolder_);
+    // Left behind by a program that died; nobody else listens under it while we hold the lock.
+    QLocalServer::removeServer(name);
+    server_ = new QLocalServer(this);
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(server_, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket* socket = server_->nextPendingConnection()) {
+            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
+                if (!socket->canReadLine()) return;
+                if (socket->readLine(64) != handOverRequest.toByteArray()) {
+                    socket->abort();
+                    return;
+                }
+                socket->write(handOverAnswer.toByteArray());
+                socket->flush();
+                emit handOverArrived();
+            });
+        }
+    });
+    if (!server_->listen(name))
+        std::cerr << "Cannot listen for later starts: " << server_->errorString().toStdString() << '\n';
+}
+
+bool SingleInstance::askRunningProgram() {
+    QLocalSocket socket;
+    socket.connectToServer(serverName(dataFolder_));
+    if (!socket.waitForConnected(500)) return false;
+    socket.write(handOverRequest.toByteArray());
+    if (!socket.waitForBytesWritten(1000)) return false;
+    while (!socket.canReadLine())
+        if (!socket.waitForReadyRead(2000)) return false;
+    return socket.readLine(64) == handOverAnswer.toByteArray();
+}
+
+}  // namespace tarvo::host

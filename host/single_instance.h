@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QtCore/QLockFile>
+#include <QtCore/QObject>
+#include <QtCore/QString>
+#include <chrono>
+
+class QLocalServer;
+
+namespace tarvo::host {
+
+// One running program per user. The first start holds a lock file in the user's data folder and listens
+// under a name made from that folder, open to the same user only; a later start asks the running program
+// to come to the front and ends. A lock left by a program that died is taken over, and the listening name
+// it left behind cleaned up.
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    enum class Role {
+        primary,     // this start runs the program
+        handedOver,  // the running program was asked to come forward; this start ends
+        unanswered,  // a running program holds the lock but did not answer in time
+    };
+
+    explicit SingleInstance(QString dataFolder, QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    // Takes the lock, or hands over to the program that holds it, trying until the limit.
+    Role claim(std::chrono::milliseconds limit = std::chrono::seconds(10));
+
+    // The listening name for a data folder: the same for one user's starts, another for each user.
+    static QString serverName(const QString& dataFolder);
+
+signals:
+    // A later start asked this one to come to the front.
+    void handOverArrived();
+
+private:
+    void listen();
+    bool askRunningProgram();
+
+    QString dataFolder_;
+    QLockFile lock_;
+    QLocalServer* server_ = nullptr;
+};
+
+}  // namespace tarvo::host
