@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/platform/data/models/shipping_company.h"
+#include "core/models/shipping_company.h"
 #include "framework/state/future_provider.h"
 
 #include <optional>

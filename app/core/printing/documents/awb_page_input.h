@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/models/awb_config.h"
 #include "core/printing/documents/document_text.h"
-#include "features/awb_settings/data/models/awb_config.h"
 #include "features/shipment/data/models/shipment.h"
 
 #include <QtGui/QImage>

@@ -2,6 +2,7 @@
 
 #include "core/localization/app_currency_registry.h"
 #include "core/localization/app_locale_registry.h"
+#include "core/models/shipment_status_label.h"
 #include "core/printing/barcodes/barcode_blocks.h"
 #include "core/printing/documents/label_blocks.h"
 #include "core/printing/layout/pdf_box.h"
@@ -9,7 +10,6 @@
 #include "core/printing/layout/pdf_lines.h"
 #include "core/printing/layout/pdf_painted.h"
 #include "core/printing/layout/pdf_scaling.h"
-#include "features/shipment/data/models/shipment_status_label.h"
 
 #include <QtCore/QRegularExpression>
 

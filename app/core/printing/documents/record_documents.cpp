@@ -2,6 +2,7 @@
 
 #include "core/localization/app_currency.h"
 #include "core/localization/app_locale_registry.h"
+#include "core/models/awb_config.h"
 #include "core/printing/barcodes/barcode_blocks.h"
 #include "core/printing/documents/document_text.h"
 #include "core/printing/documents/info_grid.h"
@@ -11,7 +12,6 @@
 #include "core/printing/layout/pdf_painted.h"
 #include "core/printing/layout/pdf_table.h"
 #include "core/utils/json_record_fields.h"
-#include "features/awb_settings/data/models/awb_config.h"
 
 namespace tarvo {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/models/awb_config.h"
 #include "core/printing/layout/pdf_document.h"
 #include "core/printing/layout/pdf_text.h"
 #include "core/utils/json.h"
-#include "features/awb_settings/data/models/awb_config.h"
 
 #include <QtCore/QList>
 #include <QtGui/QImage>

@@ -1,9 +1,9 @@
 #include "core/printing/documents/runsheet_design.h"
 
 #include "core/localization/app_locale_registry.h"
+#include "core/models/awb_config.h"
 #include "core/utils/finite_number.h"
 #include "core/utils/json_record_fields.h"
-#include "features/awb_settings/data/models/awb_config.h"
 
 namespace tarvo {
 

@@ -1,6 +1,8 @@
 #include "core/printing/documents/runsheet_document.h"
 
 #include "core/localization/app_locale_registry.h"
+#include "core/models/awb_config.h"
+#include "core/models/shipment_status_label.h"
 #include "core/printing/barcodes/barcode_blocks.h"
 #include "core/printing/documents/document_text.h"
 #include "core/printing/documents/info_grid.h"
@@ -9,9 +11,7 @@
 #include "core/printing/layout/pdf_lines.h"
 #include "core/printing/layout/pdf_painted.h"
 #include "core/printing/layout/pdf_table.h"
-#include "features/awb_settings/data/models/awb_config.h"
 #include "features/shipment/data/models/shipment.h"
-#include "features/shipment/data/models/shipment_status_label.h"
 
 #include <QtCore/QHash>
 

@@ -1,5 +1,6 @@
 #include "core/services/printer_service/printer_service.h"
 
+#include "core/models/awb_config.h"
 #include "core/printing/documents/awb_document.h"
 #include "core/printing/layout/pdf_document.h"
 #include "core/printing/paper_size_option.h"
@@ -11,7 +12,6 @@
 #include "core/widgets/page_frame/full_screen_page.h"
 #include "core/widgets/print/pdf_document_preview.h"
 #include "core/widgets/print/print_preview_scaffold.h"
-#include "features/awb_settings/data/models/awb_config.h"
 #include "features/shipment/data/models/shipment.h"
 #include "framework/async/launch.h"
 #include "framework/platform/platform_registrar.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/services/printer_service/print_preview_meta.h"
-#include "features/awb_settings/data/models/awb_config.h"
+#include "core/models/awb_config.h"
 #include "core/printing/documents/runsheet_document.h"
 #include "core/utils/json.h"
 #include "features/shipment/data/models/shipment.h"

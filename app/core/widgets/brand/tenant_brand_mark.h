@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/models/brand_config.h"
+#include "core/models/shipping_company.h"
 #include "core/widgets/brand/logo_square.h"
-#include "features/platform/data/models/shipping_company.h"
 #include "framework/state/consumer_view.h"
 
 #include <optional>

@@ -1,8 +1,8 @@
 #include "features/admin/data/services/report_export_service.h"
 
+#include "core/models/shipment_status.h"
 #include "core/spreadsheets/excel_export.h"
 #include "features/shipment/data/models/shipment.h"
-#include "features/shipment/data/models/shipment_status.h"
 
 namespace tarvo {
 

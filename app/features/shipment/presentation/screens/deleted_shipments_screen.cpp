@@ -2,6 +2,7 @@
 
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
+#include "core/models/shipment_status_label.h"
 #include "core/providers/auth_providers.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
@@ -18,7 +19,6 @@
 #include "core/widgets/text/themed_text.h"
 #include "core/widgets/text/tinted_notice.h"
 #include "features/auth/data/models/user_profile.h"
-#include "features/shipment/data/models/shipment_status_label.h"
 #include "features/shipment/presentation/providers/deleted_archive_controller.h"
 #include "features/shipment/presentation/providers/shipment_controller.h"
 #include "features/shipment/presentation/providers/shipment_table_providers.h"

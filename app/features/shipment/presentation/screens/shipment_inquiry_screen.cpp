@@ -2,6 +2,7 @@
 
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
+#include "core/models/shipment_status_label.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_space.h"
 #include "core/widgets/buttons/app_button.h"
@@ -14,7 +15,6 @@
 #include "core/widgets/placeholders/async_value_view.h"
 #include "features/shipment/data/models/merchant_directory_record.h"
 #include "features/shipment/data/models/shipment_service_type.h"
-#include "features/shipment/data/models/shipment_status_label.h"
 #include "features/shipment/presentation/providers/courier_directory_provider.h"
 #include "features/shipment/presentation/providers/shipment_lookup_providers.h"
 #include "features/shipment/presentation/providers/shipment_search_notifier.h"

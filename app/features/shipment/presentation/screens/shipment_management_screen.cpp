@@ -23,7 +23,7 @@
 #include "core/services/preference_store.h"
 #include "core/utils/localized_decimal.h"
 #include "core/providers/awb_config_providers.h"
-#include "features/awb_settings/data/models/awb_config.h"
+#include "core/models/awb_config.h"
 #include "features/shipment/presentation/screens/shipment_table_printing.h"
 #include "features/shipment/presentation/widgets/saved_shipment_filters_bar.h"
 #include "features/shipment/presentation/widgets/redistribute_dialog.h"

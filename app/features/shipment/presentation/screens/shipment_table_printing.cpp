@@ -1,6 +1,7 @@
 #include "features/shipment/presentation/screens/shipment_table_printing.h"
 
 #include "core/localization/app_localization_context.h"
+#include "core/models/awb_config.h"
 #include "core/printing/download_file.h"
 #include "core/printing/print_options.h"
 #include "core/printing/print_options_form.h"
@@ -11,7 +12,6 @@
 #include "core/utils/friendly_error_message.h"
 #include "core/widgets/dialogs/app_snackbars.h"
 #include "features/admin/data/services/report_export_service.h"
-#include "features/awb_settings/data/models/awb_config.h"
 #include "features/shipment/data/repositories/shipment_repository.h"
 #include "features/shipment/presentation/providers/shipment_detail_providers.h"
 #include "features/shipment/presentation/providers/shipment_table_providers.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/models/shipment_status.h"
 #include "core/utils/json.h"
 #include "features/shipment/data/models/courier_profile_summary.h"
-#include "features/shipment/data/models/shipment_status.h"
 #include "features/shipment/data/models/zone.h"
 #include "features/shipment/presentation/widgets/edit_choice.h"
 #include "framework/state/async_value.h"

@@ -1,6 +1,7 @@
 #include "features/shipment/presentation/widgets/archive_filters_panel.h"
 
 #include "core/localization/bound_text.h"
+#include "core/models/shipment_status_label.h"
 #include "core/theme/app_space.h"
 #include "core/theme/app_theme_data.h"
 #include "core/theme/theme_in_force.h"
@@ -8,7 +9,6 @@
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/page_frame/app_section_card.h"
-#include "features/shipment/data/models/shipment_status_label.h"
 #include "framework/view/layout_builder.h"
 
 #include <QtCore/QSignalBlocker>

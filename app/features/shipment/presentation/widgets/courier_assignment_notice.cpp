@@ -13,6 +13,7 @@
 #include "framework/routing/app_router.h"
 #include "framework/state/root_container.h"
 #include "framework/view/layout_builder.h"
+#include "framework/view/view.h"
 
 namespace tarvo {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/models/shipment_status.h"
 #include "features/auth/data/models/user_role.h"
-#include "features/shipment/data/models/shipment_status.h"
 
 #include <optional>
 

@@ -2,6 +2,7 @@
 
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
+#include "core/models/shipment_status_label.h"
 #include "core/providers/shipment_repository_provider.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_palette.h"
@@ -19,7 +20,6 @@
 #include "core/widgets/dialogs/app_snackbars.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "features/shipment/data/models/shipment_admin_edit.h"
-#include "features/shipment/data/models/shipment_status_label.h"
 #include "features/shipment/data/models/shipment_transition_rules.h"
 #include "features/shipment/data/repositories/shipment_repository.h"
 #include "features/shipment/presentation/providers/courier_directory_provider.h"

@@ -1,6 +1,7 @@
 #include "features/shipment/presentation/widgets/shipment_details_actions.h"
 
 #include "core/localization/app_localization_context.h"
+#include "core/models/shipment_status_label.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_space.h"
 #include "core/theme/app_type.h"
@@ -10,7 +11,6 @@
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/text/themed_text.h"
 #include "features/shipment/data/models/shipment.h"
-#include "features/shipment/data/models/shipment_status_label.h"
 #include "features/shipment/data/models/shipment_transition_rules.h"
 #include "features/shipment/presentation/widgets/details_blocks.h"
 #include "features/shipment/presentation/widgets/shipment_details_format.h"

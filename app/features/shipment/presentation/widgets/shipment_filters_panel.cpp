@@ -2,6 +2,7 @@
 
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
+#include "core/models/shipment_status_label.h"
 #include "core/theme/app_space.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
@@ -10,7 +11,6 @@
 #include "core/widgets/page_frame/app_section_card.h"
 #include "features/shipment/data/models/merchant_directory_record.h"
 #include "features/shipment/data/models/shipment_service_type.h"
-#include "features/shipment/data/models/shipment_status_label.h"
 #include "features/shipment/presentation/providers/shipment_lookup_providers.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/layout_emptying.h"

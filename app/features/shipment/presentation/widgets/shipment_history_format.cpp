@@ -1,8 +1,8 @@
 #include "features/shipment/presentation/widgets/shipment_history_format.h"
 
 #include "core/localization/app_localization_context.h"
+#include "core/models/shipment_status_label.h"
 #include "core/theme/app_palette.h"
-#include "features/shipment/data/models/shipment_status_label.h"
 
 namespace tarvo {
 

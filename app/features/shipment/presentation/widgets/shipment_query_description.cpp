@@ -1,9 +1,9 @@
 #include "features/shipment/presentation/widgets/shipment_query_description.h"
 
 #include "core/localization/app_localization_context.h"
+#include "core/models/shipment_status_label.h"
 #include "features/shipment/data/models/shipment_query.h"
 #include "features/shipment/data/models/shipment_service_type.h"
-#include "features/shipment/data/models/shipment_status_label.h"
 
 #include <QtCore/QLocale>
 

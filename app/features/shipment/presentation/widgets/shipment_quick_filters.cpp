@@ -1,10 +1,10 @@
 #include "features/shipment/presentation/widgets/shipment_quick_filters.h"
 
 #include "core/localization/app_localization_context.h"
+#include "core/models/shipment_status_label.h"
 #include "core/theme/app_space.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
-#include "features/shipment/data/models/shipment_status_label.h"
 #include "framework/view/layout_builder.h"
 
 #include <QtCore/QSet>

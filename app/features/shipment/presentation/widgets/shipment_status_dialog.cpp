@@ -11,7 +11,7 @@
 #include "core/widgets/dialogs/app_snackbars.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/status/shipment_status_badge.h"
-#include "features/shipment/data/models/shipment_status_label.h"
+#include "core/models/shipment_status_label.h"
 #include "features/shipment/data/models/shipment_transition_rules.h"
 #include "features/shipment/presentation/providers/shipment_controller.h"
 #include "features/shipment/presentation/widgets/dialog_fields.h"

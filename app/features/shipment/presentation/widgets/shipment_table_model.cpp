@@ -1,12 +1,12 @@
 #include "features/shipment/presentation/widgets/shipment_table_model.h"
 
 #include "core/localization/app_localization_context.h"
+#include "core/models/shipment_status.h"
+#include "core/models/shipment_status_label.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_theme_data.h"
 #include "core/theme/theme_in_force.h"
 #include "core/widgets/status/shipment_status_kind.h"
-#include "features/shipment/data/models/shipment_status.h"
-#include "features/shipment/data/models/shipment_status_label.h"
 #include "features/shipment/presentation/widgets/merchant_settlement_visual.h"
 
 #include <QtGui/QColor>

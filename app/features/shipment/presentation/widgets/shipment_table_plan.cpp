@@ -1,9 +1,9 @@
 #include "features/shipment/presentation/widgets/shipment_table_plan.h"
 
 #include "core/localization/app_localization_context.h"
+#include "core/models/shipment_status_label.h"
 #include "core/theme/app_type.h"
 #include "features/shipment/data/models/shipment.h"
-#include "features/shipment/data/models/shipment_status_label.h"
 
 #include <QtCore/QSet>
 #include <QtGui/QFontMetrics>

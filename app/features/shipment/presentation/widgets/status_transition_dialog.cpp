@@ -2,6 +2,7 @@
 
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
+#include "core/models/shipment_status_label.h"
 #include "core/theme/app_space.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
@@ -9,7 +10,6 @@
 #include "core/widgets/dialogs/app_dialog_size.h"
 #include "core/widgets/dialogs/app_snackbars.h"
 #include "core/widgets/icons/app_glyph.h"
-#include "features/shipment/data/models/shipment_status_label.h"
 #include "features/shipment/presentation/widgets/dialog_fields.h"
 #include "features/shipment/presentation/widgets/reschedule_date_button.h"
 #include "framework/async/launch.h"

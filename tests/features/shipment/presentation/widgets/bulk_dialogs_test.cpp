@@ -4,9 +4,9 @@
 
 #include "single_shipment_dialog_fixture.h"
 
+#include "core/models/shipment_status_label.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/text/tinted_notice.h"
-#include "features/shipment/data/models/shipment_status_label.h"
 #include "support/scoped_language.h"
 #include "support/wait_until.h"
 

@@ -2,8 +2,8 @@
 
 #include "single_shipment_dialog_fixture.h"
 
+#include "core/models/shipment_status_label.h"
 #include "core/widgets/buttons/app_button.h"
-#include "features/shipment/data/models/shipment_status_label.h"
 #include "support/scoped_language.h"
 
 #include <QtWidgets/QCalendarWidget>

@@ -1,4 +1,4 @@
-#include "features/awb_settings/data/models/awb_config.h"
+#include "core/models/awb_config.h"
 
 #include "core/utils/type_error.h"
 #include "support/json_assertions.h"

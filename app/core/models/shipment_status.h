@@ -34,4 +34,9 @@ ShipmentStatus parseShipmentStatus(const std::optional<QString>& text);
 // The status whose stored text or name equals the trimmed text exactly; nothing otherwise.
 std::optional<ShipmentStatus> tryParseShipmentStatus(const QString& text);
 
+// The value's own name ("pendingPickup"), as the app's stored forms write it; never the backend's text.
+QString shipmentStatusName(ShipmentStatus status);
+// The status whose name (never its stored text) equals the text exactly; nothing otherwise.
+std::optional<ShipmentStatus> shipmentStatusFromName(const QString& name);
+
 }  // namespace tarvo

@@ -1,4 +1,4 @@
-#include "features/shipment/data/models/shipment_status_label.h"
+#include "core/models/shipment_status_label.h"
 
 #include "core/localization/app_locale_registry.h"
 #include "core/localization/app_localization_context.h"

@@ -1,6 +1,4 @@
-#include "features/shipment/data/models/shipment_status.h"
-
-#include "features/shipment/data/models/shipment_enum_names.h"
+#include "core/models/shipment_status.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "features/platform/data/models/shipping_company.h"
+#include "core/models/shipping_company.h"
 
 #include "core/models/brand_config.h"
 #include "core/models/brand_logo_url.h"
