@@ -2,8 +2,8 @@
 
 #include "core/localization/app_currency_registry.h"
 #include "core/providers/brand_providers.h"
-#include "core/providers/current_company_provider.h"
 #include "core/providers/regional_settings_provider.h"
+#include "features/platform/presentation/providers/current_company_provider.h"
 
 namespace tarvo {
 

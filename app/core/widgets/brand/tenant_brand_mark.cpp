@@ -2,11 +2,11 @@
 
 #include "core/models/brand_logo_url.h"
 #include "core/providers/brand_providers.h"
-#include "core/providers/current_company_provider.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_theme_data.h"
 #include "core/theme/theme_in_force.h"
 #include "core/widgets/brand/tenant_initials.h"
+#include "features/platform/presentation/providers/current_company_provider.h"
 #include "framework/view/layout_builder.h"
 
 #include <QtCore/QEvent>

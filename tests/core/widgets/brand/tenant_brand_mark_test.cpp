@@ -1,7 +1,7 @@
 #include "core/widgets/brand/tenant_brand_mark.h"
 
 #include "core/providers/brand_providers.h"
-#include "core/providers/current_company_provider.h"
+#include "features/platform/presentation/providers/current_company_provider.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_theme.h"
 #include "framework/state/root_container.h"

@@ -1,7 +1,6 @@
 #include "features/auth/presentation/screens/courier_approval_screen.h"
 
 #include "core/localization/bound_text.h"
-#include "core/providers/auth_providers.h"
 #include "core/router/router_provider.h"
 #include "core/theme/app_space.h"
 #include "core/utils/json_record_fields.h"
@@ -14,6 +13,7 @@
 #include "core/widgets/preferences/language_switcher_button.h"
 #include "features/auth/data/repositories/auth_repository.h"
 #include "features/auth/presentation/providers/auth_controller.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "features/auth/presentation/screens/courier_approval_status.h"
 #include "framework/async/launch.h"
 #include "framework/routing/app_router.h"

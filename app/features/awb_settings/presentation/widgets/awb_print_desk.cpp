@@ -2,7 +2,6 @@
 
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
-#include "core/providers/shipment_repository_provider.h"
 #include "core/router/router_provider.h"
 #include "core/services/printer_service/printer_service.h"
 #include "core/theme/app_space.h"
@@ -21,6 +20,7 @@
 #include "features/awb_settings/presentation/screens/awb_paper_texts.h"
 #include "features/awb_settings/presentation/widgets/awb_print_log_list.h"
 #include "features/shipment/data/repositories/shipment_repository.h"
+#include "features/shipment/presentation/providers/shipment_repository_provider.h"
 #include "framework/async/launch.h"
 #include "framework/routing/app_router.h"
 #include "framework/view/layout_builder.h"

@@ -3,8 +3,6 @@
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
 #include "core/localization/business_terms.h"
-#include "core/providers/auth_providers.h"
-#include "core/providers/company_setup_providers.h"
 #include "core/router/router_provider.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_palette.h"
@@ -18,6 +16,8 @@
 #include "core/widgets/icons/tinted_icon_view.h"
 #include "core/widgets/page_frame/filled_box.h"
 #include "core/widgets/text/themed_text.h"
+#include "features/auth/presentation/providers/auth_providers.h"
+#include "features/company_setup/presentation/providers/company_setup_providers.h"
 #include "framework/routing/app_router.h"
 #include "framework/view/layout_builder.h"
 

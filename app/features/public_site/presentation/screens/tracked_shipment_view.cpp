@@ -37,7 +37,7 @@
 #include "features/public_site/presentation/widgets/tracking_icon_bubble.h"
 #include "features/public_site/presentation/widgets/tracking_notice_card.h"
 #include "core/models/shipment_status_label.h"
-#include "core/providers/public_tracking_providers.h"
+#include "features/public_site/presentation/providers/public_tracking_providers.h"
 #include "framework/routing/app_router.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/painted_area.h"

@@ -1,12 +1,11 @@
 #include "features/shipment/presentation/providers/shipment_controller.h"
 
-#include "core/providers/auth_providers.h"
-#include "core/providers/shipment_repository_provider.h"
-#include "core/providers/today_refresh_provider.h"
 #include "core/services/offline_service.h"
 #include "core/utils/retryable_connection_error.h"
 #include "core/utils/state_error.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "features/branches/data/models/courier_guard_outcome.h"
+#include "features/dashboard/presentation/providers/today_refresh_provider.h"
 #include "features/shipment/data/models/bulk_status_summary.h"
 #include "features/shipment/data/models/courier_delivery_record.h"
 #include "features/shipment/data/models/queued_shipment_action.h"
@@ -15,6 +14,7 @@
 #include "features/shipment/data/models/shipment_create_form.h"
 #include "features/shipment/data/repositories/shipment_repository.h"
 #include "features/shipment/presentation/providers/shipment_detail_providers.h"
+#include "features/shipment/presentation/providers/shipment_repository_provider.h"
 #include "framework/async/outcome.h"
 #include "framework/platform/platform_registrar.h"
 

@@ -4,7 +4,7 @@
 #include "core/localization/app_currency.h"
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
-#include "core/providers/auth_providers.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "core/router/router_provider.h"
 #include "core/services/outside_link.h"
 #include "core/theme/app_space.h"

@@ -2,7 +2,7 @@
 
 #include "core/localization/business_terms.h"
 #include "core/presentation/shipment_slots.h"
-#include "core/providers/zone_providers.h"
+#include "features/shipment/presentation/providers/zone_providers.h"
 #include "core/widgets/dialogs/app_snackbars.h"
 #include "features/shipment/presentation/providers/shipment_detail_providers.h"
 #include "features/shipment/presentation/providers/shipment_table_providers.h"

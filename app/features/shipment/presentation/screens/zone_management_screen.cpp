@@ -2,7 +2,6 @@
 
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
-#include "core/providers/zone_providers.h"
 #include "core/theme/app_space.h"
 #include "core/utils/friendly_error_message.h"
 #include "core/widgets/buttons/app_button.h"
@@ -15,6 +14,7 @@
 #include "core/widgets/placeholders/async_value_view.h"
 #include "features/shipment/data/repositories/zone_repository.h"
 #include "features/shipment/presentation/providers/zone_controller.h"
+#include "features/shipment/presentation/providers/zone_providers.h"
 #include "features/shipment/presentation/widgets/draggable_add_zone_control.h"
 #include "features/shipment/presentation/widgets/zone_delete_confirm_dialog.h"
 #include "features/shipment/presentation/widgets/zone_price_list.h"

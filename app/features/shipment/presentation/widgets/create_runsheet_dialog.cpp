@@ -1,10 +1,10 @@
 #include "features/shipment/presentation/widgets/create_runsheet_dialog.h"
 
 #include "core/localization/app_localization_context.h"
-#include "core/providers/runsheet_creation.h"
 #include "core/utils/friendly_error_message.h"
 #include "core/widgets/dialogs/app_dialog.h"
 #include "core/widgets/dialogs/app_snackbars.h"
+#include "features/operations/presentation/providers/runsheet_creation.h"
 #include "features/shipment/presentation/widgets/courier_action_dialog.h"
 #include "framework/state/root_container.h"
 

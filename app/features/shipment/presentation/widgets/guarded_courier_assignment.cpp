@@ -1,7 +1,6 @@
 #include "features/shipment/presentation/widgets/guarded_courier_assignment.h"
 
 #include "core/localization/bound_text.h"
-#include "core/providers/auth_providers.h"
 #include "core/theme/app_space.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
@@ -10,6 +9,7 @@
 #include "core/widgets/dialogs/app_snackbars.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "features/auth/data/models/user_profile.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "features/shipment/presentation/providers/shipment_controller.h"
 #include "features/shipment/presentation/widgets/dialog_fields.h"
 #include "framework/state/root_container.h"

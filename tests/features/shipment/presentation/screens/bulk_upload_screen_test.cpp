@@ -3,8 +3,6 @@
 #include "features/shipment/shipment_backend_fixture.h"
 
 #include "core/localization/app_currency_registry.h"
-#include "core/providers/auth_providers.h"
-#include "core/providers/zone_providers.h"
 #include "core/spreadsheets/excel_export.h"
 #include "core/spreadsheets/workbook.h"
 #include "core/theme/app_theme.h"
@@ -13,7 +11,9 @@
 #include "core/widgets/placeholders/app_empty_view.h"
 #include "core/widgets/status/app_status_chip.h"
 #include "features/auth/data/models/user_profile.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "features/shipment/presentation/providers/shipment_lookup_providers.h"
+#include "features/shipment/presentation/providers/zone_providers.h"
 #include "features/shipment/presentation/widgets/bulk_upload_preview_table.h"
 #include "features/shipment/presentation/widgets/bulk_upload_report.h"
 #include "framework/state/root_container.h"

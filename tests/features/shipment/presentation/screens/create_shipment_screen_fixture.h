@@ -1,14 +1,14 @@
 #pragma once
 
-#include "core/providers/auth_providers.h"
-#include "core/providers/zone_providers.h"
 #include "core/router/router_provider.h"
 #include "core/services/preference_store.h"
 #include "core/widgets/dialogs/snackbar_toast.h"
 #include "features/auth/data/models/auth_user.h"
 #include "features/auth/data/models/user_profile.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "features/shipment/data/models/zone.h"
 #include "features/shipment/presentation/providers/shipment_lookup_providers.h"
+#include "features/shipment/presentation/providers/zone_providers.h"
 #include "features/shipment/presentation/screens/create_shipment_screen.h"
 #include "features/shipment/presentation/screens/create_shipment_submit_panel.h"
 #include "features/shipment/shipment_backend_fixture.h"

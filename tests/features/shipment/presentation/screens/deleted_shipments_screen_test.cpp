@@ -1,12 +1,12 @@
 #include "features/shipment/shipment_backend_fixture.h"
 
-#include "core/providers/auth_providers.h"
 #include "core/widgets/buttons/app_icon_button.h"
 #include "core/widgets/data_table/premium_data_table.h"
 #include "core/widgets/dialogs/app_feedback_kind.h"
 #include "core/widgets/dialogs/snackbar_toast.h"
 #include "core/widgets/text/themed_text.h"
 #include "features/auth/data/models/user_profile.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "features/shipment/presentation/providers/deleted_archive_controller.h"
 #include "features/shipment/presentation/providers/shipment_table_providers.h"
 #include "features/shipment/presentation/screens/deleted_shipments_screen.h"

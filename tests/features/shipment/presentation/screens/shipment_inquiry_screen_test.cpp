@@ -2,7 +2,7 @@
 
 #include "features/shipment/shipment_backend_fixture.h"
 
-#include "core/providers/auth_providers.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_in_force.h"
 #include "core/widgets/buttons/app_button.h"

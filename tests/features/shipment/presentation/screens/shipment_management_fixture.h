@@ -2,8 +2,8 @@
 
 #include "features/shipment/shipment_backend_fixture.h"
 
-#include "core/providers/auth_providers.h"
 #include "features/auth/data/models/user_profile.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "features/shipment/presentation/providers/shipment_table_providers.h"
 #include "features/shipment/presentation/screens/shipment_management_screen.h"
 #include "features/shipment/presentation/widgets/shipments_surface.h"

@@ -1,10 +1,10 @@
 #include "features/shipment/presentation/screens/zone_management_screen.h"
 
-#include "core/providers/zone_providers.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/dialogs/app_feedback_kind.h"
 #include "core/widgets/dialogs/snackbar_toast.h"
 #include "features/shipment/presentation/providers/zone_controller.h"
+#include "features/shipment/presentation/providers/zone_providers.h"
 #include "features/shipment/presentation/widgets/zone_delete_confirm_dialog.h"
 #include "features/shipment/shipment_backend_fixture.h"
 #include "framework/async/launch.h"

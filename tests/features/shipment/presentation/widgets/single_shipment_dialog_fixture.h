@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/providers/auth_providers.h"
 #include "core/widgets/dialogs/app_dialog.h"
 #include "core/widgets/dialogs/snackbar_toast.h"
 #include "features/auth/data/models/user_profile.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "features/shipment/data/models/shipment.h"
 #include "features/shipment/data/models/zone.h"
 #include "features/shipment/presentation/providers/shipment_lookup_providers.h"

@@ -1,6 +1,6 @@
-#include "core/providers/company_setup_providers.h"
+#include "features/company_setup/presentation/providers/company_setup_providers.h"
 
-#include "core/providers/auth_providers.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "features/company_setup/data/repositories/company_setup_repository.h"
 
 namespace tarvo {

@@ -1,8 +1,8 @@
-#include "core/providers/baileys_status_provider.h"
+#include "features/company_setup/presentation/providers/baileys_status_provider.h"
 
 #include "core/network/laravel/laravel_integrations_api.h"
 #include "core/network/laravel/laravel_scope.h"
-#include "core/providers/auth_providers.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 
 namespace tarvo {
 

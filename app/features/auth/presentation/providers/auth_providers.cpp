@@ -1,4 +1,4 @@
-#include "core/providers/auth_providers.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 
 #include "features/auth/data/repositories/auth_repository.h"
 

@@ -1,11 +1,11 @@
-#include "core/providers/runsheet_creation.h"
+#include "features/operations/presentation/providers/runsheet_creation.h"
 
 #include "core/network/laravel/laravel_operations_api.h"
 #include "core/network/laravel/laravel_scope.h"
-#include "core/providers/auth_providers.h"
-#include "core/providers/today_refresh_provider.h"
 #include "core/utils/format_error.h"
 #include "core/utils/state_error.h"
+#include "features/auth/presentation/providers/auth_providers.h"
+#include "features/dashboard/presentation/providers/today_refresh_provider.h"
 #include "framework/state/provider_container.h"
 
 namespace tarvo {

@@ -1,6 +1,6 @@
-#include "core/providers/awb_config_providers.h"
+#include "features/awb_settings/presentation/providers/awb_config_providers.h"
 
-#include "core/providers/auth_providers.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "features/awb_settings/data/repositories/awb_config_repository.h"
 
 namespace tarvo {

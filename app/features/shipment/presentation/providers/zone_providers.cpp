@@ -1,6 +1,6 @@
-#include "core/providers/zone_providers.h"
+#include "features/shipment/presentation/providers/zone_providers.h"
 
-#include "core/providers/auth_providers.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "features/shipment/data/repositories/zone_repository.h"
 
 namespace tarvo {

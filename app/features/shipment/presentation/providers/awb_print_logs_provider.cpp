@@ -1,7 +1,7 @@
-#include "core/providers/awb_print_logs_provider.h"
+#include "features/shipment/presentation/providers/awb_print_logs_provider.h"
 
-#include "core/providers/shipment_repository_provider.h"
 #include "features/shipment/data/repositories/shipment_repository.h"
+#include "features/shipment/presentation/providers/shipment_repository_provider.h"
 
 namespace tarvo {
 

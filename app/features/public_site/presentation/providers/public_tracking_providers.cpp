@@ -1,8 +1,8 @@
-#include "core/providers/public_tracking_providers.h"
+#include "features/public_site/presentation/providers/public_tracking_providers.h"
 
 #include "core/providers/brand_providers.h"
-#include "core/providers/shipment_repository_provider.h"
 #include "features/shipment/data/repositories/shipment_repository.h"
+#include "features/shipment/presentation/providers/shipment_repository_provider.h"
 
 namespace tarvo {
 

@@ -1,4 +1,4 @@
-#include "core/providers/today_refresh_provider.h"
+#include "features/dashboard/presentation/providers/today_refresh_provider.h"
 
 namespace tarvo {
 

@@ -1,6 +1,6 @@
-#include "core/providers/shipment_repository_provider.h"
+#include "features/shipment/presentation/providers/shipment_repository_provider.h"
 
-#include "core/providers/auth_providers.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "features/shipment/data/repositories/shipment_repository.h"
 
 namespace tarvo {

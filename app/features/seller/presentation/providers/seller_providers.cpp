@@ -1,6 +1,6 @@
-#include "core/providers/seller_providers.h"
+#include "features/seller/presentation/providers/seller_providers.h"
 
-#include "core/providers/auth_providers.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "features/seller/data/repositories/seller_repository.h"
 #include "framework/state/provider_container.h"
 
