@@ -4,10 +4,10 @@
 #include "core/localization/app_locale_registry.h"
 #include "core/models/awb_config.h"
 #include "core/printing/barcodes/barcode_blocks.h"
-#include "core/printing/documents/awb_document.h"
-#include "core/printing/documents/runsheet_document.h"
 #include "core/printing/print_fonts.h"
 #include "core/utils/heap_tuning.h"
+#include "features/operations/data/documents/runsheet_document.h"
+#include "features/shipment/data/documents/awb_document.h"
 #include "features/shipment/data/models/shipment.h"
 
 #include <benchmark/benchmark.h>

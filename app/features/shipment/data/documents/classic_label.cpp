@@ -1,4 +1,4 @@
-#include "core/printing/documents/classic_label.h"
+#include "features/shipment/data/documents/classic_label.h"
 
 #include "core/localization/app_currency_registry.h"
 #include "core/localization/app_locale_registry.h"

@@ -1,4 +1,4 @@
-#include "core/printing/documents/runsheet_document.h"
+#include "features/operations/data/documents/runsheet_document.h"
 
 #include "core/localization/app_locale_registry.h"
 #include "core/models/awb_config.h"

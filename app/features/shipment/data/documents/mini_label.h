@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/printing/documents/awb_page_input.h"
 #include "core/printing/layout/pdf_block.h"
+#include "features/shipment/data/documents/awb_page_input.h"
 
 namespace tarvo {
 

@@ -1,11 +1,6 @@
-#include "core/printing/documents/awb_document.h"
+#include "features/shipment/data/documents/awb_document.h"
 
 #include "core/printing/awb_paper_format.h"
-#include "core/printing/documents/awb_page_input.h"
-#include "core/printing/documents/classic_label.h"
-#include "core/printing/documents/custom_visual_page.h"
-#include "core/printing/documents/label_strip.h"
-#include "core/printing/documents/mini_label.h"
 #include "core/printing/layout/pdf_box.h"
 #include "core/printing/layout/pdf_direction.h"
 #include "core/printing/layout/pdf_flex.h"
@@ -13,6 +8,11 @@
 #include "core/printing/layout/pdf_scaling.h"
 #include "core/printing/paper_size_option.h"
 #include "core/printing/print_options.h"
+#include "features/shipment/data/documents/awb_page_input.h"
+#include "features/shipment/data/documents/classic_label.h"
+#include "features/shipment/data/documents/custom_visual_page.h"
+#include "features/shipment/data/documents/label_strip.h"
+#include "features/shipment/data/documents/mini_label.h"
 
 namespace tarvo {
 

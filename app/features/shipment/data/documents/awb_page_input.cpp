@@ -1,4 +1,4 @@
-#include "core/printing/documents/awb_page_input.h"
+#include "features/shipment/data/documents/awb_page_input.h"
 
 #include "core/localization/app_locale_registry.h"
 

@@ -1,10 +1,10 @@
-#include "core/printing/documents/awb_document.h"
+#include "features/shipment/data/documents/awb_document.h"
 
 #include "core/localization/app_locale_registry.h"
-#include "core/printing/documents/awb_page_input.h"
-#include "core/printing/documents/awb_test_shipments.h"
 #include "core/printing/print_fonts.h"
 #include "core/utils/type_error.h"
+#include "features/shipment/data/documents/awb_page_input.h"
+#include "features/shipment/data/documents/awb_test_shipments.h"
 #include "support/qt_printers.h"
 #include "support/rendered_pdf.h"
 #include "support/scoped_language.h"

@@ -1,4 +1,4 @@
-#include "core/printing/documents/label_strip.h"
+#include "features/shipment/data/documents/label_strip.h"
 
 #include "core/localization/app_currency_registry.h"
 #include "core/localization/app_locale_registry.h"

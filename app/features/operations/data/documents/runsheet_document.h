@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/models/awb_config.h"
-#include "core/printing/documents/runsheet_design.h"
 #include "core/printing/layout/pdf_document.h"
 #include "core/printing/layout/pdf_text.h"
+#include "features/operations/data/documents/runsheet_design.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QList>

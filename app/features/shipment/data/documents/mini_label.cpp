@@ -1,4 +1,4 @@
-#include "core/printing/documents/mini_label.h"
+#include "features/shipment/data/documents/mini_label.h"
 
 #include "core/localization/app_locale_registry.h"
 #include "core/printing/barcodes/barcode_blocks.h"

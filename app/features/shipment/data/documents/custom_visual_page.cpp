@@ -1,4 +1,4 @@
-#include "core/printing/documents/custom_visual_page.h"
+#include "features/shipment/data/documents/custom_visual_page.h"
 
 #include "core/printing/barcodes/barcode_blocks.h"
 #include "core/printing/layout/pdf_box.h"

@@ -1,7 +1,7 @@
-#include "core/printing/documents/runsheet_document.h"
+#include "features/operations/data/documents/runsheet_document.h"
 
-#include "core/printing/documents/awb_test_shipments.h"
 #include "core/printing/print_fonts.h"
+#include "features/shipment/data/documents/awb_test_shipments.h"
 #include "support/qt_printers.h"
 #include "support/rendered_pdf.h"
 #include "support/scoped_language.h"
