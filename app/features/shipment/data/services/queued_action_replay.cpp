@@ -1,4 +1,4 @@
-#include "core/services/queued_action_replay.h"
+#include "features/shipment/data/services/queued_action_replay.h"
 
 #include "core/models/pending_offline_action.h"
 #include "core/utils/finite_number.h"

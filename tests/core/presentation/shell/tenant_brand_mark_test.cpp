@@ -1,4 +1,4 @@
-#include "core/widgets/brand/tenant_brand_mark.h"
+#include "core/presentation/shell/tenant_brand_mark.h"
 
 #include "core/providers/brand_providers.h"
 #include "features/platform/presentation/providers/current_company_provider.h"
