@@ -5,10 +5,10 @@
 #include "features/auth/data/models/user_profile.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/shipment/data/models/shipment_page.h"
+#include "features/shipment/presentation/list/shipment_management_screen.h"
+#include "features/shipment/presentation/list/shipment_table_model.h"
 #include "features/shipment/presentation/providers/shipment_table_controller.h"
 #include "features/shipment/presentation/providers/shipment_table_providers.h"
-#include "features/shipment/presentation/screens/shipment_management_screen.h"
-#include "features/shipment/presentation/widgets/shipment_table_model.h"
 #include "framework/state/root_container.h"
 
 #include "build_kind.h"

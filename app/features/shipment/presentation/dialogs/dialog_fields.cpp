@@ -1,0 +1,51 @@
+#include "features/shipment/presentation/dialogs/dialog_fields.h"
+
+#include "core/localization/bound_text.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/theme/app_space.h"
+#include "framework/view/layout_builder.h"
+#include "framework/view/plain_label.h"
+#include "framework/view/view.h"
+
+#include <QtGui/QFontMetrics>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
+
+namespace tarvo {
+
+QPlainTextEdit* multiLineField(const QString& key, int lines) {
+    auto* field = withKey(new QPlainTextEdit, key);
+    field->setTabChangesFocus(true);
+    const int lineHeight = QFontMetrics(field->font()).lineSpacing();
+    // Room for the lines and the frame's own margins.
+    field->setFixedHeight(lineHeight * lines +
+                          2 * (AppSpace::s6 + static_cast<int>(field->document()->documentMargin())));
+    return field;
+}
+
+QLineEdit* lineField(const QString& key, const QString& text) {
+    auto* field = withKey(new QLineEdit(text), key);
+    return field;
+}
+
+QWidget* labelledField(QWidget* field, const QString& ar, const QString& en) {
+    auto* box = new QWidget;
+    QLabel* label = bindLabel(plainLabel({}, field->objectName() + u"-label"_s), field, ar, en);
+    Column{label, field}.spacing(AppSpace::s4).attachTo(box);
+    return box;
+}
+
+void fillComboBox(QComboBox* box, const QList<EditChoice>& choices, const QString& chosen) {
+    const QSignalBlocker quiet(box);
+    box->clear();
+    for (const EditChoice& choice : choices) box->addItem(choice.label, choice.value);
+    box->setCurrentIndex(box->findData(chosen));
+}
+
+void dismissDialogOf(QWidget* inside) { AppDialog::dismissHolding(inside); }
+
+QString trimmedText(const QPlainTextEdit* field) { return field->toPlainText().trimmed(); }
+
+}  // namespace tarvo
