@@ -54,40 +54,30 @@ QString bulkStatusResultMessage(const BulkStatusSummary& summary, const QList<Sh
 }
 
 BulkStatusDialog::BulkStatusDialog(QList<Shipment> shipments, std::function<QDate()> today, QWidget* parent)
-    : ConsumerView(parent),
+    : StatusChangeDialog(u"bulk-status"_s, ShipmentTransitionRules::commonLegalTargets(shipments), std::move(today),
+                         parent),
       shipments_(std::move(shipments)),
-      targets_(ShipmentTransitionRules::commonLegalTargets(shipments_)),
       counts_(shipmentStatusCounts(shipments_)),
       scope_(new TintedNotice(u"bulk-status-scope"_s, u"bulk-status-scope-text"_s, AppGlyph::info,
                               [this] {
                                   return TintedNotice::tinted(
                                       targets_.isEmpty() ? AppPalette::red500 : AppPalette::amber500, 0.1);
                               })),
-      status_(withKey(new QComboBox, u"bulk-status-target"_s)),
-      note_(multiLineField(u"bulk-status-note"_s, 2)),
-      date_(new RescheduleDateButton(std::move(today))),
       preview_(new TintedNotice(u"bulk-action-preview"_s, u"bulk-action-preview-text"_s, AppGlyph::checkCircle,
                                 [] { return TintedNotice::tinted(AppPalette::blue600, 0.08); })),
-      cancel_(bindText(withKey(new AppButton(
-                                   {}, [this] { dismissDialogOf(this); }, AppButtonVariant::tertiary),
-                               u"bulk-status-cancel"_s),
-                       u"إلغاء"_s, u"Cancel"_s)),
       confirm_(withKey(new AppButton(
                            {}, [this] { launch(confirm(), "Changing the status of the selection"); },
                            AppButtonVariant::primary),
                        u"bulk-status-confirm"_s)) {
     setObjectName(u"bulk-status-dialog"_s);
     confirm_->setIcon(glyphIcon(AppGlyph::checkCircle));
-    for (ShipmentStatus status : targets_)
-        status_->addItem(ShipmentStatusLabel::forStatus(status), shipmentStatusDbValue(status));
-    status_->setCurrentIndex(-1);
-    status_->setEnabled(!targets_.isEmpty());
-    connect(status_, &QComboBox::activated, this, [this](int index) {
-        chosen_ = tryParseShipmentStatus(status_->itemData(index).toString());
+    targetBox_->setEnabled(!targets_.isEmpty());
+    connect(targetBox_, &QComboBox::activated, this, [this](int index) {
+        chosen_ = targetAt(index);
         refresh();
     });
     Column{scope_,
-           labelledField(status_, u"الحالة"_s, u"Status"_s),
+           labelledField(targetBox_, u"الحالة"_s, u"Status"_s),
            labelledField(note_, u"ملاحظة (اختياري)"_s, u"Note (Optional)"_s),
            date_,
            preview_}
@@ -99,8 +89,7 @@ BulkStatusDialog::BulkStatusDialog(QList<Shipment> shipments, std::function<QDat
 QList<QWidget*> BulkStatusDialog::actions() const { return {cancel_, confirm_}; }
 
 void BulkStatusDialog::retranslateUi() {
-    for (int i = 0; i < status_->count(); ++i)
-        status_->setItemText(i, ShipmentStatusLabel::forStatus(parseShipmentStatus(status_->itemData(i).toString())));
+    StatusChangeDialog::retranslateUi();
     refresh();
 }
 
@@ -132,15 +121,11 @@ void BulkStatusDialog::refresh() {
 
 QCoro::Task<> BulkStatusDialog::confirm() {
     if (!chosen_) co_return;
-    if (*chosen_ == ShipmentStatus::rescheduled && !date_->picked()) {
-        AppSnackbars::error(this, trText(u"حدد موعد إعادة الجدولة"_s, u"Select a rescheduled date"_s));
-        co_return;
-    }
+    if (!hasDateFor(*chosen_)) co_return;
     QStringList ids;
     for (const Shipment& shipment : shipments_) ids << shipment.id;
-    const QString noteText = trimmedText(note_);
-    const std::optional<QString> note = noteText.isEmpty() ? std::nullopt : std::optional(noteText);
-    const std::optional<QDateTime> date = *chosen_ == ShipmentStatus::rescheduled ? date_->picked() : std::nullopt;
+    const std::optional<QString> note = noteOf(trimmedText(note_));
+    const std::optional<QDateTime> date = dateFor(*chosen_);
     QPointer self(this);
     ShipmentController& controller = read(shipmentControllerProvider.notifier());
     const ActionOutcome<BulkStatusSummary> outcome = co_await controller.updateStatusBulk(ids, *chosen_, note, date);

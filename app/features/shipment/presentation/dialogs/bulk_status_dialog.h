@@ -2,7 +2,7 @@
 
 #include "features/shipment/data/models/shipment.h"
 #include "features/shipment/presentation/dialogs/shipment_change_report.h"
-#include "framework/state/consumer_view.h"
+#include "features/shipment/presentation/dialogs/status_change_dialog.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QList>
@@ -11,13 +11,9 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
-class QComboBox;
-class QPlainTextEdit;
-
 namespace tarvo {
 
 class AppButton;
-class RescheduleDateButton;
 class TintedNotice;
 struct BulkStatusSummary;
 
@@ -30,7 +26,7 @@ QString bulkStatusResultMessage(const BulkStatusSummary& summary, const QList<Sh
 // blocks the change), with an optional note and, for a rescheduled delivery, its date. Each shipment is
 // changed by its own request; the dialog closes with the result once they have run, and stays with the
 // friendly message when the change as a whole failed.
-class BulkStatusDialog : public ConsumerView {
+class BulkStatusDialog : public StatusChangeDialog {
     Q_OBJECT
 public:
     explicit BulkStatusDialog(QList<Shipment> shipments, std::function<QDate()> today = &QDate::currentDate,
@@ -46,15 +42,10 @@ private:
     QCoro::Task<> confirm();
 
     QList<Shipment> shipments_;
-    QList<ShipmentStatus> targets_;
     QList<QPair<ShipmentStatus, int>> counts_;
     std::optional<ShipmentStatus> chosen_;
     TintedNotice* scope_;
-    QComboBox* status_;
-    QPlainTextEdit* note_;
-    RescheduleDateButton* date_;
     TintedNotice* preview_;
-    AppButton* cancel_;
     AppButton* confirm_;
 };
 

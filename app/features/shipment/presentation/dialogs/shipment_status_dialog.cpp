@@ -11,7 +11,6 @@
 #include "core/widgets/dialogs/app_snackbars.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/status/shipment_status_badge.h"
-#include "core/models/shipment_status_label.h"
 #include "features/shipment/data/models/shipment_transition_rules.h"
 #include "features/shipment/presentation/providers/shipment_controller.h"
 #include "features/shipment/presentation/dialogs/dialog_fields.h"
@@ -38,47 +37,31 @@ bool isDeclaration(ShipmentStatus status) {
 }  // namespace
 
 ShipmentStatusDialog::ShipmentStatusDialog(Shipment shipment, std::function<QDate()> today, QWidget* parent)
-    : ConsumerView(parent),
+    : StatusChangeDialog(u"status-dialog"_s, ShipmentTransitionRules::legalTargets(shipment.status), std::move(today),
+                         parent),
       shipment_(std::move(shipment)),
       target_(shipment_.status),
       targetBadgeRoom_(new QWidget),
-      targets_(withKey(new QComboBox, u"status-dialog-target"_s)),
-      note_(multiLineField(u"status-dialog-note"_s, 2)),
       reason_(multiLineField(u"status-dialog-reason"_s, 2)),
       reasonBox_(labelledField(reason_, u"سبب الإعلان (إجباري)"_s, u"Declaration Reason (Required)"_s)),
-      date_(new RescheduleDateButton(std::move(today))),
-      cancel_(bindText(withKey(new AppButton(
-                                   {}, [this] { dismissDialogOf(this); }, AppButtonVariant::tertiary),
-                               u"status-dialog-cancel"_s),
-                       u"إلغاء"_s, u"Cancel"_s)),
       save_(
           bindText(withKey(new AppButton(
                                {}, [this] { launch(save(), "Changing a shipment status"); }, AppButtonVariant::primary),
                            u"status-dialog-save"_s),
                    u"حفظ"_s, u"Save"_s)) {
     setObjectName(u"status-dialog"_s);
-    for (ShipmentStatus status : ShipmentTransitionRules::legalTargets(shipment_.status))
-        targets_->addItem(ShipmentStatusLabel::forStatus(status), shipmentStatusDbValue(status));
-    targets_->setCurrentIndex(-1);
-    connect(targets_, &QComboBox::activated, this, [this](int index) {
-        choose(tryParseShipmentStatus(targets_->itemData(index).toString()).value_or(target_));
-    });
+    connect(targetBox_, &QComboBox::activated, this, [this](int index) { choose(targetAt(index).value_or(target_)); });
     auto* arrow = new QLabel;
     arrow->setPixmap(
         glyphIcon(AppGlyph::arrowBack, AppLocaleRegistry::isEn()).pixmap(statusDialogArrowSize, statusDialogArrowSize));
     Row{}.attachTo(targetBadgeRoom_);
     Column{
         Row{new ShipmentStatusBadge(shipment_.status, true), arrow, targetBadgeRoom_, Stretch{}}.spacing(AppSpace::s8),
-        labelledField(targets_, u"الحالة"_s, u"Status"_s),
+        labelledField(targetBox_, u"الحالة"_s, u"Status"_s),
         labelledField(note_, u"ملاحظة التشغيل"_s, u"Operational Note"_s), reasonBox_, date_}
         .spacing(AppSpace::s12)
         .attachTo(this);
     choose(target_);
-}
-
-void ShipmentStatusDialog::retranslateUi() {
-    for (int i = 0; i < targets_->count(); ++i)
-        targets_->setItemText(i, ShipmentStatusLabel::forStatus(parseShipmentStatus(targets_->itemData(i).toString())));
 }
 
 QList<QWidget*> ShipmentStatusDialog::actions() const { return {cancel_, save_}; }
@@ -106,13 +89,9 @@ QCoro::Task<> ShipmentStatusDialog::save() {
             this, trText(u"اكتب السبب (4 حروف على الأقل)"_s, u"Enter a clear reason (at least 4 characters)"_s));
         co_return;
     }
-    if (target_ == ShipmentStatus::rescheduled && !date_->picked()) {
-        AppSnackbars::error(this, trText(u"حدد موعد إعادة الجدولة"_s, u"Select a rescheduled date"_s));
-        co_return;
-    }
-    const QString noteText = declaration ? trimmedText(reason_) : trimmedText(note_);
-    const std::optional<QString> note = noteText.isEmpty() ? std::nullopt : std::optional(noteText);
-    const std::optional<QDateTime> date = target_ == ShipmentStatus::rescheduled ? date_->picked() : std::nullopt;
+    if (!hasDateFor(target_)) co_return;
+    const std::optional<QString> note = noteOf(declaration ? trimmedText(reason_) : trimmedText(note_));
+    const std::optional<QDateTime> date = dateFor(target_);
     QPointer self(this);
     ShipmentController& controller = read(shipmentControllerProvider.notifier());
     const ActionOutcome<> outcome = co_await controller.updateStatus(shipment_.id, target_, note, date);

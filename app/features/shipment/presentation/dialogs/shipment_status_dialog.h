@@ -2,26 +2,24 @@
 
 #include "features/shipment/data/models/shipment.h"
 #include "features/shipment/presentation/dialogs/shipment_change_report.h"
-#include "framework/state/consumer_view.h"
+#include "features/shipment/presentation/dialogs/status_change_dialog.h"
 
 #include <QtCore/QDate>
 #include <functional>
 #include <optional>
 #include <qcoro/qcorotask.h>
 
-class QComboBox;
 class QPlainTextEdit;
 
 namespace tarvo {
 
 class AppButton;
-class RescheduleDateButton;
 
 // The manual status change of one shipment: a legal target, an operational note, the declaration
 // reason a loss or damage needs (4 characters at least, sent as the note instead) and the date a
 // rescheduled delivery needs. Save with no target chosen closes without sending; a sent change closes
 // the dialog with its report.
-class ShipmentStatusDialog : public ConsumerView {
+class ShipmentStatusDialog : public StatusChangeDialog {
     Q_OBJECT
 public:
     explicit ShipmentStatusDialog(Shipment shipment, std::function<QDate()> today = &QDate::currentDate,
@@ -30,9 +28,6 @@ public:
     QList<QWidget*> actions() const;
     ShipmentStatus target() const { return target_; }
 
-protected:
-    void retranslateUi() override;
-
 private:
     void choose(ShipmentStatus target);
     QCoro::Task<> save();
@@ -40,12 +35,8 @@ private:
     Shipment shipment_;
     ShipmentStatus target_;
     QWidget* targetBadgeRoom_;
-    QComboBox* targets_;
-    QPlainTextEdit* note_;
     QPlainTextEdit* reason_;
     QWidget* reasonBox_;
-    RescheduleDateButton* date_;
-    AppButton* cancel_;
     AppButton* save_;
 };
 
