@@ -31,17 +31,7 @@ QString bulkDeleteResultMessage(qint64 deleted, qint64 selected) {
 }
 
 BulkDeleteDialog::BulkDeleteDialog(QList<Shipment> shipments, QWidget* parent)
-    : ConsumerView(parent),
-      shipments_(std::move(shipments)),
-      reason_(multiLineField(u"bulk-delete-reason"_s, 3)),
-      cancel_(bindText(withKey(new AppButton(
-                                   {}, [this] { dismissDialogOf(this); }, AppButtonVariant::tertiary),
-                               u"bulk-delete-cancel"_s),
-                       u"إلغاء"_s, u"Cancel"_s)),
-      delete_(withKey(new AppButton(
-                          {}, [this] { launch(confirm(), "Deleting the selected shipments"); },
-                          AppButtonVariant::danger),
-                      u"bulk-delete-confirm"_s)) {
+    : SoftDeleteDialog(u"bulk-delete"_s, "Deleting the selected shipments", parent), shipments_(std::move(shipments)) {
     setObjectName(u"bulk-delete-dialog"_s);
     const QString n = QString::number(shipments_.size());
     delete_->setIcon(glyphIcon(AppGlyph::close));
@@ -55,22 +45,15 @@ BulkDeleteDialog::BulkDeleteDialog(QList<Shipment> shipments, QWidget* parent)
             .arg(n);
     });
     bindText(reason_, u"مثال: شحنات مكررة / إلغاء جماعي"_s, u"e.g. Duplicate shipments / Bulk cancellation"_s);
-    Column{warning, labelledField(reason_, u"سبب الحذف"_s, u"Deletion Reason"_s)}
-        .spacing(AppSpace::s12)
-        .attachTo(this);
+    Column{warning, labelledReason()}.spacing(AppSpace::s12).attachTo(this);
 }
 
-QList<QWidget*> BulkDeleteDialog::actions() const { return {cancel_, delete_}; }
-
 QCoro::Task<> BulkDeleteDialog::confirm() {
-    const QString reason = trimmedText(reason_);
-    if (reason.size() < minimumReason) {
-        AppSnackbars::error(this, trText(u"اكتب سبب الحذف"_s, u"Enter a clear deletion reason"_s));
-        co_return;
-    }
+    const std::optional<QString> reason = checkedReason();
+    if (!reason) co_return;
     QPointer self(this);
     ShipmentController& controller = read(shipmentControllerProvider.notifier());
-    const ActionOutcome<qint64> outcome = co_await controller.softDeleteShipments(shipments_, reason);
+    const ActionOutcome<qint64> outcome = co_await controller.softDeleteShipments(shipments_, *reason);
     if (!self) co_return;
     if (!outcome) {
         AppSnackbars::error(this, friendlyErrorMessage(outcome.error()));

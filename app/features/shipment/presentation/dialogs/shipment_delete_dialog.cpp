@@ -22,18 +22,9 @@
 namespace tarvo {
 
 ShipmentDeleteDialog::ShipmentDeleteDialog(Shipment shipment, QWidget* parent)
-    : ConsumerView(parent),
-      shipment_(std::move(shipment)),
-      reason_(multiLineField(u"delete-dialog-reason"_s, 3)),
-      cancel_(bindText(withKey(new AppButton(
-                                   {}, [this] { dismissDialogOf(this); }, AppButtonVariant::tertiary),
-                               u"delete-dialog-cancel"_s),
-                       u"إلغاء"_s, u"Cancel"_s)),
-      delete_(bindText(withKey(new AppButton(
-                                   {}, [this] { launch(confirm(), "Deleting a shipment"); }, AppButtonVariant::danger),
-                               u"delete-dialog-confirm"_s),
-                       u"حذف الشحنة"_s, u"Delete Shipment"_s)) {
+    : SoftDeleteDialog(u"delete-dialog"_s, "Deleting a shipment", parent), shipment_(std::move(shipment)) {
     setObjectName(u"delete-dialog"_s);
+    bindText(delete_, u"حذف الشحنة"_s, u"Delete Shipment"_s);
     QLabel* explanation = bindText(
         plainLabel({}, u"delete-dialog-explanation"_s),
         u"الحذف هنا إداري آمن: الشحنة ستختفي من التشغيل والفلاتر، لكن السجل والحسابات والبوالص القديمة ستبقى موجودة للمراجعة."_s,
@@ -42,22 +33,15 @@ ShipmentDeleteDialog::ShipmentDeleteDialog(Shipment shipment, QWidget* parent)
     explanation->setWordWrap(true);
     bindText(reason_, u"مثال: شحنة مكررة / إدخال خاطئ / تم الإلغاء قبل الاستلام"_s,
              u"e.g. Duplicate shipment / Incorrect entry / Cancelled before pickup"_s);
-    Column{explanation, labelledField(reason_, u"سبب الحذف"_s, u"Deletion Reason"_s)}
-        .spacing(AppSpace::s12)
-        .attachTo(this);
+    Column{explanation, labelledReason()}.spacing(AppSpace::s12).attachTo(this);
 }
 
-QList<QWidget*> ShipmentDeleteDialog::actions() const { return {cancel_, delete_}; }
-
 QCoro::Task<> ShipmentDeleteDialog::confirm() {
-    const QString reason = trimmedText(reason_);
-    if (reason.size() < minimumReason) {
-        AppSnackbars::error(this, trText(u"اكتب سبب الحذف"_s, u"Enter a clear deletion reason"_s));
-        co_return;
-    }
+    const std::optional<QString> reason = checkedReason();
+    if (!reason) co_return;
     QPointer self(this);
     ShipmentController& controller = read(shipmentControllerProvider.notifier());
-    const ActionOutcome<> outcome = co_await controller.softDeleteShipment(shipment_, reason);
+    const ActionOutcome<> outcome = co_await controller.softDeleteShipment(shipment_, *reason);
     if (!self) co_return;
     AppDialog::closeWith(this, ShipmentChangeReport::of(outcome, trText(u"تم حذف الشحنة من التشغيل"_s,
                                                                         u"Shipment removed from active operations"_s)));
