@@ -5,20 +5,12 @@
 #include "core/theme/app_palette.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/text/tinted_notice.h"
-#include "features/shipment/presentation/dialogs/courier_action_dialog.h"
 #include "features/shipment/presentation/dialogs/courier_assignment_notice.h"
 #include "features/shipment/presentation/dialogs/picked_courier_assignment.h"
 
 namespace tarvo {
 
 namespace {
-
-QCoro::Task<std::optional<ShipmentChangeReport>> runBulkCourierPicker(QWidget* context, CourierActionParts parts) {
-    auto report = std::make_shared<std::optional<ShipmentChangeReport>>();
-    parts.action = pickedCourierAssignment(report, parts.shipments);
-    co_await showCourierActionDialog(context, std::move(parts));
-    co_return *report;
-}
 
 QWidget* transferCourierNotice(const QString& n) {
     auto* notice = new TintedNotice(u"courier-transfer-notice"_s, u"courier-transfer-notice-text"_s, AppGlyph::info,
@@ -45,7 +37,7 @@ QCoro::Task<std::optional<ShipmentChangeReport>> showBulkCourierDialog(QWidget* 
         return trText(u"هيتعين %1 شحنة على المندوب %2."_s, u"%1 shipments will be assigned to courier \"%2\"."_s)
             .arg(n, name);
     };
-    return runBulkCourierPicker(context, std::move(parts));
+    return runCourierAssignment(context, std::move(parts));
 }
 
 QCoro::Task<std::optional<ShipmentChangeReport>> showTransferCourierDialog(QWidget* context,
@@ -59,7 +51,7 @@ QCoro::Task<std::optional<ShipmentChangeReport>> showTransferCourierDialog(QWidg
     parts.confirmationPreview = [n](const QString& name) {
         return trText(u"هتتنقل %1 شحنة للمندوب %2."_s, u"%1 shipments will be moved to courier \"%2\"."_s).arg(n, name);
     };
-    return runBulkCourierPicker(context, std::move(parts));
+    return runCourierAssignment(context, std::move(parts));
 }
 
 }  // namespace tarvo

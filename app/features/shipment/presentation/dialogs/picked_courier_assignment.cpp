@@ -7,10 +7,13 @@
 #include "features/shipment/presentation/dialogs/selection_failure_names.h"
 
 #include <QtCore/QPointer>
+#include <memory>
 
 namespace tarvo {
 
 namespace {
+
+using PickedCourierReport = std::shared_ptr<std::optional<ShipmentChangeReport>>;
 
 // A free coroutine, so that its frame owns what it needs and not the picker's callback.
 QCoro::Task<> assignPickedCourier(PickedCourierReport report, QList<Shipment> shipments, QString courierId,
@@ -35,11 +38,13 @@ QCoro::Task<> assignPickedCourier(PickedCourierReport report, QList<Shipment> sh
 
 }  // namespace
 
-std::function<QCoro::Task<>(QString, QWidget*)> pickedCourierAssignment(PickedCourierReport report,
-                                                                       QList<Shipment> shipments) {
-    return [report = std::move(report), shipments = std::move(shipments)](QString courierId, QWidget* dialog) {
+QCoro::Task<std::optional<ShipmentChangeReport>> runCourierAssignment(QWidget* context, CourierActionParts parts) {
+    auto report = std::make_shared<std::optional<ShipmentChangeReport>>();
+    parts.action = [report, shipments = parts.shipments](QString courierId, QWidget* dialog) {
         return assignPickedCourier(report, shipments, std::move(courierId), dialog);
     };
+    co_await showCourierActionDialog(context, std::move(parts));
+    co_return *report;
 }
 
 }  // namespace tarvo

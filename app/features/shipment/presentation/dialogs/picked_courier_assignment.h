@@ -1,11 +1,8 @@
 #pragma once
 
-#include "features/shipment/data/models/shipment.h"
+#include "features/shipment/presentation/dialogs/courier_action_dialog.h"
 #include "features/shipment/presentation/dialogs/shipment_change_report.h"
 
-#include <QtCore/QList>
-#include <functional>
-#include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
 
@@ -13,12 +10,9 @@ class QWidget;
 
 namespace tarvo {
 
-using PickedCourierReport = std::shared_ptr<std::optional<ShipmentChangeReport>>;
-
-// The courier picker's action that assigns the picked courier to the shipments through the guarded
-// assignment and closes the picker, leaving in `report` how it went; with more than one shipment the
-// report names the ones not assigned.
-std::function<QCoro::Task<>(QString courierId, QWidget* dialog)> pickedCourierAssignment(PickedCourierReport report,
-                                                                                        QList<Shipment> shipments);
+// Opens the courier picker over `context` with, as its action, the guarded assignment of its shipments to
+// the picked courier, which closes the picker. The report of the assignment (with more than one shipment
+// it names the ones not assigned), nothing when the picker closed without one.
+QCoro::Task<std::optional<ShipmentChangeReport>> runCourierAssignment(QWidget* context, CourierActionParts parts);
 
 }  // namespace tarvo
