@@ -2,6 +2,8 @@
 
 #include "core/printing/layout/pdf_document.h"
 #include "core/printing/pdf_trace.h"
+#include "core/printing/print_fonts.h"
+#include "core/printing/print_logo.h"
 #include "core/printing/printing_log.h"
 #include "core/router/root_navigator_key.h"
 #include "core/widgets/page_frame/full_screen_page.h"
@@ -76,6 +78,13 @@ QCoro::Task<> showDocument(QWidget* context, pdf::PdfDocument document, QString 
     PdfProducer produce = [shared, title]() -> QCoro::Task<QByteArray> { co_return savedWithTrace(*shared, title); };
     QCoro::Task<> shown = showAndWait(context, title, meta, std::move(produce));
     co_await std::move(shown);
+}
+
+QCoro::Task<> showLaidOutDocument(QWidget* context, std::optional<AwbConfig> config, QString title,
+                                  DocumentLayout layout, QString fontFamily) {
+    const pdf::PdfFonts fonts = printFonts(fontFamily);
+    const QImage logo = co_await loadPrintLogo(config);
+    co_await showDocument(context, layout(logo, fonts), title);
 }
 
 }  // namespace PrinterService

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/models/awb_config.h"
+#include "core/printing/layout/pdf_text.h"
 #include "core/services/printer_service/print_preview_meta.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
+#include <QtGui/QImage>
 #include <qcoro/qcorotask.h>
 #include <functional>
 #include <optional>
@@ -36,6 +39,12 @@ QCoro::Task<> showAndWait(QWidget* callerContext, QString title, PrintPreviewMet
 // A finished document (the sack labels of the line-haul screens by default), laid out once to show
 // its real page count.
 QCoro::Task<> showDocument(QWidget* context, pdf::PdfDocument document, QString title = u"sack-labels"_s);
+
+using DocumentLayout = std::function<pdf::PdfDocument(const QImage& logo, const pdf::PdfFonts& fonts)>;
+// A document laid out with the faces of the family and the company logo the configuration names (none when
+// it cannot be loaded in time), then shown as showDocument shows it.
+QCoro::Task<> showLaidOutDocument(QWidget* context, std::optional<AwbConfig> config, QString title,
+                                  DocumentLayout layout, QString fontFamily = u"Cairo"_s);
 
 }  // namespace PrinterService
 

@@ -1,9 +1,14 @@
 #include "core/services/printer_service/printer_service.h"
 
+#include "core/printing/layout/pdf_box.h"
+#include "core/printing/layout/pdf_document.h"
+#include "core/printing/print_fonts.h"
 #include "core/router/root_navigator_key.h"
 #include "core/widgets/page_frame/full_screen_page.h"
 #include "core/widgets/print/print_preview_scaffold.h"
+#include "framework/async/wait_for_task.h"
 #include "support/fake_printing.h"
+#include "support/rendered_pdf.h"
 #include "support/scoped_fake_platform.h"
 #include "support/wait_until.h"
 
@@ -62,6 +67,24 @@ TEST_F(PrinterServiceTest, WithNowhereToShowItPrintsDirectlyButNeverWhatIsNotAPd
     EXPECT_EQ(PrinterService::showPreview(nullptr, u"AWB 8"_s, meta, answering("<html>")), nullptr);
     QCoreApplication::processEvents();
     EXPECT_EQ(platform.printing().jobs().size(), 1);
+}
+
+TEST_F(PrinterServiceTest, ALaidOutDocumentGetsTheFacesAndNoLogoWithoutAConfigurationAndPrintsUnderItsTitle) {
+    ScopedFakePlatform platform;
+    bool laidOut = false;
+    auto layout = [&](const QImage& logo, const pdf::PdfFonts& fonts) {
+        laidOut = true;
+        EXPECT_TRUE(logo.isNull());
+        EXPECT_EQ(fonts.regular, printFonts().regular);
+        pdf::PdfDocument document;
+        for (int page = 0; page < 2; ++page) document.addPage({{595.28, 841.89}, 20}, pdf::space(10, 10), {});
+        return document;
+    };
+    waitForTask(PrinterService::showLaidOutDocument(nullptr, std::nullopt, u"Return-R1"_s, layout));
+    EXPECT_TRUE(laidOut);
+    ASSERT_EQ(platform.printing().jobs().size(), 1);
+    EXPECT_EQ(platform.printing().jobs().front().jobName, u"Return-R1"_s);
+    EXPECT_EQ(RenderedPdf(platform.printing().jobs().front().pdf).pageCount(), 2);
 }
 
 }  // namespace
