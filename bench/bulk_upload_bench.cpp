@@ -8,7 +8,7 @@
 #include "core/network/laravel/laravel_tarvo_backend.h"
 #include "core/spreadsheets/excel_export.h"
 #include "core/spreadsheets/workbook.h"
-#include "features/shipment/data/models/bulk_upload_parse_result.h"
+#include "features/shipment/data/models/intake/bulk_upload_parse_result.h"
 #include "features/shipment/data/services/bulk_upload_cost_estimate.h"
 #include "features/shipment/data/services/bulk_upload_service.h"
 #include "framework/async/wait_for_task.h"

@@ -2,12 +2,12 @@
 // written to one PDF, beside the same pages drawn straight with QPainter (same texts, codes and boxes,
 // no layout); and pages per second of a 500-row runsheet.
 #include "core/localization/app_locale_registry.h"
+#include "core/models/awb_config.h"
 #include "core/printing/barcodes/barcode_blocks.h"
-#include "core/printing/documents/awb_document.h"
-#include "core/printing/documents/runsheet_document.h"
 #include "core/printing/print_fonts.h"
 #include "core/utils/heap_tuning.h"
-#include "features/awb_settings/data/models/awb_config.h"
+#include "features/operations/data/documents/runsheet_document.h"
+#include "features/shipment/data/documents/awb_document.h"
 #include "features/shipment/data/models/shipment.h"
 
 #include <benchmark/benchmark.h>

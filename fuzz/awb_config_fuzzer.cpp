@@ -1,8 +1,8 @@
 // A label configuration as the backend stores it: it reads, or refuses the whole record with a
 // TypeError; a configuration that reads writes itself out again.
+#include "core/models/awb_config.h"
 #include "core/utils/outside_json.h"
 #include "core/utils/type_error.h"
-#include "features/awb_settings/data/models/awb_config.h"
 
 #include <QtCore/QByteArray>
 

@@ -3,7 +3,7 @@
 // every issue names a row after the header, and the valid rows are rows of the result. The first byte
 // picks the layout; the rest is sheets split by form feeds, rows by line feeds and cells by tabs.
 #include "core/spreadsheets/workbook.h"
-#include "features/shipment/data/models/bulk_upload_parse_result.h"
+#include "features/shipment/data/models/intake/bulk_upload_parse_result.h"
 #include "features/shipment/data/services/bulk_upload_service.h"
 #include "fuzz_check.h"
 #include "fuzz_input.h"

@@ -1,7 +1,7 @@
 // A tenant company row as the backend sends it: it reads or gives nothing, never fails, and one that
 // reads has an id and an absolute logo address or none.
+#include "core/models/shipping_company.h"
 #include "core/utils/outside_json.h"
-#include "features/platform/data/models/shipping_company.h"
 #include "fuzz_check.h"
 
 #include <QtCore/QByteArray>

@@ -1,6 +1,17 @@
 #!/usr/bin/env python3
 """Checks the include rules between the layers and names every include that breaks one.
 
+The rules, for includes that resolve to a file of the tree:
+- The framework includes nothing of core or features.
+- The text tables (l10n) include nothing of core or features.
+- Core includes nothing of features, except the shell: core/router, core/presentation and the app entry
+  (app/app_entry.*), which builds every feature's screens and joins them.
+- A feature includes of another feature only its data/ (records, repositories, services) and its
+  presentation/providers/ (providers and controllers, the feature's public face); never its screens,
+  widgets or anything else under it.
+- A feature's data includes no widget (core/widgets, QtWidgets) and no presentation, its own or another's.
+- The host includes of the app only the platform plug-in interfaces and the app entry.
+
 Usage: check_layering.py [source-root]. Exits 1 after listing the offending includes as
 "file:line: include (rule)", 0 when there are none.
 """
@@ -30,16 +41,16 @@ def parts_under(path, folder):
         return None
 
 
-def feature_part(parts, part):
-    """The feature's name when the app-relative parts lie in features/<name>/<part>/, else None."""
-    if len(parts) > 3 and parts[0] == "features" and parts[2] == part:
-        return parts[1]
-    return None
-
-
-def is_feature_presentation(parts):
-    """True for a file in some feature's presentation/, which may read another feature's providers."""
-    return len(parts) > 3 and parts[0] == "features" and parts[2] == "presentation"
+def feature_area(parts):
+    """(feature, area) for app-relative parts in features/<name>/: area "data", "providers" for
+    presentation/providers/, "presentation" for anything else; None outside the features."""
+    if len(parts) < 3 or parts[0] != "features":
+        return None
+    if parts[2] == "data":
+        return parts[1], "data"
+    if parts[2:4] == ("presentation", "providers") and len(parts) > 4:
+        return parts[1], "providers"
+    return parts[1], "presentation"
 
 
 def is_shell(parts):
@@ -49,17 +60,20 @@ def is_shell(parts):
 
 def app_violation(file_parts, target_parts, name):
     """Why an include of the app breaks a rule, or None."""
+    target = feature_area(target_parts) if target_parts else None
     if file_parts[0] == "framework" and target_parts and target_parts[0] in {"core", "features"}:
         return "the framework includes nothing of core or features"
     if file_parts[0] == "l10n" and target_parts and target_parts[0] in {"core", "features"}:
         return "the text tables include nothing of core or features"
-    presented = target_parts and feature_part(target_parts, "presentation")
-    if presented and not is_shell(file_parts) and file_parts[:2] != ("features", presented) and not (
-            is_feature_presentation(file_parts) and target_parts[3] == "providers"):
-        return "only the shell and the feature itself include a feature's presentation (others its providers)"
-    if feature_part(file_parts, "data"):
-        if presented or (target_parts and target_parts[:2] == ("core", "widgets")) or re.match(r"QtWidgets(/|$)", name):
+    if file_parts[0] == "core" and target and not is_shell(file_parts):
+        return "core outside the shell includes nothing of features"
+    source = feature_area(file_parts)
+    if source and source[1] == "data":
+        if (target and target[1] != "data") or (target_parts and target_parts[:2] == ("core", "widgets")) or \
+                re.match(r"QtWidgets(/|$)", name):
             return "a feature's data includes no widget and no presentation"
+    if source and target and source[0] != target[0] and target[1] == "presentation":
+        return "a feature includes of another only its data and its providers"
     return None
 
 

@@ -1,10 +1,25 @@
 // Shared main of every test executable: a QApplication on the offscreen platform, with the
 // standard paths in test mode so no test touches the user's own configuration.
+#include "core/theme/app_theme.h"
+#include "core/theme/theme_in_force.h"
+
 #include <gtest/gtest.h>
 
 #include <QtCore/QEvent>
 #include <QtCore/QStandardPaths>
 #include <QtWidgets/QApplication>
+
+namespace {
+
+// Every test starts in the application's own look, as the program does, whatever the tests before it
+// applied: views, and the gallery images taken of them, never depend on the order the tests run in.
+class AppLookPerTest : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        tarvo::applyThemeToApplication(tarvo::AppTheme::lightTheme());
+    }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -13,6 +28,7 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName("TarvoTests");
     QApplication::setApplicationName("tarvo_tests");
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new AppLookPerTest);
     const int result = RUN_ALL_TESTS();
     // What the last test left posted (resumptions of tasks whose owner went, deferred deletions) runs
     // now, so it ends before the leak check instead of counting as leaked.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/models/brand_config.h"
-#include "features/platform/data/models/shipping_company.h"
+#include "core/models/shipping_company.h"
 #include "framework/state/consumer_view.h"
 
 #include <memory>

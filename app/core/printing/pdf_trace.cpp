@@ -1,7 +1,9 @@
 #include "core/printing/pdf_trace.h"
 
+#include "core/printing/layout/pdf_document.h"
 #include "core/printing/printing_log.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QStringList>
 
 namespace tarvo {
@@ -20,6 +22,15 @@ QString pdfTraceLine(const QString& stage, const PdfTraceValues& values) {
 
 void tracePdf(const QString& stage, const PdfTraceValues& values) {
     qCDebug(printingLog).noquote() << pdfTraceLine(stage, values);
+}
+
+QByteArray savedWithTrace(const pdf::PdfDocument& document, const QString& title) {
+    QElapsedTimer clock;
+    clock.start();
+    tracePdf(u"document_save_started"_s, {});
+    QByteArray bytes = document.save(title);
+    tracePdf(u"document_save_completed"_s, {.bytes = bytes.size(), .elapsedMilliseconds = clock.elapsed()});
+    return bytes;
 }
 
 }  // namespace tarvo

@@ -1,7 +1,7 @@
 #include "core/printing/print_logo.h"
 
+#include "core/models/awb_config.h"
 #include "core/widgets/brand/image_fetcher.h"
-#include "features/awb_settings/data/models/awb_config.h"
 #include "framework/async/with_timeout.h"
 
 #include <QtCore/QHash>

@@ -1,7 +1,7 @@
 #include "core/printing/print_options.h"
 
+#include "core/models/awb_config.h"
 #include "core/printing/paper_size_option.h"
-#include "features/awb_settings/data/models/awb_config.h"
 
 #include <algorithm>
 

@@ -15,7 +15,7 @@
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/text/tinted_notice.h"
 #include "core/widgets/text/themed_text.h"
-#include "features/awb_settings/data/models/awb_config.h"
+#include "core/models/awb_config.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/plain_label.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/localization/app_currency_registry.h"
 #include "core/providers/brand_providers.h"
-#include "core/providers/current_company_provider.h"
 #include "core/providers/regional_settings_provider.h"
+#include "core/providers/signed_in_company_region.h"
 
 namespace tarvo {
 
@@ -17,12 +17,7 @@ std::optional<RegionSource> regionOfBrand(const std::optional<BrandConfig>& bran
 }  // namespace
 
 const Provider<std::optional<RegionSource>> companyRegionSourceProvider(
-    [](Ref& ref) -> std::optional<RegionSource> {
-        const auto& company = ref.watch(currentShippingCompanyProvider);
-        if (!company.hasValue() || !company.value()) return std::nullopt;
-        const ShippingCompany& record = *company.value();
-        return RegionSource{record.id, record.code, record.countryCode, record.currencyCode};
-    });
+    [](Ref& ref) -> std::optional<RegionSource> { return signedInCompanyRegion(ref); });
 
 const Provider<SupportedCountry> appCountryProvider([](Ref& ref) {
     const SupportedCountry country =

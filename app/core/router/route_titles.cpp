@@ -1,7 +1,7 @@
 #include "core/router/route_titles.h"
 
 #include "features/auth/data/models/user_profile.h"
-#include "core/providers/auth_providers.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 
 namespace tarvo {
 

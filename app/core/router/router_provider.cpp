@@ -6,7 +6,7 @@
 #include "core/router/route_not_found_screen.h"
 #include "core/router/screen_factory.h"
 #include "features/auth/data/repositories/auth_repository.h"
-#include "core/providers/auth_providers.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "framework/routing/app_router.h"
 #include "framework/routing/route_matcher.h"
 

@@ -1,9 +1,8 @@
 #include "core/services/sync_service.h"
 
-#include "core/services/queued_action_replay.h"
+#include "core/services/offline_action_replay.h"
 #include "core/services/signed_in_user_id.h"
 #include "core/services/sync_failure_message.h"
-#include "features/shipment/data/repositories/shipment_repository.h"
 #include "framework/async/serial_queue.h"
 #include "framework/platform/platform_registrar.h"
 
@@ -11,11 +10,11 @@ namespace tarvo {
 
 struct SyncService::Collaborators {
     OfflineService offline;
-    std::optional<ShipmentRepository> repository;
+    OfflineActionReplay replay;
 
-    const ShipmentRepository& shipments() {
-        if (!repository) repository.emplace();
-        return *repository;
+    const OfflineActionReplay& replayer() {
+        if (!replay) replay = makeOfflineActionReplay();
+        return replay;
     }
 };
 
@@ -35,7 +34,7 @@ bool deviceReportsNoConnection() {
 
 SyncService::SyncService(std::optional<OfflineService> offlineService)
     : collaborators_(std::make_shared<Collaborators>(Collaborators{
-          offlineService ? std::move(*offlineService) : OfflineService(), std::nullopt})) {}
+          offlineService ? std::move(*offlineService) : OfflineService(), nullptr})) {}
 
 QCoro::Task<SyncResult> SyncService::syncPendingActions() const {
     return enqueueSync(std::nullopt);
@@ -67,7 +66,7 @@ QCoro::Task<SyncResult> SyncService::enqueueSync(std::optional<QString> onlyActi
             if (action.ownerUserId != signedInUserId()) continue;
             std::exception_ptr failure;
             try {
-                co_await replayQueuedAction(collaborators->shipments(), action);
+                co_await collaborators->replayer()(action);
                 co_await queue.removeActionById(action.id);
                 ++result.synced;
             } catch (...) {

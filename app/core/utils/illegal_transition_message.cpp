@@ -1,7 +1,8 @@
 #include "core/utils/illegal_transition_message.h"
 
 #include "core/localization/app_locale_registry.h"
-#include "features/shipment/data/models/shipment_status_label.h"
+#include "core/localization/app_localization_context.h"
+#include "core/models/shipment_status_label.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtCore/QString>

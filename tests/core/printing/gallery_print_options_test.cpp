@@ -1,3 +1,4 @@
+#include "core/models/awb_config.h"
 #include "core/printing/print_options_form.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/app_theme_data.h"
@@ -7,7 +8,6 @@
 #include "core/widgets/dialogs/app_dialog.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/text/tinted_notice.h"
-#include "features/awb_settings/data/models/awb_config.h"
 #include "framework/async/wait_for_task.h"
 
 #include "support/scoped_language.h"

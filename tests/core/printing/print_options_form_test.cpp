@@ -1,3 +1,4 @@
+#include "core/models/awb_config.h"
 #include "core/printing/print_options_form.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_copies_selector.h"
@@ -5,7 +6,6 @@
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/text/themed_text.h"
 #include "core/widgets/text/tinted_notice.h"
-#include "features/awb_settings/data/models/awb_config.h"
 #include "framework/async/wait_for_task.h"
 
 #include "support/scoped_language.h"

@@ -1,6 +1,6 @@
+#include "core/models/awb_config.h"
 #include "core/printing/paper_size_option.h"
 #include "core/printing/print_options.h"
-#include "features/awb_settings/data/models/awb_config.h"
 
 #include <gtest/gtest.h>
 

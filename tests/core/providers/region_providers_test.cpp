@@ -1,9 +1,9 @@
 #include "core/localization/app_currency_registry.h"
 #include "core/providers/brand_providers.h"
-#include "core/providers/current_company_provider.h"
 #include "core/providers/region_providers.h"
 #include "core/providers/regional_settings_provider.h"
 #include "core/services/preference_store.h"
+#include "features/platform/presentation/providers/current_company_provider.h"
 #include "framework/state/provider_container.h"
 
 #include "support/gate.h"

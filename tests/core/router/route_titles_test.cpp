@@ -1,6 +1,6 @@
 #include "core/router/route_titles.h"
 #include "features/auth/data/models/user_profile.h"
-#include "core/providers/auth_providers.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "framework/state/future_provider.h"
 #include "framework/state/provider_container.h"
 #include "support/gate.h"

@@ -19,7 +19,7 @@
 #include "core/widgets/status/shipment_status_badge.h"
 #include "core/widgets/status/shipment_status_value_badge.h"
 #include "core/widgets/text/themed_text.h"
-#include "features/shipment/data/models/shipment_status.h"
+#include "core/models/shipment_status.h"
 #include "support/scoped_language.h"
 #include "support/gallery.h"
 #include "support/view_helpers.h"

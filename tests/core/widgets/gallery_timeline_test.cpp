@@ -18,7 +18,7 @@
 #include "core/widgets/map/osm_attribution.h"
 #include "core/widgets/brand/public_tenant_logo.h"
 #include "core/widgets/map/tarvo_tile_layer.h"
-#include "core/widgets/brand/tenant_brand_mark.h"
+#include "core/presentation/shell/tenant_brand_mark.h"
 #include "core/providers/brand_providers.h"
 #include "framework/state/root_container.h"
 #include "support/loopback_image_fetcher.h"

@@ -2,7 +2,7 @@
 
 #include "features/shipment/shipment_backend_fixture.h"
 
-#include "core/providers/auth_providers.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "features/auth/data/models/user_profile.h"
 #include "framework/state/provider_container.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/providers/auth_providers.h"
 #include "core/services/preference_store.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "features/notifications/data/sources/notification_sources_factory.h"
 #include "features/notifications/data/stores/notification_read_store.h"
 #include "features/notifications/presentation/providers/notifications_center_controller.h"

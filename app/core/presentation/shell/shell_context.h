@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/models/shipping_company.h"
 #include "features/auth/data/models/user_profile.h"
-#include "features/platform/data/models/shipping_company.h"
 
 #include <QtCore/QString>
 #include <functional>

@@ -1,6 +1,7 @@
 #include "core/presentation/shell/shell_top_bar.h"
 
 #include "core/localization/app_localization_context.h"
+#include "core/presentation/shell/tenant_brand_mark.h"
 #include "core/presentation/shell/top_bar_slots.h"
 #include "core/presentation/shell/topbar_user_menu.h"
 #include "core/router/page_routes.h"
@@ -11,7 +12,6 @@
 #include "core/theme/color_space.h"
 #include "core/theme/text_style.h"
 #include "core/theme/theme_in_force.h"
-#include "core/widgets/brand/tenant_brand_mark.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/buttons/app_icon_button.h"

@@ -1,8 +1,6 @@
 #include "core/services/printer_service/printer_service.h"
 
-#include "core/printing/documents/awb_document.h"
 #include "core/printing/layout/pdf_document.h"
-#include "core/printing/paper_size_option.h"
 #include "core/printing/pdf_trace.h"
 #include "core/printing/print_fonts.h"
 #include "core/printing/print_logo.h"
@@ -11,13 +9,10 @@
 #include "core/widgets/page_frame/full_screen_page.h"
 #include "core/widgets/print/pdf_document_preview.h"
 #include "core/widgets/print/print_preview_scaffold.h"
-#include "features/awb_settings/data/models/awb_config.h"
-#include "features/shipment/data/models/shipment.h"
 #include "framework/async/launch.h"
 #include "framework/platform/platform_registrar.h"
 #include "framework/platform/printing_plugin.h"
 
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
 #include <QtWidgets/QWidget>
 #include <qcoro/qcorosignal.h>
@@ -37,22 +32,12 @@ QCoro::Task<> printWithoutPreview(PrinterService::PdfProducer buildPdf, QString 
     co_await platformRegistrar().printing().printPdf(pdf, title, nullptr);
 }
 
-QCoro::Task<> printNothing() { co_return; }
-
-// Saves the document, traced as the preview's and the dialog's producer do it.
-QByteArray savedWithTrace(const pdf::PdfDocument& document, const QString& title) {
-    QElapsedTimer clock;
-    clock.start();
-    tracePdf(u"document_save_started"_s, {});
-    QByteArray bytes = document.save(title);
-    tracePdf(u"document_save_completed"_s, {.bytes = bytes.size(), .elapsedMilliseconds = clock.elapsed()});
-    return bytes;
-}
-
 }  // namespace
 
-QWidget* PrinterService::showPreview(QWidget* callerContext, const QString& title, const PrintPreviewMeta& meta,
-                                     PdfProducer buildPdf, std::optional<qreal> maxPageWidth) {
+namespace PrinterService {
+
+QWidget* showPreview(QWidget* callerContext, const QString& title, const PrintPreviewMeta& meta, PdfProducer buildPdf,
+                     std::optional<qreal> maxPageWidth) {
     QWidget* over = rootNavigatorKey().currentContext();
     if (!over && callerContext) over = callerContext->window();
     if (!over) {
@@ -69,8 +54,7 @@ QWidget* PrinterService::showPreview(QWidget* callerContext, const QString& titl
     return FullScreenPage::open(over, scaffold);
 }
 
-QCoro::Task<> PrinterService::showAndWait(QWidget* callerContext, QString title, PrintPreviewMeta meta,
-                                          PdfProducer buildPdf) {
+QCoro::Task<> showAndWait(QWidget* callerContext, QString title, PrintPreviewMeta meta, PdfProducer buildPdf) {
     QWidget* over = rootNavigatorKey().currentContext();
     if (!over && callerContext) over = callerContext->window();
     if (!over) {
@@ -87,45 +71,7 @@ QCoro::Task<> PrinterService::showAndWait(QWidget* callerContext, QString title,
     co_await qCoro(closed.get(), &QTimer::timeout);
 }
 
-PrintPreviewMeta PrinterService::metaFromConfig(const std::optional<AwbConfig>& config) {
-    const QString paper = config ? config->paperSize : u"A4"_s;
-    const int copies = awbCopies(config);
-    return {paper, copies, awbPageCount(paper, copies)};
-}
-
-QCoro::Task<QByteArray> PrinterService::awbDocumentBytes(QList<Shipment> shipments, std::optional<AwbConfig> config) {
-    QElapsedTimer clock;
-    clock.start();
-    const qint64 count = shipments.size();
-    tracePdf(u"document_entered"_s, {.shipments = count});
-    const pdf::PdfFonts fonts = printFonts();
-    tracePdf(u"fonts_loaded"_s, {.shipments = count, .elapsedMilliseconds = clock.elapsed()});
-    const QImage logo = co_await loadPrintLogo(config);
-    tracePdf(u"assets_loaded"_s, {.shipments = count, .elapsedMilliseconds = clock.elapsed()});
-    const pdf::PdfDocument document = createAwbDocument(shipments, config, logo, fonts);
-    const QString paper = config ? config->paperSize : u"A4"_s;
-    tracePdf(u"pages_built"_s, {.shipments = count,
-                                .pages = awbPageCount(paper, awbCopies(config) * int(count)),
-                                .elapsedMilliseconds = clock.elapsed()});
-    co_return savedWithTrace(document, QString());
-}
-
-QCoro::Task<> PrinterService::printAWB(QWidget* context, Shipment shipment, std::optional<AwbConfig> config,
-                                       std::optional<PrintPreviewMeta> previewMeta) {
-    const QString title = u"AWB-"_s + shipment.trackingNumber;
-    const PrintPreviewMeta meta = previewMeta.value_or(metaFromConfig(config));
-    return showAndWait(context, title, meta, [shipment, config]() { return awbDocumentBytes({shipment}, config); });
-}
-
-QCoro::Task<> PrinterService::printBulkAWBs(QWidget* context, QList<Shipment> shipments,
-                                            std::optional<AwbConfig> config, PrintPreviewMeta previewMeta) {
-    // Not a coroutine itself: the task it returns owns what it needs.
-    if (shipments.isEmpty()) return printNothing();
-    return showAndWait(context, u"Bulk-AWBs"_s, previewMeta,
-                       [shipments, config]() { return awbDocumentBytes(shipments, config); });
-}
-
-QCoro::Task<> PrinterService::showDocument(QWidget* context, pdf::PdfDocument document, QString title) {
+QCoro::Task<> showDocument(QWidget* context, pdf::PdfDocument document, QString title) {
     auto shared = std::make_shared<pdf::PdfDocument>(std::move(document));
     const PrintPreviewMeta meta{u"A4"_s, 1, shared->pageCount()};
     // Named first: a lambda built inside the co_await expression is destroyed twice by the compiler.
@@ -133,5 +79,14 @@ QCoro::Task<> PrinterService::showDocument(QWidget* context, pdf::PdfDocument do
     QCoro::Task<> shown = showAndWait(context, title, meta, std::move(produce));
     co_await std::move(shown);
 }
+
+QCoro::Task<> showLaidOutDocument(QWidget* context, std::optional<AwbConfig> config, QString title,
+                                  DocumentLayout layout, QString fontFamily) {
+    const pdf::PdfFonts fonts = printFonts(fontFamily);
+    const QImage logo = co_await loadPrintLogo(config);
+    co_await showDocument(context, layout(logo, fonts), title);
+}
+
+}  // namespace PrinterService
 
 }  // namespace tarvo

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/models/shipment_status.h"
 #include "core/widgets/status/app_status_chip.h"
-#include "features/shipment/data/models/shipment_status.h"
 
 namespace tarvo {
 

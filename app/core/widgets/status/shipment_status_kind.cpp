@@ -1,9 +1,9 @@
 #include "core/widgets/status/shipment_status_kind.h"
 
 #include "core/localization/app_localization_context.h"
+#include "core/models/shipment_status.h"
+#include "core/models/shipment_status_label.h"
 #include "core/widgets/status/app_status_kind.h"
-#include "features/shipment/data/models/shipment_status.h"
-#include "features/shipment/data/models/shipment_status_label.h"
 
 namespace tarvo {
 

@@ -1,7 +1,7 @@
 #include "core/widgets/status/shipment_status_value_badge.h"
 
+#include "core/models/shipment_status.h"
 #include "core/widgets/status/shipment_status_kind.h"
-#include "features/shipment/data/models/shipment_status.h"
 #include "framework/view/text_binding.h"
 
 namespace tarvo {

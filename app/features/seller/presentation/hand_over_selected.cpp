@@ -1,10 +1,10 @@
 #include "features/seller/presentation/hand_over_selected.h"
 
-#include "core/providers/seller_providers.h"
 #include "core/utils/friendly_error_message.h"
 #include "core/widgets/dialogs/app_snackbars.h"
 #include "features/seller/data/models/seller_handover_result.h"
 #include "features/seller/data/repositories/seller_repository.h"
+#include "features/seller/presentation/providers/seller_providers.h"
 #include "features/seller/presentation/widgets/carrier_chooser_dialog.h"
 #include "features/seller/presentation/widgets/handover_result_dialog.h"
 #include "features/seller/presentation/widgets/handover_sheet_printing.h"

@@ -1,3 +1,5 @@
+#include "core/models/shipment_status.h"
+#include "core/models/shipment_status_label.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/color_space.h"
@@ -6,8 +8,6 @@
 #include "core/widgets/status/shipment_status_badge.h"
 #include "core/widgets/status/shipment_status_kind.h"
 #include "core/widgets/status/shipment_status_value_badge.h"
-#include "features/shipment/data/models/shipment_status.h"
-#include "features/shipment/data/models/shipment_status_label.h"
 #include "support/scoped_language.h"
 
 #include <gtest/gtest.h>

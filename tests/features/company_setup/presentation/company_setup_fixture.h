@@ -2,10 +2,10 @@
 
 #include "core/localization/business_terms.h"
 #include "core/localization/line_haul.h"
-#include "core/providers/auth_providers.h"
 #include "core/router/router_provider.h"
 #include "features/auth/data/models/user_profile.h"
 #include "features/auth/data/repositories/auth_repository.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "framework/routing/app_router.h"
 #include "framework/state/root_container.h"
 #include "support/auth_fixture.h"

@@ -1,7 +1,7 @@
 #include "features/company_setup/presentation/widgets/company_setup_prompt.h"
 
-#include "core/providers/company_setup_providers.h"
 #include "features/company_setup/presentation/company_setup_fixture.h"
+#include "features/company_setup/presentation/providers/company_setup_providers.h"
 #include "support/view_helpers.h"
 #include "support/wait_until.h"
 

@@ -7,8 +7,8 @@
 #include "support/wait_until.h"
 
 #include "core/localization/seller_mode_notifier.h"
-#include "core/providers/seller_providers.h"
 #include "core/widgets/buttons/app_button.h"
+#include "features/seller/presentation/providers/seller_providers.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>

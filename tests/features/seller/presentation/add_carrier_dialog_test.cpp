@@ -2,8 +2,8 @@
 
 #include "seller_dialog_fixture.h"
 
-#include "core/providers/seller_providers.h"
 #include "features/seller/data/models/suggested_carriers.h"
+#include "features/seller/presentation/providers/seller_providers.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>

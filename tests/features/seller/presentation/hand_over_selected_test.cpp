@@ -2,8 +2,8 @@
 
 #include "seller_dialog_fixture.h"
 
-#include "core/providers/seller_providers.h"
 #include "core/widgets/print/print_preview_scaffold.h"
+#include "features/seller/presentation/providers/seller_providers.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>

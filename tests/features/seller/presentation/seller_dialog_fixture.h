@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/providers/awb_config_providers.h"
-#include "core/providers/seller_providers.h"
 #include "core/widgets/dialogs/app_dialog.h"
 #include "core/widgets/dialogs/snackbar_toast.h"
 #include "core/widgets/text/clamped_text.h"
+#include "features/awb_settings/presentation/providers/awb_config_providers.h"
+#include "features/seller/presentation/providers/seller_providers.h"
 #include "features/shipment/shipment_backend_fixture.h"
 #include "framework/state/root_container.h"
 #include "support/dialog_helpers.h"

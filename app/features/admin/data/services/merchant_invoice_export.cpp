@@ -1,7 +1,7 @@
 #include "features/admin/data/services/merchant_invoice_export.h"
 
 #include "core/printing/documents/document_text.h"
-#include "core/printing/documents/record_documents.h"
+#include "core/printing/documents/record_blocks.h"
 #include "core/printing/layout/pdf_box.h"
 #include "core/printing/layout/pdf_flex.h"
 #include "core/printing/layout/pdf_table.h"

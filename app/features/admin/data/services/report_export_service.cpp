@@ -1,11 +1,11 @@
 #include "features/admin/data/services/report_export_service.h"
 
+#include "core/models/shipment_status.h"
 #include "core/printing/print_fonts.h"
 #include "core/spreadsheets/excel_export.h"
 #include "features/admin/data/services/merchant_invoice_export.h"
 #include "framework/async/run_off_thread.h"
 #include "features/shipment/data/models/shipment.h"
-#include "features/shipment/data/models/shipment_status.h"
 
 namespace tarvo {
 

@@ -2,7 +2,6 @@
 
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
-#include "core/providers/auth_providers.h"
 #include "core/theme/app_space.h"
 #include "core/utils/friendly_error_message.h"
 #include "core/widgets/buttons/app_button.h"
@@ -12,6 +11,7 @@
 #include "core/widgets/dialogs/app_snackbars.h"
 #include "features/auth/data/repositories/auth_repository.h"
 #include "features/auth/presentation/account_fields.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "framework/async/launch.h"
 #include "framework/view/layout_builder.h"
 

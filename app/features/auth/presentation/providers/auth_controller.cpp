@@ -1,10 +1,10 @@
 #include "features/auth/presentation/providers/auth_controller.h"
 
 #include "core/network/laravel/backend_session.h"
-#include "core/providers/auth_providers.h"
 #include "core/providers/workspace_providers.h"
 #include "features/auth/data/models/auth_user.h"
 #include "features/auth/data/repositories/auth_repository.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 
 #include <memory>
 #include <stdexcept>

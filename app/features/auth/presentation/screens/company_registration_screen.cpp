@@ -6,7 +6,7 @@
 #include "core/localization/bound_text.h"
 #include "core/localization/supported_country.h"
 #include "core/localization/supported_currency.h"
-#include "core/providers/auth_providers.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "core/providers/mobile_tenant_controller.h"
 #include "core/providers/brand_providers.h"
 #include "core/providers/regional_settings_notifier.h"

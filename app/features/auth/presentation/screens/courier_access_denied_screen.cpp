@@ -1,7 +1,6 @@
 #include "features/auth/presentation/screens/courier_access_denied_screen.h"
 
 #include "core/localization/bound_text.h"
-#include "core/providers/auth_providers.h"
 #include "core/theme/app_space.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
@@ -9,6 +8,7 @@
 #include "core/widgets/preferences/language_switcher_button.h"
 #include "features/auth/presentation/access_denied_illustration.h"
 #include "features/auth/presentation/providers/auth_controller.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "framework/async/launch.h"
 #include "framework/view/layout_builder.h"
 

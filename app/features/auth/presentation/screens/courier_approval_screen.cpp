@@ -1,8 +1,8 @@
 #include "features/auth/presentation/screens/courier_approval_screen.h"
 
 #include "core/localization/bound_text.h"
-#include "core/providers/auth_providers.h"
 #include "core/router/page_routes.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "core/router/router_provider.h"
 #include "core/theme/app_space.h"
 #include "core/utils/json_record_fields.h"
@@ -15,6 +15,7 @@
 #include "core/widgets/preferences/language_switcher_button.h"
 #include "features/auth/data/repositories/auth_repository.h"
 #include "features/auth/presentation/providers/auth_controller.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "features/auth/presentation/screens/courier_approval_status.h"
 #include "framework/async/launch.h"
 #include "framework/routing/app_router.h"

@@ -5,7 +5,7 @@
 #include "core/localization/app_locale_registry.h"
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
-#include "core/providers/auth_providers.h"
+#include "core/presentation/auth_slots.h"
 #include "core/providers/brand_providers.h"
 #include "core/providers/mobile_tenant_controller.h"
 #include "core/router/page_routes.h"
@@ -28,9 +28,9 @@
 #include "core/widgets/preferences/theme_mode_menu.h"
 #include "features/auth/presentation/account_fields.h"
 #include "features/auth/presentation/providers/auth_controller.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "features/auth/presentation/screens/login_field_rules.h"
 #include "features/auth/presentation/widgets/company_code_preview.h"
-#include "features/support/assistant/smart_assistant.h"
 #include "framework/async/launch.h"
 #include "framework/routing/app_router.h"
 #include "framework/view/layout_builder.h"
@@ -263,7 +263,7 @@ QWidget* LoginScreen::buildForm() {
             link(u"login-privacy"_s, u"الخصوصية"_s, u"Privacy"_s, [this] { read(routerProvider)->go(privacyRoute()); }),
             link(u"login-terms"_s, u"الشروط"_s, u"Terms"_s, [this] { read(routerProvider)->go(termsRoute()); }),
             link(u"login-smart-assistant-btn"_s, u"مساعد ترفو"_s, u"Tarvo Assistant"_s,
-                 [this] { showTarvoSmartAssistant(this, std::nullopt); })}}}
+                 [this] { showSignedOutSupportAssistant(this); })}}}
         .spacing(AppSpace::s12)
         .padding(AppSpace::s24)
         .attachTo(form);

@@ -2,8 +2,8 @@
 
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
-#include "core/providers/auth_providers.h"
 #include "core/router/page_routes.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "core/router/router_provider.h"
 #include "core/theme/app_space.h"
 #include "core/utils/friendly_error_message.h"
@@ -17,6 +17,7 @@
 #include "features/auth/data/repositories/auth_repository.h"
 #include "features/auth/presentation/account_fields.h"
 #include "features/auth/presentation/providers/auth_controller.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "framework/async/launch.h"
 #include "framework/routing/app_router.h"
 #include "framework/view/layout_builder.h"

@@ -1,7 +1,7 @@
 #include "features/awb_settings/presentation/providers/awb_settings_controller.h"
 
-#include "core/providers/awb_config_providers.h"
 #include "features/awb_settings/data/repositories/awb_config_repository.h"
+#include "features/awb_settings/presentation/providers/awb_config_providers.h"
 
 namespace tarvo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/awb_settings/data/models/awb_config.h"
+#include "core/models/awb_config.h"
 #include "framework/state/controller.h"
 #include "framework/state/notifier_provider.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/awb_settings/data/models/awb_config.h"
+#include "core/models/awb_config.h"
 #include "features/awb_settings/presentation/screens/awb_settings_form.h"
 #include "framework/state/consumer_view.h"
 

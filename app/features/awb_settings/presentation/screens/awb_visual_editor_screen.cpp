@@ -2,7 +2,6 @@
 
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
-#include "core/providers/awb_config_providers.h"
 #include "core/theme/app_space.h"
 #include "core/utils/friendly_error_message.h"
 #include "core/widgets/buttons/app_button.h"
@@ -15,6 +14,7 @@
 #include "core/widgets/page_frame/theme_divider.h"
 #include "core/widgets/placeholders/async_value_view.h"
 #include "features/awb_settings/data/models/awb_label_layout.h"
+#include "features/awb_settings/presentation/providers/awb_config_providers.h"
 #include "features/awb_settings/presentation/providers/awb_settings_controller.h"
 #include "features/awb_settings/presentation/widgets/awb_default_layouts.h"
 #include "features/awb_settings/presentation/widgets/awb_element_palette.h"

@@ -2,7 +2,6 @@
 
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
-#include "core/providers/awb_config_providers.h"
 #include "core/theme/app_space.h"
 #include "core/utils/friendly_error_message.h"
 #include "core/widgets/buttons/app_button.h"
@@ -16,6 +15,7 @@
 #include "core/widgets/placeholders/app_empty_view.h"
 #include "core/widgets/placeholders/app_loading_view.h"
 #include "features/awb_settings/data/repositories/awb_config_repository.h"
+#include "features/awb_settings/presentation/providers/awb_config_providers.h"
 #include "features/awb_settings/presentation/screens/merchant_numbering_rows.h"
 #include "framework/async/launch.h"
 #include "framework/view/layout_builder.h"

@@ -2,7 +2,6 @@
 
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
-#include "core/providers/awb_config_providers.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
 #include "core/utils/friendly_error_message.h"
@@ -12,6 +11,7 @@
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/page_frame/app_page_header.h"
 #include "core/widgets/placeholders/async_value_view.h"
+#include "features/awb_settings/presentation/providers/awb_config_providers.h"
 #include "features/awb_settings/presentation/providers/awb_settings_controller.h"
 #include "features/awb_settings/presentation/widgets/runsheet_controls_panel.h"
 #include "features/awb_settings/presentation/widgets/runsheet_preview_sheet.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/providers/awb_print_logs_provider.h"
+#include "features/shipment/presentation/providers/awb_print_logs_provider.h"
 #include "framework/state/async_value.h"
 #include "framework/state/consumer.h"
 #include "framework/view/view.h"

@@ -2,7 +2,6 @@
 
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
-#include "core/providers/awb_config_providers.h"
 #include "core/theme/app_space.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
@@ -12,6 +11,7 @@
 #include "core/widgets/page_frame/theme_divider.h"
 #include "core/widgets/placeholders/async_value_view.h"
 #include "core/widgets/status/app_status_chip.h"
+#include "features/awb_settings/presentation/providers/awb_config_providers.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/layout_emptying.h"
 #include "framework/view/plain_label.h"

@@ -1,6 +1,6 @@
 #include "features/branches/presentation/providers/branch_mutation_providers.h"
 
-#include "core/providers/auth_providers.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "features/branches/data/repositories/branch_mutation_repository.h"
 
 namespace tarvo {

@@ -1,6 +1,6 @@
 #include "features/branches/presentation/providers/branch_workspace_providers.h"
 
-#include "core/providers/auth_providers.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "core/utils/state_error.h"
 #include "features/branches/data/repositories/branch_workspace_repository.h"
 

@@ -1,7 +1,7 @@
 #include "features/branches/presentation/widgets/branch_action_dialogs.h"
 
 #include "core/localization/bound_text.h"
-#include "core/providers/auth_providers.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "core/theme/app_space.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"

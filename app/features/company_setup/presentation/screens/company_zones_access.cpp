@@ -1,6 +1,6 @@
 #include "features/company_setup/presentation/screens/company_zones_access.h"
 
-#include "core/providers/zone_providers.h"
+#include "features/shipment/presentation/providers/zone_providers.h"
 #include "framework/state/provider_container.h"
 
 namespace tarvo {

@@ -2,8 +2,8 @@
 
 #include "core/network/laravel/laravel_operations_api.h"
 #include "core/network/laravel/laravel_scope.h"
-#include "core/providers/auth_providers.h"
-#include "core/providers/today_refresh_provider.h"
+#include "features/auth/presentation/providers/auth_providers.h"
+#include "features/dashboard/presentation/providers/today_refresh_provider.h"
 
 namespace tarvo {
 

@@ -1,6 +1,6 @@
 #include "features/dashboard/presentation/screens/dashboard_screen.h"
 
-#include "core/providers/auth_providers.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "framework/view/layout_builder.h"
 
 namespace tarvo {

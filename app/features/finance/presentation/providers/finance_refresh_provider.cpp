@@ -1,6 +1,6 @@
 #include "features/finance/presentation/providers/finance_refresh_provider.h"
 
-#include "core/providers/today_refresh_provider.h"
+#include "features/dashboard/presentation/providers/today_refresh_provider.h"
 
 namespace tarvo {
 

@@ -1,6 +1,6 @@
 #include "features/notifications/presentation/providers/notifications_center_controller.h"
 
-#include "core/providers/auth_providers.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "features/notifications/data/models/newest_notifications.h"
 #include "features/notifications/data/stores/notification_read_store.h"
 #include "features/notifications/presentation/providers/notifications_providers.h"

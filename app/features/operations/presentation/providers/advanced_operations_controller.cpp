@@ -1,6 +1,6 @@
 #include "features/operations/presentation/providers/advanced_operations_controller.h"
 
-#include "core/providers/today_refresh_provider.h"
+#include "features/dashboard/presentation/providers/today_refresh_provider.h"
 #include "features/branches/presentation/providers/transfer_invalidation.h"
 #include "features/operations/data/models/dispatch/manifest_scope.h"
 #include "features/operations/data/repositories/advanced_operations_repository.h"

@@ -1,6 +1,6 @@
 #include "features/operations/presentation/providers/advanced_operations_providers.h"
 
-#include "core/providers/auth_providers.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "features/operations/data/repositories/advanced_operations_repository.h"
 
 namespace tarvo {

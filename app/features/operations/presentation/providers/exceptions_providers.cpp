@@ -1,6 +1,6 @@
 #include "features/operations/presentation/providers/exceptions_providers.h"
 
-#include "core/providers/auth_providers.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "features/operations/data/repositories/exceptions_api.h"
 
 namespace tarvo {

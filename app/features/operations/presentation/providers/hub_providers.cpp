@@ -1,6 +1,6 @@
 #include "features/operations/presentation/providers/hub_providers.h"
 
-#include "core/providers/auth_providers.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "features/operations/data/repositories/hub_repository.h"
 
 namespace tarvo {

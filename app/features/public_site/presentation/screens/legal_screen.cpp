@@ -3,7 +3,6 @@
 #include "core/localization/app_locale_registry.h"
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
-#include "core/providers/auth_providers.h"
 #include "core/providers/brand_providers.h"
 #include "core/router/page_routes.h"
 #include "core/router/router_provider.h"
@@ -19,6 +18,7 @@
 #include "core/widgets/page_frame/app_section_card.h"
 #include "core/widgets/preferences/language_switcher_button.h"
 #include "core/widgets/text/themed_text.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "framework/routing/app_router.h"
 #include "framework/view/layout_builder.h"
 

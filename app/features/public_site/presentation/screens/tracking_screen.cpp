@@ -20,7 +20,7 @@
 #include "features/public_site/presentation/screens/tracked_shipment_view.h"
 #include "features/public_site/presentation/widgets/tracking_icon_bubble.h"
 #include "features/public_site/presentation/widgets/tracking_notice_card.h"
-#include "core/providers/public_tracking_providers.h"
+#include "features/public_site/presentation/providers/public_tracking_providers.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/width_class_watcher.h"
 

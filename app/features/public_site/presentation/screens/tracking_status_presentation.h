@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/shipment/data/models/shipment_status.h"
+#include "core/models/shipment_status.h"
 
 #include <QtCore/QString>
 #include <optional>

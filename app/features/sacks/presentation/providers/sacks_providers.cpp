@@ -1,6 +1,6 @@
 #include "features/sacks/presentation/providers/sacks_providers.h"
 
-#include "core/providers/auth_providers.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "features/sacks/data/repositories/sacks_repository.h"
 
 namespace tarvo {

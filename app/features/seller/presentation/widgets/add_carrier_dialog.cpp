@@ -2,7 +2,6 @@
 
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
-#include "core/providers/seller_providers.h"
 #include "core/theme/app_space.h"
 #include "core/utils/friendly_error_message.h"
 #include "core/widgets/buttons/app_button.h"
@@ -13,6 +12,7 @@
 #include "core/widgets/icons/app_glyph.h"
 #include "features/seller/data/models/suggested_carriers.h"
 #include "features/seller/data/repositories/seller_repository.h"
+#include "features/seller/presentation/providers/seller_providers.h"
 #include "framework/async/launch.h"
 #include "framework/state/provider_container.h"
 #include "framework/view/layout_builder.h"

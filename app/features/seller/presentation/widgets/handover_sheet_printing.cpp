@@ -1,10 +1,10 @@
 #include "features/seller/presentation/widgets/handover_sheet_printing.h"
 
-#include "core/printing/documents/runsheet_document.h"
-#include "core/providers/awb_config_providers.h"
-#include "core/services/printer_service/printer_service.h"
 #include "core/utils/friendly_error_message.h"
 #include "core/widgets/dialogs/app_snackbars.h"
+#include "features/awb_settings/presentation/providers/awb_config_providers.h"
+#include "features/operations/data/documents/operations_printing.h"
+#include "features/operations/data/documents/runsheet_document.h"
 #include "features/seller/data/repositories/handover_sheet_reader.h"
 #include "framework/state/provider_container.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/models/shipment_status.h"
 #include "core/utils/json.h"
-#include "features/shipment/data/models/shipment_status.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QString>

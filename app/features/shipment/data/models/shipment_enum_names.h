@@ -1,17 +1,13 @@
 #pragma once
 
+#include "core/models/shipment_status.h"
 #include "features/shipment/data/models/shipment_query.h"
-#include "features/shipment/data/models/shipment_status.h"
 
 #include <optional>
 
 namespace tarvo {
 
-// The values' own names ("pendingPickup", "createdAt"), as the app's stored forms write them; never the
-// backend's texts.
-QString shipmentStatusName(ShipmentStatus status);
-// The status whose name (never its stored text) equals the text exactly; nothing otherwise.
-std::optional<ShipmentStatus> shipmentStatusFromName(const QString& name);
+// The sort field's own name ("createdAt"), as the app's stored forms write it; never the backend's text.
 QString shipmentSortFieldName(ShipmentSortField field);
 
 }  // namespace tarvo

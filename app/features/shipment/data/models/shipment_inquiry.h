@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/models/shipment_status.h"
 #include "features/shipment/data/models/shipment_page.h"
 #include "features/shipment/data/models/shipment_query.h"
-#include "features/shipment/data/models/shipment_status.h"
 
 #include <QtCore/QString>
 #include <optional>

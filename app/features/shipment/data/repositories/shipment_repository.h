@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/models/shipment_status.h"
 #include "core/utils/json.h"
 #include "features/shipment/data/models/shipment_page_cursor.h"
-#include "features/shipment/data/models/shipment_status.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QHash>

@@ -5,10 +5,10 @@
 #include "core/network/laravel/laravel_shipment_api.h"
 #include "core/utils/json_record_fields.h"
 #include "core/utils/state_error.h"
-#include "features/shipment/data/models/bulk_shipment_row.h"
-#include "features/shipment/data/models/bulk_upload_parse_result.h"
+#include "features/shipment/data/models/intake/bulk_shipment_row.h"
+#include "features/shipment/data/models/intake/bulk_upload_parse_result.h"
+#include "features/shipment/data/models/intake/upload_validation_batch.h"
 #include "features/shipment/data/models/shipment.h"
-#include "features/shipment/data/models/upload_validation_batch.h"
 
 #include <QtCore/QUuid>
 

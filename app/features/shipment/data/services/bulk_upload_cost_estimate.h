@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/utils/json.h"
-#include "features/shipment/data/models/bulk_upload_parse_result.h"
+#include "features/shipment/data/models/intake/bulk_upload_parse_result.h"
 #include "features/shipment/data/models/zone.h"
 
 #include <QtCore/QList>

@@ -1,7 +1,7 @@
 #include "features/shipment/data/services/bulk_upload_customer_sheet.h"
 
 #include "core/spreadsheets/workbook.h"
-#include "features/shipment/data/models/bulk_upload_parse_result.h"
+#include "features/shipment/data/models/intake/bulk_upload_parse_result.h"
 #include "features/shipment/data/services/bulk_upload_header_matching.h"
 #include "features/shipment/data/services/bulk_upload_text_forms.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/shipment/data/models/bulk_upload_parse_result.h"
+#include "features/shipment/data/models/intake/bulk_upload_parse_result.h"
 
 #include <QtCore/QString>
 #include <qcoro/qcorotask.h>

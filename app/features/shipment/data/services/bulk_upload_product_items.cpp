@@ -3,7 +3,7 @@
 #include "core/localization/app_localization_context.h"
 #include "core/network/laravel/laravel_json_text.h"
 #include "core/spreadsheets/workbook.h"
-#include "features/shipment/data/models/bulk_upload_parse_result.h"
+#include "features/shipment/data/models/intake/bulk_upload_parse_result.h"
 #include "features/shipment/data/services/bulk_upload_row_checks.h"
 #include "features/shipment/data/services/bulk_upload_text_forms.h"
 

@@ -4,7 +4,7 @@
 #include "core/network/laravel/laravel_json_text.h"
 #include "core/utils/localized_digits.h"
 #include "core/utils/phone_number.h"
-#include "features/shipment/data/models/bulk_upload_parse_result.h"
+#include "features/shipment/data/models/intake/bulk_upload_parse_result.h"
 #include "features/shipment/data/services/bulk_upload_text_forms.h"
 
 #include <QtCore/QRegularExpression>

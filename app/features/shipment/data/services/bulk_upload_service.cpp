@@ -2,7 +2,7 @@
 
 #include "core/spreadsheets/excel_lenient.h"
 #include "core/spreadsheets/workbook.h"
-#include "features/shipment/data/models/bulk_upload_parse_result.h"
+#include "features/shipment/data/models/intake/bulk_upload_parse_result.h"
 #include "features/shipment/data/services/bulk_upload_customer_sheet.h"
 #include "features/shipment/data/services/bulk_upload_generic_sheet.h"
 #include "features/shipment/data/services/bulk_upload_known_regions.h"

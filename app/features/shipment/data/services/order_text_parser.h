@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/shipment/data/models/parsed_order.h"
+#include "features/shipment/data/models/intake/parsed_order.h"
 
 class QString;
 

@@ -1,9 +1,9 @@
 #include "features/shipment/presentation/providers/courier_directory_provider.h"
 
-#include "core/providers/auth_providers.h"
-#include "core/providers/shipment_repository_provider.h"
 #include "features/auth/data/models/user_profile.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "features/shipment/data/repositories/shipment_repository.h"
+#include "features/shipment/presentation/providers/shipment_repository_provider.h"
 
 namespace tarvo {
 

@@ -1,6 +1,6 @@
 #include "features/shipment/presentation/providers/deleted_archive_controller.h"
 
-#include "core/providers/shipment_repository_provider.h"
+#include "features/shipment/presentation/providers/shipment_repository_provider.h"
 
 namespace tarvo {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/models/shipment_status.h"
 #include "core/utils/json.h"
-#include "features/shipment/data/models/shipment_status.h"
 #include "framework/state/controller.h"
 #include "framework/state/future_provider.h"
 #include "framework/state/notifier_provider.h"

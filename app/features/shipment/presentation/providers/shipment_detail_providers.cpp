@@ -1,9 +1,9 @@
 #include "features/shipment/presentation/providers/shipment_detail_providers.h"
 
-#include "core/providers/auth_providers.h"
-#include "core/providers/shipment_repository_provider.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "features/shipment/data/models/merchant_settlement_state.h"
 #include "features/shipment/data/repositories/shipment_repository.h"
+#include "features/shipment/presentation/providers/shipment_repository_provider.h"
 
 #include <QtCore/QStringList>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/providers/awb_print_logs_provider.h"
 #include "core/utils/json.h"
 #include "features/shipment/data/models/shipment.h"
 #include "features/shipment/data/models/shipment_attempt.h"
 #include "features/shipment/data/models/shipment_branch_state.h"
 #include "features/shipment/data/models/shipment_custody.h"
+#include "features/shipment/presentation/providers/awb_print_logs_provider.h"
 #include "features/shipment/presentation/providers/shipment_timeline_notifier.h"
 #include "framework/state/future_provider.h"
 #include "framework/state/notifier_provider.h"

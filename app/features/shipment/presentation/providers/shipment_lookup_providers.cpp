@@ -1,9 +1,9 @@
 #include "features/shipment/presentation/providers/shipment_lookup_providers.h"
 
-#include "core/providers/auth_providers.h"
-#include "core/providers/shipment_repository_provider.h"
-#include "core/providers/today_refresh_provider.h"
+#include "features/auth/presentation/providers/auth_providers.h"
+#include "features/dashboard/presentation/providers/today_refresh_provider.h"
 #include "features/shipment/data/repositories/shipment_repository.h"
+#include "features/shipment/presentation/providers/shipment_repository_provider.h"
 
 namespace tarvo {
 

@@ -1,7 +1,7 @@
 #include "features/shipment/presentation/providers/shipment_search_notifier.h"
 
-#include "core/providers/shipment_repository_provider.h"
 #include "features/shipment/presentation/providers/latest_shipment_read.h"
+#include "features/shipment/presentation/providers/shipment_repository_provider.h"
 
 namespace tarvo {
 

@@ -1,6 +1,6 @@
 #include "features/shipment/presentation/providers/shipment_table_controller.h"
 
-#include "core/providers/shipment_repository_provider.h"
+#include "features/shipment/presentation/providers/shipment_repository_provider.h"
 #include "features/shipment/presentation/providers/shipment_table_providers.h"
 
 namespace tarvo {

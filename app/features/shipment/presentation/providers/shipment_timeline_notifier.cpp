@@ -1,8 +1,8 @@
 #include "features/shipment/presentation/providers/shipment_timeline_notifier.h"
 
-#include "core/providers/shipment_repository_provider.h"
 #include "features/shipment/data/repositories/shipment_repository.h"
 #include "features/shipment/presentation/providers/shipment_detail_providers.h"
+#include "features/shipment/presentation/providers/shipment_repository_provider.h"
 #include "framework/async/launch.h"
 #include "framework/async/outcome.h"
 

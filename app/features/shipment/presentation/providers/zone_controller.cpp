@@ -1,8 +1,8 @@
 #include "features/shipment/presentation/providers/zone_controller.h"
 
 #include "core/network/laravel/backend_api_exception.h"
-#include "core/providers/zone_providers.h"
 #include "features/shipment/data/repositories/zone_repository.h"
+#include "features/shipment/presentation/providers/zone_providers.h"
 
 namespace tarvo {
 

@@ -1,6 +1,6 @@
 #include "features/wallet/presentation/providers/wallet_providers.h"
 
-#include "core/providers/auth_providers.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "features/wallet/data/repositories/wallet_repository.h"
 
 namespace tarvo {

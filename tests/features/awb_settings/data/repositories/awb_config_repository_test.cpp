@@ -1,6 +1,6 @@
 #include "features/awb_settings/data/repositories/awb_config_repository.h"
 
-#include "features/awb_settings/data/models/awb_config.h"
+#include "core/models/awb_config.h"
 #include "features/shipment/shipment_backend_fixture.h"
 
 #include "core/utils/state_error.h"

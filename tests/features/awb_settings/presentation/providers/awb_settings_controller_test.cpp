@@ -1,10 +1,10 @@
 #include "features/awb_settings/presentation/providers/awb_settings_controller.h"
 
 #include "core/network/laravel/laravel_auth_events.h"
-#include "core/providers/auth_providers.h"
-#include "core/providers/awb_config_providers.h"
 #include "core/utils/friendly_error_message.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "features/awb_settings/data/repositories/awb_config_repository.h"
+#include "features/awb_settings/presentation/providers/awb_config_providers.h"
 #include "features/shipment/shipment_backend_fixture.h"
 #include "framework/state/provider_container.h"
 #include "support/wait_until.h"

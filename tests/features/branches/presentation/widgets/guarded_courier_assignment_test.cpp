@@ -3,7 +3,7 @@
 #include "features/shipment/shipment_backend_fixture.h"
 
 #include "core/presentation/shipment_slots.h"
-#include "core/providers/auth_providers.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "core/widgets/dialogs/app_feedback_kind.h"
 #include "core/widgets/dialogs/snackbar_toast.h"
 #include "features/auth/data/models/user_profile.h"

@@ -2,7 +2,7 @@
 
 #include "features/shipment/shipment_backend_fixture.h"
 
-#include "core/providers/today_refresh_provider.h"
+#include "features/dashboard/presentation/providers/today_refresh_provider.h"
 #include "core/utils/error_text_form.h"
 #include "core/utils/friendly_error_message.h"
 #include "features/branches/branch_view_builds.h"

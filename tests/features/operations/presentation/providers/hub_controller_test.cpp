@@ -1,7 +1,7 @@
 #include "features/operations/presentation/providers/hub_controller.h"
 
 #include "core/network/laravel/laravel_auth_events.h"
-#include "core/providers/auth_providers.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "core/utils/friendly_error_message.h"
 #include "features/operations/presentation/providers/advanced_operations_providers.h"
 #include "features/operations/presentation/providers/hub_providers.h"

@@ -1,6 +1,6 @@
+#include "core/models/shipment_status.h"
+#include "core/models/shipment_status_label.h"
 #include "features/shipment/data/models/shipment.h"
-#include "features/shipment/data/models/shipment_status.h"
-#include "features/shipment/data/models/shipment_status_label.h"
 #include "features/shipment/data/models/shipment_transition_rules.h"
 
 #include "support/qt_printers.h"

@@ -1,4 +1,4 @@
-#include "features/shipment/data/models/bulk_upload_parse_result.h"
+#include "features/shipment/data/models/intake/bulk_upload_parse_result.h"
 #include "features/shipment/data/services/bulk_upload_row_checks.h"
 #include "support/scoped_language.h"
 

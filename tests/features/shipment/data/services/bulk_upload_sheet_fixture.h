@@ -2,7 +2,7 @@
 
 #include "core/localization/app_currency_registry.h"
 #include "core/spreadsheets/workbook.h"
-#include "features/shipment/data/models/bulk_upload_parse_result.h"
+#include "features/shipment/data/models/intake/bulk_upload_parse_result.h"
 
 #include <QtCore/QStringList>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "features/shipment/shipment_backend_fixture.h"
 
 #include "features/auth/data/models/user_profile.h"
-#include "core/providers/auth_providers.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "features/shipment/data/models/merchant_settlement_state.h"
 #include "framework/state/provider_container.h"
 #include "support/reply_gate.h"

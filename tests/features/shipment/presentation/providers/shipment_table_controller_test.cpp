@@ -3,7 +3,7 @@
 #include "features/shipment/shipment_backend_fixture.h"
 
 #include "core/network/laravel/laravel_auth_events.h"
-#include "core/providers/auth_providers.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "framework/state/provider_container.h"
 #include "support/reply_gate.h"
 #include "support/wait_until.h"

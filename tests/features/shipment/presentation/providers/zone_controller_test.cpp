@@ -1,9 +1,9 @@
 #include "features/shipment/presentation/providers/zone_controller.h"
 
 #include "core/network/laravel/laravel_auth_events.h"
-#include "core/providers/auth_providers.h"
-#include "core/providers/zone_providers.h"
 #include "core/utils/friendly_error_message.h"
+#include "features/auth/presentation/providers/auth_providers.h"
+#include "features/shipment/presentation/providers/zone_providers.h"
 #include "features/shipment/shipment_backend_fixture.h"
 #include "framework/state/provider_container.h"
 #include "support/wait_until.h"

@@ -1,7 +1,7 @@
 #include "features/wallet/presentation/providers/wallet_controller.h"
 
-#include "core/providers/auth_providers.h"
-#include "core/providers/today_refresh_provider.h"
+#include "features/auth/presentation/providers/auth_providers.h"
+#include "features/dashboard/presentation/providers/today_refresh_provider.h"
 #include "features/auth/data/models/user_profile.h"
 #include "features/finance/presentation/providers/finance_refresh_provider.h"
 #include "features/shipment/shipment_backend_fixture.h"

@@ -1,9 +1,0 @@
-#include "core/providers/today_refresh_provider.h"
-
-namespace tarvo {
-
-const NotifierProvider<RefreshCounter> todayRefreshProvider;
-
-void notifyOperationalMutation(Ref& ref) { ref.read(todayRefreshProvider.notifier()).bump(); }
-
-}  // namespace tarvo

@@ -1,0 +1,9 @@
+#include "features/dashboard/presentation/providers/today_refresh_provider.h"
+
+namespace tarvo {
+
+const NotifierProvider<RefreshCounter> todayRefreshProvider;
+
+void notifyOperationalMutation(Ref& ref) { ref.read(todayRefreshProvider.notifier()).bump(); }
+
+}  // namespace tarvo
