@@ -2,10 +2,10 @@
 
 #include "core/network/laravel/laravel_request_address.h"
 #include "core/network/laravel/laravel_transport_policy.h"
+#include "core/network/reply_deadline.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QScopeGuard>
-#include <QtCore/QTimer>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QNetworkRequest>
@@ -45,12 +45,8 @@ QCoro::Task<TileServiceAnswer> TileServiceClient::send(QByteArray verb, QString 
     const auto release = qScopeGuard([guarded = QPointer<QNetworkReply>(reply)] {
         if (guarded) guarded->deleteLater();
     });
-    auto* deadline = new QTimer(reply);
-    deadline->setSingleShot(true);
-    QObject::connect(deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
-    deadline->start(limit);
+    const ReplyDeadline deadline(reply, limit);
     co_await reply;
-    deadline->stop();
 
     if (lostBeforeAnswer(*reply)) co_return TileServiceAnswer{};
     co_return TileServiceAnswer{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
