@@ -1,5 +1,7 @@
 #include "core/widgets/brand/plain_image_fetcher.h"
 
+#include "core/network/reply_deadline.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 #include <QtCore/QUrl>
@@ -36,6 +38,8 @@ QCoro::Task<QImage> PlainImageFetcher::fetch(QUrl url, QMap<QString, QString> he
     for (auto it = headers.cbegin(); it != headers.cend(); ++it) request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
     // The manager owns its replies; a reply it took down meanwhile ends the fetch.
     QPointer<QNetworkReply> reply = network_->get(request);
+    // The transfer timeout only measures silence: an image that keeps trickling in ends here too.
+    const ReplyDeadline deadline(reply.get(), limit_);
     co_await reply.get();
     if (!reply) co_return QImage();
     reply->deleteLater();
