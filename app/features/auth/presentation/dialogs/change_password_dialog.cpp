@@ -10,6 +10,7 @@
 #include "core/widgets/dialogs/app_dialog.h"
 #include "core/widgets/dialogs/app_dialog_size.h"
 #include "core/widgets/dialogs/app_snackbars.h"
+#include "core/widgets/dialogs/change_step.h"
 #include "features/auth/data/repositories/auth_repository.h"
 #include "features/auth/presentation/account_fields.h"
 #include "framework/async/launch.h"
@@ -70,23 +71,13 @@ QCoro::Task<> ChangePasswordDialog::save() {
     showFieldError(againError_, againError);
     if (!currentError.isEmpty() || !nextError.isEmpty() || !againError.isEmpty()) co_return;
 
-    QPointer self(this);
-    setBusy(true);
     showFieldError(error_, QString());
-    std::exception_ptr failure;
-    try {
-        const std::shared_ptr<AuthRepository> repository = read(authRepositoryProvider);
-        co_await repository->changePassword(current_->text(), next_->text());
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self) co_return;
-    if (!failure) {
-        AppDialog::closeWith(this, true);
-        co_return;
-    }
-    setBusy(false);
-    showFieldError(error_, friendlyErrorMessage(failure));
+    const std::shared_ptr<AuthRepository> repository = read(authRepositoryProvider);
+    const ChangeOutcome<> change =
+        co_await runChange(this, {.setBusy = [this](bool busy) { setBusy(busy); }, .callerShowsFailure = true},
+                           [&] { return repository->changePassword(current_->text(), next_->text()); });
+    if (change.succeeded()) AppDialog::closeWith(this, true);
+    if (change.failed()) showFieldError(error_, friendlyErrorMessage(change.error()));
 }
 
 QCoro::Task<> showChangePasswordDialog(QWidget* context) {

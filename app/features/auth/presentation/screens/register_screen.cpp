@@ -13,6 +13,7 @@
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/dialogs/app_snackbars.h"
+#include "core/widgets/dialogs/change_step.h"
 #include "core/widgets/page_frame/app_section_card.h"
 #include "core/widgets/preferences/language_switcher_button.h"
 #include "features/auth/presentation/account_fields.h"
@@ -23,7 +24,6 @@
 #include "framework/routing/app_router.h"
 #include "framework/view/layout_builder.h"
 
-#include <QtCore/QPointer>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -165,20 +165,24 @@ QCoro::Task<> RegisterScreen::registerAccount() {
     showFieldError(storeNameError_, errors.storeName);
     if (errors.any()) co_return;
 
-    QPointer self(this);
-    submitting_ = true;
-    refresh();
     const std::optional<QString> storeName =
         role == u"merchant" ? std::optional(storeName_->text().trimmed()) : std::nullopt;
-    const ActionOutcome<bool> outcome =
-        co_await read(authControllerProvider.notifier())
-            .signUp(companyCode_->text().trimmed(), email_->text().trimmed(), fullName_->text().trimmed(),
-                    password_->text(), phone_->text().trimmed(), role, storeName);
-    if (!self) co_return;
-    submitting_ = false;
-    refresh();
+    AuthController& auth = read(authControllerProvider.notifier());
+    // A failure shows in the form, from the controller's state.
+    const ChangeOutcome<bool> change = co_await runChange(
+        this,
+        {.setBusy =
+             [this](bool busy) {
+                 submitting_ = busy;
+                 refresh();
+             },
+         .callerShowsFailure = true},
+        [&] {
+            return auth.signUp(companyCode_->text().trimmed(), email_->text().trimmed(), fullName_->text().trimmed(),
+                               password_->text(), phone_->text().trimmed(), role, storeName);
+        });
     // Created but not signed in: the account must sign in by itself.
-    if (outcome && !outcome.value())
+    if (change.succeeded() && !change.value())
         AppSnackbars::success(this, trText(u"الحساب اتعمل. ادخل بيه من شاشة الدخول."_s,
                                            u"Your account was created. Please sign in with it."_s));
 }
