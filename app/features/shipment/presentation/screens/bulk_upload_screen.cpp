@@ -15,6 +15,7 @@
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/dialogs/app_snackbars.h"
+#include "core/widgets/dialogs/change_step.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/icons/material_icon.h"
 #include "core/widgets/page_frame/app_page_header.h"
@@ -301,17 +302,23 @@ QCoro::Task<> BulkUploadScreen::pickAndParseFile() {
 
 QCoro::Task<> BulkUploadScreen::upload() {
     if (pendingRows() == 0 || busy_) co_return;
-    QPointer self(this);
     const auto profile = uploadProfile(read(userProfileProvider));
     const ShipmentStatus status = ShipmentRoleGroups::of(profile ? std::optional(profile->role) : std::nullopt).staff
                                       ? ShipmentStatus::inWarehouse
                                       : ShipmentStatus::created;
-    busy_ = true;
-    refresh();
     const std::shared_ptr<BulkUploadImport> import = import_;
-    const BulkUploadImportOutcome outcome = co_await importPendingRows(import, status, merchantId());
-    if (!self) co_return;
-    busy_ = false;
+    // The import reports each failure in its outcome; the screen words them.
+    const ChangeOutcome<BulkUploadImportOutcome> change =
+        co_await runChange(this,
+                           {.setBusy =
+                                [this](bool busy) {
+                                    busy_ = busy;
+                                    refresh();
+                                },
+                            .callerShowsFailure = true},
+                           [&] { return importPendingRows(import, status, merchantId()); });
+    if (!change.succeeded()) co_return;
+    const BulkUploadImportOutcome& outcome = change.value();
     importedSoFar_ += outcome.created;
     if (outcome.failure) {
         // The rows created before the failing one have left the preview; a second press sends the rest.

@@ -22,6 +22,7 @@
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/dialogs/app_snackbars.h"
+#include "core/widgets/dialogs/change_step.h"
 #include "core/widgets/fields/field_error_line.h"
 #include "core/widgets/icons/material_icon.h"
 #include "core/widgets/page_frame/app_section_card.h"
@@ -717,8 +718,6 @@ QCoro::Task<> CreateShipmentScreen::submit(bool addAnother) {
         co_return;
     }
 
-    submitting_ = true;
-    refreshPanel();
     ShipmentCreateForm form;
     form.merchantId = chosenMerchantId();
     form.customerName = name_->text().trimmed();
@@ -745,16 +744,23 @@ QCoro::Task<> CreateShipmentScreen::submit(bool addAnother) {
     // still removes its draft, so a created order is never offered again.
     PreferenceStore& store = store_;
     const std::optional<QString> userId = signedInUserId();
-    const ActionOutcome<> outcome = co_await read(shipmentControllerProvider.notifier()).createShipment(std::move(form));
-    if (outcome && userId) CreateShipmentDraftStore(store).clear(*userId);
-    if (!self) co_return;
-    if (outcome) draftSaver_->cancel();
-    submitting_ = false;
-    if (!outcome) {
-        refreshPanel();
-        AppSnackbars::error(this, trText(u"خطأ: "_s, u"Error: "_s) + friendlyErrorMessage(outcome.error()));
-        co_return;
-    }
+    ShipmentController& controller = read(shipmentControllerProvider.notifier());
+    const ChangeOutcome<> change = co_await runChange(this,
+                                                      {.setBusy =
+                                                           [this](bool busy) {
+                                                               submitting_ = busy;
+                                                               refreshPanel();
+                                                           },
+                                                       .failurePrefix = bilingual(u"خطأ: "_s, u"Error: "_s)},
+                                                      [&]() -> QCoro::Task<ActionOutcome<>> {
+                                                          const ActionOutcome<> outcome =
+                                                              co_await controller.createShipment(std::move(form));
+                                                          if (outcome && userId)
+                                                              CreateShipmentDraftStore(store).clear(*userId);
+                                                          co_return outcome;
+                                                      });
+    if (!change.succeeded()) co_return;
+    draftSaver_->cancel();
     if (!addAnother) {
         leaveAfterCreate();
         co_return;

@@ -10,6 +10,7 @@
 #include "core/widgets/buttons/app_icon_button.h"
 #include "core/widgets/data_table/premium_data_table.h"
 #include "core/widgets/dialogs/app_snackbars.h"
+#include "core/widgets/dialogs/change_step.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/page_frame/app_section_card.h"
 #include "core/widgets/placeholders/app_loading_view.h"
@@ -232,15 +233,11 @@ QCoro::Task<> DeletedShipmentsScreen::restoreShipment(Shipment shipment) {
     }
     const std::optional<QString> note = co_await askRestoreNote(this, shipment);
     if (!note || !self) co_return;
-    const ActionOutcome<> outcome =
-        co_await read(shipmentControllerProvider.notifier()).restoreShipment(shipment, *note);
-    if (!self) co_return;
-    read(deletedArchiveProvider.notifier()).refresh();
-    if (!outcome) {
-        AppSnackbars::error(this, friendlyErrorMessage(outcome.error()));
-        co_return;
-    }
-    AppSnackbars::success(this, trText(u"تم استرجاع الشحنة"_s, u"Shipment restored successfully"_s));
+    ShipmentController& controller = read(shipmentControllerProvider.notifier());
+    const ChangeOutcome<> change =
+        co_await runChange(this, {.success = bilingual(u"تم استرجاع الشحنة"_s, u"Shipment restored successfully"_s)},
+                           [&] { return controller.restoreShipment(shipment, *note); });
+    if (!change.isViewGone()) read(deletedArchiveProvider.notifier()).refresh();
 }
 
 }  // namespace tarvo

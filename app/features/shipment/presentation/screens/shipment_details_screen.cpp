@@ -15,6 +15,7 @@
 #include "core/widgets/buttons/app_icon_button.h"
 #include "core/widgets/dialogs/app_dialog.h"
 #include "core/widgets/dialogs/app_snackbars.h"
+#include "core/widgets/dialogs/change_step.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/page_frame/app_detail_panel.h"
 #include "core/widgets/page_frame/app_page_header.h"
@@ -129,22 +130,24 @@ ShipmentDetailsScreen::ShipmentDetailsScreen(QString shipmentId, QWidget* parent
 
 QCoro::Task<bool> ShipmentDetailsScreen::afterMutation(std::function<QCoro::Task<ActionOutcome<>>()> action,
                                                        QPointer<QWidget> reportOn) {
-    QPointer self(this);
-    setBusy(true);
-    const ActionOutcome<> outcome = co_await action();
-    if (!self) co_return false;
+    const ChangeOutcome<> change = co_await runChange(
+        this,
+        {.setBusy = [this](bool busy) { setBusy(busy); },
+         .success = bilingual(u"تم التنفيذ وتحديث بيانات الشحنة"_s, u"Action completed and shipment updated"_s),
+         .callerShowsFailure = true},
+        std::move(action));
+    if (change.succeeded()) reloadAfterChange();
+    if (!change.failed()) co_return change.succeeded();
     // Only the customer's message failed: the change itself is saved, so it is shown and not sent again.
-    const bool saved = outcome || isNotificationOnlyFailure(outcome.error());
-    if (saved) reloadAfterChange();
-    if (outcome)
-        AppSnackbars::success(this, trText(u"تم التنفيذ وتحديث بيانات الشحنة"_s, u"Action completed and shipment updated"_s));
-    else if (saved)
+    const bool saved = isNotificationOnlyFailure(change.error());
+    if (saved) {
+        reloadAfterChange();
         AppSnackbars::warning(this, shipmentSavedNotificationFailedMessage());
-    else
-        AppSnackbars::error(reportOn ? reportOn.data() : this,
-                            trText(u"الإجراء ده متنفذش: "_s, u"This action was not done: "_s) +
-                                friendlyErrorMessage(outcome.error()));
-    setBusy(false);
+    } else {
+        AppSnackbars::error(
+            reportOn ? reportOn.data() : this,
+            trText(u"الإجراء ده متنفذش: "_s, u"This action was not done: "_s) + friendlyErrorMessage(change.error()));
+    }
     co_return saved;
 }
 
