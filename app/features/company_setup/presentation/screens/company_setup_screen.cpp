@@ -236,7 +236,10 @@ QCoro::Task<> CompanySetupScreen::saveAndNext() {
     setSaving(false);
 }
 
+// What a step needs of the page is read before its first request: the page may close while it is sent.
 QCoro::Task<> CompanySetupScreen::saveStep(SetupStep step, bool seller) {
+    QPointer self(this);
+    ProviderContainer& providers = container();
     switch (step) {
     case SetupStep::brand:
         co_await saveBrand();
@@ -250,17 +253,20 @@ QCoro::Task<> CompanySetupScreen::saveStep(SetupStep step, bool seller) {
             break;
         }
         co_await saveCarriers();
+        if (!self) co_return;
         co_await saveFlags(QStringList(), true);
-        refreshAfterCompletion();
+        providers.invalidate(companySetupStateProvider);
         break;
     case SetupStep::whatsapp:
         co_await saveFlags(whatsapp_->keys(), false);
         break;
-    case SetupStep::experience:
+    case SetupStep::experience: {
+        const bool lineHaul = experience_->values().value(u"linehaul_sacks"_s);
         co_await saveFlags(experience_->keys(), true);
-        LineHaul::set(experience_->values().value(u"linehaul_sacks"_s));
-        refreshAfterCompletion();
+        LineHaul::set(lineHaul);
+        providers.invalidate(companySetupStateProvider);
         break;
+    }
     case SetupStep::welcome:
     case SetupStep::done:
         break;
@@ -271,8 +277,9 @@ QCoro::Task<> CompanySetupScreen::saveBrand() {
     const Json changes = brandChanges(brand_->chosenColour(), brand_->phoneText(), site_.value_or(CompanySiteSettings{}));
     if (changes.empty()) co_return;
     QPointer self(this);
+    ProviderContainer& providers = container();
     const CompanySiteSettings saved = co_await CompanySiteRepository().saveSettings(changes);
-    container().invalidate(brandConfigProvider);
+    providers.invalidate(brandConfigProvider);
     if (self) site_ = saved;
 }
 
@@ -322,8 +329,6 @@ QCoro::Task<> CompanySetupScreen::saveFlags(QStringList keys, bool complete) {
         co_await read(companySetupRepositoryProvider)->save(flagChanges(keys, flags, complete));
     if (self) state_ = saved;
 }
-
-void CompanySetupScreen::refreshAfterCompletion() { container().invalidate(companySetupStateProvider); }
 
 QCoro::Task<> CompanySetupScreen::switchMode() {
     QPointer self(this);
