@@ -16,6 +16,7 @@
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/buttons/app_icon_button.h"
 #include "core/widgets/dialogs/app_snackbars.h"
+#include "core/widgets/dialogs/change_step.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/placeholders/app_error_view.h"
 #include "core/widgets/placeholders/app_loading_view.h"
@@ -219,21 +220,12 @@ QCoro::Task<> CompanySetupScreen::load() {
 }
 
 QCoro::Task<> CompanySetupScreen::saveAndNext() {
-    QPointer self(this);
     const bool seller = BusinessTerms::isSeller();
-    setSaving(true);
-    std::exception_ptr failure;
-    try {
-        co_await saveStep(step_, seller);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self) co_return;
-    if (failure)
-        AppSnackbars::error(this, setupFailureText(failure));
-    else
-        go(nextSetupStep(step_, seller));
-    setSaving(false);
+    const ChangeOutcome<> change =
+        co_await runChange(this, {.setBusy = [this](bool saving) { setSaving(saving); }, .callerShowsFailure = true},
+                           [&] { return saveStep(step_, seller); });
+    if (change.failed()) AppSnackbars::error(this, setupFailureText(change.error()));
+    if (change.succeeded()) go(nextSetupStep(step_, seller));
 }
 
 // What a step needs of the page is read before its first request: the page may close while it is sent.
@@ -331,21 +323,18 @@ QCoro::Task<> CompanySetupScreen::saveFlags(QStringList keys, bool complete) {
 }
 
 QCoro::Task<> CompanySetupScreen::switchMode() {
-    QPointer self(this);
     const bool toSeller = !BusinessTerms::isSeller();
-    setSaving(true);
-    try {
-        co_await read(companySetupRepositoryProvider)->save(businessModeChange(toSeller));
-    } catch (...) {
-        if (!self) co_return;
-        setSaving(false);
-        AppSnackbars::error(this, friendlyErrorMessage(std::current_exception()));
-        co_return;
-    }
-    BusinessTerms::setSeller(toSeller);
-    container().invalidate(companySetupStateProvider);
-    if (!self) co_return;
-    setSaving(false);
+    // The mode applies once saved, also when the page closed meanwhile.
+    ProviderContainer& providers = container();
+    const auto repository = read(companySetupRepositoryProvider);
+    const ChangeOutcome<> change =
+        co_await runChange(this, {.setBusy = [this](bool saving) { setSaving(saving); }}, [&]() -> QCoro::Task<> {
+            co_await repository->save(businessModeChange(toSeller));
+            BusinessTerms::setSeller(toSeller);
+            providers.invalidate(companySetupStateProvider);
+        });
+    if (!change.succeeded()) co_return;
+    QPointer self(this);
     co_await load();
     if (self) go(SetupStep::welcome);
 }
