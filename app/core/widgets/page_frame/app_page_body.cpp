@@ -2,15 +2,22 @@
 
 #include "framework/view/layout_builder.h"
 
+#include <QtCore/QEvent>
 #include <QtWidgets/QLayout>
 
 namespace tarvo {
 
-AppPageBody::AppPageBody(QWidget* child, QWidget* parent)
-    : View(parent), box_(withKey(new QWidget(this), u"app_page_body_content"_s)) {
+AppPageBody::AppPageBody(QWidget* child, int maximumWidth, QWidget* parent)
+    : QScrollArea(parent),
+      box_(withKey(new QWidget, u"app_page_body_content"_s)),
+      child_(child),
+      maximumWidth_(maximumWidth) {
     setObjectName(u"app_page_body"_s);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setChild(child);
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    arrangeBox();
+    // Set once the box is laid out, so the first frame already has the content in place.
+    setWidget(Column{box_}.build());
 }
 
 void AppPageBody::setChild(QWidget* child) {
@@ -29,27 +36,21 @@ void AppPageBody::setMaximumContentWidth(int width) {
     placeBox();
 }
 
-QSize AppPageBody::sizeHint() const {
-    const QSize hint = box_->sizeHint();
-    return {std::min(hint.width(), maximumWidth_), hint.height()};
-}
-
-QSize AppPageBody::minimumSizeHint() const { return box_->minimumSizeHint(); }
-
-void AppPageBody::resizeEvent(QResizeEvent* event) {
-    placeBox();
-    View::resizeEvent(event);
+bool AppPageBody::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::Resize) placeBox();
+    return QScrollArea::viewportEvent(event);
 }
 
 void AppPageBody::arrangeBox() {
     delete box_->layout();
     Column{child_ ? LayoutItem(child_) : LayoutItem(Space{})}.padding(padding_).attachTo(box_);
-    updateGeometry();
 }
 
 void AppPageBody::placeBox() {
-    const int boxWidth = std::min(width(), maximumWidth_);
-    box_->setGeometry((width() - boxWidth) / 2, 0, boxWidth, height());
+    QLayout* room = widget() ? widget()->layout() : nullptr;
+    if (!room) return;
+    const int side = std::max(0, (viewport()->width() - maximumWidth_) / 2);
+    if (room->contentsMargins() != QMargins(side, 0, side, 0)) room->setContentsMargins(side, 0, side, 0);
 }
 
 }  // namespace tarvo
