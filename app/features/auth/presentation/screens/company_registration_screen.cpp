@@ -22,6 +22,7 @@
 #include "core/widgets/buttons/app_icon_button.h"
 #include "core/widgets/dialogs/app_snackbars.h"
 #include "core/widgets/icons/app_glyph.h"
+#include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/app_section_card.h"
 #include "core/widgets/preferences/language_switcher_button.h"
 #include "features/auth/data/repositories/auth_repository.h"
@@ -42,7 +43,6 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QStackedWidget>
 
 #include <stdexcept>
@@ -74,12 +74,9 @@ LaravelCompanyRegistrationScreen::LaravelCompanyRegistrationScreen(QWidget* pare
     pages_->addWidget(buildForm());
     pages_->addWidget(buildSuccessView());
     auto* card = new AppSectionCard(pages_);
-    card->setMaximumWidth(registrationCardMaxWidth);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
     // As wide as the page allows up to its limit, centred.
-    scroll->setWidget(Column{Row{Stretch{}, Flex{1000, card}, Stretch{}}, Stretch{}}.padding(AppSpace::s24).build());
+    auto* scroll = new AppPageBody(Column{card, Stretch{}}.build(), registrationCardMaxWidth + 2 * AppSpace::s24);
+    scroll->setContentPadding(QMargins(AppSpace::s24, AppSpace::s24, AppSpace::s24, AppSpace::s24));
     auto* back =
         withKey(new AppIconButton(AppGlyph::arrowBack, QString(), [this] { goToLogin(); }), u"new-company-back"_s);
     bindToolTip(back, u"العودة لتسجيل الدخول"_s, u"Back to Sign In"_s);

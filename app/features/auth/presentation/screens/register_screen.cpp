@@ -14,6 +14,7 @@
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/dialogs/app_snackbars.h"
 #include "core/widgets/dialogs/change_step.h"
+#include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/app_section_card.h"
 #include "core/widgets/preferences/language_switcher_button.h"
 #include "features/auth/presentation/account_fields.h"
@@ -27,7 +28,6 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QScrollArea>
 
 namespace tarvo {
 
@@ -116,10 +116,7 @@ RegisterScreen::RegisterScreen(QWidget* parent)
                      .build();
     auto* card = new AppSectionCard(form);
     card->setMaximumWidth(registerCardMaxWidth);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(Center{card}.padding(AppSpace::s24).build());
+    auto* scroll = new AppPageBody(Center{card}.padding(AppSpace::s24).build(), AppPageBody::fullWidth);
 
     watch(authControllerProvider, [this](const AuthControllerState&) { refresh(); });
     watch(mobileTenantSelectionProvider, [this](const std::optional<MobileTenantSelection>&) { refresh(); });

@@ -11,6 +11,7 @@
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/buttons/app_icon_button.h"
 #include "core/widgets/dialogs/app_snackbars.h"
+#include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/app_section_card.h"
 #include "core/widgets/preferences/language_switcher_button.h"
 #include "features/auth/data/repositories/auth_repository.h"
@@ -23,7 +24,6 @@
 #include <QtCore/QPointer>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QScrollArea>
 
 namespace tarvo {
 
@@ -52,10 +52,7 @@ ResetPasswordScreen::ResetPasswordScreen(QWidget* parent)
     form_ = buildForm();
     auto* card = new AppSectionCard(Column{expiredLink_, form_}.build());
     card->setMaximumWidth(resetCardMaxWidth);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(Center{card}.padding(AppSpace::s24).build());
+    auto* scroll = new AppPageBody(Center{card}.padding(AppSpace::s24).build(), AppPageBody::fullWidth);
 
     watch(currentUserProvider, [this](const std::optional<AuthUser>&) { refresh(); });
     watch(authControllerProvider, [this](const AuthControllerState&) { refresh(); });

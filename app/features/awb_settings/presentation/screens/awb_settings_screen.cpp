@@ -15,6 +15,7 @@
 #include "core/widgets/fields/field_error_line.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/page_frame/app_action_cluster.h"
+#include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/app_page_header.h"
 #include "core/widgets/page_frame/app_section_card.h"
 #include "core/widgets/placeholders/async_value_view.h"
@@ -35,7 +36,6 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
-#include <QtWidgets/QScrollArea>
 
 namespace tarvo {
 
@@ -109,10 +109,7 @@ AwbSettingsScreen::AwbSettingsScreen(QWidget* parent)
     randomLength_->setText(u"8"_s);
     desk_ = new AwbPrintDesk({.form = [this] { return form(); }, .loaded = [this] { return loaded_; }});
     QWidget* header = buildHeader();
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(buildForm());
+    auto* scroll = new AppPageBody(buildForm(), AppPageBody::fullWidth);
     auto* body =
         withKey(new AsyncValueView(awbConfigProvider, scroll,
                                    {.show = [this](const std::optional<AwbConfig>& c) { initialize(c); },

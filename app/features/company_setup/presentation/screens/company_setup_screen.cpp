@@ -18,6 +18,7 @@
 #include "core/widgets/dialogs/app_snackbars.h"
 #include "core/widgets/dialogs/change_step.h"
 #include "core/widgets/icons/app_glyph.h"
+#include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/placeholders/app_error_view.h"
 #include "core/widgets/placeholders/app_loading_view.h"
 #include "core/widgets/text/themed_text.h"
@@ -47,7 +48,6 @@
 #include <QtCore/QPointer>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QProgressBar>
-#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QStackedWidget>
 
 namespace tarvo {
@@ -145,12 +145,11 @@ CompanySetupScreen::CompanySetupScreen(QWidget* parent)
                                                         experience_, companyDone_, storeDone_})
         pages_->addWidget(page);
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
     auto* column = Column{counter_, pages_, Stretch{}}.spacing(AppSpace::s12).build();
     column->setMaximumWidth(setupContentMaxWidth);
-    scroll->setWidget(Column{Align{Qt::AlignHCenter | Qt::AlignTop, column}}.padding(AppSpace::s20).build());
+    auto* scroll =
+        new AppPageBody(Column{Align{Qt::AlignHCenter | Qt::AlignTop, column}}.build(), AppPageBody::fullWidth);
+    scroll->setContentPadding(QMargins(AppSpace::s20, AppSpace::s20, AppSpace::s20, AppSpace::s20));
     body_->addWidget(new AppLoadingView);
     body_->addWidget(error_);
     body_->addWidget(scroll);

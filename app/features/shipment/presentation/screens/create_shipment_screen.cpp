@@ -25,6 +25,7 @@
 #include "core/widgets/dialogs/change_step.h"
 #include "core/widgets/fields/field_error_line.h"
 #include "core/widgets/icons/material_icon.h"
+#include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/app_section_card.h"
 #include "core/widgets/text/themed_text.h"
 #include "features/auth/data/models/auth_user.h"
@@ -62,7 +63,6 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QProgressBar>
-#include <QtWidgets/QScrollArea>
 
 #include <chrono>
 
@@ -308,10 +308,7 @@ CreateShipmentScreen::CreateShipmentScreen(PreferenceStore& store, CreateShipmen
         .spacing(AppSpace::s16)
         .padding(AppSpace::s16)
         .attachTo(content_);
-    auto* scroll = withKey(new QScrollArea, u"create-scroll"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(Row{Stretch{}, Flex{100, content_}, Stretch{}}.build());
+    page_ = withKey(new AppPageBody(content_, createNarrowMaxWidth), u"create-scroll"_s);
 
     const auto shortcut = [this](QKeySequence keys, bool addAnother) {
         auto* action = new QShortcut(keys, this);
@@ -334,7 +331,7 @@ CreateShipmentScreen::CreateShipmentScreen(PreferenceStore& store, CreateShipmen
     });
     watch(shipmentControllerProvider, [this](const auto&) { refreshPanel(); });
     watch(appCurrencyProvider, [this](const auto&) { retranslateUi(); });
-    Column{Flex{1, scroll}}.attachTo(this);
+    Column{Flex{1, page_}}.attachTo(this);
     retranslateUi();
     loadDraft();
 }
@@ -353,7 +350,7 @@ void CreateShipmentScreen::retranslateUi() {
 }
 
 void CreateShipmentScreen::applyWidth(bool wide) {
-    content_->setMaximumWidth(wide ? createWideMaxWidth : createNarrowMaxWidth);
+    page_->setMaximumContentWidth(wide ? createWideMaxWidth : createNarrowMaxWidth);
     narrowTitle_->setVisible(!wide);
     shortcutHint_->setVisible(wide);
     panel_->setWide(wide);

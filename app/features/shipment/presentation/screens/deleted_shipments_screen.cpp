@@ -12,6 +12,7 @@
 #include "core/widgets/dialogs/app_snackbars.h"
 #include "core/widgets/dialogs/change_step.h"
 #include "core/widgets/icons/app_glyph.h"
+#include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/app_section_card.h"
 #include "core/widgets/placeholders/app_loading_view.h"
 #include "core/widgets/placeholders/progress_spinner.h"
@@ -32,7 +33,6 @@
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTableView>
 
@@ -47,14 +47,6 @@ constexpr int archiveReasonWidth = 240;
 constexpr int archiveSpinnerSide = 18;
 constexpr int archiveIconSide = 28;  // the header's inventory icon
 constexpr qreal archiveSpinnerStroke = 2;
-
-QScrollArea* archiveScroll(QWidget* content, const QString& key) {
-    auto* scroll = withKey(new QScrollArea, key);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(content);
-    return scroll;
-}
 
 QWidget* archiveCustomerCell(const Shipment& shipment) {
     auto* name = new ThemedText(QString(), [] { return AppType::body(); });
@@ -83,7 +75,7 @@ DeletedShipmentsScreen::DeletedShipmentsScreen(QWidget* parent) : ConsumerView(p
                                    [] { return TintedNotice::tinted(AppPalette::red500, 0.1); });
     auto* errorContent = new QWidget;
     Column{errorPanel_, Stretch{}}.padding(AppSpace::s16).attachTo(errorContent);
-    error_ = archiveScroll(errorContent, u"archive-error-page"_s);
+    error_ = withKey(new AppPageBody(errorContent, AppPageBody::fullWidth), u"archive-error-page"_s);
 
     auto* title = bindText(new ThemedText(QString(), [] { return AppType::sectionTitle(); }), &ThemedText::setText,
                            u"محذوفات الشحنات"_s, u"Deleted Shipments"_s);
@@ -130,7 +122,7 @@ DeletedShipmentsScreen::DeletedShipmentsScreen(QWidget* parent) : ConsumerView(p
 
     auto* listContent = new QWidget;
     Column{header, table_, footer_, Stretch{}}.padding(AppSpace::s20).spacing(AppSpace::s12).attachTo(listContent);
-    list_ = archiveScroll(listContent, u"archive-list"_s);
+    list_ = withKey(new AppPageBody(listContent, AppPageBody::fullWidth), u"archive-list"_s);
 
     body_ = new QStackedWidget;
     for (QWidget* page : {loading_, error_, list_}) body_->addWidget(page);

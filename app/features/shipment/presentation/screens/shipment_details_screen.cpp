@@ -18,6 +18,7 @@
 #include "core/widgets/dialogs/change_step.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/page_frame/app_detail_panel.h"
+#include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/app_page_header.h"
 #include "core/widgets/placeholders/app_loading_view.h"
 #include "features/auth/data/models/user_profile.h"
@@ -254,16 +255,11 @@ void ShipmentDetailsScreen::showShipment(const std::optional<Shipment>& shipment
         else
             blocks = staffBlocks(*shipment, layout);
         blocks.emplace_back(Space{AppSpace::s24});
-        auto* column = new QWidget;
-        column->setMaximumWidth(detailsPageMaxWidth);
-        Column{std::move(blocks)}.spacing(AppSpace::s12).padding(AppSpace::s16).attachTo(column);
-        auto* scroll = withKey(new QScrollArea, u"details-body"_s);
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        auto* centred = new QWidget;
-        Row{Stretch{}, Flex{100, column}, Stretch{}}.attachTo(centred);
-        scroll->setWidget(centred);
-        next = scroll;
+        auto* body =
+            withKey(new AppPageBody(Column{std::move(blocks)}.spacing(AppSpace::s12).build(), detailsPageMaxWidth),
+                    u"details-body"_s);
+        body->setContentPadding(QMargins(AppSpace::s16, AppSpace::s16, AppSpace::s16, AppSpace::s16));
+        next = body;
     }
     replacePage(next);
 }

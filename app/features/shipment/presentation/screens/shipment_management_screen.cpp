@@ -13,6 +13,7 @@
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/buttons/app_icon_button.h"
+#include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/app_page_header.h"
 #include "core/widgets/page_frame/app_section_card.h"
 #include "core/widgets/placeholders/app_loading_view.h"
@@ -44,21 +45,12 @@
 #include <QtCore/QSignalBlocker>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QStackedWidget>
 #include <algorithm>
 
 namespace tarvo {
 
 namespace {
-
-QScrollArea* managementScroll(QWidget* content, const QString& key) {
-    auto* scroll = withKey(new QScrollArea, key);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(content);
-    return scroll;
-}
 
 TextStyle managementErrorStyle() { return AppType::body().withColor(AppPalette::red500); }
 
@@ -93,7 +85,7 @@ ShipmentManagementScreen::ShipmentManagementScreen(std::optional<ShipmentQuery> 
     Column{withKey(new AppSectionCard(errorText_), u"shipments-error-panel"_s), Stretch{}}
         .padding(AppSpace::s16)
         .attachTo(errorContent);
-    error_ = managementScroll(errorContent, u"shipments-error"_s);
+    error_ = withKey(new AppPageBody(errorContent, AppPageBody::fullWidth), u"shipments-error"_s);
 
     auto* statsHost = new QWidget;
     statsSlot_ = static_cast<QBoxLayout*>(Column{}.attachTo(statsHost));
@@ -122,7 +114,7 @@ ShipmentManagementScreen::ShipmentManagementScreen(std::optional<ShipmentQuery> 
         .padding(AppSpace::s20)
         .spacing(AppSpace::s12)
         .attachTo(listContent);
-    list_ = managementScroll(listContent, u"shipments-list"_s);
+    list_ = withKey(new AppPageBody(listContent, AppPageBody::fullWidth), u"shipments-list"_s);
 
     body_ = new QStackedWidget;
     for (QWidget* page : {loading_, error_, list_}) body_->addWidget(page);

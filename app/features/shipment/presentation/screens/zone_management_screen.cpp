@@ -12,6 +12,7 @@
 #include "core/widgets/dialogs/app_snackbars.h"
 #include "core/widgets/dialogs/change_step.h"
 #include "core/widgets/icons/app_glyph.h"
+#include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/app_page_header.h"
 #include "core/widgets/placeholders/async_value_view.h"
 #include "features/shipment/data/repositories/zone_repository.h"
@@ -26,7 +27,6 @@
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QScrollArea>
 
 namespace tarvo {
 
@@ -53,12 +53,8 @@ ZoneManagementScreen::ZoneManagementScreen(QWidget* parent) : ConsumerView(paren
 
     list_ = new ZonePriceList([this](const Zone& zone) { launch(showEditZoneDialog(zone), "Editing a zone"); },
                               [this](const Zone& zone) { launch(confirmDeleteZone(zone), "Deleting a zone"); });
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(Column{list_, Stretch{}}
-                          .padding(QMargins(AppSpace::s20, zoneListTopBand, AppSpace::s20, AppSpace::s20))
-                          .build());
+    auto* scroll = new AppPageBody(Column{list_, Stretch{}}.build(), AppPageBody::fullWidth);
+    scroll->setContentPadding(QMargins(AppSpace::s20, zoneListTopBand, AppSpace::s20, AppSpace::s20));
     auto* content = withKey(new QWidget, u"zone-management-content"_s);
     Column{new AsyncValueView(zonesProvider, scroll,
                               {.show = [this](const QList<Zone>& zones) { list_->setZones(zones); }}, nullptr,

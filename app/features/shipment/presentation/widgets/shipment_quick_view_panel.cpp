@@ -16,6 +16,7 @@
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/icons/tinted_icon_view.h"
 #include "core/widgets/page_frame/app_action_cluster.h"
+#include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/app_section_card.h"
 #include "core/widgets/placeholders/async_value_view.h"
 #include "core/widgets/status/shipment_status_badge.h"
@@ -31,7 +32,6 @@
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QScrollArea>
 #include <algorithm>
 
 namespace tarvo {
@@ -184,11 +184,8 @@ QWidget* ShipmentQuickViewPanel::buildContent(const Shipment& shipment) const {
     }
     auto* list = new QWidget;
     Column{std::move(items)}.spacing(AppSpace::s12).attachTo(list);
-    auto* scroll = withKey(new QScrollArea, u"shipment-quick-view-"_s + shipment.id + u"-content"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(list);
-    return scroll;
+    return withKey(new AppPageBody(list, AppPageBody::fullWidth),
+                   u"shipment-quick-view-"_s + shipment.id + u"-content"_s);
 }
 
 QWidget* ShipmentQuickViewPanel::buildActions(const Shipment& shipment) const {
