@@ -15,11 +15,13 @@
 #include "core/widgets/text/themed_text.h"
 #include "support/scoped_language.h"
 #include "support/view_helpers.h"
+#include "support/wait_until.h"
 
 #include <gtest/gtest.h>
 
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QWidgetAction>
 #include <memory>
 
@@ -96,6 +98,23 @@ TEST(AppPageBody, IsAsWideAsOfferedUpTo1280AndCentred) {
         EXPECT_EQ(box.width(), c.width);
         EXPECT_EQ(box.left(), c.left);
     }
+}
+
+TEST(AppPageBody, ScrollsTallContentVerticallyWithinItsPaddingAndWidth) {
+    auto* content = new QWidget;
+    content->setMinimumHeight(2000);
+    AppPageBody body(content, 600);
+    body.setContentPadding(QMargins(16, 16, 16, 16));
+    offered(&body, 1000, 500);
+    EXPECT_GT(body.verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(body.horizontalScrollBar()->maximum(), 0);
+    const QRect box = body.contentBox()->geometry();
+    EXPECT_EQ(box.width(), 600);
+    EXPECT_EQ(box.left(), (body.viewport()->width() - 600) / 2);  // centred beside the scroll bar
+    EXPECT_EQ(content->geometry(), QRect(16, 16, 568, content->height()));
+
+    body.setMaximumContentWidth(AppPageBody::fullWidth);
+    ASSERT_TRUE(waitUntil([&] { return body.contentBox()->width() == body.viewport()->width(); }));
 }
 
 TEST(AppScreen, PutsTheHeaderAboveABodyThatFillsTheRest) {
