@@ -3,6 +3,7 @@
 #include "framework/async/debouncer.h"
 #include "framework/async/newest_only.h"
 #include "framework/async/outcome.h"
+#include "framework/state/async_value.h"
 #include "framework/state/notifier.h"
 #include "framework/state/state_during_build.h"
 
@@ -128,5 +129,16 @@ private:
     StateDuringBuild<S> duringBuild_;
     NewestOnly reads_;  // last: its answers stop before the members they use go
 };
+
+// A paged list's state as the async value of its page, for the view that shows it: loading until the
+// first page or failure, the failure while no page is shown, else the page (a later load's failure keeps
+// the rows and shows none).
+template <typename S>
+auto pagedListValue(const S& state) -> AsyncValue<typename decltype(S::page)::value_type> {
+    using Value = AsyncValue<typename decltype(S::page)::value_type>;
+    if (state.page) return Value::data(*state.page);
+    if (state.error) return Value::error(state.error);
+    return Value::loading();
+}
 
 }  // namespace tarvo

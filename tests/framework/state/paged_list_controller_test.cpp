@@ -300,3 +300,19 @@ TEST(PagedListController, AReadThatFailsAtOnceAndAListThatEndsWhileReading) {
     ending.reads[0].answerWith(pageOf(u"too late"_s));  // reaches nothing
     EXPECT_EQ(ending.reads.size(), 1u);
 }
+
+TEST(PagedListController, ItsViewSeesTheFirstLoadAndAFailureOnlyWhileNoPageIsShown) {
+    CursorList fixture;
+    EXPECT_TRUE(pagedListValue(fixture.state()).isLoading());
+    fixture.reads[0].fail();
+    EXPECT_TRUE(pagedListValue(fixture.state()).hasError());
+    fixture.list().refresh();
+    EXPECT_TRUE(pagedListValue(fixture.state()).isLoading());
+    fixture.reads[1].answerWith(pageOf(u"shown"_s));
+    fixture.list().refresh();
+    fixture.reads[2].fail();
+    const AsyncValue<TestPage> shown = pagedListValue(fixture.state());
+    EXPECT_FALSE(shown.hasError());
+    ASSERT_TRUE(shown.hasValue());
+    EXPECT_EQ(firstRow(shown.value()), u"shown"_s);
+}
