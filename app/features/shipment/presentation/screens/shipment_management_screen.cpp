@@ -8,7 +8,6 @@
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
 #include "core/theme/app_type.h"
-#include "core/utils/friendly_error_message.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
@@ -16,7 +15,7 @@
 #include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/app_page_header.h"
 #include "core/widgets/page_frame/app_section_card.h"
-#include "core/widgets/placeholders/app_loading_view.h"
+#include "core/widgets/placeholders/async_value_view.h"
 #include "core/widgets/text/themed_text.h"
 #include "features/auth/data/models/user_profile.h"
 #include "features/shipment/presentation/providers/shipment_detail_providers.h"
@@ -45,7 +44,6 @@
 #include <QtCore/QSignalBlocker>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QStackedWidget>
 #include <algorithm>
 
 namespace tarvo {
@@ -78,14 +76,13 @@ ShipmentManagementScreen::ShipmentManagementScreen(std::optional<ShipmentQuery> 
     bindToolTip(refresh_, u"تحديث"_s, u"Refresh"_s);
     header_->setActions({selectPage_, refresh_});
 
-    loading_ = new AppLoadingView;
     errorText_ = new ThemedText(u"shipments-error-text"_s, managementErrorStyle, 6);
     errorText_->setHorizontalAlignment(Qt::AlignHCenter);
     auto* errorContent = new QWidget;
     Column{withKey(new AppSectionCard(errorText_), u"shipments-error-panel"_s), Stretch{}}
         .padding(AppSpace::s16)
         .attachTo(errorContent);
-    error_ = withKey(new AppPageBody(errorContent, AppPageBody::fullWidth), u"shipments-error"_s);
+    auto* error = withKey(new AppPageBody(errorContent, AppPageBody::fullWidth), u"shipments-error"_s);
 
     auto* statsHost = new QWidget;
     statsSlot_ = static_cast<QBoxLayout*>(Column{}.attachTo(statsHost));
@@ -114,14 +111,19 @@ ShipmentManagementScreen::ShipmentManagementScreen(std::optional<ShipmentQuery> 
         .padding(AppSpace::s20)
         .spacing(AppSpace::s12)
         .attachTo(listContent);
-    list_ = withKey(new AppPageBody(listContent, AppPageBody::fullWidth), u"shipments-list"_s);
+    auto* list = withKey(new AppPageBody(listContent, AppPageBody::fullWidth), u"shipments-list"_s);
 
-    body_ = new QStackedWidget;
-    for (QWidget* page : {loading_, error_, list_}) body_->addWidget(page);
+    // A failed first page shows the page's own red card; a failure after it keeps the rows.
+    auto* body =
+        new AsyncValueView(shipmentTableControllerProvider, &pagedListValue<ShipmentTableState>, list,
+                           {.errorPrefix = [] { return trText(u"خطأ"_s, u"Error"_s) + u": "_s; },
+                            .retry = [this] { read(shipmentTableControllerProvider.notifier()).refresh(); },
+                            .errorPage = {error, [this](const QString& message) { errorText_->setText(message); }}},
+                           nullptr, container());
     auto* quickViewHost = new QWidget;
     quickViewSlot_ = static_cast<QBoxLayout*>(
         Column{}.padding(QMargins(0, AppSpace::s20, AppSpace::s20, AppSpace::s20)).attachTo(quickViewHost));
-    Row{Flex{1, body_}, quickViewHost}.attachTo(this);
+    Row{Flex{1, body}, quickViewHost}.attachTo(this);
 
     watch(userProfileProvider, [this](const AsyncValue<std::optional<UserProfile>>& profile) {
         const std::optional<UserProfile>* loaded = profile.hasValue() ? &profile.value() : nullptr;
@@ -259,17 +261,8 @@ void ShipmentManagementScreen::watchSettlements() {
 }
 
 void ShipmentManagementScreen::showState() {
-    const ShipmentTableState& state = tableState();
-    if (!state.page && state.isLoading) {
-        body_->setCurrentWidget(loading_);
-        return;
-    }
-    if (!state.page && state.error) {
-        errorText_->setText(trText(u"خطأ"_s, u"Error"_s) + u": "_s + friendlyErrorMessage(state.error));
-        body_->setCurrentWidget(error_);
-        return;
-    }
-    body_->setCurrentWidget(list_);
+    // Without a page the table's view shows its loading or error page.
+    if (!tableState().page) return;
     rebuildHeaderActions();
     rebuildFilterBars();
     rebuildBulkBar();

@@ -14,7 +14,6 @@
 
 class QBoxLayout;
 class QLineEdit;
-class QStackedWidget;
 
 namespace tarvo {
 
@@ -124,11 +123,7 @@ private:
     int defaultCopies_ = 1;
     bool copiesChosen_ = false;  // the user's pick, which the label configuration no longer changes
     QBoxLayout* bulkSlot_;
-    QStackedWidget* body_;
-    QWidget* loading_;
-    QWidget* error_;
     ThemedText* errorText_;
-    QWidget* list_;
     QBoxLayout* surfaceSlot_;
     QBoxLayout* footerSlot_;
     ShipmentsSurface* surface_ = nullptr;
