@@ -11,6 +11,7 @@
 #include "core/widgets/dialogs/app_dialog_size.h"
 #include "core/widgets/dialogs/app_snackbars.h"
 #include "core/widgets/dialogs/change_step.h"
+#include "core/widgets/fields/form_field.h"
 #include "features/auth/data/repositories/auth_repository.h"
 #include "features/auth/presentation/account_fields.h"
 #include "framework/async/launch.h"
@@ -39,12 +40,18 @@ ChangePasswordDialog::ChangePasswordDialog(QWidget* parent)
                     u"change-password-save"_s)) {
     bindText(cancel_, u"إلغاء"_s, u"Cancel"_s);
     bindText(save_, u"حفظ"_s, u"Save"_s);
-    const auto labelled = [](QLineEdit* field, QLabel* error, const QString& ar, const QString& en) {
-        return Column{bindLabel(new QLabel, field, ar, en), field, error}.spacing(AppSpace::s4);
-    };
-    Column{labelled(current_, currentError_, u"كلمة السر الحالية"_s, u"Current password"_s),
-           labelled(next_, nextError_, u"كلمة السر الجديدة"_s, u"New password"_s),
-           labelled(again_, againError_, u"اكتب الجديدة تاني"_s, u"New password again"_s), error_}
+    Column{
+        FormField{.control = current_,
+                  .label = bilingual(u"كلمة السر الحالية"_s, u"Current password"_s),
+                  .error = currentError_}
+            .layout(),
+        FormField{.control = next_, .label = bilingual(u"كلمة السر الجديدة"_s, u"New password"_s), .error = nextError_}
+            .layout(),
+        FormField{.control = again_,
+                  .label = bilingual(u"اكتب الجديدة تاني"_s, u"New password again"_s),
+                  .error = againError_}
+            .layout(),
+        error_}
         .spacing(AppSpace::s12)
         .attachTo(this);
 }

@@ -14,6 +14,7 @@
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/dialogs/app_snackbars.h"
 #include "core/widgets/dialogs/change_step.h"
+#include "core/widgets/fields/form_field.h"
 #include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/app_section_card.h"
 #include "core/widgets/preferences/language_switcher_button.h"
@@ -74,9 +75,6 @@ RegisterScreen::RegisterScreen(QWidget* parent)
     bindText(signIn_, u"تسجيل الدخول"_s, u"Sign In"_s);
     error_->setAlignment(Qt::AlignCenter);
 
-    const auto labelled = [](QWidget* field, QLabel* error, const QString& ar, const QString& en) {
-        return Column{bindLabel(new QLabel, field, ar, en), field, error}.spacing(AppSpace::s4);
-    };
     const auto link = [this](const QString& key, const QString& path, const QString& ar, const QString& en) {
         auto* button =
             withKey(new AppButton(
@@ -92,28 +90,45 @@ RegisterScreen::RegisterScreen(QWidget* parent)
     auto* emailHint = bindText(new QLabel, u"مش عندك إيميل؟ سيبها فاضية، وهتدخل برقم موبايلك وكلمة السر."_s,
                                u"No email? Leave it empty and sign in with your mobile number and password."_s);
     emailHint->setWordWrap(true);
-    storeNameRow_ =
-        labelled(storeName_, storeNameError_, u"اسم المتجر أو العلامة التجارية"_s, u"Store / Brand Name"_s).build();
+    storeNameRow_ = FormField{.control = storeName_,
+                              .label = bilingual(u"اسم المتجر أو العلامة التجارية"_s, u"Store / Brand Name"_s),
+                              .error = storeNameError_}
+                        .layout()
+                        .build();
 
-    auto* form = Column{intro,
-                        Space{AppSpace::s4},
-                        labelled(companyCode_, companyCodeError_, u"كود الشركة"_s, u"Company Code"_s),
-                        new CompanyCodePreview(companyCode_, nullptr, false),
-                        labelled(role_, new QLabel, u"الصلاحية"_s, u"Role"_s),
-                        labelled(fullName_, fullNameError_, u"الاسم الكامل"_s, u"Full Name"_s),
-                        labelled(phone_, phoneError_, u"رقم الهاتف"_s, u"Phone Number"_s),
-                        Column{labelled(email_, emailError_, u"الإيميل (اختياري)"_s, u"Email (optional)"_s), emailHint},
-                        labelled(password_, passwordError_, u"كلمة المرور"_s, u"Password"_s),
-                        storeNameRow_,
-                        Space{AppSpace::s8},
-                        error_,
-                        create_,
-                        signIn_,
-                        Center{Row{link(u"register-privacy"_s, u"/privacy"_s, u"سياسة الخصوصية"_s, u"Privacy Policy"_s),
-                                   link(u"register-terms"_s, u"/terms"_s, u"الشروط"_s, u"Terms"_s)}
-                                   .spacing(AppSpace::s4)}}
-                     .spacing(AppSpace::s16)
-                     .build();
+    auto* form =
+        Column{
+            intro,
+            Space{AppSpace::s4},
+            FormField{.control = companyCode_,
+                      .label = bilingual(u"كود الشركة"_s, u"Company Code"_s),
+                      .error = companyCodeError_}
+                .layout(),
+            new CompanyCodePreview(companyCode_, nullptr, false),
+            FormField{.control = role_, .label = bilingual(u"الصلاحية"_s, u"Role"_s), .error = new QLabel}.layout(),
+            FormField{
+                .control = fullName_, .label = bilingual(u"الاسم الكامل"_s, u"Full Name"_s), .error = fullNameError_}
+                .layout(),
+            FormField{.control = phone_, .label = bilingual(u"رقم الهاتف"_s, u"Phone Number"_s), .error = phoneError_}
+                .layout(),
+            Column{FormField{.control = email_,
+                             .label = bilingual(u"الإيميل (اختياري)"_s, u"Email (optional)"_s),
+                             .error = emailError_}
+                       .layout(),
+                   emailHint},
+            FormField{
+                .control = password_, .label = bilingual(u"كلمة المرور"_s, u"Password"_s), .error = passwordError_}
+                .layout(),
+            storeNameRow_,
+            Space{AppSpace::s8},
+            error_,
+            create_,
+            signIn_,
+            Center{Row{link(u"register-privacy"_s, u"/privacy"_s, u"سياسة الخصوصية"_s, u"Privacy Policy"_s),
+                       link(u"register-terms"_s, u"/terms"_s, u"الشروط"_s, u"Terms"_s)}
+                       .spacing(AppSpace::s4)}}
+            .spacing(AppSpace::s16)
+            .build();
     auto* card = new AppSectionCard(form);
     card->setMaximumWidth(registerCardMaxWidth);
     auto* scroll = new AppPageBody(Center{card}.padding(AppSpace::s24).build(), AppPageBody::fullWidth);
