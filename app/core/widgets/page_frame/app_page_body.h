@@ -30,18 +30,12 @@ public:
     // The centred box holding the padded child.
     QWidget* contentBox() const { return box_; }
 
-protected:
-    bool viewportEvent(QEvent* event) override;
-
 private:
     void arrangeBox();
-    // The room beside the box, as layout margins of the scrolled widget, follows the viewport's width.
-    void placeBox();
 
     QWidget* box_;
     QWidget* child_ = nullptr;
     QMargins padding_;
-    int maximumWidth_;
 };
 
 }  // namespace tarvo
