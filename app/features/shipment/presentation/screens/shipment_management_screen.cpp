@@ -15,6 +15,7 @@
 #include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/app_page_header.h"
 #include "core/widgets/page_frame/app_section_card.h"
+#include "core/widgets/page_frame/rebuilt_region.h"
 #include "core/widgets/placeholders/async_value_view.h"
 #include "core/widgets/text/themed_text.h"
 #include "features/auth/data/models/user_profile.h"
@@ -39,7 +40,6 @@
 #include "framework/routing/app_router.h"
 #include "framework/state/consumer.h"
 #include "framework/view/layout_builder.h"
-#include "framework/view/layout_emptying.h"
 
 #include <QtCore/QSignalBlocker>
 #include <QtWidgets/QBoxLayout>
@@ -84,29 +84,24 @@ ShipmentManagementScreen::ShipmentManagementScreen(std::optional<ShipmentQuery> 
         .attachTo(errorContent);
     auto* error = withKey(new AppPageBody(errorContent, AppPageBody::fullWidth), u"shipments-error"_s);
 
-    auto* statsHost = new QWidget;
-    statsSlot_ = static_cast<QBoxLayout*>(Column{}.attachTo(statsHost));
-    auto* quickHost = new QWidget;
-    quickSlot_ = static_cast<QBoxLayout*>(Column{}.attachTo(quickHost));
+    stats_ = new RebuiltRegion;
+    quickFilters_ = new RebuiltRegion;
     savedBar_ = withKey(new SavedShipmentFiltersBar(preferences(), std::nullopt, tableState().query,
                                                     [this](const ShipmentQuery& query) { applySavedQuery(query); }),
                         u"shipments-saved-filters"_s);
 
-    auto* bulkHost = new QWidget;
-    bulkSlot_ = static_cast<QBoxLayout*>(Column{}.attachTo(bulkHost));
+    bulkBar_ = new RebuiltRegion;
 
     auto* listContent = new QWidget;
-    auto* surfaceHost = new QWidget;
-    surfaceSlot_ = static_cast<QBoxLayout*>(Column{}.attachTo(surfaceHost));
-    auto* footerHost = new QWidget;
-    footerSlot_ = static_cast<QBoxLayout*>(Column{}.attachTo(footerHost));
+    surfaceRegion_ = new RebuiltRegion;
+    footer_ = new RebuiltRegion;
     Column{header_,
-           statsHost,
-           Column{quickHost, savedBar_}.spacing(AppSpace::s4),
-           bulkHost,
+           stats_,
+           Column{quickFilters_, savedBar_}.spacing(AppSpace::s4),
+           bulkBar_,
            buildFiltersPanel(),
-           surfaceHost,
-           footerHost,
+           surfaceRegion_,
+           footer_,
            Stretch{}}
         .padding(AppSpace::s20)
         .spacing(AppSpace::s12)
@@ -120,10 +115,8 @@ ShipmentManagementScreen::ShipmentManagementScreen(std::optional<ShipmentQuery> 
                             .retry = [this] { read(shipmentTableControllerProvider.notifier()).refresh(); },
                             .errorPage = {error, [this](const QString& message) { errorText_->setText(message); }}},
                            nullptr, container());
-    auto* quickViewHost = new QWidget;
-    quickViewSlot_ = static_cast<QBoxLayout*>(
-        Column{}.padding(QMargins(0, AppSpace::s20, AppSpace::s20, AppSpace::s20)).attachTo(quickViewHost));
-    Row{Flex{1, body}, quickViewHost}.attachTo(this);
+    quickViewRegion_ = new RebuiltRegion(QMargins(0, AppSpace::s20, AppSpace::s20, AppSpace::s20));
+    Row{Flex{1, body}, quickViewRegion_}.attachTo(this);
 
     watch(userProfileProvider, [this](const AsyncValue<std::optional<UserProfile>>& profile) {
         const std::optional<UserProfile>* loaded = profile.hasValue() ? &profile.value() : nullptr;
@@ -299,10 +292,8 @@ void ShipmentManagementScreen::rebuildHeaderActions() {
 
 void ShipmentManagementScreen::rebuildFilterBars() {
     const ShipmentTableState& state = tableState();
-    emptyLayout(statsSlot_);
-    statsSlot_->addWidget(shipmentStatsStrip(state.summary));
-    emptyLayout(quickSlot_);
-    quickSlot_->addWidget(
+    stats_->setContent(shipmentStatsStrip(state.summary));
+    quickFilters_->setContent(
         withKey(new ShipmentQuickFilterBar(
                     state.query.statuses, state.query.createdFrom,
                     [this](const QList<ShipmentStatus>& statuses) {
@@ -321,8 +312,7 @@ void ShipmentManagementScreen::rebuildFilterBars() {
 }
 
 void ShipmentManagementScreen::rebuildBulkBar() {
-    emptyLayout(bulkSlot_);
-    if (!roles_.selection) return;
+    if (!roles_.selection) return bulkBar_->clear();
     const QList<Shipment> selected = selectedShipments();
     double totalCod = 0;
     for (const Shipment& shipment : selected) totalCod += shipment.amountToCollect;
@@ -344,7 +334,7 @@ void ShipmentManagementScreen::rebuildBulkBar() {
     if (canRedistributeReturns(role_) && std::any_of(selected.begin(), selected.end(), &isRedistributable))
         actions.redistribute = [this] { launch(redistributeSelected(), "Redistributing the selected returns"); };
     setBulkDialogs(actions);
-    bulkSlot_->addWidget(
+    bulkBar_->setContent(
         shipmentBulkActionsBar(int(selected.size()), totalCod, defaultCopies_, BusinessTerms::isSeller(), actions));
 }
 
@@ -374,9 +364,9 @@ void ShipmentManagementScreen::rebuildSurface() {
         inputs.highlightedId = quickViewId_;
         inputs.fitToWidth = true;
     }
-    emptyLayout(surfaceSlot_);  // a row's own press may be what rebuilds it
+    // A row's own press may be what rebuilds it: the region lets the old rows go later.
     surface_ = withKey(new ShipmentsSurface(std::move(inputs)), u"shipments-surface"_s);
-    surfaceSlot_->addWidget(surface_);
+    surfaceRegion_->setContent(surface_);
 }
 
 void ShipmentManagementScreen::rebuildFooter() {
@@ -391,10 +381,9 @@ void ShipmentManagementScreen::rebuildFooter() {
     page.hasPrevious = state.paging.currentPageIndex > 0;
     page.loading = state.isLoading;
     auto& table = read(shipmentTableControllerProvider.notifier());
-    emptyLayout(footerSlot_);
-    footerSlot_->addWidget(withKey(new ShipmentPaginationFooter(
-                                       page, [&table] { table.prevPage(); }, [&table] { table.nextPage(); }),
-                                   u"shipments-footer"_s));
+    footer_->setContent(withKey(new ShipmentPaginationFooter(
+                                    page, [&table] { table.prevPage(); }, [&table] { table.nextPage(); }),
+                                u"shipments-footer"_s));
 }
 
 QList<Shipment> ShipmentManagementScreen::selectedShipments() const {
@@ -450,10 +439,10 @@ void ShipmentManagementScreen::resizeEvent(QResizeEvent* event) {
 }
 
 void ShipmentManagementScreen::rebuildQuickView() {
-    emptyLayout(quickViewSlot_);
+    quickViewRegion_->clear();
     quickView_ = nullptr;
     quickViewWasShown_ = quickViewShown();
-    quickViewSlot_->parentWidget()->setVisible(quickViewWasShown_);
+    quickViewRegion_->setVisible(quickViewWasShown_);
     if (!quickViewWasShown_) return;
     const QString id = *quickViewId_;
     ShipmentQuickViewPanel::Inputs inputs;
@@ -479,7 +468,7 @@ void ShipmentManagementScreen::rebuildQuickView() {
     inputs.openFullPage = [this, id] { openFullDetails(id); };
     quickView_ = new ShipmentQuickViewPanel(std::move(inputs));
     quickView_->setFixedWidth(ShipmentQuickViewPanel::widthFor(width()));
-    quickViewSlot_->addWidget(quickView_);
+    quickViewRegion_->setContent(quickView_);
 }
 
 }  // namespace tarvo

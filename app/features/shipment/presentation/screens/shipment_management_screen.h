@@ -12,7 +12,6 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
-class QBoxLayout;
 class QLineEdit;
 
 namespace tarvo {
@@ -21,6 +20,7 @@ class AppButton;
 class AppIconButton;
 class AppPageHeader;
 class Consumer;
+class RebuiltRegion;
 class SavedShipmentFiltersBar;
 class ShipmentFiltersPanel;
 class ShipmentQuickViewPanel;
@@ -115,19 +115,19 @@ private:
     QLineEdit* minCod_;
     QLineEdit* maxCod_;
     AppPageHeader* header_;
-    QBoxLayout* statsSlot_;
-    QBoxLayout* quickSlot_;
+    RebuiltRegion* stats_;
+    RebuiltRegion* quickFilters_;
     SavedShipmentFiltersBar* savedBar_;
     ShipmentFiltersPanel* filtersPanel_ = nullptr;
     std::optional<QString> userId_;
     int defaultCopies_ = 1;
     bool copiesChosen_ = false;  // the user's pick, which the label configuration no longer changes
-    QBoxLayout* bulkSlot_;
+    RebuiltRegion* bulkBar_;
     ThemedText* errorText_;
-    QBoxLayout* surfaceSlot_;
-    QBoxLayout* footerSlot_;
+    RebuiltRegion* surfaceRegion_;
+    RebuiltRegion* footer_;
     ShipmentsSurface* surface_ = nullptr;
-    QBoxLayout* quickViewSlot_;
+    RebuiltRegion* quickViewRegion_;
     ShipmentQuickViewPanel* quickView_ = nullptr;
     bool quickViewWasShown_ = false;
     AppButton* selectPage_;
