@@ -127,7 +127,11 @@ public:
           container_(std::make_unique<ProviderContainer>()) {
         state();  // opened: the first read is out
     }
-    ~PagedListFixture() { container_.reset(); }
+    // Reads still out end once the list has gone, so no task waits beyond the test.
+    ~PagedListFixture() {
+        container_.reset();
+        for (Read& read : reads) read.fail();
+    }
 
     TestList<Position>& list() { return container_->read(provider_.notifier()); }
     const TestListState<Position>& state() { return container_->read(provider_); }
