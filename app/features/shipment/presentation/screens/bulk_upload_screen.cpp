@@ -19,6 +19,7 @@
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/icons/material_icon.h"
 #include "core/widgets/page_frame/app_page_header.h"
+#include "core/widgets/page_frame/rebuilt_region.h"
 #include "core/widgets/placeholders/app_empty_view.h"
 #include "core/widgets/placeholders/async_value_view.h"
 #include "core/widgets/text/tinted_notice.h"
@@ -38,7 +39,6 @@
 #include "framework/platform/file_selection_plugin.h"
 #include "framework/platform/platform_registrar.h"
 #include "framework/view/layout_builder.h"
-#include "framework/view/layout_emptying.h"
 #include "framework/view/row_when_wide.h"
 
 #include <QtCore/QFileInfo>
@@ -118,14 +118,12 @@ BulkUploadScreen::BulkUploadScreen(QWidget* parent)
     templateButton_->setIcon(glyphIcon(AppGlyph::download));
     importButton_->setExpand(true);
     importButton_->setMinimumHeight(importButtonHeight);
-    auto* reportHost = withKey(new QWidget, u"bulk-upload-report-slot"_s);
-    auto* previewHost = withKey(new QWidget, u"bulk-upload-preview-slot"_s);
-    reportSlot_ = Column{std::vector<LayoutItem>{}}.attachTo(reportHost);
-    previewSlot_ = Column{std::vector<LayoutItem>{}}.attachTo(previewHost);
+    report_ = withKey(new RebuiltRegion, u"bulk-upload-report-slot"_s);
+    preview_ = withKey(new RebuiltRegion, u"bulk-upload-preview-slot"_s);
     content.emplace_back(new RowWhenWide(stackedBelowWidth, AppSpace::s12, {chooseButton_, templateButton_}));
     content.emplace_back(fileStrip_);
-    content.emplace_back(reportHost);
-    content.emplace_back(Flex{1, previewHost});
+    content.emplace_back(report_);
+    content.emplace_back(Flex{1, preview_});
     content.emplace_back(importButton_);
     Column{std::move(content)}.spacing(AppSpace::s16).attachTo(column_);
     auto* area = new QWidget;
@@ -198,11 +196,9 @@ void BulkUploadScreen::refresh() {
 }
 
 void BulkUploadScreen::showResult() {
-    emptyLayout(reportSlot_);
-    emptyLayout(previewSlot_);
-    if (parseResult_) reportSlot_->addWidget(new BulkUploadReport(*parseResult_, pendingRows()));
+    report_->setContent(parseResult_ ? new BulkUploadReport(*parseResult_, pendingRows()) : nullptr);
     if (pendingRows() > 0) {
-        previewSlot_->addWidget(new BulkUploadPreviewTable(import_->pending));
+        preview_->setContent(new BulkUploadPreviewTable(import_->pending));
         return;
     }
     const QIcon icon = uploadedCount_  ? glyphIcon(AppGlyph::checkCircle)
@@ -233,7 +229,7 @@ void BulkUploadScreen::showResult() {
         bindText(empty, &AppEmptyView::setMessage, u"اختار ملف إكسل وهيظهر هنا علشان تراجعه قبل ما تأكد."_s,
                  u"Select an Excel (.xlsx) file to validate and preview shipments before importing."_s);
     }
-    previewSlot_->addWidget(empty);
+    preview_->setContent(empty);
 }
 
 QCoro::Task<> BulkUploadScreen::downloadTemplate() {

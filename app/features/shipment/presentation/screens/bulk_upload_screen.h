@@ -14,6 +14,7 @@ class QLayout;
 namespace tarvo {
 
 class AppButton;
+class RebuiltRegion;
 class TintedNotice;
 struct BulkUploadImport;
 
@@ -70,8 +71,8 @@ private:
     AppButton* chooseButton_;
     AppButton* templateButton_;
     TintedNotice* fileStrip_;
-    QLayout* reportSlot_;
-    QLayout* previewSlot_;
+    RebuiltRegion* report_;
+    RebuiltRegion* preview_;
     AppButton* importButton_;
     QLayout* page_;
     QWidget* column_;

@@ -6,7 +6,6 @@
 
 #include <optional>
 
-class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -16,6 +15,7 @@ namespace tarvo {
 
 class AppButton;
 class AppIconButton;
+class RebuiltRegion;
 
 // Finds shipments quickly: a card of filters, one search at a time, and the first 20 matches (newest
 // first) as cards, each opening its read-only details. Until the first search, and after a reset, it
@@ -57,7 +57,7 @@ private:
     QWidget* invitation_;
     QWidget* found_;
     QLabel* count_;
-    QBoxLayout* cards_;
+    RebuiltRegion* cards_;
     std::optional<ShipmentPage> page_;
     bool hasSearched_ = false;
 };

@@ -18,6 +18,7 @@
 #include "core/widgets/page_frame/app_action_cluster.h"
 #include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/app_section_card.h"
+#include "core/widgets/page_frame/rebuilt_region.h"
 #include "core/widgets/placeholders/async_value_view.h"
 #include "core/widgets/status/shipment_status_badge.h"
 #include "core/widgets/text/themed_text.h"
@@ -27,7 +28,6 @@
 #include "features/shipment/presentation/widgets/shipment_details_format.h"
 #include "features/shipment/presentation/widgets/shipment_quick_timeline.h"
 #include "framework/view/layout_builder.h"
-#include "framework/view/layout_emptying.h"
 #include "framework/view/plain_label.h"
 
 #include <QtWidgets/QBoxLayout>
@@ -123,12 +123,11 @@ ShipmentQuickViewPanel::ShipmentQuickViewPanel(Inputs inputs, QWidget* parent)
     openFull_->setIcon(glyphIcon(AppGlyph::preview));
     openFull_->setEnabled(false);
 
-    auto* content = new QWidget;
-    contentSlot_ = static_cast<QBoxLayout*>(Column{}.attachTo(content));
-    QWidget* body = content;
+    content_ = new RebuiltRegion;
+    QWidget* body = content_;
     if (!inputs_.row) {
         body = new AsyncValueView(
-            shipmentDetailProvider(inputs_.shipmentId), content,
+            shipmentDetailProvider(inputs_.shipmentId), content_,
             AsyncViewParts<std::optional<Shipment>>{
                 .show = [this](const std::optional<Shipment>& shipment) { showShipment(shipment); },
                 .isEmpty = [](const std::optional<Shipment>& shipment) { return !shipment.has_value(); },
@@ -157,8 +156,7 @@ void ShipmentQuickViewPanel::showShipment(const std::optional<Shipment>& shipmen
     shown_ = shipment;
     tracking_->setText(shipment && !shipment->trackingNumber.isEmpty() ? shipment->trackingNumber : quickViewDash());
     openFull_->setEnabled(shipment.has_value());
-    emptyLayout(contentSlot_);
-    if (shipment) contentSlot_->addWidget(buildContent(*shipment));
+    content_->setContent(shipment ? buildContent(*shipment) : nullptr);
 }
 
 QWidget* ShipmentQuickViewPanel::buildContent(const Shipment& shipment) const {
