@@ -11,7 +11,6 @@
 #include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/app_page_header.h"
 #include "core/widgets/page_frame/app_section_card.h"
-#include "core/widgets/page_frame/rebuilt_region.h"
 #include "core/widgets/placeholders/app_empty_view.h"
 #include "core/widgets/placeholders/async_value_view.h"
 #include "features/shipment/data/models/merchant_directory_record.h"
@@ -24,6 +23,7 @@
 #include "features/shipment/presentation/widgets/shipment_result_card.h"
 #include "framework/async/launch.h"
 #include "framework/view/layout_builder.h"
+#include "framework/view/layout_emptying.h"
 #include "framework/view/plain_label.h"
 
 #include <QtCore/QSignalBlocker>
@@ -143,8 +143,10 @@ QWidget* ShipmentInquiryScreen::buildResults() {
     invitation_ = withKey(invitation, u"inquiry-invitation"_s);
 
     count_ = plainLabel({}, u"inquiry-count"_s);
-    cards_ = new RebuiltRegion;
-    auto* list = withKey(new AppPageBody(Column{cards_, Stretch{}}.build(), AppPageBody::fullWidth), u"inquiry-list"_s);
+    auto* cardsHost = new QWidget;
+    cards_ = static_cast<QBoxLayout*>(Column{}.spacing(AppSpace::s12).attachTo(cardsHost));
+    auto* list =
+        withKey(new AppPageBody(Column{cardsHost, Stretch{}}.build(), AppPageBody::fullWidth), u"inquiry-list"_s);
     auto* data = Column{count_, Flex{1, list}}.spacing(AppSpace::s8).build();
 
     found_ = withKey(new AsyncValueView(shipmentSearchProvider, data,
@@ -217,13 +219,12 @@ void ShipmentInquiryScreen::showSearched() {
 
 void ShipmentInquiryScreen::showPage(const std::optional<ShipmentPage>& page) {
     page_ = page;
-    std::vector<LayoutItem> cards;
+    emptyLayout(cards_);
     if (page_)
         for (const Shipment& shipment : page_->rows)
-            cards.emplace_back(new ShipmentResultCard(shipment, [this, shipment] {
+            cards_->addWidget(new ShipmentResultCard(shipment, [this, shipment] {
                 launch(showShipmentDetailsSheet(this, shipment), "Showing a shipment's details");
             }));
-    cards_->setContent(Column{std::move(cards)}.spacing(AppSpace::s12).build());
     refreshCount();
 }
 

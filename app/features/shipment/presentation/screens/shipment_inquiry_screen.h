@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -15,7 +16,6 @@ namespace tarvo {
 
 class AppButton;
 class AppIconButton;
-class RebuiltRegion;
 
 // Finds shipments quickly: a card of filters, one search at a time, and the first 20 matches (newest
 // first) as cards, each opening its read-only details. Until the first search, and after a reset, it
@@ -57,7 +57,7 @@ private:
     QWidget* invitation_;
     QWidget* found_;
     QLabel* count_;
-    RebuiltRegion* cards_;
+    QBoxLayout* cards_;
     std::optional<ShipmentPage> page_;
     bool hasSearched_ = false;
 };
