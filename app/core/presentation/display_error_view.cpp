@@ -5,11 +5,11 @@
 #include "core/theme/app_theme_data.h"
 #include "core/theme/style_sheet_values.h"
 #include "core/theme/theme_in_force.h"
+#include "core/widgets/page_frame/app_page_body.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/plain_label.h"
 
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QScrollArea>
 
 namespace tarvo {
 
@@ -23,11 +23,7 @@ DisplayErrorView::DisplayErrorView(QWidget* parent)
     message_->setWordWrap(true);
     message_->setAlignment(Qt::AlignCenter);
     message_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    auto* scroller = new QScrollArea;
-    scroller->setWidgetResizable(true);
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setWidget(Center{message_}.padding(AppSpace::s24).build());
-    Column{scroller}.attachTo(this);
+    Column{new AppPageBody(Center{message_}.padding(AppSpace::s24).build(), AppPageBody::fullWidth)}.attachTo(this);
     retranslateUi();
 }
 

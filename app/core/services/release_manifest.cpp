@@ -1,13 +1,13 @@
 #include "core/services/release_manifest.h"
 
 #include "core/network/laravel/laravel_json_text.h"
+#include "core/network/reply_deadline.h"
 #include "core/services/update_address_rule.h"
 #include "core/utils/json_record_fields.h"
 #include "core/utils/outside_json.h"
 
 #include <QtCore/QScopeGuard>
 #include <QtCore/QStringDecoder>
-#include <QtCore/QTimer>
 #include <QtCore/QUrl>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
@@ -88,12 +88,8 @@ QCoro::Task<std::optional<Json>> fetchManifestCandidate(QString address, QString
                 reply->abort();
             }
         });
-        auto* deadline = new QTimer(reply);
-        deadline->setSingleShot(true);
-        QObject::connect(deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
-        deadline->start(limit);
+        const ReplyDeadline deadline(reply, limit);
         co_await reply;
-        deadline->stop();
         if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200) co_return std::nullopt;
         co_return manifestCandidateFromBody(reply->readAll(), variant);
     } catch (...) {

@@ -3,10 +3,10 @@
 #include "core/network/capped_reply_body.h"
 #include "core/network/laravel/laravel_request_address.h"
 #include "core/network/laravel/laravel_transport_policy.h"
+#include "core/network/reply_deadline.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QScopeGuard>
-#include <QtCore/QTimer>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QNetworkRequest>
@@ -46,13 +46,9 @@ QCoro::Task<TileServiceAnswer> TileServiceClient::send(QByteArray verb, QString 
     const auto release = qScopeGuard([guarded = QPointer<QNetworkReply>(reply)] {
         if (guarded) guarded->deleteLater();
     });
-    auto* deadline = new QTimer(reply);
-    deadline->setSingleShot(true);
-    QObject::connect(deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
-    deadline->start(limit);
+    const ReplyDeadline deadline(reply, limit);
     const std::shared_ptr<CappedReplyBody> answerBody = CappedReplyBody::collect(reply, tileServiceAnswerCapBytes);
     co_await reply;
-    deadline->stop();
 
     if (answerBody->tooLarge() || lostBeforeAnswer(*reply)) co_return TileServiceAnswer{};
     co_return TileServiceAnswer{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),

@@ -1,10 +1,10 @@
 #include "core/services/update_package_download.h"
 
+#include "core/network/reply_deadline.h"
 #include "core/services/update_address_rule.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QScopeGuard>
-#include <QtCore/QTimer>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QNetworkRequest>
@@ -31,7 +31,6 @@ namespace {
 // What the reply's signal handlers found, shared with the coroutine that waits for the reply.
 struct DownloadTransfer {
     UpdateDownloadProgress progress;
-    bool timedOut = false;
     bool redirectRefused = false;
     bool writeFailed = false;
 };
@@ -83,23 +82,16 @@ QCoro::Task<UpdateDownloadProgress> downloadUpdatePackage(QUrl address, QFile& f
             reply->abort();
         }
     });
-    auto* quiet = new QTimer(reply);
-    quiet->setSingleShot(true);
-    QObject::connect(quiet, &QTimer::timeout, reply, [reply, transfer] {
-        transfer->timedOut = true;
-        reply->abort();
-    });
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, &file, transfer, onProgress, quiet, limits] {
-        quiet->start(limits.idle);
+    ReplyDeadline deadline(reply, limits.answer);
+    deadline.restartOnData(limits.idle);
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, &file, transfer, onProgress] {
         takeDownloadChunk(*reply, file, *transfer, onProgress);
     });
-    quiet->start(limits.answer);
     co_await reply;
-    quiet->stop();
     takeDownloadChunk(*reply, file, *transfer, onProgress);
     cancellation->throwIfCancelled();
     if (transfer->redirectRefused) throw std::runtime_error("Redirect to an address that is not allowed for updates");
-    if (transfer->timedOut) throw std::runtime_error("The update server stopped answering in time");
+    if (deadline.expired()) throw std::runtime_error("The update server stopped answering in time");
     if (transfer->writeFailed) throw std::runtime_error("The update package could not be written: " +
                                                         file.errorString().toStdString());
     const int status = downloadStatusOf(*reply);

@@ -8,11 +8,11 @@
 #include "core/network/laravel/laravel_tarvo_backend.h"
 #include "core/network/laravel/laravel_transport_policy.h"
 #include "core/network/laravel/token_store.h"
+#include "core/network/reply_deadline.h"
 #include "core/utils/format_error.h"
 #include "core/utils/state_error.h"
 
 #include <QtCore/QScopeGuard>
-#include <QtCore/QTimer>
 #include <QtCore/QUrl>
 #include <QtNetwork/QHttpMultiPart>
 #include <QtNetwork/QNetworkAccessManager>
@@ -72,21 +72,10 @@ QCoro::Task<StorageAnswer> exchange(SendRequest send, milliseconds headLimit, st
     const auto release = qScopeGuard([network] { network->deleteLater(); });
     QNetworkReply* reply = send(*network);
 
-    auto timedOut = std::make_shared<bool>(false);
-    auto* deadline = new QTimer(reply);
-    deadline->setSingleShot(true);
-    QObject::connect(deadline, &QTimer::timeout, reply, [reply, timedOut] {
-        *timedOut = true;
-        reply->abort();
-    });
-    if (bodyLimit)
-        QObject::connect(
-            reply, &QNetworkReply::metaDataChanged, deadline, [deadline, limit = *bodyLimit] { deadline->start(limit); },
-            Qt::SingleShotConnection);
-    deadline->start(headLimit);
+    ReplyDeadline deadline(reply, headLimit);
+    if (bodyLimit) deadline.restartOnHead(*bodyLimit);
     co_await reply;
-    deadline->stop();
-    if (*timedOut) throw BackendApiException::timeout();
+    if (deadline.expired()) throw BackendApiException::timeout();
     if (lostBeforeAnswer(*reply)) throw BackendApiException::offline();
     co_return StorageAnswer{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll(),
                             reply->rawHeader("Content-Type")};

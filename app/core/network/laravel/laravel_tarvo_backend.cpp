@@ -7,10 +7,10 @@
 #include "core/network/laravel/laravel_transport_policy.h"
 #include "core/network/laravel/map_laravel_error.h"
 #include "core/network/laravel/token_store.h"
+#include "core/network/reply_deadline.h"
 #include "core/utils/format_error.h"
 
 #include <QtCore/QScopeGuard>
-#include <QtCore/QTimer>
 #include <QtCore/QUuid>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
@@ -130,21 +130,12 @@ QCoro::Task<Json> LaravelTarvoBackend::send(Outgoing outgoing) {
         if (guarded) guarded->deleteLater();
     });
 
-    // Qt's transfer timeout only measures silence; this deadline bounds the whole exchange.
-    auto timedOut = std::make_shared<bool>(false);
-    auto* deadline = new QTimer(reply);
-    deadline->setSingleShot(true);
-    QObject::connect(deadline, &QTimer::timeout, reply, [reply, timedOut] {
-        *timedOut = true;
-        reply->abort();
-    });
-    deadline->start(timeLimit_);
+    const ReplyDeadline deadline(reply, timeLimit_);
     // Read as it arrives, so an endless answer never fills the memory.
     const std::shared_ptr<CappedReplyBody> answerBody = CappedReplyBody::collect(reply, answerSizeLimit_);
     co_await reply;
     if (alive.expired()) throw BackendApiException::offline();
-    deadline->stop();
-    if (*timedOut) throw BackendApiException::timeout();
+    if (deadline.expired()) throw BackendApiException::timeout();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const std::optional<QString> requestId = headerRequestId(*reply);
     if (answerBody->tooLarge()) throw BackendApiException::invalidResponse(status, requestId);

@@ -1,6 +1,7 @@
 #include "core/widgets/brand/plain_image_fetcher.h"
 
 #include "core/network/capped_reply_body.h"
+#include "core/network/reply_deadline.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
@@ -48,6 +49,8 @@ QCoro::Task<QImage> PlainImageFetcher::fetch(QUrl url, ImageKind kind, QMap<QStr
     // The manager owns its replies; a reply it took down meanwhile ends the fetch.
     QPointer<QNetworkReply> reply = network_->get(request);
     const std::shared_ptr<CappedReplyBody> body = CappedReplyBody::collect(reply, imageCapBytes(kind));
+    // The transfer timeout only measures silence: an image that keeps trickling in ends here too.
+    const ReplyDeadline deadline(reply.get(), limit_);
     co_await reply.get();
     if (!reply) co_return QImage();
     reply->deleteLater();

@@ -10,7 +10,7 @@ class QNetworkAccessManager;
 namespace tarvo {
 
 // Fetches images over its own network access: default TLS checks, redirects only within the same
-// origin, no cookies or credentials of the backend client.
+// origin, no cookies or credentials of the backend client. A fetch gets no image once `limit` has passed.
 class PlainImageFetcher : public ImageFetcher {
 public:
     explicit PlainImageFetcher(std::chrono::milliseconds limit = std::chrono::seconds(20));

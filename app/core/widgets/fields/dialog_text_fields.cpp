@@ -2,6 +2,7 @@
 
 #include "core/localization/bound_text.h"
 #include "core/theme/app_space.h"
+#include "core/widgets/fields/form_field.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/plain_label.h"
 #include "framework/view/view.h"
@@ -23,10 +24,7 @@ QPlainTextEdit* multiLineField(const QString& key, int lines) {
 }
 
 QWidget* labelledField(QWidget* field, const QString& ar, const QString& en) {
-    auto* box = new QWidget;
-    QLabel* label = bindLabel(plainLabel({}, field->objectName() + u"-label"_s), field, ar, en);
-    Column{label, field}.spacing(AppSpace::s4).attachTo(box);
-    return box;
+    return FormField{.control = field, .label = bilingual(ar, en)}.layout().build();
 }
 
 QString trimmedText(const QPlainTextEdit* field) { return field->toPlainText().trimmed(); }

@@ -6,11 +6,16 @@
 
 namespace tarvo {
 
-AppPageBody::AppPageBody(QWidget* child, QWidget* parent)
-    : View(parent), box_(withKey(new QWidget(this), u"app_page_body_content"_s)) {
+AppPageBody::AppPageBody(QWidget* child, int maximumWidth, QWidget* parent)
+    : QScrollArea(parent), box_(withKey(new QWidget, u"app_page_body_content"_s)), child_(child) {
     setObjectName(u"app_page_body"_s);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setChild(child);
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    box_->setMaximumWidth(maximumWidth);
+    arrangeBox();
+    // Set once the box is laid out, so the first frame already has the content in place. Room beyond the
+    // maximum width goes to both sides alike.
+    setWidget(Row{Stretch{0}, Flex{1, box_}, Stretch{0}}.build());
 }
 
 void AppPageBody::setChild(QWidget* child) {
@@ -24,32 +29,11 @@ void AppPageBody::setContentPadding(const QMargins& padding) {
     arrangeBox();
 }
 
-void AppPageBody::setMaximumContentWidth(int width) {
-    maximumWidth_ = width;
-    placeBox();
-}
-
-QSize AppPageBody::sizeHint() const {
-    const QSize hint = box_->sizeHint();
-    return {std::min(hint.width(), maximumWidth_), hint.height()};
-}
-
-QSize AppPageBody::minimumSizeHint() const { return box_->minimumSizeHint(); }
-
-void AppPageBody::resizeEvent(QResizeEvent* event) {
-    placeBox();
-    View::resizeEvent(event);
-}
+void AppPageBody::setMaximumContentWidth(int width) { box_->setMaximumWidth(width); }
 
 void AppPageBody::arrangeBox() {
     delete box_->layout();
     Column{child_ ? LayoutItem(child_) : LayoutItem(Space{})}.padding(padding_).attachTo(box_);
-    updateGeometry();
-}
-
-void AppPageBody::placeBox() {
-    const int boxWidth = std::min(width(), maximumWidth_);
-    box_->setGeometry((width() - boxWidth) / 2, 0, boxWidth, height());
 }
 
 }  // namespace tarvo

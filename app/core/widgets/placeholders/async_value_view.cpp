@@ -9,17 +9,25 @@
 
 namespace tarvo {
 
-AsyncValueFrame::AsyncValueFrame(QWidget* dataView, AsyncEmptyState empty, TextSource loading,
-                                 TextSource errorPrefix, std::function<void()> retry, QWidget* parent)
+AsyncValueFrame::AsyncValueFrame(QWidget* dataView, AsyncEmptyState empty, TextSource loading, TextSource errorPrefix,
+                                 std::function<void()> retry, AsyncErrorPage errorPage, QWidget* parent)
     : View(parent),
       stack_(new QStackedLayout(this)),
       data_(dataView),
       loading_(withKey(new AppLoadingView, u"async_loading"_s)),
-      error_(withKey(new AppErrorView(QString(), std::move(retry)), u"async_error"_s)),
+      errorPage_(std::move(errorPage)),
       empty_(withKey(new AppEmptyView(QString(), empty.icon), u"async_empty"_s)),
       errorPrefix_(std::move(errorPrefix)) {
-    for (QWidget* page : std::initializer_list<QWidget*>{data_, loading_, error_, empty_}) stack_->addWidget(page);
-    bindText(error_, &AppErrorView::setMessage, [this] { return errorMessage(); });
+    if (!errorPage_.view) {
+        error_ = withKey(new AppErrorView(QString(), std::move(retry)), u"async_error"_s);
+        errorPage_ = {error_, [this](const QString& message) { error_->setMessage(message); }};
+    }
+    for (QWidget* page : std::initializer_list<QWidget*>{data_, loading_, errorPage_.view, empty_})
+        stack_->addWidget(page);
+    // The message follows the language, whichever page shows it.
+    detail::bindWidgetText(
+        errorPage_.view, BoundTextRole::other, [this] { return errorMessage(); },
+        [this](const QString& message) { errorPage_.setMessage(message); }, "async_error_message");
     if (loading) bindText(loading_, &AppLoadingView::setMessage, std::move(loading));
     if (empty.title) bindText(empty_, &AppEmptyView::setTitle, std::move(empty.title));
     if (empty.message) bindText(empty_, &AppEmptyView::setMessage, std::move(empty.message));
@@ -34,8 +42,8 @@ void AsyncValueFrame::showLoading() { showPage(loading_, Showing::loading); }
 
 void AsyncValueFrame::showError(std::exception_ptr error) {
     shownError_ = std::move(error);
-    error_->setMessage(errorMessage());
-    showPage(error_, Showing::error);
+    errorPage_.setMessage(errorMessage());
+    showPage(errorPage_.view, Showing::error);
 }
 
 QString AsyncValueFrame::errorMessage() const {

@@ -6,8 +6,10 @@
 #include "framework/view/view.h"
 
 #include <QtGui/QIcon>
+#include <concepts>
 #include <exception>
 #include <functional>
+#include <type_traits>
 
 class QStackedLayout;
 
@@ -27,6 +29,13 @@ struct AsyncEmptyState {
     std::function<void()> action;
 };
 
+// A page of the screen's own in place of the shared error view, where a screen shows its failure its own
+// way: `setMessage` gets the prefixed friendly message.
+struct AsyncErrorPage {
+    QWidget* view = nullptr;
+    std::function<void(const QString&)> setMessage;
+};
+
 // The part of AsyncValueView that does not depend on the value's type: one of the shared loading,
 // error and empty views, or the caller's data view.
 class AsyncValueFrame : public View {
@@ -38,7 +47,7 @@ public:
 
 protected:
     AsyncValueFrame(QWidget* dataView, AsyncEmptyState empty, TextSource loading, TextSource errorPrefix,
-                    std::function<void()> retry, QWidget* parent);
+                    std::function<void()> retry, AsyncErrorPage errorPage, QWidget* parent);
 
     void showLoading();
     // The friendly message of the error, in the language in force, with a retry button.
@@ -53,7 +62,8 @@ private:
     QStackedLayout* stack_;
     QWidget* data_;
     AppLoadingView* loading_;
-    AppErrorView* error_;
+    AppErrorView* error_ = nullptr;
+    AsyncErrorPage errorPage_;
     AppEmptyView* empty_;
     std::exception_ptr shownError_;
     TextSource errorPrefix_;
@@ -64,11 +74,16 @@ private:
 // loading view while there is no value, the error view with the friendly message and a retry that
 // invalidates the provider, the empty view when `isEmpty` says so, and `dataView` otherwise, after
 // `show` has filled it. During a reload the last data stays on screen (the provider keeps it). A
-// `loading` text is shown under the spinner, an `errorPrefix` before the friendly message.
+// `loading` text is shown under the spinner, an `errorPrefix` before the friendly message; `retry`
+// replaces what the retry does, `errorPage` the shared error view.
 //   new AsyncValueView(zonesProvider, table_,
 //                      {.show = [this](const QList<Zone>& zones) { model_->setZones(zones); },
 //                       .isEmpty = [](const QList<Zone>& zones) { return zones.isEmpty(); },
 //                       .empty = {.title = bilingual(u"مفيش مناطق"_s, u"No zones"_s)}});
+// Over a notifier or controller whose state is not an AsyncValue, a function reads one from its state
+// (a paged list's, `pagedListValue<State>`), and the retry is usually one of its actions:
+//   new AsyncValueView(deletedArchiveProvider, &pagedListValue<DeletedArchiveState>, list_,
+//                      {.retry = [this] { read(deletedArchiveProvider.notifier()).refresh(); }});
 template <typename T>
 struct AsyncViewParts {
     std::function<void(const T&)> show;
@@ -76,23 +91,51 @@ struct AsyncViewParts {
     AsyncEmptyState empty;
     TextSource loading;
     TextSource errorPrefix;
+    std::function<void()> retry;
+    AsyncErrorPage errorPage;
 };
 
-template <detail::StateProvider P, typename T = typename P::State::ValueType>
+namespace detail {
+template <typename S>
+struct AsyncValueTypeOf {};
+template <typename T>
+struct AsyncValueTypeOf<AsyncValue<T>> {
+    using type = T;
+};
+template <typename P, typename F>
+using ReadAsyncValueType = typename std::invoke_result_t<F&, const typename P::State&>::ValueType;
+}  // namespace detail
+
+template <detail::StateProvider P, typename T = typename detail::AsyncValueTypeOf<typename P::State>::type>
 class AsyncValueView : public AsyncValueFrame {
 public:
+    using State = typename P::State;
+    using ValueOf = std::function<AsyncValue<T>(const State&)>;
+
     AsyncValueView(const P& provider, QWidget* dataView, AsyncViewParts<T> parts, QWidget* parent = nullptr,
-                   ProviderContainer& container = rootContainer())
-        : AsyncValueFrame(
-              dataView, parts.empty, parts.loading, parts.errorPrefix,
-              [this] { consumer_.container().invalidate(provider_); }, parent),
+                   ProviderContainer& container = rootContainer()) requires std::same_as<State, AsyncValue<T>>
+        : AsyncValueView(provider, ValueOf(), dataView, std::move(parts), parent, container) {}
+
+    AsyncValueView(const P& provider, ValueOf valueOf, QWidget* dataView, AsyncViewParts<T> parts,
+                   QWidget* parent = nullptr, ProviderContainer& container = rootContainer())
+        : AsyncValueFrame(dataView, parts.empty, parts.loading, parts.errorPrefix, retryOf(parts.retry),
+                          parts.errorPage, parent),
           provider_(provider),
+          valueOf_(std::move(valueOf)),
           parts_(std::move(parts)),
           consumer_(container) {
-        consumer_.watch(provider_, [this](const AsyncValue<T>& value) { follow(value); });
+        consumer_.watch(provider_, [this](const State& state) {
+            if (valueOf_) return follow(valueOf_(state));
+            if constexpr (std::same_as<State, AsyncValue<T>>) follow(state);
+        });
     }
 
 private:
+    std::function<void()> retryOf(std::function<void()> retry) {
+        if (retry) return retry;
+        return [this] { consumer_.container().invalidate(provider_); };
+    }
+
     void follow(const AsyncValue<T>& value) {
         if (value.hasError()) return showError(value.error());
         if (!value.hasValue()) return showLoading();
@@ -102,8 +145,16 @@ private:
     }
 
     P provider_;
+    ValueOf valueOf_;
     AsyncViewParts<T> parts_;
     Consumer consumer_;  // last, so its subscriptions end before the members they use
 };
+
+template <detail::StateProvider P, typename F>
+requires std::invocable<F&, const typename P::State&> AsyncValueView(const P&, F, QWidget*,
+                                                                     AsyncViewParts<detail::ReadAsyncValueType<P, F>>,
+                                                                     QWidget* = nullptr,
+                                                                     ProviderContainer& = rootContainer())
+->AsyncValueView<P, detail::ReadAsyncValueType<P, F>>;
 
 }  // namespace tarvo

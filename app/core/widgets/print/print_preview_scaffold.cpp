@@ -9,6 +9,7 @@
 #include "core/theme/app_type.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
+#include "core/widgets/dialogs/change_step.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/buttons/app_icon_button.h"
 #include "core/widgets/dialogs/app_snackbars.h"
@@ -85,11 +86,12 @@ void PrintPreviewScaffold::onBytesChanged(const QByteArray& bytes) {
 
 QCoro::Task<> PrintPreviewScaffold::download() {
     if (bytes_.isEmpty()) co_return;
-    QPointer<PrintPreviewScaffold> self(this);
-    const PdfSaveOutcome outcome = co_await savePdfCopy(window(), bytes_, title_);
-    if (!self) co_return;
-    if (outcome == PdfSaveOutcome::saved) AppSnackbars::success(this, print_preview_texts::downloaded());
-    if (outcome == PdfSaveOutcome::failed) AppSnackbars::error(this, print_preview_texts::downloadFailed());
+    // The save tells saved, cancelled and failed apart itself; a cancel shows nothing.
+    const ChangeOutcome<PdfSaveOutcome> change =
+        co_await runChange(this, {.busy = download_}, [&] { return savePdfCopy(window(), bytes_, title_); });
+    if (!change.succeeded()) co_return;
+    if (change.value() == PdfSaveOutcome::saved) AppSnackbars::success(this, print_preview_texts::downloaded());
+    if (change.value() == PdfSaveOutcome::failed) AppSnackbars::error(this, print_preview_texts::downloadFailed());
 }
 
 }  // namespace tarvo

@@ -2,6 +2,7 @@
 
 #include "core/utils/friendly_error_message.h"
 #include "core/widgets/dialogs/app_snackbars.h"
+#include "core/widgets/dialogs/change_step.h"
 #include "features/seller/data/models/seller_handover_result.h"
 #include "features/seller/data/repositories/seller_repository.h"
 #include "features/seller/presentation/providers/seller_providers.h"
@@ -37,17 +38,16 @@ QCoro::Task<bool> handOverSelected(QWidget* context, ProviderContainer& containe
     if (!carrier || !page) co_return false;
 
     const auto repository = container.read(sellerRepositoryProvider);
-    SellerHandoverResult result;
-    try {
-        QCoro::Task<SellerHandoverResult> handOver = repository->handOver(carrier->id, shipmentIds);
-        result = co_await std::move(handOver);
-    } catch (...) {
-        if (page) AppSnackbars::error(page, friendlyErrorMessage(std::current_exception()));
-        co_return false;
-    }
-    // The handover changed the report's figures, whether or not the page is still shown.
-    container.invalidate(sellerReportProvider);
-    if (!page) co_return result.handed > 0;
+    const ChangeOutcome<SellerHandoverResult> change =
+        co_await runChange(page, {}, [&]() -> QCoro::Task<SellerHandoverResult> {
+            SellerHandoverResult handed = co_await repository->handOver(carrier->id, shipmentIds);
+            // The handover changed the report's figures, whether or not the page is still shown.
+            container.invalidate(sellerReportProvider);
+            co_return handed;
+        });
+    if (!change.outcome() || !*change.outcome()) co_return false;
+    const SellerHandoverResult result = change.value();
+    if (change.isViewGone()) co_return result.handed > 0;
 
     QCoro::Task<HandoverResultChoice> show = showHandoverResultDialog(page, result, carrier->name);
     const HandoverResultChoice choice = co_await std::move(show);

@@ -10,16 +10,20 @@
 #include "core/widgets/page_frame/app_page_header.h"
 #include "core/widgets/page_frame/app_screen.h"
 #include "core/widgets/page_frame/app_section_card.h"
+#include "core/widgets/page_frame/rebuilt_region.h"
 #include "core/widgets/buttons/glyph_button.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/text/themed_text.h"
 #include "support/scoped_language.h"
 #include "support/view_helpers.h"
+#include "support/wait_until.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QWidgetAction>
 #include <memory>
 
@@ -96,6 +100,23 @@ TEST(AppPageBody, IsAsWideAsOfferedUpTo1280AndCentred) {
         EXPECT_EQ(box.width(), c.width);
         EXPECT_EQ(box.left(), c.left);
     }
+}
+
+TEST(AppPageBody, ScrollsTallContentVerticallyWithinItsPaddingAndWidth) {
+    auto* content = new QWidget;
+    content->setMinimumHeight(2000);
+    AppPageBody body(content, 600);
+    body.setContentPadding(QMargins(16, 16, 16, 16));
+    offered(&body, 1000, 500);
+    EXPECT_GT(body.verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(body.horizontalScrollBar()->maximum(), 0);
+    const QRect box = body.contentBox()->geometry();
+    EXPECT_EQ(box.width(), 600);
+    EXPECT_EQ(box.left(), (body.viewport()->width() - 600) / 2);  // centred beside the scroll bar
+    EXPECT_EQ(content->geometry(), QRect(16, 16, 568, content->height()));
+
+    body.setMaximumContentWidth(AppPageBody::fullWidth);
+    ASSERT_TRUE(waitUntil([&] { return body.contentBox()->width() == body.viewport()->width(); }));
 }
 
 TEST(AppScreen, PutsTheHeaderAboveABodyThatFillsTheRest) {
@@ -271,3 +292,25 @@ TEST(AppActionCluster, ChoosingAnEntryCallsItsCallbackOnce) {
 }
 
 }  // namespace
+
+TEST(RebuiltRegion, ANewContentReplacesTheOldWhichGoesOnceTheEventLoopRuns) {
+    RebuiltRegion region(QMargins(4, 4, 4, 4));
+    offered(&region, 300);
+    auto* first = withKey(new QPushButton(u"أول"_s), u"region-first"_s);
+    region.setContent(first);
+    EXPECT_EQ(findByKey(&region, u"region-first"_s), first);
+    QPointer<QWidget> old(first);
+    // The old content's own press may be what asks for the new one.
+    QObject::connect(first, &QPushButton::clicked, &region,
+                     [&region] { region.setContent(withKey(new QPushButton(u"تاني"_s), u"region-second"_s)); });
+    first->click();
+    EXPECT_EQ(region.findChild<QWidget*>(u"region-first"_s), nullptr);  // gone from the region at once
+    EXPECT_TRUE(old);
+    EXPECT_EQ(region.content()->objectName(), u"region-second"_s);
+    ASSERT_TRUE(waitUntil([&] { return old.isNull(); }));
+    EXPECT_EQ(region.content()->geometry().left(), 4);  // within its padding
+
+    region.clear();
+    EXPECT_EQ(region.content(), nullptr);
+    EXPECT_EQ(region.sizeHint(), QSize(8, 8));  // only its padding
+}

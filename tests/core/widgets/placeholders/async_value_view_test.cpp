@@ -8,6 +8,8 @@
 #include "core/widgets/placeholders/app_error_view.h"
 #include "core/widgets/text/clamped_text.h"
 #include "framework/state/future_provider.h"
+#include "framework/state/notifier.h"
+#include "framework/state/notifier_provider.h"
 #include "framework/state/provider_container.h"
 #include "framework/view/language_change.h"
 #include "support/gate.h"
@@ -135,3 +137,72 @@ TEST_F(AsyncValueViewTest, AReloadKeepsTheDataOnScreenUntilTheNewAnswer) {
 }
 
 }  // namespace
+
+namespace {
+
+// A list held by a notifier whose state is not an async value: numbers, or a failure with none shown.
+struct NumbersState {
+    std::optional<QList<int>> numbers;
+    std::exception_ptr error;
+    int retries = 0;
+    bool operator==(const NumbersState&) const = default;
+};
+
+class NumbersNotifier : public Notifier<NumbersState> {
+public:
+    void set(NumbersState next) { setState(std::move(next)); }
+    void retry() {
+        NumbersState next = state();
+        ++next.retries;
+        setState(std::move(next));
+    }
+
+protected:
+    NumbersState build() override { return {}; }
+};
+const NotifierProvider<NumbersNotifier> numbersNotifierProvider;
+
+AsyncValue<QList<int>> numbersValue(const NumbersState& state) {
+    if (state.numbers) return AsyncValue<QList<int>>::data(*state.numbers);
+    if (state.error) return AsyncValue<QList<int>>::error(state.error);
+    return AsyncValue<QList<int>>::loading();
+}
+
+}  // namespace
+
+TEST(AsyncValueViewOverANotifier, ReadsItsStateAndShowsTheFailureOnTheScreensOwnPageWithItsOwnRetry) {
+    ProviderContainer container;
+    NumbersNotifier& numbers = container.read(numbersNotifierProvider.notifier());
+    auto* shown = new QLabel;
+    auto* failure = new QLabel;
+    AsyncValueView view(numbersNotifierProvider, &numbersValue, shown,
+                        {.show = [shown](const QList<int>& list) { shown->setText(QString::number(list.size())); },
+                         .errorPrefix = bilingual(u"خطأ: "_s, u"Error: "_s),
+                         .retry = [&numbers] { numbers.retry(); },
+                         .errorPage = {failure, [failure](const QString& message) { failure->setText(message); }}},
+                        nullptr, container);
+    view.show();
+    EXPECT_EQ(view.showing(), AsyncValueFrame::Showing::loading);
+
+    const auto down = std::make_exception_ptr(std::runtime_error("connection reset by peer"));
+    numbers.set({.error = down});
+    EXPECT_EQ(view.showing(), AsyncValueFrame::Showing::error);
+    EXPECT_TRUE(failure->isVisible());
+    EXPECT_EQ(failure->text(), u"خطأ: "_s + friendlyErrorMessage(down));
+    EXPECT_EQ(view.findChild<AppErrorView*>(), nullptr);
+
+    numbers.set({.numbers = QList<int>{4, 5}});
+    EXPECT_EQ(view.showing(), AsyncValueFrame::Showing::data);
+    EXPECT_EQ(shown->text(), u"2"_s);
+}
+
+TEST(AsyncValueViewOverANotifier, TheSharedErrorViewsRetryRunsTheGivenAction) {
+    ProviderContainer container;
+    NumbersNotifier& numbers = container.read(numbersNotifierProvider.notifier());
+    AsyncValueView view(numbersNotifierProvider, &numbersValue, new QLabel, {.retry = [&numbers] { numbers.retry(); }},
+                        nullptr, container);
+    view.show();
+    numbers.set({.error = std::make_exception_ptr(std::runtime_error("down"))});
+    click(findByKey<PaintedButton>(&view, "app_error_retry"));
+    EXPECT_EQ(container.read(numbersNotifierProvider).retries, 1);
+}

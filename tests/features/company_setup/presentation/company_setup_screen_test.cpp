@@ -3,6 +3,7 @@
 #include "features/company_setup/presentation/company_setup_fixture.h"
 #include "support/fake_file_selection.h"
 #include "support/json_assertions.h"
+#include "support/reply_gate.h"
 #include "support/view_helpers.h"
 #include "support/wait_until.h"
 
@@ -229,3 +230,23 @@ TEST_F(CompanySetupScreenTest, ALogoOfOneMebibyteIsUploadedAndOneByteMoreIsRefus
 }
 
 }  // namespace
+
+TEST_F(CompanySetupScreenTest, AStepSavedAfterThePageClosedTouchesNothingOfIt) {
+    answerPreferences(R"({"can_edit":true,"settings":{}})");
+    ReplyGate held;
+    backend.on("PUT", u"/api/v1/company/preferences"_s)
+        .reply(FakeReply(200, R"({"data":{"can_edit":true}})").heldBy(held));
+    auto screen = open();
+    click(screen.get(), u"setup-start"_s);
+    for (SetupStep step : {SetupStep::zones, SetupStep::couriers, SetupStep::whatsapp, SetupStep::experience}) {
+        click(screen.get(), u"setup-skip"_s);
+        ASSERT_TRUE(reaches(*screen, step));
+    }
+    findByKey<QAbstractButton>(screen.get(), u"setup-flag-linehaul_sacks"_s)->click();
+    click(screen.get(), u"setup-next"_s);
+    ASSERT_TRUE(backend.waitForRequest(int(backend.requests().size()) + 1));
+    screen.reset();
+    held.release();
+    // The answer comes to a closed page: nothing of the page is read, and the choice it saved applies.
+    EXPECT_TRUE(waitUntil([&] { return LineHaul::enabled(); }));
+}

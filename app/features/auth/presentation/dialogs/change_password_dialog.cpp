@@ -9,6 +9,8 @@
 #include "core/widgets/dialogs/app_dialog.h"
 #include "core/widgets/dialogs/app_dialog_size.h"
 #include "core/widgets/dialogs/app_snackbars.h"
+#include "core/widgets/dialogs/change_step.h"
+#include "core/widgets/fields/form_field.h"
 #include "features/auth/data/repositories/auth_repository.h"
 #include "features/auth/presentation/account_fields.h"
 #include "features/auth/presentation/providers/auth_providers.h"
@@ -38,12 +40,18 @@ ChangePasswordDialog::ChangePasswordDialog(QWidget* parent)
                     u"change-password-save"_s)) {
     bindText(cancel_, u"إلغاء"_s, u"Cancel"_s);
     bindText(save_, u"حفظ"_s, u"Save"_s);
-    const auto labelled = [](QLineEdit* field, QLabel* error, const QString& ar, const QString& en) {
-        return Column{bindLabel(new QLabel, field, ar, en), field, error}.spacing(AppSpace::s4);
-    };
-    Column{labelled(current_, currentError_, u"كلمة السر الحالية"_s, u"Current password"_s),
-           labelled(next_, nextError_, u"كلمة السر الجديدة"_s, u"New password"_s),
-           labelled(again_, againError_, u"اكتب الجديدة تاني"_s, u"New password again"_s), error_}
+    Column{
+        FormField{.control = current_,
+                  .label = bilingual(u"كلمة السر الحالية"_s, u"Current password"_s),
+                  .error = currentError_}
+            .layout(),
+        FormField{.control = next_, .label = bilingual(u"كلمة السر الجديدة"_s, u"New password"_s), .error = nextError_}
+            .layout(),
+        FormField{.control = again_,
+                  .label = bilingual(u"اكتب الجديدة تاني"_s, u"New password again"_s),
+                  .error = againError_}
+            .layout(),
+        error_}
         .spacing(AppSpace::s12)
         .attachTo(this);
 }
@@ -70,23 +78,13 @@ QCoro::Task<> ChangePasswordDialog::save() {
     showFieldError(againError_, againError);
     if (!currentError.isEmpty() || !nextError.isEmpty() || !againError.isEmpty()) co_return;
 
-    QPointer self(this);
-    setBusy(true);
     showFieldError(error_, QString());
-    std::exception_ptr failure;
-    try {
-        const std::shared_ptr<AuthRepository> repository = read(authRepositoryProvider);
-        co_await repository->changePassword(current_->text(), next_->text());
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self) co_return;
-    if (!failure) {
-        AppDialog::closeWith(this, true);
-        co_return;
-    }
-    setBusy(false);
-    showFieldError(error_, friendlyErrorMessage(failure));
+    const std::shared_ptr<AuthRepository> repository = read(authRepositoryProvider);
+    const ChangeOutcome<> change =
+        co_await runChange(this, {.setBusy = [this](bool busy) { setBusy(busy); }, .callerShowsFailure = true},
+                           [&] { return repository->changePassword(current_->text(), next_->text()); });
+    if (change.succeeded()) AppDialog::closeWith(this, true);
+    if (change.failed()) showFieldError(error_, friendlyErrorMessage(change.error()));
 }
 
 QCoro::Task<> showChangePasswordDialog(QWidget* context) {

@@ -22,7 +22,9 @@
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/buttons/app_icon_button.h"
 #include "core/widgets/dialogs/app_snackbars.h"
+#include "core/widgets/fields/form_field.h"
 #include "core/widgets/icons/app_glyph.h"
+#include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/app_section_card.h"
 #include "core/widgets/preferences/language_switcher_button.h"
 #include "features/auth/data/repositories/auth_repository.h"
@@ -43,7 +45,6 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QStackedWidget>
 
 #include <stdexcept>
@@ -75,12 +76,9 @@ LaravelCompanyRegistrationScreen::LaravelCompanyRegistrationScreen(QWidget* pare
     pages_->addWidget(buildForm());
     pages_->addWidget(buildSuccessView());
     auto* card = new AppSectionCard(pages_);
-    card->setMaximumWidth(registrationCardMaxWidth);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
     // As wide as the page allows up to its limit, centred.
-    scroll->setWidget(Column{Row{Stretch{}, Flex{1000, card}, Stretch{}}, Stretch{}}.padding(AppSpace::s24).build());
+    auto* scroll = new AppPageBody(Column{card, Stretch{}}.build(), registrationCardMaxWidth + 2 * AppSpace::s24);
+    scroll->setContentPadding(QMargins(AppSpace::s24, AppSpace::s24, AppSpace::s24, AppSpace::s24));
     auto* back =
         withKey(new AppIconButton(AppGlyph::arrowBack, QString(), [this] { goToLogin(); }), u"new-company-back"_s);
     bindToolTip(back, u"العودة لتسجيل الدخول"_s, u"Back to Sign In"_s);
@@ -140,9 +138,6 @@ QWidget* LaravelCompanyRegistrationScreen::buildForm() {
     });
     connect(subdomain_, &QLineEdit::textChanged, this, [this] { retranslateUi(); });
 
-    const auto labelled = [](QWidget* field, QLabel* error, const QString& ar, const QString& en) {
-        return Column{bindLabel(new QLabel, field, ar, en), field, error}.spacing(AppSpace::s4);
-    };
     auto* headline = bindText(new QLabel, u"ابدأ شركتك على ترفو"_s, u"Launch Your Company on Tarvo"_s);
     auto* intro = bindText(
         new QLabel, u"اكتب بيانات الشركة والمسؤول، وإحنا نجهز لوحة التحكم ورابط شركتك وتطبيقات فريقك."_s,
@@ -156,23 +151,48 @@ QWidget* LaravelCompanyRegistrationScreen::buildForm() {
         Align{Qt::AlignLeading, new BrandLogo(registrationLogoSize)},
         headline,
         intro,
-        labelled(companyName_, companyNameError_, u"اسم الشركة"_s, u"Company Name"_s),
-        new RowWhenWide(regionPairFromWidth, AppSpace::s12,
-                        {labelled(country_, new QLabel, u"الدولة"_s, u"Country"_s).build(),
-                         labelled(currency_, new QLabel, u"العملة"_s, u"Operating Currency"_s).build()}),
+        FormField{
+            .control = companyName_, .label = bilingual(u"اسم الشركة"_s, u"Company Name"_s), .error = companyNameError_}
+            .layout(),
+        new RowWhenWide(
+            regionPairFromWidth, AppSpace::s12,
+            {FormField{.control = country_, .label = bilingual(u"الدولة"_s, u"Country"_s), .error = new QLabel}
+                 .layout()
+                 .build(),
+             FormField{
+                 .control = currency_, .label = bilingual(u"العملة"_s, u"Operating Currency"_s), .error = new QLabel}
+                 .layout()
+                 .build()}),
         Key{u"new-company-governorate-row"_s,
-            labelled(governorate_, new QLabel, u"المحافظة / المقر الرئيسي"_s, u"Governorate / HQ"_s)},
-        Key{u"new-company-city-row"_s, labelled(city_, new QLabel, u"المدينة / المنطقة"_s, u"City / Region"_s)},
+            FormField{.control = governorate_,
+                      .label = bilingual(u"المحافظة / المقر الرئيسي"_s, u"Governorate / HQ"_s),
+                      .error = new QLabel}
+                .layout()},
+        Key{u"new-company-city-row"_s,
+            FormField{
+                .control = city_, .label = bilingual(u"المدينة / المنطقة"_s, u"City / Region"_s), .error = new QLabel}
+                .layout()},
         Column{bindLabel(new QLabel, subdomain_, u"رابط الشركة (اختياري)"_s, u"Company Subdomain (Optional)"_s),
                subdomainHint, Row{Flex{1, subdomain_}, domain}, subdomainError_, expectedAddress_}
             .spacing(AppSpace::s4),
         new RowWhenWide(ownerPairFromWidth, AppSpace::s12,
-                        {labelled(owner_, ownerError_, u"اسم المدير المسؤول"_s, u"Administrator Full Name"_s).build(),
-                         labelled(email_, emailError_, u"البريد الإلكتروني"_s, u"Work Email Address"_s).build()}),
-        labelled(phone_, phoneError_, u"رقم الهاتف"_s, u"Phone Number"_s),
-        Column{bindLabel(new QLabel, password_, u"كلمة المرور"_s, u"Password"_s), passwordHint,
-               Row{Flex{1, password_}, eye_}, passwordError_}
-            .spacing(AppSpace::s4),
+                        {FormField{.control = owner_,
+                                   .label = bilingual(u"اسم المدير المسؤول"_s, u"Administrator Full Name"_s),
+                                   .error = ownerError_}
+                             .layout()
+                             .build(),
+                         FormField{.control = email_,
+                                   .label = bilingual(u"البريد الإلكتروني"_s, u"Work Email Address"_s),
+                                   .error = emailError_}
+                             .layout()
+                             .build()}),
+        FormField{.control = phone_, .label = bilingual(u"رقم الهاتف"_s, u"Phone Number"_s), .error = phoneError_}
+            .layout(),
+        FormField{.control = password_,
+                  .label = bilingual(u"كلمة المرور"_s, u"Password"_s),
+                  .error = passwordError_,
+                  .shown = Column{passwordHint, Row{Flex{1, password_}, eye_}}.spacing(AppSpace::s4)}
+            .layout(),
         error_,
         submit_}
         .spacing(AppSpace::s16)

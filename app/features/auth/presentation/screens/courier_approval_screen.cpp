@@ -10,6 +10,7 @@
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/icons/tinted_icon_view.h"
+#include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/app_section_card.h"
 #include "core/widgets/placeholders/app_loading_view.h"
 #include "core/widgets/preferences/language_switcher_button.h"
@@ -24,7 +25,6 @@
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QStackedWidget>
 
 namespace tarvo {
@@ -66,10 +66,7 @@ CourierApprovalScreen::CourierApprovalScreen(bool submitted, QWidget* parent)
     auto* card = new AppSectionCard(
         Column{Center{mark_}, headline_, message_, primary_, signOut_}.spacing(AppSpace::s16).build());
     card->setMaximumWidth(approvalCardMaxWidth);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(Center{card}.padding(AppSpace::s24).build());
+    auto* scroll = new AppPageBody(Center{card}.padding(AppSpace::s24).build(), AppPageBody::fullWidth);
     body_->addWidget(new AppLoadingView);
     body_->addWidget(scroll);
 

@@ -23,6 +23,7 @@
 #include "core/widgets/buttons/app_icon_button.h"
 #include "core/widgets/dialogs/app_snackbars.h"
 #include "core/widgets/icons/app_glyph.h"
+#include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/filled_box.h"
 #include "core/widgets/preferences/language_switcher_button.h"
 #include "core/widgets/preferences/theme_mode_menu.h"
@@ -39,7 +40,6 @@
 #include <QtGui/QResizeEvent>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QScrollArea>
 
 namespace tarvo {
 
@@ -102,10 +102,7 @@ LoginScreen::LoginScreen(QWidget* parent) : ConsumerView(parent) {
     content_ = Column{brandStrip_, Row{Flex{loginPanelShares, brandPanel_}, Flex{loginFormShares, form}}}
                    .spacing(AppSpace::s16)
                    .build();
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(Center{content_}.padding(AppSpace::s16).build());
+    auto* scroll = new AppPageBody(Center{content_}.padding(AppSpace::s16).build(), AppPageBody::fullWidth);
 
     watch(activeBrandProvider, [this](const std::optional<BrandConfig>& brand) {
         activeBrand_ = brand;

@@ -13,6 +13,9 @@
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/dialogs/app_snackbars.h"
+#include "core/widgets/dialogs/change_step.h"
+#include "core/widgets/fields/form_field.h"
+#include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/app_section_card.h"
 #include "core/widgets/preferences/language_switcher_button.h"
 #include "features/auth/presentation/account_fields.h"
@@ -24,11 +27,9 @@
 #include "framework/routing/app_router.h"
 #include "framework/view/layout_builder.h"
 
-#include <QtCore/QPointer>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QScrollArea>
 
 namespace tarvo {
 
@@ -75,9 +76,6 @@ RegisterScreen::RegisterScreen(QWidget* parent)
     bindText(signIn_, u"تسجيل الدخول"_s, u"Sign In"_s);
     error_->setAlignment(Qt::AlignCenter);
 
-    const auto labelled = [](QWidget* field, QLabel* error, const QString& ar, const QString& en) {
-        return Column{bindLabel(new QLabel, field, ar, en), field, error}.spacing(AppSpace::s4);
-    };
     const auto link = [this](const QString& key, const QString& path, const QString& ar, const QString& en) {
         auto* button =
             withKey(new AppButton(
@@ -93,34 +91,48 @@ RegisterScreen::RegisterScreen(QWidget* parent)
     auto* emailHint = bindText(new QLabel, u"مش عندك إيميل؟ سيبها فاضية، وهتدخل برقم موبايلك وكلمة السر."_s,
                                u"No email? Leave it empty and sign in with your mobile number and password."_s);
     emailHint->setWordWrap(true);
-    storeNameRow_ =
-        labelled(storeName_, storeNameError_, u"اسم المتجر أو العلامة التجارية"_s, u"Store / Brand Name"_s).build();
+    storeNameRow_ = FormField{.control = storeName_,
+                              .label = bilingual(u"اسم المتجر أو العلامة التجارية"_s, u"Store / Brand Name"_s),
+                              .error = storeNameError_}
+                        .layout()
+                        .build();
 
-    auto* form = Column{intro,
-                        Space{AppSpace::s4},
-                        labelled(companyCode_, companyCodeError_, u"كود الشركة"_s, u"Company Code"_s),
-                        new CompanyCodePreview(companyCode_, nullptr, false),
-                        labelled(role_, new QLabel, u"الصلاحية"_s, u"Role"_s),
-                        labelled(fullName_, fullNameError_, u"الاسم الكامل"_s, u"Full Name"_s),
-                        labelled(phone_, phoneError_, u"رقم الهاتف"_s, u"Phone Number"_s),
-                        Column{labelled(email_, emailError_, u"الإيميل (اختياري)"_s, u"Email (optional)"_s), emailHint},
-                        labelled(password_, passwordError_, u"كلمة المرور"_s, u"Password"_s),
-                        storeNameRow_,
-                        Space{AppSpace::s8},
-                        error_,
-                        create_,
-                        signIn_,
-                        Center{Row{link(u"register-privacy"_s, privacyRoute(), u"سياسة الخصوصية"_s, u"Privacy Policy"_s),
-                                   link(u"register-terms"_s, termsRoute(), u"الشروط"_s, u"Terms"_s)}
-                                   .spacing(AppSpace::s4)}}
-                     .spacing(AppSpace::s16)
-                     .build();
+    auto* form =
+        Column{
+            intro,
+            Space{AppSpace::s4},
+            FormField{.control = companyCode_,
+                      .label = bilingual(u"كود الشركة"_s, u"Company Code"_s),
+                      .error = companyCodeError_}
+                .layout(),
+            new CompanyCodePreview(companyCode_, nullptr, false),
+            FormField{.control = role_, .label = bilingual(u"الصلاحية"_s, u"Role"_s), .error = new QLabel}.layout(),
+            FormField{
+                .control = fullName_, .label = bilingual(u"الاسم الكامل"_s, u"Full Name"_s), .error = fullNameError_}
+                .layout(),
+            FormField{.control = phone_, .label = bilingual(u"رقم الهاتف"_s, u"Phone Number"_s), .error = phoneError_}
+                .layout(),
+            Column{FormField{.control = email_,
+                             .label = bilingual(u"الإيميل (اختياري)"_s, u"Email (optional)"_s),
+                             .error = emailError_}
+                       .layout(),
+                   emailHint},
+            FormField{
+                .control = password_, .label = bilingual(u"كلمة المرور"_s, u"Password"_s), .error = passwordError_}
+                .layout(),
+            storeNameRow_,
+            Space{AppSpace::s8},
+            error_,
+            create_,
+            signIn_,
+            Center{Row{link(u"register-privacy"_s, privacyRoute(), u"سياسة الخصوصية"_s, u"Privacy Policy"_s),
+                       link(u"register-terms"_s, termsRoute(), u"الشروط"_s, u"Terms"_s)}
+                       .spacing(AppSpace::s4)}}
+            .spacing(AppSpace::s16)
+            .build();
     auto* card = new AppSectionCard(form);
     card->setMaximumWidth(registerCardMaxWidth);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(Center{card}.padding(AppSpace::s24).build());
+    auto* scroll = new AppPageBody(Center{card}.padding(AppSpace::s24).build(), AppPageBody::fullWidth);
 
     watch(authControllerProvider, [this](const AuthControllerState&) { refresh(); });
     watch(mobileTenantSelectionProvider, [this](const std::optional<MobileTenantSelection>&) { refresh(); });
@@ -166,20 +178,24 @@ QCoro::Task<> RegisterScreen::registerAccount() {
     showFieldError(storeNameError_, errors.storeName);
     if (errors.any()) co_return;
 
-    QPointer self(this);
-    submitting_ = true;
-    refresh();
     const std::optional<QString> storeName =
         role == u"merchant" ? std::optional(storeName_->text().trimmed()) : std::nullopt;
-    const ActionOutcome<bool> outcome =
-        co_await read(authControllerProvider.notifier())
-            .signUp(companyCode_->text().trimmed(), email_->text().trimmed(), fullName_->text().trimmed(),
-                    password_->text(), phone_->text().trimmed(), role, storeName);
-    if (!self) co_return;
-    submitting_ = false;
-    refresh();
+    AuthController& auth = read(authControllerProvider.notifier());
+    // A failure shows in the form, from the controller's state.
+    const ChangeOutcome<bool> change = co_await runChange(
+        this,
+        {.setBusy =
+             [this](bool busy) {
+                 submitting_ = busy;
+                 refresh();
+             },
+         .callerShowsFailure = true},
+        [&] {
+            return auth.signUp(companyCode_->text().trimmed(), email_->text().trimmed(), fullName_->text().trimmed(),
+                               password_->text(), phone_->text().trimmed(), role, storeName);
+        });
     // Created but not signed in: the account must sign in by itself.
-    if (outcome && !outcome.value())
+    if (change.succeeded() && !change.value())
         AppSnackbars::success(this, trText(u"الحساب اتعمل. ادخل بيه من شاشة الدخول."_s,
                                            u"Your account was created. Please sign in with it."_s));
 }

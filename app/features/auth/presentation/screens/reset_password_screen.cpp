@@ -12,6 +12,8 @@
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/buttons/app_icon_button.h"
 #include "core/widgets/dialogs/app_snackbars.h"
+#include "core/widgets/fields/form_field.h"
+#include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/app_section_card.h"
 #include "core/widgets/preferences/language_switcher_button.h"
 #include "features/auth/data/repositories/auth_repository.h"
@@ -25,7 +27,6 @@
 #include <QtCore/QPointer>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QScrollArea>
 
 namespace tarvo {
 
@@ -54,10 +55,7 @@ ResetPasswordScreen::ResetPasswordScreen(QWidget* parent)
     form_ = buildForm();
     auto* card = new AppSectionCard(Column{expiredLink_, form_}.build());
     card->setMaximumWidth(resetCardMaxWidth);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(Center{card}.padding(AppSpace::s24).build());
+    auto* scroll = new AppPageBody(Center{card}.padding(AppSpace::s24).build(), AppPageBody::fullWidth);
 
     watch(currentUserProvider, [this](const std::optional<AuthUser>&) { refresh(); });
     watch(authControllerProvider, [this](const AuthControllerState&) { refresh(); });
@@ -103,15 +101,18 @@ QWidget* ResetPasswordScreen::buildForm() {
             resetCentred(bindText(new QLabel, u"اختار كلمة مرور جديدة"_s, u"Set a New Password"_s)),
             resetCentred(bindText(new QLabel, u"استخدم 8 حروف على الأقل، وخليها مختلفة عن اللي قبل كده."_s,
                                   u"Use at least 8 characters and choose a password you have not used previously."_s)),
-            Column{bindLabel(new QLabel, password_, u"كلمة المرور الجديدة"_s, u"New Password"_s),
-                   Row{Flex{1, password_}, passwordRevealButton(password_, u"reset-password-new-visibility"_s)},
-                   passwordError_}
-                .spacing(AppSpace::s4),
-            Column{bindLabel(new QLabel, confirmation_, u"تأكيد كلمة المرور"_s, u"Confirm Password"_s),
-                   Row{Flex{1, confirmation_},
-                       passwordRevealButton(confirmation_, u"reset-password-confirm-visibility"_s)},
-                   confirmationError_}
-                .spacing(AppSpace::s4),
+            FormField{
+                .control = password_,
+                .label = bilingual(u"كلمة المرور الجديدة"_s, u"New Password"_s),
+                .error = passwordError_,
+                .shown = Row{Flex{1, password_}, passwordRevealButton(password_, u"reset-password-new-visibility"_s)}}
+                .layout(),
+            FormField{.control = confirmation_,
+                      .label = bilingual(u"تأكيد كلمة المرور"_s, u"Confirm Password"_s),
+                      .error = confirmationError_,
+                      .shown = Row{Flex{1, confirmation_},
+                                   passwordRevealButton(confirmation_, u"reset-password-confirm-visibility"_s)}}
+                .layout(),
             error_, save_}
             .spacing(AppSpace::s16)
             .build(),

@@ -8,14 +8,14 @@
 #include "core/router/router_provider.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
-#include "core/utils/friendly_error_message.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/buttons/app_copies_selector.h"
-#include "core/widgets/dialogs/app_snackbars.h"
+#include "core/widgets/dialogs/change_step.h"
 #include "core/widgets/fields/field_error_line.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/page_frame/app_action_cluster.h"
+#include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/app_page_header.h"
 #include "core/widgets/page_frame/app_section_card.h"
 #include "core/widgets/placeholders/async_value_view.h"
@@ -33,13 +33,11 @@
 #include "framework/view/layout_builder.h"
 #include "framework/view/row_when_wide.h"
 
-#include <QtCore/QPointer>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
-#include <QtWidgets/QScrollArea>
 
 namespace tarvo {
 
@@ -113,10 +111,7 @@ AwbSettingsScreen::AwbSettingsScreen(QWidget* parent)
     randomLength_->setText(u"8"_s);
     desk_ = new AwbPrintDesk({.form = [this] { return form(); }, .loaded = [this] { return loaded_; }});
     QWidget* header = buildHeader();
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(buildForm());
+    auto* scroll = new AppPageBody(buildForm(), AppPageBody::fullWidth);
     auto* body =
         withKey(new AsyncValueView(awbConfigProvider, scroll,
                                    {.show = [this](const std::optional<AwbConfig>& c) { initialize(c); },
@@ -303,17 +298,12 @@ QCoro::Task<> AwbSettingsScreen::save() {
     const bool valid = AwbSettingsForm::isValidRandomLength(values.randomLength);
     showFieldError(randomLengthError_, valid ? QString() : trText(u"من 4 إلى 20"_s, u"Must be 4 to 20"_s));
     if (!valid) co_return;
-    QPointer self(this);
-    save_->setLoading(true);
-    const ActionOutcome<> outcome =
-        co_await read(awbSettingsControllerProvider.notifier()).saveConfig(values.toConfig(u"dynamic"_s));
-    if (!self) co_return;
-    save_->setLoading(false);
-    if (!outcome)
-        AppSnackbars::error(this, trText(u"القالب ما اتحفظش: "_s, u"Failed to save template: "_s) +
-                                      friendlyErrorMessage(outcome.error()));
-    else
-        AppSnackbars::success(this, trText(u"تم حفظ إعدادات البوليصة"_s, u"AWB settings saved successfully"_s));
+    AwbSettingsController& controller = read(awbSettingsControllerProvider.notifier());
+    co_await runChange(this,
+                       {.busy = save_,
+                        .success = bilingual(u"تم حفظ إعدادات البوليصة"_s, u"AWB settings saved successfully"_s),
+                        .failurePrefix = bilingual(u"القالب ما اتحفظش: "_s, u"Failed to save template: "_s)},
+                       [&] { return controller.saveConfig(values.toConfig(u"dynamic"_s)); });
 }
 
 QCoro::Task<> AwbSettingsScreen::preview() {

@@ -3,11 +3,11 @@
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
 #include "core/theme/app_space.h"
-#include "core/utils/friendly_error_message.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/dialogs/app_confirm_dialog.h"
 #include "core/widgets/dialogs/app_snackbars.h"
+#include "core/widgets/dialogs/change_step.h"
 #include "core/widgets/icons/material_icon.h"
 #include "core/widgets/page_frame/app_action_cluster.h"
 #include "core/widgets/page_frame/app_page_header.h"
@@ -34,9 +34,7 @@ namespace tarvo {
 
 namespace {
 
-QString editorSaveFailed(const std::exception_ptr& error) {
-    return trText(u"القالب ما اتحفظش: "_s, u"Failed to save template: "_s) + friendlyErrorMessage(error);
-}
+TextSource editorSaveFailed() { return bilingual(u"القالب ما اتحفظش: "_s, u"Failed to save template: "_s); }
 
 }  // namespace
 
@@ -174,33 +172,31 @@ QCoro::Task<> AwbVisualEditorScreen::saveLayout() {
         co_return;
     }
     const AwbConfig sent = configToSave();
-    QPointer self(this);
-    save_->setLoading(true);
-    const ActionOutcome<> outcome = co_await read(awbSettingsControllerProvider.notifier()).saveConfig(sent);
-    if (!self) co_return;
-    save_->setLoading(false);
-    config_ = sent;
-    if (!outcome)
-        AppSnackbars::error(this, editorSaveFailed(outcome.error()));
-    else
-        AppSnackbars::success(this, trText(u"تعديلات القالب اتحفظت"_s, u"Template changes saved."_s));
+    AwbSettingsController& controller = read(awbSettingsControllerProvider.notifier());
+    const ChangeOutcome<> change =
+        co_await runChange(this,
+                           {.busy = save_,
+                            .success = bilingual(u"تعديلات القالب اتحفظت"_s, u"Template changes saved."_s),
+                            .failurePrefix = editorSaveFailed()},
+                           [&] { return controller.saveConfig(sent); });
+    if (!change.isViewGone()) config_ = sent;
 }
 
 QCoro::Task<> AwbVisualEditorScreen::showSaveAsDialog() {
     if (!config_ || save_->isLoading()) co_return;
     QPointer self(this);
     const std::optional<QString> name = co_await askNewTemplateName(this);
-    if (!self || !name || save_->isLoading()) co_return;
-    save_->setLoading(true);
-    const ActionOutcome<> outcome =
-        co_await read(awbSettingsControllerProvider.notifier()).saveAsNewTemplate(configToSave(), *name);
-    if (!self) co_return;
-    save_->setLoading(false);
-    if (!outcome)
-        AppSnackbars::error(this, editorSaveFailed(outcome.error()));
-    else
-        AppSnackbars::success(this,
-                              trText(u"القالب الجديد \"%1\" اتحفظ"_s, u"Saved new template \"%1\"."_s).arg(*name));
+    if (!self || !name) co_return;
+    AwbSettingsController& controller = read(awbSettingsControllerProvider.notifier());
+    co_await runChange(
+        this,
+        {.busy = save_,
+         .success =
+             [name = *name] {
+                 return trText(u"القالب الجديد \"%1\" اتحفظ"_s, u"Saved new template \"%1\"."_s).arg(name);
+             },
+         .failurePrefix = editorSaveFailed()},
+        [&] { return controller.saveAsNewTemplate(configToSave(), *name); });
 }
 
 QCoro::Task<> AwbVisualEditorScreen::showTemplatesDialog() {
@@ -211,13 +207,9 @@ QCoro::Task<> AwbVisualEditorScreen::showTemplatesDialog() {
         open(choice->config);
         co_return;
     }
-    const ActionOutcome<> outcome =
-        co_await read(awbSettingsControllerProvider.notifier()).setTemplateAsActive(choice->config.id);
-    if (!self) co_return;
-    if (!outcome)
-        AppSnackbars::error(this, friendlyErrorMessage(outcome.error()));
-    else
-        AppSnackbars::success(this, trText(u"القالب اتفعل"_s, u"Template activated."_s));
+    AwbSettingsController& controller = read(awbSettingsControllerProvider.notifier());
+    co_await runChange(this, {.success = bilingual(u"القالب اتفعل"_s, u"Template activated."_s)},
+                       [&] { return controller.setTemplateAsActive(choice->config.id); });
 }
 
 QCoro::Task<> AwbVisualEditorScreen::confirmClearAll() {

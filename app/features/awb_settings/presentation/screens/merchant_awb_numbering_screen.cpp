@@ -9,6 +9,7 @@
 #include "core/widgets/buttons/app_icon_button.h"
 #include "core/widgets/dialogs/app_snackbars.h"
 #include "core/widgets/icons/app_glyph.h"
+#include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/app_page_header.h"
 #include "core/widgets/page_frame/app_section_card.h"
 #include "core/widgets/page_frame/theme_divider.h"
@@ -27,7 +28,6 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
-#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QStackedWidget>
 
 namespace tarvo {
@@ -121,10 +121,7 @@ QWidget* MerchantAwbNumberingScreen::buildDetails() {
                      .padding(AppSpace::s16)
                      .build();
     form->setMaximumWidth(panelMaxWidth);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(form);
+    auto* scroll = new AppPageBody(form, AppPageBody::fullWidth);
     auto* none = withKey(new AppEmptyView(QString(), glyphIcon(AppGlyph::person)), u"merchant-numbering-none"_s);
     bindText(none, &AppEmptyView::setTitle, u"اختار تاجر عشان تعدل ترقيم البوليصة"_s,
              u"Select a merchant to configure AWB numbering"_s);

@@ -4,10 +4,9 @@
 #include "core/localization/bound_text.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
-#include "core/utils/friendly_error_message.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
-#include "core/widgets/dialogs/app_snackbars.h"
+#include "core/widgets/dialogs/change_step.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/page_frame/app_page_header.h"
 #include "core/widgets/placeholders/async_value_view.h"
@@ -18,7 +17,6 @@
 #include "framework/async/launch.h"
 #include "framework/view/layout_builder.h"
 
-#include <QtCore/QPointer>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QScrollArea>
 
@@ -163,17 +161,14 @@ void RunsheetVisualEditorScreen::redraw() {
 QCoro::Task<> RunsheetVisualEditorScreen::save() {
     if (!config_) co_return;
     const AwbConfig sent = config_->copyWith({.visualLayout = layout().savedInto(config_->visualLayout)});
-    QPointer self(this);
-    save_->setLoading(true);
-    const ActionOutcome<> outcome = co_await read(awbSettingsControllerProvider.notifier()).saveConfig(sent);
-    if (!self) co_return;
-    save_->setLoading(false);
-    config_ = sent;
-    if (!outcome)
-        AppSnackbars::error(this, trText(u"التصميم ما اتحفظش: "_s, u"Failed to save design: "_s) +
-                                      friendlyErrorMessage(outcome.error()));
-    else
-        AppSnackbars::success(this, trText(u"تم حفظ تصميم شيت المندوب"_s, u"Runsheet layout saved successfully"_s));
+    AwbSettingsController& controller = read(awbSettingsControllerProvider.notifier());
+    const ChangeOutcome<> change = co_await runChange(
+        this,
+        {.busy = save_,
+         .success = bilingual(u"تم حفظ تصميم شيت المندوب"_s, u"Runsheet layout saved successfully"_s),
+         .failurePrefix = bilingual(u"التصميم ما اتحفظش: "_s, u"Failed to save design: "_s)},
+        [&] { return controller.saveConfig(sent); });
+    if (!change.isViewGone()) config_ = sent;
 }
 
 }  // namespace tarvo

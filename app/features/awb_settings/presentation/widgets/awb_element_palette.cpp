@@ -5,6 +5,7 @@
 #include "core/theme/app_space.h"
 #include "core/widgets/icons/material_icon.h"
 #include "core/widgets/icons/tinted_icon_view.h"
+#include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/theme_divider.h"
 #include "features/awb_settings/presentation/widgets/awb_palette_entries.h"
 #include "framework/view/layout_builder.h"
@@ -13,7 +14,6 @@
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QScrollArea>
 
 namespace tarvo {
 
@@ -66,10 +66,7 @@ AwbElementPalette::AwbElementPalette(QWidget* parent) : View(parent) {
     std::vector<LayoutItem> rows;
     for (int i = 0; i < awbPaletteEntries().size(); ++i) rows.emplace_back(new AwbPaletteRow(i));
     rows.emplace_back(Stretch{});
-    auto* list = new QScrollArea;
-    list->setWidgetResizable(true);
-    list->setFrameShape(QFrame::NoFrame);
-    list->setWidget(Column{std::move(rows)}.spacing(AppSpace::s2).build());
+    auto* list = new AppPageBody(Column{std::move(rows)}.spacing(AppSpace::s2).build(), AppPageBody::fullWidth);
     auto* title = bindText(new QLabel, u"العناصر المتاحة"_s, u"Available elements"_s);
     QFont bold = title->font();
     bold.setWeight(QFont::Bold);

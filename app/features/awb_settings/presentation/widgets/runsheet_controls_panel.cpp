@@ -3,13 +3,13 @@
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
 #include "core/theme/app_space.h"
+#include "core/widgets/page_frame/app_page_body.h"
 #include "framework/view/layout_builder.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QSlider>
 
 namespace tarvo {
@@ -101,11 +101,7 @@ RunsheetControlsPanel::RunsheetControlsPanel(QLineEdit* title, QLineEdit* subtit
             .spacing(AppSpace::s8)
             .padding(AppSpace::s16)
             .build();
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(content);
-    Column{scroll}.attachTo(this);
+    Column{new AppPageBody(content, AppPageBody::fullWidth)}.attachTo(this);
     retranslateUi();
 }
 

@@ -16,7 +16,9 @@
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/buttons/app_icon_button.h"
 #include "core/widgets/dialogs/app_snackbars.h"
+#include "core/widgets/dialogs/change_step.h"
 #include "core/widgets/icons/app_glyph.h"
+#include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/placeholders/app_error_view.h"
 #include "core/widgets/placeholders/app_loading_view.h"
 #include "core/widgets/text/themed_text.h"
@@ -49,7 +51,6 @@
 #include <QtCore/QPointer>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QProgressBar>
-#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QStackedWidget>
 
 namespace tarvo {
@@ -147,12 +148,11 @@ CompanySetupScreen::CompanySetupScreen(QWidget* parent)
                                                         experience_, companyDone_, storeDone_})
         pages_->addWidget(page);
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
     auto* column = Column{counter_, pages_, Stretch{}}.spacing(AppSpace::s12).build();
     column->setMaximumWidth(setupContentMaxWidth);
-    scroll->setWidget(Column{Align{Qt::AlignHCenter | Qt::AlignTop, column}}.padding(AppSpace::s20).build());
+    auto* scroll =
+        new AppPageBody(Column{Align{Qt::AlignHCenter | Qt::AlignTop, column}}.build(), AppPageBody::fullWidth);
+    scroll->setContentPadding(QMargins(AppSpace::s20, AppSpace::s20, AppSpace::s20, AppSpace::s20));
     body_->addWidget(new AppLoadingView);
     body_->addWidget(error_);
     body_->addWidget(scroll);
@@ -222,24 +222,18 @@ QCoro::Task<> CompanySetupScreen::load() {
 }
 
 QCoro::Task<> CompanySetupScreen::saveAndNext() {
-    QPointer self(this);
     const bool seller = BusinessTerms::isSeller();
-    setSaving(true);
-    std::exception_ptr failure;
-    try {
-        co_await saveStep(step_, seller);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self) co_return;
-    if (failure)
-        AppSnackbars::error(this, setupFailureText(failure));
-    else
-        go(nextSetupStep(step_, seller));
-    setSaving(false);
+    const ChangeOutcome<> change =
+        co_await runChange(this, {.setBusy = [this](bool saving) { setSaving(saving); }, .callerShowsFailure = true},
+                           [&] { return saveStep(step_, seller); });
+    if (change.failed()) AppSnackbars::error(this, setupFailureText(change.error()));
+    if (change.succeeded()) go(nextSetupStep(step_, seller));
 }
 
+// What a step needs of the page is read before its first request: the page may close while it is sent.
 QCoro::Task<> CompanySetupScreen::saveStep(SetupStep step, bool seller) {
+    QPointer self(this);
+    ProviderContainer& providers = container();
     switch (step) {
     case SetupStep::brand:
         co_await saveBrand();
@@ -253,17 +247,20 @@ QCoro::Task<> CompanySetupScreen::saveStep(SetupStep step, bool seller) {
             break;
         }
         co_await saveCarriers();
+        if (!self) co_return;
         co_await saveFlags(QStringList(), true);
-        refreshAfterCompletion();
+        providers.invalidate(companySetupStateProvider);
         break;
     case SetupStep::whatsapp:
         co_await saveFlags(whatsapp_->keys(), false);
         break;
-    case SetupStep::experience:
+    case SetupStep::experience: {
+        const bool lineHaul = experience_->values().value(u"linehaul_sacks"_s);
         co_await saveFlags(experience_->keys(), true);
-        LineHaul::set(experience_->values().value(u"linehaul_sacks"_s));
-        refreshAfterCompletion();
+        LineHaul::set(lineHaul);
+        providers.invalidate(companySetupStateProvider);
         break;
+    }
     case SetupStep::welcome:
     case SetupStep::done:
         break;
@@ -274,8 +271,9 @@ QCoro::Task<> CompanySetupScreen::saveBrand() {
     const Json changes = brandChanges(brand_->chosenColour(), brand_->phoneText(), site_.value_or(CompanySiteSettings{}));
     if (changes.empty()) co_return;
     QPointer self(this);
+    ProviderContainer& providers = container();
     const CompanySiteSettings saved = co_await CompanySiteRepository().saveSettings(changes);
-    container().invalidate(brandConfigProvider);
+    providers.invalidate(brandConfigProvider);
     if (self) site_ = saved;
 }
 
@@ -326,24 +324,19 @@ QCoro::Task<> CompanySetupScreen::saveFlags(QStringList keys, bool complete) {
     if (self) state_ = saved;
 }
 
-void CompanySetupScreen::refreshAfterCompletion() { container().invalidate(companySetupStateProvider); }
-
 QCoro::Task<> CompanySetupScreen::switchMode() {
-    QPointer self(this);
     const bool toSeller = !BusinessTerms::isSeller();
-    setSaving(true);
-    try {
-        co_await read(companySetupRepositoryProvider)->save(businessModeChange(toSeller));
-    } catch (...) {
-        if (!self) co_return;
-        setSaving(false);
-        AppSnackbars::error(this, friendlyErrorMessage(std::current_exception()));
-        co_return;
-    }
-    BusinessTerms::setSeller(toSeller);
-    container().invalidate(companySetupStateProvider);
-    if (!self) co_return;
-    setSaving(false);
+    // The mode applies once saved, also when the page closed meanwhile.
+    ProviderContainer& providers = container();
+    const auto repository = read(companySetupRepositoryProvider);
+    const ChangeOutcome<> change =
+        co_await runChange(this, {.setBusy = [this](bool saving) { setSaving(saving); }}, [&]() -> QCoro::Task<> {
+            co_await repository->save(businessModeChange(toSeller));
+            BusinessTerms::setSeller(toSeller);
+            providers.invalidate(companySetupStateProvider);
+        });
+    if (!change.succeeded()) co_return;
+    QPointer self(this);
     co_await load();
     if (self) go(SetupStep::welcome);
 }

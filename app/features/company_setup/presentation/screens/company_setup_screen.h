@@ -55,7 +55,6 @@ private:
     QCoro::Task<> saveFlags(QStringList keys, bool complete);
     QCoro::Task<> switchMode();
     QCoro::Task<> pickLogo();
-    void refreshAfterCompletion();
 
     void go(SetupStep step);
     void close();

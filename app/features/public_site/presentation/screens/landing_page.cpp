@@ -13,6 +13,7 @@
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/icons/app_glyph.h"
+#include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/filled_box.h"
 #include "core/widgets/preferences/language_switcher_button.h"
 #include "features/public_site/presentation/screens/landing_hero_band.h"
@@ -26,7 +27,6 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QScrollArea>
 
 namespace tarvo {
 
@@ -116,10 +116,7 @@ void LandingPage::rebuild() {
            band,
            landingFooter(brandName, go)}
         .attachTo(body);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(body);
+    auto* scroll = new AppPageBody(body, AppPageBody::fullWidth);
     page_ = Column{buildAppBar(brand, brandName), Flex{1, scroll}}.build();
     layout()->addWidget(page_);
     widthClass_ = landingWidthClass(width());

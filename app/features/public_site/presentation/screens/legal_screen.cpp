@@ -15,6 +15,7 @@
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/buttons/button_looks.h"
 #include "core/widgets/icons/app_glyph.h"
+#include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/app_section_card.h"
 #include "core/widgets/preferences/language_switcher_button.h"
 #include "core/widgets/text/themed_text.h"
@@ -24,7 +25,6 @@
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QScrollArea>
 
 namespace tarvo {
 
@@ -106,12 +106,8 @@ LegalScreen::LegalScreen(LegalDocument document, QWidget* parent) : ConsumerView
                           .spacing(AppSpace::s8)}}
             .spacing(AppSpace::s16)
             .build();
-    content->setMaximumWidth(legalContentMaxWidth);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(
-        Column{Row{Stretch{1}, Flex{1000, content}, Stretch{1}}, Stretch{}}.padding(AppSpace::s24).build());
+    auto* scroll = new AppPageBody(Column{content, Stretch{}}.build(), legalContentMaxWidth + 2 * AppSpace::s24);
+    scroll->setContentPadding(QMargins(AppSpace::s24, AppSpace::s24, AppSpace::s24, AppSpace::s24));
     watch(activeBrandProvider, [this](const std::optional<BrandConfig>&) { refreshLogo(); });
     watch(currentUserProvider, [this](const std::optional<AuthUser>&) { refreshBackButton(); });
     Column{Row{Flex{1, barTitle_}, new LanguageSwitcherButton, back_}

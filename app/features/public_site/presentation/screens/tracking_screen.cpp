@@ -12,6 +12,7 @@
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/icons/app_glyph.h"
+#include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/app_section_card.h"
 #include "core/widgets/page_frame/card_frame.h"
 #include "core/widgets/placeholders/async_value_view.h"
@@ -29,7 +30,6 @@
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QScrollArea>
 
 namespace tarvo {
 
@@ -64,13 +64,8 @@ TrackingScreen::TrackingScreen(std::optional<QString> awb, bool embedded, QWidge
     guide_ = buildGuide();
     resultHost_ = withKey(Column{}.build(), u"tracking-result-area"_s);
     auto* content = Column{search, guide_, resultHost_}.spacing(AppSpace::s16).build();
-    content->setMaximumWidth(trackingContentMaxWidth);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(Column{Row{Stretch{1}, Flex{1000, content}, Stretch{1}}, Stretch{}}
-                          .padding(QMargins(AppSpace::s16, AppSpace::s16, AppSpace::s16, AppSpace::s32))
-                          .build());
+    auto* scroll = new AppPageBody(Column{content, Stretch{}}.build(), trackingContentMaxWidth + 2 * AppSpace::s16);
+    scroll->setContentPadding(QMargins(AppSpace::s16, AppSpace::s16, AppSpace::s16, AppSpace::s32));
     if (embedded_) {
         Column{Flex{1, scroll}}.attachTo(this);
     } else {

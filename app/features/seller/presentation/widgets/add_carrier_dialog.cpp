@@ -8,6 +8,7 @@
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/dialogs/app_dialog.h"
 #include "core/widgets/dialogs/app_dialog_size.h"
+#include "core/widgets/dialogs/change_step.h"
 #include "core/widgets/fields/field_error_line.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "features/seller/data/models/suggested_carriers.h"
@@ -17,7 +18,6 @@
 #include "framework/state/provider_container.h"
 #include "framework/view/layout_builder.h"
 
-#include <QtCore/QPointer>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
@@ -72,29 +72,20 @@ QCoro::Task<> AddCarrierForm::save() {
         showError(trText(u"اكتب اسم شركة الشحن."_s, u"Enter the carrier name."_s));
         co_return;
     }
-    QPointer self(this);
-    setBusy(true);
     showError({});
     // The lists read again even when the dialog went meanwhile, so the container is not reached through it.
     ProviderContainer& container = container_;
     const auto repository = container.read(sellerRepositoryProvider);
     const QString phone = phone_->text();
-    std::optional<SellerCarrier> created;
-    std::exception_ptr failure;
-    try {
-        QCoro::Task<SellerCarrier> adding = repository->addCarrier(name, phone);
-        created = co_await std::move(adding);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (created) invalidateSellerCarriers(container);
-    if (!self) co_return;
-    if (created) {
-        AppDialog::closeWith(this, *created);
-        co_return;
-    }
-    setBusy(false);
-    showError(friendlyErrorMessage(failure));
+    const ChangeOutcome<SellerCarrier> change =
+        co_await runChange(this, {.setBusy = [this](bool busy) { setBusy(busy); }, .callerShowsFailure = true},
+                           [&container, repository, name, phone]() -> QCoro::Task<SellerCarrier> {
+                               SellerCarrier created = co_await repository->addCarrier(name, phone);
+                               invalidateSellerCarriers(container);
+                               co_return created;
+                           });
+    if (change.succeeded()) AppDialog::closeWith(this, change.value());
+    if (change.failed()) showError(friendlyErrorMessage(change.error()));
 }
 
 void AddCarrierForm::setBusy(bool busy) {

@@ -6,13 +6,14 @@
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
 #include "core/theme/app_type.h"
-#include "core/utils/friendly_error_message.h"
 #include "core/widgets/buttons/app_icon_button.h"
 #include "core/widgets/data_table/premium_data_table.h"
 #include "core/widgets/dialogs/app_snackbars.h"
+#include "core/widgets/dialogs/change_step.h"
 #include "core/widgets/icons/app_glyph.h"
+#include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/app_section_card.h"
-#include "core/widgets/placeholders/app_loading_view.h"
+#include "core/widgets/placeholders/async_value_view.h"
 #include "core/widgets/placeholders/progress_spinner.h"
 #include "core/widgets/status/app_status_chip.h"
 #include "core/widgets/text/themed_text.h"
@@ -31,8 +32,6 @@
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QScrollArea>
-#include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTableView>
 
 namespace tarvo {
@@ -46,14 +45,6 @@ constexpr int archiveReasonWidth = 240;
 constexpr int archiveSpinnerSide = 18;
 constexpr int archiveIconSide = 28;  // the header's inventory icon
 constexpr qreal archiveSpinnerStroke = 2;
-
-QScrollArea* archiveScroll(QWidget* content, const QString& key) {
-    auto* scroll = withKey(new QScrollArea, key);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(content);
-    return scroll;
-}
 
 QWidget* archiveCustomerCell(const Shipment& shipment) {
     auto* name = new ThemedText(QString(), [] { return AppType::body(); });
@@ -77,12 +68,11 @@ QWidget* archiveReasonCell(const Shipment& shipment) {
 
 DeletedShipmentsScreen::DeletedShipmentsScreen(QWidget* parent) : ConsumerView(parent) {
     setObjectName(u"deleted-shipments-screen"_s);
-    loading_ = new AppLoadingView;
     errorPanel_ = new TintedNotice(u"archive-error"_s, u"archive-error-text"_s, AppGlyph::errorOutline,
                                    [] { return TintedNotice::tinted(AppPalette::red500, 0.1); });
     auto* errorContent = new QWidget;
     Column{errorPanel_, Stretch{}}.padding(AppSpace::s16).attachTo(errorContent);
-    error_ = archiveScroll(errorContent, u"archive-error-page"_s);
+    auto* error = withKey(new AppPageBody(errorContent, AppPageBody::fullWidth), u"archive-error-page"_s);
 
     auto* title = bindText(new ThemedText(QString(), [] { return AppType::sectionTitle(); }), &ThemedText::setText,
                            u"محذوفات الشحنات"_s, u"Deleted Shipments"_s);
@@ -129,11 +119,15 @@ DeletedShipmentsScreen::DeletedShipmentsScreen(QWidget* parent) : ConsumerView(p
 
     auto* listContent = new QWidget;
     Column{header, table_, footer_, Stretch{}}.padding(AppSpace::s20).spacing(AppSpace::s12).attachTo(listContent);
-    list_ = archiveScroll(listContent, u"archive-list"_s);
-
-    body_ = new QStackedWidget;
-    for (QWidget* page : {loading_, error_, list_}) body_->addWidget(page);
-    Column{body_}.attachTo(this);
+    auto* list = withKey(new AppPageBody(listContent, AppPageBody::fullWidth), u"archive-list"_s);
+    // A failed first page shows the archive's own red box; a failure after it keeps the rows.
+    Column{new AsyncValueView(
+               deletedArchiveProvider, &pagedListValue<DeletedArchiveState>, list,
+               {.errorPrefix = bilingual(u"المحذوفات ماتحملتش: "_s, u"Failed to load deleted shipments: "_s),
+                .retry = [this] { read(deletedArchiveProvider.notifier()).refresh(); },
+                .errorPage = {error, [this](const QString& message) { errorPanel_->setText(message); }}},
+               nullptr, container())}
+        .attachTo(this);
 
     watch(userProfileProvider, [this](const AsyncValue<std::optional<UserProfile>>& profile) {
         const std::optional<UserProfile>* loaded = profile.hasValue() ? &profile.value() : nullptr;
@@ -167,17 +161,8 @@ QString DeletedShipmentsScreen::rangeText(const DeletedArchiveState& state) {
 
 void DeletedShipmentsScreen::showState() {
     const DeletedArchiveState& state = archive();
-    if (!state.page && state.error) {
-        errorPanel_->setText(trText(u"المحذوفات ماتحملتش: "_s, u"Failed to load deleted shipments: "_s) +
-                             friendlyErrorMessage(state.error));
-        body_->setCurrentWidget(error_);
-        return;
-    }
-    if (!state.page) {
-        body_->setCurrentWidget(loading_);
-        return;
-    }
-    body_->setCurrentWidget(list_);
+    // Without a page the archive's view shows its loading or error page.
+    if (!state.page) return;
     range_->setText(rangeText(state));
     refresh_->setLoading(isBusy());
     filters_->showStatus(state.statuses.isEmpty() ? std::nullopt : std::optional(state.statuses.first()));
@@ -232,15 +217,11 @@ QCoro::Task<> DeletedShipmentsScreen::restoreShipment(Shipment shipment) {
     }
     const std::optional<QString> note = co_await askRestoreNote(this, shipment);
     if (!note || !self) co_return;
-    const ActionOutcome<> outcome =
-        co_await read(shipmentControllerProvider.notifier()).restoreShipment(shipment, *note);
-    if (!self) co_return;
-    read(deletedArchiveProvider.notifier()).refresh();
-    if (!outcome) {
-        AppSnackbars::error(this, friendlyErrorMessage(outcome.error()));
-        co_return;
-    }
-    AppSnackbars::success(this, trText(u"تم استرجاع الشحنة"_s, u"Shipment restored successfully"_s));
+    ShipmentController& controller = read(shipmentControllerProvider.notifier());
+    const ChangeOutcome<> change =
+        co_await runChange(this, {.success = bilingual(u"تم استرجاع الشحنة"_s, u"Shipment restored successfully"_s)},
+                           [&] { return controller.restoreShipment(shipment, *note); });
+    if (!change.isViewGone()) read(deletedArchiveProvider.notifier()).refresh();
 }
 
 }  // namespace tarvo

@@ -7,8 +7,6 @@
 #include <qcoro/qcorotask.h>
 #include <optional>
 
-class QStackedWidget;
-
 namespace tarvo {
 
 class AppIconButton;
@@ -48,11 +46,7 @@ private:
 
     std::optional<UserRole> role_;
     bool restoring_ = false;  // the shipment controller is busy
-    QStackedWidget* body_;
-    QWidget* loading_;
-    QWidget* error_;
     TintedNotice* errorPanel_;
-    QWidget* list_;
     ThemedText* range_;
     AppIconButton* refresh_;
     ArchiveFiltersPanel* filters_;

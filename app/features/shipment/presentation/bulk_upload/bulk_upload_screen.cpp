@@ -16,9 +16,11 @@
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/dialogs/app_snackbars.h"
+#include "core/widgets/dialogs/change_step.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/icons/material_icon.h"
 #include "core/widgets/page_frame/app_page_header.h"
+#include "core/widgets/page_frame/rebuilt_region.h"
 #include "core/widgets/placeholders/app_empty_view.h"
 #include "core/widgets/placeholders/async_value_view.h"
 #include "core/widgets/text/tinted_notice.h"
@@ -41,7 +43,6 @@
 #include "framework/platform/file_selection_plugin.h"
 #include "framework/platform/platform_registrar.h"
 #include "framework/view/layout_builder.h"
-#include "framework/view/layout_emptying.h"
 #include "framework/view/row_when_wide.h"
 
 #include <QtCore/QFileInfo>
@@ -130,15 +131,13 @@ BulkUploadScreen::BulkUploadScreen(QWidget* parent)
     bindText(cancelReadButton_, u"إلغاء القراءة"_s, u"Cancel Reading"_s);
     importButton_->setExpand(true);
     importButton_->setMinimumHeight(importButtonHeight);
-    auto* reportHost = withKey(new QWidget, u"bulk-upload-report-slot"_s);
-    auto* previewHost = withKey(new QWidget, u"bulk-upload-preview-slot"_s);
-    reportSlot_ = Column{std::vector<LayoutItem>{}}.attachTo(reportHost);
-    previewSlot_ = Column{std::vector<LayoutItem>{}}.attachTo(previewHost);
+    report_ = withKey(new RebuiltRegion, u"bulk-upload-report-slot"_s);
+    preview_ = withKey(new RebuiltRegion, u"bulk-upload-preview-slot"_s);
     content.emplace_back(new RowWhenWide(stackedBelowWidth, AppSpace::s12, {chooseButton_, templateButton_}));
     content.emplace_back(fileStrip_);
     content.emplace_back(cancelReadButton_);
-    content.emplace_back(reportHost);
-    content.emplace_back(Flex{1, previewHost});
+    content.emplace_back(report_);
+    content.emplace_back(Flex{1, preview_});
     content.emplace_back(importButton_);
     Column{std::move(content)}.spacing(AppSpace::s16).attachTo(column_);
     auto* area = new QWidget;
@@ -212,11 +211,9 @@ void BulkUploadScreen::refresh() {
 }
 
 void BulkUploadScreen::showResult() {
-    emptyLayout(reportSlot_);
-    emptyLayout(previewSlot_);
-    if (parseResult_) reportSlot_->addWidget(new BulkUploadReport(*parseResult_, pendingRows()));
+    report_->setContent(parseResult_ ? new BulkUploadReport(*parseResult_, pendingRows()) : nullptr);
     if (pendingRows() > 0) {
-        previewSlot_->addWidget(new BulkUploadPreviewTable(import_->pending));
+        preview_->setContent(new BulkUploadPreviewTable(import_->pending));
         return;
     }
     const QIcon icon = uploadedCount_  ? glyphIcon(AppGlyph::checkCircle)
@@ -247,7 +244,7 @@ void BulkUploadScreen::showResult() {
         bindText(empty, &AppEmptyView::setMessage, u"اختار ملف إكسل وهيظهر هنا علشان تراجعه قبل ما تأكد."_s,
                  u"Select an Excel (.xlsx) file to validate and preview shipments before importing."_s);
     }
-    previewSlot_->addWidget(empty);
+    preview_->setContent(empty);
 }
 
 QCoro::Task<> BulkUploadScreen::downloadTemplate() {
@@ -326,17 +323,23 @@ QCoro::Task<> BulkUploadScreen::pickAndParseFile() {
 
 QCoro::Task<> BulkUploadScreen::upload() {
     if (pendingRows() == 0 || busy_) co_return;
-    QPointer self(this);
     const auto profile = uploadProfile(read(userProfileProvider));
     const ShipmentStatus status = ShipmentRoleGroups::of(profile ? std::optional(profile->role) : std::nullopt).staff
                                       ? ShipmentStatus::inWarehouse
                                       : ShipmentStatus::created;
-    busy_ = true;
-    refresh();
     const std::shared_ptr<BulkUploadImport> import = import_;
-    const BulkUploadImportOutcome outcome = co_await importPendingRows(import, status, merchantId());
-    if (!self) co_return;
-    busy_ = false;
+    // The import reports each failure in its outcome; the screen words them.
+    const ChangeOutcome<BulkUploadImportOutcome> change =
+        co_await runChange(this,
+                           {.setBusy =
+                                [this](bool busy) {
+                                    busy_ = busy;
+                                    refresh();
+                                },
+                            .callerShowsFailure = true},
+                           [&] { return importPendingRows(import, status, merchantId()); });
+    if (!change.succeeded()) co_return;
+    const BulkUploadImportOutcome& outcome = change.value();
     importedSoFar_ += outcome.created;
     if (outcome.failure) {
         // The rows created before the failing one have left the preview; a second press sends the rest.

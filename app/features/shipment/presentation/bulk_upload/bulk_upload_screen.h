@@ -14,6 +14,7 @@ class QLayout;
 namespace tarvo {
 
 class AppButton;
+class RebuiltRegion;
 class TintedNotice;
 class WorkbookReadCancellation;
 struct BulkUploadImport;
@@ -73,8 +74,8 @@ private:
     AppButton* templateButton_;
     TintedNotice* fileStrip_;
     AppButton* cancelReadButton_;
-    QLayout* reportSlot_;
-    QLayout* previewSlot_;
+    RebuiltRegion* report_;
+    RebuiltRegion* preview_;
     AppButton* importButton_;
     QLayout* page_;
     QWidget* column_;

@@ -4,9 +4,9 @@
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/icons/material_icon.h"
+#include "core/widgets/page_frame/rebuilt_region.h"
 #include "features/shipment/data/services/city_suggestions.h"
 #include "framework/view/layout_builder.h"
-#include "framework/view/layout_emptying.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLineEdit>
@@ -23,13 +23,13 @@ CitySuggestionChips::CitySuggestionChips(QLineEdit* field, std::function<std::op
                                          QWidget* parent)
     : View(parent), field_(field), zoneName_(std::move(zoneName)) {
     setObjectName(u"create-city-suggestions"_s);
-    slot_ = static_cast<QBoxLayout*>(Column{}.attachTo(this));
+    Column{chips_ = new RebuiltRegion}.attachTo(this);
     connect(field_, &QLineEdit::textChanged, this, [this] { refresh(); });
     refresh();
 }
 
 void CitySuggestionChips::refresh() {
-    emptyLayout(slot_);
+    chips_->clear();
     const QString typed = field_->text().trimmed();
     QStringList areas = citySuggestions(typed, zoneName_());
     areas.removeAll(typed);
@@ -47,7 +47,7 @@ void CitySuggestionChips::refresh() {
     if (chips.empty()) return;
     auto* host = new QWidget;
     Wrap{std::move(chips)}.spacing(AppSpace::s6, AppSpace::s6).attachTo(host);
-    slot_->addWidget(host);
+    chips_->setContent(host);
     host->show();  // at once, not on the next pass of the event loop, so the chips match the field
 }
 

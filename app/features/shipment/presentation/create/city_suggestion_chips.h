@@ -5,10 +5,11 @@
 #include <functional>
 #include <optional>
 
-class QBoxLayout;
 class QLineEdit;
 
 namespace tarvo {
+
+class RebuiltRegion;
 
 // The area chips under the create form's city field: up to six areas whose names contain what is typed
 // (the typed name itself is no chip), the chosen zone's governorate first. A tap writes the area into
@@ -23,7 +24,7 @@ public:
 private:
     QLineEdit* field_;
     std::function<std::optional<QString>()> zoneName_;
-    QBoxLayout* slot_;
+    RebuiltRegion* chips_;
 };
 
 }  // namespace tarvo

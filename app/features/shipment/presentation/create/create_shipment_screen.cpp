@@ -23,8 +23,11 @@
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/dialogs/app_snackbars.h"
+#include "core/widgets/dialogs/change_step.h"
 #include "core/widgets/fields/field_error_line.h"
+#include "core/widgets/fields/form_field.h"
 #include "core/widgets/icons/material_icon.h"
+#include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/app_section_card.h"
 #include "core/widgets/text/themed_text.h"
 #include "features/auth/data/models/auth_user.h"
@@ -62,7 +65,6 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QProgressBar>
-#include <QtWidgets/QScrollArea>
 
 #include <chrono>
 
@@ -114,11 +116,6 @@ QLabel* createRedLine(const QString& key) {
     QLabel* line = fieldErrorLine(key);
     line->setWordWrap(true);
     return line;
-}
-
-// A field under its label, with its message line.
-Column createLabelled(QWidget* field, QLabel* error, const QString& ar, const QString& en) {
-    return Column{bindLabel(new QLabel, field, ar, en), field, error}.spacing(AppSpace::s4);
 }
 
 ThemedText* createSectionTitle(const QString& key, const QString& ar, const QString& en) {
@@ -224,27 +221,34 @@ CreateShipmentScreen::CreateShipmentScreen(PreferenceStore& store, CreateShipmen
 
     merchantSection_ = Column{createSectionTitle(u"create-merchant-title"_s, u"بيانات التاجر"_s, u"Merchant Details"_s),
                               createCard(u"create-merchant-card"_s,
-                                         Column{createLabelled(merchant_, merchantError_, u"اختر التاجر"_s,
-                                                               u"Select Merchant"_s),
+                                         Column{FormField{.control = merchant_,
+                                                          .label = bilingual(u"اختر التاجر"_s, u"Select Merchant"_s),
+                                                          .error = merchantError_}
+                                                    .layout(),
                                                 merchantProgress_, merchantFailure_})}
                            .spacing(AppSpace::s12)
                            .build();
-    orderNumberRow_ = createLabelled(orderNumber_, new QLabel, u"رقم الأوردر عندك (اختياري)"_s,
-                                     u"Your order number (optional)"_s)
+    orderNumberRow_ = FormField{.control = orderNumber_,
+                                .label = bilingual(u"رقم الأوردر عندك (اختياري)"_s, u"Your order number (optional)"_s),
+                                .error = new QLabel}
+                          .layout()
                           .build();
-    auto* codRow = Column{bindLabel(new QLabel, cod_, u"مبلغ التحصيل عند الاستلام"_s, u"Cash on Delivery (COD)"_s),
-                          Row{Flex{1, cod_}, codCurrency_}.spacing(AppSpace::s8), codError_}
-                       .spacing(AppSpace::s4)
+    auto* codRow = FormField{.control = cod_,
+                             .label = bilingual(u"مبلغ التحصيل عند الاستلام"_s, u"Cash on Delivery (COD)"_s),
+                             .error = codError_,
+                             .shown = Row{Flex{1, cod_}, codCurrency_}.spacing(AppSpace::s8)}
+                       .layout()
                        .build();
-    auto* serviceRow = Column{bindLabel(new QLabel, serviceType_, u"نوع الخدمة"_s, u"Service Level"_s), serviceType_}
-                           .spacing(AppSpace::s4)
-                           .build();
+    auto* serviceRow =
+        FormField{.control = serviceType_, .label = bilingual(u"نوع الخدمة"_s, u"Service Level"_s)}.layout().build();
     auto* itemCountHint = bindText(new QLabel, u"عدد القطع التي يمكن تسليم بعضها وإرجاع الباقي"_s,
                                    u"Total items allowing partial delivery and return of remaining pieces"_s);
     itemCountHint->setWordWrap(true);
-    itemCountRow_ = Column{bindLabel(new QLabel, itemCount_, u"عدد القطع الأصلي"_s, u"Original Item Count"_s),
-                           itemCountHint, itemCount_, itemCountError_}
-                        .spacing(AppSpace::s4)
+    itemCountRow_ = FormField{.control = itemCount_,
+                              .label = bilingual(u"عدد القطع الأصلي"_s, u"Original Item Count"_s),
+                              .error = itemCountError_,
+                              .shown = Column{itemCountHint, itemCount_}.spacing(AppSpace::s4)}
+                        .layout()
                         .build();
     itemCountRow_->setVisible(false);
     shortcutHint_->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
@@ -272,46 +276,63 @@ CreateShipmentScreen::CreateShipmentScreen(PreferenceStore& store, CreateShipmen
            Align{Qt::AlignLeading, pasteButton},
            createCard(u"create-consignee-card"_s,
                       Column{orderNumberRow_,
-                             createLabelled(name_, nameError_, u"اسم المستلم بالكامل"_s, u"Consignee Full Name"_s),
-                             createLabelled(phone_, phoneError_, u"رقم الهاتف"_s, u"Phone Number"_s),
+                             FormField{.control = name_,
+                                       .label = bilingual(u"اسم المستلم بالكامل"_s, u"Consignee Full Name"_s),
+                                       .error = nameError_}
+                                 .layout(),
+                             FormField{.control = phone_,
+                                       .label = bilingual(u"رقم الهاتف"_s, u"Phone Number"_s),
+                                       .error = phoneError_}
+                                 .layout(),
                              historyCard_}
                           .spacing(AppSpace::s16)),
            createSectionTitle(u"create-location-title"_s, u"موقع التسليم"_s, u"Delivery Location"_s),
            createCard(u"create-location-card"_s,
-                      Column{Column{createLabelled(zone_, zoneError_, u"اختر منطقة التوصيل"_s,
-                                                   u"Select Delivery Zone"_s),
+                      Column{Column{FormField{.control = zone_,
+                                              .label = bilingual(u"اختر منطقة التوصيل"_s, u"Select Delivery Zone"_s),
+                                              .error = zoneError_}
+                                        .layout(),
                                     zoneProgress_, zoneFailure_},
-                             Column{createLabelled(city_, cityError_, u"المدينة / الحي"_s, u"City / District"_s),
+                             Column{FormField{.control = city_,
+                                              .label = bilingual(u"المدينة / الحي"_s, u"City / District"_s),
+                                              .error = cityError_}
+                                        .layout(),
                                     cityChips_}
                                  .spacing(AppSpace::s6),
-                             createLabelled(address_, addressError_, u"تفاصيل العنوان (الشارع، المبنى، الدور، علامة مميزة)"_s,
-                                            u"Street, Building, Floor & Landmark"_s),
+                             FormField{.control = address_,
+                                       .label = bilingual(u"تفاصيل العنوان (الشارع، المبنى، الدور، علامة مميزة)"_s,
+                                                          u"Street, Building, Floor & Landmark"_s),
+                                       .error = addressError_}
+                                 .layout(),
                              locationRow_}
                           .spacing(AppSpace::s16)),
            createSectionTitle(u"create-parcel-title"_s, u"تفاصيل الطرد والتحصيل"_s, u"Parcel & Billing Details"_s),
            createCard(u"create-parcel-card"_s,
                       Column{new RowWhenWide(createPairRowFrom, AppSpace::s16,
-                                             {createLabelled(weight_, weightError_, u"الوزن (كجم)"_s, u"Weight (kg)"_s)
+                                             {FormField{.control = weight_,
+                                                        .label = bilingual(u"الوزن (كجم)"_s, u"Weight (kg)"_s),
+                                                        .error = weightError_}
+                                                  .layout()
                                                   .build(),
                                               codRow}),
                              new RowWhenWide(createPairRowFrom, AppSpace::s16, {serviceRow, partialDelivery_}),
-                             Column{bindLabel(new QLabel, requestType_, u"نوع الطلب (عادي / استبدال طرد مقابل طرد)"_s,
-                                              u"Order Type (Standard Delivery / Exchange)"_s),
-                                    requestType_}
-                                 .spacing(AppSpace::s4)}
+                             FormField{.control = requestType_,
+                                       .label = bilingual(u"نوع الطلب (عادي / استبدال طرد مقابل طرد)"_s,
+                                                          u"Order Type (Standard Delivery / Exchange)"_s)}
+                                 .layout()}
                           .spacing(AppSpace::s16)),
            itemCountRow_,
-           createLabelled(notes_, new QLabel, u"ملاحظة للمندوب (اختياري)"_s, u"Note for the courier (optional)"_s),
+           FormField{.control = notes_,
+                     .label = bilingual(u"ملاحظة للمندوب (اختياري)"_s, u"Note for the courier (optional)"_s),
+                     .error = new QLabel}
+               .layout(),
            openPackage_,
            panel_,
            shortcutHint_}
         .spacing(AppSpace::s16)
         .padding(AppSpace::s16)
         .attachTo(content_);
-    auto* scroll = withKey(new QScrollArea, u"create-scroll"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(Row{Stretch{}, Flex{100, content_}, Stretch{}}.build());
+    page_ = withKey(new AppPageBody(content_, createNarrowMaxWidth), u"create-scroll"_s);
 
     const auto shortcut = [this](QKeySequence keys, bool addAnother) {
         auto* action = new QShortcut(keys, this);
@@ -334,7 +355,7 @@ CreateShipmentScreen::CreateShipmentScreen(PreferenceStore& store, CreateShipmen
     });
     watch(shipmentControllerProvider, [this](const auto&) { refreshPanel(); });
     watch(appCurrencyProvider, [this](const auto&) { retranslateUi(); });
-    Column{Flex{1, scroll}}.attachTo(this);
+    Column{Flex{1, page_}}.attachTo(this);
     retranslateUi();
     loadDraft();
 }
@@ -353,7 +374,7 @@ void CreateShipmentScreen::retranslateUi() {
 }
 
 void CreateShipmentScreen::applyWidth(bool wide) {
-    content_->setMaximumWidth(wide ? createWideMaxWidth : createNarrowMaxWidth);
+    page_->setMaximumContentWidth(wide ? createWideMaxWidth : createNarrowMaxWidth);
     narrowTitle_->setVisible(!wide);
     shortcutHint_->setVisible(wide);
     panel_->setWide(wide);
@@ -718,8 +739,6 @@ QCoro::Task<> CreateShipmentScreen::submit(bool addAnother) {
         co_return;
     }
 
-    submitting_ = true;
-    refreshPanel();
     ShipmentCreateForm form;
     form.merchantId = chosenMerchantId();
     form.customerName = name_->text().trimmed();
@@ -746,16 +765,23 @@ QCoro::Task<> CreateShipmentScreen::submit(bool addAnother) {
     // still removes its draft, so a created order is never offered again.
     PreferenceStore& store = store_;
     const std::optional<QString> userId = signedInUserId();
-    const ActionOutcome<> outcome = co_await read(shipmentControllerProvider.notifier()).createShipment(std::move(form));
-    if (outcome && userId) CreateShipmentDraftStore(store).clear(*userId);
-    if (!self) co_return;
-    if (outcome) draftSaver_->cancel();
-    submitting_ = false;
-    if (!outcome) {
-        refreshPanel();
-        AppSnackbars::error(this, trText(u"خطأ: "_s, u"Error: "_s) + friendlyErrorMessage(outcome.error()));
-        co_return;
-    }
+    ShipmentController& controller = read(shipmentControllerProvider.notifier());
+    const ChangeOutcome<> change = co_await runChange(this,
+                                                      {.setBusy =
+                                                           [this](bool busy) {
+                                                               submitting_ = busy;
+                                                               refreshPanel();
+                                                           },
+                                                       .failurePrefix = bilingual(u"خطأ: "_s, u"Error: "_s)},
+                                                      [&]() -> QCoro::Task<ActionOutcome<>> {
+                                                          const ActionOutcome<> outcome =
+                                                              co_await controller.createShipment(std::move(form));
+                                                          if (outcome && userId)
+                                                              CreateShipmentDraftStore(store).clear(*userId);
+                                                          co_return outcome;
+                                                      });
+    if (!change.succeeded()) co_return;
+    draftSaver_->cancel();
     if (!addAnother) {
         leaveAfterCreate();
         co_return;

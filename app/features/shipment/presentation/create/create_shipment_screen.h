@@ -20,6 +20,7 @@ class QWidget;
 
 namespace tarvo {
 
+class AppPageBody;
 class CitySuggestionChips;
 class CreateShipmentDraftBanner;
 class CreateShipmentSubmitPanel;
@@ -114,6 +115,7 @@ private:
     std::optional<Json> deliveryEstimate_;
 
     QWidget* content_;
+    AppPageBody* page_;
     CreateShipmentDraftBanner* draftBanner_;
     QLabel* narrowTitle_;
     QWidget* merchantSection_;

@@ -8,6 +8,7 @@
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/dialogs/change_step.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/text/themed_text.h"
 #include "features/shipment/data/models/shipment.h"
@@ -18,7 +19,6 @@
 #include "framework/view/plain_label.h"
 #include "framework/view/view.h"
 
-#include <QtCore/QPointer>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
 
@@ -35,12 +35,10 @@ ThemedText* actionsCaption(const QString& key, const QString& text) {
 }  // namespace
 
 QCoro::Task<> submitDetailsDialog(QWidget* content, AppButton* save, std::function<QCoro::Task<bool>(QWidget*)> send) {
-    QPointer self(content);
-    save->setLoading(true);
-    const bool sent = co_await send(content);
-    if (!self) co_return;
-    save->setLoading(false);
-    if (sent) AppDialog::closeWith(content, true);
+    // The page reports the change; the dialog only holds its button busy and closes once it is saved.
+    const ChangeOutcome<bool> change =
+        co_await runChange(content, {.busy = save, .callerShowsFailure = true}, [&] { return send(content); });
+    if (change.succeeded() && change.value()) AppDialog::closeWith(content, true);
 }
 
 QWidget* detailsActionsCard(const Shipment& shipment, const ShipmentDetailsActions& actions) {

@@ -16,8 +16,10 @@
 #include "core/widgets/buttons/app_icon_button.h"
 #include "core/widgets/dialogs/app_dialog.h"
 #include "core/widgets/dialogs/app_snackbars.h"
+#include "core/widgets/dialogs/change_step.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/page_frame/app_detail_panel.h"
+#include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/app_page_header.h"
 #include "core/widgets/placeholders/app_loading_view.h"
 #include "features/auth/data/models/user_profile.h"
@@ -130,22 +132,24 @@ ShipmentDetailsScreen::ShipmentDetailsScreen(QString shipmentId, QWidget* parent
 
 QCoro::Task<bool> ShipmentDetailsScreen::afterMutation(std::function<QCoro::Task<ActionOutcome<>>()> action,
                                                        QPointer<QWidget> reportOn) {
-    QPointer self(this);
-    setBusy(true);
-    const ActionOutcome<> outcome = co_await action();
-    if (!self) co_return false;
+    const ChangeOutcome<> change = co_await runChange(
+        this,
+        {.setBusy = [this](bool busy) { setBusy(busy); },
+         .success = bilingual(u"تم التنفيذ وتحديث بيانات الشحنة"_s, u"Action completed and shipment updated"_s),
+         .callerShowsFailure = true},
+        std::move(action));
+    if (change.succeeded()) reloadAfterChange();
+    if (!change.failed()) co_return change.succeeded();
     // Only the customer's message failed: the change itself is saved, so it is shown and not sent again.
-    const bool saved = outcome || isNotificationOnlyFailure(outcome.error());
-    if (saved) reloadAfterChange();
-    if (outcome)
-        AppSnackbars::success(this, trText(u"تم التنفيذ وتحديث بيانات الشحنة"_s, u"Action completed and shipment updated"_s));
-    else if (saved)
+    const bool saved = isNotificationOnlyFailure(change.error());
+    if (saved) {
+        reloadAfterChange();
         AppSnackbars::warning(this, shipmentSavedNotificationFailedMessage());
-    else
-        AppSnackbars::error(reportOn ? reportOn.data() : this,
-                            trText(u"الإجراء ده متنفذش: "_s, u"This action was not done: "_s) +
-                                friendlyErrorMessage(outcome.error()));
-    setBusy(false);
+    } else {
+        AppSnackbars::error(
+            reportOn ? reportOn.data() : this,
+            trText(u"الإجراء ده متنفذش: "_s, u"This action was not done: "_s) + friendlyErrorMessage(change.error()));
+    }
     co_return saved;
 }
 
@@ -252,16 +256,11 @@ void ShipmentDetailsScreen::showShipment(const std::optional<Shipment>& shipment
         else
             blocks = staffBlocks(*shipment, layout);
         blocks.emplace_back(Space{AppSpace::s24});
-        auto* column = new QWidget;
-        column->setMaximumWidth(detailsPageMaxWidth);
-        Column{std::move(blocks)}.spacing(AppSpace::s12).padding(AppSpace::s16).attachTo(column);
-        auto* scroll = withKey(new QScrollArea, u"details-body"_s);
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        auto* centred = new QWidget;
-        Row{Stretch{}, Flex{100, column}, Stretch{}}.attachTo(centred);
-        scroll->setWidget(centred);
-        next = scroll;
+        auto* body =
+            withKey(new AppPageBody(Column{std::move(blocks)}.spacing(AppSpace::s12).build(), detailsPageMaxWidth),
+                    u"details-body"_s);
+        body->setContentPadding(QMargins(AppSpace::s16, AppSpace::s16, AppSpace::s16, AppSpace::s16));
+        next = body;
     }
     replacePage(next);
 }

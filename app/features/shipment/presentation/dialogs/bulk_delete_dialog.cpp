@@ -4,12 +4,12 @@
 #include "core/localization/bound_text.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
-#include "core/utils/friendly_error_message.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/dialogs/app_dialog.h"
 #include "core/widgets/dialogs/app_dialog_size.h"
 #include "core/widgets/dialogs/app_snackbars.h"
+#include "core/widgets/dialogs/change_step.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/text/tinted_notice.h"
 #include "features/shipment/presentation/dialogs/dialog_fields.h"
@@ -17,7 +17,6 @@
 #include "framework/async/launch.h"
 #include "framework/view/layout_builder.h"
 
-#include <QtCore/QPointer>
 #include <QtWidgets/QPlainTextEdit>
 
 namespace tarvo {
@@ -51,20 +50,15 @@ BulkDeleteDialog::BulkDeleteDialog(QList<Shipment> shipments, QWidget* parent)
 QCoro::Task<> BulkDeleteDialog::confirm() {
     const std::optional<QString> reason = checkedReason();
     if (!reason) co_return;
-    QPointer self(this);
     ShipmentController& controller = read(shipmentControllerProvider.notifier());
-    const ActionOutcome<qint64> outcome = co_await controller.softDeleteShipments(shipments_, *reason);
-    if (!self) co_return;
-    if (!outcome) {
-        AppSnackbars::error(this, friendlyErrorMessage(outcome.error()));
-        co_return;
-    }
-    if (outcome.value() <= 0) {
+    const ChangeOutcome<qint64> change =
+        co_await runChange(this, {.busy = delete_}, [&] { return controller.softDeleteShipments(shipments_, *reason); });
+    if (!change.succeeded()) co_return;
+    if (change.value() <= 0) {
         AppSnackbars::error(this, trText(u"مفيش ولا شحنة اتشالت"_s, u"No shipments were deleted"_s));
         co_return;
     }
-    AppDialog::closeWith(this,
-                         ShipmentChangeReport{bulkDeleteResultMessage(outcome.value(), shipments_.size()), false});
+    AppDialog::closeWith(this, ShipmentChangeReport{bulkDeleteResultMessage(change.value(), shipments_.size()), false});
 }
 
 QCoro::Task<std::optional<ShipmentChangeReport>> showBulkDeleteDialog(QWidget* context, QList<Shipment> shipments) {

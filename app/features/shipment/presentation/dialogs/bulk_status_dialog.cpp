@@ -6,12 +6,12 @@
 #include "core/models/shipment_status_label.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
-#include "core/utils/friendly_error_message.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/dialogs/app_dialog.h"
 #include "core/widgets/dialogs/app_dialog_size.h"
 #include "core/widgets/dialogs/app_snackbars.h"
+#include "core/widgets/dialogs/change_step.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/text/tinted_notice.h"
 #include "features/shipment/data/models/bulk_status_summary.h"
@@ -23,7 +23,6 @@
 #include "framework/async/launch.h"
 #include "framework/view/layout_builder.h"
 
-#include <QtCore/QPointer>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QPlainTextEdit>
 
@@ -126,15 +125,11 @@ QCoro::Task<> BulkStatusDialog::confirm() {
     for (const Shipment& shipment : shipments_) ids << shipment.id;
     const std::optional<QString> note = noteOf(trimmedText(note_));
     const std::optional<QDateTime> date = dateFor(*chosen_);
-    QPointer self(this);
     ShipmentController& controller = read(shipmentControllerProvider.notifier());
-    const ActionOutcome<BulkStatusSummary> outcome = co_await controller.updateStatusBulk(ids, *chosen_, note, date);
-    if (!self) co_return;
-    if (!outcome) {
-        AppSnackbars::error(this, friendlyErrorMessage(outcome.error()));
-        co_return;
-    }
-    AppDialog::closeWith(this, ShipmentChangeReport{bulkStatusResultMessage(outcome.value(), shipments_), false});
+    const ChangeOutcome<BulkStatusSummary> change = co_await runChange(
+        this, {.busy = confirm_}, [&] { return controller.updateStatusBulk(ids, *chosen_, note, date); });
+    if (change.succeeded())
+        AppDialog::closeWith(this, ShipmentChangeReport{bulkStatusResultMessage(change.value(), shipments_), false});
 }
 
 QCoro::Task<std::optional<ShipmentChangeReport>> showBulkStatusDialog(QWidget* context, QList<Shipment> shipments) {

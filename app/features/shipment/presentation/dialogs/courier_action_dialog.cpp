@@ -12,6 +12,7 @@
 #include "core/widgets/dialogs/app_dialog.h"
 #include "core/widgets/dialogs/app_dialog_size.h"
 #include "core/widgets/dialogs/app_snackbars.h"
+#include "core/widgets/dialogs/change_step.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/text/themed_text.h"
 #include "core/widgets/placeholders/app_loading_view.h"
@@ -22,7 +23,6 @@
 #include "framework/view/layout_builder.h"
 #include "framework/view/plain_label.h"
 
-#include <QtCore/QPointer>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 
@@ -121,7 +121,9 @@ QCoro::Task<> CourierActionDialog::confirm() {
         AppSnackbars::error(this, trText(u"اختار المندوب الأول"_s, u"Select a courier first"_s));
         co_return;
     }
-    co_await parts_.action(chosen_, this);
+    // The action reports how it ended; the button stays busy while it runs.
+    co_await runChange(this, {.busy = confirm_, .callerShowsFailure = true},
+                       [&] { return parts_.action(chosen_, this); });
 }
 
 QCoro::Task<> showCourierActionDialog(QWidget* context, CourierActionParts parts) {

@@ -9,6 +9,7 @@
 #include "core/widgets/dialogs/app_dialog.h"
 #include "core/widgets/dialogs/app_dialog_size.h"
 #include "core/widgets/dialogs/app_snackbars.h"
+#include "core/widgets/fields/form_field.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "features/shipment/presentation/dialogs/dialog_fields.h"
 #include "features/shipment/presentation/shared/shipment_details_format.h"
@@ -44,15 +45,14 @@ EditCodDialog::EditCodDialog(const Shipment& shipment, DetailsSubmit<CodEditChoi
                      u"حفظ مبلغ التحصيل"_s, u"Save COD Amount"_s)) {
     setObjectName(u"cod-dialog"_s);
     note_->setPlainText(shipment.adminNotes.value_or(QString()));
-    auto* amountBox = new QWidget;
-    Column{bindLabel(plainLabel({}, u"cod-amount-label"_s), amount_,
-                     [] {
-                         return trText(u"المبلغ المطلوب تحصيله الجديد ("_s, u"New COD Amount ("_s) +
-                                AppCurrency::label() + u")"_s;
-                     }),
-           amount_}
-        .spacing(AppSpace::s4)
-        .attachTo(amountBox);
+    auto* amountBox = FormField{.control = amount_,
+                                .label =
+                                    [] {
+                                        return trText(u"المبلغ المطلوب تحصيله الجديد ("_s, u"New COD Amount ("_s) +
+                                               AppCurrency::label() + u")"_s;
+                                    }}
+                          .layout()
+                          .build();
     Column{amountBox,
            labelledField(note_, u"سبب تعديل التحصيل / ملاحظة للأدمن (إجباري)"_s,
                          u"COD Adjustment Reason / Admin Note (Required)"_s)}

@@ -11,6 +11,7 @@
 #include "core/widgets/dialogs/app_dialog.h"
 #include "core/widgets/dialogs/app_dialog_size.h"
 #include "core/widgets/dialogs/app_snackbars.h"
+#include "core/widgets/dialogs/change_step.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "features/shipment/data/repositories/shipment_repository.h"
 #include "features/shipment/presentation/dialogs/dialog_fields.h"
@@ -150,26 +151,16 @@ QCoro::Task<> RedistributeDialog::submit() {
         error_->setVisible(true);
         co_return;
     }
-    setBusy(true);
     error_->setVisible(false);
     QStringList ids;
     for (const Shipment& shipment : returns_) ids << shipment.id;
-    QPointer self(this);
     const std::shared_ptr<const ShipmentRepository> repository = read(shipmentRepositoryProvider);
-    std::exception_ptr failure;
-    ShipmentRedistributionResult result;
-    try {
-        result = co_await repository->redistributeShipments(ids, note);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self) co_return;
-    if (!failure) {
-        AppDialog::closeWith(this, result);
-        co_return;
-    }
-    setBusy(false);
-    error_->setText(friendlyErrorMessage(failure));
+    const ChangeOutcome<ShipmentRedistributionResult> change =
+        co_await runChange(this, {.setBusy = [this](bool busy) { setBusy(busy); }, .callerShowsFailure = true},
+                           [&] { return repository->redistributeShipments(ids, note); });
+    if (change.succeeded()) AppDialog::closeWith(this, change.value());
+    if (!change.failed()) co_return;
+    error_->setText(friendlyErrorMessage(change.error()));
     error_->setVisible(true);
 }
 

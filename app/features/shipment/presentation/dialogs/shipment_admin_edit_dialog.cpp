@@ -17,6 +17,7 @@
 #include "core/widgets/dialogs/app_dialog.h"
 #include "core/widgets/dialogs/app_dialog_size.h"
 #include "core/widgets/dialogs/app_snackbars.h"
+#include "core/widgets/dialogs/change_step.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "features/shipment/data/models/shipment_admin_edit.h"
 #include "features/shipment/data/models/shipment_transition_rules.h"
@@ -207,19 +208,18 @@ QCoro::Task<> ShipmentAdminEditDialog::save() {
     edit.weight = *weight;
     edit.maxDeliveryAttempts = *attempts;
     edit.adminNote = notes_->toPlainText();
-    QPointer self(this);
-    save_->setLoading(true);
     error_->setVisible(false);
     ShipmentController& controller = read(shipmentControllerProvider.notifier());
-    const ActionOutcome<> outcome = co_await controller.updateShipmentAdmin(edit, shipment_, status_);
-    if (!self) co_return;
-    save_->setLoading(false);
-    if (outcome) {
-        AppDialog::closeWith(this, ShipmentChangeReport::of(
-                                       outcome, trText(u"تم تعديل بيانات الشحنة"_s, u"Shipment details updated"_s)));
+    const ChangeOutcome<> change = co_await runChange(this, {.busy = save_, .callerShowsFailure = true}, [&] {
+        return controller.updateShipmentAdmin(edit, shipment_, status_);
+    });
+    if (change.succeeded()) {
+        AppDialog::closeWith(this, ShipmentChangeReport::of(*change.outcome(), trText(u"تم تعديل بيانات الشحنة"_s,
+                                                                                      u"Shipment details updated"_s)));
         co_return;
     }
-    error_->setText(friendlyErrorMessage(outcome.error()));
+    if (!change.failed()) co_return;
+    error_->setText(friendlyErrorMessage(change.error()));
     error_->setVisible(true);
 }
 

@@ -8,6 +8,7 @@
 #include "core/widgets/dialogs/app_dialog.h"
 #include "core/widgets/dialogs/app_dialog_size.h"
 #include "core/widgets/dialogs/app_snackbars.h"
+#include "core/widgets/dialogs/change_step.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "features/shipment/presentation/dialogs/dialog_fields.h"
 #include "features/shipment/presentation/providers/shipment_controller.h"
@@ -15,7 +16,6 @@
 #include "framework/view/layout_builder.h"
 #include "framework/view/plain_label.h"
 
-#include <QtCore/QPointer>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPlainTextEdit>
 
@@ -39,12 +39,14 @@ ShipmentDeleteDialog::ShipmentDeleteDialog(Shipment shipment, QWidget* parent)
 QCoro::Task<> ShipmentDeleteDialog::confirm() {
     const std::optional<QString> reason = checkedReason();
     if (!reason) co_return;
-    QPointer self(this);
     ShipmentController& controller = read(shipmentControllerProvider.notifier());
-    const ActionOutcome<> outcome = co_await controller.softDeleteShipment(shipment_, *reason);
-    if (!self) co_return;
-    AppDialog::closeWith(this, ShipmentChangeReport::of(outcome, trText(u"تم حذف الشحنة من التشغيل"_s,
-                                                                        u"Shipment removed from active operations"_s)));
+    // The opener reports how it ended.
+    const ChangeOutcome<> change = co_await runChange(this, {.busy = delete_, .callerShowsFailure = true},
+                                                      [&] { return controller.softDeleteShipment(shipment_, *reason); });
+    if (change.isViewGone()) co_return;
+    AppDialog::closeWith(
+        this, ShipmentChangeReport::of(*change.outcome(), trText(u"تم حذف الشحنة من التشغيل"_s,
+                                                                 u"Shipment removed from active operations"_s)));
 }
 
 QCoro::Task<std::optional<ShipmentChangeReport>> showShipmentDeleteDialog(QWidget* context, Shipment shipment) {

@@ -9,6 +9,7 @@
 #include "core/widgets/dialogs/app_dialog.h"
 #include "core/widgets/dialogs/app_dialog_size.h"
 #include "core/widgets/dialogs/app_snackbars.h"
+#include "core/widgets/dialogs/change_step.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/status/shipment_status_badge.h"
 #include "features/shipment/data/models/shipment_transition_rules.h"
@@ -18,7 +19,6 @@
 #include "framework/async/launch.h"
 #include "framework/view/layout_builder.h"
 
-#include <QtCore/QPointer>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPlainTextEdit>
@@ -92,12 +92,14 @@ QCoro::Task<> ShipmentStatusDialog::save() {
     if (!hasDateFor(target_)) co_return;
     const std::optional<QString> note = noteOf(declaration ? trimmedText(reason_) : trimmedText(note_));
     const std::optional<QDateTime> date = dateFor(target_);
-    QPointer self(this);
     ShipmentController& controller = read(shipmentControllerProvider.notifier());
-    const ActionOutcome<> outcome = co_await controller.updateStatus(shipment_.id, target_, note, date);
-    if (!self) co_return;
-    AppDialog::closeWith(
-        this, ShipmentChangeReport::of(outcome, trText(u"تم تحديث حالة الشحنة"_s, u"Shipment status updated"_s)));
+    // The opener reports how it ended.
+    const ChangeOutcome<> change = co_await runChange(this, {.busy = save_, .callerShowsFailure = true}, [&] {
+        return controller.updateStatus(shipment_.id, target_, note, date);
+    });
+    if (change.isViewGone()) co_return;
+    AppDialog::closeWith(this, ShipmentChangeReport::of(
+                                   *change.outcome(), trText(u"تم تحديث حالة الشحنة"_s, u"Shipment status updated"_s)));
 }
 
 QCoro::Task<std::optional<ShipmentChangeReport>> showShipmentStatusDialog(QWidget* context, Shipment shipment) {

@@ -10,6 +10,7 @@
 #include "core/widgets/dialogs/app_dialog.h"
 #include "core/widgets/dialogs/app_dialog_size.h"
 #include "core/widgets/dialogs/app_snackbars.h"
+#include "core/widgets/dialogs/change_step.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/text/themed_text.h"
 #include "features/shipment/presentation/dialogs/dialog_fields.h"
@@ -18,7 +19,6 @@
 #include "framework/async/launch.h"
 #include "framework/view/layout_builder.h"
 
-#include <QtCore/QPointer>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
 
@@ -71,14 +71,16 @@ QCoro::Task<> ShippingDiscountDialog::apply() {
         AppSnackbars::error(this, trText(u"قيمة الخصم غير صحيحة"_s, u"Invalid discount amount"_s));
         co_return;
     }
-    QPointer self(this);
     ShipmentController& controller = read(shipmentControllerProvider.notifier());
-    const ActionOutcome<> outcome = co_await controller.updateShippingCost(
-        shipment_.id, shipment_.status, shippingDiscountNote(*amount, reason_->toPlainText()),
-        shipment_.shippingCost - *amount);
-    if (!self) co_return;
-    AppDialog::closeWith(
-        this, ShipmentChangeReport::of(outcome, trText(u"تم تطبيق خصم الشحن"_s, u"Shipping discount applied"_s)));
+    // The opener reports how it ended.
+    const ChangeOutcome<> change = co_await runChange(this, {.busy = apply_, .callerShowsFailure = true}, [&] {
+        return controller.updateShippingCost(shipment_.id, shipment_.status,
+                                             shippingDiscountNote(*amount, reason_->toPlainText()),
+                                             shipment_.shippingCost - *amount);
+    });
+    if (change.isViewGone()) co_return;
+    AppDialog::closeWith(this, ShipmentChangeReport::of(
+                                   *change.outcome(), trText(u"تم تطبيق خصم الشحن"_s, u"Shipping discount applied"_s)));
 }
 
 QCoro::Task<std::optional<ShipmentChangeReport>> showShippingDiscountDialog(QWidget* context, Shipment shipment) {

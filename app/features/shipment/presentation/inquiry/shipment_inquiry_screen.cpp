@@ -9,6 +9,7 @@
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/buttons/app_icon_button.h"
 #include "core/widgets/icons/app_glyph.h"
+#include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/app_page_header.h"
 #include "core/widgets/page_frame/app_section_card.h"
 #include "core/widgets/placeholders/app_empty_view.h"
@@ -30,7 +31,6 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QStackedWidget>
 
 namespace tarvo {
@@ -145,10 +145,8 @@ QWidget* ShipmentInquiryScreen::buildResults() {
     count_ = plainLabel({}, u"inquiry-count"_s);
     auto* cardsHost = new QWidget;
     cards_ = static_cast<QBoxLayout*>(Column{}.spacing(AppSpace::s12).attachTo(cardsHost));
-    auto* list = withKey(new QScrollArea, u"inquiry-list"_s);
-    list->setWidgetResizable(true);
-    list->setFrameShape(QFrame::NoFrame);
-    list->setWidget(Column{cardsHost, Stretch{}}.build());
+    auto* list =
+        withKey(new AppPageBody(Column{cardsHost, Stretch{}}.build(), AppPageBody::fullWidth), u"inquiry-list"_s);
     auto* data = Column{count_, Flex{1, list}}.spacing(AppSpace::s8).build();
 
     found_ = withKey(new AsyncValueView(shipmentSearchProvider, data,

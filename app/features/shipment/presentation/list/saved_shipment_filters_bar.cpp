@@ -9,12 +9,12 @@
 #include "core/widgets/buttons/app_icon_button.h"
 #include "core/widgets/dialogs/app_snackbars.h"
 #include "core/widgets/icons/app_glyph.h"
+#include "core/widgets/page_frame/rebuilt_region.h"
 #include "features/shipment/data/stores/saved_shipment_filters_store.h"
 #include "features/shipment/presentation/list/save_shipment_filter_dialog.h"
 #include "features/shipment/presentation/list/shipment_query_description.h"
 #include "framework/async/launch.h"
 #include "framework/view/layout_builder.h"
-#include "framework/view/layout_emptying.h"
 #include "framework/view/plain_label.h"
 
 #include <QtCore/QPointer>
@@ -46,12 +46,10 @@ SavedShipmentFiltersBar::SavedShipmentFiltersBar(PreferenceStore& store, std::op
     chipsArea->setFrameShape(QFrame::NoFrame);
     chipsArea->setWidgetResizable(true);
     chipsArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* chipsContent = new QWidget;
-    chips_ = static_cast<QBoxLayout*>(Row{}.spacing(AppSpace::s8).attachTo(chipsContent));
-    chipsArea->setWidget(chipsContent);
-    auto* noticeHost = new QWidget;
-    noticeSlot_ = static_cast<QBoxLayout*>(Column{}.attachTo(noticeHost));
-    Column{Row{Flex{1, chipsArea}, save_}.spacing(AppSpace::s8), noticeHost}.spacing(AppSpace::s4).attachTo(this);
+    chips_ = new RebuiltRegion;
+    chipsArea->setWidget(chips_);
+    notice_ = new RebuiltRegion;
+    Column{Row{Flex{1, chipsArea}, save_}.spacing(AppSpace::s8), notice_}.spacing(AppSpace::s4).attachTo(this);
     setUserId(std::move(userId));
 }
 
@@ -80,7 +78,6 @@ void SavedShipmentFiltersBar::retranslateUi() {
 }
 
 void SavedShipmentFiltersBar::rebuild() {
-    emptyLayout(chips_);
     auto* chipsHost = new QWidget;
     auto* mark = new QLabel;
     mark->setPixmap(glyphIcon(AppGlyph::document).pixmap(savedBarMarkSize, savedBarMarkSize));
@@ -105,7 +102,7 @@ void SavedShipmentFiltersBar::rebuild() {
     }
     items.push_back(Stretch{});
     Row{std::move(items)}.spacing(AppSpace::s8).attachTo(chipsHost);
-    chips_->addWidget(chipsHost);
+    chips_->setContent(chipsHost);
     save_->setEnabled(canSave());
     retranslateUi();
 }
@@ -159,7 +156,6 @@ void SavedShipmentFiltersBar::remove(const QString& name) {
     next.removeAt(at);
     if (!commit(std::move(next))) return;
     removed_ = std::pair{gone, at};
-    emptyLayout(noticeSlot_);
     const QString shown = AppLocaleRegistry::isEn() ? quotedFilterName(gone.name) : gone.name;
     auto* text = plainLabel(trText(u"الفلتر "_s, u"Filter "_s) + shown + trText(u" اتمسح"_s, u" deleted"_s),
                             u"saved-filter-deleted-text"_s);
@@ -171,12 +167,12 @@ void SavedShipmentFiltersBar::remove(const QString& name) {
                                 AppGlyph::close, {},
                                 [this] {
                                     removed_.reset();
-                                    emptyLayout(noticeSlot_);
+                                    notice_->clear();
                                 },
                                 14),
                             u"saved-filter-undo-dismiss"_s);
     bindToolTip(dismiss, u"إغلاق"_s, u"Dismiss"_s);
-    noticeSlot_->addWidget(
+    notice_->setContent(
         withKey(Row{text, undo, dismiss, Stretch{}}.spacing(AppSpace::s8).build(), u"saved-filter-undo-notice"_s));
 }
 
@@ -186,7 +182,7 @@ void SavedShipmentFiltersBar::undoRemove() {
     const SavedShipmentFilter filter = removed_->first;
     const qsizetype at = removed_->second;
     removed_.reset();
-    emptyLayout(noticeSlot_);
+    notice_->clear();
     const bool taken = std::any_of(filters_.begin(), filters_.end(), [&](const SavedShipmentFilter& shown) {
         return SavedShipmentFilter::sameName(shown.name, filter.name);
     });

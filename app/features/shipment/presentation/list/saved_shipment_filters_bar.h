@@ -7,12 +7,11 @@
 #include <functional>
 #include <optional>
 
-class QBoxLayout;
-
 namespace tarvo {
 
 class AppButton;
 class PreferenceStore;
+class RebuiltRegion;
 
 // The signed-in user's saved filters as chips above the shipment table: a chip applies its query, its
 // cross deletes it (with an undo while the notice stays), and the save button names the table's query
@@ -49,9 +48,9 @@ private:
     std::function<void(const ShipmentQuery&)> apply_;
     QList<SavedShipmentFilter> filters_;
     std::optional<std::pair<SavedShipmentFilter, qsizetype>> removed_;  // what undo puts back, and where
-    QBoxLayout* chips_;
+    RebuiltRegion* chips_;
     bool loaded_ = false;
-    QBoxLayout* noticeSlot_;
+    RebuiltRegion* notice_;
     AppButton* save_;
 };
 

@@ -9,11 +9,11 @@
 #include "core/widgets/buttons/app_icon_button.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/page_frame/app_section_card.h"
+#include "core/widgets/page_frame/rebuilt_region.h"
 #include "features/shipment/data/models/merchant_directory_record.h"
 #include "features/shipment/data/models/shipment_service_type.h"
 #include "features/shipment/presentation/providers/shipment_lookup_providers.h"
 #include "framework/view/layout_builder.h"
-#include "framework/view/layout_emptying.h"
 #include "framework/view/plain_label.h"
 
 #include <QtCore/QSignalBlocker>
@@ -82,8 +82,7 @@ ShipmentFiltersPanel::ShipmentFiltersPanel(Fields fields, bool showMerchantAndCo
     service_->setMinimumWidth(190);
     fields_.minCod->setMinimumWidth(150);
     fields_.maxCod->setMinimumWidth(150);
-    chipRow_ = new QWidget;
-    chipSlot_ = static_cast<QBoxLayout*>(Column{}.attachTo(chipRow_));
+    chipRow_ = new RebuiltRegion;
 
     auto* content = new QWidget;
     Column{
@@ -238,7 +237,7 @@ QStringList ShipmentFiltersPanel::chipLabels() const {
 bool ShipmentFiltersPanel::isAdvancedOpen() const { return advancedToggle_->isChecked(); }
 
 void ShipmentFiltersPanel::rebuildChips() {
-    emptyLayout(chipSlot_);
+    chipRow_->clear();
     const QList<Chip> chips = activeChips();
     chipRow_->setVisible(!chips.isEmpty());
     retranslateUi();
@@ -257,7 +256,7 @@ void ShipmentFiltersPanel::rebuildChips() {
                                          {}, [this] { callbacks_.reset(); }, AppButtonVariant::tertiary),
                                      u"shipment-filters-chip-reset"_s),
                              u"مسح الفلاتر"_s, u"Reset Filters"_s));
-    chipSlot_->addWidget(Wrap{std::move(items)}.spacing(AppSpace::s8).build());
+    chipRow_->setContent(Wrap{std::move(items)}.spacing(AppSpace::s8).build());
 }
 
 void ShipmentFiltersPanel::retranslateUi() {

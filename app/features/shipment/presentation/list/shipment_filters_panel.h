@@ -7,7 +7,6 @@
 #include <functional>
 #include <optional>
 
-class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -16,6 +15,7 @@ class QPushButton;
 namespace tarvo {
 
 class AppButton;
+class RebuiltRegion;
 
 // The search and filter card of the shipment table: the search field, a chip for every active filter
 // (its cross removes it), and the advanced filters (city, status, merchant, courier, service, in transit,
@@ -70,8 +70,7 @@ private:
     ShipmentQuery query_;
     QList<std::pair<QString, QString>> merchants_;  // id, label
     QLabel* countPill_;
-    QWidget* chipRow_;
-    QBoxLayout* chipSlot_;
+    RebuiltRegion* chipRow_;
     QPushButton* advancedToggle_;
     QWidget* advanced_;
     QComboBox* status_;

@@ -9,14 +9,15 @@
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
 #include "core/theme/app_type.h"
-#include "core/utils/friendly_error_message.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/buttons/app_icon_button.h"
+#include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/app_page_header.h"
 #include "core/widgets/page_frame/app_section_card.h"
-#include "core/widgets/placeholders/app_loading_view.h"
+#include "core/widgets/page_frame/rebuilt_region.h"
+#include "core/widgets/placeholders/async_value_view.h"
 #include "core/widgets/text/themed_text.h"
 #include "features/auth/data/models/user_profile.h"
 #include "features/shipment/presentation/providers/shipment_detail_providers.h"
@@ -40,26 +41,15 @@
 #include "framework/routing/app_router.h"
 #include "framework/state/consumer.h"
 #include "framework/view/layout_builder.h"
-#include "framework/view/layout_emptying.h"
 
 #include <QtCore/QSignalBlocker>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QScrollArea>
-#include <QtWidgets/QStackedWidget>
 #include <algorithm>
 
 namespace tarvo {
 
 namespace {
-
-QScrollArea* managementScroll(QWidget* content, const QString& key) {
-    auto* scroll = withKey(new QScrollArea, key);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(content);
-    return scroll;
-}
 
 TextStyle managementErrorStyle() { return AppType::body().withColor(AppPalette::red500); }
 
@@ -87,50 +77,47 @@ ShipmentManagementScreen::ShipmentManagementScreen(std::optional<ShipmentQuery> 
     bindToolTip(refresh_, u"تحديث"_s, u"Refresh"_s);
     header_->setActions({selectPage_, refresh_});
 
-    loading_ = new AppLoadingView;
     errorText_ = new ThemedText(u"shipments-error-text"_s, managementErrorStyle, 6);
     errorText_->setHorizontalAlignment(Qt::AlignHCenter);
     auto* errorContent = new QWidget;
     Column{withKey(new AppSectionCard(errorText_), u"shipments-error-panel"_s), Stretch{}}
         .padding(AppSpace::s16)
         .attachTo(errorContent);
-    error_ = managementScroll(errorContent, u"shipments-error"_s);
+    auto* error = withKey(new AppPageBody(errorContent, AppPageBody::fullWidth), u"shipments-error"_s);
 
-    auto* statsHost = new QWidget;
-    statsSlot_ = static_cast<QBoxLayout*>(Column{}.attachTo(statsHost));
-    auto* quickHost = new QWidget;
-    quickSlot_ = static_cast<QBoxLayout*>(Column{}.attachTo(quickHost));
+    stats_ = new RebuiltRegion;
+    quickFilters_ = new RebuiltRegion;
     savedBar_ = withKey(new SavedShipmentFiltersBar(preferences(), std::nullopt, tableState().query,
                                                     [this](const ShipmentQuery& query) { applySavedQuery(query); }),
                         u"shipments-saved-filters"_s);
 
-    auto* bulkHost = new QWidget;
-    bulkSlot_ = static_cast<QBoxLayout*>(Column{}.attachTo(bulkHost));
+    bulkBar_ = new RebuiltRegion;
 
     auto* listContent = new QWidget;
-    auto* surfaceHost = new QWidget;
-    surfaceSlot_ = static_cast<QBoxLayout*>(Column{}.attachTo(surfaceHost));
-    auto* footerHost = new QWidget;
-    footerSlot_ = static_cast<QBoxLayout*>(Column{}.attachTo(footerHost));
+    surfaceRegion_ = new RebuiltRegion;
+    footer_ = new RebuiltRegion;
     Column{header_,
-           statsHost,
-           Column{quickHost, savedBar_}.spacing(AppSpace::s4),
-           bulkHost,
+           stats_,
+           Column{quickFilters_, savedBar_}.spacing(AppSpace::s4),
+           bulkBar_,
            buildFiltersPanel(),
-           surfaceHost,
-           footerHost,
+           surfaceRegion_,
+           footer_,
            Stretch{}}
         .padding(AppSpace::s20)
         .spacing(AppSpace::s12)
         .attachTo(listContent);
-    list_ = managementScroll(listContent, u"shipments-list"_s);
+    auto* list = withKey(new AppPageBody(listContent, AppPageBody::fullWidth), u"shipments-list"_s);
 
-    body_ = new QStackedWidget;
-    for (QWidget* page : {loading_, error_, list_}) body_->addWidget(page);
-    auto* quickViewHost = new QWidget;
-    quickViewSlot_ = static_cast<QBoxLayout*>(
-        Column{}.padding(QMargins(0, AppSpace::s20, AppSpace::s20, AppSpace::s20)).attachTo(quickViewHost));
-    Row{Flex{1, body_}, quickViewHost}.attachTo(this);
+    // A failed first page shows the page's own red card; a failure after it keeps the rows.
+    auto* body =
+        new AsyncValueView(shipmentTableControllerProvider, &pagedListValue<ShipmentTableState>, list,
+                           {.errorPrefix = [] { return trText(u"خطأ"_s, u"Error"_s) + u": "_s; },
+                            .retry = [this] { read(shipmentTableControllerProvider.notifier()).refresh(); },
+                            .errorPage = {error, [this](const QString& message) { errorText_->setText(message); }}},
+                           nullptr, container());
+    quickViewRegion_ = new RebuiltRegion(QMargins(0, AppSpace::s20, AppSpace::s20, AppSpace::s20));
+    Row{Flex{1, body}, quickViewRegion_}.attachTo(this);
 
     watch(userProfileProvider, [this](const AsyncValue<std::optional<UserProfile>>& profile) {
         const std::optional<UserProfile>* loaded = profile.hasValue() ? &profile.value() : nullptr;
@@ -268,17 +255,8 @@ void ShipmentManagementScreen::watchSettlements() {
 }
 
 void ShipmentManagementScreen::showState() {
-    const ShipmentTableState& state = tableState();
-    if (!state.page && state.isLoading) {
-        body_->setCurrentWidget(loading_);
-        return;
-    }
-    if (!state.page && state.error) {
-        errorText_->setText(trText(u"خطأ"_s, u"Error"_s) + u": "_s + friendlyErrorMessage(state.error));
-        body_->setCurrentWidget(error_);
-        return;
-    }
-    body_->setCurrentWidget(list_);
+    // Without a page the table's view shows its loading or error page.
+    if (!tableState().page) return;
     rebuildHeaderActions();
     rebuildFilterBars();
     rebuildBulkBar();
@@ -315,10 +293,8 @@ void ShipmentManagementScreen::rebuildHeaderActions() {
 
 void ShipmentManagementScreen::rebuildFilterBars() {
     const ShipmentTableState& state = tableState();
-    emptyLayout(statsSlot_);
-    statsSlot_->addWidget(shipmentStatsStrip(state.summary));
-    emptyLayout(quickSlot_);
-    quickSlot_->addWidget(
+    stats_->setContent(shipmentStatsStrip(state.summary));
+    quickFilters_->setContent(
         withKey(new ShipmentQuickFilterBar(
                     state.query.statuses, state.query.createdFrom,
                     [this](const QList<ShipmentStatus>& statuses) {
@@ -337,8 +313,7 @@ void ShipmentManagementScreen::rebuildFilterBars() {
 }
 
 void ShipmentManagementScreen::rebuildBulkBar() {
-    emptyLayout(bulkSlot_);
-    if (!roles_.selection) return;
+    if (!roles_.selection) return bulkBar_->clear();
     const QList<Shipment> selected = selectedShipments();
     double totalCod = 0;
     for (const Shipment& shipment : selected) totalCod += shipment.amountToCollect;
@@ -360,7 +335,7 @@ void ShipmentManagementScreen::rebuildBulkBar() {
     if (canRedistributeReturns(role_) && std::any_of(selected.begin(), selected.end(), &isRedistributable))
         actions.redistribute = [this] { launch(redistributeSelected(), "Redistributing the selected returns"); };
     setBulkDialogs(actions);
-    bulkSlot_->addWidget(
+    bulkBar_->setContent(
         shipmentBulkActionsBar(int(selected.size()), totalCod, defaultCopies_, BusinessTerms::isSeller(), actions));
 }
 
@@ -390,9 +365,9 @@ void ShipmentManagementScreen::rebuildSurface() {
         inputs.highlightedId = quickViewId_;
         inputs.fitToWidth = true;
     }
-    emptyLayout(surfaceSlot_);  // a row's own press may be what rebuilds it
+    // A row's own press may be what rebuilds it: the region lets the old rows go later.
     surface_ = withKey(new ShipmentsSurface(std::move(inputs)), u"shipments-surface"_s);
-    surfaceSlot_->addWidget(surface_);
+    surfaceRegion_->setContent(surface_);
 }
 
 void ShipmentManagementScreen::rebuildFooter() {
@@ -407,10 +382,9 @@ void ShipmentManagementScreen::rebuildFooter() {
     page.hasPrevious = state.paging.currentPageIndex > 0;
     page.loading = state.isLoading;
     auto& table = read(shipmentTableControllerProvider.notifier());
-    emptyLayout(footerSlot_);
-    footerSlot_->addWidget(withKey(new ShipmentPaginationFooter(
-                                       page, [&table] { table.prevPage(); }, [&table] { table.nextPage(); }),
-                                   u"shipments-footer"_s));
+    footer_->setContent(withKey(new ShipmentPaginationFooter(
+                                    page, [&table] { table.prevPage(); }, [&table] { table.nextPage(); }),
+                                u"shipments-footer"_s));
 }
 
 QList<Shipment> ShipmentManagementScreen::selectedShipments() const {
@@ -466,10 +440,10 @@ void ShipmentManagementScreen::resizeEvent(QResizeEvent* event) {
 }
 
 void ShipmentManagementScreen::rebuildQuickView() {
-    emptyLayout(quickViewSlot_);
+    quickViewRegion_->clear();
     quickView_ = nullptr;
     quickViewWasShown_ = quickViewShown();
-    quickViewSlot_->parentWidget()->setVisible(quickViewWasShown_);
+    quickViewRegion_->setVisible(quickViewWasShown_);
     if (!quickViewWasShown_) return;
     const QString id = *quickViewId_;
     ShipmentQuickViewPanel::Inputs inputs;
@@ -495,7 +469,7 @@ void ShipmentManagementScreen::rebuildQuickView() {
     inputs.openFullPage = [this, id] { openFullDetails(id); };
     quickView_ = new ShipmentQuickViewPanel(std::move(inputs));
     quickView_->setFixedWidth(ShipmentQuickViewPanel::widthFor(width()));
-    quickViewSlot_->addWidget(quickView_);
+    quickViewRegion_->setContent(quickView_);
 }
 
 }  // namespace tarvo

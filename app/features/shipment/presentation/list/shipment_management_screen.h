@@ -12,9 +12,7 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
-class QBoxLayout;
 class QLineEdit;
-class QStackedWidget;
 
 namespace tarvo {
 
@@ -22,6 +20,7 @@ class AppButton;
 class AppIconButton;
 class AppPageHeader;
 class Consumer;
+class RebuiltRegion;
 class SavedShipmentFiltersBar;
 class ShipmentFiltersPanel;
 class ShipmentQuickViewPanel;
@@ -116,23 +115,19 @@ private:
     QLineEdit* minCod_;
     QLineEdit* maxCod_;
     AppPageHeader* header_;
-    QBoxLayout* statsSlot_;
-    QBoxLayout* quickSlot_;
+    RebuiltRegion* stats_;
+    RebuiltRegion* quickFilters_;
     SavedShipmentFiltersBar* savedBar_;
     ShipmentFiltersPanel* filtersPanel_ = nullptr;
     std::optional<QString> userId_;
     int defaultCopies_ = 1;
     bool copiesChosen_ = false;  // the user's pick, which the label configuration no longer changes
-    QBoxLayout* bulkSlot_;
-    QStackedWidget* body_;
-    QWidget* loading_;
-    QWidget* error_;
+    RebuiltRegion* bulkBar_;
     ThemedText* errorText_;
-    QWidget* list_;
-    QBoxLayout* surfaceSlot_;
-    QBoxLayout* footerSlot_;
+    RebuiltRegion* surfaceRegion_;
+    RebuiltRegion* footer_;
     ShipmentsSurface* surface_ = nullptr;
-    QBoxLayout* quickViewSlot_;
+    RebuiltRegion* quickViewRegion_;
     ShipmentQuickViewPanel* quickView_ = nullptr;
     bool quickViewWasShown_ = false;
     AppButton* selectPage_;

@@ -16,7 +16,9 @@
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/icons/tinted_icon_view.h"
 #include "core/widgets/page_frame/app_action_cluster.h"
+#include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/app_section_card.h"
+#include "core/widgets/page_frame/rebuilt_region.h"
 #include "core/widgets/placeholders/async_value_view.h"
 #include "core/widgets/status/shipment_status_badge.h"
 #include "core/widgets/text/themed_text.h"
@@ -26,12 +28,10 @@
 #include "features/shipment/presentation/shared/shipment_details_format.h"
 #include "features/shipment/presentation/list/shipment_quick_timeline.h"
 #include "framework/view/layout_builder.h"
-#include "framework/view/layout_emptying.h"
 #include "framework/view/plain_label.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QScrollArea>
 #include <algorithm>
 
 namespace tarvo {
@@ -123,12 +123,11 @@ ShipmentQuickViewPanel::ShipmentQuickViewPanel(Inputs inputs, QWidget* parent)
     openFull_->setIcon(glyphIcon(AppGlyph::preview));
     openFull_->setEnabled(false);
 
-    auto* content = new QWidget;
-    contentSlot_ = static_cast<QBoxLayout*>(Column{}.attachTo(content));
-    QWidget* body = content;
+    content_ = new RebuiltRegion;
+    QWidget* body = content_;
     if (!inputs_.row) {
         body = new AsyncValueView(
-            shipmentDetailProvider(inputs_.shipmentId), content,
+            shipmentDetailProvider(inputs_.shipmentId), content_,
             AsyncViewParts<std::optional<Shipment>>{
                 .show = [this](const std::optional<Shipment>& shipment) { showShipment(shipment); },
                 .isEmpty = [](const std::optional<Shipment>& shipment) { return !shipment.has_value(); },
@@ -157,8 +156,7 @@ void ShipmentQuickViewPanel::showShipment(const std::optional<Shipment>& shipmen
     shown_ = shipment;
     tracking_->setText(shipment && !shipment->trackingNumber.isEmpty() ? shipment->trackingNumber : quickViewDash());
     openFull_->setEnabled(shipment.has_value());
-    emptyLayout(contentSlot_);
-    if (shipment) contentSlot_->addWidget(buildContent(*shipment));
+    content_->setContent(shipment ? buildContent(*shipment) : nullptr);
 }
 
 QWidget* ShipmentQuickViewPanel::buildContent(const Shipment& shipment) const {
@@ -184,11 +182,8 @@ QWidget* ShipmentQuickViewPanel::buildContent(const Shipment& shipment) const {
     }
     auto* list = new QWidget;
     Column{std::move(items)}.spacing(AppSpace::s12).attachTo(list);
-    auto* scroll = withKey(new QScrollArea, u"shipment-quick-view-"_s + shipment.id + u"-content"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(list);
-    return scroll;
+    return withKey(new AppPageBody(list, AppPageBody::fullWidth),
+                   u"shipment-quick-view-"_s + shipment.id + u"-content"_s);
 }
 
 QWidget* ShipmentQuickViewPanel::buildActions(const Shipment& shipment) const {

@@ -8,11 +8,10 @@
 #include <functional>
 #include <optional>
 
-class QBoxLayout;
-
 namespace tarvo {
 
 class AppButton;
+class RebuiltRegion;
 class ThemedText;
 
 // The side panel of the shipment table: one shipment's essentials, its actions and its latest events,
@@ -57,7 +56,7 @@ private:
     Inputs inputs_;
     std::optional<Shipment> shown_;
     ThemedText* tracking_;
-    QBoxLayout* contentSlot_;
+    RebuiltRegion* content_;
     AppButton* openFull_;
 };
 

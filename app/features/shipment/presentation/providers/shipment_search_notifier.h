@@ -2,6 +2,7 @@
 
 #include "features/shipment/data/models/shipment_inquiry.h"
 #include "features/shipment/data/models/shipment_page.h"
+#include "framework/async/newest_only.h"
 #include "framework/state/async_value.h"
 #include "framework/state/notifier.h"
 #include "framework/state/notifier_provider.h"
@@ -12,7 +13,6 @@
 
 namespace tarvo {
 
-class LatestShipmentRead;
 class ShipmentRepository;
 
 // The inquiry screen's search: the first page of one query, narrowed to the typed phone when the free
@@ -21,9 +21,6 @@ class ShipmentRepository;
 // invalidates it) repeats the last search; another signed-in user starts with none.
 class ShipmentSearchNotifier : public Notifier<AsyncValue<std::optional<ShipmentPage>>> {
 public:
-    ShipmentSearchNotifier();
-    ~ShipmentSearchNotifier() override;
-
     // Loading at once, then the page or the failure.
     void search(const ShipmentInquiryInputs& inputs);
     // No page and no search, and a running one dropped: a screen opened anew starts from nothing.
@@ -39,7 +36,7 @@ private:
     std::shared_ptr<const ShipmentRepository> repository_;
     std::optional<ShipmentInquiryInputs> last_;
     StateDuringBuild<State> duringBuild_;
-    std::unique_ptr<LatestShipmentRead> reads_;  // last: its answers stop before the members they use go
+    NewestOnly reads_;  // last: its answers stop before the members they use go
 };
 
 extern const NotifierProvider<ShipmentSearchNotifier> shipmentSearchProvider;

@@ -6,82 +6,38 @@
 namespace tarvo {
 
 ShipmentTableController::ShipmentTableController(std::chrono::milliseconds searchDelay)
-    : searchDebouncer_(searchDelay) {}
+    : PagedListController(timedWait(searchDelay)) {}
 
 ShipmentTableController::~ShipmentTableController() = default;
 
 ShipmentTableController::State ShipmentTableController::build() {
     repository_ = ref().watch(shipmentRepositoryProvider);
-    searchDebouncer_.cancel();
     State initial;
     initial.query = ref().read(shipmentTableBootstrapProvider).value_or(ShipmentQuery());
-    initial.isLoading = true;
-    return duringBuild_.run(initial, [&] {
-        reads_.start(repository_, initial.query, std::nullopt, true, [this](auto answer) { apply(std::move(answer)); });
-    });
+    return start(std::move(initial));
 }
 
 void ShipmentTableController::setQuery(const std::function<ShipmentQuery(const ShipmentQuery&)>& change) {
-    ShipmentQuery next = change(state().query);
-    if (next.signature() == state().query.signature()) return;
-    load(std::move(next), ShipmentPageStack());
+    State next = state();
+    next.query = change(state().query);
+    if (next.query.signature() == state().query.signature()) return;
+    loadFirstPage(std::move(next));
 }
 
 void ShipmentTableController::setSearch(const QString& text) {
-    ShipmentQuery next = state().query.copyWith({.search = text});
-    if (next.signature() == state().query.signature()) return;
     State searched = state();
-    searched.query = std::move(next);
-    setState(std::move(searched));
-    searchDebouncer_.call([this] { load(state().query, ShipmentPageStack()); });
+    searched.query = state().query.copyWith({.search = text});
+    if (searched.query.signature() == state().query.signature()) return;
+    searchLater(std::move(searched));
 }
 
-void ShipmentTableController::refresh() { load(state().query, state().paging); }
-
-void ShipmentTableController::nextPage() {
-    const auto& page = state().page;
-    if (!page || !page->nextCursor) return;
-    ShipmentPageStack paging = state().paging;
-    paging.push(*page->nextCursor);
-    load(state().query, std::move(paging));
+QCoro::Task<ShipmentPageWithSummary> ShipmentTableController::fetch(const State& loading) {
+    return readShipmentPageWithSummary(repository_, loading.query, loading.paging.currentCursor());
 }
 
-void ShipmentTableController::prevPage() {
-    if (state().paging.currentPageIndex == 0) return;
-    ShipmentPageStack paging = state().paging;
-    paging.pop();
-    load(state().query, std::move(paging));
-}
-
-void ShipmentTableController::load(ShipmentQuery query, ShipmentPageStack paging) {
-    State loading = state();
-    loading.query = std::move(query);
-    loading.isLoading = true;
-    loading.error = nullptr;
-    loading.paging = std::move(paging);
-    const std::optional<ShipmentPageCursor> cursor = loading.paging.currentCursor();
-    const ShipmentQuery read = loading.query;
-    setState(std::move(loading));
-    reads_.start(repository_, read, cursor, true, [this](auto answer) { apply(std::move(answer)); });
-}
-
-void ShipmentTableController::apply(LatestShipmentRead::Answer answer) {
-    State next = current();
-    next.isLoading = false;
-    next.error = answer.failure();
-    if (!next.error) {
-        next.page = answer.page.take();
-        next.summary = answer.summary->take();
-    }
-    publish(std::move(next));
-}
-
-ShipmentTableController::State ShipmentTableController::current() const {
-    return duringBuild_.running() ? duringBuild_.pending() : state();
-}
-
-void ShipmentTableController::publish(State next) {
-    if (!duringBuild_.keep(next)) setState(std::move(next));
+void ShipmentTableController::take(State& state, ShipmentPageWithSummary answer) {
+    state.page = std::move(answer.page);
+    state.summary = std::move(answer.summary);
 }
 
 }  // namespace tarvo

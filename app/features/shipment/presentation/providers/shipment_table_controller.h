@@ -1,10 +1,8 @@
 #pragma once
 
-#include "features/shipment/presentation/providers/latest_shipment_read.h"
+#include "features/shipment/presentation/providers/shipment_list_reads.h"
 #include "features/shipment/presentation/providers/shipment_table_state.h"
-#include "framework/async/debouncer.h"
-#include "framework/state/notifier.h"
-#include "framework/state/state_during_build.h"
+#include "framework/state/paged_list_controller.h"
 
 #include <chrono>
 #include <functional>
@@ -21,7 +19,7 @@ class ShipmentRepository;
 // invalidated.
 //
 // nextPage and prevPage do not wait for a running load: the screen's pager is disabled meanwhile.
-class ShipmentTableController : public Notifier<ShipmentTableState> {
+class ShipmentTableController : public PagedListController<ShipmentTableState, ShipmentPageWithSummary> {
 public:
     static constexpr std::chrono::milliseconds defaultSearchDelay{400};
 
@@ -33,24 +31,14 @@ public:
     // A search that changes the query takes effect at once and loads its first page once typing has
     // paused for the search delay.
     void setSearch(const QString& text);
-    // The page shown, read again.
-    void refresh();
-    void nextPage();
-    void prevPage();
 
 protected:
     State build() override;
+    QCoro::Task<ShipmentPageWithSummary> fetch(const State& loading) override;
+    void take(State& state, ShipmentPageWithSummary answer) override;
 
 private:
-    void load(ShipmentQuery query, ShipmentPageStack paging);
-    void apply(LatestShipmentRead::Answer answer);
-    State current() const;
-    void publish(State next);
-
     std::shared_ptr<const ShipmentRepository> repository_;
-    Debouncer searchDebouncer_;
-    StateDuringBuild<State> duringBuild_;
-    LatestShipmentRead reads_;  // last: its answers stop before the members they use go
 };
 
 }  // namespace tarvo

@@ -1,13 +1,16 @@
 #include "features/shipment/presentation/shared/shipment_table_printing.h"
 
 #include "core/localization/app_localization_context.h"
+#include "core/localization/bound_text.h"
 #include "core/models/awb_config.h"
 #include "core/printing/download_file.h"
 #include "core/printing/print_options.h"
 #include "core/printing/print_options_form.h"
 #include "core/services/printer_service/print_preview_meta.h"
+#include "core/services/printer_service/printer_service.h"
 #include "core/utils/friendly_error_message.h"
 #include "core/widgets/dialogs/app_snackbars.h"
+#include "core/widgets/dialogs/change_step.h"
 #include "features/admin/data/services/report_export_service.h"
 #include "features/awb_settings/presentation/providers/awb_config_providers.h"
 #include "features/shipment/data/documents/awb_printing.h"
@@ -61,45 +64,30 @@ QCoro::Task<> printAndLog(QWidget* screen, ProviderContainer& container, QList<S
 }  // namespace
 
 QCoro::Task<> printShipmentWaybill(QWidget* screen, ProviderContainer& container, Shipment shipment) {
-    QPointer<QWidget> self(screen);
     QList<Shipment> one{std::move(shipment)};
-    try {
-        co_await printAndLog(screen, container, std::move(one), std::nullopt, true);
-    } catch (...) {
-        if (self)
-            AppSnackbars::error(self, trText(u"البوليصة ماتطبعتش: "_s, u"Failed to print waybill: "_s) +
-                                          friendlyErrorMessage(std::current_exception()));
-    }
+    co_await runChange(screen, {.failurePrefix = bilingual(u"البوليصة ماتطبعتش: "_s, u"Failed to print waybill: "_s)},
+                       [&] { return printAndLog(screen, container, std::move(one), std::nullopt, true); });
 }
 
 QCoro::Task<> printShipmentWaybills(QWidget* screen, ProviderContainer& container, QList<Shipment> shipments,
                                     std::optional<int> initialCopies) {
-    QPointer<QWidget> self(screen);
     if (shipments.isEmpty()) {
         AppSnackbars::error(screen, trText(u"اختر شحنة واحدة على الأقل"_s, u"Select at least one shipment"_s));
         co_return;
     }
-    try {
-        co_await printAndLog(screen, container, std::move(shipments), initialCopies, false);
-    } catch (...) {
-        if (self)
-            AppSnackbars::error(self, trText(u"البوالص ماتطبعتش: "_s, u"Failed to print waybills: "_s) +
-                                          friendlyErrorMessage(std::current_exception()));
-    }
+    co_await runChange(screen, {.failurePrefix = bilingual(u"البوالص ماتطبعتش: "_s, u"Failed to print waybills: "_s)},
+                       [&] { return printAndLog(screen, container, std::move(shipments), initialCopies, false); });
 }
 
 QCoro::Task<> exportShipmentsSheet(QWidget* screen, ProviderContainer& container, QList<Shipment> shipments) {
-    QPointer<QWidget> self(screen);
     const qsizetype count = shipments.size();
-    try {
-        const FileSaveOutcome outcome =
-            co_await ReportExportService().exportShipmentsExcel(std::move(shipments), screen);
-        if (!self || outcome != FileSaveOutcome::saved) co_return;
-        container.read(shipmentTableControllerProvider.notifier()).refresh();
-        AppSnackbars::success(self, trText(u"تم تصدير %1 شحنة"_s, u"Exported %1 shipments"_s).arg(count));
-    } catch (...) {
-        if (self) AppSnackbars::error(self, friendlyErrorMessage(std::current_exception()));
-    }
+    // The service is held by the exporting task while the file is written.
+    const ChangeOutcome<FileSaveOutcome> change = co_await runChange(screen, {}, [&]() -> QCoro::Task<FileSaveOutcome> {
+        co_return co_await ReportExportService().exportShipmentsExcel(std::move(shipments), screen);
+    });
+    if (!change.succeeded() || change.value() != FileSaveOutcome::saved) co_return;
+    container.read(shipmentTableControllerProvider.notifier()).refresh();
+    AppSnackbars::success(screen, trText(u"تم تصدير %1 شحنة"_s, u"Exported %1 shipments"_s).arg(count));
 }
 
 }  // namespace tarvo

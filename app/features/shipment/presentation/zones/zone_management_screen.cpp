@@ -9,7 +9,9 @@
 #include "core/widgets/dialogs/app_confirm_dialog.h"
 #include "core/widgets/dialogs/app_dialog.h"
 #include "core/widgets/dialogs/app_snackbars.h"
+#include "core/widgets/dialogs/change_step.h"
 #include "core/widgets/icons/app_glyph.h"
+#include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/app_page_header.h"
 #include "core/widgets/placeholders/async_value_view.h"
 #include "features/shipment/data/repositories/zone_repository.h"
@@ -25,7 +27,6 @@
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QScrollArea>
 
 namespace tarvo {
 
@@ -52,12 +53,8 @@ ZoneManagementScreen::ZoneManagementScreen(QWidget* parent) : ConsumerView(paren
 
     list_ = new ZonePriceList([this](const Zone& zone) { launch(showEditZoneDialog(zone), "Editing a zone"); },
                               [this](const Zone& zone) { launch(confirmDeleteZone(zone), "Deleting a zone"); });
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(Column{list_, Stretch{}}
-                          .padding(QMargins(AppSpace::s20, zoneListTopBand, AppSpace::s20, AppSpace::s20))
-                          .build());
+    auto* scroll = new AppPageBody(Column{list_, Stretch{}}.build(), AppPageBody::fullWidth);
+    scroll->setContentPadding(QMargins(AppSpace::s20, zoneListTopBand, AppSpace::s20, AppSpace::s20));
     auto* content = withKey(new QWidget, u"zone-management-content"_s);
     Column{new AsyncValueView(zonesProvider, scroll,
                               {.show = [this](const QList<Zone>& zones) { list_->setZones(zones); }}, nullptr,
@@ -71,20 +68,20 @@ QCoro::Task<> ZoneManagementScreen::showAddZoneDialog() {
     QPointer self(this);
     const std::optional<ZoneRates> rates = co_await askZoneRates(this, std::nullopt);
     if (!rates || !self) co_return;
-    const ActionOutcome<> outcome =
-        co_await read(zoneControllerProvider.notifier())
-            .addZone(rates->name, rates->baseCost, rates->extraWeightCost, rates->freeWeightKg);
-    if (self && !outcome) AppSnackbars::error(this, friendlyErrorMessage(outcome.error()));
+    ZoneController& zones = read(zoneControllerProvider.notifier());
+    co_await runChange(this, {}, [&] {
+        return zones.addZone(rates->name, rates->baseCost, rates->extraWeightCost, rates->freeWeightKg);
+    });
 }
 
 QCoro::Task<> ZoneManagementScreen::showEditZoneDialog(Zone zone) {
     QPointer self(this);
     const std::optional<ZoneRates> rates = co_await askZoneRates(this, zone);
     if (!rates || !self) co_return;
-    const ActionOutcome<> outcome =
-        co_await read(zoneControllerProvider.notifier())
-            .updateZone(zone.id, rates->baseCost, rates->extraWeightCost, rates->freeWeightKg);
-    if (self && !outcome) AppSnackbars::error(this, friendlyErrorMessage(outcome.error()));
+    ZoneController& zones = read(zoneControllerProvider.notifier());
+    co_await runChange(this, {}, [&] {
+        return zones.updateZone(zone.id, rates->baseCost, rates->extraWeightCost, rates->freeWeightKg);
+    });
 }
 
 QCoro::Task<> ZoneManagementScreen::confirmDeleteZone(Zone zone) {
@@ -132,15 +129,15 @@ QCoro::Task<> ZoneManagementScreen::confirmDeleteZone(Zone zone) {
     if (!self) co_return;
     const bool confirmed = co_await confirmZoneDeletion(this, zone, linkedRules);
     if (!confirmed || !self) co_return;
-    const ActionOutcome<> outcome = co_await read(zoneControllerProvider.notifier()).deleteZone(zone.id);
-    if (!self) co_return;
-    if (!outcome) {
-        AppSnackbars::error(this, trText(u"المنطقة متمسحتش: "_s, u"Failed to delete region: "_s) +
-                                      friendlyErrorMessage(outcome.error()));
-        co_return;
-    }
-    AppSnackbars::success(
-        this, trText(u"تم حذف المنطقة \""_s + zone.name + u"\""_s, u"Region \""_s + zone.name + u"\" deleted"_s));
+    ZoneController& zones = read(zoneControllerProvider.notifier());
+    co_await runChange(this,
+                       {.success =
+                            [name = zone.name] {
+                                return trText(u"تم حذف المنطقة \""_s + name + u"\""_s,
+                                              u"Region \""_s + name + u"\" deleted"_s);
+                            },
+                        .failurePrefix = bilingual(u"المنطقة متمسحتش: "_s, u"Failed to delete region: "_s)},
+                       [&] { return zones.deleteZone(zone.id); });
 }
 
 QCoro::Task<> ZoneManagementScreen::addMissingGovernorates() {
@@ -163,13 +160,11 @@ QCoro::Task<> ZoneManagementScreen::restoreGovernorates() {
     // Only a list on screen counts: a failed one shows its error, whatever value it kept.
     const std::optional<qsizetype> before =
         held.hasValue() && !held.isLoading() && !held.hasError() ? std::optional(held.value().size()) : std::nullopt;
-    const ActionOutcome<> outcome = co_await read(zoneControllerProvider.notifier()).restoreDefaultZones();
-    if (!self) co_return;
-    if (!outcome) {
-        AppSnackbars::error(this, trText(u"معرفناش نضيف المحافظات: "_s, u"Could not add the governorates: "_s) +
-                                      friendlyErrorMessage(outcome.error()));
-        co_return;
-    }
+    ZoneController& zones = read(zoneControllerProvider.notifier());
+    const ChangeOutcome<> change = co_await runChange(
+        this, {.failurePrefix = bilingual(u"معرفناش نضيف المحافظات: "_s, u"Could not add the governorates: "_s)},
+        [&] { return zones.restoreDefaultZones(); });
+    if (!change.succeeded()) co_return;
     std::optional<qsizetype> added;
     try {
         const QList<Zone> zones = co_await container().read(zonesProvider.future());

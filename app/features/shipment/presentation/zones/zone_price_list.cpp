@@ -11,11 +11,11 @@
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/page_frame/app_section_card.h"
 #include "core/widgets/page_frame/card_frame.h"
+#include "core/widgets/page_frame/rebuilt_region.h"
 #include "core/widgets/page_frame/theme_divider.h"
 #include "core/widgets/text/themed_text.h"
 #include "features/shipment/presentation/zones/zone_rate_text.h"
 #include "framework/view/layout_builder.h"
-#include "framework/view/layout_emptying.h"
 
 #include <QtWidgets/QLayout>
 
@@ -69,7 +69,7 @@ ZonePriceList::ZonePriceList(std::function<void(const Zone&)> onEdit, std::funct
     const auto heading = [](const QString& ar, const QString& en) {
         return bindText(new ThemedText(QString(), [] { return AppType::label(); }), &ThemedText::setText, ar, en);
     };
-    rows_ = Column{}.build();
+    rows_ = new RebuiltRegion;
     auto* table = new CardFrame;
     Column{Row{Flex{2, heading(u"المنطقة / المدينة"_s, u"Region / City"_s)},
                Flex{1, heading(u"السعر والوزن"_s, u"Rate & Weight"_s)}, Space{zoneRowActionsWidth}}
@@ -95,18 +95,18 @@ void ZonePriceList::setZones(const QList<Zone>& zones) {
 void ZonePriceList::retranslateUi() {
     count_->setText(QString::number(zones_.size()));
     average_->setText(AppCurrency::format(averageRate(zones_)));
-    QLayout* layout = rows_->layout();
-    emptyLayout(layout);
+    std::vector<LayoutItem> rows;
     if (zones_.isEmpty()) {
         auto* empty = zoneText(
             u"zone-list-empty"_s, [] { return AppType::secondary(); },
             trText(u"مفيش مناطق أو أسعار شحن لسه"_s, u"No regions or shipping rates configured yet"_s));
-        layout->addWidget(Column{empty}.padding(AppSpace::s16).build());
+        rows.emplace_back(Column{empty}.padding(AppSpace::s16).build());
     }
     for (qsizetype i = 0; i < zones_.size(); ++i) {
-        if (i > 0) layout->addWidget(new ThemeDivider);
-        layout->addWidget(zoneRow(zones_[i]));
+        if (i > 0) rows.emplace_back(new ThemeDivider);
+        rows.emplace_back(zoneRow(zones_[i]));
     }
+    rows_->setContent(Column{std::move(rows)}.build());
 }
 
 QWidget* ZonePriceList::zoneRow(const Zone& zone) {

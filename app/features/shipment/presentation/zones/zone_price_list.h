@@ -8,6 +8,7 @@
 
 namespace tarvo {
 
+class RebuiltRegion;
 class ThemedText;
 
 // The zones with their rates: a header with the zone count and the mean base cost (unpriced zones
@@ -34,7 +35,7 @@ private:
     QList<Zone> zones_;
     ThemedText* count_;
     ThemedText* average_;
-    QWidget* rows_;
+    RebuiltRegion* rows_;
 };
 
 }  // namespace tarvo
