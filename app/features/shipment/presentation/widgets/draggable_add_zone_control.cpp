@@ -1,5 +1,6 @@
 #include "features/shipment/presentation/widgets/draggable_add_zone_control.h"
 
+#include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
