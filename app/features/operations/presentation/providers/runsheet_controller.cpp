@@ -7,6 +7,7 @@
 #include "features/branches/presentation/providers/branch_workspace_providers.h"
 #include "features/finance/presentation/providers/finance_refresh_provider.h"
 #include "features/operations/data/models/runsheets/runsheet.h"
+#include "features/operations/data/models/runsheets/runsheet_texts.h"
 #include "features/operations/presentation/providers/runsheet_providers.h"
 #include "features/shipment/presentation/providers/courier/courier_active_providers.h"
 #include "features/shipment/presentation/providers/shipment_table_providers.h"
@@ -51,8 +52,7 @@ QCoro::Task<qint64> RunsheetController::createRunsheet(QString courierId, qint64
         if (!user) throw StateError(u"User not logged in"_s);
         const auto runsheets = repository();
         const Runsheet created = co_await runsheets->createRunsheet(courierId, user->id, hubId, expectedTotal);
-        // Arabic only: the backend keeps it in the shipments' history.
-        const QString note = u"تمت إضافة الشحنة إلى شيت المندوب #"_s + QString::number(created.id);
+        const QString note = runsheetAppendNote(created.id);
         std::exception_ptr appendFailure;
         try {
             co_await runsheets->appendShipmentsToRunsheet(created.id, shipmentIds, note);

@@ -1,6 +1,7 @@
 #include "features/operations/data/models/runsheets/return_scan_code.h"
 #include "features/operations/data/models/runsheets/runsheet.h"
 #include "features/operations/data/models/runsheets/runsheet_return_item.h"
+#include "features/operations/data/models/runsheets/runsheet_texts.h"
 
 #include "core/utils/format_error.h"
 #include "core/utils/type_error.h"
@@ -253,6 +254,11 @@ TEST(ReturnScanCode, FindsTheFirstItemByTrackingNumberOrShipmentId) {
     }
     const QList<RunsheetReturnItem> trackingOnly{items[1]};
     EXPECT_EQ(findRunsheetReturnItemByCode(trackingOnly, u"awb-77"_s)->id, u"ri2"_s);
+}
+
+TEST(RunsheetTexts, TheAppendNoteNamesTheRunsheet) {
+    EXPECT_EQ(runsheetAppendNote(12), u"تمت إضافة الشحنة إلى شيت المندوب #12"_s);
+    EXPECT_EQ(runsheetAppendNote(0), u"تمت إضافة الشحنة إلى شيت المندوب #0"_s);
 }
 
 }  // namespace
