@@ -2,9 +2,9 @@
 
 #include "core/services/offline_action_codec.h"
 #include "core/services/preference_store.h"
+#include "core/services/preference_store_worker.h"
 #include "core/services/preference_write_error.h"
 #include "core/services/signed_in_user_id.h"
-#include "framework/async/run_off_thread.h"
 #include "framework/async/serial_queue.h"
 
 #include <QtCore/QDateTime>
@@ -25,28 +25,11 @@ SerialQueue& storageLock() {
     return queue;
 }
 
-// Runs `body` in its turn on a worker thread, over a connection opened there for it: a SQLite connection
-// belongs to the thread that opened it.
+// Runs `body` in its turn, over a connection of its own on a worker thread.
 template <typename Body>
 auto onQueueStore(QString file, std::chrono::milliseconds busyTimeout, Body body) {
-    using Result = std::invoke_result_t<Body&, PreferenceStore&>;
-    return storageLock().run([file = std::move(file), busyTimeout, body = std::move(body)]() mutable -> QCoro::Task<Result> {
-        auto work = [file, busyTimeout, body = std::move(body)]() mutable {
-            PreferenceStore store(file, busyTimeout);
-            if constexpr (std::is_void_v<Result>) {
-                body(store);
-                return true;
-            } else {
-                return body(store);
-            }
-        };
-        // Named, not a temporary inside the co_await: g++ 12 destroys such a temporary twice.
-        auto running = runOffThread(std::move(work));
-        if constexpr (std::is_void_v<Result>) {
-            co_await std::move(running);
-        } else {
-            co_return co_await std::move(running);
-        }
+    return storageLock().run([file = std::move(file), busyTimeout, body = std::move(body)]() mutable {
+        return onOwnStoreConnection(std::move(file), busyTimeout, std::move(body));
     });
 }
 

@@ -16,8 +16,8 @@ struct HandoverSheet {
     QList<Shipment> shipments;
 };
 
-// Reads the runsheet, then its shipments (one page of up to 300). Backend errors reach the caller; a
-// runsheet without an integer "id", a text "courier_id" or a readable "created_at" throws FormatError.
+// Reads the runsheet, then its shipments (one page of up to 300), through the runsheet repository, whose
+// errors reach the caller (a runsheet or shipment that does not read among them).
 QCoro::Task<HandoverSheet> readHandoverSheet(qint64 runsheetId);
 
 }  // namespace tarvo

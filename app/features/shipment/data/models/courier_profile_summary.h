@@ -8,14 +8,16 @@
 
 namespace tarvo {
 
-// One courier of the company's directory, as the courier pickers show it.
+// One courier of the company's directory, as every screen that names a courier shows it.
 struct CourierProfileSummary {
     QString id;
-    QString name;  // trimmed; "Unnamed Courier" when the row has none
+    QString fullName;  // trimmed; "Unnamed Courier" when the row has none
     std::optional<QString> phone;
     std::optional<QString> city;
 
-    // A directory row: the name from "full_name", else "name"; nothing when "id" is not a text.
+    // A directory row: nothing when "id" is not a text. The name is "full_name" trimmed, or "name" when
+    // "full_name" is missing or null (a blank "full_name" stays unnamed). A "phone" or "city" that is
+    // neither text nor null throws TypeError; a blank one reads as none.
     static std::optional<CourierProfileSummary> fromJson(const Json& row);
     // "name - phone - city", leaving out a phone or city that is missing or blank.
     QString pickerLabel() const;

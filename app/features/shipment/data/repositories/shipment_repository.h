@@ -20,7 +20,6 @@ class LaravelShipmentApi;
 struct BulkStatusSummary;
 struct BulkUploadParseResult;
 struct CourierBulkOutcome;
-struct CourierProfileSummary;
 struct CourierDeliveryRecord;
 struct MerchantSettlementState;
 struct Shipment;
@@ -80,9 +79,6 @@ public:
     // The active merchants (of one company when an id is given) as directory rows: "id", "full_name",
     // "store_name", "phone", "city", "role", "is_active", "company_id". Disabled profiles are left out.
     QCoro::Task<QList<Json>> getProfilesByRole(std::optional<QString> companyId) const;
-    // The couriers of the directory (of one company when an id is given), in its order; rows without a
-    // text id are skipped. Failures reach the caller.
-    QCoro::Task<QList<CourierProfileSummary>> getCourierDirectory(std::optional<QString> companyId) const;
     // The signed-in courier's report for the days of `start` to `end`.
     QCoro::Task<Json> getCourierPerformanceReport(QDateTime start, QDateTime end) const;
 

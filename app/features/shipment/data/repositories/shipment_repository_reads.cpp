@@ -2,13 +2,11 @@
 
 #include "core/network/laravel/backend_api_exception.h"
 #include "core/network/laravel/laravel_answer_shapes.h"
-#include "core/network/laravel/laravel_courier_api.h"
 #include "core/network/laravel/laravel_operations_api.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "core/network/laravel/laravel_shipment_api.h"
 #include "core/utils/distinct_texts.h"
 #include "core/utils/json_record_fields.h"
-#include "features/shipment/data/models/courier_profile_summary.h"
 #include "features/shipment/data/models/shipment_page.h"
 #include "features/shipment/data/models/shipment_query.h"
 #include "features/shipment/data/models/shipment_summary.h"
@@ -200,15 +198,6 @@ QCoro::Task<QList<Json>> ShipmentRepository::getProfilesByRole(std::optional<QSt
     for (const Json& row : rows)
         if (!isDisabled(row)) directory.append(directoryRow(row));
     co_return directory;
-}
-
-QCoro::Task<QList<CourierProfileSummary>> ShipmentRepository::getCourierDirectory(
-    std::optional<QString> companyId) const {
-    const QList<Json> rows = co_await LaravelCourierApi(LaravelScope::backend()).directory(companyId);
-    QList<CourierProfileSummary> couriers;
-    for (const Json& row : rows)
-        if (std::optional<CourierProfileSummary> courier = CourierProfileSummary::fromJson(row)) couriers << *courier;
-    co_return couriers;
 }
 
 QCoro::Task<Json> ShipmentRepository::getCourierPerformanceReport(QDateTime start, QDateTime end) const {

@@ -30,7 +30,7 @@ namespace tarvo {
 
 namespace {
 
-constexpr int historyIconSize = 18;        // a timeline marker's glyph
+constexpr int timelineMarkerIconSize = 18;        // a timeline marker's glyph
 constexpr int historyLineWidth = 2;        // the line joining the markers
 constexpr int historyAuditTimeWidth = 130;  // the audit log's time column
 constexpr int historyBadgeSide = 34;       // an attempt's number tile
@@ -56,12 +56,12 @@ QWidget* historyTile(const ShipmentTimelineEvent& event, bool first, int index) 
     auto* icon = withKey(new QLabel, key + u"-icon"_s);
     const quint32 tint = first ? AppPalette::blue600 : AppPalette::slate400;
     icon->setPixmap(themedGlyphIcon(timelineEventGlyph(event.eventType), [tint] { return tint; })
-                        .pixmap(historyIconSize, historyIconSize));
+                        .pixmap(timelineMarkerIconSize, timelineMarkerIconSize));
     auto* line = new PaintedArea([](QPainter& p, const QRectF& box) {
         p.fillRect(QRectF(box.center().x() - historyLineWidth / 2.0, box.top(), historyLineWidth, box.height()),
                    QColor::fromRgba(AppColors::borderColor()));
     });
-    line->setFixedWidth(historyIconSize);
+    line->setFixedWidth(timelineMarkerIconSize);
     std::vector<LayoutItem> texts;
     texts.emplace_back(historyText(event.title.isEmpty() ? event.eventType : event.title, key + u"-title"_s,
                                    [] { return AppType::label(); }));

@@ -46,7 +46,7 @@ QList<EditChoice> courierChoices(const AsyncValue<QList<CourierProfileSummary>>&
             choices.append({*currentCourierId, trText(u"المندوب الحالي"_s, u"Current Courier"_s)});
         return choices;
     }
-    for (const CourierProfileSummary& courier : directory.value()) choices.append({courier.id, courier.name});
+    for (const CourierProfileSummary& courier : directory.value()) choices.append({courier.id, courier.fullName});
     return choices;
 }
 

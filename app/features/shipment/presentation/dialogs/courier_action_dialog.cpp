@@ -113,7 +113,7 @@ void CourierActionDialog::refresh() {
     noCouriers_->setVisible(couriers.isEmpty());
     const std::optional<CourierProfileSummary> courier = courierById(couriers, chosen_);
     preview_->setVisible(parts_.confirmationPreview && courier);
-    if (parts_.confirmationPreview && courier) preview_->setText(parts_.confirmationPreview(courier->name));
+    if (parts_.confirmationPreview && courier) preview_->setText(parts_.confirmationPreview(courier->fullName));
 }
 
 QCoro::Task<> CourierActionDialog::confirm() {

@@ -4,7 +4,7 @@
 #include "core/utils/friendly_error_message.h"
 #include "core/widgets/dialogs/app_dialog.h"
 #include "core/widgets/dialogs/app_snackbars.h"
-#include "features/operations/presentation/providers/runsheet_creation.h"
+#include "features/operations/presentation/providers/runsheet_controller.h"
 #include "features/shipment/presentation/dialogs/courier_action_dialog.h"
 #include "framework/state/root_container.h"
 
@@ -22,7 +22,8 @@ QCoro::Task<> createPickedRunsheet(RunsheetReport report, QStringList ids, qint6
                                    QString courierId, QWidget* dialog) {
     QPointer shown(dialog);
     try {
-        co_await createRunsheetOf(rootContainer(), courierId, hubId, ids, expectedTotal);
+        co_await rootContainer().read(runsheetControllerProvider.notifier()).createRunsheet(courierId, hubId, ids,
+                                                                                      expectedTotal);
         *report = ShipmentChangeReport{
             trText(u"تم إنشاء خط السير وتعيين الشحنات"_s, u"Runsheet created and shipments assigned"_s), false};
     } catch (...) {

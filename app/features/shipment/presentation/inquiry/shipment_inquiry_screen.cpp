@@ -179,7 +179,7 @@ void ShipmentInquiryScreen::fillChoices() {
     refillInquiryChoice(merchant_, trText(u"كل التجار"_s, u"All Merchants"_s), merchants);
     QList<std::pair<QString, QString>> couriers;
     if (const auto& directory = read(courierDirectoryProvider); directory.hasValue() && !directory.hasError())
-        for (const CourierProfileSummary& courier : directory.value()) couriers.append({courier.id, courier.name});
+        for (const CourierProfileSummary& courier : directory.value()) couriers.append({courier.id, courier.fullName});
     refillInquiryChoice(courier_, trText(u"كل المناديب"_s, u"All Couriers"_s), couriers);
     QList<std::pair<QString, QString>> services;
     for (const QString& code : shipmentServiceTypeCodes()) services.append({code, shipmentServiceTypeLabel(code)});

@@ -2,6 +2,8 @@
 
 #include "features/auth/data/models/user_profile.h"
 #include "features/auth/presentation/providers/auth_providers.h"
+#include "features/courier_tracking/data/repositories/courier_tracking_repository.h"
+#include "features/courier_tracking/presentation/providers/courier_tracking_providers.h"
 #include "features/shipment/data/repositories/shipment_repository.h"
 #include "features/shipment/presentation/providers/shipment_repository_provider.h"
 
@@ -9,12 +11,12 @@ namespace tarvo {
 
 const FutureProvider<QList<CourierProfileSummary>> courierDirectoryProvider(
     [](Ref& ref) -> QCoro::Task<QList<CourierProfileSummary>> {
-        const auto repository = ref.watch(shipmentRepositoryProvider);
+        const auto repository = ref.read(courierTrackingRepositoryProvider);
         const std::optional<UserProfile> profile = co_await ref.watch(userProfileProvider.future());
-        if (!profile || profile->role == UserRole::merchant || profile->role == UserRole::courier ||
-            profile->role == UserRole::finance)
+        if (profile && (profile->role == UserRole::merchant || profile->role == UserRole::courier ||
+                        profile->role == UserRole::finance))
             co_return QList<CourierProfileSummary>();
-        co_return co_await repository->getCourierDirectory(profile->companyId);
+        co_return co_await repository->getCourierDirectory(profile ? profile->companyId : std::nullopt);
     });
 
 }  // namespace tarvo

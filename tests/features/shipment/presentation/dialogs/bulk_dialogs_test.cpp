@@ -148,7 +148,8 @@ TEST_F(BulkDialogsTest, BulkDeleteReportsTheNumberTheBackendDeleted) {
 
 TEST_F(BulkDialogsTest, ARunsheetIsCreatedForThePickedCourierThenFilledInSelectionOrder) {
     backend.on("GET", u"/api/v1/couriers"_s).reply(200, R"({"data":[{"id":"c2","full_name":"Hany"}]})");
-    backend.on("POST", u"/api/v1/runsheets"_s).reply(200, R"({"data":{"id":12}})");
+    backend.on("POST", u"/api/v1/runsheets"_s)
+        .reply(200, R"({"data":{"id":12,"courier_id":"c2","created_at":"2024-05-01T10:00:00Z"}})");
     backend.on("POST", u"/api/v1/runsheets/12/append"_s).reply(200, R"({"data":{}})");
     QList<Shipment> shipments;
     for (const char* row : {R"({"status":"in_warehouse","current_hub_id":5,"amount_to_collect":100})",
@@ -180,8 +181,9 @@ TEST_F(BulkDialogsTest, ARefusedRunsheetSelectionOpensNothingAndAFailedCreationI
     EXPECT_TRUE(window->findChildren<AppDialog*>().isEmpty());
 
     backend.on("GET", u"/api/v1/couriers"_s).reply(200, R"({"data":[{"id":"c2","full_name":"Hany"}]})");
-    backend.on("POST", u"/api/v1/runsheets"_s).reply(200, R"({"data":{"id":"rs-9"}})");
-    backend.on("POST", u"/api/v1/runsheets/rs-9/append"_s).reply(422, R"({"message":"Shipment is locked."})");
+    backend.on("POST", u"/api/v1/runsheets"_s)
+        .reply(200, R"({"data":{"id":9,"courier_id":"c2","created_at":"2024-05-01T10:00:00Z"}})");
+    backend.on("POST", u"/api/v1/runsheets/9/append"_s).reply(422, R"({"message":"Shipment is locked."})");
     twoHubs.removeLast();
     auto task = showCreateRunsheetDialog(window.get(), twoHubs);
     AppDialog* shown = dialog();

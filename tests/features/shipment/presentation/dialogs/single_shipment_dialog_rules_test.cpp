@@ -107,9 +107,9 @@ TEST(SingleShipmentDialogRules, CourierRowsNeedATextIdAndNameThemselvesTolerantl
     EXPECT_FALSE(CourierProfileSummary::fromJson(Json{{"id", 5}, {"full_name", "Omar"}}));
     EXPECT_FALSE(CourierProfileSummary::fromJson(Json{{"full_name", "Omar"}}));
     const auto named = CourierProfileSummary::fromJson(
-        Json{{"id", "c1"}, {"full_name", "  "}, {"name", " Omar "}, {"phone", "010"}, {"city", ""}});
+        Json{{"id", "c1"}, {"full_name", nullptr}, {"name", " Omar "}, {"phone", "010"}, {"city", ""}});
     ASSERT_TRUE(named);
-    EXPECT_EQ(named->name, u"Omar"_s);
+    EXPECT_EQ(named->fullName, u"Omar"_s) << "\"name\" stands in for a missing \"full_name\"";
     EXPECT_EQ(named->pickerLabel(), u"Omar - 010"_s) << "a blank city is left out";
     const auto unnamed = CourierProfileSummary::fromJson(Json{{"id", "c2"}, {"city", "Giza"}});
     ASSERT_TRUE(unnamed);
