@@ -66,7 +66,9 @@ QCoro::Task<Json> restFinanceOperation(QString name, Json parameters) {
 FinanceRepository::FinanceRepository(FinanceOperation operation) : operation_(std::move(operation)) {}
 
 QCoro::Task<RunsheetSettlementPreview> FinanceRepository::settlementPreview(qint64 runsheetId) const {
-    const Json answer = co_await operation_(u"runsheet_settlement_preview"_s, Json{{"p_runsheet_id", runsheetId}});
+    // Named first: g++ 12 cannot copy a braced list into a coroutine frame.
+    const Json parameters{{"p_runsheet_id", runsheetId}};
+    const Json answer = co_await operation_(u"runsheet_settlement_preview"_s, parameters);
     co_return RunsheetSettlementPreview::fromJsonSafe(answer);
 }
 

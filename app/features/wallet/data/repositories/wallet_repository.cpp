@@ -91,8 +91,9 @@ QCoro::Task<QList<FinancialTransaction>> WalletRepository::getTransactions() con
     if (identity->role != u"courier"_s && identity->role != u"merchant"_s)
         throw StateError(u"Personal transactions require a courier or merchant role"_s);
     const std::string ownerKey = identity->role.toStdString() + "_id";
-    const Json page = co_await LaravelFinanceApi(LaravelScope::backend())
-                          .transactions(Json{{ownerKey, identity->id}, {"limit", ownTransactionsLimit}, {"offset", 0}});
+    // Named first: g++ 12 cannot copy a braced list into a coroutine frame.
+    const Json query{{ownerKey, identity->id}, {"limit", ownTransactionsLimit}, {"offset", 0}};
+    const Json page = co_await LaravelFinanceApi(LaravelScope::backend()).transactions(query);
     const Json* scopeRequired = presentField(page, "scope_required");
     const Json* rows = presentField(page, "rows");
     if ((scopeRequired && scopeRequired->is_boolean() && scopeRequired->get<bool>()) || !rows || !rows->is_array())
@@ -107,14 +108,14 @@ QCoro::Task<QList<FinancialTransaction>> WalletRepository::getTransactions() con
 }
 
 QCoro::Task<QList<Json>> WalletRepository::getAllTransactions(std::optional<QString> companyId) const {
-    const Json answer = co_await LaravelFinanceApi(LaravelScope::backend())
-                            .transactions(withCompany(Json{{"limit", allTransactionsLimit}}, companyId));
+    const Json query = withCompany(Json{{"limit", allTransactionsLimit}}, companyId);
+    const Json answer = co_await LaravelFinanceApi(LaravelScope::backend()).transactions(query);
     co_return objectList(answer);
 }
 
 QCoro::Task<QList<Json>> WalletRepository::getMerchantInvoices(std::optional<QString> companyId) const {
-    const Json answer = co_await LaravelFinanceApi(LaravelScope::backend())
-                            .invoices(withCompany(Json{{"per_page", merchantInvoicesPerPage}}, companyId));
+    const Json query = withCompany(Json{{"per_page", merchantInvoicesPerPage}}, companyId);
+    const Json answer = co_await LaravelFinanceApi(LaravelScope::backend()).invoices(query);
     co_return objectList(answer);
 }
 
@@ -126,8 +127,8 @@ QCoro::Task<QList<Json>> WalletRepository::getMerchants(std::optional<QString> c
 }
 
 QCoro::Task<QList<Json>> WalletRepository::getMyInvoices() const {
-    const Json answer =
-        co_await LaravelFinanceApi(LaravelScope::backend()).invoices(Json{{"per_page", myInvoicesPerPage}});
+    const Json query{{"per_page", myInvoicesPerPage}};
+    const Json answer = co_await LaravelFinanceApi(LaravelScope::backend()).invoices(query);
     co_return objectList(answer);
 }
 
@@ -157,7 +158,8 @@ QCoro::Task<void> WalletRepository::requestWithdrawal(double amount) const {
     if (!(amount > 0) || !std::isfinite(amount))
         throw std::invalid_argument(u"المبلغ لازم يكون أكبر من صفر"_s.toStdString());
     const QString key = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    co_await LaravelFinanceApi(LaravelScope::backend()).requestWithdrawal(Json{{"amount", amount}}, key);
+    const Json body{{"amount", amount}};
+    co_await LaravelFinanceApi(LaravelScope::backend()).requestWithdrawal(body, key);
 }
 
 }  // namespace tarvo
