@@ -133,7 +133,8 @@ TEST_F(HubListScreenTest, ADialogThatFailsKeepsWhatWasTypedAndASavedHubReachesTh
     ASSERT_TRUE(waitUntil([&] { return !dialog || !dialog->isVisible(); }));
     EXPECT_THAT(backend.requestsTo("POST", u"/api/v1/hubs"_s).last().body,
                 JsonIs(R"({"name":"Nasr City","city":"Cairo","address":"Abbas St"})"));
-    EXPECT_EQ(lastSnack(), u"تم إضافة الفرع"_s);
+    // The dialog's runner shows the snackbar a turn after the dialog has gone.
+    EXPECT_TRUE(waitUntil([&] { return lastSnack() == u"تم إضافة الفرع"_s; })) << lastSnack().toStdString();
     ASSERT_TRUE(waitUntil([&] { return cardLines() == QStringList{u"Nasr City / Cairo"_s}; }));
 }
 
