@@ -1,5 +1,6 @@
 #include "features/finance/presentation/providers/finance_providers.h"
 
+#include "core/network/laravel/laravel_auth_events.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/dashboard/presentation/providers/today_refresh_provider.h"
 #include "features/auth/data/models/user_profile.h"
@@ -8,6 +9,7 @@
 #include "features/shipment/shipment_backend_fixture.h"
 #include "framework/state/provider_container.h"
 #include "support/gate.h"
+#include "support/reply_gate.h"
 #include "support/wait_until.h"
 
 #include <deque>
@@ -204,4 +206,74 @@ TEST_F(FinanceProvidersTest, AProfileThatCannotBeReadFailsTheReadWithoutARequest
         })});
     EXPECT_THROW(waitForTask(container_->read(courierCustodyPageProvider(0).future())), std::runtime_error);
     EXPECT_TRUE(backend.requests().isEmpty());
+}
+
+TEST_F(FinanceProvidersTest, OverTheBackendABurstOfBumpsSendsARequestEachAndOnlyTheNewestAnswerLands) {
+    // Held answers, each naming its request; the older ones of the burst come back before the newest.
+    std::vector<ReplyGate> gates(4);
+    FakeRoute& settlement = backend.on("GET", u"/api/v1/runsheets/5/settlement"_s);
+    for (int answer = 0; answer < 4; ++answer)
+        settlement.reply(FakeReply(200, QByteArray::fromStdString(
+                                            Json{{"data", {{"found", true}, {"runsheet_id", 5}, {"expected_cod", answer}}}}
+                                                .dump()))
+                             .heldBy(gates[answer]));
+    int answered = 0;
+    auto repository = std::make_shared<const FinanceRepository>([&](QString name, Json parameters) -> QCoro::Task<Json> {
+        const Json answer = co_await restFinanceOperation(std::move(name), std::move(parameters));
+        ++answered;
+        co_return answer;
+    });
+    ProviderContainer& container =
+        containerWith(profileOf(UserRole::finance), {financeRepositoryProvider.overrideWithValue(repository)});
+    QList<double> delivered;
+    const auto subscription = container.watch(runsheetSettlementPreviewProvider(5),
+                                              [&](const AsyncValue<RunsheetSettlementPreview>& state) {
+                                                  if (!state.isLoading() && state.hasValue())
+                                                      delivered.append(state.value().expectedCod);
+                                              });
+    ASSERT_TRUE(backend.waitForRequest(1));
+    gates[0].release();
+    ASSERT_TRUE(waitUntil([&] { return delivered == QList<double>{0}; }));
+
+    for (int bump = 0; bump < 3; ++bump) container.read(financeRefreshProvider.notifier()).bump();
+    ASSERT_TRUE(backend.waitForRequest(4));
+    gates[1].release();
+    gates[2].release();
+    ASSERT_TRUE(waitUntil([&] { return answered == 3; }));
+    EXPECT_EQ(delivered, QList<double>{0});  // stale answers are never shown
+    EXPECT_TRUE(container.read(runsheetSettlementPreviewProvider(5)).isLoading());
+    gates[3].release();
+    ASSERT_TRUE(waitUntil([&] { return delivered.size() == 2; }));
+    EXPECT_EQ(delivered, (QList<double>{0, 3}));
+    EXPECT_EQ(settlement.hits(), 4);
+    EXPECT_EQ(backend.requests().size(), 4);
+}
+
+TEST_F(FinanceProvidersTest, AnotherUsersSignInReadsTheMoneyViewsAgainAndSigningOutEmptiesThem) {
+    container_ = std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
+        userProfileProvider.overrideWith([](Ref& ref) -> QCoro::Task<std::optional<UserProfile>> {
+            const std::optional<QString> id = ref.watch(currentUserIdProvider);
+            if (!id) co_return std::nullopt;
+            co_return UserProfile{*id, u"N"_s, UserRole::finance, u"co1"_s, 0, std::nullopt};
+        })});
+    backend.on("GET", u"/api/v1/couriers/custody"_s)
+        .reply(200, R"({"data":{"total":1,"limit":20}})")
+        .reply(200, R"({"data":{"total":2,"limit":20}})");
+    const auto custody = container_->watch(courierCustodyPageProvider(0), [](const auto&) {});
+    const auto shown = [&] {
+        const AsyncValue<CourierCustodyPage>& state = container_->read(courierCustodyPageProvider(0));
+        return state.isLoading() || !state.hasValue() ? qint64(-1) : state.value().total;
+    };
+    ASSERT_TRUE(waitUntil([&] { return shown() == 1; }));
+
+    BackendSession::instance().seed(u"u2"_s, u"u2@x.io"_s, std::nullopt);
+    LaravelAuthEvents::instance().emitChange(AuthChangeKind::signedIn);
+    ASSERT_TRUE(waitUntil([&] { return shown() == 2; }));
+    EXPECT_EQ(requestsTo("/api/v1/couriers/custody"), 2);
+
+    BackendSession::instance().clear();
+    LaravelAuthEvents::instance().emitChange(AuthChangeKind::signedOut);
+    ASSERT_TRUE(waitUntil([&] { return shown() == 0; }));
+    EXPECT_EQ(container_->read(courierCustodyPageProvider(0)).value(), CourierCustodyPage{});
+    EXPECT_EQ(requestsTo("/api/v1/couriers/custody"), 2);
 }

@@ -11,8 +11,10 @@
 #include "features/finance/presentation/widgets/finance_money_row.h"
 #include "features/finance/presentation/widgets/finance_pager.h"
 #include "features/finance/presentation/widgets/finance_tones.h"
+#include "features/finance/presentation/widgets/invoice_payment_state_label.h"
 #include "features/finance/presentation/widgets/invoice_summary_bar.h"
 #include "features/finance/presentation/widgets/probe_pager.h"
+#include "features/finance/presentation/widgets/settlement_state_label.h"
 #include "features/finance/presentation/widgets/settlement_summary_bar.h"
 #include "features/finance/presentation/widgets/transactions_pending_bar.h"
 #include "framework/async/timeout_error.h"
@@ -148,4 +150,41 @@ TEST_F(FinanceBlocksTest, SummaryBarsShowTheBackendsFiguresInTheirTones) {
 
     ScopedLanguage::set(u"ar"_s);
     EXPECT_EQ(values(quiet.items()).value(1), u"المدة: آخر 45 يوم"_s);
+}
+
+TEST_F(FinanceBlocksTest, StateLabelsReadTheirTablesInEitherLanguage) {
+    const struct {
+        InvoicePaymentState state;
+        QString en;
+        QString ar;
+    } invoices[] = {
+        {InvoicePaymentState::draft, u"Draft"_s, u"مسودة"_s},
+        {InvoicePaymentState::awaitingPayout, u"Awaiting Payout"_s, u"مستنية الصرف"_s},
+        {InvoicePaymentState::released, u"Released · Pending Payment"_s, u"اتصرفت ولسه ما اتدفعتش"_s},
+        {InvoicePaymentState::paid, u"Paid"_s, u"مدفوعة"_s},
+        {InvoicePaymentState::cancelled, u"Cancelled"_s, u"ملغاة"_s},
+    };
+    for (const auto& c : invoices) {
+        SCOPED_TRACE(c.en.toStdString());
+        EXPECT_EQ(invoicePaymentStateLabel(c.state, true), c.en);
+        EXPECT_EQ(invoicePaymentStateLabel(c.state, false), c.ar);
+    }
+
+    const struct {
+        const char* state;
+        QString en;
+        QString ar;
+    } couriers[] = {
+        {"awaiting_settlement", u"Awaiting Settlement"_s, u"مستني التقفيل"_s},
+        {"returns_pending", u"Pending Return Intake"_s, u"مستني استلام المرتجعات"_s},
+        {"custody_outstanding", u"Custody Outstanding"_s, u"معاه عهدة"_s},
+        {"settled", u"Settled"_s, u"اتسوى"_s},
+        {"Awaiting_Settlement", u"Settled"_s, u"اتسوى"_s},  // compared exactly
+        {"", u"Settled"_s, u"اتسوى"_s},
+    };
+    for (const auto& c : couriers) {
+        SCOPED_TRACE(c.state);
+        EXPECT_EQ(settlementStateLabel(QString::fromUtf8(c.state), true), c.en);
+        EXPECT_EQ(settlementStateLabel(QString::fromUtf8(c.state), false), c.ar);
+    }
 }
