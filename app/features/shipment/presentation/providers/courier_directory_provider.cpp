@@ -4,8 +4,6 @@
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/courier_tracking/data/repositories/courier_tracking_repository.h"
 #include "features/courier_tracking/presentation/providers/courier_tracking_providers.h"
-#include "features/shipment/data/repositories/shipment_repository.h"
-#include "features/shipment/presentation/providers/shipment_repository_provider.h"
 
 namespace tarvo {
 
