@@ -9,30 +9,21 @@
 #include "core/widgets/buttons/app_floating_button.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/icons/material_icon.h"
+#include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/app_page_header.h"
+#include "core/widgets/page_frame/rebuilt_region.h"
 #include "core/widgets/placeholders/async_value_view.h"
 #include "features/operations/presentation/providers/hub_providers.h"
+#include "features/operations/presentation/widgets/arabic_text.h"
 #include "features/operations/presentation/widgets/create_hub_dialog.h"
 #include "features/operations/presentation/widgets/hub_card.h"
 #include "framework/async/launch.h"
 #include "framework/view/layout_builder.h"
-#include "framework/view/layout_emptying.h"
 
 #include <QtGui/QKeySequence>
 #include <QtGui/QShortcut>
-#include <QtWidgets/QScrollArea>
-#include <QtWidgets/QVBoxLayout>
 
 namespace tarvo {
-
-namespace {
-
-// A text of the page that reads the same in both languages.
-TextSource arabicText(QString text) {
-    return [text = std::move(text)] { return text; };
-}
-
-}  // namespace
 
 HubListScreen::HubListScreen(QWidget* parent) : ConsumerView(parent) {
     setObjectName(u"hub-list-screen"_s);
@@ -40,25 +31,19 @@ HubListScreen::HubListScreen(QWidget* parent) : ConsumerView(parent) {
     bindText(header, &AppPageHeader::setTitle, u"الفروع"_s, u"Branches"_s);
     header->setIcon(materialIcon(u"warehouse"_s, [] { return themeInForce().scheme.primary; }));
 
-    auto* list = withKey(new QWidget, u"hub-list-cards"_s);
-    cards_ = new QVBoxLayout(list);
-    cards_->setContentsMargins(0, 0, 0, 0);
-    cards_->setSpacing(AppSpace::s8);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    cards_ = new RebuiltRegion;
+    auto* body = new AppPageBody(Column{cards_, Stretch{}}.build(), AppPageBody::fullWidth);
     // Room below the last card for the floating button.
-    scroll->setWidget(Column{list, Stretch{}}
-                          .padding(QMargins(AppSpace::s16, AppSpace::s16, AppSpace::s16,
-                                            AppFloatingButton::diameter + AppSpace::s32))
-                          .build());
+    body->setContentPadding(QMargins(AppSpace::s16, AppSpace::s16, AppSpace::s16,
+                                     AppFloatingButton::diameter + AppSpace::s32));
 
     const auto showHubs = [this](const QList<Hub>& hubs) {
-        emptyLayout(cards_);
-        for (const Hub& hub : hubs) cards_->addWidget(new HubCard(hub));
+        std::vector<LayoutItem> cards;
+        for (const Hub& hub : hubs) cards.emplace_back(new HubCard(hub));
+        cards_->setContent(withKey(Column{std::move(cards)}.spacing(AppSpace::s8).build(), u"hub-list-cards"_s));
     };
     auto* content = withKey(new QWidget, u"hub-list-content"_s);
-    Column{new AsyncValueView(hubsProvider, scroll,
+    Column{new AsyncValueView(hubsProvider, body,
                               {.show = showHubs,
                                .isEmpty = [](const QList<Hub>& hubs) { return hubs.isEmpty(); },
                                .empty = {.title = bilingual(u"لسه مفيش فروع"_s, u"No branches configured yet"_s),

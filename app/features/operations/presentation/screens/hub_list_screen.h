@@ -4,9 +4,9 @@
 
 #include <qcoro/qcorotask.h>
 
-class QVBoxLayout;
-
 namespace tarvo {
+
+class RebuiltRegion;
 
 // The company's branches ("/warehouse/hubs"), a page without the shell: one card per branch from
 // hubsProvider, and the create-branch dialog behind the floating add button and the empty view's
@@ -19,7 +19,7 @@ public:
     QCoro::Task<> addHub();
 
 private:
-    QVBoxLayout* cards_;
+    RebuiltRegion* cards_;
 };
 
 }  // namespace tarvo

@@ -8,9 +8,13 @@
 #include "core/widgets/dialogs/app_dialog.h"
 #include "core/widgets/dialogs/app_dialog_size.h"
 #include "core/widgets/dialogs/app_snackbars.h"
+#include "core/widgets/dialogs/change_step.h"
+#include "core/widgets/fields/dialog_text_fields.h"
 #include "core/widgets/fields/field_error_line.h"
+#include "core/widgets/fields/form_field.h"
 #include "core/widgets/icons/material_icon.h"
 #include "features/operations/presentation/providers/hub_controller.h"
+#include "features/operations/presentation/widgets/arabic_text.h"
 #include "features/operations/presentation/widgets/hub_texts.h"
 #include "framework/async/launch.h"
 #include "framework/state/provider_container.h"
@@ -28,10 +32,9 @@ namespace {
 
 constexpr int addressLines = 2;
 
-QLabel* fieldLabel(const QString& text, QWidget* field) {
-    auto* label = new QLabel(text);
-    label->setBuddy(field);
-    return label;
+// The message of a required field left blank.
+std::function<QString()> requiredHubText(const QLineEdit* field, QString message) {
+    return [field, message = std::move(message)] { return field->text().trimmed().isEmpty() ? message : QString(); };
 }
 
 }  // namespace
@@ -42,9 +45,15 @@ CreateHubForm::CreateHubForm(ProviderContainer& container, QWidget* parent)
       name_(withKey(new QLineEdit, u"create-hub-name"_s)),
       code_(withKey(new QLineEdit, u"create-hub-code"_s)),
       city_(withKey(new QLineEdit, u"create-hub-city"_s)),
-      address_(withKey(new QPlainTextEdit, u"create-hub-address"_s)),
-      nameError_(fieldErrorLine(u"create-hub-name-error"_s)),
-      cityError_(fieldErrorLine(u"create-hub-city-error"_s)),
+      address_(multiLineField(u"create-hub-address"_s, addressLines)),
+      nameField_{.control = name_,
+                 .label = arabicText(u"اسم الفرع"_s),
+                 .error = fieldErrorLine(u"create-hub-name-error"_s),
+                 .check = requiredHubText(name_, u"اكتب اسم الفرع"_s)},
+      cityField_{.control = city_,
+                 .label = arabicText(u"المدينة"_s),
+                 .error = fieldErrorLine(u"create-hub-city-error"_s),
+                 .check = requiredHubText(city_, u"اكتب المدينة"_s)},
       cancel_(withKey(new AppButton(
                           u"إلغاء"_s, [this] { AppDialog::dismissHolding(this); }, AppButtonVariant::tertiary),
                       u"create-hub-cancel"_s)),
@@ -52,52 +61,36 @@ CreateHubForm::CreateHubForm(ProviderContainer& container, QWidget* parent)
                         u"حفظ"_s, [this] { launch(save(), "Adding a branch"); }, AppButtonVariant::primary),
                     u"create-hub-save"_s)) {
     save_->setIcon(materialIcon(u"save"_s, [] { return AppPalette::white; }));
-    address_->setTabChangesFocus(true);
-    address_->setFixedHeight(address_->fontMetrics().lineSpacing() * addressLines + AppSpace::s16);
     for (QLineEdit* field : {name_, code_, city_})
-        connect(field, &QLineEdit::returnPressed, this, [this] {
-            if (!saving_) launch(save(), "Adding a branch");
-        });
+        connect(field, &QLineEdit::returnPressed, this, [this] { launch(save(), "Adding a branch"); });
     setFocusProxy(name_);
-    Column{fieldLabel(u"اسم الفرع"_s, name_), name_, nameError_,
-           fieldLabel(u"كود الفرع (اختياري)"_s, code_), code_,
-           fieldLabel(u"المدينة"_s, city_), city_, cityError_,
-           fieldLabel(u"العنوان (اختياري)"_s, address_), address_}
-        .spacing(AppSpace::s6)
+    Column{nameField_.layout(), FormField{.control = code_, .label = arabicText(u"كود الفرع (اختياري)"_s)}.layout(),
+           cityField_.layout(), FormField{.control = address_, .label = arabicText(u"العنوان (اختياري)"_s)}.layout()}
+        .spacing(AppSpace::s12)
         .attachTo(this);
 }
 
 QList<QWidget*> CreateHubForm::actions() const { return {cancel_, save_}; }
 
-bool CreateHubForm::check() {
-    const bool named = !name_->text().trimmed().isEmpty();
-    const bool placed = !city_->text().trimmed().isEmpty();
-    showFieldError(nameError_, named ? QString() : u"اكتب اسم الفرع"_s);
-    showFieldError(cityError_, placed ? QString() : u"اكتب المدينة"_s);
-    return named && placed;
-}
-
 QCoro::Task<> CreateHubForm::save() {
-    if (!check()) co_return;
-    QPointer self(this);
-    setSaving(true);
+    if (save_->isLoading()) co_return;
+    // Both fields show what is wrong with them, not only the first.
+    const bool named = nameField_.validate();
+    const bool placed = cityField_.validate();
+    if (!named || !placed) co_return;
     HubController& controller = container_.read(hubControllerProvider.notifier());
-    const ActionOutcome<> outcome =
-        co_await controller.createHub(name_->text().trimmed(), city_->text().trimmed(), code_->text().trimmed(),
-                                      address_->toPlainText().trimmed());
-    if (!self) co_return;  // closed meanwhile: the list shows the branch if it was made
-    if (outcome) {
-        AppDialog::closeWith(this, true);
-        co_return;
-    }
-    setSaving(false);
-    AppSnackbars::error(this, hubNotAddedText(friendlyErrorMessage(outcome.error())));
-}
-
-void CreateHubForm::setSaving(bool saving) {
-    saving_ = saving;
-    cancel_->setEnabled(!saving);
-    save_->setLoading(saving);
+    const ChangeOutcome<> change = co_await runChange(
+        this,
+        {.busy = save_,
+         .setBusy = [this](bool busy) { cancel_->setEnabled(!busy); },
+         .callerShowsFailure = true},
+        [&] {
+            return controller.createHub(name_->text().trimmed(), city_->text().trimmed(), code_->text().trimmed(),
+                                        trimmedText(address_));
+        });
+    // Closed meanwhile: no snackbar; the list shows the branch if it was made.
+    if (change.succeeded()) AppDialog::closeWith(this, true);
+    if (change.failed()) AppSnackbars::error(this, hubNotAddedText(friendlyErrorMessage(change.error())));
 }
 
 QCoro::Task<bool> showCreateHubDialog(QWidget* context, ProviderContainer& container) {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/widgets/fields/form_field.h"
 #include "framework/view/view.h"
 
 #include <qcoro/qcorotask.h>
 
-class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -25,19 +25,16 @@ public:
 
 private:
     QCoro::Task<> save();
-    bool check();
-    void setSaving(bool saving);
 
     ProviderContainer& container_;
     QLineEdit* name_;
     QLineEdit* code_;
     QLineEdit* city_;
     QPlainTextEdit* address_;
-    QLabel* nameError_;
-    QLabel* cityError_;
+    FormField nameField_;
+    FormField cityField_;
     AppButton* cancel_;
     AppButton* save_;
-    bool saving_ = false;
 };
 
 // Shows the create-branch dialog over `context`; true once a branch was created (the hub list reloads
