@@ -1,27 +1,34 @@
-// The guarded bulk courier assignment of 200 shipments against a loopback backend that answers each
-// request after 20 ms and refuses every shipment until it carries an override reason, so the run is the
-// first pass and one retry pass: milliseconds per request beyond the backend's delay, and the longest
-// time the event loop went without turning meanwhile. Then reading 1,000 branch memberships from the
-// bytes of their answer and deciding which are in force, per membership, beside the bare JSON parse.
+// The guarded bulk courier assignment of 200 shipments, as the shipment screens run it (the shipment
+// controller, the override-reason dialog answered at once, one retry pass), against a loopback backend
+// that answers each request after 20 ms and refuses every shipment until it carries an override reason:
+// milliseconds per request beyond the backend's delay, and the longest time the UI thread went without
+// turning meanwhile (the turns that open and answer the dialog counted apart). Then reading 1,000 branch memberships
+// from the bytes of their answer and deciding which are in force, per membership, beside the bare JSON parse.
 #include "build_kind.h"
 #include "core/network/laravel/in_memory_token_store.h"
 #include "core/network/laravel/laravel_answer_shapes.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "core/network/laravel/laravel_tarvo_backend.h"
+#include "core/presentation/shipment_slots.h"
 #include "core/utils/outside_json.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "features/auth/data/models/user_profile.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "features/branches/data/models/branch_membership.h"
 #include "features/branches/data/models/courier_guard_outcome.h"
-#include "features/branches/data/repositories/branch_mutation_repository.h"
 #include "framework/async/wait_for_task.h"
+#include "framework/state/root_container.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QHash>
 #include <QtCore/QTimer>
 #include <QtNetwork/QTcpServer>
 #include <QtNetwork/QTcpSocket>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPlainTextEdit>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -69,7 +76,7 @@ private:
             const QByteArray reply = (withReason ? "HTTP/1.1 200 OK" : "HTTP/1.1 422 Unprocessable Content") +
                                      QByteArray("\r\nContent-Type: application/json\r\nContent-Length: ") +
                                      QByteArray::number(body.size()) + "\r\n\r\n" + body;
-            QTimer::singleShot(answerDelayMs, socket, [socket, reply] { socket->write(reply); });
+            QTimer::singleShot(answerDelayMs, Qt::PreciseTimer, socket, [socket, reply] { socket->write(reply); });
         }
     }
 
@@ -79,19 +86,21 @@ private:
 
 double assignmentSeconds = 0;
 int assignmentRequests = 0;
-qint64 longestBlockMs = 0;
+qint64 longestBlockMs = 0;        // while only the requests ran
+qint64 longestDialogBlockMs = 0;  // a turn that ended with the reason dialog over the window
 
-// The bulk assignment as the guarded flow runs it: the first pass, then the refused shipments once
-// more with the reason.
-tarvo::CourierBulkOutcome assignWithOneRetry(const QStringList& ids) {
-    const tarvo::BranchMutationRepository repository;
-    const tarvo::CourierBulkOutcome first = tarvo::waitForTask(repository.assignCourierBulkGuarded(u"k1"_s, {}, ids));
-    if (!first.needsOverrideReason()) return first;
-    QStringList refused;
-    for (const tarvo::CourierGuardOutcome& outcome : first.failed()) refused << outcome.shipmentId;
-    tarvo::CourierBulkOutcome combined{first.succeeded()};
-    combined.outcomes << tarvo::waitForTask(repository.assignCourierBulkGuarded(u"k1"_s, u"تغطية"_s, refused)).outcomes;
-    return combined;
+// The user's part: gives the reason as soon as the override-reason dialog shows over the window. True
+// while a dialog is there.
+bool answerReasonDialog(QWidget& window) {
+    const QList<tarvo::AppDialog*> dialogs = window.findChildren<tarvo::AppDialog*>();
+    for (tarvo::AppDialog* dialog : dialogs) {
+        auto* field = dialog->findChild<QPlainTextEdit*>(u"override-reason-field"_s);
+        auto* confirm = dialog->findChild<QAbstractButton*>(u"override-reason-confirm"_s);
+        if (!dialog->isVisible() || !field || !confirm || !field->toPlainText().isEmpty()) continue;
+        field->setPlainText(u"تغطية عجز فرع مدينة نصر اليوم"_s);
+        confirm->click();
+    }
+    return !dialogs.isEmpty();
 }
 
 void BM_GuardedBulkAssignment(benchmark::State& state) {
@@ -99,24 +108,37 @@ void BM_GuardedBulkAssignment(benchmark::State& state) {
     auto store = std::make_shared<tarvo::InMemoryTokenStore>(u"token"_s);
     tarvo::LaravelScope::overrideForTests(
         std::make_shared<tarvo::LaravelTarvoBackend>(backend.baseUrl(), store, std::chrono::seconds(20)), store);
+    tarvo::ProviderScope scope{std::vector<tarvo::ProviderOverride>{
+        tarvo::userProfileProvider.overrideWithValue(std::optional<tarvo::UserProfile>(
+            tarvo::UserProfile{u"u1"_s, u"N"_s, tarvo::UserRole::operation, u"co1"_s, 0, u"company"_s}))}};
+    tarvo::waitForTask(scope.container().read(tarvo::userProfileProvider.future()));  // loaded, as on a screen
+    QWidget window;
+    window.resize(1200, 800);
+    window.show();
     QStringList ids;
     for (int shipment = 0; shipment < shipmentCount; ++shipment) ids << u"s-%1"_s.arg(shipment);
     for (auto _ : state) {
-        // A fine timer on the UI thread: the longest gap between its turns is the longest block.
+        // A fine timer on the UI thread: the longest gap between its turns is the longest block. Each
+        // turn also plays the user, who answers the reason dialog once it shows.
         QElapsedTimer sinceTurn;
         QTimer turns;
         turns.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&turns, &QTimer::timeout,
-                         [&sinceTurn] { longestBlockMs = std::max(longestBlockMs, sinceTurn.restart()); });
+        QObject::connect(&turns, &QTimer::timeout, [&sinceTurn, &window] {
+            const qint64 block = sinceTurn.restart();
+            qint64& longest = answerReasonDialog(window) ? longestDialogBlockMs : longestBlockMs;
+            longest = std::max(longest, block);
+        });
         const int before = backend.requests();
         QElapsedTimer timer;
         timer.start();
         sinceTurn.start();
         turns.start(1);
-        const tarvo::CourierBulkOutcome outcome = assignWithOneRetry(ids);
+        const tarvo::ActionOutcome<tarvo::CourierBulkOutcome> outcome =
+            tarvo::waitForTask(tarvo::assignCourierUnderBranchRules(&window, u"k1"_s, ids));
         const double seconds = timer.nsecsElapsed() / 1e9;
         turns.stop();
-        if (outcome.succeeded().size() != shipmentCount) state.SkipWithError("not every shipment was assigned");
+        if (!outcome || outcome.value().succeeded().size() != shipmentCount)
+            state.SkipWithError("not every shipment was assigned");
         state.SetIterationTime(seconds);
         assignmentSeconds = seconds;
         assignmentRequests = backend.requests() - before;
@@ -204,7 +226,8 @@ BENCHMARK(BM_ReadAndClassifyMemberships)->UseManualTime()->Unit(benchmark::kMill
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
@@ -212,10 +235,11 @@ int main(int argc, char** argv) {
     if (assignmentRequests > 0)
         std::printf(
             "guarded assignment of %d shipments with one retry pass: %d requests in %.2f s, %.2f ms per "
-            "request beyond the backend's %d ms, longest event-loop block %lld ms\n",
+            "request beyond the backend's %d ms, longest UI-thread block %lld ms while the requests ran and "
+            "%lld ms with the reason dialog\n",
             shipmentCount, assignmentRequests, assignmentSeconds,
             assignmentSeconds * 1000 / assignmentRequests - answerDelayMs, answerDelayMs,
-            static_cast<long long>(longestBlockMs));
+            static_cast<long long>(longestBlockMs), static_cast<long long>(longestDialogBlockMs));
     if (parseTotals.runs && readTotals.runs)
         std::printf("per membership: JSON parse %.2f us, read and classified %.2f us, ratio %.2f\n",
                     parseTotals.perMembershipUs(), readTotals.perMembershipUs(),

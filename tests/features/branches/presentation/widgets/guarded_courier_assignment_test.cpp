@@ -10,6 +10,7 @@
 #include "framework/state/root_container.h"
 #include "support/dialog_helpers.h"
 #include "support/json_assertions.h"
+#include "support/reply_gate.h"
 #include "support/view_helpers.h"
 
 #include <QtCore/QCoreApplication>
@@ -152,5 +153,37 @@ TEST_F(GuardedCourierAssignmentTest, NoReasonIsAskedOrSentUnlessEveryRefusalWant
         ASSERT_TRUE(outcome);
         EXPECT_EQ(shipmentsOf(outcome.value().outcomes), (QStringList{u"a-"_s, u"b-"_s})) << "the first outcome";
         EXPECT_EQ(caseBackend.requests().size(), 2) << "nothing sent again";
+    }
+}
+
+TEST_F(GuardedCourierAssignmentTest, AScreenGoneBeforeTheDialogOrTheRetryGetsTheFirstOutcomeAndNothingMoreIsSent) {
+    for (const bool closedDuringDialog : {false, true}) {
+        SCOPED_TRACE(closedDuringDialog ? "closed while the dialog is open" : "closed during the first pass");
+        FakeBackend caseBackend;
+        std::shared_ptr<LaravelTarvoBackend> caseClient;
+        useBackend(caseBackend, caseClient);
+        ReplyGate firstAnswer;
+        caseBackend.on("POST", "/api/v1/shipments/a/assign-courier")
+            .reply(closedDuringDialog ? FakeReply(422, overrideRefusal)
+                                      : FakeReply(422, overrideRefusal).heldBy(firstAnswer));
+        signIn(UserRole::operation);
+        auto result = std::make_shared<std::optional<ActionOutcome<CourierBulkOutcome>>>();
+        auto run = [](QCoro::Task<ActionOutcome<CourierBulkOutcome>> task,
+                      std::shared_ptr<std::optional<ActionOutcome<CourierBulkOutcome>>> into) -> QCoro::Task<> {
+            *into = co_await std::move(task);
+        };
+        auto running = run(assignCourierUnderBranchRules(window.get(), u"k1"_s, {u"a"_s}), result);
+        if (closedDuringDialog) {
+            ASSERT_TRUE(waitForOpenDialog(*window));
+        } else {
+            ASSERT_TRUE(caseBackend.waitForRequest());
+        }
+        window.reset();
+        firstAnswer.release();
+        ASSERT_TRUE(waitUntil([&] { return result->has_value(); }));
+        ASSERT_TRUE(**result);
+        EXPECT_EQ(shipmentsOf((*result)->value().outcomes), QStringList{u"a-"_s});
+        EXPECT_EQ((*result)->value().outcomes.first().errorCode, u"override_reason_required"_s);
+        EXPECT_EQ(caseBackend.requests().size(), 1) << "no retry";
     }
 }
