@@ -1,12 +1,15 @@
 // Shared main of every test executable: a QApplication on the offscreen platform, with the
-// standard paths in test mode so no test touches the user's own configuration.
+// standard paths in test mode under a home of its own, so no test touches the user's own configuration
+// and test programs running side by side never share a preference store.
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_in_force.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QEvent>
+#include <QtCore/QFile>
 #include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
 
 namespace {
@@ -23,6 +26,13 @@ class AppLookPerTest : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A test that starts this program again chooses the child's home itself.
+    QTemporaryDir home;
+    if (qEnvironmentVariableIsEmpty("TARVO_TEST_OWN_HOME")) {
+        if (!home.isValid()) return 2;
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("TARVO_TEST_OWN_HOME", "1");
+    }
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     QApplication::setOrganizationName("TarvoTests");
