@@ -1,7 +1,8 @@
 // The time to queue one offline action, and the longest stretch the window's thread was kept from its
 // events meanwhile, with 10 and with 500 actions already queued (each with a 40 KB proof photo, as a
 // courier's delivery records carry). Appending writes the new action alone, so the two times should be
-// about the same: the closing lines print both and their ratio.
+// about the same: the closing lines print both and their ratio. The middle time of the rounds is printed,
+// as a round that meets the store's periodic checkpoint, or a disk busy with other work, would sway a mean.
 #include "build_kind.h"
 #include "core/services/offline_service.h"
 #include "core/services/preference_store.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -30,9 +32,14 @@ tarvo::Json deliveryRecord(int index) {
 }
 
 struct QueueTotals {
-    double seconds = 0;
-    long actions = 0;
+    std::vector<double> seconds;  // one per round
     qint64 longestBlockMs = 0;
+
+    double middleSeconds() const {
+        std::vector<double> sorted = seconds;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted[sorted.size() / 2];
+    }
 };
 std::map<int, QueueTotals> queueTotals;
 
@@ -57,8 +64,7 @@ void BM_QueueOneAction(benchmark::State& state) {
         const double seconds = timer.nsecsElapsed() / 1e9;
         turns.stop();
         state.SetIterationTime(seconds);
-        totals.seconds += seconds;
-        ++totals.actions;
+        totals.seconds.push_back(seconds);
         // Taken out again, untimed, so every round starts from the same queue.
         tarvo::waitForTask(queue.removeActionById(id));
     }
@@ -75,15 +81,14 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     tarvo::bench::noteUnrepresentativeBuild();
     for (const auto& [queued, totals] : queueTotals)
-        if (totals.actions)
+        if (!totals.seconds.empty())
             std::printf("queueing one action with %d queued: %.2f ms, the window's thread waited at most %lld ms\n",
-                        queued, totals.seconds * 1e3 / double(totals.actions),
-                        static_cast<long long>(totals.longestBlockMs));
+                        queued, totals.middleSeconds() * 1e3, static_cast<long long>(totals.longestBlockMs));
     const auto few = queueTotals.find(10);
     const auto many = queueTotals.find(500);
-    if (few != queueTotals.end() && many != queueTotals.end() && few->second.seconds > 0)
+    if (few != queueTotals.end() && many != queueTotals.end() && !few->second.seconds.empty() &&
+        !many->second.seconds.empty())
         std::printf("500 queued against 10 queued: %.2f times as long\n",
-                    (many->second.seconds / double(many->second.actions)) /
-                        (few->second.seconds / double(few->second.actions)));
+                    many->second.middleSeconds() / few->second.middleSeconds());
     return 0;
 }

@@ -1,7 +1,8 @@
 // Time per parse of a pasted order: the paste dialog parses the whole message on every keystroke, so a
 // 2 KB message should take well under 2 ms. Hostile pastes must cost time linear in their length: the
-// seconds per MB of distinct phone numbers and of keywords before long runs of blanks, at two sizes
-// (the same figure at both means linear).
+// seconds per MB of distinct phone numbers, of keywords before long runs of blanks and of one endless
+// line of numbers and words (read as an address, where places are looked for), at two sizes (the same
+// figure at both means linear).
 #include "build_kind.h"
 #include "features/shipment/data/services/order_text_parser.h"
 
@@ -53,17 +54,21 @@ void BM_ParsePastedOrder(benchmark::State& state) {
 
 BENCHMARK(BM_ParsePastedOrder)->Arg(2 * 1024)->Arg(20 * 1024)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-enum HostilePaste : int { distinctPhones, keywordsBeforeBlanks };
+enum HostilePaste : int { distinctPhones, keywordsBeforeBlanks, oneLongLine };
 
 QString hostilePaste(HostilePaste kind, qsizetype bytes) {
     QString text;
     text.reserve(bytes);
     for (int i = 0; text.size() < bytes; ++i) {
         if (kind == distinctPhones) text += u"010%1\n"_s.arg(i % 100000000, 8, 10, QLatin1Char('0'));
-        else text += u"سعر"_s + QString(4000, u' ') + u"x "_s;
+        else if (kind == keywordsBeforeBlanks) text += u"سعر"_s + QString(4000, u' ') + u"x "_s;
+        else text += u"%1 النيل "_s.arg(i % 100);
     }
     return text;
 }
+
+const char* const hostilePasteNames[] = {"distinct phone numbers", "keywords before long blanks",
+                                         "one long line of numbers and words"};
 
 std::map<std::pair<int, qsizetype>, std::pair<double, double>> hostileTotals;  // seconds, megabytes
 
@@ -87,6 +92,8 @@ BENCHMARK(BM_ParseHostilePaste)
     ->Args({distinctPhones, 1024 * 1024})
     ->Args({keywordsBeforeBlanks, 256 * 1024})
     ->Args({keywordsBeforeBlanks, 1024 * 1024})
+    ->Args({oneLongLine, 256 * 1024})
+    ->Args({oneLongLine, 1024 * 1024})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -102,8 +109,7 @@ int main(int argc, char** argv) {
                         totals.first * 1e6 / double(totals.second));
     for (const auto& [key, totals] : hostileTotals)
         if (totals.second > 0)
-            std::printf("%s, %lld KB: %.3f s per MB\n",
-                        key.first == distinctPhones ? "distinct phone numbers" : "keywords before long blanks",
+            std::printf("%s, %lld KB: %.3f s per MB\n", hostilePasteNames[key.first],
                         static_cast<long long>(key.second / 1024), totals.first / totals.second);
     tarvo::bench::noteUnrepresentativeBuild();
     return 0;

@@ -79,15 +79,31 @@ const QSet<QString>& ambiguousOrderPlaceWords() {
     return words;
 }
 
+// The first word of every place name: a phrase that starts with any other word names no place, so it is
+// never built, and a long text costs one set look-up per word rather than a phrase per word and length.
+const QSet<QString>& orderPlaceFirstWords() {
+    static const QSet<QString> words = [] {
+        QSet<QString> first;
+        const OrderPlaceIndex& index = orderPlaceIndex();
+        for (auto it = index.cbegin(); it != index.cend(); ++it) first.insert(it.key().section(u' ', 0, 0));
+        return first;
+    }();
+    return words;
+}
+
 QString orderPhrase(const QStringList& words, qsizetype start, qsizetype length) {
-    return words.mid(start, length).join(u' ');
+    QString phrase = words[start];
+    for (qsizetype at = start + 1; at < start + length; ++at) phrase.append(u' ').append(words[at]);
+    return phrase;
 }
 
 // The one governorate that a phrase of up to three words names.
 std::optional<QString> orderGovernorateIn(const QStringList& words) {
     const OrderPlaceIndex& index = orderPlaceIndex();
+    const QSet<QString>& firstWords = orderPlaceFirstWords();
     for (qsizetype n = 3; n >= 1; --n) {
         for (qsizetype i = 0; i + n <= words.size(); ++i) {
+            if (!firstWords.contains(words[i])) continue;
             const auto found = index.constFind(orderPhrase(words, i, n));
             if (found == index.cend()) continue;
             std::optional<QString> governorate;
@@ -111,9 +127,11 @@ std::optional<OrderPlace> findOrderPlaceIn(const QStringList& words) {
     if (words.isEmpty()) return std::nullopt;
     const OrderPlaceIndex& index = orderPlaceIndex();
     const std::optional<QString> governorate = orderGovernorateIn(words);
+    const QSet<QString>& firstWords = orderPlaceFirstWords();
     std::optional<OrderPlace> fallback;
     for (qsizetype n = 4; n >= 1; --n) {
         for (qsizetype i = 0; i + n <= words.size(); ++i) {
+            if (!firstWords.contains(words[i])) continue;
             const QString key = orderPhrase(words, i, n);
             const auto found = index.constFind(key);
             if (found == index.cend() || (n == 1 && ambiguousOrderPlaceWords().contains(key))) continue;
