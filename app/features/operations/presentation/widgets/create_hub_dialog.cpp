@@ -8,7 +8,9 @@
 #include "core/widgets/dialogs/app_dialog.h"
 #include "core/widgets/dialogs/app_dialog_size.h"
 #include "core/widgets/dialogs/app_snackbars.h"
+#include "core/widgets/dialogs/change_step.h"
 #include "core/widgets/fields/field_error_line.h"
+#include "core/widgets/fields/form_field.h"
 #include "core/widgets/icons/material_icon.h"
 #include "features/operations/presentation/providers/hub_controller.h"
 #include "features/operations/presentation/widgets/hub_texts.h"
@@ -27,12 +29,6 @@ namespace tarvo {
 namespace {
 
 constexpr int addressLines = 2;
-
-QLabel* fieldLabel(const QString& text, QWidget* field) {
-    auto* label = new QLabel(text);
-    label->setBuddy(field);
-    return label;
-}
 
 }  // namespace
 
@@ -59,10 +55,10 @@ CreateHubForm::CreateHubForm(ProviderContainer& container, QWidget* parent)
             if (!saving_) launch(save(), "Adding a branch");
         });
     setFocusProxy(name_);
-    Column{fieldLabel(u"اسم الفرع"_s, name_), name_, nameError_,
-           fieldLabel(u"كود الفرع (اختياري)"_s, code_), code_,
-           fieldLabel(u"المدينة"_s, city_), city_, cityError_,
-           fieldLabel(u"العنوان (اختياري)"_s, address_), address_}
+    Column{FormField{.control = name_, .label = hubText(u"اسم الفرع"_s), .error = nameError_}.layout(),
+           FormField{.control = code_, .label = hubText(u"كود الفرع (اختياري)"_s)}.layout(),
+           FormField{.control = city_, .label = hubText(u"المدينة"_s), .error = cityError_}.layout(),
+           FormField{.control = address_, .label = hubText(u"العنوان (اختياري)"_s)}.layout()}
         .spacing(AppSpace::s6)
         .attachTo(this);
 }
@@ -79,19 +75,15 @@ bool CreateHubForm::check() {
 
 QCoro::Task<> CreateHubForm::save() {
     if (!check()) co_return;
-    QPointer self(this);
-    setSaving(true);
     HubController& controller = container_.read(hubControllerProvider.notifier());
-    const ActionOutcome<> outcome =
-        co_await controller.createHub(name_->text().trimmed(), city_->text().trimmed(), code_->text().trimmed(),
-                                      address_->toPlainText().trimmed());
-    if (!self) co_return;  // closed meanwhile: the list shows the branch if it was made
-    if (outcome) {
-        AppDialog::closeWith(this, true);
-        co_return;
-    }
-    setSaving(false);
-    AppSnackbars::error(this, hubNotAddedText(friendlyErrorMessage(outcome.error())));
+    // A dialog closed meanwhile does nothing more: the list shows the branch if it was made.
+    const ChangeOutcome<> change = co_await runChange(
+        this, {.setBusy = [this](bool saving) { setSaving(saving); }, .callerShowsFailure = true}, [&] {
+            return controller.createHub(name_->text().trimmed(), city_->text().trimmed(), code_->text().trimmed(),
+                                        address_->toPlainText().trimmed());
+        });
+    if (change.succeeded()) AppDialog::closeWith(this, true);
+    if (change.failed()) AppSnackbars::error(this, hubNotAddedText(friendlyErrorMessage(change.error())));
 }
 
 void CreateHubForm::setSaving(bool saving) {
