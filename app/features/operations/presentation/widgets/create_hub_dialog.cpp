@@ -39,8 +39,6 @@ CreateHubForm::CreateHubForm(ProviderContainer& container, QWidget* parent)
       code_(withKey(new QLineEdit, u"create-hub-code"_s)),
       city_(withKey(new QLineEdit, u"create-hub-city"_s)),
       address_(withKey(new QPlainTextEdit, u"create-hub-address"_s)),
-      nameError_(fieldErrorLine(u"create-hub-name-error"_s)),
-      cityError_(fieldErrorLine(u"create-hub-city-error"_s)),
       cancel_(withKey(new AppButton(
                           u"إلغاء"_s, [this] { AppDialog::dismissHolding(this); }, AppButtonVariant::tertiary),
                       u"create-hub-cancel"_s)),
@@ -55,22 +53,30 @@ CreateHubForm::CreateHubForm(ProviderContainer& container, QWidget* parent)
             if (!saving_) launch(save(), "Adding a branch");
         });
     setFocusProxy(name_);
-    Column{FormField{.control = name_, .label = hubText(u"اسم الفرع"_s), .error = nameError_}.layout(),
-           FormField{.control = code_, .label = hubText(u"كود الفرع (اختياري)"_s)}.layout(),
-           FormField{.control = city_, .label = hubText(u"المدينة"_s), .error = cityError_}.layout(),
-           FormField{.control = address_, .label = hubText(u"العنوان (اختياري)"_s)}.layout()}
-        .spacing(AppSpace::s6)
-        .attachTo(this);
+    const auto required = [](QLineEdit* field, QString problem) {
+        return [field, problem = std::move(problem)] { return field->text().trimmed().isEmpty() ? problem : QString(); };
+    };
+    fields_ = {FormField{.control = name_,
+                         .label = hubText(u"اسم الفرع"_s),
+                         .error = fieldErrorLine(u"create-hub-name-error"_s),
+                         .check = required(name_, u"اكتب اسم الفرع"_s)},
+               FormField{.control = code_, .label = hubText(u"كود الفرع (اختياري)"_s)},
+               FormField{.control = city_,
+                         .label = hubText(u"المدينة"_s),
+                         .error = fieldErrorLine(u"create-hub-city-error"_s),
+                         .check = required(city_, u"اكتب المدينة"_s)},
+               FormField{.control = address_, .label = hubText(u"العنوان (اختياري)"_s)}};
+    std::vector<LayoutItem> rows;
+    for (const FormField& field : fields_) rows.emplace_back(field.layout());
+    Column{std::move(rows)}.spacing(AppSpace::s6).attachTo(this);
 }
 
 QList<QWidget*> CreateHubForm::actions() const { return {cancel_, save_}; }
 
 bool CreateHubForm::check() {
-    const bool named = !name_->text().trimmed().isEmpty();
-    const bool placed = !city_->text().trimmed().isEmpty();
-    showFieldError(nameError_, named ? QString() : u"اكتب اسم الفرع"_s);
-    showFieldError(cityError_, placed ? QString() : u"اكتب المدينة"_s);
-    return named && placed;
+    bool accepted = true;
+    for (const FormField& field : fields_) accepted = field.validate() && accepted;
+    return accepted;
 }
 
 QCoro::Task<> CreateHubForm::save() {

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "core/widgets/fields/form_field.h"
 #include "framework/view/view.h"
 
 #include <qcoro/qcorotask.h>
+#include <vector>
 
-class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -33,8 +34,7 @@ private:
     QLineEdit* code_;
     QLineEdit* city_;
     QPlainTextEdit* address_;
-    QLabel* nameError_;
-    QLabel* cityError_;
+    std::vector<FormField> fields_;
     AppButton* cancel_;
     AppButton* save_;
     bool saving_ = false;
