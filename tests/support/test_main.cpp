@@ -1,17 +1,13 @@
 // Shared main of every test executable: a QApplication on the offscreen platform, with the
-// standard paths in test mode under a home of its own, so no test touches the user's configuration or
-// another test program's.
+// standard paths in test mode so no test touches the user's own configuration.
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_in_force.h"
 
 #include <gtest/gtest.h>
 
-#include <QtCore/QDir>
 #include <QtCore/QEvent>
 #include <QtCore/QStandardPaths>
-#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
-#include <optional>
 
 namespace {
 
@@ -27,15 +23,6 @@ class AppLookPerTest : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The test mode's folders lie under the home, which every test program of the machine shares: programs
-    // run side by side would read and lock one preference store. Each program gets a home of its own; a
-    // test program it starts as a child keeps the home it is given.
-    std::optional<QTemporaryDir> ownHome;
-    if (qEnvironmentVariableIsEmpty("TARVO_TEST_HOME")) {
-        ownHome.emplace(QDir::tempPath() + QStringLiteral("/tarvo-tests-XXXXXX"));
-        qputenv("TARVO_TEST_HOME", ownHome->path().toUtf8());
-        qputenv("HOME", ownHome->path().toUtf8());
-    }
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     QApplication::setOrganizationName("TarvoTests");

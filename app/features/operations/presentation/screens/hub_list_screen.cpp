@@ -9,22 +9,30 @@
 #include "core/widgets/buttons/app_floating_button.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/icons/material_icon.h"
-#include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/app_page_header.h"
 #include "core/widgets/placeholders/async_value_view.h"
 #include "features/operations/presentation/providers/hub_providers.h"
 #include "features/operations/presentation/widgets/create_hub_dialog.h"
 #include "features/operations/presentation/widgets/hub_card.h"
-#include "features/operations/presentation/widgets/hub_texts.h"
 #include "framework/async/launch.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/layout_emptying.h"
 
 #include <QtGui/QKeySequence>
 #include <QtGui/QShortcut>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
 
 namespace tarvo {
+
+namespace {
+
+// A text of the page that reads the same in both languages.
+TextSource arabicText(QString text) {
+    return [text = std::move(text)] { return text; };
+}
+
+}  // namespace
 
 HubListScreen::HubListScreen(QWidget* parent) : ConsumerView(parent) {
     setObjectName(u"hub-list-screen"_s);
@@ -36,10 +44,14 @@ HubListScreen::HubListScreen(QWidget* parent) : ConsumerView(parent) {
     cards_ = new QVBoxLayout(list);
     cards_->setContentsMargins(0, 0, 0, 0);
     cards_->setSpacing(AppSpace::s8);
-    auto* scroll = new AppPageBody(Column{list, Stretch{}}.build(), AppPageBody::fullWidth);
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
     // Room below the last card for the floating button.
-    scroll->setContentPadding(
-        QMargins(AppSpace::s16, AppSpace::s16, AppSpace::s16, AppFloatingButton::diameter + AppSpace::s32));
+    scroll->setWidget(Column{list, Stretch{}}
+                          .padding(QMargins(AppSpace::s16, AppSpace::s16, AppSpace::s16,
+                                            AppFloatingButton::diameter + AppSpace::s32))
+                          .build());
 
     const auto showHubs = [this](const QList<Hub>& hubs) {
         emptyLayout(cards_);
@@ -50,11 +62,11 @@ HubListScreen::HubListScreen(QWidget* parent) : ConsumerView(parent) {
                               {.show = showHubs,
                                .isEmpty = [](const QList<Hub>& hubs) { return hubs.isEmpty(); },
                                .empty = {.title = bilingual(u"لسه مفيش فروع"_s, u"No branches configured yet"_s),
-                                         .message = hubText(u"ضيف أول فرع للشركة"_s),
+                                         .message = arabicText(u"ضيف أول فرع للشركة"_s),
                                          .icon = materialIcon(u"warehouse"_s, [] { return AppColors::textSubOn(); }),
-                                         .actionLabel = hubText(u"إضافة فرع"_s),
+                                         .actionLabel = arabicText(u"إضافة فرع"_s),
                                          .action = [this] { launch(addHub(), "Adding a branch"); }},
-                               .loading = hubText(u"جاري تحميل الفروع..."_s)},
+                               .loading = arabicText(u"جاري تحميل الفروع..."_s)},
                               nullptr, container())}
         .attachTo(content);
     withKey(new AppFloatingButton(glyphIcon(AppGlyph::plus), u"إضافة فرع"_s,

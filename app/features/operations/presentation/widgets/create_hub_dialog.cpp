@@ -8,9 +8,7 @@
 #include "core/widgets/dialogs/app_dialog.h"
 #include "core/widgets/dialogs/app_dialog_size.h"
 #include "core/widgets/dialogs/app_snackbars.h"
-#include "core/widgets/dialogs/change_step.h"
 #include "core/widgets/fields/field_error_line.h"
-#include "core/widgets/fields/form_field.h"
 #include "core/widgets/icons/material_icon.h"
 #include "features/operations/presentation/providers/hub_controller.h"
 #include "features/operations/presentation/widgets/hub_texts.h"
@@ -30,6 +28,12 @@ namespace {
 
 constexpr int addressLines = 2;
 
+QLabel* fieldLabel(const QString& text, QWidget* field) {
+    auto* label = new QLabel(text);
+    label->setBuddy(field);
+    return label;
+}
+
 }  // namespace
 
 CreateHubForm::CreateHubForm(ProviderContainer& container, QWidget* parent)
@@ -39,6 +43,8 @@ CreateHubForm::CreateHubForm(ProviderContainer& container, QWidget* parent)
       code_(withKey(new QLineEdit, u"create-hub-code"_s)),
       city_(withKey(new QLineEdit, u"create-hub-city"_s)),
       address_(withKey(new QPlainTextEdit, u"create-hub-address"_s)),
+      nameError_(fieldErrorLine(u"create-hub-name-error"_s)),
+      cityError_(fieldErrorLine(u"create-hub-city-error"_s)),
       cancel_(withKey(new AppButton(
                           u"إلغاء"_s, [this] { AppDialog::dismissHolding(this); }, AppButtonVariant::tertiary),
                       u"create-hub-cancel"_s)),
@@ -53,43 +59,39 @@ CreateHubForm::CreateHubForm(ProviderContainer& container, QWidget* parent)
             if (!saving_) launch(save(), "Adding a branch");
         });
     setFocusProxy(name_);
-    const auto required = [](QLineEdit* field, QString problem) {
-        return [field, problem = std::move(problem)] { return field->text().trimmed().isEmpty() ? problem : QString(); };
-    };
-    fields_ = {FormField{.control = name_,
-                         .label = hubText(u"اسم الفرع"_s),
-                         .error = fieldErrorLine(u"create-hub-name-error"_s),
-                         .check = required(name_, u"اكتب اسم الفرع"_s)},
-               FormField{.control = code_, .label = hubText(u"كود الفرع (اختياري)"_s)},
-               FormField{.control = city_,
-                         .label = hubText(u"المدينة"_s),
-                         .error = fieldErrorLine(u"create-hub-city-error"_s),
-                         .check = required(city_, u"اكتب المدينة"_s)},
-               FormField{.control = address_, .label = hubText(u"العنوان (اختياري)"_s)}};
-    std::vector<LayoutItem> rows;
-    for (const FormField& field : fields_) rows.emplace_back(field.layout());
-    Column{std::move(rows)}.spacing(AppSpace::s6).attachTo(this);
+    Column{fieldLabel(u"اسم الفرع"_s, name_), name_, nameError_,
+           fieldLabel(u"كود الفرع (اختياري)"_s, code_), code_,
+           fieldLabel(u"المدينة"_s, city_), city_, cityError_,
+           fieldLabel(u"العنوان (اختياري)"_s, address_), address_}
+        .spacing(AppSpace::s6)
+        .attachTo(this);
 }
 
 QList<QWidget*> CreateHubForm::actions() const { return {cancel_, save_}; }
 
 bool CreateHubForm::check() {
-    bool accepted = true;
-    for (const FormField& field : fields_) accepted = field.validate() && accepted;
-    return accepted;
+    const bool named = !name_->text().trimmed().isEmpty();
+    const bool placed = !city_->text().trimmed().isEmpty();
+    showFieldError(nameError_, named ? QString() : u"اكتب اسم الفرع"_s);
+    showFieldError(cityError_, placed ? QString() : u"اكتب المدينة"_s);
+    return named && placed;
 }
 
 QCoro::Task<> CreateHubForm::save() {
     if (!check()) co_return;
+    QPointer self(this);
+    setSaving(true);
     HubController& controller = container_.read(hubControllerProvider.notifier());
-    // A dialog closed meanwhile does nothing more: the list shows the branch if it was made.
-    const ChangeOutcome<> change = co_await runChange(
-        this, {.setBusy = [this](bool saving) { setSaving(saving); }, .callerShowsFailure = true}, [&] {
-            return controller.createHub(name_->text().trimmed(), city_->text().trimmed(), code_->text().trimmed(),
-                                        address_->toPlainText().trimmed());
-        });
-    if (change.succeeded()) AppDialog::closeWith(this, true);
-    if (change.failed()) AppSnackbars::error(this, hubNotAddedText(friendlyErrorMessage(change.error())));
+    const ActionOutcome<> outcome =
+        co_await controller.createHub(name_->text().trimmed(), city_->text().trimmed(), code_->text().trimmed(),
+                                      address_->toPlainText().trimmed());
+    if (!self) co_return;  // closed meanwhile: the list shows the branch if it was made
+    if (outcome) {
+        AppDialog::closeWith(this, true);
+        co_return;
+    }
+    setSaving(false);
+    AppSnackbars::error(this, hubNotAddedText(friendlyErrorMessage(outcome.error())));
 }
 
 void CreateHubForm::setSaving(bool saving) {

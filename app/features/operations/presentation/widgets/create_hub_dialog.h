@@ -1,11 +1,10 @@
 #pragma once
 
-#include "core/widgets/fields/form_field.h"
 #include "framework/view/view.h"
 
 #include <qcoro/qcorotask.h>
-#include <vector>
 
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -34,7 +33,8 @@ private:
     QLineEdit* code_;
     QLineEdit* city_;
     QPlainTextEdit* address_;
-    std::vector<FormField> fields_;
+    QLabel* nameError_;
+    QLabel* cityError_;
     AppButton* cancel_;
     AppButton* save_;
     bool saving_ = false;

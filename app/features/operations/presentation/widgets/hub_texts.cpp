@@ -4,10 +4,6 @@
 
 namespace tarvo {
 
-TextSource hubText(QString arabic) {
-    return [arabic = std::move(arabic)] { return arabic; };
-}
-
 QString hubPlaceLine(const Hub& hub) {
     const QString code = hub.code.value_or(QString());
     return code.isEmpty() ? hub.city : hub.city + u" • "_s + code;

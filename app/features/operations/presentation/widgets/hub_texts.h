@@ -1,15 +1,10 @@
 #pragma once
 
-#include "framework/view/text_binding.h"
-
 #include <QtCore/QString>
 
 namespace tarvo {
 
 struct Hub;
-
-// A text of the branch pages and dialog, which read the same Arabic in both languages.
-TextSource hubText(QString arabic);
 
 // The second line of a branch's card: its city, then " • " and its code when it has one.
 QString hubPlaceLine(const Hub& hub);
