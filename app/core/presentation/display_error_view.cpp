@@ -1,6 +1,7 @@
 #include "core/presentation/display_error_view.h"
 
 #include "core/localization/app_locale_registry.h"
+#include "core/localization/app_localization_context.h"
 #include "core/theme/app_space.h"
 #include "core/theme/app_theme_data.h"
 #include "core/theme/style_sheet_values.h"
@@ -30,9 +31,9 @@ DisplayErrorView::DisplayErrorView(QWidget* parent)
 void DisplayErrorView::retranslateUi() {
     const bool english = AppLocaleRegistry::isEn();
     setLayoutDirection(english ? Qt::LeftToRight : Qt::RightToLeft);
-    message_->setText(english ? u"An unexpected display error occurred. Reopen this screen or contact support if the "
-                                u"issue persists."_s
-                              : u"حصلت مشكلة في الشاشة دي. اقفلها وافتحها تاني، ولو فضلت كلمنا."_s);
+    message_->setText(trText(u"حصلت مشكلة في الشاشة دي. اقفلها وافتحها تاني، ولو فضلت كلمنا."_s,
+                             u"An unexpected display error occurred. Reopen this screen or contact support if the "
+                             u"issue persists."_s));
     message_->setStyleSheet(
         u"color: %1; font-size: %2;"_s.arg(cssColor(themeInForce().scheme.error), cssPx(messageFontSize)));
 }

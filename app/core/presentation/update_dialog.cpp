@@ -107,8 +107,8 @@ void UpdateDialogContent::retranslateUi() {
     message_->setText(message(info_, en));
     const QString installed = info_.currentVersion.value_or(QString());
     const QString latest = info_.latestVersion.value_or(QString());
-    versions_->setText(en ? u"Current: "_s + installed + u" • Latest: "_s + latest
-                          : u"الإصدار الحالي: "_s + installed + u" • الإصدار الجديد: "_s + latest);
+    versions_->setText(trText(u"الإصدار الحالي: %1 • الإصدار الجديد: %2"_s, u"Current: %1 • Latest: %2"_s)
+                           .arg(installed, latest));
     refresh();
 }
 

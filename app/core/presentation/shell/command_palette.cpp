@@ -15,6 +15,7 @@
 #include "core/widgets/dialogs/dialog_outcome.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/icons/material_icon.h"
+#include "core/widgets/page_frame/app_page_body.h"
 #include "framework/routing/app_router.h"
 #include "framework/state/provider_container.h"
 #include "framework/state/root_container.h"
@@ -27,7 +28,6 @@
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QToolButton>
 #include <memory>
 
@@ -92,11 +92,8 @@ CommandPaletteView::CommandPaletteView(std::optional<UserRole> role, bool englis
     Column{}.padding(QMargins(AppSpace::s16, AppSpace::s12, AppSpace::s16, AppSpace::s32))
         .spacing(AppSpace::s6)
         .attachTo(results_);
-    auto* scroller = new QScrollArea;
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setWidgetResizable(true);
+    auto* scroller = new AppPageBody(results_, AppPageBody::fullWidth);
     scroller->setMinimumHeight(paletteListHeight);
-    scroller->setWidget(results_);
     Column{Row{back, Flex{1, search_}, clear_}.spacing(AppSpace::s8), Flex{1, scroller}}
         .spacing(AppSpace::s8)
         .attachTo(this);

@@ -23,6 +23,7 @@
 #include "core/widgets/brand/brand_logo.h"
 #include "core/widgets/icons/material_icon.h"
 #include "core/widgets/icons/tinted_icon_view.h"
+#include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/preferences/theme_mode_menu.h"
 #include "features/shipment/data/models/shipment_deep_link.h"
 #include "features/shipment/data/models/shipment_query.h"
@@ -35,7 +36,6 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QToolButton>
 
 namespace tarvo {
@@ -304,14 +304,8 @@ QWidget* SecondaryDrawer::buildSections(const ShellContext& context, const Shell
     }
     column->addStretch(1);
 
-    auto* scroller = new QScrollArea;
-    scroller->setObjectName(u"drawer-scroll"_s);
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setWidgetResizable(true);
+    auto* scroller = withKey(new AppPageBody(list, AppPageBody::fullWidth), u"drawer-scroll"_s);
     scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller->viewport()->setAutoFillBackground(false);
-    list->setAutoFillBackground(false);
-    scroller->setWidget(list);
     if (active) {
         // The page's entry in the middle of the list when the column opens.
         QMetaObject::invokeMethod(scroller, [scroller, target = QPointer<QWidget>(active)] {

@@ -1,6 +1,6 @@
 #include "features/sacks/presentation/sack_format.h"
 
-#include "core/localization/app_locale_registry.h"
+#include "core/localization/app_localization_context.h"
 
 namespace tarvo {
 
@@ -9,7 +9,7 @@ QString sackWhen(const std::optional<QDateTime>& time) {
     const int hour = time->time().hour();
     const int clockHour = hour % 12 == 0 ? 12 : hour % 12;
     const bool morning = hour < 12;
-    const QString marker = AppLocaleRegistry::isEn() ? (morning ? u"AM"_s : u"PM"_s) : (morning ? u"ص"_s : u"م"_s);
+    const QString marker = morning ? trText(u"ص"_s, u"AM"_s) : trText(u"م"_s, u"PM"_s);
     return u"%1/%2 %3:%4 %5"_s.arg(time->date().day())
         .arg(time->date().month())
         .arg(clockHour)

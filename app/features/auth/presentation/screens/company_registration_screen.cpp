@@ -22,6 +22,7 @@
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/buttons/app_icon_button.h"
 #include "core/widgets/dialogs/app_snackbars.h"
+#include "core/widgets/dialogs/change_step.h"
 #include "core/widgets/fields/form_field.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/page_frame/app_page_body.h"
@@ -299,10 +300,7 @@ bool LaravelCompanyRegistrationScreen::validate() {
 }
 
 QCoro::Task<> LaravelCompanyRegistrationScreen::registerCompany() {
-    if (submitting_ || !validate()) co_return;
-    QPointer self(this);
-    submitting_ = true;
-    submit_->setLoading(true);
+    if (submit_->isLoading() || !validate()) co_return;
     showFieldError(error_, QString());
 
     const bool egypt = region_.countryCode() == u"EG";
@@ -321,37 +319,35 @@ QCoro::Task<> LaravelCompanyRegistrationScreen::registerCompany() {
     if (!city.isEmpty()) body["city"] = city;
     body["device_name"] = "tarvo-app-signup";
 
-    std::exception_ptr failure;
-    try {
-        const Json answer = co_await read(authRepositoryProvider)->registerCompany(std::move(body));
-        if (!self) co_return;
-        const Json* nested = objectField(answer, "company");
-        const Json company = nested ? *nested : Json::object();
-        QString code = registrationText(answer, "companyCode");
-        if (code.isEmpty()) code = registrationText(company, "code");
-        QString id = registrationText(answer, "companyId");
-        if (id.isEmpty()) id = registrationText(company, "id");
-        if (code.isEmpty()) throw std::runtime_error("The registration answer names no company code.");
-        persistRegion(code.toUpper(), id);
-        // Kept only for the automatic sign-in below.
-        QString password = password_->text();
-        password_->clear();
-        QString publicUrl = registrationText(answer, "publicUrl");
-        if (publicUrl.isEmpty()) publicUrl = registrationText(answer, "public_url");
-        if (publicUrl.isEmpty()) publicUrl = registrationText(company, "public_url");
-        bool signedIn = false;
-        if (!registrationText(answer, "token").isEmpty())
-            signedIn = co_await signInNewOwner(code, email, std::exchange(password, QString()));
-        password.clear();
-        if (!self) co_return;
-        if (!signedIn) showCreated(code, publicUrl);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const ChangeOutcome<> change = co_await runChange(this, {.busy = submit_, .callerShowsFailure = true},
+                                                      [&] { return registerAndSignIn(std::move(body), email); });
+    if (change.failed()) showFieldError(error_, companyRegistrationErrorMessage(change.error()));
+}
+
+// The page may close at any await: what follows one reads the page only while it stands.
+QCoro::Task<> LaravelCompanyRegistrationScreen::registerAndSignIn(Json body, QString email) {
+    QPointer self(this);
+    const Json answer = co_await read(authRepositoryProvider)->registerCompany(std::move(body));
     if (!self) co_return;
-    submitting_ = false;
-    submit_->setLoading(false);
-    if (failure) showFieldError(error_, companyRegistrationErrorMessage(failure));
+    const Json* nested = objectField(answer, "company");
+    const Json company = nested ? *nested : Json::object();
+    QString code = registrationText(answer, "companyCode");
+    if (code.isEmpty()) code = registrationText(company, "code");
+    QString id = registrationText(answer, "companyId");
+    if (id.isEmpty()) id = registrationText(company, "id");
+    if (code.isEmpty()) throw std::runtime_error("The registration answer names no company code.");
+    persistRegion(code.toUpper(), id);
+    // Kept only for the automatic sign-in below.
+    QString password = password_->text();
+    password_->clear();
+    QString publicUrl = registrationText(answer, "publicUrl");
+    if (publicUrl.isEmpty()) publicUrl = registrationText(answer, "public_url");
+    if (publicUrl.isEmpty()) publicUrl = registrationText(company, "public_url");
+    bool signedIn = false;
+    if (!registrationText(answer, "token").isEmpty())
+        signedIn = co_await signInNewOwner(code, email, std::exchange(password, QString()));
+    password.clear();
+    if (self && !signedIn) showCreated(code, publicUrl);
 }
 
 void LaravelCompanyRegistrationScreen::persistRegion(const QString& companyCode, const QString& companyId) {

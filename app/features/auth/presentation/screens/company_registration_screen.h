@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utils/json.h"
 #include "features/auth/presentation/screens/company_registration_rules.h"
 #include "framework/state/consumer_view.h"
 
@@ -32,6 +33,7 @@ private:
     QWidget* buildSuccessView();
     bool validate();
     QCoro::Task<> registerCompany();
+    QCoro::Task<> registerAndSignIn(Json body, QString email);
     void persistRegion(const QString& companyCode, const QString& companyId);
     QCoro::Task<bool> signInNewOwner(QString companyCode, QString email, QString password);
     void showCreated(const QString& companyCode, const QString& publicUrl);
@@ -40,7 +42,6 @@ private:
     void refreshRegion();
 
     CompanyRegion region_;
-    bool submitting_ = false;
 
     QStackedWidget* pages_;
     QLineEdit* companyName_;

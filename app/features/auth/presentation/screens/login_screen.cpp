@@ -22,6 +22,7 @@
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/buttons/app_icon_button.h"
 #include "core/widgets/dialogs/app_snackbars.h"
+#include "core/widgets/fields/form_field.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/filled_box.h"
@@ -202,13 +203,7 @@ QWidget* LoginScreen::buildForm() {
     identifierError_ = fieldErrorLine(u"login-identifier-error"_s);
     passwordError_ = fieldErrorLine(u"login-password-error"_s);
 
-    auto* codeLabel = new QLabel;
-    bindLabel(codeLabel, codeField_, u"كود الشركة"_s, u"Company Code"_s);
-    codeRow_ = Column{codeLabel, codeField_}.spacing(AppSpace::s4).build();
-    auto* identifierLabel = new QLabel;
-    bindLabel(identifierLabel, identifierField_, u"رقم الموبايل أو الإيميل"_s, u"Mobile number or email"_s);
-    auto* passwordLabel = new QLabel;
-    bindLabel(passwordLabel, passwordField_, u"كلمة المرور"_s, u"Password"_s);
+    codeRow_ = FormField{.control = codeField_, .label = bilingual(u"كود الشركة"_s, u"Company Code"_s)}.layout().build();
 
     selectedCompanyCard_ = buildSelectedCompanyCard();
     preview_ = new CompanyCodePreview(codeField_, new QWidget, true);
@@ -250,8 +245,15 @@ QWidget* LoginScreen::buildForm() {
         heading,
         bindText(new QLabel, u"اكتب بيانات حسابك وادخل"_s, u"Enter your credentials to access your workspace"_s),
         codeRow_,
-        Column{identifierLabel, identifierField_, identifierError_}.spacing(AppSpace::s4),
-        Column{passwordLabel, Row{Flex{1, passwordField_}, eyeButton_}, passwordError_}.spacing(AppSpace::s4),
+        FormField{.control = identifierField_,
+                  .label = bilingual(u"رقم الموبايل أو الإيميل"_s, u"Mobile number or email"_s),
+                  .error = identifierError_}
+            .layout(),
+        FormField{.control = passwordField_,
+                  .label = bilingual(u"كلمة المرور"_s, u"Password"_s),
+                  .error = passwordError_,
+                  .shown = LayoutItem(Row{Flex{1, passwordField_}, eyeButton_})}
+            .layout(),
         Align{Qt::AlignLeading, recoverButton_},
         errorBox_,
         signInButton_,

@@ -9,7 +9,6 @@
 
 class QLabel;
 class QLineEdit;
-class QScrollArea;
 
 namespace tarvo {
 

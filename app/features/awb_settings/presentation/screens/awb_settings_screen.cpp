@@ -13,6 +13,7 @@
 #include "core/widgets/buttons/app_copies_selector.h"
 #include "core/widgets/dialogs/change_step.h"
 #include "core/widgets/fields/field_error_line.h"
+#include "core/widgets/fields/form_field.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/page_frame/app_action_cluster.h"
 #include "core/widgets/page_frame/app_page_body.h"
@@ -71,11 +72,6 @@ QWidget* settingsResponsiveFields(const QList<QWidget*>& items) {
         rows.emplace_back(new RowWhenWide(settingsTwoColumnsFrom, AppSpace::s16,
                                           {items[i], i + 1 < items.size() ? items[i + 1] : new QWidget}));
     return Column{std::move(rows)}.spacing(AppSpace::s16).build();
-}
-
-QWidget* settingsField(QLabel* label, QWidget* field, QWidget* below = nullptr) {
-    if (below) return Column{label, field, below}.spacing(AppSpace::s4).build();
-    return Column{label, field}.spacing(AppSpace::s4).build();
 }
 
 QLineEdit* settingsLine(const QString& key, bool leftToRight) {
@@ -202,22 +198,25 @@ QWidget* AwbSettingsScreen::buildLayoutOptions() {
                                                 formChanged();
                                             }),
                       u"awb-default-copies"_s);
-    auto* copiesCaption = bindText(new QLabel, u"عدد النسخ الافتراضي"_s, u"Default Print Copies"_s);
+    const auto field = [](QWidget* control, const QString& ar, const QString& en, QLabel* error = nullptr) {
+        return FormField{.control = control, .label = bilingual(ar, en), .error = error}.layout().build();
+    };
+    auto* copiesHint = bindText(new QLabel, u"يطبق على الطباعة المفردة والجماعية (1–5)."_s,
+                                u"Applies to single and batch printing (1–5 copies)."_s);
     return settingsResponsiveFields({
-        settingsField(bindLabel(new QLabel, paperSize_, u"مقاس الطباعة"_s, u"Paper Size"_s), paperSize_),
-        settingsField(bindLabel(new QLabel, layoutStyle_, u"شكل القالب"_s, u"Layout Style"_s), layoutStyle_),
-        settingsField(bindLabel(new QLabel, logoUrl_, u"رابط الشعار"_s, u"Company Logo URL"_s), logoUrl_),
-        settingsField(bindLabel(new QLabel, templateName_, u"اسم قالب البوليصة"_s, u"Template Name"_s), templateName_),
-        settingsField(bindLabel(new QLabel, awbPrefix_, u"بادئة البوليصة"_s, u"AWB Prefix"_s), awbPrefix_),
-        settingsField(bindLabel(new QLabel, randomLength_, u"طول الأحرف العشوائية"_s, u"Random Segment Length"_s),
-                      randomLength_, randomLengthError_),
-        settingsField(bindLabel(new QLabel, footerText_, u"نص أسفل البوليصة"_s, u"Label Footer Text"_s), footerText_),
-        settingsField(
-            bindLabel(new QLabel, labelNotes_, u"ملاحظات تظهر على البوليصة"_s, u"Printed Label Instructions"_s),
-            labelNotes_),
-        settingsField(copiesCaption, copies_,
-                      bindText(new QLabel, u"يطبق على الطباعة المفردة والجماعية (1–5)."_s,
-                               u"Applies to single and batch printing (1–5 copies)."_s)),
+        field(paperSize_, u"مقاس الطباعة"_s, u"Paper Size"_s),
+        field(layoutStyle_, u"شكل القالب"_s, u"Layout Style"_s),
+        field(logoUrl_, u"رابط الشعار"_s, u"Company Logo URL"_s),
+        field(templateName_, u"اسم قالب البوليصة"_s, u"Template Name"_s),
+        field(awbPrefix_, u"بادئة البوليصة"_s, u"AWB Prefix"_s),
+        field(randomLength_, u"طول الأحرف العشوائية"_s, u"Random Segment Length"_s, randomLengthError_),
+        field(footerText_, u"نص أسفل البوليصة"_s, u"Label Footer Text"_s),
+        field(labelNotes_, u"ملاحظات تظهر على البوليصة"_s, u"Printed Label Instructions"_s),
+        FormField{.control = copies_,
+                  .label = bilingual(u"عدد النسخ الافتراضي"_s, u"Default Print Copies"_s),
+                  .shown = LayoutItem(Column{copies_, copiesHint}.spacing(AppSpace::s4))}
+            .layout()
+            .build(),
     });
 }
 

@@ -8,6 +8,7 @@
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/buttons/app_icon_button.h"
 #include "core/widgets/dialogs/app_snackbars.h"
+#include "core/widgets/dialogs/change_step.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/app_page_header.h"
@@ -212,24 +213,23 @@ QCoro::Task<> MerchantAwbNumberingScreen::save() {
                                       : trText(u"اكتب بادئة البوليصة"_s, u"Enter an AWB prefix"_s));
         co_return;
     }
-    QPointer self(this);
-    saving_ = true;
-    retranslateUi();
     const auto repository = read(awbConfigRepositoryProvider);
-    try {
-        co_await repository->saveMerchantNumberingSetting(merchantNumberingId(*selected_), prefix_->text().trimmed(),
-                                                          merchantNumberingTypedLength(length_->text()).value_or(8));
-        if (!self) co_return;
-        co_await load();
-        if (!self) co_return;
-        AppSnackbars::success(this,
-                              trText(u"تم حفظ إعدادات بوليصة التاجر"_s, u"Merchant AWB numbering settings saved"_s));
-    } catch (...) {
-        if (!self) co_return;
-        AppSnackbars::error(this, friendlyErrorMessage(std::current_exception()));
-    }
-    saving_ = false;
-    retranslateUi();
+    const QPointer<MerchantAwbNumberingScreen> shown(this);
+    co_await runChange(
+        this,
+        {.busy = save_,
+         .setBusy =
+             [this](bool saving) {
+                 saving_ = saving;
+                 retranslateUi();
+             },
+         .success = bilingual(u"تم حفظ إعدادات بوليصة التاجر"_s, u"Merchant AWB numbering settings saved"_s)},
+        [&]() -> QCoro::Task<> {
+            co_await repository->saveMerchantNumberingSetting(merchantNumberingId(*selected_), prefix_->text().trimmed(),
+                                                              merchantNumberingTypedLength(length_->text()).value_or(8));
+            // The list shows what was saved by the time the success is told.
+            if (shown) co_await shown->load();
+        });
 }
 
 }  // namespace tarvo

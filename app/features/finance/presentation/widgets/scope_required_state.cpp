@@ -8,13 +8,12 @@
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/icons/material_icon.h"
+#include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/app_section_card.h"
 #include "features/finance/presentation/widgets/finance_empty_state.h"
 #include "framework/routing/app_router.h"
 #include "framework/state/root_container.h"
 #include "framework/view/layout_builder.h"
-
-#include <QtWidgets/QScrollArea>
 
 namespace tarvo {
 
@@ -52,10 +51,8 @@ ScopeRequiredState::ScopeRequiredState(QWidget* parent) : View(parent) {
                    .spacing(AppSpace::s12)}
             .spacing(AppSpace::s16)
             .build());
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(Column{card, Stretch{}}.padding(AppSpace::s16).build());
+    auto* scroll = new AppPageBody(Column{card, Stretch{}}.build(), AppPageBody::fullWidth);
+    scroll->setContentPadding(QMargins(AppSpace::s16, AppSpace::s16, AppSpace::s16, AppSpace::s16));
     Column{scroll}.attachTo(this);
 }
 

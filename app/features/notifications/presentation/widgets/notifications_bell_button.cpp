@@ -1,6 +1,5 @@
 #include "features/notifications/presentation/widgets/notifications_bell_button.h"
 
-#include "core/localization/app_locale_registry.h"
 #include "core/localization/app_localization_context.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_palette.h"
@@ -74,10 +73,8 @@ QString NotificationsBellButton::badgeText(int unread) {
 void NotificationsBellButton::retranslateUi() { refresh(); }
 
 void NotificationsBellButton::refresh() {
-    const bool en = AppLocaleRegistry::isEn();
     QString tip = trText(u"الإشعارات"_s, u"Notifications"_s);
-    if (unread_ > 0) tip += en ? u" ("_s + QString::number(unread_) + u" unread)"_s
-                               : u" ("_s + QString::number(unread_) + u" غير مقروء)"_s;
+    if (unread_ > 0) tip += trText(u" (%1 غير مقروء)"_s, u" (%1 unread)"_s).arg(unread_);
     button_->setToolTip(tip);
     button_->setAccessibleName(tip);
     button_->setIcon(glyphIcon(unread_ > 0 ? AppGlyph::bellFilled : AppGlyph::bell));

@@ -10,10 +10,10 @@
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/buttons/app_icon_button.h"
 #include "core/widgets/icons/app_glyph.h"
+#include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/theme_divider.h"
-#include "core/widgets/placeholders/app_empty_view.h"
 #include "core/widgets/placeholders/app_error_view.h"
-#include "core/widgets/placeholders/app_loading_view.h"
+#include "core/widgets/placeholders/async_value_view.h"
 #include "core/widgets/text/themed_text.h"
 #include "core/widgets/text/tinted_notice.h"
 #include "features/notifications/presentation/providers/notifications_center_controller.h"
@@ -28,17 +28,9 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
-#include <QtWidgets/QScrollArea>
-#include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
 
 namespace tarvo {
-
-namespace {
-
-QWidget* keyedPage(QWidget* page, const QString& key) { return withKey(page, key); }
-
-}  // namespace
 
 NotificationTimeRefresh NotificationTimeRefresh::forThisProcess() {
     return {.now = [] { return QDateTime::currentDateTime(); },
@@ -58,32 +50,30 @@ NotificationsPanel::NotificationsPanel(bool showOutboxLink, Actions actions, Not
                         &TintedNotice::setText, u"شوية إشعارات ما حملتش، وهنجرب تاني لوحدنا."_s,
                         u"Some notifications could not be loaded. Retrying automatically."_s)),
       partialRoom_(Column{partial_}.padding(AppSpace::s12, AppSpace::s8).build()),
-      body_(withKey(new QStackedWidget, u"notifications-body"_s)),
-      loading_(keyedPage(new AppLoadingView, u"notifications-loading"_s)),
-      error_(keyedPage(bindText(new AppErrorView({}), &AppErrorView::setMessage, u"الإشعارات ما حملتش. جرب تاني."_s,
-                                u"Notifications could not be loaded. Try again."_s),
-                       u"notifications-error"_s)),
-      empty_(keyedPage(bindText(new AppEmptyView({}, glyphIcon(AppGlyph::bell)), &AppEmptyView::setTitle,
-                                u"مفيش إشعارات لسه. هنا هتلاقي أهم التحديثات عن شحناتك وطلباتك."_s,
-                                u"No notifications yet. Important updates on your shipments and requests will "
-                                u"appear here."_s),
-                       u"notifications-empty"_s)),
-      list_(keyedPage(new QScrollArea, u"notifications-list"_s)),
+      error_(withKey(bindText(new AppErrorView({}), &AppErrorView::setMessage, u"الإشعارات ما حملتش. جرب تاني."_s,
+                              u"Notifications could not be loaded. Try again."_s),
+                     u"notifications-error"_s)),
+      list_(nullptr),
       rows_(nullptr) {
     setObjectName(u"notifications-panel"_s);
-    auto* scroll = static_cast<QScrollArea*>(list_);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* rows = new QWidget;
-    rows->setAutoFillBackground(false);
-    scroll->viewport()->setAutoFillBackground(false);
     rows_ = new QVBoxLayout(rows);
     rows_->setContentsMargins(0, 0, 0, 0);
     rows_->setSpacing(0);
-    scroll->setWidget(rows);
-    for (QWidget* page : {loading_, error_, empty_, list_}) body_->addWidget(page);
-    static_cast<AppErrorView*>(error_)->setCompact(true);
+    list_ = withKey(new AppPageBody(rows, AppPageBody::fullWidth), u"notifications-list"_s);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    error_->setCompact(true);
+    // The failure keeps the panel's own wording: a poll retries by itself.
+    body_ = new AsyncValueView(
+        notificationsCenterProvider, list_,
+        {.show = [this](const NotificationsCenterState& state) { fillList(state); },
+         .isEmpty = [](const NotificationsCenterState& state) { return state.notifications.isEmpty(); },
+         .empty = {.title = bilingual(u"مفيش إشعارات لسه. هنا هتلاقي أهم التحديثات عن شحناتك وطلباتك."_s,
+                                      u"No notifications yet. Important updates on your shipments and requests "
+                                      u"will appear here."_s),
+                   .icon = glyphIcon(AppGlyph::bell)},
+         .errorPage = {error_, [](const QString&) {}}},
+        nullptr, container());
 
     const auto center = [this]() -> NotificationsCenterController& { return read(notificationsCenterProvider.notifier()); };
     auto* refresh = withKey(new AppIconButton(AppGlyph::refresh, {}, [center] {
@@ -140,7 +130,17 @@ void NotificationsPanel::refreshTimes() {
 }
 
 QString NotificationsPanel::shownPage() const {
-    return body_->currentWidget() ? body_->currentWidget()->objectName() : QString();
+    switch (body_->showing()) {
+    case AsyncValueFrame::Showing::loading:
+        return u"notifications-loading"_s;
+    case AsyncValueFrame::Showing::error:
+        return u"notifications-error"_s;
+    case AsyncValueFrame::Showing::empty:
+        return u"notifications-empty"_s;
+    case AsyncValueFrame::Showing::data:
+        break;
+    }
+    return u"notifications-list"_s;
 }
 
 void NotificationsPanel::showCenter(const AsyncValue<NotificationsCenterState>& center) {
@@ -151,11 +151,6 @@ void NotificationsPanel::showCenter(const AsyncValue<NotificationsCenterState>& 
         read(notificationsCenterProvider.notifier()).markAllRead();
     })
                                       : std::function<void()>());
-    if (center.hasError()) return body_->setCurrentWidget(error_);
-    if (center.isLoading() || !center.hasValue()) return body_->setCurrentWidget(loading_);
-    if (center.value().notifications.isEmpty()) return body_->setCurrentWidget(empty_);
-    fillList(center.value());
-    body_->setCurrentWidget(list_);
 }
 
 void NotificationsPanel::fillList(const NotificationsCenterState& state) {

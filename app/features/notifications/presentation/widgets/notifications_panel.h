@@ -9,12 +9,14 @@
 #include <functional>
 #include <memory>
 
-class QStackedWidget;
 class QVBoxLayout;
 
 namespace tarvo {
 
 class AppButton;
+class AppErrorView;
+class AppPageBody;
+class AsyncValueFrame;
 class NotificationsTicker;
 class NotificationTile;
 class TintedNotice;
@@ -66,11 +68,9 @@ private:
     AppButton* markAll_;
     TintedNotice* partial_;
     QWidget* partialRoom_;
-    QStackedWidget* body_;
-    QWidget* loading_;
-    QWidget* error_;
-    QWidget* empty_;
-    QWidget* list_;
+    AppErrorView* error_;
+    AppPageBody* list_;
+    AsyncValueFrame* body_ = nullptr;
     QVBoxLayout* rows_;
 };
 

@@ -106,17 +106,16 @@ LandingHeroBand::LandingHeroBand(QString brandName, bool tenant, std::function<v
 }
 
 QWidget* LandingHeroBand::buildCopy(const std::function<void(const QString&)>& navigate) {
-    const bool en = AppLocaleRegistry::isEn();
     const QString eyebrow =
-        tenant_ ? (en ? brandName_ + u" Shipping & Tracking Portal"_s : u"بوابة "_s + brandName_ + u" للشحن والتتبع"_s)
+        tenant_ ? trText(u"بوابة %1 للشحن والتتبع"_s, u"%1 Shipping & Tracking Portal"_s).arg(brandName_)
                 : trText(u"نظام تشغيل شركات الشحن في الشرق الأوسط والعالم"_s,
                          u"Multi-Country 3PL & Last-Mile Operating System"_s);
     auto* eyebrowPill = heroPill(u"landing-hero-eyebrow"_s, eyebrow, [] { return themeInForce().scheme.primary; });
 
     const QString lead = tenant_ ? trText(u"تابع شحنتك أول بأول مع "_s, u"Track your shipment live with "_s)
-                                 : (en ? u"Command your shipments, fleet, and settlements on "_s
-                                       : u"شغل الشحنات والمناديب والحسابات من "_s);
-    const QString name = tenant_ ? brandName_ : (en ? u"Tarvo"_s : u"ترفو"_s);
+                                 : trText(u"شغل الشحنات والمناديب والحسابات من "_s,
+                                          u"Command your shipments, fleet, and settlements on "_s);
+    const QString name = tenant_ ? brandName_ : trText(u"ترفو"_s, u"Tarvo"_s);
     QLabel* headline = plainLabel(lead, u"landing-hero-headline"_s);
     QLabel* headlineName = plainLabel(name, u"landing-hero-headline-name"_s);
     headline->setWordWrap(true);

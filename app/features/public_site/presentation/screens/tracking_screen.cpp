@@ -11,6 +11,7 @@
 #include "core/utils/localized_digits.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
+#include "core/widgets/fields/form_field.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/app_section_card.h"
@@ -48,11 +49,6 @@ QWidget* trackingGuideRow(AppGlyph glyph, const QString& ar, const QString& en) 
                Flex{1, text}}
         .spacing(AppSpace::s12)
         .build();
-}
-
-QWidget* trackingField(QLabel* label, QLineEdit* field, QLabel* error = nullptr) {
-    return error ? Column{label, field, error}.spacing(AppSpace::s4).build()
-                 : Column{label, field}.spacing(AppSpace::s4).build();
 }
 
 }  // namespace
@@ -102,10 +98,16 @@ QWidget* TrackingScreen::buildSearchCard() {
     show->setIcon(glyphIcon(AppGlyph::preview));
     bindText(show, u"عرض حالة الشحنة"_s, u"Show shipment status"_s);
 
-    auto* numberBox =
-        trackingField(bindLabel(new QLabel, number_, u"رقم التتبع"_s, u"Tracking Number"_s), number_, numberError_);
-    auto* digitsBox = trackingField(
-        bindLabel(new QLabel, digits_, u"آخر 4 أرقام من رقم الهاتف"_s, u"Last 4 digits of recipient phone"_s), digits_);
+    auto* numberBox = FormField{.control = number_,
+                                .label = bilingual(u"رقم التتبع"_s, u"Tracking Number"_s),
+                                .error = numberError_}
+                          .layout()
+                          .build();
+    auto* digitsBox =
+        FormField{.control = digits_,
+                  .label = bilingual(u"آخر 4 أرقام من رقم الهاتف"_s, u"Last 4 digits of recipient phone"_s)}
+            .layout()
+            .build();
     auto* fields = withKey(Row{Flex{3, numberBox}, Flex{2, digitsBox}}.spacing(AppSpace::s12).build(),
                            u"tracking-search-fields"_s);
     auto* heading = bindText(new ThemedText(u"tracking-search-heading"_s, [] { return AppType::cardTitle(); }),

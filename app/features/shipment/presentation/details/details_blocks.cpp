@@ -1,5 +1,6 @@
 #include "features/shipment/presentation/details/details_blocks.h"
 
+#include "core/localization/bound_text.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_space.h"
 #include "core/theme/app_type.h"
@@ -7,6 +8,7 @@
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/page_frame/app_section_card.h"
+#include "core/widgets/placeholders/async_value_view.h"
 #include "core/widgets/text/themed_text.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/plain_label.h"
@@ -78,6 +80,15 @@ QWidget* detailsMessagePanel(const QString& key, const QString& title, const QSt
         .padding(AppSpace::s24)
         .attachTo(panel);
     return panel;
+}
+
+AsyncErrorPage detailsErrorPage(std::function<void()> retry) {
+    QWidget* panel = detailsMessagePanel(u"details-error"_s, QString(), QString(), QString(), std::move(retry));
+    bindText(panel->findChild<ThemedText*>(u"details-error-title"_s), &ThemedText::setText, u"الشحنة ماتحملتش"_s,
+             u"Shipment did not load"_s);
+    bindText(panel->findChild<AppButton*>(u"details-error-action"_s), u"إعادة المحاولة"_s, u"Retry"_s);
+    QLabel* message = panel->findChild<QLabel*>(u"details-error-message"_s);
+    return {panel, [message](const QString& text) { message->setText(text); }};
 }
 
 }  // namespace tarvo

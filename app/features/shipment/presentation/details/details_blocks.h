@@ -9,6 +9,7 @@ namespace tarvo {
 
 enum class AppButtonVariant;
 enum class AppGlyph;
+struct AsyncErrorPage;
 
 // The small blocks every card of the shipment details page is built from.
 
@@ -28,5 +29,7 @@ void replaceDetailsBlock(QWidget* holder, QWidget* block);
 // A centred icon, title and message with one button that carries a refresh icon.
 QWidget* detailsMessagePanel(const QString& key, const QString& title, const QString& message,
                              const QString& actionLabel, std::function<void()> action);
+// The page's failure as such a panel, for the async-value view to put the friendly message in.
+AsyncErrorPage detailsErrorPage(std::function<void()> retry);
 
 }  // namespace tarvo

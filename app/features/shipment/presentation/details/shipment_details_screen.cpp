@@ -21,7 +21,8 @@
 #include "core/widgets/page_frame/app_detail_panel.h"
 #include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/app_page_header.h"
-#include "core/widgets/placeholders/app_loading_view.h"
+#include "core/widgets/page_frame/rebuilt_region.h"
+#include "core/widgets/placeholders/async_value_view.h"
 #include "features/auth/data/models/user_profile.h"
 #include "features/branches/data/models/courier_guard_outcome.h"
 #include "features/shipment/data/models/courier_delivery_record.h"
@@ -54,7 +55,6 @@
 #include <QtCore/QUrl>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
-#include <QtWidgets/QStackedLayout>
 
 namespace tarvo {
 
@@ -119,14 +119,15 @@ ShipmentAdminEdit codEditOf(const Shipment& shipment, const CodEditChoice& choic
 }  // namespace
 
 ShipmentDetailsScreen::ShipmentDetailsScreen(QString shipmentId, QWidget* parent)
-    : ConsumerView(parent),
-      shipmentId_(std::move(shipmentId)),
-      stack_(new QStackedLayout),
-      loading_(new AppLoadingView) {
+    : ConsumerView(parent), shipmentId_(std::move(shipmentId)), page_(new RebuiltRegion) {
     setObjectName(u"shipment-details"_s);
-    stack_->addWidget(loading_);
-    setLayout(stack_);
-    watch(shipmentDetailProvider(shipmentId_), [this](const AsyncValue<std::optional<Shipment>>&) { refresh(); });
+    auto* body = new AsyncValueView(
+        shipmentDetailProvider(shipmentId_), page_,
+        AsyncViewParts<std::optional<Shipment>>{
+            .show = [this](const std::optional<Shipment>& shipment) { showShipment(shipment); },
+            .errorPage = detailsErrorPage([this] { container().invalidate(shipmentDetailProvider(shipmentId_)); })},
+        nullptr, container());
+    Column{body}.attachTo(this);
     watch(userProfileProvider, [this](const AsyncValue<std::optional<UserProfile>>&) { refresh(); });
 }
 
@@ -224,20 +225,11 @@ ShipmentDetailsActions ShipmentDetailsScreen::actionsFor(const Shipment& shipmen
 
 void ShipmentDetailsScreen::retranslateUi() { refresh(); }
 
+// The shipment shown is drawn again for the signed-in role, a change that runs and the language; the
+// loading and the failure are the async-value view's.
 void ShipmentDetailsScreen::refresh() {
     const AsyncValue<std::optional<Shipment>>& detail = read(shipmentDetailProvider(shipmentId_));
-    if (detail.hasError()) {
-        auto* panel = detailsMessagePanel(u"details-error"_s, trText(u"الشحنة ماتحملتش"_s, u"Shipment did not load"_s),
-                                          friendlyErrorMessage(detail.error()), trText(u"إعادة المحاولة"_s, u"Retry"_s),
-                                          [this] { container().invalidate(shipmentDetailProvider(shipmentId_)); });
-        replacePage(panel);
-        return;
-    }
-    if (!detail.hasValue()) {
-        stack_->setCurrentWidget(loading_);
-        return;
-    }
-    showShipment(detail.value());
+    if (detail.hasValue() && !detail.hasError()) showShipment(detail.value());
 }
 
 void ShipmentDetailsScreen::showShipment(const std::optional<Shipment>& shipment) {
@@ -311,15 +303,9 @@ std::vector<LayoutItem> ShipmentDetailsScreen::staffBlocks(const Shipment& shipm
 
 void ShipmentDetailsScreen::replacePage(QWidget* next) {
     int scrolled = 0;
-    if (auto* old = qobject_cast<QScrollArea*>(page_)) scrolled = old->verticalScrollBar()->value();
-    if (page_) {
-        stack_->removeWidget(page_);
-        retireDetailsBlock(page_);
-    }
-    page_ = next;
-    stack_->addWidget(page_);
-    stack_->setCurrentWidget(page_);
-    if (auto* scroll = qobject_cast<QScrollArea*>(page_); scroll && scrolled > 0)
+    if (auto* old = qobject_cast<QScrollArea*>(page_->content())) scrolled = old->verticalScrollBar()->value();
+    page_->setContent(next);
+    if (auto* scroll = qobject_cast<QScrollArea*>(next); scroll && scrolled > 0)
         QTimer::singleShot(0, scroll, [scroll, scrolled] { scroll->verticalScrollBar()->setValue(scrolled); });
 }
 

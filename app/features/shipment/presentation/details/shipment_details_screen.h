@@ -10,11 +10,9 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
-class QStackedLayout;
-
 namespace tarvo {
 
-class AppLoadingView;
+class RebuiltRegion;
 struct ShipmentDetailsActions;
 struct ShipmentDetailsLayout;
 
@@ -54,9 +52,7 @@ private:
     QCoro::Task<> assignCourier(Shipment shipment);
 
     QString shipmentId_;
-    QStackedLayout* stack_;
-    AppLoadingView* loading_;
-    QWidget* page_ = nullptr;
+    RebuiltRegion* page_;
     bool busy_ = false;
 };
 

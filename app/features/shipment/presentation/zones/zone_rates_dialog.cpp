@@ -10,6 +10,7 @@
 #include "core/widgets/dialogs/app_dialog.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/fields/field_error_line.h"
+#include "core/widgets/fields/form_field.h"
 #include "features/shipment/presentation/zones/zone_rate_text.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/plain_label.h"
@@ -27,13 +28,9 @@ QLineEdit* zoneAmountField(const QString& key, const QString& text) {
     return field;
 }
 
-// The field with its label, the unit after it and the message line under it.
-LayoutItem zoneRatesRow(QLineEdit* field, QLabel* error, const QString& ar, const QString& en,
-                        const QString& unit = QString()) {
-    auto* label = bindLabel(new QLabel, field, ar, en);
-    if (unit.isEmpty()) return Column{label, field, error}.spacing(AppSpace::s4);
-    return Column{label, Row{Flex{1, field}, plainLabel(unit, QString())}.spacing(AppSpace::s8), error}.spacing(
-        AppSpace::s4);
+// An amount with its unit after it.
+LayoutItem withUnit(QLineEdit* field, const QString& unit) {
+    return Row{Flex{1, field}, plainLabel(unit, QString())}.spacing(AppSpace::s8);
 }
 
 }  // namespace
@@ -66,13 +63,26 @@ ZoneRatesForm::ZoneRatesForm(std::optional<Zone> zone, QWidget* parent)
         const SupportedCountry country = AppCurrency::resolveCountry();
         name_->setPlaceholderText(trText(country.cityAr, country.cityEn));
         nameError_ = fieldErrorLine(u"zone-name-error"_s);
-        rows.push_back(zoneRatesRow(name_, nameError_, u"اسم المنطقة أو المدينة"_s, u"Zone / Region Name"_s));
+        rows.push_back(FormField{.control = name_,
+                                 .label = bilingual(u"اسم المنطقة أو المدينة"_s, u"Zone / Region Name"_s),
+                                 .error = nameError_}
+                           .layout());
     }
-    rows.push_back(zoneRatesRow(baseCost_, baseCostError_, u"سعر الشحن الأساسي"_s, u"Base Shipping Rate"_s, currency));
-    rows.push_back(zoneRatesRow(freeWeight_, freeWeightError_, u"الوزن المشمول بالسعر"_s,
-                                u"Weight included in the rate"_s, trText(u"كجم"_s, u"kg"_s)));
-    rows.push_back(
-        zoneRatesRow(extraCost_, extraCostError_, u"سعر كل كيلو إضافي"_s, u"Price per extra kg"_s, currency));
+    rows.push_back(FormField{.control = baseCost_,
+                             .label = bilingual(u"سعر الشحن الأساسي"_s, u"Base Shipping Rate"_s),
+                             .error = baseCostError_,
+                             .shown = withUnit(baseCost_, currency)}
+                       .layout());
+    rows.push_back(FormField{.control = freeWeight_,
+                             .label = bilingual(u"الوزن المشمول بالسعر"_s, u"Weight included in the rate"_s),
+                             .error = freeWeightError_,
+                             .shown = withUnit(freeWeight_, trText(u"كجم"_s, u"kg"_s))}
+                       .layout());
+    rows.push_back(FormField{.control = extraCost_,
+                             .label = bilingual(u"سعر كل كيلو إضافي"_s, u"Price per extra kg"_s),
+                             .error = extraCostError_,
+                             .shown = withUnit(extraCost_, currency)}
+                       .layout());
     auto* note = bindText(
         plainLabel(QString(), u"zone-extra-weight-note"_s),
         u"يحسب كل كيلو أو جزء منه بعد الوزن المشمول، للتجار الذين ليس لهم تسعير خاص. اكتب 0 لإلغاء رسوم الوزن."_s,
