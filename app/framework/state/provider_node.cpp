@@ -6,6 +6,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMetaObject>
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace tarvo::detail {
@@ -19,8 +20,17 @@ Node* BuildStamp::current() const noexcept {
 }
 
 namespace {
+using Handles = std::vector<std::coroutine_handle<>>;
+
 // Where resumeLater keeps its handles while tearDownWithoutEventLoop runs.
-std::vector<std::coroutine_handle<>>* heldForTeardown = nullptr;
+Handles* heldForTeardown = nullptr;
+
+// The batches handed to the event loop and not yet resumed: a teardown after the last turn takes them
+// over, or their coroutines would stay suspended for ever.
+std::vector<std::shared_ptr<Handles>>& queuedBatches() {
+    static std::vector<std::shared_ptr<Handles>> batches;
+    return batches;
+}
 }  // namespace
 
 void resumeLater(std::vector<std::coroutine_handle<>> handles) {
@@ -30,18 +40,25 @@ void resumeLater(std::vector<std::coroutine_handle<>> handles) {
     }
     auto* application = QCoreApplication::instance();
     if (handles.empty() || !application) return;
+    auto batch = std::make_shared<Handles>(std::move(handles));
+    queuedBatches().push_back(batch);
     QMetaObject::invokeMethod(
         application,
-        [handles = std::move(handles)] {
-            for (const auto handle : handles) handle.resume();
+        [batch] {
+            std::erase(queuedBatches(), batch);
+            for (const auto handle : std::exchange(*batch, {})) handle.resume();
         },
         Qt::QueuedConnection);
 }
 
 void tearDownWithoutEventLoop(const std::function<void()>& teardown) {
-    std::vector<std::coroutine_handle<>> held;
+    Handles held;
     auto* outer = std::exchange(heldForTeardown, &held);
     teardown();
+    for (const auto& batch : std::exchange(queuedBatches(), {})) {
+        const Handles handles = std::exchange(*batch, {});
+        held.insert(held.end(), handles.begin(), handles.end());
+    }
     while (!held.empty())
         for (const auto handle : std::exchange(held, {})) handle.resume();
     heldForTeardown = outer;

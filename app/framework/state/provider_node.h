@@ -51,8 +51,9 @@ struct SubscriptionSlot {
 // Resumes coroutines from the event loop, never from inside a notification or a destructor.
 void resumeLater(std::vector<std::coroutine_handle<>> handles);
 
-// Runs `teardown`, then resumes at once what it handed to resumeLater (and what those resumptions hand on):
-// for a teardown after which no event loop runs, where a coroutine left waiting would never end.
+// Runs `teardown`, then resumes at once what it handed to resumeLater, what resumeLater had handed to the
+// event loop before and not yet resumed, and what those resumptions hand on: for a teardown after which no
+// event loop runs, where a coroutine left waiting would never end.
 void tearDownWithoutEventLoop(const std::function<void()>& teardown);
 
 // Runs a callback of the app's own (a listener, an onDispose) so that what it throws is logged instead

@@ -43,8 +43,12 @@ const FutureProvider<int> loadedProvider([](Ref&) -> QCoro::Task<int> {
 });
 
 int tenfoldRuns = 0;
+int tenfoldRunsEnded = 0;
 const FutureProvider<int> tenfoldProvider([](Ref& ref) -> QCoro::Task<int> {
     ++tenfoldRuns;
+    struct CountsItsEnd {
+        ~CountsItsEnd() { ++tenfoldRunsEnded; }
+    } end;
     co_return co_await ref.watch(loadedProvider.future()) * 10;
 });
 
@@ -53,6 +57,7 @@ protected:
     void SetUp() override {
         runs.clear();
         tenfoldRuns = 0;
+        tenfoldRunsEnded = 0;
     }
     void TearDown() override { container_.reset(); }
 
@@ -190,6 +195,17 @@ TEST_F(FutureState, ATeardownWithoutEventLoopEndsTheReadsStillWaiting) {
     ASSERT_TRUE(value.isReady());
     EXPECT_THROW(waitForTask(std::move(value)), ProviderError);
     finishRun(0, 1);
+}
+
+// A value that lands just before the end has its waiters' wake queued for a turn that never comes.
+TEST_F(FutureState, ATeardownWithoutEventLoopAlsoEndsTheRunsWhoseWakeWasQueued) {
+    auto value = container().read(tenfoldProvider.future());
+    finishRun(0, 1);
+    ASSERT_EQ(tenfoldRunsEnded, 0);
+    detail::tearDownWithoutEventLoop([&] { container_.reset(); });
+    EXPECT_EQ(tenfoldRunsEnded, 1);
+    ASSERT_TRUE(value.isReady());
+    EXPECT_THROW(waitForTask(std::move(value)), ProviderError);
 }
 
 TEST_F(FutureState, WatchingAFutureRerunsOnlyWhenItRunsAgain) {
