@@ -1,11 +1,37 @@
 #include "features/operations/presentation/operations_screens.h"
 
+#include "core/router/argument_lines.h"
+#include "core/router/route_arguments.h"
 #include "core/router/screen_registration.h"
 #include "features/operations/presentation/screens/hub_list_screen.h"
+#include "features/operations/presentation/screens/runsheet_creation_screen.h"
 
 namespace tarvo {
 
+namespace {
+
+struct RunsheetCreationArguments {
+    std::optional<int> hubId;
+};
+
+RunsheetCreationArguments runsheetCreationArguments(const RouteState& state) {
+    return {decimal(queryText(state, u"hub_id"_s))};
+}
+
+QStringList describe(const RunsheetCreationArguments& arguments) {
+    return ArgumentLines().add(u"hubId"_s, arguments.hubId);
+}
+
+}  // namespace
+
 const ScreenRegistration hubListScreen =
     ScreenRegistration::built(u"HubListScreen"_s, [] { return new HubListScreen; });
+
+const ScreenRegistration runsheetCreationScreen = ScreenRegistration::built(
+    u"RunsheetCreationScreen"_s, runsheetCreationArguments,
+    [](const RunsheetCreationArguments& arguments) { return describe(arguments); },
+    [](const RunsheetCreationArguments& arguments) -> QWidget* {
+        return new RunsheetCreationScreen(arguments.hubId ? std::optional<qint64>(*arguments.hubId) : std::nullopt);
+    });
 
 }  // namespace tarvo

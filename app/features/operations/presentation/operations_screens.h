@@ -6,5 +6,7 @@ class ScreenRegistration;
 
 // "/warehouse/hubs": the company's branches.
 extern const ScreenRegistration hubListScreen;
+// "/warehouse/runsheets/create", with the branch of the query "hub_id" when it is a number.
+extern const ScreenRegistration runsheetCreationScreen;
 
 }  // namespace tarvo

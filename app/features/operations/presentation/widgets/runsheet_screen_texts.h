@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <optional>
 
@@ -16,3 +17,22 @@ QString pickTileTitle(const Shipment& shipment);
 QString pickTileMerchantLine(const Shipment& shipment, const std::optional<QString>& note);
 
 }  // namespace tarvo
+
+namespace tarvo {
+
+struct BranchCourierItem;
+struct BranchDirectoryEntry;
+
+// Runsheet creation. The fixed branch line: "الفرع: " and the name of the directory's entry of that
+// hub, else "فرع #" and the id.
+QString creationBranchLine(const QList<BranchDirectoryEntry>& directory, qint64 hubId);
+// A courier on offer: the full name, " (مساعد مؤقت)" for a temporary helper, " - " and the phone when
+// there is one.
+QString creationCourierChoice(const BranchCourierItem& courier);
+// After an issue: without handing over "تم إصدار شيت التوزيع بنجاح" / "Runsheet issued successfully";
+// handed over, the count of shipments now with the courier; a failed handover names its friendly
+// message and says how to hand it over from the runsheet's page.
+QString creationIssuedText(bool dispatchNow, const std::optional<QString>& activationFailure, qsizetype count);
+
+}  // namespace tarvo
+
