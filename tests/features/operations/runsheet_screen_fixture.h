@@ -10,6 +10,7 @@
 #include "features/branches/presentation/providers/branch_courier_providers.h"
 #include "features/branches/presentation/providers/branch_workspace_providers.h"
 #include "features/operations/presentation/providers/runsheet_pick_providers.h"
+#include "features/operations/presentation/providers/runsheet_providers.h"
 #include "features/shipment/presentation/providers/courier_directory_provider.h"
 #include "features/shipment/shipment_backend_fixture.h"
 #include "framework/routing/app_router.h"
@@ -92,6 +93,8 @@ protected:
     std::map<qint64, QList<Shipment>> ready;
     QList<CourierProfileSummary> courierDirectory;
     FakeTrackingLookup lookup;
+    // The return scans' feedback as given: the event, " muted" when the sound is off.
+    QStringList feedback;
     ScopedFakePlatform platform;
     std::shared_ptr<AppRouter> router;
     std::unique_ptr<ProviderScope> scope;
@@ -155,6 +158,10 @@ protected:
                 co_return copy;
             }),
             routerProvider.overrideWithValue(router),
+            returnScanFeedbackProvider.overrideWithValue([this](QString event, bool sound) -> QCoro::Task<> {
+                feedback << event + (sound ? u""_s : u" muted"_s);
+                co_return;
+            }),
         });
         window = std::make_unique<QWidget>();
         window->resize(1200, 860);
