@@ -95,6 +95,8 @@ protected:
     FakeTrackingLookup lookup;
     // The return scans' feedback as given: the event, " muted" when the sound is off.
     QStringList feedback;
+    // Further overrides of a test's own.
+    std::vector<ProviderOverride> extraOverrides;
     ScopedFakePlatform platform;
     std::shared_ptr<AppRouter> router;
     std::unique_ptr<ProviderScope> scope;
@@ -132,7 +134,7 @@ protected:
             .routes = blankRoutes({"/warehouse", "/warehouse/runsheets/create", "/warehouse/runsheets/:id",
                                    "/warehouse/courier-returns"})});
         UserProfile profile{u"u1"_s, u"Staff"_s, role, u"co1"_s};
-        scope = std::make_unique<ProviderScope>(std::vector<ProviderOverride>{
+        std::vector<ProviderOverride> overrides{
             userProfileProvider.overrideWithValue(std::optional(profile)),
             branchDirectoryEntriesProvider.overrideWithValue(directory),
             branchAccessDecisionProvider.overrideWith(
@@ -162,7 +164,9 @@ protected:
                 feedback << event + (sound ? u""_s : u" muted"_s);
                 co_return;
             }),
-        });
+        };
+        overrides.insert(overrides.end(), extraOverrides.begin(), extraOverrides.end());
+        scope = std::make_unique<ProviderScope>(std::move(overrides));
         window = std::make_unique<QWidget>();
         window->resize(1200, 860);
         window->show();
