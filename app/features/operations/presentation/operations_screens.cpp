@@ -4,6 +4,7 @@
 #include "core/router/route_arguments.h"
 #include "core/router/screen_registration.h"
 #include "features/operations/presentation/screens/hub_list_screen.h"
+#include "features/operations/presentation/screens/runsheet_details_screen.h"
 #include "features/operations/presentation/screens/runsheet_creation_screen.h"
 
 namespace tarvo {
@@ -22,6 +23,18 @@ QStringList describe(const RunsheetCreationArguments& arguments) {
     return ArgumentLines().add(u"hubId"_s, arguments.hubId);
 }
 
+struct RunsheetDetailsArguments {
+    int runsheetId = 0;
+};
+
+RunsheetDetailsArguments runsheetDetailsArguments(const RouteState& state) {
+    return {decimal(pathText(state, u"id"_s)).value_or(0)};
+}
+
+QStringList describe(const RunsheetDetailsArguments& arguments) {
+    return ArgumentLines().add(u"runsheetId"_s, arguments.runsheetId);
+}
+
 }  // namespace
 
 const ScreenRegistration hubListScreen =
@@ -32,6 +45,13 @@ const ScreenRegistration runsheetCreationScreen = ScreenRegistration::built(
     [](const RunsheetCreationArguments& arguments) { return describe(arguments); },
     [](const RunsheetCreationArguments& arguments) -> QWidget* {
         return new RunsheetCreationScreen(arguments.hubId ? std::optional<qint64>(*arguments.hubId) : std::nullopt);
+    });
+
+const ScreenRegistration runsheetDetailsScreen = ScreenRegistration::built(
+    u"RunsheetDetailsScreen"_s, runsheetDetailsArguments,
+    [](const RunsheetDetailsArguments& arguments) { return describe(arguments); },
+    [](const RunsheetDetailsArguments& arguments) -> QWidget* {
+        return new RunsheetDetailsScreen(arguments.runsheetId);
     });
 
 }  // namespace tarvo

@@ -8,5 +8,7 @@ class ScreenRegistration;
 extern const ScreenRegistration hubListScreen;
 // "/warehouse/runsheets/create", with the branch of the query "hub_id" when it is a number.
 extern const ScreenRegistration runsheetCreationScreen;
+// "/warehouse/runsheets/{id}", the id read as an integer (0 when it is not one).
+extern const ScreenRegistration runsheetDetailsScreen;
 
 }  // namespace tarvo
