@@ -103,8 +103,6 @@ const ScreenRegistration warehouseDashboardScreen =
         return ArgumentLines().add(u"queuesView"_s,
                                    queryText(s, u"bucket"_s).has_value() || queryFlag(s, u"view"_s, u"queues"_s));
     });
-const ScreenRegistration courierReturnsReceivingScreen =
-    ScreenRegistration::pending(u"CourierReturnsReceivingScreen"_s);
 const ScreenRegistration courierManagementScreen = ScreenRegistration::pending(u"CourierManagementScreen"_s);
 const ScreenRegistration cashSettlementScreen = ScreenRegistration::pending(u"CashSettlementScreen"_s);
 const ScreenRegistration dispatchWorkspaceScreen = ScreenRegistration::pending(

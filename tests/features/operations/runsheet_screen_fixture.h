@@ -92,6 +92,7 @@ protected:
     std::map<qint64, QList<BranchCourierItem>> couriers;
     std::map<qint64, QList<Shipment>> ready;
     QList<CourierProfileSummary> courierDirectory;
+    bool directoryFails = false;
     FakeTrackingLookup lookup;
     // The return scans' feedback as given: the event, " muted" when the sound is off.
     QStringList feedback;
@@ -156,6 +157,7 @@ protected:
             shipmentTrackingLookupProvider.overrideWithValue(lookup.function()),
             courierDirectoryProvider.overrideWith(
                 [this](Ref&) -> QCoro::Task<QList<CourierProfileSummary>> {
+                if (directoryFails) throw std::runtime_error("directory down");
                 QList<CourierProfileSummary> copy = courierDirectory;
                 co_return copy;
             }),

@@ -3,6 +3,7 @@
 #include "core/router/argument_lines.h"
 #include "core/router/route_arguments.h"
 #include "core/router/screen_registration.h"
+#include "features/operations/presentation/screens/courier_returns_receiving_screen.h"
 #include "features/operations/presentation/screens/hub_list_screen.h"
 #include "features/operations/presentation/screens/runsheet_details_screen.h"
 #include "features/operations/presentation/screens/runsheet_creation_screen.h"
@@ -53,5 +54,8 @@ const ScreenRegistration runsheetDetailsScreen = ScreenRegistration::built(
     [](const RunsheetDetailsArguments& arguments) -> QWidget* {
         return new RunsheetDetailsScreen(arguments.runsheetId);
     });
+
+const ScreenRegistration courierReturnsReceivingScreen = ScreenRegistration::built(
+    u"CourierReturnsReceivingScreen"_s, [] { return new CourierReturnsReceivingScreen; });
 
 }  // namespace tarvo

@@ -10,5 +10,7 @@ extern const ScreenRegistration hubListScreen;
 extern const ScreenRegistration runsheetCreationScreen;
 // "/warehouse/runsheets/{id}", the id read as an integer (0 when it is not one).
 extern const ScreenRegistration runsheetDetailsScreen;
+// "/warehouse/courier-returns".
+extern const ScreenRegistration courierReturnsReceivingScreen;
 
 }  // namespace tarvo

@@ -36,3 +36,25 @@ QString creationIssuedText(bool dispatchNow, const std::optional<QString>& activ
 
 }  // namespace tarvo
 
+#include <QtCore/QDateTime>
+#include <QtCore/QTimeZone>
+
+namespace tarvo {
+
+struct Runsheet;
+
+// The runsheet list. The runsheet's number: "RS-" and the id, at least four digits ("RS-0007").
+QString runsheetNumber(qint64 id);
+// A moment in the device's time zone (or the one given): "dd/MM/yyyy" and "HH:mm".
+QString runsheetListDate(const QDateTime& at, const QTimeZone& zone = QTimeZone::systemTimeZone());
+QString runsheetListTime(const QDateTime& at, const QTimeZone& zone = QTimeZone::systemTimeZone());
+// "متوقع {amount}" and "اتحصل {amount}" / "Expected …", "Collected …", each only above 0, joined by " · ".
+QString runsheetMoneyLine(const Runsheet& runsheet);
+// "اتسلم {n}", "راجع {n}", "ناقص {n}" / "Delivered …", "Returned …", "Missing …", each only above 0.
+QString runsheetCountsLine(const Runsheet& runsheet);
+
+// The courier returns queue: "yyyy/MM/dd HH:mm" in the device's time zone (or the one given); "-"
+// without a time.
+QString returnsQueueMoment(const std::optional<QDateTime>& at, const QTimeZone& zone = QTimeZone::systemTimeZone());
+
+}  // namespace tarvo
