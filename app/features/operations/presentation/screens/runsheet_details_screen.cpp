@@ -180,13 +180,16 @@ QWidget* RunsheetDetailsScreen::figures() const {
 
 QWidget* RunsheetDetailsScreen::actionBar() {
     const RunsheetStatus status = runsheet_->status;
-    QList<QWidget*> buttons;
-    buttons << (actionButton(u"runsheet-print"_s, u"طباعة شيت المندوب"_s, u"print"_s, AppButtonVariant::primary,
-                                 [this] { launch(print(), "Printing a runsheet"); }));
+    const auto reasonButton = [this](const QString& key, const QString& label, const QString& icon,
+                                     RunsheetReason reason) {
+        return actionButton(key, label, icon, AppButtonVariant::secondary,
+                            [this, reason] { launch(askReason(reason), "Sending a runsheet reason"); });
+    };
+    QList<QWidget*> buttons{actionButton(u"runsheet-print"_s, u"طباعة شيت المندوب"_s, u"print"_s,
+                                         AppButtonVariant::primary, [this] { launch(print(), "Printing a runsheet"); })};
     if (status == RunsheetStatus::created) {
-        buttons << (actionButton(u"runsheet-append"_s, u"إضافة شحنات للشيت"_s, u"add_box"_s,
-                                     AppButtonVariant::secondary,
-                                     [this] { launch(appendShipments(), "Adding shipments to a runsheet"); }));
+        buttons << actionButton(u"runsheet-append"_s, u"إضافة شحنات للشيت"_s, u"add_box"_s, AppButtonVariant::secondary,
+                                [this] { launch(appendShipments(), "Adding shipments to a runsheet"); });
         AppButton* activate = actionButton(u"runsheet-activate"_s, u"ابعت الشيت للمندوب"_s, u"phone"_s,
                                            AppButtonVariant::secondary, {});
         activate->setOnPressed([this, button = QPointer<QWidget>(activate)] {
@@ -195,26 +198,17 @@ QWidget* RunsheetDetailsScreen::actionBar() {
         buttons << activate;
     }
     if (status == RunsheetStatus::active) {
-        buttons << (actionButton(u"runsheet-settle"_s, u"تسوية عهدة المندوب"_s, u"account_balance_wallet"_s,
-                                     AppButtonVariant::secondary, [this] { launch(settle(), "Settling a runsheet"); }));
-        buttons << (actionButton(u"runsheet-cancel-dispatch"_s, u"إلغاء الإرسال للمندوب"_s, u"phone_disabled"_s,
-                                     AppButtonVariant::secondary, [this] {
-                                         launch(askReason(RunsheetReason::cancelDispatch),
-                                                "Cancelling a runsheet's dispatch");
-                                     }));
+        buttons << actionButton(u"runsheet-settle"_s, u"تسوية عهدة المندوب"_s, u"account_balance_wallet"_s,
+                                AppButtonVariant::secondary, [this] { launch(settle(), "Settling a runsheet"); });
+        buttons << reasonButton(u"runsheet-cancel-dispatch"_s, u"إلغاء الإرسال للمندوب"_s, u"phone_disabled"_s,
+                                RunsheetReason::cancelDispatch);
     }
     if (status == RunsheetStatus::returnsReceiving)
-        buttons << (actionButton(u"runsheet-complete-returns"_s, u"إنهاء استلام المرتجعات"_s,
-                                     u"assignment_return"_s, AppButtonVariant::secondary, [this] {
-                                         launch(askReason(RunsheetReason::completeReturns),
-                                                "Ending a runsheet's returns receiving");
-                                     }));
+        buttons << reasonButton(u"runsheet-complete-returns"_s, u"إنهاء استلام المرتجعات"_s, u"assignment_return"_s,
+                                RunsheetReason::completeReturns);
     if (status == RunsheetStatus::returnsReceiving || status == RunsheetStatus::closed)
-        buttons << (actionButton(u"runsheet-reopen"_s, u"افتح الشيت تاني لمراجعة الحساب"_s, u"restore"_s,
-                                     AppButtonVariant::secondary, [this] {
-                                         launch(askReason(RunsheetReason::reopenAccounting),
-                                                "Reopening a runsheet's accounting");
-                                     }));
+        buttons << reasonButton(u"runsheet-reopen"_s, u"افتح الشيت تاني لمراجعة الحساب"_s, u"restore"_s,
+                                RunsheetReason::reopenAccounting);
     return Wrap{layoutItems(buttons)}.spacing(AppSpace::s8).build();
 }
 

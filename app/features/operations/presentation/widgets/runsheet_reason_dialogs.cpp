@@ -1,6 +1,5 @@
 #include "features/operations/presentation/widgets/runsheet_reason_dialogs.h"
 
-#include "core/theme/app_colors.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
 #include "core/widgets/buttons/app_button.h"

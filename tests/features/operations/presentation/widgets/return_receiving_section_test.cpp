@@ -8,6 +8,7 @@
 #include "features/operations/runsheet_screen_fixture.h"
 #include "support/reply_gate.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -46,6 +47,12 @@ protected:
         openScope();
         section = place(new ReturnReceivingSection(runsheetId));
         ASSERT_TRUE(waitUntil([&] { return section->findChild<QWidget*>(u"return-pill-pending"_s) != nullptr; }));
+        // The tiles show once the event loop has run.
+        ASSERT_TRUE(waitUntil([&] {
+            const QList<QWidget*> tiles = section->findChildren<QWidget*>(QRegularExpression(u"^return-tile-ri-"_s));
+            return tiles.size() == items.size() &&
+                   std::all_of(tiles.cbegin(), tiles.cend(), [](QWidget* tile) { return tile->isVisible(); });
+        }));
     }
     QLineEdit* field() const { return findByKey<QLineEdit>(section, u"return-scan-code"_s); }
     QString message() const { return findByKey<TintedNotice>(section, u"return-scan-message"_s)->text(); }
