@@ -451,7 +451,9 @@ QCoro::Task<> RunsheetCreationScreen::issue() {
     BranchAccessDecision decision;
     std::exception_ptr unreadable;
     try {
-        decision = co_await container().read(branchAccessDecisionProvider(std::optional(hub)).future());
+        // Named, not a temporary inside the co_await: g++ 12 destroys such a temporary twice.
+        const FutureHandle<BranchAccessDecision> access = branchAccessDecisionProvider(std::optional(hub)).future();
+        decision = co_await container().read(access);
     } catch (...) {
         unreadable = std::current_exception();
     }
@@ -477,7 +479,8 @@ QCoro::Task<> RunsheetCreationScreen::issue() {
     qint64 createdId = 0;
     std::exception_ptr createFailure;
     try {
-        createdId = co_await controller.createRunsheet(*courierId_, hub, pick_.ids(), pick_.totalToCollect());
+        QCoro::Task<qint64> creating = controller.createRunsheet(*courierId_, hub, pick_.ids(), pick_.totalToCollect());
+        createdId = co_await std::move(creating);
     } catch (...) {
         createFailure = std::current_exception();
     }

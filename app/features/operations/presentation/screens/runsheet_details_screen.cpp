@@ -264,20 +264,27 @@ QWidget* RunsheetDetailsScreen::shipmentsCard() {
 QCoro::Task<> RunsheetDetailsScreen::activate(QPointer<QWidget> button) {
     RunsheetController& controller = read(runsheetControllerProvider.notifier());
     const qint64 id = runsheetId_;
-    co_await runChange(this, {.busy = button}, [&] { return controller.activateRunsheet(id); });
+    // Named, not a temporary inside the co_await: g++ 12 destroys such a temporary twice.
+    QCoro::Task<ChangeOutcome<>> activating =
+        runChange(this, ChangeStep{.busy = button}, [&] { return controller.activateRunsheet(id); });
+    co_await std::move(activating);
 }
 
 QCoro::Task<> RunsheetDetailsScreen::removeShipment(Shipment shipment, QPointer<QWidget> button) {
     const QPointer self(this);
-    const std::optional<QString> reason = co_await confirmRemoval(this, shipment.trackingNumber);
+    QCoro::Task<std::optional<QString>> asking = confirmRemoval(this, shipment.trackingNumber);
+    const std::optional<QString> reason = co_await std::move(asking);
     if (!self || !reason) co_return;
     RunsheetController& controller = read(runsheetControllerProvider.notifier());
     const qint64 id = runsheetId_;
     QStringList ids;
     ids << shipment.id;
     const QString notes = *reason;
-    co_await runChange(this, {.busy = button, .success = [] { return u"تم حذف الشحنة من الشيت"_s; }},
-                       [&] { return controller.removeShipmentsFromRunsheet(id, ids, notes); });
+    ChangeStep step{.busy = button, .success = [] { return u"تم حذف الشحنة من الشيت"_s; }};
+    QCoro::Task<ChangeOutcome<>> removing = runChange(this, std::move(step), [&] {
+        return controller.removeShipmentsFromRunsheet(id, ids, notes);
+    });
+    co_await std::move(removing);
 }
 
 QCoro::Task<> RunsheetDetailsScreen::print() {
@@ -287,14 +294,16 @@ QCoro::Task<> RunsheetDetailsScreen::print() {
     if (directory.hasValue())
         for (const CourierProfileSummary& courier : directory.value())
             if (courier.id == runsheet_->courierId) courierName = courier.fullName;
-    co_await showRunsheetPrintDialog(this, *runsheet_, *shipments_, courierName);
+    QCoro::Task<> printing = showRunsheetPrintDialog(this, *runsheet_, *shipments_, courierName);
+    co_await std::move(printing);
 }
 
 QCoro::Task<> RunsheetDetailsScreen::appendShipments() {
     if (!runsheet_ || !shipments_) co_return;
     QSet<QString> ids;
     for (const Shipment& shipment : *shipments_) ids.insert(shipment.id);
-    co_await showAppendShipmentsDialog(this, *runsheet_, std::move(ids));
+    QCoro::Task<> appending = showAppendShipmentsDialog(this, *runsheet_, std::move(ids));
+    co_await std::move(appending);
 }
 
 QCoro::Task<> RunsheetDetailsScreen::settle() { co_await showRunsheetSettlementDialog(this, runsheetId_); }
@@ -314,7 +323,8 @@ QCoro::Task<> RunsheetDetailsScreen::askReason(RunsheetReason reason) {
         }
         return controller.cancelRunsheetDispatch(id, std::move(text));
     };
-    co_await showRunsheetReasonDialog(this, reason, std::move(action));
+    QCoro::Task<bool> asking = showRunsheetReasonDialog(this, reason, std::move(action));
+    co_await std::move(asking);
 }
 
 }  // namespace tarvo

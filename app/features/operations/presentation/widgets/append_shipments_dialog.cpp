@@ -191,9 +191,12 @@ QCoro::Task<> AppendShipmentsForm::submit() {
     RunsheetController& controller = rootContainer().read(runsheetControllerProvider.notifier());
     const qint64 runsheetId = runsheet_.id;
     const QString note = note_->text();
-    const ChangeOutcome<> appended =
-        co_await runChange(this, {.busy = add_, .setBusy = [this](bool busy) { cancel_->setEnabled(!busy); }},
-                           [&] { return controller.appendShipmentsToRunsheet(runsheetId, ids, note); });
+    // Named, not a temporary inside the co_await: g++ 12 destroys such a temporary twice.
+    ChangeStep step{.busy = add_, .setBusy = [this](bool busy) { cancel_->setEnabled(!busy); }};
+    QCoro::Task<ChangeOutcome<>> appending = runChange(this, std::move(step), [&] {
+        return controller.appendShipmentsToRunsheet(runsheetId, ids, note);
+    });
+    const ChangeOutcome<> appended = co_await std::move(appending);
     if (appended.succeeded()) AppDialog::closeWith(this, count);
 }
 

@@ -193,21 +193,26 @@ QCoro::Task<> ReturnReceivingSection::mark(RunsheetReturnItem item, RunsheetRetu
     std::optional<qint64> quantity;
     if (outcome == RunsheetReturnReceiveStatus::received) {
         if (item.sourceShipmentStatus == ShipmentStatus::partialDelivered) {
-            quantity = co_await confirmPartialReturnQuantity(this, item);
+            QCoro::Task<std::optional<qint64>> confirming = confirmPartialReturnQuantity(this, item);
+            quantity = co_await std::move(confirming);
             if (!self || !quantity) co_return;
         }
         notes = u"تم الاستلام يدويا من شاشة فحص المرتجعات"_s;
     } else {
-        notes = co_await requestMissingReason(this, awb);
+        QCoro::Task<std::optional<QString>> asking = requestMissingReason(this, awb);
+        notes = co_await std::move(asking);
         if (!self || !notes) co_return;
     }
     RunsheetController& controller = read(runsheetControllerProvider.notifier());
-    const ActionOutcome<> marked = co_await controller.markReturnItem({.notes = notes,
-                                                                       .receivedQuantity = quantity,
-                                                                       .runsheetId = runsheetId_,
-                                                                       .shipmentId = item.shipmentId,
-                                                                       .returnItemId = item.id,
-                                                                       .outcome = outcome});
+    // Named, not a temporary inside the co_await: g++ 12 destroys such a temporary twice.
+    RunsheetReturnMark mark{.notes = notes,
+                            .receivedQuantity = quantity,
+                            .runsheetId = runsheetId_,
+                            .shipmentId = item.shipmentId,
+                            .returnItemId = item.id,
+                            .outcome = outcome};
+    QCoro::Task<ActionOutcome<>> marking = controller.markReturnItem(std::move(mark));
+    const ActionOutcome<> marked = co_await std::move(marking);
     if (!self) co_return;
     if (!marked) {
         feedback(u"scan_error"_s);

@@ -108,7 +108,8 @@ QCoro::Task<> ReturnScanBox::scan(QString submitted) {
     const QPointer self(this);
     std::optional<qint64> quantity;
     if (item.sourceShipmentStatus == ShipmentStatus::partialDelivered) {
-        quantity = co_await confirmPartialReturnQuantity(this, item);
+        QCoro::Task<std::optional<qint64>> confirming = confirmPartialReturnQuantity(this, item);
+        quantity = co_await std::move(confirming);
         if (!self) co_return;
         if (!quantity) {
             // Not received: the code waits in the field for another try.
@@ -117,12 +118,15 @@ QCoro::Task<> ReturnScanBox::scan(QString submitted) {
         }
     }
     RunsheetController& controller = read(runsheetControllerProvider.notifier());
-    const ActionOutcome<> marked = co_await controller.markReturnItem({.notes = u"تم الاستلام بالباركود"_s,
-                                                                       .receivedQuantity = quantity,
-                                                                       .runsheetId = runsheetId_,
-                                                                       .shipmentId = item.shipmentId,
-                                                                       .returnItemId = item.id,
-                                                                       .outcome = RunsheetReturnReceiveStatus::received});
+    // Named, not a temporary inside the co_await: g++ 12 destroys such a temporary twice.
+    RunsheetReturnMark mark{.notes = u"تم الاستلام بالباركود"_s,
+                            .receivedQuantity = quantity,
+                            .runsheetId = runsheetId_,
+                            .shipmentId = item.shipmentId,
+                            .returnItemId = item.id,
+                            .outcome = RunsheetReturnReceiveStatus::received};
+    QCoro::Task<ActionOutcome<>> marking = controller.markReturnItem(std::move(mark));
+    const ActionOutcome<> marked = co_await std::move(marking);
     if (!self) co_return;
     if (!marked) {
         message_->showMessage(u"الحفظ منفعش: "_s + friendlyErrorMessage(marked.error()), AppPalette::red500,
@@ -138,9 +142,9 @@ QCoro::Task<> ReturnScanBox::scan(QString submitted) {
 
 QCoro::Task<> ReturnScanBox::openCamera() {
     const QPointer self(this);
-    const std::optional<QString> code =
-        co_await showTarvoBarcodeScanner(this, u"امسح بوليصة المرتجع أو الخط. أي شحنة مش على الشيت ده مش هتتقبل."_s,
-                                         u"مسح مرتجع من شيت المندوب"_s);
+    QCoro::Task<std::optional<QString>> scanning = showTarvoBarcodeScanner(
+        this, u"امسح بوليصة المرتجع أو الخط. أي شحنة مش على الشيت ده مش هتتقبل."_s, u"مسح مرتجع من شيت المندوب"_s);
+    const std::optional<QString> code = co_await std::move(scanning);
     if (!self) co_return;
     if (code && !code->trimmed().isEmpty())
         field_->submit(*code);

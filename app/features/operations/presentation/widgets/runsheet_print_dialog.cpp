@@ -81,14 +81,18 @@ private:
         job.printTemplate = RunsheetPrintTemplate(layout_->currentData().toInt());
         job.createdByName = runsheet_.createdBy;
         const QPointer self(this);
-        const ChangeOutcome<> printed = co_await runChange(this, {.busy = print_}, [&] { return printWithConfig(std::move(job)); });
+        // Named, not a temporary inside the co_await: g++ 12 destroys such a temporary twice.
+        QCoro::Task<ChangeOutcome<>> printing =
+            runChange(this, ChangeStep{.busy = print_}, [&] { return printWithConfig(std::move(job)); });
+        const ChangeOutcome<> printed = co_await std::move(printing);
         if (printed.succeeded()) AppDialog::closeWith(this, true);
     }
 
     // The document is laid out with the company's label configuration once it has been read.
     QCoro::Task<> printWithConfig(RunsheetPrintJob job) {
         const QPointer self(this);
-        job.config = co_await rootContainer().read(awbConfigProvider.future());
+        const FutureHandle<std::optional<AwbConfig>> config = awbConfigProvider.future();
+        job.config = co_await rootContainer().read(config);
         if (!self) co_return;
         co_await PrinterService::printRunsheet(this, std::move(job));
     }

@@ -119,7 +119,9 @@ private:
             co_return;
         }
         const QString sent = reason_ == RunsheetReason::reopenAccounting ? typed.trimmed() : typed;
-        const ChangeOutcome<> done = co_await runChange(this, {.busy = confirm_}, [&] { return action_(sent); });
+        // Named, not a temporary inside the co_await: g++ 12 destroys such a temporary twice.
+        QCoro::Task<ChangeOutcome<>> sending = runChange(this, ChangeStep{.busy = confirm_}, [&] { return action_(sent); });
+        const ChangeOutcome<> done = co_await std::move(sending);
         if (done.succeeded()) AppDialog::closeWith(this, true);
     }
 

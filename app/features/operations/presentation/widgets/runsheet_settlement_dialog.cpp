@@ -256,15 +256,18 @@ QCoro::Task<> RunsheetSettlementForm::submit() {
     RunsheetController& controller = read(runsheetControllerProvider.notifier());
     const qint64 runsheetId = runsheetId_;
     const double amount = *cash;
-    const ChangeOutcome<> closed = co_await runChange(this,
-                                                      {.busy = confirm_,
-                                                       .setBusy =
-                                                           [this](bool busy) {
-                                                               submitting_ = busy;
-                                                               refreshEnabled();
-                                                           },
-                                                       .failurePrefix = [] { return u"التسوية متقفلتش: "_s; }},
-                                                      [&] { return controller.closeRunsheet(runsheetId, notes, amount); });
+    // Named, not a temporary inside the co_await: g++ 12 destroys such a temporary twice.
+    ChangeStep step{.busy = confirm_,
+                    .setBusy =
+                        [this](bool busy) {
+                            submitting_ = busy;
+                            refreshEnabled();
+                        },
+                    .failurePrefix = [] { return u"التسوية متقفلتش: "_s; }};
+    QCoro::Task<ChangeOutcome<>> closing = runChange(this, std::move(step), [&] {
+        return controller.closeRunsheet(runsheetId, notes, amount);
+    });
+    const ChangeOutcome<> closed = co_await std::move(closing);
     if (closed.succeeded()) AppDialog::closeWith(this, true);
 }
 
