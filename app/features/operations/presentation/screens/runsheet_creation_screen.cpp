@@ -104,7 +104,8 @@ RunsheetCreationScreen::RunsheetCreationScreen(std::optional<qint64> hubId, QWid
     scan_->setTrailing(new TintedIconView(materialIcon(u"keyboard_return"_s, {}), 20, [] { return AppColors::textSubOn(); }));
     issueBar_ = buildIssueBar();
 
-    Column{new RowWhenWide(controlsSideBySideFrom, AppSpace::s12, {branchControl_, courierControl_}),
+    Column{withKey(new RowWhenWide(controlsSideBySideFrom, AppSpace::s12, {branchControl_, courierControl_}),
+                   u"runsheet-branch-and-courier"_s),
            accessPanel_,
            Column{scanLabel_, scan_}.spacing(AppSpace::s4),
            scanMessage_,

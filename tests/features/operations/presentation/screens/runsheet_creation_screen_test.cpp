@@ -7,6 +7,7 @@
 #include "features/operations/runsheet_rows.h"
 #include "features/operations/runsheet_screen_fixture.h"
 #include "framework/view/language_change.h"
+#include "framework/view/row_when_wide.h"
 #include "support/gallery.h"
 #include "support/scoped_language.h"
 
@@ -247,6 +248,31 @@ TEST_F(RunsheetCreationTest, IssuingChecksTheCourierAndThePickThenCreatesActivat
         EXPECT_EQ(bodyOf(u"/api/v1/runsheets/12/append"_s)["shipment_ids"], Json::parse(R"(["a","b"])"));
         screen = nullptr;
     }
+}
+
+TEST_F(RunsheetCreationTest, TheLayoutFollowsThePagesWidth) {
+    const struct {
+        int width;
+        const char* arrangement;
+        bool sideBySide;
+    } cases[] = {{1200, "runsheet-creation-wide", false}, {979, "runsheet-creation-narrow", true},
+                 {760, "runsheet-creation-narrow", true}, {560, "runsheet-creation-narrow", false}};
+    open(4);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        window->resize(c.width, 860);
+        screen->resize(window->size());
+        ASSERT_TRUE(waitUntil([&] {
+            QWidget* arrangement = screen->findChild<QWidget*>(QString::fromLatin1(c.arrangement));
+            return arrangement && arrangement->isVisible();
+        }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(static_cast<RowWhenWide*>(findByKey<QWidget>(screen, u"runsheet-branch-and-courier"_s))->isRow(),
+                  c.sideBySide);
+        // The issue bar stays in view whatever scrolls.
+        EXPECT_TRUE(findByKey<QWidget>(screen, u"runsheet-issue-bar"_s)->isVisible());
+    }
+    EXPECT_EQ(findByKey<QWidget>(screen, u"runsheet-issue-bar"_s)->parentWidget()->width(), screen->width());
 }
 
 TEST_F(RunsheetCreationTest, GalleryImages) {
