@@ -514,6 +514,42 @@ QImage excelImport(QColor tint, void (*mark)(QPainter&, QPointF, QColor)) {
     return image;
 }
 
+// An empty returns tray: a tray with no parcel waiting and the tick that says nothing is left to receive.
+QImage noReturns() {
+    QImage image = blank(side);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor tint(0x0E, 0xA5, 0xE9);
+    backdrop(p, tint);
+    card(p, QRectF(72, 150, 208, 120), tint);
+    p.setPen(QPen(QColor(0x94, 0xA3, 0xB8), 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF{QPointF(96, 196), QPointF(136, 196), QPointF(150, 222), QPointF(202, 222),
+                             QPointF(216, 196), QPointF(256, 196)});
+    // The way a return comes back, curling into the empty tray.
+    QPainterPath back(QPointF(120, 120));
+    back.cubicTo(QPointF(150, 70), QPointF(220, 70), QPointF(232, 118));
+    p.setPen(QPen(QColor(0x47, 0x55, 0x69), 8, Qt::DashLine, Qt::RoundCap));
+    p.drawPath(back);
+    tickBadge(p, QPointF(262, 248), QColor(0x10, 0xB9, 0x81));
+    return image;
+}
+
+// A settled count: coins stacked on a closed statement, with the tick of a settlement that went through.
+QImage settlementSuccess() {
+    QImage image = blank(side);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor tint(0x10, 0xB9, 0x81);
+    backdrop(p, tint);
+    const QRectF sheet(82, 82, 170, 200);
+    card(p, sheet, tint);
+    lines(p, QRectF(sheet.left(), sheet.top() + 20, sheet.width(), 120), 4);
+    for (const qreal y : {248.0, 226.0, 204.0}) coin(p, QPointF(112, y), 26);
+    tickBadge(p, QPointF(262, 248), tint);
+    return image;
+}
+
 // The drop-down arrow of combo boxes, drawn at twice the 12 pixels the style sheet shows.
 QImage chevronDown(QColor colour) {
     QImage image = blank(24);
@@ -586,6 +622,8 @@ int main(int argc, char** argv) {
                     save(interCompany(), pictures, "08_Inter_Company_Integration.webp") &&
                     save(excelImport(QColor(0x10, 0xB9, 0x81), tickBadge), pictures, "38_Excel_Import_Success.webp") &&
                     save(excelImport(QColor(0xEF, 0x44, 0x44), badge), pictures, "39_Excel_Import_Error.webp") &&
+                    save(noReturns(), pictures, "24_No_Returns.webp") &&
+                    save(settlementSuccess(), pictures, "36_Financial_Settlement_Success.webp") &&
                     save(chevronDown(QColor(0x47, 0x55, 0x69)), icons, "chevron_down_light.png", "PNG") &&
                     save(chevronDown(QColor(0x94, 0xA3, 0xB8)), icons, "chevron_down_dark.png", "PNG") &&
                     save(programIcon(), icons, "program_icon.png", "PNG") &&

@@ -38,7 +38,11 @@ QString bulkUploadRoute();
 QString zonesRoute();
 
 // Operations and administration.
+QString warehouseRoute();
 QString runsheetCreationRoute();
+QString runsheetCreationRoute(qint64 hubId);
+QString runsheetDetailsRoute(qint64 runsheetId);
+QString courierReturnsRoute();
 QString advancedOperationsRoute();
 QString customerServiceCenterRoute();
 QString complaintsRoute();

@@ -103,16 +103,6 @@ const ScreenRegistration warehouseDashboardScreen =
         return ArgumentLines().add(u"queuesView"_s,
                                    queryText(s, u"bucket"_s).has_value() || queryFlag(s, u"view"_s, u"queues"_s));
     });
-const ScreenRegistration runsheetCreationScreen =
-    ScreenRegistration::pending(u"RunsheetCreationScreen"_s, [](const RouteState& s) -> QStringList {
-        return ArgumentLines().add(u"hubId"_s, decimal(queryText(s, u"hub_id"_s)));
-    });
-const ScreenRegistration runsheetDetailsScreen =
-    ScreenRegistration::pending(u"RunsheetDetailsScreen"_s, [](const RouteState& s) -> QStringList {
-        return ArgumentLines().add(u"runsheetId"_s, decimal(pathText(s, u"id"_s)).value_or(0));
-    });
-const ScreenRegistration courierReturnsReceivingScreen =
-    ScreenRegistration::pending(u"CourierReturnsReceivingScreen"_s);
 const ScreenRegistration courierManagementScreen = ScreenRegistration::pending(u"CourierManagementScreen"_s);
 const ScreenRegistration cashSettlementScreen = ScreenRegistration::pending(u"CashSettlementScreen"_s);
 const ScreenRegistration dispatchWorkspaceScreen = ScreenRegistration::pending(

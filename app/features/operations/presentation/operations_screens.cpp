@@ -1,11 +1,61 @@
 #include "features/operations/presentation/operations_screens.h"
 
+#include "core/router/argument_lines.h"
+#include "core/router/route_arguments.h"
 #include "core/router/screen_registration.h"
+#include "features/operations/presentation/screens/courier_returns_receiving_screen.h"
 #include "features/operations/presentation/screens/hub_list_screen.h"
+#include "features/operations/presentation/screens/runsheet_details_screen.h"
+#include "features/operations/presentation/screens/runsheet_creation_screen.h"
 
 namespace tarvo {
 
+namespace {
+
+struct RunsheetCreationArguments {
+    std::optional<int> hubId;
+};
+
+RunsheetCreationArguments runsheetCreationArguments(const RouteState& state) {
+    return {decimal(queryText(state, u"hub_id"_s))};
+}
+
+QStringList describe(const RunsheetCreationArguments& arguments) {
+    return ArgumentLines().add(u"hubId"_s, arguments.hubId);
+}
+
+struct RunsheetDetailsArguments {
+    int runsheetId = 0;
+};
+
+RunsheetDetailsArguments runsheetDetailsArguments(const RouteState& state) {
+    return {decimal(pathText(state, u"id"_s)).value_or(0)};
+}
+
+QStringList describe(const RunsheetDetailsArguments& arguments) {
+    return ArgumentLines().add(u"runsheetId"_s, arguments.runsheetId);
+}
+
+}  // namespace
+
 const ScreenRegistration hubListScreen =
     ScreenRegistration::built(u"HubListScreen"_s, [] { return new HubListScreen; });
+
+const ScreenRegistration runsheetCreationScreen = ScreenRegistration::built(
+    u"RunsheetCreationScreen"_s, runsheetCreationArguments,
+    [](const RunsheetCreationArguments& arguments) { return describe(arguments); },
+    [](const RunsheetCreationArguments& arguments) -> QWidget* {
+        return new RunsheetCreationScreen(arguments.hubId ? std::optional<qint64>(*arguments.hubId) : std::nullopt);
+    });
+
+const ScreenRegistration runsheetDetailsScreen = ScreenRegistration::built(
+    u"RunsheetDetailsScreen"_s, runsheetDetailsArguments,
+    [](const RunsheetDetailsArguments& arguments) { return describe(arguments); },
+    [](const RunsheetDetailsArguments& arguments) -> QWidget* {
+        return new RunsheetDetailsScreen(arguments.runsheetId);
+    });
+
+const ScreenRegistration courierReturnsReceivingScreen = ScreenRegistration::built(
+    u"CourierReturnsReceivingScreen"_s, [] { return new CourierReturnsReceivingScreen; });
 
 }  // namespace tarvo

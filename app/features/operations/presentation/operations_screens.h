@@ -6,5 +6,11 @@ class ScreenRegistration;
 
 // "/warehouse/hubs": the company's branches.
 extern const ScreenRegistration hubListScreen;
+// "/warehouse/runsheets/create", with the branch of the query "hub_id" when it is a number.
+extern const ScreenRegistration runsheetCreationScreen;
+// "/warehouse/runsheets/{id}", the id read as an integer (0 when it is not one).
+extern const ScreenRegistration runsheetDetailsScreen;
+// "/warehouse/courier-returns".
+extern const ScreenRegistration courierReturnsReceivingScreen;
 
 }  // namespace tarvo
