@@ -1,0 +1,19 @@
+#pragma once
+
+namespace tarvo {
+
+class ScreenRegistration;
+
+// The money pages.
+// "/finance/custody".
+extern const ScreenRegistration courierCustodyScreen;
+// "/finance/settlements", the query "state" its first filter.
+extern const ScreenRegistration runsheetSettlementScreen;
+// "/finance/transactions", with the queries "type", "courier", "merchant" and "shipment".
+extern const ScreenRegistration financeTransactionsScreen;
+// "/finance/invoices" with the query "state", and the merchant's own "/merchant/invoices".
+extern const ScreenRegistration merchantInvoiceListScreen;
+// "/finance/invoices/:id" and the merchant's own "/merchant/invoices/:id".
+extern const ScreenRegistration merchantInvoiceDetailScreen;
+
+}  // namespace tarvo
