@@ -164,7 +164,6 @@ const ScreenRegistration merchantPricingScreen = ScreenRegistration::pending(u"M
 const ScreenRegistration interCompanyScreen = ScreenRegistration::pending(u"InterCompanyScreen"_s);
 const ScreenRegistration courierDashboardScreen = ScreenRegistration::pending(u"CourierDashboardScreen"_s);
 const ScreenRegistration courierSacksScreen = ScreenRegistration::pending(u"CourierSacksScreen"_s);
-const ScreenRegistration walletScreen = ScreenRegistration::pending(u"WalletScreen"_s);
 const ScreenRegistration adminAccountingScreen = ScreenRegistration::pending(u"AdminAccountingScreen"_s);
 const ScreenRegistration merchantSettlementScreen = ScreenRegistration::pending(u"MerchantSettlementScreen"_s);
 const ScreenRegistration financeHomeScreen = ScreenRegistration::pending(u"FinanceHomeScreen"_s);

@@ -11,6 +11,7 @@
 #include "features/finance/presentation/screens/merchant_invoice_detail_screen.h"
 #include "features/finance/presentation/screens/merchant_invoice_list_screen.h"
 #include "features/finance/presentation/screens/runsheet_settlement_screen.h"
+#include "features/finance/presentation/screens/wallet_screen.h"
 
 namespace tarvo {
 
@@ -69,7 +70,24 @@ QStringList describeInvoiceDetail(const InvoiceDetailArguments& arguments) {
     return ArgumentLines().add(u"invoiceId"_s, arguments.invoiceId).add(u"merchantView"_s, arguments.merchantView);
 }
 
+struct WalletArguments {
+    MerchantMoneyTab initialTab = MerchantMoneyTab::wallet;
+};
+
+WalletArguments walletArguments(const RouteState& state) {
+    return {merchantMoneyTabFromQuery(queryText(state, u"tab"_s))};
+}
+
+QStringList describeWallet(const WalletArguments& arguments) {
+    return ArgumentLines().add(u"initialTab"_s, arguments.initialTab == MerchantMoneyTab::invoices ? u"invoices"_s
+                                                                                                  : u"wallet"_s);
+}
+
 }  // namespace
+
+const ScreenRegistration walletScreen = ScreenRegistration::built(
+    u"WalletScreen"_s, walletArguments, describeWallet,
+    [](const WalletArguments& arguments) -> QWidget* { return new WalletScreen(arguments.initialTab); });
 
 const ScreenRegistration courierCustodyScreen =
     ScreenRegistration::built(u"CourierCustodyScreen"_s, [] { return new CourierCustodyScreen; });

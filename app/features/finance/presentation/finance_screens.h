@@ -5,6 +5,8 @@ namespace tarvo {
 class ScreenRegistration;
 
 // The money pages.
+// "/wallet", the merchant's first tab from the query "tab".
+extern const ScreenRegistration walletScreen;
 // "/finance/custody".
 extern const ScreenRegistration courierCustodyScreen;
 // "/finance/settlements", the query "state" its first filter.

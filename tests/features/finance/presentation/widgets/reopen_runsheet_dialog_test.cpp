@@ -23,7 +23,9 @@ const QString previewPath = u"/api/v1/runsheets/5/settlement"_s;
 class ReopenRunsheetDialogTest : public MoneyScreenTest {
 protected:
     QPointer<AppDialog> dialog;
-    std::optional<bool> reopened;
+    // Outlives the case: a dialog still open when a case ends completes after it.
+    std::shared_ptr<std::optional<bool>> result = std::make_shared<std::optional<bool>>();
+    std::optional<bool>& reopened = *result;
 
     void SetUp() override {
         MoneyScreenTest::SetUp();
@@ -35,9 +37,9 @@ protected:
         // The settlement detail watches its preview.
         previewWatch = container.watch(runsheetSettlementPreviewProvider(5), [](const auto&) {});
         ASSERT_TRUE(backend.waitForRequest(1));
-        launch([](ReopenRunsheetDialogTest* test, ProviderContainer& in) -> QCoro::Task<> {
-            test->reopened = co_await showReopenRunsheetDialog(test->screen.get(), 5, in);
-        }(this, container),
+        launch([](std::shared_ptr<std::optional<bool>> into, QWidget* over, ProviderContainer& in) -> QCoro::Task<> {
+            *into = co_await showReopenRunsheetDialog(over, 5, in);
+        }(result, screen.get(), container),
                "Reopening in a test");
         dialog = waitForOpenDialog(*screen);
         ASSERT_NE(dialog, nullptr);
