@@ -8,6 +8,7 @@
 #include "framework/async/launch.h"
 
 #include <QtCore/QPointer>
+#include <algorithm>
 
 namespace tarvo {
 
@@ -19,7 +20,9 @@ QCoro::Task<std::optional<QDate>> pickFinanceDate(QWidget* context, QDate select
     return pickDate(context, {.title = trText(u"اختار التاريخ"_s, u"Choose a date"_s),
                               .selected = selected,
                               .first = financeFirstDay,
-                              .last = today.addDays(1),
+                              // A stored date after tomorrow (a period's month end) stays in range, so the
+                              // picker opens on it and nothing moves it but the user's pick.
+                              .last = std::max(today.addDays(1), selected),
                               .keyPrefix = std::move(keyPrefix)});
 }
 
