@@ -165,7 +165,6 @@ const ScreenRegistration interCompanyScreen = ScreenRegistration::pending(u"Inte
 const ScreenRegistration courierDashboardScreen = ScreenRegistration::pending(u"CourierDashboardScreen"_s);
 const ScreenRegistration courierSacksScreen = ScreenRegistration::pending(u"CourierSacksScreen"_s);
 const ScreenRegistration adminAccountingScreen = ScreenRegistration::pending(u"AdminAccountingScreen"_s);
-const ScreenRegistration merchantSettlementScreen = ScreenRegistration::pending(u"MerchantSettlementScreen"_s);
 const ScreenRegistration financeHomeScreen = ScreenRegistration::pending(u"FinanceHomeScreen"_s);
 const ScreenRegistration runsheetSettlementDetailScreen =
     ScreenRegistration::pending(u"RunsheetSettlementDetailScreen"_s, [](const RouteState& s) -> QStringList {

@@ -94,7 +94,6 @@ extern const ScreenRegistration interCompanyScreen;
 extern const ScreenRegistration courierDashboardScreen;
 extern const ScreenRegistration courierSacksScreen;
 extern const ScreenRegistration adminAccountingScreen;
-extern const ScreenRegistration merchantSettlementScreen;
 extern const ScreenRegistration financeHomeScreen;
 extern const ScreenRegistration runsheetSettlementDetailScreen;
 extern const ScreenRegistration feedbackBoardScreen;

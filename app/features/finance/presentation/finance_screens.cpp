@@ -10,6 +10,7 @@
 #include "features/finance/presentation/screens/finance_transactions_screen.h"
 #include "features/finance/presentation/screens/merchant_invoice_detail_screen.h"
 #include "features/finance/presentation/screens/merchant_invoice_list_screen.h"
+#include "features/finance/presentation/screens/merchant_settlement_screen.h"
 #include "features/finance/presentation/screens/runsheet_settlement_screen.h"
 #include "features/finance/presentation/screens/wallet_screen.h"
 
@@ -109,5 +110,8 @@ const ScreenRegistration merchantInvoiceDetailScreen = ScreenRegistration::built
     [](const InvoiceDetailArguments& arguments) -> QWidget* {
         return new MerchantInvoiceDetailScreen(arguments.invoiceId, arguments.merchantView);
     });
+
+const ScreenRegistration merchantSettlementScreen =
+    ScreenRegistration::built(u"MerchantSettlementScreen"_s, [] { return new MerchantSettlementScreen; });
 
 }  // namespace tarvo

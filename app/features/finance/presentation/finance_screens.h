@@ -17,5 +17,7 @@ extern const ScreenRegistration financeTransactionsScreen;
 extern const ScreenRegistration merchantInvoiceListScreen;
 // "/finance/invoices/:id" and the merchant's own "/merchant/invoices/:id".
 extern const ScreenRegistration merchantInvoiceDetailScreen;
+// "/admin/merchant-settlement".
+extern const ScreenRegistration merchantSettlementScreen;
 
 }  // namespace tarvo
