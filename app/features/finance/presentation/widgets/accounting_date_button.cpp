@@ -43,7 +43,11 @@ void AccountingDateButton::setDate(QDate date) {
     setText(shownText());
 }
 
-QString AccountingDateButton::shownText() const { return label_() + u" "_s + date_.toString(u"yyyy/MM/dd"_s); }
+QString AccountingDateButton::shownText() const {
+    const QString label = label_();
+    const QString day = date_.toString(u"yyyy/MM/dd"_s);
+    return label.isEmpty() ? day : label + u" "_s + day;
+}
 
 QCoro::Task<> AccountingDateButton::pick() {
     QPointer self(this);

@@ -25,6 +25,8 @@ public:
 
     void setDate(QDate date);
     QDate date() const { return date_; }
+    // Where a picked day goes from now on, for a screen that needs the button to show it.
+    void setOnPicked(std::function<void(QDate)> onPicked) { onPicked_ = std::move(onPicked); }
 
 private:
     QCoro::Task<> pick();

@@ -86,28 +86,20 @@ void GenerateInvoiceForm::showMerchants(const AsyncValue<QList<Json>>& merchants
                                            merchantId_ = id;
                                            generate_->setOnPressed([this] { launch(generate(), "Generating an invoice"); });
                                        });
-    auto* from = withKey(new AccountingDateButton(arabic(u"من"_s), start_,
-                                                  [this](QDate day) {
-                                                      start_ = day;
-                                                      shownDate(u"generate_invoice_start"_s, day);
-                                                  },
-                                                  today_),
-                         u"generate_invoice_start"_s);
-    auto* to = withKey(new AccountingDateButton(arabic(u"لحد"_s), end_,
-                                                [this](QDate day) {
-                                                    end_ = day;
-                                                    shownDate(u"generate_invoice_end"_s, day);
-                                                },
-                                                today_),
-                       u"generate_invoice_end"_s);
+    auto* from = withKey(new AccountingDateButton(arabic(u"من"_s), start_, nullptr, today_), u"generate_invoice_start"_s);
+    auto* to = withKey(new AccountingDateButton(arabic(u"لحد"_s), end_, nullptr, today_), u"generate_invoice_end"_s);
+    from->setOnPicked([this, from](QDate day) {
+        start_ = day;
+        from->setDate(day);
+    });
+    to->setOnPicked([this, to](QDate day) {
+        end_ = day;
+        to->setDate(day);
+    });
     content_->setContent(Column{FormField{.control = picker, .label = arabic(u"التاجر"_s)}.layout(),
                                 Row{Flex{1, from}, Flex{1, to}}.spacing(AppSpace::s12)}
                              .spacing(AppSpace::s16)
                              .build());
-}
-
-void GenerateInvoiceForm::shownDate(const QString& key, QDate day) {
-    if (auto* button = findChild<AccountingDateButton*>(key)) button->setDate(day);
 }
 
 QCoro::Task<> GenerateInvoiceForm::generate() {

@@ -35,7 +35,6 @@ public:
 
 private:
     void showMerchants(const AsyncValue<QList<Json>>& merchants);
-    void shownDate(const QString& key, QDate day);
     QCoro::Task<> generate();
 
     ProviderContainer& container_;
