@@ -41,15 +41,18 @@ namespace {
 
 constexpr int settlementDatesRowFrom = 600;
 constexpr int settlementStateHeight = 200;
+constexpr int merchantFieldHeight = 104;
 
 TextSource arabicLine(QString text) {
     return [text = std::move(text)] { return text; };
 }
 
 // A failed read of the page, titled, with its retry.
-AsyncErrorPage settlementErrorPage(const QString& key, const QString& title, std::function<void()> retry) {
+AsyncErrorPage settlementErrorPage(const QString& key, const QString& title, std::function<void()> retry,
+                                   bool compact = false) {
     auto* view = withKey(new AppErrorView(QString(), std::move(retry)), key);
     view->setTitle(title);
+    view->setCompact(compact);  // the merchant field is one line, not a section
     return {view, [view](const QString& message) { view->setMessage(message); }};
 }
 
@@ -111,14 +114,16 @@ void MerchantSettlementScreen::showMerchants() {
                      merchantId_ = id;
                      showReview();
                  });
-                 field->setContent(
-                     FormField{.control = picker, .label = bilingual(u"التاجر"_s, u"Merchant"_s)}.layout().build());
+                 field->setContent(Column{FormField{.control = picker, .label = bilingual(u"التاجر"_s, u"Merchant"_s)}.layout(),
+                                          Stretch{}}
+                                       .build());
              },
          .loading = arabicLine(u"جاري تحميل التجار"_s),
          .errorPage = settlementErrorPage(u"settlement_merchants_error"_s, u"مقدرناش نحمل التجار"_s,
-                                          [this] { container().invalidate(merchantsProvider); })},
+                                          [this] { container().invalidate(merchantsProvider); }, true)},
         nullptr, container());
-    merchants->setMinimumHeight(AppSpace::s48 + AppSpace::s24);
+    // As tall as the field, whichever state shows: the stack would take its tallest page's height.
+    merchants->setFixedHeight(merchantFieldHeight);
     picker_->setContent(merchants);
 }
 

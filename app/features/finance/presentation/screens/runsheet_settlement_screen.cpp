@@ -85,10 +85,11 @@ void RunsheetSettlementScreen::showQueue() {
     QList<QWidget*> filters;
     for (QWidget* chip : chips_->chips()) filters << chip;
     pageState_ = new RebuiltRegion;
-    Column{header, new AppFilterBar({.filters = filters}), Flex{1, pageState_}}.spacing(AppSpace::s12).attachTo(content);
-    auto* body = withKey(new AppPageBody(content), u"settlement_queue"_s);
-    body->setContentPadding(QMargins(AppSpace::s16, AppSpace::s16, AppSpace::s16, AppSpace::s16));
-    region_->setContent(body);
+    Column{header, new AppFilterBar({.filters = filters}), Flex{1, pageState_}}
+        .padding(AppSpace::s16)
+        .spacing(AppSpace::s12)
+        .attachTo(content);
+    region_->setContent(content);
     showPage(page_, state_);
 }
 
@@ -105,7 +106,10 @@ QWidget* RunsheetSettlementScreen::pageState() {
     auto* summary = new RebuiltRegion;
     auto* cards = new RebuiltRegion;
     auto* pager = new RebuiltRegion;
-    auto* data = Column{summary, cards, pager}.spacing(AppSpace::s12).build();
+    // The queue scrolls under the header and the chips.
+    auto* data = withKey(
+        new AppPageBody(Column{summary, cards, pager, Stretch{}}.spacing(AppSpace::s12).build(), AppPageBody::fullWidth),
+        u"settlement_queue"_s);
     const auto show = [this, summary, cards, pager](const RunsheetSettlementPage& page) {
         summary->setContent(new SettlementSummaryBar(page));
         std::vector<LayoutItem> rows;

@@ -42,7 +42,7 @@ namespace {
 
 constexpr qreal walletBalanceSize = 30;
 constexpr int walletListMinimumHeight = 240;
-constexpr int walletBalanceMinimumHeight = 160;
+constexpr int walletBalanceHeight = 132;
 
 WalletViewer viewerOf(const AsyncValue<std::optional<UserProfile>>& profile) {
     if (!profile.hasValue() || !profile.value()) return WalletViewer::other;
@@ -59,8 +59,10 @@ QString balanceLabel(WalletViewer viewer) {
 QString walletMoney(double amount) { return AppCurrencyBuildContext().formatMoney(amount); }
 
 // An error view titled for the wallet's own reads, with the friendly message and a retry.
-AsyncErrorPage walletErrorPage(QString key, QString titleAr, QString titleEn, std::function<void()> retry) {
+AsyncErrorPage walletErrorPage(QString key, QString titleAr, QString titleEn, std::function<void()> retry,
+                               bool compact = false) {
     auto* view = withKey(new AppErrorView(QString(), std::move(retry)), key);
+    view->setCompact(compact);  // inside the balance card, no illustration
     bindText(view, &AppErrorView::setTitle, titleAr, titleEn);
     return {view, [view](const QString& message) { view->setMessage(message); }};
 }
@@ -153,9 +155,10 @@ QWidget* WalletScreen::staffPage() {
          .loading = bilingual(u"جاري تحميل الرصيد"_s, u"Loading wallet balance"_s),
          .errorPage = walletErrorPage(u"wallet_balance_error"_s, u"مقدرناش نحمل الرصيد"_s,
                                       u"Unable to load wallet balance"_s,
-                                      [this] { container().invalidate(walletBalanceProvider); })},
+                                      [this] { container().invalidate(walletBalanceProvider); }, true)},
         nullptr, container());
-    balanceView->setMinimumHeight(walletBalanceMinimumHeight);
+    // As tall as the balance, whichever state shows: the stack would take its tallest page's height.
+    balanceView->setFixedHeight(walletBalanceHeight);
     auto* balanceCard = withKey(new AppSectionCard(balanceView), u"wallet_balance_card"_s);
 
     auto* body = withKey(new AppPageBody(Column{figures_, balanceCard, transactionList(), Stretch{}}
@@ -232,6 +235,7 @@ QWidget* WalletScreen::transactionList() {
                          walletTransactionDate(transaction.createdAt), walletSignedAmount(transaction.amount, positive),
                          positive, transaction.status));
                  }
+                 tiles.emplace_back(Stretch{});
                  rows->setContent(Column{std::move(tiles)}.spacing(AppSpace::s8).build());
              },
          .isEmpty = [](const QList<FinancialTransaction>& transactions) { return transactions.isEmpty(); },

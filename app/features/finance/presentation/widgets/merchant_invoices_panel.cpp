@@ -77,7 +77,9 @@ MerchantInvoicesPanel::MerchantInvoicesPanel(QString merchantId, QWidget* parent
                  for (const Json& invoice : invoices)
                      if (statementText(invoice, "merchant_id") == merchantId_) cards.emplace_back(statementCard(invoice));
                  setReleasesEnabled(!walletBusy_);
-                 statements_->setContent(cards.empty() ? nullptr : Column{std::move(cards)}.spacing(AppSpace::s8).build());
+                 if (cards.empty()) return statements_->clear();
+                 cards.emplace_back(Stretch{});
+                 statements_->setContent(Column{std::move(cards)}.spacing(AppSpace::s8).build());
              },
          .isEmpty =
              [this](const QList<Json>& invoices) {

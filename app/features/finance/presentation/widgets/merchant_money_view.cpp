@@ -11,6 +11,7 @@
 #include "core/widgets/page_frame/app_page_header.h"
 #include "core/widgets/page_frame/theme_divider.h"
 #include "framework/view/layout_builder.h"
+#include "framework/view/mnemonic_free_text.h"
 
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTabBar>
@@ -64,8 +65,8 @@ MerchantMoneyTab MerchantMoneyView::currentTab() const {
 void MerchantMoneyView::openInvoices() { tabs_->setCurrentIndex(1); }
 
 void MerchantMoneyView::retranslateUi() {
-    tabs_->setTabText(0, trText(u"الرصيد والتحويلات"_s, u"Balance & payouts"_s));
-    tabs_->setTabText(1, trText(u"الفواتير"_s, u"Invoices"_s));
+    tabs_->setTabText(0, mnemonicFreeText(trText(u"الرصيد والتحويلات"_s, u"Balance & payouts"_s)));
+    tabs_->setTabText(1, mnemonicFreeText(trText(u"الفواتير"_s, u"Invoices"_s)));
 }
 
 }  // namespace tarvo

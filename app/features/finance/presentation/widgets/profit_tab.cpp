@@ -152,7 +152,8 @@ void ProfitTab::showProfit() {
                                        countChip(u"profit_returned"_s, u"مرتجع "_s, fields.count("returned_count"),
                                                  FinanceTone::amber),
                                        Stretch{}}
-                                       .spacing(AppSpace::s8)}
+                                       .spacing(AppSpace::s8),
+                            Stretch{}}
                          .spacing(AppSpace::s12)
                          .build());
              },
@@ -172,6 +173,7 @@ QWidget* ProfitTab::expenseList() {
              [rows](const QList<Json>& expenses) {
                  std::vector<LayoutItem> cards;
                  for (const Json& expense : expenses.mid(0, shownExpenses)) cards.emplace_back(expenseCard(expense));
+                 cards.emplace_back(Stretch{});
                  rows->setContent(Column{std::move(cards)}.spacing(AppSpace::s8).build());
              },
          .isEmpty = [](const QList<Json>& expenses) { return expenses.isEmpty(); },

@@ -244,7 +244,9 @@ TEST_F(WalletScreenTest, GalleryImages) {
         openAs(UserRole::merchant);
         ASSERT_TRUE(waitUntil([&] {
             auto* tile = screen->findChild<QWidget*>(u"merchant-money-awaiting-payout"_s);
-            return tile && tile->isVisible() && screen->findChildren<TransactionTile*>().size() == 1;
+            auto* balance = screen->findChild<ThemedText*>(u"merchant-money-balance"_s);
+            return tile && tile->isVisible() && screen->findChildren<TransactionTile*>().size() == 1 && balance &&
+                   balance->isVisible() && balance->text() != u"…"_s;
         }));
         EXPECT_TRUE(unnamedControls(screen.get()).isEmpty()) << unnamedControls(screen.get()).join(u", "_s).toStdString();
         EXPECT_TRUE(grabToPng(screen.get(), galleryImagePath(u"wallet_merchant_"_s + QString::fromLatin1(look.name))));
