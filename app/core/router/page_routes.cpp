@@ -34,6 +34,9 @@ QString setupRoute() { return setupPage.location(); }
 
 QString shipmentsRoute() { return shipmentsPage.location(); }
 QString shipmentSearchRoute(const QString& text) { return shipmentsPage.location({}, {{u"q"_s, text}}); }
+QString shipmentsInStatusesRoute(const QStringList& statuses) {
+    return shipmentsPage.location({}, {{u"s"_s, statuses.join(u',')}});
+}
 QString shipmentDetailsRoute(const QString& shipmentId) { return shipmentDetailsPage.location({shipmentId}); }
 QString createShipmentRoute() { return createShipmentPage.location(); }
 QString bulkUploadRoute() { return bulkUploadPage.location(); }
@@ -76,6 +79,14 @@ QString runsheetSettlementDetailRoute(qint64 runsheetId) {
 QString financeInvoicesRoute(const QString& state) { return financeInvoicesPage.location({}, stateQuery(state)); }
 QString financeInvoiceDetailRoute(const QString& invoiceId) { return financeInvoiceDetailPage.location({invoiceId}); }
 QString merchantInvoiceDetailRoute(const QString& invoiceId) { return merchantInvoiceDetailPage.location({invoiceId}); }
+QString merchantInvoicesRoute() { return merchantInvoicesPage.location(); }
 QString adminAccountingRoute() { return adminAccountingPage.location(); }
+QString courierTransactionsRoute(const QString& courierId) {
+    return financeTransactionsPage.location({}, {{u"courier"_s, courierId}});
+}
+QString merchantTransactionsRoute(const QString& merchantId) {
+    return financeTransactionsPage.location({}, {{u"merchant"_s, merchantId}});
+}
+QString walletRoute() { return walletPage.location(); }
 
 }  // namespace tarvo

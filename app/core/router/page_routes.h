@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 namespace tarvo {
 
@@ -32,6 +33,8 @@ QString setupRoute();
 // Shipments.
 QString shipmentsRoute();
 QString shipmentSearchRoute(const QString& text);
+// The shipments in any of these statuses ("s", the stored texts joined by commas).
+QString shipmentsInStatusesRoute(const QStringList& statuses);
 QString shipmentDetailsRoute(const QString& shipmentId);
 QString createShipmentRoute();
 QString bulkUploadRoute();
@@ -63,6 +66,11 @@ QString runsheetSettlementDetailRoute(qint64 runsheetId);
 QString financeInvoicesRoute(const QString& state = {});
 QString financeInvoiceDetailRoute(const QString& invoiceId);
 QString merchantInvoiceDetailRoute(const QString& invoiceId);
+QString merchantInvoicesRoute();
 QString adminAccountingRoute();
+// One courier's or one merchant's money movements.
+QString courierTransactionsRoute(const QString& courierId);
+QString merchantTransactionsRoute(const QString& merchantId);
+QString walletRoute();
 
 }  // namespace tarvo

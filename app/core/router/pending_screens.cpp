@@ -5,7 +5,6 @@
 #include "core/router/route_arguments.h"
 #include "core/router/screen_registration.h"
 #include "features/developer_portal/presentation/developer_portal_pages.h"
-#include "features/finance/presentation/finance_pages.h"
 #include "framework/routing/route_state.h"
 
 namespace tarvo {
@@ -36,19 +35,6 @@ QStringList developerDocumentationArguments(const RouteState& s) {
 
 QStringList describe(const BranchWorkspaceArguments& arguments) {
     return ArgumentLines().add(u"branchId"_s, arguments.branchId).add(u"tab"_s, arguments.tab);
-}
-
-bool isMerchantView(const RouteState& s) {
-    return s.routePath == merchantInvoicesPage.path || s.routePath == merchantInvoiceDetailPage.path;
-}
-
-// The merchant's own list takes no state filter; the finance list reads the query "state".
-QStringList merchantInvoiceListArguments(const RouteState& s) {
-    const bool merchantView = isMerchantView(s);
-    return ArgumentLines()
-        .add(u"stateFilter"_s, merchantView ? std::nullopt : queryText(s, u"state"_s))
-        .add(u"merchantView"_s, merchantView)
-        .add(u"embedded"_s, false);
 }
 
 // A deep-link query opens the desk on it; without one, "view=runsheets" opens the runsheets.
@@ -87,12 +73,6 @@ const ScreenRegistration merchantReturnsScreen = ScreenRegistration::pending(u"M
 const ScreenRegistration merchantReturnDetailScreen = ScreenRegistration::pending(
     u"MerchantReturnDetailScreen"_s,
     [](const RouteState& s) -> QStringList { return ArgumentLines().add(u"returnId"_s, pathText(s, u"id"_s)); });
-const ScreenRegistration merchantInvoiceListScreen = ScreenRegistration::pending(
-    u"MerchantInvoiceListScreen"_s, [](const RouteState& s) -> QStringList { return merchantInvoiceListArguments(s); });
-const ScreenRegistration merchantInvoiceDetailScreen =
-    ScreenRegistration::pending(u"MerchantInvoiceDetailScreen"_s, [](const RouteState& s) -> QStringList {
-        return ArgumentLines().add(u"invoiceId"_s, pathText(s, u"id"_s)).add(u"merchantView"_s, isMerchantView(s));
-    });
 const ScreenRegistration ecommerceIntegrationsScreen = ScreenRegistration::pending(u"EcommerceIntegrationsScreen"_s);
 const ScreenRegistration merchantInventoryScreen = ScreenRegistration::pending(u"MerchantInventoryScreen"_s);
 const ScreenRegistration merchantInboundScreen = ScreenRegistration::pending(u"MerchantInboundScreen"_s);
@@ -174,25 +154,11 @@ const ScreenRegistration merchantPricingScreen = ScreenRegistration::pending(u"M
 const ScreenRegistration interCompanyScreen = ScreenRegistration::pending(u"InterCompanyScreen"_s);
 const ScreenRegistration courierDashboardScreen = ScreenRegistration::pending(u"CourierDashboardScreen"_s);
 const ScreenRegistration courierSacksScreen = ScreenRegistration::pending(u"CourierSacksScreen"_s);
-const ScreenRegistration walletScreen = ScreenRegistration::pending(u"WalletScreen"_s);
 const ScreenRegistration adminAccountingScreen = ScreenRegistration::pending(u"AdminAccountingScreen"_s);
-const ScreenRegistration merchantSettlementScreen = ScreenRegistration::pending(u"MerchantSettlementScreen"_s);
 const ScreenRegistration financeHomeScreen = ScreenRegistration::pending(u"FinanceHomeScreen"_s);
-const ScreenRegistration courierCustodyScreen = ScreenRegistration::pending(u"CourierCustodyScreen"_s);
-const ScreenRegistration runsheetSettlementScreen = ScreenRegistration::pending(
-    u"RunsheetSettlementScreen"_s,
-    [](const RouteState& s) -> QStringList { return ArgumentLines().add(u"stateFilter"_s, queryText(s, u"state"_s)); });
 const ScreenRegistration runsheetSettlementDetailScreen =
     ScreenRegistration::pending(u"RunsheetSettlementDetailScreen"_s, [](const RouteState& s) -> QStringList {
         return ArgumentLines().add(u"runsheetId"_s, decimal(pathText(s, u"id"_s)).value_or(0));
-    });
-const ScreenRegistration financeTransactionsScreen =
-    ScreenRegistration::pending(u"FinanceTransactionsScreen"_s, [](const RouteState& s) -> QStringList {
-        return ArgumentLines()
-            .add(u"type"_s, queryText(s, u"type"_s))
-            .add(u"courier"_s, queryText(s, u"courier"_s))
-            .add(u"merchant"_s, queryText(s, u"merchant"_s))
-            .add(u"shipment"_s, queryText(s, u"shipment"_s));
     });
 const ScreenRegistration feedbackBoardScreen = ScreenRegistration::pending(
     u"FeedbackBoardScreen"_s,

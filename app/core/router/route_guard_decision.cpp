@@ -13,9 +13,9 @@
 #include "features/developer_portal/presentation/developer_portal_pages.h"
 #include "features/ecommerce/presentation/ecommerce_pages.h"
 #include "features/feedback/presentation/feedback_pages.h"
+#include "features/finance/presentation/finance_pages.h"
 #include "features/public_site/presentation/public_site_pages.h"
 #include "features/shipment/presentation/shipment_pages.h"
-#include "features/wallet/presentation/wallet_pages.h"
 
 #include <QtCore/QStringList>
 

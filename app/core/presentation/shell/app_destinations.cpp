@@ -19,7 +19,6 @@
 #include "features/operations/presentation/operations_pages.h"
 #include "features/platform/presentation/platform_pages.h"
 #include "features/shipment/presentation/shipment_pages.h"
-#include "features/wallet/presentation/wallet_pages.h"
 
 #include <QtCore/QRegularExpression>
 

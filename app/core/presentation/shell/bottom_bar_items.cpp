@@ -9,7 +9,6 @@
 #include "features/operations/presentation/operations_pages.h"
 #include "features/seller/presentation/seller_pages.h"
 #include "features/shipment/presentation/shipment_pages.h"
-#include "features/wallet/presentation/wallet_pages.h"
 
 namespace tarvo {
 

@@ -9,7 +9,6 @@
 #include "features/hr/presentation/hr_pages.h"
 #include "features/operations/presentation/operations_pages.h"
 #include "features/shipment/presentation/shipment_pages.h"
-#include "features/wallet/presentation/wallet_pages.h"
 
 #include <QtCore/QUrl>
 

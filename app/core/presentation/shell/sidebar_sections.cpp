@@ -20,7 +20,6 @@
 #include "features/sacks/presentation/sacks_pages.h"
 #include "features/seller/presentation/seller_pages.h"
 #include "features/shipment/presentation/shipment_pages.h"
-#include "features/wallet/presentation/wallet_pages.h"
 
 namespace tarvo {
 

@@ -2,6 +2,8 @@
 
 #include "core/router/app_page.h"
 #include "core/router/pending_screens.h"
+#include "core/router/route_titles.h"
+#include "features/finance/presentation/finance_screens.h"
 
 namespace tarvo {
 
@@ -11,6 +13,13 @@ namespace {
 const QList<UserRole> branchStaff{UserRole::operation, UserRole::hubManager, UserRole::customerService};
 
 }  // namespace
+
+const AppPage walletPage{
+    .path = u"/wallet"_s,
+    .opens = shell(walletScreen, walletTitleProvider),
+    .icon = u"account_balance_wallet"_s,
+    .menu = TitlePair{u"فلوسي"_s, u"My Money"_s},
+};
 
 const AppPage merchantInvoicesPage{
     .path = u"/merchant/invoices"_s,

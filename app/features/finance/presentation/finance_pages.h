@@ -4,8 +4,10 @@ namespace tarvo {
 
 struct AppPage;
 
-// Money: the merchant's invoices, the courier's cash handover, accounting, merchant settlement, the
-// ledger, and the finance home with its custody, settlement, transaction and invoice pages.
+// Money: the signed-in account's wallet (titled for merchants and for everyone else), the merchant's
+// invoices, the courier's cash handover, accounting, merchant settlement, the ledger, and the finance
+// home with its custody, settlement, transaction and invoice pages.
+extern const AppPage walletPage;
 extern const AppPage merchantInvoicesPage;
 extern const AppPage merchantInvoiceDetailPage;
 extern const AppPage cashSettlementPage;

@@ -208,3 +208,36 @@ TEST_F(WalletRepositoryTest, EachWithdrawalRequestCarriesAFreshKeyAndOnlyAPositi
     }
     EXPECT_EQ(withdrawals.hits(), 2);
 }
+
+TEST_F(WalletRepositoryTest, APayoutReleaseNamesItsTransactionAndAnInvoicesLinesAreItsItemsElseItsLines) {
+    backend.on("GET", u"/api/v1/invoices/i1"_s)
+        .reply(200, R"({"data":{"items":[{"tracking_number":"T1"},3,{"tracking_number":"T2"}],"lines":[{}]}})")
+        .reply(200, R"({"data":{"lines":[{"tracking_number":"L1"}]}})")
+        .reply(200, R"({"data":{"items":"none"}})");
+    EXPECT_EQ(waitForTask(repository.getMerchantInvoiceItems(u"i1"_s)).size(), 2);
+    EXPECT_EQ(waitForTask(repository.getMerchantInvoiceItems(u"i1"_s)).first()["tracking_number"], "L1");
+    EXPECT_TRUE(waitForTask(repository.getMerchantInvoiceItems(u"i1"_s)).isEmpty());
+
+    const struct {
+        const char* name;
+        QString notes;
+        const char* answer;
+        const char* body;
+        QString transaction;
+    } releases[] = {
+        {"transaction id", u" bank "_s, R"({"data":{"transaction_id":"tx-1","id":"p1"}})", R"({"notes":" bank "})", u"tx-1"_s},
+        {"only an id", u"   "_s, R"({"data":{"id":42}})", "{}", u"42"_s},
+        {"nothing named", u""_s, R"({"data":{}})", "{}", QString()},
+    };
+    for (const auto& c : releases) {
+        SCOPED_TRACE(c.name);
+        FakeBackend caseBackend;
+        std::shared_ptr<LaravelTarvoBackend> caseClient;
+        useBackend(caseBackend, caseClient);
+        caseBackend.on("POST", u"/api/v1/invoices/i 1/payout"_s).reply(200, c.answer);
+        EXPECT_EQ(waitForTask(repository.releaseMerchantInvoicePayout(u"i 1"_s, c.notes)), c.transaction);
+        EXPECT_THAT(jsonOf(caseBackend.requests().last().body), JsonIs(c.body));
+        EXPECT_TRUE(caseBackend.requests().last().headers.value("idempotency-key").isEmpty());
+    }
+
+}

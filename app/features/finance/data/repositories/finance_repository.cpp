@@ -5,6 +5,7 @@
 #include "core/network/laravel/laravel_json_text.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "features/finance/data/models/courier_custody_page.h"
+#include "features/finance/data/models/digital_collection.h"
 #include "features/finance/data/models/finance_overview.h"
 #include "features/finance/data/models/finance_transactions_page.h"
 #include "features/finance/data/models/merchant_invoice_detail.h"
@@ -122,6 +123,19 @@ QCoro::Task<FinanceOverview> FinanceRepository::overview() const {
 
 QCoro::Task<void> FinanceRepository::confirmInvoice(QString invoiceId) const {
     co_await LaravelFinanceApi(LaravelScope::backend()).confirmInvoice(invoiceId);
+}
+
+QCoro::Task<QList<DigitalCollection>> FinanceRepository::digitalCollections(qint64 runsheetId) const {
+    const QList<Json> answer =
+        co_await LaravelFinanceApi(LaravelScope::backend()).runsheetDigitalCollections(QString::number(runsheetId));
+    QList<DigitalCollection> items;
+    for (const Json& object : answer) items.append(DigitalCollection::fromJson(object));
+    co_return items;
+}
+
+QCoro::Task<void> FinanceRepository::verifyDigitalCollection(QString collectionId, QString decision,
+                                                             QString reason) const {
+    co_await LaravelFinanceApi(LaravelScope::backend()).verifyDigitalCollection(collectionId, decision, reason);
 }
 
 }  // namespace tarvo

@@ -2,6 +2,7 @@
 
 #include "core/utils/json.h"
 
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <qcoro/qcorotask.h>
 #include <functional>
@@ -10,6 +11,7 @@
 namespace tarvo {
 
 struct CourierCustodyPage;
+struct DigitalCollection;
 struct FinanceOverview;
 struct FinanceTransactionsPage;
 struct MerchantInvoiceDetail;
@@ -66,6 +68,14 @@ public:
     // POST /api/v1/invoices/{id}/confirm, the merchant's confirmation; the answer is not read and a
     // failure reaches the caller.
     QCoro::Task<void> confirmInvoice(QString invoiceId) const;
+
+    // The runsheet's InstaPay and Vodafone Cash collections (GET /api/v1/runsheets/{id}/digital-collections),
+    // in the backend's order.
+    QCoro::Task<QList<DigitalCollection>> digitalCollections(qint64 runsheetId) const;
+    // Finance's verdict on one collection's transfer (POST /api/v1/courier-collections/{id}/verify-digital):
+    // "approve", or "reject" with the reason, sent trimmed and only when something is left. The answer is
+    // not read; a failure reaches the caller.
+    QCoro::Task<void> verifyDigitalCollection(QString collectionId, QString decision, QString reason) const;
 
 private:
     FinanceOperation operation_;

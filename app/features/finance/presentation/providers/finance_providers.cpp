@@ -42,6 +42,8 @@ constexpr UserRole overviewReaders[] = {UserRole::platformOwner, UserRole::admin
 
 }  // namespace
 
+bool readsCourierMoney(const std::optional<UserProfile>& profile) { return roleIn(profile, custodyReaders); }
+
 const Provider<std::shared_ptr<const FinanceRepository>> financeRepositoryProvider([](Ref& ref) {
     ref.watch(currentUserIdProvider);
     return std::make_shared<const FinanceRepository>();
@@ -58,7 +60,7 @@ const FutureProviderFamily<CourierCustodyPage, int> courierCustodyPageProvider(
     [](Ref& ref, const int& page) -> QCoro::Task<CourierCustodyPage> {
         ref.watch(todayRefreshProvider);
         const MoneyRead read = co_await startMoneyRead(ref);
-        if (!roleIn(read.profile, custodyReaders)) co_return CourierCustodyPage{};
+        if (!readsCourierMoney(read.profile)) co_return CourierCustodyPage{};
         co_return co_await read.repository->custodyPage(page);
     });
 
@@ -66,7 +68,7 @@ const FutureProviderFamily<RunsheetSettlementPage, RunsheetSettlementPageKey> ru
     [](Ref& ref, const RunsheetSettlementPageKey& key) -> QCoro::Task<RunsheetSettlementPage> {
         ref.watch(todayRefreshProvider);
         const MoneyRead read = co_await startMoneyRead(ref);
-        if (!roleIn(read.profile, custodyReaders)) co_return RunsheetSettlementPage{};
+        if (!readsCourierMoney(read.profile)) co_return RunsheetSettlementPage{};
         co_return co_await read.repository->settlementPage(key.page, key.state);
     });
 

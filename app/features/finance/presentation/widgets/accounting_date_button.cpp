@@ -8,6 +8,7 @@
 #include "framework/async/launch.h"
 
 #include <QtCore/QPointer>
+#include <algorithm>
 
 namespace tarvo {
 
@@ -19,7 +20,9 @@ QCoro::Task<std::optional<QDate>> pickFinanceDate(QWidget* context, QDate select
     return pickDate(context, {.title = trText(u"اختار التاريخ"_s, u"Choose a date"_s),
                               .selected = selected,
                               .first = financeFirstDay,
-                              .last = today.addDays(1),
+                              // A stored date after tomorrow (a period's month end) stays in range, so the
+                              // picker opens on it and nothing moves it but the user's pick.
+                              .last = std::max(today.addDays(1), selected),
                               .keyPrefix = std::move(keyPrefix)});
 }
 
@@ -40,7 +43,11 @@ void AccountingDateButton::setDate(QDate date) {
     setText(shownText());
 }
 
-QString AccountingDateButton::shownText() const { return label_() + u" "_s + date_.toString(u"yyyy/MM/dd"_s); }
+QString AccountingDateButton::shownText() const {
+    const QString label = label_();
+    const QString day = date_.toString(u"yyyy/MM/dd"_s);
+    return label.isEmpty() ? day : label + u" "_s + day;
+}
 
 QCoro::Task<> AccountingDateButton::pick() {
     QPointer self(this);

@@ -10,8 +10,8 @@
 
 namespace tarvo {
 
-// The date picker of the money pages: from 2024-01-01 to tomorrow, starting on `selected`; nothing
-// when dismissed. `today` is the local day it counts from.
+// The date picker of the money pages: from 2024-01-01 to tomorrow (or to `selected` when that is
+// later), starting on `selected`; nothing when dismissed. `today` is the local day it counts from.
 QCoro::Task<std::optional<QDate>> pickFinanceDate(QWidget* context, QDate selected, QDate today, QString keyPrefix);
 
 // A date of the accounting page: an outlined button with a calendar icon reading the label and the
@@ -25,6 +25,8 @@ public:
 
     void setDate(QDate date);
     QDate date() const { return date_; }
+    // Where a picked day goes from now on, for a screen that needs the button to show it.
+    void setOnPicked(std::function<void(QDate)> onPicked) { onPicked_ = std::move(onPicked); }
 
 private:
     QCoro::Task<> pick();

@@ -51,4 +51,9 @@ QString transactionsWindowText(qint64 days) {
     return trText(u"آخر %1 يوم"_s, u"Last %1 days"_s).arg(QString::number(days));
 }
 
+QString transactionsEmptyMessage(qint64 days) {
+    return trText(u"آخر %1 يوم · جرب نوع حركات تاني"_s, u"Last %1 days · try selecting another transaction filter"_s)
+        .arg(QString::number(days));
+}
+
 }  // namespace tarvo

@@ -33,5 +33,7 @@ QString invoiceCountsLine(const MerchantInvoiceRow& invoice);
 QString countAndAmount(qint64 count, double amount);
 // "Last 45 days".
 QString transactionsWindowText(qint64 days);
+// "Last 45 days · try selecting another transaction filter".
+QString transactionsEmptyMessage(qint64 days);
 
 }  // namespace tarvo

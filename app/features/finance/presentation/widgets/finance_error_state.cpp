@@ -6,11 +6,21 @@
 namespace tarvo {
 
 FinanceErrorState::FinanceErrorState(std::exception_ptr error, std::function<void()> onRetry, QWidget* parent)
+    : FinanceErrorState(std::move(onRetry), parent) {
+    bindText(static_cast<AppErrorView*>(this), &AppErrorView::setMessage,
+             [error] { return friendlyErrorMessage(error); });
+}
+
+FinanceErrorState::FinanceErrorState(std::function<void()> onRetry, QWidget* parent)
     : AppErrorView(QString(), std::move(onRetry), parent) {
     setObjectName(u"finance_error_state"_s);
-    auto* view = static_cast<AppErrorView*>(this);
-    bindText(view, &AppErrorView::setTitle, u"مقدرناش نجيب بيانات المالية"_s, u"Could not load the finance data"_s);
-    bindText(view, &AppErrorView::setMessage, [error] { return friendlyErrorMessage(error); });
+    bindText(static_cast<AppErrorView*>(this), &AppErrorView::setTitle, u"مقدرناش نجيب بيانات المالية"_s,
+             u"Could not load the finance data"_s);
+}
+
+AsyncErrorPage financeErrorPage(std::function<void()> onRetry) {
+    auto* state = new FinanceErrorState(std::move(onRetry));
+    return {state, [state](const QString& message) { state->setMessage(message); }};
 }
 
 }  // namespace tarvo

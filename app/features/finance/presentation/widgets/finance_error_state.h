@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/widgets/placeholders/app_error_view.h"
+#include "core/widgets/placeholders/async_value_view.h"
 
 #include <exception>
 #include <functional>
@@ -13,6 +14,11 @@ class FinanceErrorState : public AppErrorView {
     Q_OBJECT
 public:
     FinanceErrorState(std::exception_ptr error, std::function<void()> onRetry, QWidget* parent = nullptr);
+    // Titled, with the retry; the message comes from whoever shows it.
+    explicit FinanceErrorState(std::function<void()> onRetry, QWidget* parent = nullptr);
 };
+
+// The error page of a money list's async-value view: this state, the view's friendly message in it.
+AsyncErrorPage financeErrorPage(std::function<void()> onRetry);
 
 }  // namespace tarvo

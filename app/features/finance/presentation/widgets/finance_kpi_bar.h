@@ -22,6 +22,8 @@ public:
     AppKpiStrip* strip() const { return strip_; }
     // The figures as shown now.
     QList<AppKpiItem> items() const { return items_(); }
+    // Composes the figures again, after what they show has changed.
+    void refresh() { retranslateUi(); }
 
 protected:
     void retranslateUi() override;

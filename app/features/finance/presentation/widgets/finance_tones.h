@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/theme/app_colors.h"
 #include "core/theme/app_palette.h"
 #include "core/widgets/icons/material_icon.h"
 
@@ -21,6 +22,11 @@ struct FinanceTone {
 // The named icon in one of those tones.
 inline QIcon financeToneIcon(const QString& name, quint32 tone) {
     return materialIcon(name, [tone] { return tone; });
+}
+
+// The named icon in the muted text colour of the theme in force (empty and locked states).
+inline QIcon financeMutedIcon(const QString& name) {
+    return materialIcon(name, [] { return AppColors::textSubOn(); });
 }
 
 }  // namespace tarvo

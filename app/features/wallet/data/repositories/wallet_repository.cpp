@@ -154,6 +154,23 @@ QCoro::Task<void> WalletRepository::settleMerchantDebt(QString idempotencyKey, Q
     co_await LaravelFinanceApi(LaravelScope::backend()).settleDebt(std::move(body), idempotencyKey);
 }
 
+QCoro::Task<QString> WalletRepository::releaseMerchantInvoicePayout(QString invoiceId, QString notes) const {
+    Json body = Json::object();
+    if (!notes.trimmed().isEmpty()) body["notes"] = notes;
+    const Json answer = co_await LaravelFinanceApi(LaravelScope::backend()).payoutInvoice(invoiceId, std::move(body));
+    if (!answer.is_object()) co_return QString();
+    const QString transactionId = idField(answer, "transaction_id");
+    co_return transactionId.isEmpty() ? idField(answer, "id") : transactionId;
+}
+
+QCoro::Task<QList<Json>> WalletRepository::getMerchantInvoiceItems(QString invoiceId) const {
+    const Json invoice = co_await LaravelFinanceApi(LaravelScope::backend()).invoice(invoiceId);
+    if (!invoice.is_object()) co_return {};
+    const Json* items = presentField(invoice, "items");
+    if (!items || !items->is_array()) items = presentField(invoice, "lines");
+    co_return items ? objectList(*items) : QList<Json>{};
+}
+
 QCoro::Task<void> WalletRepository::requestWithdrawal(double amount) const {
     if (!(amount > 0) || !std::isfinite(amount))
         throw std::invalid_argument(u"المبلغ لازم يكون أكبر من صفر"_s.toStdString());

@@ -50,6 +50,11 @@ public:
     // expected amount as a number, and the notes as typed unless they are blank.
     QCoro::Task<void> settleMerchantDebt(QString idempotencyKey, QString merchantId, QString notes,
                                          QDateTime periodStart, QDateTime periodEnd, double expectedAmount) const;
+    // POST /invoices/{id}/payout: releases the invoice's payout, with the notes as typed unless they are
+    // blank; the payout transaction's id ("transaction_id", else "id"), "" when the answer names none.
+    QCoro::Task<QString> releaseMerchantInvoicePayout(QString invoiceId, QString notes) const;
+    // The invoice's lines (GET /invoices/{id}: its "items", else its "lines"), as the backend's objects.
+    QCoro::Task<QList<Json>> getMerchantInvoiceItems(QString invoiceId) const;
     // POST /withdrawals with a fresh idempotency key on each call. An amount that is not a finite number
     // above zero is refused, before any request, with "المبلغ لازم يكون أكبر من صفر".
     QCoro::Task<void> requestWithdrawal(double amount) const;

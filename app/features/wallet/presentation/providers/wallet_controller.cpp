@@ -42,6 +42,22 @@ QCoro::Task<ActionOutcome<>> WalletController::settleMerchantDebt(QString idempo
     });
 }
 
+QCoro::Task<ActionOutcome<QString>> WalletController::releaseMerchantInvoicePayout(QString invoiceId, QString notes) {
+    return runAction([=, this]() -> QCoro::Task<QString> {
+        const auto alive = lifetime();
+        const auto repository = ref().read(walletRepositoryProvider);
+        QString transactionId = co_await repository->releaseMerchantInvoicePayout(invoiceId, notes);
+        if (!alive.current()) co_return transactionId;
+        ref().invalidate(merchantInvoicesProvider);
+        ref().invalidate(myMerchantInvoicesProvider);
+        ref().invalidate(allTransactionsProvider);
+        ref().invalidate(merchantsProvider);
+        ref().invalidate(shipmentMerchantSettlementStatesProvider);
+        notifyFinancialMutation(ref());
+        co_return transactionId;
+    });
+}
+
 QCoro::Task<ActionOutcome<>> WalletController::requestWithdrawal(double amount) {
     return runAction([=, this]() -> QCoro::Task<void> {
         const auto alive = lifetime();

@@ -23,6 +23,9 @@ public:
     QCoro::Task<ActionOutcome<>> settleMerchantDebt(QString idempotencyKey, QString merchantId, QString notes,
                                                     QDateTime periodStart, QDateTime periodEnd,
                                                     double expectedAmount);
+    // Releases the invoice's payout and gives the payout transaction's id, then reloads the invoice,
+    // transaction and merchant lists and the shipments' settlement states, and tells the money views.
+    QCoro::Task<ActionOutcome<QString>> releaseMerchantInvoicePayout(QString invoiceId, QString notes);
     // Asks for a payout of the amount, then reads the user's own movements again.
     QCoro::Task<ActionOutcome<>> requestWithdrawal(double amount);
 };

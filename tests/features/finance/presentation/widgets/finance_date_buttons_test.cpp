@@ -76,3 +76,18 @@ TEST_F(FinanceDateButtonsTest, ASettlementPeriodDateIsACardThatOpensTheSamePicke
     ASSERT_TRUE(waitUntil([&] { return !changed.isEmpty(); }));
     EXPECT_EQ(changed, QList<QDate>{QDate(2024, 6, 15)});
 }
+
+TEST_F(FinanceDateButtonsTest, AStoredDateAfterTomorrowIsOfferedAsItIsNotMovedToTomorrow) {
+    QList<QDate> picked;
+    auto* button = new AccountingDateButton([] { return u"To"_s; }, QDate(2024, 6, 30),
+                                            [&](QDate day) { picked << day; }, [this] { return today; }, &window);
+    button->show();
+    click(button);
+    QCalendarWidget* calendar = openCalendar(u"accounting_date-calendar"_s);
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(calendar->selectedDate(), QDate(2024, 6, 30));
+    EXPECT_EQ(calendar->maximumDate(), QDate(2024, 6, 30));
+    click(findByKey(calendar->window(), u"accounting_date-ok"_s));
+    ASSERT_TRUE(waitUntil([&] { return !picked.isEmpty(); }));
+    EXPECT_EQ(picked, QList<QDate>{QDate(2024, 6, 30)});
+}

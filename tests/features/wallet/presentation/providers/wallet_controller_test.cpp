@@ -181,6 +181,15 @@ TEST_F(WalletControllerTest, EachActionReloadsOnlyWhatItChangedAndOnlyOnceItSucc
          {{u"merchants"_s, 1}, {u"all transactions"_s, 1}, {u"settlement preview"_s, 2}}, true},
         {"a payout request", [&](WalletController& c) { return c.requestWithdrawal(100); }, "/api/v1/withdrawals",
          {{u"own transactions"_s, 1}}, false},
+        {"a statement payout",
+         [&](WalletController& c) -> QCoro::Task<ActionOutcome<>> {
+             const ActionOutcome<QString> released = co_await c.releaseMerchantInvoicePayout(u"i1"_s, u"bank"_s);
+             co_return released ? ActionOutcome<>::success() : ActionOutcome<>::failure(released.error());
+         },
+         "/api/v1/invoices/i1/payout",
+         {{u"merchant invoices"_s, 1}, {u"my invoices"_s, 1}, {u"all transactions"_s, 1}, {u"merchants"_s, 1},
+          {u"settlement states"_s, 1}},
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,117 @@
+#include "features/finance/presentation/finance_screens.h"
+
+#include "core/router/argument_lines.h"
+#include "core/router/route_arguments.h"
+#include "core/router/app_page.h"
+#include "core/router/screen_registration.h"
+#include "features/finance/presentation/finance_pages.h"
+#include "framework/routing/route_state.h"
+#include "features/finance/presentation/screens/courier_custody_screen.h"
+#include "features/finance/presentation/screens/finance_transactions_screen.h"
+#include "features/finance/presentation/screens/merchant_invoice_detail_screen.h"
+#include "features/finance/presentation/screens/merchant_invoice_list_screen.h"
+#include "features/finance/presentation/screens/merchant_settlement_screen.h"
+#include "features/finance/presentation/screens/runsheet_settlement_screen.h"
+#include "features/finance/presentation/screens/wallet_screen.h"
+
+namespace tarvo {
+
+namespace {
+
+struct StateFilterArguments {
+    std::optional<QString> stateFilter;
+};
+
+StateFilterArguments stateFilterArguments(const RouteState& state) { return {queryText(state, u"state"_s)}; }
+
+QStringList describeStateFilter(const StateFilterArguments& arguments) {
+    return ArgumentLines().add(u"stateFilter"_s, arguments.stateFilter);
+}
+
+FinanceTransactionsScope transactionsScope(const RouteState& state) {
+    return {queryText(state, u"type"_s), queryText(state, u"courier"_s), queryText(state, u"merchant"_s),
+            queryText(state, u"shipment"_s)};
+}
+
+QStringList describeTransactionsScope(const FinanceTransactionsScope& scope) {
+    return ArgumentLines()
+        .add(u"type"_s, scope.type)
+        .add(u"courier"_s, scope.courierId)
+        .add(u"merchant"_s, scope.merchantId)
+        .add(u"shipment"_s, scope.shipmentId);
+}
+
+bool isMerchantView(const RouteState& state) {
+    return state.routePath == merchantInvoicesPage.path || state.routePath == merchantInvoiceDetailPage.path;
+}
+
+// The merchant's own list takes no state filter; the finance list reads the query "state".
+MerchantInvoiceListOptions invoiceListOptions(const RouteState& state) {
+    const bool merchantView = isMerchantView(state);
+    return {merchantView ? std::nullopt : queryText(state, u"state"_s), merchantView, false};
+}
+
+QStringList describeInvoiceList(const MerchantInvoiceListOptions& options) {
+    return ArgumentLines()
+        .add(u"stateFilter"_s, options.initialState)
+        .add(u"merchantView"_s, options.merchantView)
+        .add(u"embedded"_s, options.embedded);
+}
+
+struct InvoiceDetailArguments {
+    QString invoiceId;
+    bool merchantView = false;
+};
+
+InvoiceDetailArguments invoiceDetailArguments(const RouteState& state) {
+    return {pathText(state, u"id"_s), isMerchantView(state)};
+}
+
+QStringList describeInvoiceDetail(const InvoiceDetailArguments& arguments) {
+    return ArgumentLines().add(u"invoiceId"_s, arguments.invoiceId).add(u"merchantView"_s, arguments.merchantView);
+}
+
+struct WalletArguments {
+    MerchantMoneyTab initialTab = MerchantMoneyTab::wallet;
+};
+
+WalletArguments walletArguments(const RouteState& state) {
+    return {merchantMoneyTabFromQuery(queryText(state, u"tab"_s))};
+}
+
+QStringList describeWallet(const WalletArguments& arguments) {
+    return ArgumentLines().add(u"initialTab"_s, arguments.initialTab == MerchantMoneyTab::invoices ? u"invoices"_s
+                                                                                                  : u"wallet"_s);
+}
+
+}  // namespace
+
+const ScreenRegistration walletScreen = ScreenRegistration::built(
+    u"WalletScreen"_s, walletArguments, describeWallet,
+    [](const WalletArguments& arguments) -> QWidget* { return new WalletScreen(arguments.initialTab); });
+
+const ScreenRegistration courierCustodyScreen =
+    ScreenRegistration::built(u"CourierCustodyScreen"_s, [] { return new CourierCustodyScreen; });
+
+const ScreenRegistration runsheetSettlementScreen = ScreenRegistration::built(
+    u"RunsheetSettlementScreen"_s, stateFilterArguments, describeStateFilter,
+    [](const StateFilterArguments& arguments) -> QWidget* { return new RunsheetSettlementScreen(arguments.stateFilter); });
+
+const ScreenRegistration financeTransactionsScreen = ScreenRegistration::built(
+    u"FinanceTransactionsScreen"_s, transactionsScope, describeTransactionsScope,
+    [](const FinanceTransactionsScope& scope) -> QWidget* { return new FinanceTransactionsScreen(scope); });
+
+const ScreenRegistration merchantInvoiceListScreen = ScreenRegistration::built(
+    u"MerchantInvoiceListScreen"_s, invoiceListOptions, describeInvoiceList,
+    [](const MerchantInvoiceListOptions& options) -> QWidget* { return new MerchantInvoiceListScreen(options); });
+
+const ScreenRegistration merchantInvoiceDetailScreen = ScreenRegistration::built(
+    u"MerchantInvoiceDetailScreen"_s, invoiceDetailArguments, describeInvoiceDetail,
+    [](const InvoiceDetailArguments& arguments) -> QWidget* {
+        return new MerchantInvoiceDetailScreen(arguments.invoiceId, arguments.merchantView);
+    });
+
+const ScreenRegistration merchantSettlementScreen =
+    ScreenRegistration::built(u"MerchantSettlementScreen"_s, [] { return new MerchantSettlementScreen; });
+
+}  // namespace tarvo

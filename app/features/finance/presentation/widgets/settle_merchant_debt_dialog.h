@@ -1,0 +1,53 @@
+#pragma once
+
+#include "framework/view/view.h"
+
+#include <QtCore/QDateTime>
+#include <qcoro/qcorotask.h>
+
+class QPlainTextEdit;
+
+namespace tarvo {
+
+class AppButton;
+class ProviderContainer;
+
+// What a merchant's debt settlement records: whose, for which period and how much.
+struct MerchantDebt {
+    QString merchantId;
+    double amountDue = 0;
+    QDateTime periodStart;
+    QDateTime periodEnd;
+};
+
+// The form that records a merchant's payment of a debt. It keeps one idempotency key for its life, so
+// every confirmation from it sends the same key and body; after the first confirmation the notes can no
+// longer change. Both buttons rest while a confirmation runs; a failure keeps the dialog open for
+// another try. An amount due of 0 or less confirms nothing.
+class SettleMerchantDebtForm : public View {
+    Q_OBJECT
+public:
+    SettleMerchantDebtForm(MerchantDebt debt, ProviderContainer& container, QWidget* parent = nullptr);
+
+    QList<QWidget*> actions() const;
+    const QString& idempotencyKey() const { return idempotencyKey_; }
+
+private:
+    QCoro::Task<> submit();
+    void setSubmitting(bool submitting);
+
+    MerchantDebt debt_;
+    ProviderContainer& container_;
+    QString idempotencyKey_;
+    QPlainTextEdit* notes_;
+    AppButton* cancel_;
+    AppButton* confirm_;
+    bool submitting_ = false;
+    bool locked_ = false;
+};
+
+// Shows the debt settlement over the page; true once it was recorded and the success shown. A press
+// beside the card does not close it.
+QCoro::Task<bool> showSettleMerchantDebtDialog(QWidget* context, MerchantDebt debt, ProviderContainer& container);
+
+}  // namespace tarvo
