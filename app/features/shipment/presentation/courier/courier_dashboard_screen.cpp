@@ -325,7 +325,7 @@ QWidget* CourierDashboardScreen::buildActiveHome() {
     clearSearch_ = clear;
     auto* scan = withKey(new AppIconButton(materialIcon(u"qr_code_scanner"_s, [] { return AppPalette::blue600; }), QString(),
                                            [this] {
-                                               launch(scanCourierWaybill(this, ordering_->orderingFor(sorted_).shipments),
+                                               launch(scanCourierWaybill(this, ordered_),
                                                       "Scanning a waybill");
                                            },
                                            20, AppPalette::blue600),
@@ -384,6 +384,8 @@ void CourierDashboardScreen::drawTabs() {
     sorted_ = sortByRoutePriority(*list_);
     ordering_->scheduleLocationFor(sorted_);
     const CourierOrderingResult ordered = ordering_->orderingFor(sorted_);
+    ordered_ = ordered.shipments;
+    orderingState_ = ordered.state;
 
     const AsyncValue<Json>& report = read(courierPerformanceReportProvider({today_.startOfDay(), today_.startOfDay()}));
     const CourierDayStats stats = CourierDayStats::from(sorted_, report.hasValue() ? std::optional<Json>(report.value()) : std::nullopt,
@@ -449,7 +451,7 @@ void CourierDashboardScreen::drawTabs() {
 QString CourierDashboardScreen::filterQuery() const { return courierSearchQuery(searchText_); }
 
 void CourierDashboardScreen::drawActiveList() {
-    const QList<Shipment> ordered = list_ ? ordering_->orderingFor(sorted_).shipments : QList<Shipment>();
+    const QList<Shipment>& ordered = ordered_;
     const QString query = filterQuery();
     clearSearch_->setVisible(!search_->text().isEmpty());
     if (ordered.isEmpty()) {
@@ -467,7 +469,7 @@ void CourierDashboardScreen::drawActiveList() {
                                           : u"%1/%2"_s.arg(filtered.size()).arg(ordered.size());
     std::vector<LayoutItem> header{title, courierPill(u"courier-list-count"_s, [count] { return count; }, AppPalette::blue600),
                                    Stretch{}};
-    if (QWidget* badge = orderingBadge(ordering_->orderingFor(sorted_).state)) header.emplace_back(badge);
+    if (QWidget* badge = orderingBadge(orderingState_)) header.emplace_back(badge);
     listHeader_->setContent(Row{std::move(header)}.spacing(AppSpace::s8).build());
     searchRow_->setVisible(ordered.size() > 1 || !query.isEmpty());
     if (filtered.isEmpty()) {

@@ -2,6 +2,7 @@
 
 #include "core/models/shipment_status.h"
 #include "features/shipment/data/models/shipment.h"
+#include "features/shipment/data/services/courier/courier_route_ordering.h"
 #include "framework/state/consumer_view.h"
 #include "framework/view/app_lifecycle.h"
 
@@ -26,7 +27,6 @@ class CourierSyncStatusSlot;
 class PaintedButton;
 class PeriodicTicker;
 class RebuiltRegion;
-struct CourierOrderingResult;
 
 // The courier's whole workspace ("/courier"): the top bar with its menu, the sync status, and five tabs
 // kept built side by side (Active, History, Route, Custody, Alerts) over the courier's active list. While
@@ -89,7 +89,9 @@ private:
     QString searchText_;
     QHash<QString, std::pair<QDateTime, QString>> contactLog_;
     std::optional<QList<Shipment>> list_;
-    QList<Shipment> sorted_;
+    QList<Shipment> sorted_;   // the list in the base order
+    QList<Shipment> ordered_;  // as shown: the base order, by distance or by road
+    CourierOrderingState orderingState_ = CourierOrderingState::off;
     QDate today_;
     int pendingCount_ = 0;
     bool lineHaul_ = false;

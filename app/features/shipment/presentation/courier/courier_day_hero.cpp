@@ -181,8 +181,10 @@ void CourierDayHero::arrange(int width) {
     tileWidth_ = tileWidthFor(room);
     for (QWidget* tile : tiles_) tile->setFixedWidth(tileWidth_);
     const bool sideBySide = room >= sideBySideFrom;
+    const bool changed = sideBySide != buttonsSideBySide();
     buttons_->setDirection(sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     buttons_->setSpacing(sideBySide ? buttonsRowGap : buttonsColumnGap);
+    if (changed) updateGeometry();  // the height the summary needs changes with the arrangement
 }
 
 void CourierDayHero::paintEvent(QPaintEvent*) {

@@ -67,7 +67,7 @@ QWidget* contactButton(const QString& key, const QString& ar, const QString& en,
         return look;
     });
     button->setIcon(materialIcon(icon, [colour] { return colour; }));
-    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     bindText(button, ar, en);
     button->setOnPressed(std::move(action));
     return button;
@@ -234,6 +234,7 @@ CourierNextStopCard::CourierNextStopCard(CourierNextStopInputs inputs, QWidget* 
                                                       QMargins(12, 10, 12, 10)),
                                      u"courier-next-stop-notes"_s));
     }
+    details.emplace_back(Stretch{});
     auto* detailsBox = Column{std::move(details)}.spacing(AppSpace::s10).build();
 
     // Actions.
@@ -262,7 +263,8 @@ CourierNextStopCard::CourierNextStopCard(CourierNextStopInputs inputs, QWidget* 
                           Flex{1, contactButton(u"courier-next-stop-map"_s, u"الخريطة"_s, u"Map"_s, u"directions"_s,
                                                 AppPalette::blue600, inputs.map)}}
                           .spacing(AppSpace::s8),
-                      Row{Flex{2, deliver}, Flex{1, notDelivered}}.spacing(AppSpace::s8)}
+                      Row{Flex{2, deliver}, Flex{1, notDelivered}}.spacing(AppSpace::s8),
+                      Stretch{}}
                    .spacing(AppSpace::s10)
                    .build();
 
@@ -285,6 +287,7 @@ void CourierNextStopCard::resizeEvent(QResizeEvent* event) {
 void CourierNextStopCard::arrange() {
     const int room = width() - 2 * AppSpace::s16;
     const bool beside = room >= besideFrom;
+    const bool changed = beside != actionsBeside();
     body_->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     body_->setSpacing(beside ? AppSpace::s20 : AppSpace::s12);
     if (beside) {
@@ -293,6 +296,7 @@ void CourierNextStopCard::arrange() {
         actions_->setMinimumWidth(0);
         actions_->setMaximumWidth(QWIDGETSIZE_MAX);
     }
+    if (changed) updateGeometry();  // the height the card needs changes with the arrangement
 }
 
 void CourierNextStopCard::paintEvent(QPaintEvent*) {

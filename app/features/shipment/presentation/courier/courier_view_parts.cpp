@@ -59,7 +59,7 @@ PaintedButton* courierFilledButton(const QString& key, TextSource label, const Q
         return look;
     });
     if (!icon.isEmpty()) button->setIcon(materialIcon(icon, [] { return AppPalette::white; }));
-    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);  // rows share their width
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);  // rows share their width
     bindText(button, std::move(label));
     button->setOnPressed(std::move(onPressed));
     return button;
@@ -83,7 +83,7 @@ PaintedButton* courierOutlinedButton(const QString& key, TextSource label, const
     });
     if (!icon.isEmpty())
         button->setIcon(materialIcon(icon, [button] { return button->contentColor(); }));
-    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);  // rows share their width
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);  // rows share their width
     bindText(button, std::move(label));
     button->setOnPressed(std::move(onPressed));
     return button;

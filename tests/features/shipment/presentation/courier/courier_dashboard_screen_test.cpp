@@ -373,6 +373,8 @@ TEST_F(CourierDashboardTest, GalleryImages) {
             QApplication::setLayoutDirection(look.language == std::string_view("ar") ? Qt::RightToLeft : Qt::LeftToRight);
             open(width);
             ASSERT_TRUE(waitUntil([&] { return textOf(u"courier-day-done-value"_s) == u"3"_s; }));
+            for (int turn = 0; turn < 5; ++turn) QApplication::processEvents();  // resized blocks settle
+            EXPECT_TRUE(unnamedControls(screen.get()).isEmpty()) << unnamedControls(screen.get()).join(u", "_s).toStdString();
             EXPECT_TRUE(grabToPng(screen.get(), galleryImagePath(u"courier_dashboard_"_s + QString::fromLatin1(look.name) +
                                                                  (width > 700 ? u"_wide"_s : u"_narrow"_s))));
             screen.reset();
