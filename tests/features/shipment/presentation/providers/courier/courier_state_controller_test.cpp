@@ -339,3 +339,24 @@ TEST_F(CourierStateTest, BeforeSigningOutACourierOnDutyIsMarkedOfflineAndOneOffD
     lifecycle->report(AppLifecycleState::paused);
     EXPECT_EQ(paths(), (QStringList{me, location, offline}));
 }
+
+TEST_F(CourierStateTest, AStartOvertakenByHidingTheWindowInstallsNothingUntilTheWindowReturns) {
+    backend.on("GET", me).reply(200, profileAnswer(R"({})"));
+    ReplyGate gate;
+    backend.on("POST", location).reply(FakeReply(200, "{}").heldBy(gate)).reply(200, "{}");
+    backend.on("POST", offline).reply(200, "{}");
+    ASSERT_EQ(firstState().value(), false);
+
+    auto on = controller().toggleOnline(true);
+    ASSERT_TRUE(backend.waitForRequest(2));
+    lifecycle->report(AppLifecycleState::paused);
+    ASSERT_TRUE(backend.waitForRequest(3));  // offline while hidden
+    gate.release();
+    const std::optional<ActionOutcome<bool>> outcome = waitForTask(std::move(on));
+    ASSERT_TRUE(outcome && *outcome);
+    EXPECT_TRUE(tracksNothing());  // nothing publishes while the window is hidden
+    EXPECT_TRUE(state().value());  // the wish to be on duty stays
+    lifecycle->report(AppLifecycleState::resumed);
+    ASSERT_TRUE(waitUntil([&] { return tracksOnce(); }));
+    EXPECT_EQ(paths(), (QStringList{me, location, offline, location}));
+}
