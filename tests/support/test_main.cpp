@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QEvent>
+#include <QtCore/QFileInfo>
 #include <QtCore/QStandardPaths>
 #include <QtWidgets/QApplication>
 
@@ -26,7 +27,9 @@ int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     QApplication::setOrganizationName("TarvoTests");
-    QApplication::setApplicationName("tarvo_tests");
+    // One data folder per test program, so programs that ctest runs side by side never share a
+    // preference store (the offline queue, device copies) and cannot clear each other's entries.
+    QApplication::setApplicationName(u"tarvo_tests_"_s + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new AppLookPerTest);
     const int result = RUN_ALL_TESTS();
