@@ -1,6 +1,8 @@
 #include "core/presentation/shipment_slots.h"
 
+#include "features/auth/presentation/dialogs/change_password_dialog.h"
 #include "features/branches/presentation/widgets/branch_action_dialogs.h"
+#include "features/sacks/presentation/courier_sacks_banner.h"
 #include "features/sacks/presentation/sack_photos.h"
 #include "features/seller/presentation/hand_over_selected.h"
 #include "features/shipment/presentation/providers/shipment_controller.h"
@@ -22,5 +24,9 @@ QCoro::Task<ActionOutcome<CourierBulkOutcome>> assignCourierUnderBranchRules(QWi
 }
 
 QWidget* sackPhotosCardFor(const QString& shipmentId) { return new SackPhotosCard(shipmentId); }
+
+QWidget* courierSacksBanner() { return new CourierSacksBanner; }
+
+QCoro::Task<> changePasswordOver(QWidget* context) { return showChangePasswordDialog(context); }
 
 }  // namespace tarvo

@@ -25,4 +25,10 @@ QCoro::Task<ActionOutcome<CourierBulkOutcome>> assignCourierUnderBranchRules(QWi
 // A sack shipment's pickup and hand-over photos; the sack is the shipment of that id.
 QWidget* sackPhotosCardFor(const QString& shipmentId);
 
+// The courier's line-haul banner, for the top of the courier's workspace.
+QWidget* courierSacksBanner();
+
+// The change-password dialog over the context.
+QCoro::Task<> changePasswordOver(QWidget* context);
+
 }  // namespace tarvo

@@ -11,7 +11,9 @@
 #include "features/labs/presentation/labs_pages.h"
 #include "features/operations/presentation/operations_pages.h"
 #include "features/public_site/presentation/public_site_pages.h"
+#include "features/sacks/presentation/sacks_pages.h"
 #include "features/shipment/presentation/shipment_pages.h"
+#include "features/wallet/presentation/wallet_pages.h"
 
 namespace tarvo {
 
@@ -26,10 +28,12 @@ QString customerPortalRoute() { return customerPortalPage.location(); }
 QString complaintPortalRoute() { return complaintPortalPage.location(); }
 QString trackingRoute() { return trackingPage.location(); }
 QString trackingRoute(const QString& waybill) { return trackingPage.location({}, {{u"awb"_s, waybill}}); }
+QString trainingRoute() { return trainingPage.location(); }
 
 QString dashboardRoute() { return dashboardPage.location(); }
 QString labsRoute() { return labsPage.location(); }
 QString courierHomeRoute() { return courierDashboardPage.location(); }
+QString courierSacksRoute() { return courierSacksPage.location(); }
 QString setupRoute() { return setupPage.location(); }
 
 QString shipmentsRoute() { return shipmentsPage.location(); }
@@ -71,6 +75,7 @@ QueryItems stateQuery(const QString& state) {
 
 }  // namespace
 
+QString walletRoute() { return walletPage.location(); }
 QString financeCustodyRoute() { return courierCustodyPage.location(); }
 QString runsheetSettlementsRoute(const QString& state) { return runsheetSettlementsPage.location({}, stateQuery(state)); }
 QString runsheetSettlementDetailRoute(qint64 runsheetId) {

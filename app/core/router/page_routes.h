@@ -23,11 +23,13 @@ QString customerPortalRoute();
 QString complaintPortalRoute();
 QString trackingRoute();
 QString trackingRoute(const QString& waybill);
+QString trainingRoute();
 
 // Homes and set-up.
 QString dashboardRoute();
 QString labsRoute();
 QString courierHomeRoute();
+QString courierSacksRoute();
 QString setupRoute();
 
 // Shipments.
@@ -60,6 +62,7 @@ QString runsheetVisualEditorRoute();
 QString returnsManagementRoute();
 
 // Money. A state filter is left out of the location when empty.
+QString walletRoute();
 QString financeCustodyRoute();
 QString runsheetSettlementsRoute(const QString& state = {});
 QString runsheetSettlementDetailRoute(qint64 runsheetId);

@@ -152,7 +152,6 @@ const ScreenRegistration carrierStatementScreen = ScreenRegistration::pending(
 const ScreenRegistration carrierReturnsScreen = ScreenRegistration::pending(u"CarrierReturnsScreen"_s);
 const ScreenRegistration merchantPricingScreen = ScreenRegistration::pending(u"MerchantPricingScreen"_s);
 const ScreenRegistration interCompanyScreen = ScreenRegistration::pending(u"InterCompanyScreen"_s);
-const ScreenRegistration courierDashboardScreen = ScreenRegistration::pending(u"CourierDashboardScreen"_s);
 const ScreenRegistration courierSacksScreen = ScreenRegistration::pending(u"CourierSacksScreen"_s);
 const ScreenRegistration adminAccountingScreen = ScreenRegistration::pending(u"AdminAccountingScreen"_s);
 const ScreenRegistration financeHomeScreen = ScreenRegistration::pending(u"FinanceHomeScreen"_s);

@@ -88,7 +88,6 @@ extern const ScreenRegistration carrierStatementScreen;
 extern const ScreenRegistration carrierReturnsScreen;
 extern const ScreenRegistration merchantPricingScreen;
 extern const ScreenRegistration interCompanyScreen;
-extern const ScreenRegistration courierDashboardScreen;
 extern const ScreenRegistration courierSacksScreen;
 extern const ScreenRegistration adminAccountingScreen;
 extern const ScreenRegistration financeHomeScreen;

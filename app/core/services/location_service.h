@@ -17,6 +17,7 @@ class PositionWatch;
 class LocationService {
 public:
     static constexpr std::chrono::milliseconds defaultFixLimit = std::chrono::seconds(15);
+    static constexpr std::chrono::milliseconds defaultStreamInterval = std::chrono::seconds(5);
 
     static LocationService& instance();
 
@@ -32,7 +33,7 @@ public:
     // Positions as the device reports them, about every `interval`, until the watch goes; nothing when
     // the permission check fails or the device has no stream.
     QCoro::Task<std::unique_ptr<PositionWatch>> watchPositions(std::function<void(const GeoPosition&)> onPosition,
-                                                               std::chrono::milliseconds interval);
+                                                               std::chrono::milliseconds interval = defaultStreamInterval);
 
 private:
     QCoro::Task<bool> handlePermission();

@@ -30,6 +30,9 @@ struct AppPalette {
     static constexpr quint32 violet500 = 0xFF8B5CF6;
     static constexpr quint32 cyan100 = 0xFFCFFAFE;
     static constexpr quint32 cyan500 = 0xFF06B6D4;  // partly delivered attempts
+    static constexpr quint32 cyan600 = 0xFF0891B2;     // amounts on light surfaces, exchanges
+    static constexpr quint32 sky700 = 0xFF0369A1;      // sky text on its light tint
+    static constexpr quint32 emerald700 = 0xFF047857;  // green text on its light tint
 
     static constexpr quint32 slate50 = 0xFFF8FAFC;
     static constexpr quint32 slate100 = 0xFFF1F5F9;

@@ -41,6 +41,7 @@ inline const ApiResource couriers{u"/api/v1/couriers"_s};
 inline const ApiResource courierOpsSummary{u"/api/v1/couriers/ops-summary"_s};
 inline const ApiResource courierLocation{u"/api/v1/courier/location"_s};
 inline const ApiResource courierOffline{u"/api/v1/courier/offline"_s};
+inline const ApiResource courierRouteOptimize{u"/api/v1/courier/route/optimize"_s};
 
 // Operations: overviews, runsheets, manifests, dispatch, hubs and staff.
 inline const ApiResource operationsToday{u"/api/v1/operations/today"_s};

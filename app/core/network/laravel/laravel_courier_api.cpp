@@ -36,6 +36,10 @@ QCoro::Task<void> LaravelCourierApi::markOffline() {
     return awaitAndDrop(backend_.post(endpoints::courierOffline.collection()));
 }
 
+QCoro::Task<Json> LaravelCourierApi::optimizeRoute(double latitude, double longitude) {
+    return backend_.post(endpoints::courierRouteOptimize.collection(), Json{{"latitude", latitude}, {"longitude", longitude}});
+}
+
 QCoro::Task<QList<Json>> LaravelCourierApi::locations(const Json& filters) {
     return awaitObjectList(backend_.get(endpoints::couriers.collectionAction(u"locations"_s), filtersToQuery(filters)));
 }

@@ -24,6 +24,8 @@ public:
     QCoro::Task<void> publishLocation(double latitude, double longitude, std::optional<double> accuracyMeters,
                                       std::optional<double> headingDegrees, std::optional<double> speedMps);
     QCoro::Task<void> markOffline();
+    // The backend's road route from that position through the courier's shipments: the whole answer.
+    QCoro::Task<Json> optimizeRoute(double latitude, double longitude);
 
     QCoro::Task<QList<Json>> locations(const Json& filters = nullptr);
     // All couriers, or those of one company when it is given.

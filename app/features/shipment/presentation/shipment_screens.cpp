@@ -7,6 +7,7 @@
 #include "features/shipment/data/models/shipment_deep_link.h"
 #include "features/shipment/presentation/archive/deleted_shipments_screen.h"
 #include "features/shipment/presentation/bulk_upload/bulk_upload_screen.h"
+#include "features/shipment/presentation/courier/courier_dashboard_screen.h"
 #include "features/shipment/presentation/create/create_shipment_screen.h"
 #include "features/shipment/presentation/details/shipment_details_screen.h"
 #include "features/shipment/presentation/inquiry/shipment_inquiry_screen.h"
@@ -72,5 +73,9 @@ const ScreenRegistration zoneManagementScreen =
 // Archive.
 const ScreenRegistration deletedShipmentsScreen =
     ScreenRegistration::built(u"DeletedShipmentsScreen"_s, [] { return new DeletedShipmentsScreen; });
+
+// The courier's workspace.
+const ScreenRegistration courierDashboardScreen =
+    ScreenRegistration::built(u"CourierDashboardScreen"_s, [] { return new CourierDashboardScreen; });
 
 }  // namespace tarvo

@@ -36,4 +36,7 @@ extern const ScreenRegistration zoneManagementScreen;
 // Archive: "/shipments/deleted".
 extern const ScreenRegistration deletedShipmentsScreen;
 
+// The courier's workspace: "/courier".
+extern const ScreenRegistration courierDashboardScreen;
+
 }  // namespace tarvo

@@ -1,0 +1,133 @@
+// The courier workspace's two repeating costs, each beside the bare JSON parse of the same 200-shipment
+// answer of the active list: the list ordered again when the courier's position changes (the base order,
+// the distances and the distance order, and the next stop's distance text), and one 30-second tick's
+// reload (the parse, the page's records and the device copy written to the store).
+#include "core/services/preference_store.h"
+#include "core/utils/outside_json.h"
+#include "features/shipment/data/models/shipment_page.h"
+#include "features/shipment/data/services/courier/courier_active_cache.h"
+#include "features/shipment/data/services/courier/courier_route_ordering.h"
+#include "framework/async/wait_for_task.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QtCore/QByteArray>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QTemporaryDir>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int rowCount = 200;
+
+// The active list as the backend sends it: every field a row carries, Arabic texts, most shipments
+// pinned on the map, some not.
+const QByteArray& activeAnswer() {
+    static const QByteArray bytes = [] {
+        tarvo::Json rows = tarvo::Json::array();
+        for (int row = 0; row < rowCount; ++row) {
+            const std::string n = std::to_string(row);
+            tarvo::Json shipment = tarvo::Json::parse(R"({
+                "id":"6f1c2b9e-0000-4000-8000-)" + std::string(12 - n.size(), '0') + n + R"(",
+                "tracking_number":"TRV-2024-)" + n + R"(","merchant_id":"m-17","merchant_name":"محمود السيد",
+                "merchant_store_name":"متجر النيل","courier_id":"c-4","courier_name":"هاني عادل",
+                "customer_name":"منى أحمد","customer_phone":"+2010012)" + n + R"(",
+                "customer_address":"١٢ شارع النيل، الدقي","customer_city":"الجيزة","customer_area":"الدقي",
+                "amount_to_collect":"1250.50","shipping_cost":45,"weight":1.5,"allow_partial_delivery":true,
+                "open_package_allowed":false,"request_type":"FDP","admin_notes":"اتصل قبل الوصول",
+                "delivery_attempt_count":1,"status":"out_for_delivery","created_at":"2024-05-01T10:00:00.000000Z"})");
+            if (row % 10 != 0) {
+                shipment["customer_latitude"] = 30.0 + (row % 37) / 100.0;
+                shipment["customer_longitude"] = 31.1 + (row % 23) / 100.0;
+            }
+            rows.push_back(shipment);
+        }
+        const tarvo::Json answer{{"data", rows}, {"meta", {{"total", rowCount}, {"has_more", false}}}};
+        return QByteArray::fromStdString(answer.dump());
+    }();
+    return bytes;
+}
+
+const QList<tarvo::Shipment>& activeList() {
+    static const QList<tarvo::Shipment> list =
+        tarvo::ShipmentPage::fromRestAnswer(*tarvo::parseOutsideJson(activeAnswer()), 1).rows;
+    return list;
+}
+
+struct Totals {
+    double seconds = 0;
+    long runs = 0;
+    double milliseconds() const { return runs ? seconds * 1e3 / double(runs) : 0; }
+};
+Totals parseTotals;
+Totals orderingTotals;
+Totals tickTotals;
+
+template <typename Work>
+void timed(benchmark::State& state, Totals& totals, Work work) {
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        state.SetIterationTime(seconds);
+        totals.seconds += seconds;
+        ++totals.runs;
+    }
+}
+
+void BM_ParseActiveAnswer(benchmark::State& state) {
+    timed(state, parseTotals, [] { benchmark::DoNotOptimize(tarvo::parseOutsideJson(activeAnswer())); });
+}
+
+// A new position: everything the workspace works out again before it draws the list.
+void BM_OrderOnPositionChange(benchmark::State& state) {
+    const QList<tarvo::Shipment>& list = activeList();
+    int move = 0;
+    timed(state, orderingTotals, [&] {
+        const tarvo::CourierPosition position{30.05 + (move % 50) / 1000.0, 31.2 + (move % 30) / 1000.0};
+        ++move;
+        const QList<tarvo::Shipment> sorted = tarvo::sortByRoutePriority(list);
+        const QList<tarvo::Shipment> ordered = tarvo::orderShipmentsByDistance(sorted, position);
+        if (const std::optional<double> meters = tarvo::shipmentDistanceMeters(ordered.first(), position))
+            benchmark::DoNotOptimize(tarvo::formatCourierDistance(*meters));
+        benchmark::DoNotOptimize(ordered);
+    });
+}
+
+// The tick's reload as the active list runs it: the answer read into the page, then the device copy
+// written before the list is delivered.
+void BM_TickReloadWithDeviceCopy(benchmark::State& state) {
+    QTemporaryDir dir;
+    tarvo::PreferenceStore store(dir.filePath(QStringLiteral("prefs.sqlite")));
+    const tarvo::CourierActiveCache cache(store, [] { return QDateTime::currentDateTime(); });
+    timed(state, tickTotals, [&] {
+        tarvo::ShipmentPage page = tarvo::ShipmentPage::fromRestAnswer(*tarvo::parseOutsideJson(activeAnswer()), 1);
+        tarvo::waitForTask(cache.save(QStringLiteral("u1"), page.rows));
+        benchmark::DoNotOptimize(page);
+    });
+}
+
+BENCHMARK(BM_ParseActiveAnswer)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_OrderOnPositionChange)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_TickReloadWithDeviceCopy)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (parseTotals.runs && orderingTotals.runs)
+        std::printf("200 active shipments: JSON parse %.2f ms, ordering on a new position %.2f ms, ratio %.2f\n",
+                    parseTotals.milliseconds(), orderingTotals.milliseconds(),
+                    orderingTotals.milliseconds() / parseTotals.milliseconds());
+    if (parseTotals.runs && tickTotals.runs)
+        std::printf("200 active shipments: JSON parse %.2f ms, tick reload with its device copy %.2f ms, ratio %.2f\n",
+                    parseTotals.milliseconds(), tickTotals.milliseconds(),
+                    tickTotals.milliseconds() / parseTotals.milliseconds());
+    return 0;
+}
