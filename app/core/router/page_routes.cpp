@@ -13,7 +13,6 @@
 #include "features/public_site/presentation/public_site_pages.h"
 #include "features/sacks/presentation/sacks_pages.h"
 #include "features/shipment/presentation/shipment_pages.h"
-#include "features/wallet/presentation/wallet_pages.h"
 
 namespace tarvo {
 
@@ -92,6 +91,5 @@ QString courierTransactionsRoute(const QString& courierId) {
 QString merchantTransactionsRoute(const QString& merchantId) {
     return financeTransactionsPage.location({}, {{u"merchant"_s, merchantId}});
 }
-QString walletRoute() { return walletPage.location(); }
 
 }  // namespace tarvo

@@ -74,6 +74,5 @@ QString adminAccountingRoute();
 // One courier's or one merchant's money movements.
 QString courierTransactionsRoute(const QString& courierId);
 QString merchantTransactionsRoute(const QString& merchantId);
-QString walletRoute();
 
 }  // namespace tarvo
