@@ -30,6 +30,8 @@ struct AppPalette {
     static constexpr quint32 violet500 = 0xFF8B5CF6;
     static constexpr quint32 cyan100 = 0xFFCFFAFE;
     static constexpr quint32 cyan500 = 0xFF06B6D4;  // partly delivered attempts
+    static constexpr quint32 rose600 = 0xFFE11D48;  // returned shipments in the status ring
+    static constexpr quint32 zinc300 = 0xFFD4D4D8;  // shipments in the warehouse in the status ring
 
     static constexpr quint32 slate50 = 0xFFF8FAFC;
     static constexpr quint32 slate100 = 0xFFF1F5F9;
