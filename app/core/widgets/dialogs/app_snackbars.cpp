@@ -27,16 +27,32 @@ void AppSnackbars::warning(QWidget* context, const QString& message) {
 }
 void AppSnackbars::info(QWidget* context, const QString& message) { show(context, message, AppFeedbackKind::info); }
 
-void AppSnackbars::show(QWidget* context, const QString& message, AppFeedbackKind kind) {
-    if (!context) return;
-    QWidget* window = context->window();
-    // Only one at a time: the one shown goes at once, before the new one appears.
+namespace {
+
+// Only one at a time: the one shown goes at once, before the new one appears.
+void closeShownSnackbars(QWidget* window) {
     const auto shownNow = window->findChildren<SnackbarToast*>(SnackbarToast::key(), Qt::FindDirectChildrenOnly);
     for (SnackbarToast* shown : shownNow) {
         shown->hide();
         shown->deleteLater();
     }
+}
+
+}  // namespace
+
+void AppSnackbars::show(QWidget* context, const QString& message, AppFeedbackKind kind) {
+    if (!context) return;
+    QWidget* window = context->window();
+    closeShownSnackbars(window);
     new SnackbarToast(window, message, kind);
+}
+
+void AppSnackbars::withAction(QWidget* context, const QString& message, const QString& actionLabel,
+                              std::function<void()> action) {
+    if (!context) return;
+    QWidget* window = context->window();
+    closeShownSnackbars(window);
+    new SnackbarToast(window, message, AppFeedbackKind::info, actionLabel, std::move(action));
 }
 
 quint32 AppSnackbars::colorOf(AppFeedbackKind kind) {
