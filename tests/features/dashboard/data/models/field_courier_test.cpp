@@ -23,6 +23,8 @@ TEST(FieldCourier, ReadsEachFieldItsOwnWayAndRefusesCountsThatAreNoNumbers) {
     const FieldCourier sparse = FieldCourier::fromJson(
         Json::parse(R"({"name":null,"cash_on_hand":"a lot","is_online":"true","last_seen_at":"yesterday"})"));
     EXPECT_EQ(sparse, FieldCourier());
+    EXPECT_EQ(FieldCourier::fromJson(Json::parse(R"({"cash_on_hand":"nan"})")).cashOnHand, 0);  // never NaN
+    EXPECT_EQ(FieldCourier::fromJson(Json::parse(R"({"cash_on_hand":"inf"})")).cashOnHand, 0);
     const FieldCourier local = FieldCourier::fromJson(Json::parse(R"({"last_seen_at":"2025-03-31T08:00:00"})"));
     EXPECT_EQ(local.lastSeen, QDateTime(QDate(2025, 3, 31), QTime(8, 0)));
 
