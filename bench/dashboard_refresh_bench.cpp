@@ -63,9 +63,12 @@ public:
         return sum;
     }
     int to(const QString& path) const { return byPath_.value(path); }
+    // Each path read, with "×n" when read more than once.
     QStringList paths() const {
         QStringList sorted = byPath_.keys();
         sorted.sort();
+        for (QString& path : sorted)
+            if (byPath_.value(path) > 1) path += u" ×%1"_s.arg(byPath_.value(path));
         return sorted;
     }
     int mostInFlight() const { return mostInFlight_; }

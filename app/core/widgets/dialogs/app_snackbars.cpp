@@ -16,19 +16,6 @@ std::chrono::milliseconds& shownFor() {
     return time;
 }
 
-}  // namespace
-
-void AppSnackbars::success(QWidget* context, const QString& message) {
-    show(context, message, AppFeedbackKind::success);
-}
-void AppSnackbars::error(QWidget* context, const QString& message) { show(context, message, AppFeedbackKind::error); }
-void AppSnackbars::warning(QWidget* context, const QString& message) {
-    show(context, message, AppFeedbackKind::warning);
-}
-void AppSnackbars::info(QWidget* context, const QString& message) { show(context, message, AppFeedbackKind::info); }
-
-namespace {
-
 // Only one at a time: the one shown goes at once, before the new one appears.
 void closeShownSnackbars(QWidget* window) {
     const auto shownNow = window->findChildren<SnackbarToast*>(SnackbarToast::key(), Qt::FindDirectChildrenOnly);
@@ -39,6 +26,15 @@ void closeShownSnackbars(QWidget* window) {
 }
 
 }  // namespace
+
+void AppSnackbars::success(QWidget* context, const QString& message) {
+    show(context, message, AppFeedbackKind::success);
+}
+void AppSnackbars::error(QWidget* context, const QString& message) { show(context, message, AppFeedbackKind::error); }
+void AppSnackbars::warning(QWidget* context, const QString& message) {
+    show(context, message, AppFeedbackKind::warning);
+}
+void AppSnackbars::info(QWidget* context, const QString& message) { show(context, message, AppFeedbackKind::info); }
 
 void AppSnackbars::show(QWidget* context, const QString& message, AppFeedbackKind kind) {
     if (!context) return;

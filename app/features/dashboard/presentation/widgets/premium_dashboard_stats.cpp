@@ -176,7 +176,7 @@ QWidget* PremiumDashboardStats::analyticsCard() {
         body = Column{Space{chipSpacing}, band, Space{chipSpacing}, chipsAndLegend}.build();
     } else {
         auto* area = withKey(new QWidget, u"shipment-chart-area"_s);
-        Row{Flex{5, band}, Space{ringChipsGap}, Flex{6, Align{Qt::AlignVCenter, chipsAndLegend}}}
+        Row{Flex{5, band}, Space{ringChipsGap}, Flex{6, Column{Stretch{}, chipsAndLegend, Stretch{}}}}
             .padding(QMargins(0, chartTopPadding, 0, 0))
             .attachTo(area);
         auto* layer = new ShipmentConnectorLayer(area);  // sized over the area when a connector is measured

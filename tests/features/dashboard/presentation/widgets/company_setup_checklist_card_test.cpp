@@ -4,7 +4,11 @@
 #include "core/services/preference_store.h"
 #include "core/widgets/dialogs/snackbar_toast.h"
 #include "core/widgets/text/themed_text.h"
+#include "features/awb_settings/presentation/providers/awb_config_providers.h"
+#include "features/company_setup/presentation/providers/baileys_status_provider.h"
 #include "features/dashboard/dashboard_fixture.h"
+#include "features/dashboard/presentation/providers/operations_today_provider.h"
+#include "features/shipment/presentation/providers/zone_providers.h"
 #include "support/view_helpers.h"
 
 #include <QtWidgets/QAbstractButton>
@@ -49,12 +53,16 @@ protected:
         scope(dashboardProfile(role));
         card = showInHost(new CompanySetupChecklistCard, QSize(1000, 900));
     }
-    // Until every source has settled and the card has decided.
+    // Until the flag is known and every source the card waits for has settled: it decides as each one lands.
     void settle() {
-        waitUntil([&] { return card->hiddenFlag().has_value(); });
-        for (int turn = 0; turn < 20; ++turn) QCoreApplication::processEvents();
-        waitUntil([&] { return backend.requestsTo("POST", u"/api/v1/whatsapp/gateway"_s).size() > 0; }, std::chrono::milliseconds(500));
-        for (int turn = 0; turn < 20; ++turn) QCoreApplication::processEvents();
+        ASSERT_TRUE(waitUntil([&] { return card->hiddenFlag().has_value(); }));
+        if (*card->hiddenFlag()) return;
+        ProviderContainer& providers = container();
+        ASSERT_TRUE(waitUntil([&] {
+            return !providers.read(dashboardStatsProvider).isLoading() && !providers.read(operationsTodayProvider).isLoading() &&
+                   !providers.read(zonesProvider).isLoading() && !providers.read(awbConfigProvider).isLoading() &&
+                   !providers.read(baileysStatusProvider).isLoading();
+        }));
     }
     QStringList steps() {
         QStringList titles;
@@ -124,6 +132,7 @@ TEST_F(CompanySetupChecklistCardTest, EverythingDoneHidesTheCardAndRemembersItOn
         BusinessTerms::setSeller(c.seller);
         open();
         settle();
+        // The card decided as the last source landed.
         EXPECT_TRUE(card->isHidden());
         EXPECT_EQ(store->getBool(QString::fromLatin1(flagKey)), c.stored ? std::optional(true) : std::nullopt);
         // Today showed a shipment and a courier: neither directory is read.
