@@ -2,6 +2,8 @@
 
 #include "core/theme/app_space.h"
 #include "features/company_setup/presentation/widgets/company_setup_prompt.h"
+#include "features/seller/presentation/widgets/seller_home_section.h"
+#include "features/support/assistant/smart_assistant.h"
 
 namespace tarvo {
 
@@ -13,6 +15,12 @@ constexpr int setupCardsTopGap = 22;  // between the dashboard's welcome header 
 
 QWidget* dashboardSetupCards() {
     return new CompanySetupPrompt(QMargins(AppSpace::s24, setupCardsTopGap, AppSpace::s24, 0));
+}
+
+QWidget* dashboardSellerHome() { return new SellerHomeSection; }
+
+void showDashboardAssistant(QWidget* context, std::optional<UserRole> role) {
+    showTarvoSmartAssistant(context, role ? std::optional(userRoleText(*role)) : std::nullopt);
 }
 
 }  // namespace tarvo

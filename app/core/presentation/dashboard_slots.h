@@ -1,5 +1,9 @@
 #pragma once
 
+#include "features/auth/data/models/user_role.h"
+
+#include <optional>
+
 class QWidget;
 
 namespace tarvo {
@@ -8,5 +12,11 @@ namespace tarvo {
 
 // The company set-up cards, with the dashboard's padding around them.
 QWidget* dashboardSetupCards();
+
+// The seller-mode card of the staff home.
+QWidget* dashboardSellerHome();
+
+// The support assistant for the role, over the calling view.
+void showDashboardAssistant(QWidget* context, std::optional<UserRole> role);
 
 }  // namespace tarvo

@@ -13,10 +13,12 @@ bool& labTodayHome() {
 
 }  // namespace
 
-void TarvoLabs::loadSaved(PreferenceStore& store) {
-    labTodayHome() = store.getBool(u"tarvo_lab_today_home"_s).value_or(false);
-}
+void TarvoLabs::loadSaved(PreferenceStore& store) { labTodayHome() = store.getBool(todayHomeKey()).value_or(false); }
 
 bool TarvoLabs::todayHomeEnabled() { return labTodayHome(); }
+
+void TarvoLabs::setTodayHomeEnabled(bool enabled) { labTodayHome() = enabled; }
+
+QString TarvoLabs::todayHomeKey() { return u"tarvo_lab_today_home"_s; }
 
 }  // namespace tarvo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtCore/QString>
+
 namespace tarvo {
 
 class PreferenceStore;
@@ -11,6 +13,10 @@ public:
     static void loadSaved(PreferenceStore& store);
     // The lab's Today home page in place of the dashboard.
     static bool todayHomeEnabled();
+    // For the running process; LabTodayHomeController keeps it and writes it through.
+    static void setTodayHomeEnabled(bool enabled);
+    // Where the switch is kept: "tarvo_lab_today_home".
+    static QString todayHomeKey();
 };
 
 }  // namespace tarvo

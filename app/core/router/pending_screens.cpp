@@ -58,7 +58,6 @@ const ScreenRegistration appsDistributionScreen = ScreenRegistration::pending(
     u"AppsDistributionScreen"_s,
     [](const RouteState&) -> QStringList { return ArgumentLines().add(u"flag"_s, false); });
 const ScreenRegistration trainingLibraryScreen = ScreenRegistration::pending(u"TrainingLibraryScreen"_s);
-const ScreenRegistration labsScreen = ScreenRegistration::pending(u"LabsScreen"_s);
 const ScreenRegistration branchDirectoryScreen = ScreenRegistration::pending(u"BranchDirectoryScreen"_s);
 const ScreenRegistration branchWorkspaceShell =
     ScreenRegistration::pending(u"BranchWorkspaceShell"_s, [](const RouteState& s) -> QStringList {

@@ -30,7 +30,6 @@ extern const ScreenRegistration employeeHomeScreen;
 extern const ScreenRegistration developerDocumentationScreen;
 extern const ScreenRegistration appsDistributionScreen;
 extern const ScreenRegistration trainingLibraryScreen;
-extern const ScreenRegistration labsScreen;
 extern const ScreenRegistration branchDirectoryScreen;
 extern const ScreenRegistration branchWorkspaceShell;
 extern const ScreenRegistration branchTabNotFoundScreen;

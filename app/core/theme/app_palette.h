@@ -33,6 +33,8 @@ struct AppPalette {
     static constexpr quint32 cyan600 = 0xFF0891B2;     // amounts on light surfaces, exchanges
     static constexpr quint32 sky700 = 0xFF0369A1;      // sky text on its light tint
     static constexpr quint32 emerald700 = 0xFF047857;  // green text on its light tint
+    static constexpr quint32 rose600 = 0xFFE11D48;  // returned shipments in the status ring
+    static constexpr quint32 zinc300 = 0xFFD4D4D8;  // shipments in the warehouse in the status ring
 
     static constexpr quint32 slate50 = 0xFFF8FAFC;
     static constexpr quint32 slate100 = 0xFFF1F5F9;

@@ -51,6 +51,9 @@ public:
 
     ProviderContainer& container() const { return node().container(); }
 
+    // False once the provider was rebuilt or disposed: this build's result no longer counts.
+    bool isCurrent() const noexcept { return stamp_.current() != nullptr; }
+
 private:
     detail::Node& node() const;
 

@@ -35,6 +35,11 @@ int FlowLayout::spacing() const {
     return horizontalSpacing_ == verticalSpacing_ ? horizontalSpacing_ : -1;
 }
 
+void FlowLayout::setTileWidth(std::function<int(int available)> rule) {
+    tileWidth_ = std::move(rule);
+    invalidate();
+}
+
 void FlowLayout::addLayout(QLayout* layout) {
     addChildLayout(layout);
     addItem(layout);
@@ -77,6 +82,7 @@ QSize FlowLayout::minimumSize() const {
     for (const QLayoutItem* item : items_) {
         if (!item->isEmpty()) size = size.expandedTo(item->minimumSize());
     }
+    if (tileWidth_) size.setWidth(0);  // tiles take the width they are given
     const QMargins margins = contentsMargins();
     return size + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
 }
@@ -108,23 +114,42 @@ int FlowLayout::arrange(const QRect& rect, bool apply) const {
     const Qt::LayoutDirection direction =
         parentWidget() ? parentWidget()->layoutDirection() : QGuiApplication::layoutDirection();
     const int lineEnd = area.x() + area.width();
+    const int tile = tileWidth_ ? std::clamp(tileWidth_(area.width()), 1, std::max(1, area.width())) : 0;
+    struct Placed {
+        QLayoutItem* item;
+        QRect box;
+    };
+    QList<Placed> line;
+    // Tiles of one line share its height; other items keep their own.
+    const auto closeLine = [&](int lineHeight) {
+        if (apply) {
+            for (Placed& placed : line) {
+                if (tile) placed.box.setHeight(lineHeight);
+                // Laid out left to right, then mirrored inside the area for a right-to-left widget.
+                placed.item->setGeometry(QStyle::visualRect(direction, area, placed.box));
+            }
+        }
+        line.clear();
+    };
     int x = area.x();
     int y = area.y();
     int lineHeight = 0;
     for (QLayoutItem* item : items_) {
         if (item->isEmpty()) continue;
-        const int width = std::max(item->minimumSize().width(), std::min(item->sizeHint().width(), area.width()));
+        const int width = tile ? tile
+                               : std::max(item->minimumSize().width(), std::min(item->sizeHint().width(), area.width()));
         const int height = item->hasHeightForWidth() ? item->heightForWidth(width) : item->sizeHint().height();
         if (x > area.x() && x + width > lineEnd) {
+            closeLine(lineHeight);
             x = area.x();
             y += lineHeight + verticalSpacing_;
             lineHeight = 0;
         }
-        // Laid out left to right, then mirrored inside the area for a right-to-left widget.
-        if (apply) item->setGeometry(QStyle::visualRect(direction, area, QRect(x, y, width, height)));
+        line.append({item, QRect(x, y, width, height)});
         x += width + horizontalSpacing_;
         lineHeight = std::max(lineHeight, height);
     }
+    closeLine(lineHeight);
     return y + lineHeight + margins.bottom() - rect.y();
 }
 

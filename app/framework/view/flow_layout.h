@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QtWidgets/QLayout>
 
 namespace tarvo {
@@ -19,6 +21,10 @@ public:
     // Both spacings; reads -1 while they differ.
     void setSpacing(int px) override;
     int spacing() const override;
+
+    // Tiles: every item as wide as `rule` says for the width inside the margins (at most that width), and
+    // the items of a line as tall as its tallest.
+    void setTileWidth(std::function<int(int available)> rule);
 
     void addLayout(QLayout* layout);
 
@@ -40,6 +46,7 @@ private:
     int arrange(const QRect& rect, bool apply) const;
 
     QList<QLayoutItem*> items_;
+    std::function<int(int)> tileWidth_;
     int horizontalSpacing_ = 0;
     int verticalSpacing_ = 0;
 };

@@ -70,6 +70,7 @@ std::unique_ptr<QLayout> LayoutSpec::createWrap() const {
     auto flow = std::make_unique<FlowLayout>();
     keepBuiltMeasures(flow.get(), padding_, spacing_, lineSpacing_);
     if (alignment_) flow->setAlignment(alignment_);
+    if (tileWidth_) flow->setTileWidth(tileWidth_);
     for (const LayoutItem& item : items_) {
         if (item.stretch_ != 0 || item.alignment_ || item.kind_ == LayoutItem::Kind::space)
             throw std::logic_error("a Wrap holds only widgets and layouts, without stretch or alignment");

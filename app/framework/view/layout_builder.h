@@ -5,6 +5,7 @@
 #include <QtCore/QString>
 #include <QtCore/qnamespace.h>
 #include <concepts>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -124,6 +125,7 @@ protected:
     std::vector<LayoutItem> items_;
     std::vector<std::vector<GridCell>> rows_;  // a Grid's
     std::vector<std::pair<int, int>> columnStretches_;
+    std::function<int(int)> tileWidth_;  // a Wrap's
     QMargins padding_;
     int spacing_ = 0;
     int lineSpacing_ = 0;
@@ -197,6 +199,13 @@ public:
         Wrap copy = *this;
         copy.spacing_ = betweenItems;
         copy.lineSpacing_ = betweenLines;
+        return copy;
+    }
+    // Tiles: each item as wide as `rule` gives for the width the Wrap is offered, the items of a line
+    // equally tall; "five to a row from 980, else three": [](int w) { return w >= 980 ? (w - 40) / 5 : ...; }.
+    Wrap tileWidth(std::function<int(int available)> rule) const {
+        Wrap copy = *this;
+        copy.tileWidth_ = std::move(rule);
         return copy;
     }
 };

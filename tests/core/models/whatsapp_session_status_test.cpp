@@ -12,7 +12,10 @@ TEST(WhatsAppSessionStatus, ConnectedByFlagOrLiveStateAtTheTopOrInData) {
         {R"({"state":"ready"})", true},
         {R"({"data":{"status":"Connected"}})", true},
         {R"({"status":"closed","data":{"status":"open"}})", false},  // the top level is read first
-        {R"({"status":"closed","data":{"state":"open"}})", true},
+        {R"({"status":"closed","data":{"state":"open"}})", false},  // the first state present decides
+        {R"({"status":null,"data":{"state":"OPEN"}})", true},
+        {R"({"status":"connecting"})", false},
+        {R"({"connected":"true"})", false},
         {R"({"connected":"true","status":"qr"})", false},
         {R"({"data":[{"connected":true}]})", false},
         {R"([])", false},

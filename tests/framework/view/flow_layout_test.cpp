@@ -89,3 +89,29 @@ TEST(FlowLayout, ItemsWiderThanTheLineAreNarrowedToIt) {
     layout->setGeometry(QRect(0, 0, 120, 10));
     EXPECT_EQ(wide->geometry(), QRect(0, 0, 120, 10));
 }
+
+TEST(FlowLayout, TilesTakeTheWidthOfTheirRuleAndTheHeightOfTheirLine) {
+    QWidget host;
+    auto* layout = new FlowLayout(&host);
+    layout->setSpacing(itemSpacing);
+    layout->setTileWidth([](int available) { return available >= 300 ? (available - 20) / 3 : (available - 10) / 2; });
+    std::array<QWidget*, 3> tiles{};
+    const std::array<int, 3> heights{10, 30, 20};
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        tiles[i] = new QWidget;
+        tiles[i]->setMinimumHeight(heights[i]);
+        layout->addWidget(tiles[i]);
+    }
+    EXPECT_EQ(layout->heightForWidth(320), 30);
+    layout->setGeometry(QRect(0, 0, 320, 30));
+    EXPECT_EQ(tiles[0]->geometry(), QRect(0, 0, 100, 30));
+    EXPECT_EQ(tiles[2]->geometry(), QRect(220, 0, 100, 30));
+
+    // Two a line: the first line as tall as its taller tile, the short last line its own.
+    EXPECT_EQ(layout->heightForWidth(210), 30 + itemSpacing + 20);
+    layout->setGeometry(QRect(0, 0, 210, 60));
+    EXPECT_EQ(tiles[0]->geometry(), QRect(0, 0, 100, 30));
+    EXPECT_EQ(tiles[1]->geometry(), QRect(110, 0, 100, 30));
+    EXPECT_EQ(tiles[2]->geometry(), QRect(0, 40, 100, 20));
+    EXPECT_EQ(layout->minimumSize().width(), 0);
+}

@@ -16,6 +16,15 @@ std::chrono::milliseconds& shownFor() {
     return time;
 }
 
+// Only one at a time: the one shown goes at once, before the new one appears.
+void closeShownSnackbars(QWidget* window) {
+    const auto shownNow = window->findChildren<SnackbarToast*>(SnackbarToast::key(), Qt::FindDirectChildrenOnly);
+    for (SnackbarToast* shown : shownNow) {
+        shown->hide();
+        shown->deleteLater();
+    }
+}
+
 }  // namespace
 
 void AppSnackbars::success(QWidget* context, const QString& message) {
@@ -30,13 +39,16 @@ void AppSnackbars::info(QWidget* context, const QString& message) { show(context
 void AppSnackbars::show(QWidget* context, const QString& message, AppFeedbackKind kind) {
     if (!context) return;
     QWidget* window = context->window();
-    // Only one at a time: the one shown goes at once, before the new one appears.
-    const auto shownNow = window->findChildren<SnackbarToast*>(SnackbarToast::key(), Qt::FindDirectChildrenOnly);
-    for (SnackbarToast* shown : shownNow) {
-        shown->hide();
-        shown->deleteLater();
-    }
+    closeShownSnackbars(window);
     new SnackbarToast(window, message, kind);
+}
+
+void AppSnackbars::withAction(QWidget* context, const QString& message, const QString& actionLabel,
+                              std::function<void()> action) {
+    if (!context) return;
+    QWidget* window = context->window();
+    closeShownSnackbars(window);
+    new SnackbarToast(window, message, AppFeedbackKind::info, actionLabel, std::move(action));
 }
 
 quint32 AppSnackbars::colorOf(AppFeedbackKind kind) {

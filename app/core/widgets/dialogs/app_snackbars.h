@@ -2,6 +2,7 @@
 
 #include <QtCore/QtGlobal>
 #include <chrono>
+#include <functional>
 
 class QString;
 class QWidget;
@@ -20,6 +21,10 @@ public:
     static void warning(QWidget* context, const QString& message);
     static void info(QWidget* context, const QString& message);
     static void show(QWidget* context, const QString& message, AppFeedbackKind kind);
+    // An information snackbar with an action ("Undo") that stays until the action or its close button is
+    // pressed, or another snackbar replaces it.
+    static void withAction(QWidget* context, const QString& message, const QString& actionLabel,
+                           std::function<void()> action);
 
     static quint32 colorOf(AppFeedbackKind kind);
     static AppGlyph glyphOf(AppFeedbackKind kind);

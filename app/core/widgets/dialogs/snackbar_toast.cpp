@@ -6,6 +6,10 @@
 #include "core/theme/app_theme_data.h"
 #include "core/theme/tarvo_fonts.h"
 #include "core/theme/theme_in_force.h"
+#include "core/localization/app_localization_context.h"
+#include "core/widgets/buttons/app_button.h"
+#include "core/widgets/buttons/app_button_variant.h"
+#include "core/widgets/buttons/app_icon_button.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/dialogs/app_snackbars.h"
 #include "core/widgets/text/clamped_text.h"
@@ -36,14 +40,48 @@ bool dark() { return themeInForce().isDark(); }
 
 SnackbarToast::SnackbarToast(QWidget* window, const QString& message, AppFeedbackKind kind)
     : QWidget(window), kind_(kind), text_(withKey(new ClampedText(0), u"app_snackbar_message"_s)) {
+    text_->setText(message);
+    QTimer::singleShot(AppSnackbars::displayTime(), this, &QObject::deleteLater);
+    arrange(nullptr, nullptr);
+}
+
+SnackbarToast::SnackbarToast(QWidget* window, const QString& message, AppFeedbackKind kind, const QString& actionLabel,
+                             std::function<void()> action)
+    : QWidget(window), kind_(kind), text_(withKey(new ClampedText(0), u"app_snackbar_message"_s)) {
+    text_->setText(message);
+    const quint32 onToast = dark() ? AppPalette::slate50 : AppPalette::white;
+    auto* button = withKey(new AppButton(
+                               actionLabel,
+                               [this, action = std::move(action)] {
+                                   hide();
+                                   deleteLater();
+                                   action();
+                               },
+                               AppButtonVariant::tertiary),
+                           u"app_snackbar_action"_s);
+    button->setCompact(true);
+    auto* close = withKey(new AppIconButton(
+                              AppGlyph::close, trText(u"إغلاق"_s, u"Close"_s),
+                              [this] {
+                                  hide();
+                                  deleteLater();
+                              },
+                              16, onToast),
+                          u"app_snackbar_close"_s);
+    arrange(button, close);
+}
+
+void SnackbarToast::arrange(QWidget* action, QWidget* close) {
     setObjectName(key());
     text_->setFont(TarvoFonts::ui({.fontSize = 13, .fontWeight = 600}).toFont());
     text_->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     text_->setTone(ClampedText::Tone::fixed, dark() ? AppPalette::slate50 : AppPalette::white);
-    text_->setText(message);
-    window->installEventFilter(this);
-    QTimer::singleShot(AppSnackbars::displayTime(), this, &QObject::deleteLater);
-    Row{Space{toastIconSize + AppSpace::s12}, Flex{1, text_}}.padding(AppSpace::s16, AppSpace::s14).attachTo(this);
+    parentWidget()->installEventFilter(this);
+    Row{Space{toastIconSize + AppSpace::s12}, Flex{1, text_}, action ? LayoutItem(action) : LayoutItem(Space{}),
+        close ? LayoutItem(close) : LayoutItem(Space{})}
+        .spacing(AppSpace::s8)
+        .padding(AppSpace::s16, AppSpace::s14)
+        .attachTo(this);
     place();
     raise();
     QWidget::show();

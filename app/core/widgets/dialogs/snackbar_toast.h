@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtWidgets/QWidget>
+#include <functional>
 
 namespace tarvo {
 
@@ -15,6 +16,10 @@ public:
     static QString key() { return u"app_snackbar"_s; }
 
     SnackbarToast(QWidget* window, const QString& message, AppFeedbackKind kind);
+    // One with an action button and a close button, which stays until either is pressed or another
+    // snackbar replaces it; the action runs once and closes it.
+    SnackbarToast(QWidget* window, const QString& message, AppFeedbackKind kind, const QString& actionLabel,
+                  std::function<void()> action);
 
     AppFeedbackKind kind() const { return kind_; }
     QString message() const;
@@ -24,6 +29,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void arrange(QWidget* action, QWidget* close);
     void place();
 
     AppFeedbackKind kind_;

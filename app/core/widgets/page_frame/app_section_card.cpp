@@ -20,12 +20,13 @@ constexpr QSize accentBarSize(4, 22);
 constexpr qreal accentBarRound = 2;
 constexpr int sectionTitleLines = 2;
 
-// The rounded bar in the theme's primary colour before a card title.
-QWidget* accentBar() {
+// The rounded bar before a card title, in the card's accent or else the theme's primary colour.
+QWidget* accentBar(const std::optional<quint32>* accent) {
     auto* bar = new PaintedArea(
-        [](QPainter& painter, const QRectF& box) {
+        [accent](QPainter& painter, const QRectF& box) {
             painter.setPen(Qt::NoPen);
-            painter.setBrush(QColor::fromRgba(color_space::withOpacity(themeInForce().scheme.primary, 0.85)));
+            painter.setBrush(QColor::fromRgba(
+                accent->has_value() ? **accent : color_space::withOpacity(themeInForce().scheme.primary, 0.85)));
             painter.drawRoundedRect(box, accentBarRound, accentBarRound);
         },
         accentBarSize);
@@ -37,10 +38,12 @@ QWidget* accentBar() {
 AppSectionCard::AppSectionCard(QWidget* child, QWidget* parent)
     : CardFrame(parent),
       header_(withKey(new QWidget(this), u"app_section_card_header"_s)),
-      accent_(accentBar()),
+      accent_(accentBar(&accentColour_)),
       titleText_(new ThemedText(u"app_section_card_title"_s, [] { return AppType::cardTitle(); }, sectionTitleLines)),
+      subtitleText_(new ThemedText(u"app_section_card_subtitle"_s, [] { return AppType::secondary(); }, sectionTitleLines)),
       divider_(withKey(new ThemeDivider(Qt::Horizontal, 0, this), u"app_section_card_divider"_s)) {
     setObjectName(u"app_section_card"_s);
+    subtitleText_->setVisible(false);
     child_ = child;
     arrange();
 }
@@ -49,6 +52,16 @@ void AppSectionCard::setTitle(const QString& title) {
     title_ = title;
     titleText_->setText(title);
     showHeader();
+}
+
+void AppSectionCard::setSubtitle(const QString& subtitle) {
+    subtitleText_->setText(subtitle);
+    subtitleText_->setVisible(!subtitle.isEmpty());
+}
+
+void AppSectionCard::setAccent(std::optional<quint32> colour) {
+    accentColour_ = colour;
+    accent_->update();
 }
 
 void AppSectionCard::setTrailing(QWidget* trailing) {
@@ -70,7 +83,7 @@ void AppSectionCard::setContentPadding(const QMargins& padding) {
 
 void AppSectionCard::arrange() {
     delete header_->layout();
-    Row{Align{Qt::AlignVCenter, accent_}, Flex{1, titleText_},
+    Row{Align{Qt::AlignVCenter, accent_}, Flex{1, Column{titleText_, subtitleText_}.spacing(AppSpace::s2)},
         trailing_ ? LayoutItem(Align{Qt::AlignVCenter, trailing_}) : LayoutItem(Space{})}
         .padding(QMargins(defaultPadding, AppSpace::s14, defaultPadding, AppSpace::s14))
         .spacing(AppSpace::s10)

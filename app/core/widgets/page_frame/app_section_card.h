@@ -4,6 +4,7 @@
 #include "core/widgets/page_frame/card_frame.h"
 
 #include <QtCore/QMargins>
+#include <optional>
 
 namespace tarvo {
 
@@ -20,6 +21,10 @@ public:
     explicit AppSectionCard(QWidget* child = nullptr, QWidget* parent = nullptr);
 
     void setTitle(const QString& title);
+    // A line under the title, in the secondary style; empty shows none.
+    void setSubtitle(const QString& subtitle);
+    // The accent bar's colour in place of the theme's primary colour.
+    void setAccent(std::optional<quint32> colour);
     void setTrailing(QWidget* trailing);
     void setChild(QWidget* child);
     void setContentPadding(const QMargins& padding);
@@ -32,12 +37,14 @@ private:
     void showHeader();
 
     QString title_;
+    std::optional<quint32> accentColour_;
     QWidget* trailing_ = nullptr;
     QWidget* child_ = nullptr;
     QMargins contentPadding_{defaultPadding, defaultPadding, defaultPadding, defaultPadding};
     QWidget* header_;
     QWidget* accent_;
     ThemedText* titleText_;
+    ThemedText* subtitleText_;
     ThemeDivider* divider_;
 };
 

@@ -2,11 +2,15 @@
 
 #include "core/presentation/dashboard_slots.h"
 #include "core/router/screen_registration.h"
-#include "features/dashboard/presentation/screens/dashboard_screen.h"
+#include "features/dashboard/presentation/screens/lab_aware_dashboard.h"
 
 namespace tarvo {
 
-const ScreenRegistration labAwareDashboard = ScreenRegistration::built(
-    u"LabAwareDashboard"_s, [] { return new DashboardScreen(dashboardSetupCards()); });
+DashboardParts shellDashboardParts() {
+    return {.setupPrompt = &dashboardSetupCards, .sellerHome = &dashboardSellerHome, .assistant = &showDashboardAssistant};
+}
+
+const ScreenRegistration labAwareDashboard =
+    ScreenRegistration::built(u"LabAwareDashboard"_s, [] { return new LabAwareDashboard(shellDashboardParts()); });
 
 }  // namespace tarvo

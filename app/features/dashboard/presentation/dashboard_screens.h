@@ -1,10 +1,15 @@
 #pragma once
 
+#include "features/dashboard/presentation/screens/dashboard_parts.h"
+
 namespace tarvo {
 
 class ScreenRegistration;
 
-// "/dashboard": the staff dashboard (the lab's Today home is not built yet).
+// What the shell hands the home pages: the set-up prompt, the seller home card and the assistant.
+DashboardParts shellDashboardParts();
+
+// "/dashboard": the lab's Today home or the role dashboard.
 extern const ScreenRegistration labAwareDashboard;
 
 }  // namespace tarvo

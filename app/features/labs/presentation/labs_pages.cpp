@@ -1,7 +1,7 @@
 #include "features/labs/presentation/labs_pages.h"
 
 #include "core/router/app_page.h"
-#include "core/router/pending_screens.h"
+#include "features/labs/presentation/labs_screens.h"
 
 namespace tarvo {
 

@@ -10,6 +10,7 @@
 #include "core/localization/seller_mode_notifier.h"
 #include "core/widgets/buttons/app_button.h"
 #include "features/seller/presentation/providers/seller_providers.h"
+#include "features/shipment/presentation/providers/zone_providers.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
@@ -249,4 +250,25 @@ TEST_F(CompanySetupScreenTest, AStepSavedAfterThePageClosedTouchesNothingOfIt) {
     held.release();
     // The answer comes to a closed page: nothing of the page is read, and the choice it saved applies.
     EXPECT_TRUE(waitUntil([&] { return LineHaul::enabled(); }));
+}
+
+TEST_F(CompanySetupScreenTest, FinishingTheSetUpHasTheDashboardChecklistReadItsSourcesAgain) {
+    answerPreferences(R"({"can_edit":true,"setup_completed_at":"2024-05-01T10:00:00Z"})");
+    backend.on("PUT", u"/api/v1/company/preferences"_s)
+        .reply(200, R"({"data":{"can_edit":true,"setup_completed_at":"2024-05-01T10:00:00Z"}})");
+    FakeRoute& zones = backend.on("GET", u"/api/v1/zones"_s);
+    zones.reply(200, R"({"data":[]})");
+    // The checklist's zones, in use on the dashboard behind the wizard.
+    ProviderContainer& container = scope().container();
+    const ProviderSubscription watched = container.watch(zonesProvider, [](const auto&) {});
+    auto screen = open();
+    for (SetupStep step : {SetupStep::zones, SetupStep::couriers, SetupStep::whatsapp, SetupStep::experience}) {
+        click(screen.get(), u"setup-skip"_s);
+        ASSERT_TRUE(reaches(*screen, step));
+    }
+    ASSERT_TRUE(waitUntil([&] { return !container.read(zonesProvider).isLoading(); }));
+    const int before = zones.hits();
+    click(screen.get(), u"setup-next"_s);
+    ASSERT_TRUE(waitUntil([&] { return screen->currentStep() == SetupStep::done; }));
+    EXPECT_TRUE(waitUntil([&] { return zones.hits() > before; }));
 }

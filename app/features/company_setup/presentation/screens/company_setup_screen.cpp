@@ -37,6 +37,7 @@
 #include "features/company_setup/presentation/steps/setup_zones_step.h"
 #include "features/company_setup/presentation/steps/whatsapp_status_card.h"
 #include "features/company_site/data/repositories/company_site_repository.h"
+#include "features/dashboard/presentation/providers/setup_checklist_refresh.h"
 #include "features/seller/data/models/seller_carriers_report.h"
 #include "features/seller/data/repositories/seller_repository.h"
 #include "features/seller/presentation/providers/seller_providers.h"
@@ -58,6 +59,12 @@ namespace tarvo {
 namespace {
 
 constexpr int setupContentMaxWidth = 640;
+
+// After a save that may complete the set-up: the prompt reads its state again, the checklist its sources.
+void refreshAfterSetUp(ProviderContainer& providers) {
+    providers.invalidate(companySetupStateProvider);
+    refreshSetupChecklist(providers);
+}
 constexpr int setupProgressHeight = 4;
 
 // The stored flags as the switches start: on unless stored as false; line-haul sacks only when stored
@@ -249,7 +256,7 @@ QCoro::Task<> CompanySetupScreen::saveStep(SetupStep step, bool seller) {
         co_await saveCarriers();
         if (!self) co_return;
         co_await saveFlags(QStringList(), true);
-        providers.invalidate(companySetupStateProvider);
+        refreshAfterSetUp(providers);
         break;
     case SetupStep::whatsapp:
         co_await saveFlags(whatsapp_->keys(), false);
@@ -258,7 +265,7 @@ QCoro::Task<> CompanySetupScreen::saveStep(SetupStep step, bool seller) {
         const bool lineHaul = experience_->values().value(u"linehaul_sacks"_s);
         co_await saveFlags(experience_->keys(), true);
         LineHaul::set(lineHaul);
-        providers.invalidate(companySetupStateProvider);
+        refreshAfterSetUp(providers);
         break;
     }
     case SetupStep::welcome:

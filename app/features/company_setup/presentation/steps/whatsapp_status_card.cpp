@@ -14,6 +14,7 @@
 #include "core/widgets/icons/tinted_icon_view.h"
 #include "features/company_setup/presentation/providers/baileys_status_provider.h"
 #include "features/company_setup/presentation/steps/setup_step_parts.h"
+#include "features/dashboard/presentation/providers/setup_checklist_refresh.h"
 #include "framework/routing/app_router.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/plain_label.h"
@@ -79,6 +80,7 @@ void WhatsAppStatusCard::connectWhatsApp() {
         if (router->currentLocation() == whatsAppSettingsRoute()) return;
         QObject::disconnect(*watcher);
         container().invalidate(baileysStatusProvider);
+        refreshSetupChecklist(container());
     });
 }
 

@@ -1,21 +1,49 @@
 #pragma once
 
+#include "features/auth/data/models/user_role.h"
+#include "features/dashboard/presentation/screens/dashboard_parts.h"
 #include "framework/state/consumer_view.h"
+
+#include <optional>
 
 namespace tarvo {
 
-// The staff dashboard of "/dashboard". So far it holds only the company set-up cards, shown under the
-// page for the platform owner, admin, operation, hub-manager and customer-service roles.
+class PremiumDashboardStats;
+class RebuiltRegion;
+
+// The role dashboard of "/dashboard", top to bottom: the welcome header; for staff the company set-up
+// prompt and checklist, then the seller home card in the seller view or else the day's operational
+// sections; outside the seller view the guided workflow; the statistics (with the recent activity for
+// staff); the audit log for the platform owner and administrators; the quick actions. F5, the refresh
+// button and the context menu's "Refresh" read it all again without waiting: each part shows its own
+// loading state. A profile that has not loaded counts as no role.
 class DashboardScreen : public ConsumerView {
     Q_OBJECT
 public:
-    // `setupCards` is the set-up area the shell hands in; the screen owns it.
-    explicit DashboardScreen(QWidget* setupCards, QWidget* parent = nullptr);
+    explicit DashboardScreen(DashboardParts parts, QWidget* parent = nullptr);
 
-private:
+    // Reads the profile, the statistics, the exceptions and today's picture again, and for the platform
+    // owner and administrators the checklist's sources.
     void refresh();
 
-    QWidget* setupCards_;
+protected:
+    void retranslateUi() override;
+
+private:
+    void rebuildForRole();
+    void showHeader();
+    void showStats();
+
+    DashboardParts parts_;
+    std::optional<UserRole> role_;
+    bool sellerView_ = false;
+    bool built_ = false;
+    RebuiltRegion* header_;
+    RebuiltRegion* roleBlocks_;
+    RebuiltRegion* stats_;
+    RebuiltRegion* recentActivity_;
+    RebuiltRegion* closingBlocks_;
+    PremiumDashboardStats* statsView_ = nullptr;
 };
 
 }  // namespace tarvo

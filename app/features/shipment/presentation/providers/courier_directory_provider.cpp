@@ -4,6 +4,7 @@
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/courier_tracking/data/repositories/courier_tracking_repository.h"
 #include "features/courier_tracking/presentation/providers/courier_tracking_providers.h"
+#include "framework/state/one_run_per_turn.h"
 
 namespace tarvo {
 
@@ -14,6 +15,8 @@ const FutureProvider<QList<CourierProfileSummary>> courierDirectoryProvider(
         if (profile && (profile->role == UserRole::merchant || profile->role == UserRole::courier ||
                         profile->role == UserRole::finance))
             co_return QList<CourierProfileSummary>();
+        // A new profile and a refresh in the same turn (the dashboard's) read it once.
+        co_await oneRunPerTurn(ref);
         co_return co_await repository->getCourierDirectory(profile ? profile->companyId : std::nullopt);
     });
 

@@ -4,6 +4,7 @@
 #include "features/dashboard/presentation/providers/today_refresh_provider.h"
 #include "features/shipment/data/repositories/shipment_repository.h"
 #include "features/shipment/presentation/providers/shipment_repository_provider.h"
+#include "framework/state/one_run_per_turn.h"
 
 namespace tarvo {
 
@@ -12,6 +13,8 @@ const FutureProvider<QList<Json>> merchantDirectoryProvider([](Ref& ref) -> QCor
     const std::optional<UserProfile> profile = co_await ref.watch(userProfileProvider.future());
     if (!profile || profile->role == UserRole::merchant || profile->role == UserRole::courier) co_return QList<Json>();
     const bool everyCompany = profile->role == UserRole::platformOwner;
+    // A new profile and a refresh in the same turn (the dashboard's) read it once.
+    co_await oneRunPerTurn(ref);
     co_return co_await repository->getProfilesByRole(everyCompany ? std::nullopt : profile->companyId);
 });
 

@@ -8,6 +8,7 @@
 #include "framework/state/provider_subscription.h"
 #include "support/wait_until.h"
 
+#include <QtCore/QCoreApplication>
 #include <functional>
 
 using namespace tarvo;
@@ -86,4 +87,17 @@ TEST_F(OperationsTodayProviderTest, AnOperationalChangeReadsTheBacklogAgain) {
 
     container.read(operationalMutation)();
     EXPECT_TRUE(waitUntil([&] { return reads() == 2; }));
+}
+
+TEST_F(OperationsTodayProviderTest, ABurstOfOperationalChangesInOneTurnReadsTheBacklogOnce) {
+    ProviderContainer& container = containerFor(profileOf(UserRole::admin));
+    const ProviderSubscription watched = container.watch(operationsTodayProvider, [](const auto&) {});
+    ASSERT_TRUE(waitUntil([&] { return container.read(operationsTodayProvider).hasValue(); }));
+    ASSERT_EQ(reads(), 1);
+
+    for (int change = 0; change < 100; ++change) notifyOperationalMutation(container);
+    ASSERT_TRUE(waitUntil([&] { return reads() == 2 && !container.read(operationsTodayProvider).isLoading(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reads(), 2);
+    EXPECT_FALSE(container.read(operationsTodayProvider).hasError());
 }

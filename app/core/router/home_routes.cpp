@@ -1,0 +1,57 @@
+#include "core/router/home_routes.h"
+
+#include "core/router/app_page.h"
+#include "features/admin/presentation/admin_pages.h"
+#include "features/awb_settings/presentation/awb_settings_pages.h"
+#include "features/courier_tracking/presentation/courier_tracking_pages.h"
+#include "features/dashboard/presentation/dashboard_pages.h"
+#include "features/feedback/presentation/feedback_pages.h"
+#include "features/finance/presentation/finance_pages.h"
+#include "features/operations/presentation/operations_pages.h"
+#include "features/platform/presentation/platform_pages.h"
+#include "features/seller/presentation/seller_pages.h"
+#include "features/wallet/presentation/wallet_pages.h"
+
+#include <QtCore/QStringList>
+
+namespace tarvo {
+
+QString dispatchRoute() { return dispatchPage.location(); }
+
+QString dispatchRoute(const QList<ShipmentStatus>& statuses, bool unassignedOnly) {
+    QStringList parameters;
+    if (!statuses.isEmpty()) {
+        QStringList stored;
+        for (ShipmentStatus status : statuses) stored << shipmentStatusDbValue(status);
+        parameters << u"s="_s + stored.join(u',');
+    }
+    if (unassignedOnly) parameters << u"un=1"_s;
+    if (parameters.isEmpty()) return dispatchRoute();
+    return dispatchRoute() + u'?' + parameters.join(u'&');
+}
+
+QString dispatchRunsheetsRoute() { return dispatchPage.location({}, {{u"view"_s, u"runsheets"_s}}); }
+
+QString warehouseRoute(const QString& bucket) {
+    if (bucket.isEmpty()) return warehousePage.location();
+    return warehousePage.location({}, {{u"bucket"_s, bucket}});
+}
+
+QString cashSettlementRoute() { return cashSettlementPage.location(); }
+QString courierReturnsRoute() { return courierReturnsPage.location(); }
+QString operationsFlowRoute() { return operationsFlowPage.location(); }
+QString adminReportsRoute() { return adminReportsPage.location(); }
+QString awbSettingsRoute() { return awbSettingsPage.location(); }
+QString courierMapRoute() { return courierMapPage.location(); }
+QString auditSecurityRoute() { return auditSecurityPage.location(); }
+QString executiveKpiRoute() { return executiveKpiPage.location(); }
+QString platformCompaniesRoute() { return companiesPage.location(); }
+QString walletRoute() { return walletPage.location(); }
+QString merchantPortalRoute() { return merchantPortalPage.location(); }
+QString carriersRoute() { return carriersPage.location(); }
+QString carrierHandoverRoute() { return carrierHandoverPage.location(); }
+QString carrierStatementRoute() { return carrierStatementPage.location(); }
+QString carrierReturnsRoute() { return carrierReturnsPage.location(); }
+QString newSuggestionRoute() { return createSuggestionPage.location(); }
+
+}  // namespace tarvo

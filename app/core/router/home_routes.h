@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/models/shipment_status.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+namespace tarvo {
+
+// The locations the home pages (dashboards, the Today home, the labs) open, built from the pages'
+// declarations like those of page_routes.h. Query values here are fixed words or stored statuses, joined
+// with "," as the dispatch desk reads them.
+
+// The dispatch desk: all of it, filtered by statuses (and to unassigned shipments), or on its runsheets.
+QString dispatchRoute();
+QString dispatchRoute(const QList<ShipmentStatus>& statuses, bool unassignedOnly = false);
+QString dispatchRunsheetsRoute();
+// The warehouse dashboard, on one of its buckets ("awaiting", "custody", "returns") when given.
+QString warehouseRoute(const QString& bucket = {});
+QString cashSettlementRoute();
+QString courierReturnsRoute();
+QString operationsFlowRoute();
+QString adminReportsRoute();
+QString awbSettingsRoute();
+QString courierMapRoute();
+QString auditSecurityRoute();
+QString executiveKpiRoute();
+QString platformCompaniesRoute();
+QString walletRoute();
+QString merchantPortalRoute();
+QString carriersRoute();
+QString carrierHandoverRoute();
+QString carrierStatementRoute();
+QString carrierReturnsRoute();
+QString newSuggestionRoute();
+
+}  // namespace tarvo

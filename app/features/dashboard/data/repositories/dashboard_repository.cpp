@@ -1,0 +1,34 @@
+#include "features/dashboard/data/repositories/dashboard_repository.h"
+
+#include "core/network/laravel/laravel_operations_api.h"
+#include "core/network/laravel/laravel_scope.h"
+#include "core/network/laravel/laravel_shipment_api.h"
+#include "features/dashboard/data/models/dashboard_period.h"
+#include "features/dashboard/data/models/dashboard_stats.h"
+
+namespace tarvo {
+
+namespace {
+
+bool readsCompanyWideStats(const QString& roleKey) {
+    return roleKey == u"platform_owner" || roleKey == u"admin" || roleKey == u"operation";
+}
+
+}  // namespace
+
+DashboardRepository::DashboardRepository(NamedQueryRunner runner) : runner_(std::move(runner)) {}
+
+QCoro::Task<Json> DashboardRepository::defaultRpc(QString name) {
+    if (name == u"operations_today") co_return co_await LaravelOperationsApi(LaravelScope::backend()).today();
+    co_return co_await LaravelShipmentApi(LaravelScope::backend()).fetchDashboard();
+}
+
+QCoro::Task<Json> DashboardRepository::getStats(QString userId, QString roleKey, DashboardPeriodWindow window) const {
+    if (readsCompanyWideStats(roleKey)) co_return companyWideDashboardStats(co_await runner_(u"dashboard_counts"_s));
+    const Json filters = dashboardSummaryFilters(roleKey, userId, window);
+    co_return periodDashboardStats(co_await LaravelShipmentApi(LaravelScope::backend()).fetchSummary(filters));
+}
+
+QCoro::Task<Json> DashboardRepository::fetchOperationsToday() const { co_return co_await runner_(u"operations_today"_s); }
+
+}  // namespace tarvo
