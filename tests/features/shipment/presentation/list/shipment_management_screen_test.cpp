@@ -3,6 +3,8 @@
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/data_table/premium_data_table.h"
 #include "core/widgets/page_frame/app_action_cluster.h"
+#include "core/widgets/placeholders/async_value_view.h"
+#include "core/widgets/text/clamped_text.h"
 #include "core/widgets/text/themed_text.h"
 #include "features/shipment/presentation/list/shipment_filters_panel.h"
 #include "features/shipment/presentation/list/shipment_pagination_footer.h"
@@ -11,7 +13,9 @@
 #include "support/gallery.h"
 #include "support/scoped_language.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QScrollArea>
@@ -36,6 +40,27 @@ TEST_F(ShipmentManagementTest, AWideListShowsTheTableAndANarrowOneCards) {
     screen.resize(700, 1600);
     ASSERT_TRUE(waitUntil([&] { return screen.surface()->showsCards(); }));
     EXPECT_EQ(screen.surface()->findChildren<QWidget*>(u"shipment-card"_s).size(), 3);
+}
+
+TEST_F(ShipmentManagementTest, AFailedFirstLoadOffersARetryAndOpeningThePageAgainReadsAgain) {
+    pages.reply(500, R"({"message":"down"})").reply(500, R"({"message":"down"})").reply(shipmentPageReply(u"p1"_s, 2, 2));
+    signIn(UserRole::admin);
+    const auto showing = [&] { return findByKey<AsyncValueFrame>(screen_.get(), u"shipments-body"_s)->showing(); };
+    showScreen();
+    ASSERT_TRUE(waitUntil([&] { return showing() == AsyncValueFrame::Showing::error; }));
+    EXPECT_TRUE(findByKey<ClampedText>(screen_.get(), u"app_error_message"_s)->text().startsWith(u"Error: "_s));
+    EXPECT_TRUE(findByKey(screen_.get(), u"app_error_retry"_s)->isVisible());
+
+    // Left and opened again: the failed first page is read again, not shown from before.
+    showScreen();
+    ASSERT_TRUE(waitUntil([&] { return pageRequests().size() == 2 && !table().isLoading; }));
+    ASSERT_TRUE(waitUntil([&] { return showing() == AsyncValueFrame::Showing::error; }));
+
+    click(screen_.get(), u"app_error_retry"_s);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(showing(), AsyncValueFrame::Showing::data);
+    EXPECT_EQ(pageRequests().size(), 3);
+    EXPECT_EQ(screen_->surface()->table()->tableView()->model()->rowCount(), 2);
 }
 
 TEST_F(ShipmentManagementTest, AnEmptyTableTellsAFirstRunFromNoMatches) {
@@ -212,6 +237,26 @@ TEST_F(ShipmentManagementTest, ALongPageShowsAllItsRowsWithActionsOnlyInThoseInV
     click(last, u"shipment-action-details"_s);
     ASSERT_NE(screen.quickView(), nullptr);
     EXPECT_EQ(screen.quickView()->objectName(), u"shipment-quick-view-p1-199"_s);
+}
+
+TEST_F(ShipmentManagementTest, TheQuickViewFollowsTheWindowsWidthNotThePagesBesideTheSidebar) {
+    backend.onPattern("GET", u"/api/v1/shipments/[^/]+/timeline"_s).reply(200, R"({"data":[]})");
+    pages.reply(shipmentPageReply(u"p1"_s, 3, 3));
+    ShipmentManagementScreen& screen = open(UserRole::admin, 1300);
+    // The page beside a 300-wide sidebar in a window 1300 wide.
+    QWidget window;
+    auto* row = new QHBoxLayout(&window);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addSpacing(300);
+    row->addWidget(&screen);
+    const auto giveBack = qScopeGuard([&] { screen.setParent(nullptr); });
+    window.resize(1300, 1600);
+    window.show();
+    ASSERT_TRUE(waitUntil([&] { return screen.width() < ShipmentManagementScreen::quickViewFromWidth; }));
+    ASSERT_TRUE(settled());
+    click(screen.surface(), u"shipment-action-details"_s);
+    ASSERT_NE(screen.quickView(), nullptr);
+    EXPECT_EQ(screen.quickViewId(), u"p1-0"_s);
 }
 
 TEST_F(ShipmentManagementTest, DetailsOpenTheQuickViewBesideAWideTableOnly) {
