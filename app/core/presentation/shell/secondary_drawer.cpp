@@ -310,8 +310,9 @@ QWidget* SecondaryDrawer::buildSections(const ShellContext& context, const Shell
     scroller->setWidgetResizable(true);
     scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroller->viewport()->setAutoFillBackground(false);
-    list->setAutoFillBackground(false);
     scroller->setWidget(list);
+    // After setWidget, which fills the list with the viewport's light base colour: the navy column shows.
+    list->setAutoFillBackground(false);
     if (active) {
         // The page's entry in the middle of the list when the column opens.
         QMetaObject::invokeMethod(scroller, [scroller, target = QPointer<QWidget>(active)] {
