@@ -32,6 +32,8 @@ ShipmentsSurface::ShipmentsSurface(Inputs inputs, QWidget* parent) : View(parent
     if (showsEmpty()) {
         main_->addWidget(buildEmpty());
         laidOut_ = true;
+    } else if (inputs_.width > 0) {
+        layOutFor(inputs_.width);
     }
 }
 

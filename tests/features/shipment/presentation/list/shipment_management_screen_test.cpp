@@ -14,6 +14,7 @@
 #include "support/scoped_language.h"
 
 #include <QtCore/QScopeGuard>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QHeaderView>
@@ -257,6 +258,29 @@ TEST_F(ShipmentManagementTest, TheQuickViewFollowsTheWindowsWidthNotThePagesBesi
     click(screen.surface(), u"shipment-action-details"_s);
     ASSERT_NE(screen.quickView(), nullptr);
     EXPECT_EQ(screen.quickViewId(), u"p1-0"_s);
+}
+
+TEST_F(ShipmentManagementTest, SelectingARowKeepsThePageWhereItWasScrolled) {
+    pages.reply(shipmentPageReply(u"p1"_s, 40, 40));
+    ShipmentManagementScreen& screen = open(UserRole::admin, 1300);
+    screen.resize(1300, 700);
+    // Active, so that the pressed table takes the focus, as in the program.
+    QApplication::setActiveWindow(&screen);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    auto* list = findByKey<QScrollArea>(&screen, u"shipments-list"_s);
+    ASSERT_TRUE(waitUntil([&] { return list->verticalScrollBar()->maximum() > 1000; }));
+    list->verticalScrollBar()->setValue(900);
+    QCoreApplication::processEvents();
+    for (const int row : {12, 14}) {
+        SCOPED_TRACE(row);
+        QTableView* view = screen.surface()->table()->tableView();
+        const QModelIndex cell = view->model()->index(row, 3);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+        ASSERT_TRUE(waitUntil([&] { return screen.selectedIds().contains(u"p1-%1"_s.arg(row)); }));
+        ASSERT_TRUE(settled());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the rows that were pressed go
+        EXPECT_EQ(list->verticalScrollBar()->value(), 900);
+    }
 }
 
 TEST_F(ShipmentManagementTest, DetailsOpenTheQuickViewBesideAWideTableOnly) {
