@@ -19,6 +19,7 @@
 #include "core/widgets/dialogs/change_step.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/icons/material_icon.h"
+#include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/app_page_header.h"
 #include "core/widgets/page_frame/rebuilt_region.h"
 #include "core/widgets/placeholders/app_empty_view.h"
@@ -142,7 +143,9 @@ BulkUploadScreen::BulkUploadScreen(QWidget* parent)
     Column{std::move(content)}.spacing(AppSpace::s16).attachTo(column_);
     auto* area = new QWidget;
     page_ = Row{Stretch{}, Flex{100, column_}, Stretch{}}.padding(AppSpace::s16).attachTo(area);
-    Column{header, Flex{1, area}}.attachTo(this);
+    // A long report and preview scroll with the page; they never make the window taller.
+    auto* body = withKey(new AppPageBody(area, AppPageBody::fullWidth), u"bulk-upload-body"_s);
+    Column{header, Flex{1, body}}.attachTo(this);
     showResult();
     refresh();
 }

@@ -32,7 +32,11 @@
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
+#include <QtCore/QScopeGuard>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QTableWidget>
 
@@ -163,6 +167,30 @@ TEST_F(BulkUploadScreenTest, AReadIsPricedRecordedAndPreviewedThenAnImportFailin
     ASSERT_EQ(marks.size(), 1);
     EXPECT_EQ(jsonOf(marks[0].body)["partially_uploaded"], true) << "the read had an error row";
     EXPECT_FALSE(button(u"bulk-upload-import"_s)->isEnabled());
+}
+
+TEST_F(BulkUploadScreenTest, AReadWorkbookScrollsWithThePageAndNeverGrowsTheWindow) {
+    open(UserRole::merchant);
+    // The page in a window on a small screen, as the program shows it.
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(screen.get());
+    const auto giveBack = qScopeGuard([&] { screen->setParent(nullptr); });
+    window.resize(1000, 600);
+    window.show();
+    pickedFile(uploadWorkbook());
+    press(u"bulk-upload-choose"_s);
+    ASSERT_TRUE(preview());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.size(), QSize(1000, 600));
+    auto* body = findByKey<QScrollArea>(screen.get(), u"bulk-upload-body"_s);
+    ASSERT_GT(body->verticalScrollBar()->maximum(), 0) << "the report and the preview are taller than the room";
+    AppButton* import = button(u"bulk-upload-import"_s);
+    body->ensureWidgetVisible(import);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(body->viewport()->rect().contains(
+        QRect(import->mapTo(body->viewport(), QPoint(0, 0)), import->size())));
 }
 
 TEST_F(BulkUploadScreenTest, WhoMustChooseAMerchantAndWhatACancelledOrFailedReadLeaves) {
