@@ -10,14 +10,17 @@
 namespace tarvo {
 
 AsyncValueFrame::AsyncValueFrame(QWidget* dataView, AsyncEmptyState empty, TextSource loading, TextSource errorPrefix,
-                                 std::function<void()> retry, AsyncErrorPage errorPage, QWidget* parent)
+                                 ErrorText errorText, std::function<void()> retry, AsyncErrorPage errorPage,
+                                 QWidget* parent)
     : View(parent),
       stack_(new QStackedLayout(this)),
       data_(dataView),
       loading_(withKey(new AppLoadingView, u"async_loading"_s)),
       errorPage_(std::move(errorPage)),
       empty_(withKey(new AppEmptyView(QString(), empty.icon), u"async_empty"_s)),
-      errorPrefix_(std::move(errorPrefix)) {
+      errorPrefix_(std::move(errorPrefix)),
+      errorText_(errorText ? std::move(errorText)
+                           : ErrorText([](const std::exception_ptr& error) { return friendlyErrorMessage(error); })) {
     if (!errorPage_.view) {
         error_ = withKey(new AppErrorView(QString(), std::move(retry)), u"async_error"_s);
         errorPage_ = {error_, [this](const QString& message) { error_->setMessage(message); }};
@@ -48,7 +51,7 @@ void AsyncValueFrame::showError(std::exception_ptr error) {
 
 QString AsyncValueFrame::errorMessage() const {
     if (!shownError_) return {};
-    return (errorPrefix_ ? errorPrefix_() : QString()) + friendlyErrorMessage(shownError_);
+    return (errorPrefix_ ? errorPrefix_() : QString()) + errorText_(shownError_);
 }
 
 void AsyncValueFrame::showEmpty() { showPage(empty_, Showing::empty); }
