@@ -150,6 +150,8 @@ QWidget* ShipmentsSurface::buildTable(const ShipmentTablePlan& plan, int width) 
     const bool compact = plan.compactActions && (inputs_.canManage || inputs_.canDiscount);
     options.columnWidths.insert(actionsAt,
                                 ShipmentColumnWidths::actionsWidth(inputs_.canManage, inputs_.canDiscount, compact));
+    if (const int waybillAt = model->columnOf(ShipmentColumn::waybill); waybillAt >= 0)
+        options.contentWidthColumns.insert(waybillAt);
     table_ = withKey(new PremiumDataTable(model, options), u"shipments-table"_s);
 
     const ShipmentRowActionPlan actions = ShipmentRowActionPlan::of(inputs_.canManage, inputs_.canDiscount, compact);

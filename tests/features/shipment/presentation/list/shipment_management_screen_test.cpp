@@ -11,6 +11,7 @@
 #include "features/shipment/presentation/list/shipment_quick_view_panel.h"
 #include "features/shipment/presentation/list/shipments_surface.h"
 #include "support/gallery.h"
+#include "support/json_assertions.h"
 #include "support/scoped_language.h"
 
 #include <QtCore/QScopeGuard>
@@ -62,6 +63,19 @@ TEST_F(ShipmentManagementTest, AFailedFirstLoadOffersARetryAndOpeningThePageAgai
     EXPECT_EQ(showing(), AsyncValueFrame::Showing::data);
     EXPECT_EQ(pageRequests().size(), 3);
     EXPECT_EQ(screen_->surface()->table()->tableView()->model()->rowCount(), 2);
+}
+
+TEST_F(ShipmentManagementTest, WaybillNumbersAreNeverCutWhileTheTableHasRoom) {
+    Json rows = Json::array();
+    for (int row = 0; row < 3; ++row)
+        rows.push_back(shipmentRow(u"s%1"_s.arg(row), R"({"tracking_number":"ACM400001234567890"})"));
+    pages.reply(200, jsonBytes(Json{{"data", rows}, {"meta", {{"total", 3}, {"has_more", false}}}}));
+    ShipmentManagementScreen& screen = open(UserRole::admin, 1300);
+    ASSERT_TRUE(waitUntil([&] { return screen.surface()->plan() == ShipmentTablePlan::full(); }));
+    QTableView* view = screen.surface()->table()->tableView();
+    const int waybill = 1;  // after the checkbox column
+    ASSERT_EQ(view->model()->data(view->model()->index(0, waybill)).toString(), u"ACM400001234567890"_s);
+    EXPECT_GE(view->columnWidth(waybill), static_cast<QAbstractItemView*>(view)->sizeHintForColumn(waybill));
 }
 
 TEST_F(ShipmentManagementTest, AnEmptyTableTellsAFirstRunFromNoMatches) {
