@@ -5,7 +5,7 @@
 #include "core/widgets/placeholders/app_error_view.h"
 #include "core/widgets/placeholders/app_loading_view.h"
 
-#include <QtWidgets/QStackedLayout>
+#include <QtWidgets/QBoxLayout>
 
 namespace tarvo {
 
@@ -13,7 +13,7 @@ AsyncValueFrame::AsyncValueFrame(QWidget* dataView, AsyncEmptyState empty, TextS
                                  ErrorText errorText, std::function<void()> retry, AsyncErrorPage errorPage,
                                  QWidget* parent)
     : View(parent),
-      stack_(new QStackedLayout(this)),
+      pages_(new QVBoxLayout(this)),
       data_(dataView),
       loading_(withKey(new AppLoadingView, u"async_loading"_s)),
       errorPage_(std::move(errorPage)),
@@ -25,8 +25,12 @@ AsyncValueFrame::AsyncValueFrame(QWidget* dataView, AsyncEmptyState empty, TextS
         error_ = withKey(new AppErrorView(QString(), std::move(retry)), u"async_error"_s);
         errorPage_ = {error_, [this](const QString& message) { error_->setMessage(message); }};
     }
-    for (QWidget* page : std::initializer_list<QWidget*>{data_, loading_, errorPage_.view, empty_})
-        stack_->addWidget(page);
+    pages_->setContentsMargins(0, 0, 0, 0);
+    pages_->setSpacing(0);
+    for (QWidget* page : std::initializer_list<QWidget*>{data_, loading_, errorPage_.view, empty_}) {
+        page->hide();
+        pages_->addWidget(page);
+    }
     // The message follows the language, whichever page shows it.
     detail::bindWidgetText(
         errorPage_.view, BoundTextRole::other, [this] { return errorMessage(); },
@@ -60,7 +64,11 @@ void AsyncValueFrame::showData() { showPage(data_, Showing::data); }
 
 void AsyncValueFrame::showPage(QWidget* page, Showing showing) {
     showing_ = showing;
-    stack_->setCurrentWidget(page);
+    // Only the page shown takes room, so the frame is as tall as it: a stack of pages would take the
+    // tallest of them, and a short list would stand in the room of the error view's artwork.
+    for (int i = 0; i < pages_->count(); ++i)
+        if (QWidget* each = pages_->itemAt(i)->widget(); each != page) each->hide();
+    page->show();
 }
 
 }  // namespace tarvo

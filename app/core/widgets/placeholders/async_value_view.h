@@ -11,7 +11,7 @@
 #include <functional>
 #include <type_traits>
 
-class QStackedLayout;
+class QVBoxLayout;
 
 namespace tarvo {
 
@@ -61,7 +61,7 @@ private:
     void showPage(QWidget* page, Showing showing);
     QString errorMessage() const;
 
-    QStackedLayout* stack_;
+    QVBoxLayout* pages_;  // one page shown at a time
     QWidget* data_;
     AppLoadingView* loading_;
     AppErrorView* error_ = nullptr;
