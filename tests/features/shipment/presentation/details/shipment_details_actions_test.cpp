@@ -1,9 +1,11 @@
 #include "shipment_details_screen_fixture.h"
 
 #include "features/shipment/presentation/details/shipment_details_actions.h"
+#include "core/widgets/buttons/app_button.h"
 #include "support/reply_gate.h"
 
 #include <QtCore/QPointer>
+#include <QtWidgets/QCalendarWidget>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
 
@@ -166,6 +168,23 @@ TEST_F(ShipmentDetailsActionsTest, EachActionSendsItsRequestThenReloadsTheShipme
         EXPECT_EQ(lastSnack(), u"Action completed and shipment updated"_s);
     }
     close();
+}
+
+TEST_F(ShipmentDetailsActionsTest, TheRescheduleDialogNamesThePickedDayAsYearMonthDay) {
+    serveShipment(outForDeliveryRow);
+    ShipmentDetailsScreen* screen = openLoaded();
+    click(screen, u"actions-to-rescheduled"_s);
+    AppDialog* open = dialog();
+    ASSERT_NE(open, nullptr);
+    auto* dateButton = find<AppButton>(open, "reschedule-date-button");
+    click(dateButton);
+    QCalendarWidget* calendar = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (calendar = window->findChild<QCalendarWidget*>(u"reschedule-calendar"_s)); }));
+    const QDate chosen = QDate::currentDate().addDays(3);
+    calendar->setSelectedDate(chosen);
+    click(findByKey(calendar->window(), u"reschedule-ok"_s));
+    ASSERT_TRUE(waitUntil([&] { return dateButton->text() != u"Select Rescheduled Date"_s; }));
+    EXPECT_EQ(dateButton->text(), u"Date: "_s + chosen.toString(u"yyyy/MM/dd"_s));
 }
 
 TEST_F(ShipmentDetailsActionsTest, AFailedChangeKeepsTheDialogAndWhatWasTypedAndReloadsNothing) {
