@@ -168,7 +168,9 @@ ShipmentDetailsActions ShipmentDetailsScreen::actionsFor(const Shipment& shipmen
     ShipmentDetailsActions actions;
     actions.busy = busy_;
     actions.printWaybill = [this, shipment] {
-        launch(printShipmentWaybill(this, container(), shipment), "Printing a shipment's waybill");
+        launch(printShipmentWaybill(this, container(), shipment,
+                                    bilingual(u"البوليصة ماتطبعتش: "_s, u"The waybill did not print: "_s)),
+               "Printing a shipment's waybill");
     };
     actions.assignCourier = [this, shipment] { launch(assignCourier(shipment), "Assigning a shipment's courier"); };
     actions.editCod = [this, self, shipment] {

@@ -187,6 +187,15 @@ TEST_F(ShipmentDetailsActionsTest, TheRescheduleDialogNamesThePickedDayAsYearMon
     EXPECT_EQ(dateButton->text(), u"Date: "_s + chosen.toString(u"yyyy/MM/dd"_s));
 }
 
+TEST_F(ShipmentDetailsActionsTest, AWaybillThatDidNotPrintSaysSoInTheDetailsPagesWords) {
+    serveShipment(outForDeliveryRow);
+    backend.on("GET", u"/api/v1/awb-configs"_s).reply(500, R"({"message":"boom"})");
+    ShipmentDetailsScreen* screen = openLoaded();
+    click(screen, u"header-print"_s);
+    ASSERT_TRUE(waitUntil([&] { return !lastSnack().isEmpty(); }));
+    EXPECT_TRUE(lastSnack().startsWith(u"The waybill did not print: "_s)) << lastSnack().toStdString();
+}
+
 TEST_F(ShipmentDetailsActionsTest, AFailedChangeKeepsTheDialogAndWhatWasTypedAndReloadsNothing) {
     serveShipment(outForDeliveryRow);
     ReplyGate answer;
