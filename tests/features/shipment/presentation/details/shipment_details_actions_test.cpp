@@ -196,6 +196,17 @@ TEST_F(ShipmentDetailsActionsTest, AWaybillThatDidNotPrintSaysSoInTheDetailsPage
     EXPECT_TRUE(lastSnack().startsWith(u"The waybill did not print: "_s)) << lastSnack().toStdString();
 }
 
+TEST_F(ShipmentDetailsActionsTest, TheTechnicalDetailsAreClosedAtFirstAndOpenFromTheirTitle) {
+    serveShipment(outForDeliveryRow);
+    ShipmentDetailsScreen* screen = openLoaded();
+    EXPECT_TRUE(shows(screen, u"details-technical-toggle"_s));
+    EXPECT_FALSE(shows(screen, u"technical-id"_s));
+    click(screen, u"details-technical-toggle"_s);
+    EXPECT_TRUE(shows(screen, u"technical-id"_s));
+    click(screen, u"details-technical-toggle"_s);
+    EXPECT_FALSE(shows(screen, u"technical-id"_s));
+}
+
 TEST_F(ShipmentDetailsActionsTest, AFailedChangeKeepsTheDialogAndWhatWasTypedAndReloadsNothing) {
     serveShipment(outForDeliveryRow);
     ReplyGate answer;
