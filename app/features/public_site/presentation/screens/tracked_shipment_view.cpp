@@ -1,5 +1,6 @@
 #include "features/public_site/presentation/screens/tracked_shipment_view.h"
 
+#include "core/config/public_site.h"
 #include "core/localization/app_currency.h"
 #include "core/localization/app_currency_build_context.h"
 #include "core/localization/app_localization_context.h"
@@ -279,7 +280,7 @@ QWidget* TrackedShipmentView::buildCompanyHeader() {
         new AppIconButton(
             AppGlyph::document, QString(),
             [this, phone] {
-                openSupport(QUrl(u"https://wa.me/"_s + formatWhatsAppPhone(phone, AppCurrency::resolveCountry().code)));
+                openSupport(QUrl(PublicSite::whatsAppChatBase() + formatWhatsAppPhone(phone, AppCurrency::resolveCountry().code)));
             },
             20, AppPalette::whatsAppGreen),
         u"tracking-support-whatsapp"_s);

@@ -1,5 +1,6 @@
 #include "features/shipment/presentation/details/shipment_details_screen.h"
 
+#include "core/config/public_site.h"
 #include "core/presentation/shipment_slots.h"
 #include "core/localization/app_currency.h"
 #include "core/localization/app_localization_context.h"
@@ -284,7 +285,7 @@ std::vector<LayoutItem> ShipmentDetailsScreen::staffBlocks(const Shipment& shipm
     mainBlocks.emplace_back(detailsCustomerCard(
         shipment, [this, phone] { openLink(u"tel:"_s + normalizePhoneNumber(phone)); },
         [this, phone] {
-            openLink(u"https://wa.me/"_s + formatWhatsAppPhone(phone, AppCurrency::resolveCountry().code));
+            openLink(PublicSite::whatsAppChatBase() + formatWhatsAppPhone(phone, AppCurrency::resolveCountry().code));
         }));
     mainBlocks.emplace_back(detailsAttemptsSection(shipmentId_, container()));
     if (shipment.serviceType == u"sack"_s) mainBlocks.emplace_back(sackPhotosCardFor(shipmentId_));
