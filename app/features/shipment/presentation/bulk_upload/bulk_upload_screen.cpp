@@ -119,7 +119,7 @@ BulkUploadScreen::BulkUploadScreen(QWidget* parent)
     if (!BusinessTerms::isSeller()) {
         merchantArea_ =
             withKey(new AsyncValueView(
-                        merchantDirectoryProvider, merchantRow_,
+                        bulkUploadMerchantsProvider, merchantRow_,
                         {.show = [this](const QList<Json>& merchants) { showMerchants(merchants); },
                          .errorPrefix = bilingual(u"خطأ في تحميل قائمة التجار: "_s, u"Failed to load merchants: "_s)},
                         nullptr, container()),

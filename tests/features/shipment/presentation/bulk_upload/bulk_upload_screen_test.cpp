@@ -100,7 +100,7 @@ protected:
         scope = std::make_unique<ProviderScope>(std::vector<ProviderOverride>{
             userProfileProvider.overrideWithValue(
                 std::optional<UserProfile>(UserProfile{u"u1"_s, u"N"_s, role, u"co1"_s, 0, std::nullopt})),
-            merchantDirectoryProvider.overrideWithValue(merchants),
+            bulkUploadMerchantsProvider.overrideWithValue(merchants),
             zonesProvider.overrideWithValue(QList<Zone>{{.id = 1, .name = u"Cairo"_s, .baseCost = 30}})});
         screen = std::make_unique<BulkUploadScreen>();
         screen->resize(width, 900);
