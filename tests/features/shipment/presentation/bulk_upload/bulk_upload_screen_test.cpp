@@ -8,7 +8,10 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_in_force.h"
 #include "core/widgets/buttons/app_button.h"
+#include "core/localization/business_terms.h"
+#include "core/widgets/dialogs/app_feedback_kind.h"
 #include "core/widgets/dialogs/snackbar_toast.h"
+#include "core/widgets/text/clamped_text.h"
 #include "core/widgets/placeholders/app_empty_view.h"
 #include "core/widgets/status/app_status_chip.h"
 #include "features/auth/data/models/user_profile.h"
@@ -191,6 +194,46 @@ TEST_F(BulkUploadScreenTest, AReadWorkbookScrollsWithThePageAndNeverGrowsTheWind
     QCoreApplication::processEvents();
     EXPECT_TRUE(body->viewport()->rect().contains(
         QRect(import->mapTo(body->viewport(), QPoint(0, 0)), import->size())));
+}
+
+TEST_F(BulkUploadScreenTest, FailuresReadTheirOwnTextAndTheMerchantFieldFollowsSellerMode) {
+    scope = std::make_unique<ProviderScope>(std::vector<ProviderOverride>{
+        userProfileProvider.overrideWithValue(
+            std::optional<UserProfile>(UserProfile{u"u1"_s, u"N"_s, UserRole::admin, u"co1"_s, 0, std::nullopt})),
+        bulkUploadMerchantsProvider.overrideWith([](Ref&) -> QCoro::Task<QList<Json>> {
+            throw std::runtime_error("merchant list is down");
+            co_return QList<Json>();
+        }),
+        zonesProvider.overrideWith([](Ref&) -> QCoro::Task<QList<Zone>> {
+            throw std::runtime_error("zones are down");
+            co_return QList<Zone>();
+        })});
+    screen = std::make_unique<BulkUploadScreen>();
+    screen->resize(1200, 900);
+    screen->show();
+    QWidget* merchants = findByKey<QWidget>(screen.get(), u"bulk-upload-merchants"_s);
+    ASSERT_TRUE(waitUntil([&] {
+        auto* message = merchants->findChild<ClampedText*>(u"app_error_message"_s);
+        return message && message->isVisible();
+    }));
+    EXPECT_EQ(merchants->findChild<ClampedText*>(u"app_error_message"_s)->text(),
+              u"Failed to load merchants: merchant list is down"_s);
+    const auto lastToast = [&] {
+        const QList<SnackbarToast*> toasts = screen->window()->findChildren<SnackbarToast*>();
+        return toasts.isEmpty() ? nullptr : toasts.last();
+    };
+    click(button(u"bulk-upload-template"_s));
+    ASSERT_TRUE(waitUntil([&] { return lastToast() != nullptr; }));
+    EXPECT_EQ(lastToast()->message(), u"Unable to generate upload template: zones are down"_s);
+
+    click(button(u"bulk-upload-choose"_s));
+    ASSERT_TRUE(waitUntil([&] { return lastToast()->message() == u"Choose the merchant first"_s; }));
+    EXPECT_EQ(lastToast()->kind(), AppFeedbackKind::info);
+
+    BusinessTerms::setSeller(true);
+    EXPECT_TRUE(waitUntil([&] { return !merchants->isVisible(); }));
+    BusinessTerms::setSeller(false);
+    EXPECT_TRUE(waitUntil([&] { return merchants->isVisible(); }));
 }
 
 TEST_F(BulkUploadScreenTest, WhoMustChooseAMerchantAndWhatACancelledOrFailedReadLeaves) {
