@@ -31,6 +31,7 @@
 #include "features/shipment/presentation/providers/shipment_detail_providers.h"
 #include "features/shipment/presentation/providers/shipment_table_providers.h"
 #include "features/shipment/presentation/details/details_blocks.h"
+#include "features/shipment/presentation/details/details_courier_dialog.h"
 #include "features/shipment/presentation/details/merchant_shipment_details.h"
 #include "features/shipment/presentation/details/shipment_attention_section.h"
 #include "features/shipment/presentation/details/shipment_details_actions.h"
@@ -38,7 +39,6 @@
 #include "features/shipment/presentation/details/shipment_history_sections.h"
 #include "features/shipment/presentation/details/shipment_money_card.h"
 #include "features/shipment/presentation/details/shipment_summary_card.h"
-#include "features/shipment/presentation/dialogs/courier_action_dialog.h"
 #include "features/shipment/presentation/dialogs/edit_cod_dialog.h"
 #include "features/shipment/presentation/dialogs/redistribute_dialog.h"
 #include "features/shipment/presentation/dialogs/reopen_shipment_dialog.h"
@@ -359,20 +359,15 @@ QCoro::Task<> ShipmentDetailsScreen::redistribute(Shipment shipment) {
 
 QCoro::Task<> ShipmentDetailsScreen::assignCourier(Shipment shipment) {
     const QPointer self(this);
-    CourierActionParts parts;
-    parts.title = trText(u"تعيين / نقل لمندوب"_s, u"Assign / Reassign Courier"_s);
-    parts.confirmLabel = trText(u"تعيين المندوب"_s, u"Assign Courier"_s);
-    parts.initialCourierId = shipment.courierId;
-    parts.action = [self, id = shipment.id](QString courierId, QWidget* dialog) {
-        const QPointer<QWidget> shown(dialog);
-        return submitAndClose(detailsSubmitting<QString>(self,
-                                                         [shown, id](const QString& courier) {
-                                                             return assignDetailsCourier(shown, courier, id);
-                                                         }),
-                              std::move(courierId), shown);
-    };
-    parts.shipments = {std::move(shipment)};
-    co_await showCourierActionDialog(this, std::move(parts));
+    co_await showDetailsCourierDialog(
+        this, shipment.courierId, [self, id = shipment.id](QString courierId, QWidget* dialog) {
+            const QPointer<QWidget> shown(dialog);
+            return submitAndClose(detailsSubmitting<QString>(self,
+                                                             [shown, id](const QString& courier) {
+                                                                 return assignDetailsCourier(shown, courier, id);
+                                                             }),
+                                  std::move(courierId), shown);
+        });
 }
 
 }  // namespace tarvo

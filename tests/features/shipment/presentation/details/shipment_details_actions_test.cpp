@@ -127,7 +127,7 @@ TEST_F(ShipmentDetailsActionsTest, EachActionSendsItsRequestThenReloadsTheShipme
          R"({"status":"out_for_delivery","reason":"closed by mistake","admin_notes":"call first"})"},
         {"assign", outForDeliveryRow, "header-assign",
          [](AppDialog* open) {
-             auto* couriers = find<QComboBox>(open, "courier-picker-list");
+             auto* couriers = find<QComboBox>(open, "details-courier-list");
              ASSERT_TRUE(waitUntil([&] { return couriers->isVisible(); }));
              pick(couriers, u"c2"_s);
          },
@@ -152,7 +152,7 @@ TEST_F(ShipmentDetailsActionsTest, EachActionSendsItsRequestThenReloadsTheShipme
         AppDialog* open = dialog();
         ASSERT_NE(open, nullptr);
         c.fill(open);
-        for (const char* key : {"transition-save", "delivery-save", "cod-save", "reopen-save", "courier-picker-confirm"})
+        for (const char* key : {"transition-save", "delivery-save", "cod-save", "reopen-save", "details-courier-assign"})
             if (open->findChild<QWidget*>(QString::fromLatin1(key))) {
                 click(open, QString::fromLatin1(key));
                 break;
@@ -205,6 +205,45 @@ TEST_F(ShipmentDetailsActionsTest, TheTechnicalDetailsAreClosedAtFirstAndOpenFro
     EXPECT_TRUE(shows(screen, u"technical-id"_s));
     click(screen, u"details-technical-toggle"_s);
     EXPECT_FALSE(shows(screen, u"technical-id"_s));
+}
+
+TEST_F(ShipmentDetailsActionsTest, TheCourierDialogOffersTheCurrentCourierAndAssignsOnlyOnceOneIsChosen) {
+    const struct {
+        const char* name;
+        const char* shipment;
+        QStringList entries;
+        bool assignable;
+    } cases[] = {
+        {"a courier the directory does not hold", outForDeliveryRow, {u"Current Courier"_s, u"Hany"_s}, true},
+        {"no courier yet", R"({"status":"in_warehouse"})", {u"Hany"_s}, false},
+    };
+    // Each case has a backend of its own, kept until the screens that used them have gone.
+    std::vector<std::unique_ptr<FakeBackend>> backends;
+    std::vector<std::shared_ptr<LaravelTarvoBackend>> clients;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeBackend& other = *backends.emplace_back(std::make_unique<FakeBackend>());
+        useBackend(other, clients.emplace_back());
+        other.onPattern("GET", u"/api/v1/shipments/[^/]+/timeline"_s).reply(200, R"({"data":[]})");
+        other.on("GET", u"/api/v1/couriers"_s).reply(200, R"({"data":[{"id":"c2","full_name":"Hany"}]})");
+        other.on("GET", u"/api/v1/shipments/s1"_s)
+            .reply(200, Json{{"data", shipmentRow(u"s1"_s, c.shipment)}}.dump().c_str());
+        open();
+        ShipmentDetailsScreen* screen = openLoaded();
+        click(screen, u"header-assign"_s);
+        AppDialog* shown = dialog();
+        ASSERT_NE(shown, nullptr);
+        auto* couriers = find<QComboBox>(shown, "details-courier-list");
+        ASSERT_TRUE(waitUntil([&] { return couriers->isVisible(); }));
+        QStringList entries;
+        for (int i = 0; i < couriers->count(); ++i) entries << couriers->itemText(i);
+        EXPECT_EQ(entries, c.entries);
+        EXPECT_EQ(find(shown, "details-courier-assign")->isEnabled(), c.assignable);
+        pick(couriers, u"c2"_s);
+        EXPECT_TRUE(find(shown, "details-courier-assign")->isEnabled());
+        click(shown, u"details-courier-cancel"_s);
+    }
+    close();
 }
 
 TEST_F(ShipmentDetailsActionsTest, AFailedChangeKeepsTheDialogAndWhatWasTypedAndReloadsNothing) {
