@@ -48,7 +48,7 @@ TEST(SignInEndToEnd, ARefusedPasswordStoresNothingAndTheNextSignInReachesTheRole
         .reply(422, R"({"message":"These credentials do not match our records."})")
         .reply(200, R"({"token":"t-1","user":{"id":"u1","email":"nour@acme.io"}})");
     backend.on("GET", "/api/v1/me")
-        .reply(200, R"({"user":{"id":"u1","email":"nour@acme.io","role":"merchant","is_active":true}})");
+        .reply(200, R"({"id":"u1","email":"nour@acme.io","profile":{"role":"merchant","is_active":true}})");
 
     // Folders of its own for everything the program keeps, and no stored token.
     QTemporaryDir home;

@@ -82,7 +82,7 @@ TEST(AppStartup, RestoresTheStoredSessionOrStartsSignedOut) {
     };
     const Case cases[] = {
         {"a valid stored token", "t-1",
-         FakeReply(200, R"({"user":{"id":"u1","email":"m@x.io","role":"merchant","is_active":true}})"),
+         FakeReply(200, R"({"id":"u1","email":"m@x.io","profile":{"role":"merchant","is_active":true}})"),
          "/merchant-portal", true},
         // Signed out, the first location "/" is the public front page, which the guard lets through.
         {"no stored token", std::nullopt, std::nullopt, "/", false},

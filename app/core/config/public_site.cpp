@@ -15,6 +15,8 @@ QString PublicSite::companyBaseDomain() { return u"tarvo.app"_s; }
 
 QString PublicSite::supportEmail() { return u"support@tarvo.app"_s; }
 
+QString PublicSite::whatsAppChatBase() { return u"https://wa.me/"_s; }
+
 QString PublicSite::staticHostingSuffix() { return u".web.app"_s; }
 
 bool isTarvoPlatformHostname(const std::optional<QString>& host, bool publicSiteCounts, const QString& publicSiteBase) {

@@ -18,6 +18,8 @@ public:
     static QString companyBaseDomain();
     // Where users write to recover an account.
     static QString supportEmail();
+    // The WhatsApp click-to-chat address that a number in international digits follows, with its "/".
+    static QString whatsAppChatBase();
     // Preview deployments of the static web hosting service end with this.
     static QString staticHostingSuffix();
 };

@@ -30,6 +30,7 @@
 #include "framework/routing/app_router.h"
 #include "framework/routing/router_page_host.h"
 #include "framework/view/layout_builder.h"
+#include "framework/view/wheel_needs_focus.h"
 
 #include <QtCore/QEvent>
 #include <QtCore/QLocale>
@@ -49,6 +50,7 @@ TarvoZazudizApp::TarvoZazudizApp(QWidget* parent)
     offers.showDialog = [](QWidget* context, AppUpdateInfo info) { return UpdateDialog::show(context, std::move(info)); };
     Column{new UpdateChecker(pageHost_, std::move(offers))}.attachTo(this);
     qApp->installEventFilter(new WindowShortcuts(this));
+    qApp->installEventFilter(new WheelNeedsFocus(this));
 
     listen(currentUserProvider, [this](const std::optional<AuthUser>&, const std::optional<AuthUser>& user) {
         if (!user) read(workspaceProvider.notifier()).clearAll();

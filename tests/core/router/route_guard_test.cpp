@@ -57,7 +57,7 @@ TEST_F(RouteGuardTest, AFailedProfileLookUpDecidesWithTheSessionsProfile) {
         FakeBackend& caseBackend = backendForCase();
         ReplyGate gate;
         if (c.slow)
-            caseBackend.on("GET", "/api/v1/me").reply(FakeReply(200, R"({"user":{"id":"u1","role":"admin"}})").heldBy(gate));
+            caseBackend.on("GET", "/api/v1/me").reply(FakeReply(200, R"({"id":"u1","profile":{"role":"admin"}})").heldBy(gate));
         else
             caseBackend.on("GET", "/api/v1/me").reply(500, R"({"message":"boom"})");
         BackendSession::instance().seed(u"u1"_s, std::nullopt, c.sessionProfile);
@@ -77,7 +77,7 @@ TEST_F(RouteGuardTest, AFailedProfileLookUpDecidesWithTheSessionsProfile) {
 }
 
 TEST_F(RouteGuardTest, AnInactiveEmployeeIsSignedOutEvenOnItsOwnHome) {
-    backend.on("GET", "/api/v1/me").reply(200, R"({"user":{"id":"u1","role":"employee","is_active":false}})");
+    backend.on("GET", "/api/v1/me").reply(200, R"({"id":"u1","profile":{"role":"employee","is_active":false}})");
     backend.on("POST", "/api/v1/auth/logout").reply(200, R"({})");
     signedInAs(u"u1"_s, u"tok"_s);
     AuthEventRecorder events;
@@ -90,7 +90,7 @@ TEST_F(RouteGuardTest, AnInactiveEmployeeIsSignedOutEvenOnItsOwnHome) {
 }
 
 TEST_F(RouteGuardTest, TheRouterRunsTheGuardAgainOnEverySignInEvent) {
-    backend.on("GET", "/api/v1/me").reply(200, R"({"user":{"id":"u1","role":"merchant","is_active":true}})");
+    backend.on("GET", "/api/v1/me").reply(200, R"({"id":"u1","profile":{"role":"merchant","is_active":true}})");
     const std::shared_ptr<AppRouter> router = container().read(routerProvider);
     router->go(u"/shipments"_s);
     ASSERT_TRUE(waitUntil([&] { return router->currentLocation() == u"/login"; }));
@@ -106,7 +106,7 @@ TEST_F(RouteGuardTest, TheRouterRunsTheGuardAgainOnEverySignInEvent) {
 }
 
 TEST_F(RouteGuardTest, AnUnknownPageShowsTheNotFoundPageThatLeadsHome) {
-    backend.on("GET", "/api/v1/me").reply(200, R"({"user":{"id":"u1","role":"admin"}})");
+    backend.on("GET", "/api/v1/me").reply(200, R"({"id":"u1","profile":{"role":"admin"}})");
     signedInAs(u"u1"_s, u"tok"_s);
     const std::shared_ptr<AppRouter> router = container().read(routerProvider);
     router->go(u"/no-such-page?x=1"_s);

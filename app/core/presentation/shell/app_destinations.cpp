@@ -154,7 +154,7 @@ QList<AppDestination> buildDestinationTable() {
                        {u"توثيق المطورين (Documentation)"_s, u"Developer API Documentation"_s}, paletteThreeStaff,
                        u"menu_book_rounded"_s,
                        {u"دليل تكامل Partner API ومواصفة OpenAPI ومجموعة Postman"_s,
-                        u"Partner REST API reference, OpenAPI document, and Postman collection"_s},
+                        u"Partner REST API reference, OpenAPI spec, and Postman collection"_s},
                        {u"api"_s, u"docs"_s, u"documentation"_s, u"openapi"_s, u"postman"_s, u"swagger"_s, u"webhook"_s,
                         u"دليل"_s, u"توثيق"_s}),
         destinationRow(

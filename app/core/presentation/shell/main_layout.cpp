@@ -186,6 +186,8 @@ void MainLayout::rebuild() {
     wide_ = wideForWidth();
     broad_ = laidOutWidth() >= broadSidebarFrom;
     workspace_->setTabsAllowed(wide_ && !courier);
+    // An open drawer is made again with the frame (a language switch leaves it open), unless it has gone wide.
+    const bool drawerWasOpen = drawer_ != nullptr;
     closeDrawer();
     if (courier) {
         replaceContent(topBarHost_, nullptr);
@@ -225,6 +227,7 @@ void MainLayout::rebuild() {
                                            if (item.route == moreItemRoute) openDrawer();
                                            else shellActions.go(item.route);
                                        }));
+    if (drawerWasOpen) openDrawer();
 }
 
 void MainLayout::openDrawer() {

@@ -306,6 +306,9 @@ QWidget* SecondaryDrawer::buildSections(const ShellContext& context, const Shell
 
     auto* scroller = withKey(new AppPageBody(list, AppPageBody::fullWidth), u"drawer-scroll"_s);
     scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A scroll area fills what it holds with the viewport's light base colour: the navy column shows.
+    scroller->viewport()->setAutoFillBackground(false);
+    scroller->widget()->setAutoFillBackground(false);
     if (active) {
         // The page's entry in the middle of the list when the column opens.
         QMetaObject::invokeMethod(scroller, [scroller, target = QPointer<QWidget>(active)] {

@@ -297,23 +297,28 @@ void PremiumDataTable::fitColumns() {
     const auto padding = [&](int column) {
         return (column == 0 ? margin : half) + (column == columns - 1 ? margin : half);
     };
+    const auto sharesRoom = [&](int column) {
+        return !options_.columnWidths.contains(column - first) && !options_.contentWidthColumns.contains(column - first);
+    };
     int shared = 0;
     int lastShared = -1;
     for (int column = first; column < columns; ++column) {
-        const auto given = options_.columnWidths.constFind(column - first);
-        if (given == options_.columnWidths.cend()) {
+        if (sharesRoom(column)) {
             ++shared;
             lastShared = column;
             continue;
         }
-        const int width = *given + padding(column);
+        const auto given = options_.columnWidths.constFind(column - first);
+        // A cell's own size hint carries its padding.
+        const int width = given != options_.columnWidths.cend() ? *given + padding(column)
+                                                                : static_cast<QAbstractItemView*>(table_)->sizeHintForColumn(column);
         table_->setColumnWidth(column, width);
         room -= width;
     }
     // The others share the room evenly, the last of them taking what the division leaves.
     const int share = shared > 0 ? std::max(room, 0) / shared : 0;
     for (int column = first; column < columns; ++column)
-        if (!options_.columnWidths.contains(column - first))
+        if (sharesRoom(column))
             table_->setColumnWidth(column, column == lastShared ? std::max(room, 0) - share * (shared - 1) : share);
     rowHeights_->remeasure();
     followRowsInView();

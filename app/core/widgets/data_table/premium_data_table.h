@@ -4,6 +4,7 @@
 #include "framework/view/view.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QSet>
 #include <QtCore/QString>
 #include <functional>
 #include <memory>
@@ -55,6 +56,8 @@ public:
         std::optional<int> minTableWidth;
         // Content widths of some of the caller's columns; the others share what is left evenly.
         QHash<int, int> columnWidths;
+        // Columns as wide as their widest cell (a waybill number is never cut while the table has room).
+        QSet<int> contentWidthColumns;
         PremiumDataTableDensity initialDensity = PremiumDataTableDensity::comfortable;
         bool showDensityToggle = false;
     };

@@ -41,7 +41,7 @@ public:
     MenuEntry(const AppMenuAction& action, QWidgetAction* owner)
         : action_(action), owner_(owner) {
         setObjectName(u"app_action_cluster_entry"_s);
-        setAccessibleName(action_.label);
+        setAccessibleName(action_.shownLabel());
         setFixedHeight(entryHeight);
         setMinimumWidth(entryMinWidth);
         setMouseTracking(true);
@@ -55,7 +55,7 @@ public:
     quint32 labelColour() const { return action_.destructive ? AppPalette::red500 : themeInForce().scheme.onSurface; }
 
     QSize sizeHint() const override {
-        const int labelWidth = QFontMetrics(labelFont()).horizontalAdvance(action_.label);
+        const int labelWidth = QFontMetrics(labelFont()).horizontalAdvance(action_.shownLabel());
         return {std::max(entryMinWidth, entryTextStart + labelWidth + AppSpace::s20), entryHeight};
     }
 
@@ -74,7 +74,15 @@ protected:
         painter.setFont(labelFont());
         painter.setPen(QColor::fromRgba(labelColour()));
         painter.drawText(textBox, int(Qt::AlignLeading | Qt::AlignVCenter),
-                         QFontMetrics(labelFont()).elidedText(action_.label, Qt::ElideRight, textBox.width()));
+                         QFontMetrics(labelFont()).elidedText(action_.shownLabel(), Qt::ElideRight, textBox.width()));
+    }
+    void changeEvent(QEvent* event) override {
+        QWidget::changeEvent(event);
+        if (event->type() != QEvent::LanguageChange || !action_.boundLabel) return;
+        setAccessibleName(action_.shownLabel());
+        owner_->setText(action_.shownLabel());
+        updateGeometry();
+        update();
     }
     void enterEvent(QEnterEvent*) override { update(); }
     void leaveEvent(QEvent*) override { update(); }
@@ -129,7 +137,7 @@ void AppActionCluster::buildMenu() {
     styleMenu();
     for (const AppMenuAction& entry : menuActions_) {
         auto* action = new QWidgetAction(menu_);
-        action->setText(entry.label);
+        action->setText(entry.shownLabel());
         action->setDefaultWidget(new MenuEntry(entry, action));
         connect(action, &QAction::triggered, this, [callback = entry.onSelected] {
             if (callback) callback();

@@ -3,6 +3,7 @@
 #include "framework/view/layout_builder.h"
 
 #include <QtCore/QEvent>
+#include <QtGui/QKeyEvent>
 
 namespace tarvo {
 
@@ -37,6 +38,12 @@ bool FullScreenPage::closeContaining(QWidget* inside) {
 bool FullScreenPage::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
     return QWidget::eventFilter(watched, event);
+}
+
+void FullScreenPage::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier) return QWidget::keyPressEvent(event);
+    event->accept();
+    close();
 }
 
 }  // namespace tarvo

@@ -5,7 +5,8 @@
 namespace tarvo {
 
 // A page laid over the whole of a view (in practice the page host of the root navigator) until it is
-// closed: it follows the view's size, takes the focus and is deleted on close with its page.
+// closed, by its own controls or the Escape key: it follows the view's size, takes the focus and is
+// deleted on close with its page.
 class FullScreenPage : public QWidget {
     Q_OBJECT
 public:
@@ -18,6 +19,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     FullScreenPage(QWidget* over, QWidget* page);

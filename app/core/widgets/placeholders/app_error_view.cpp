@@ -70,6 +70,8 @@ void AppErrorView::setMessage(const QString& message) {
     message_->setVisible(!message.isEmpty());
 }
 
+void AppErrorView::setRetryLabel(TextSource label) { bindText(retry_, std::move(label)); }
+
 void AppErrorView::setCompact(bool compact) {
     if (compact == compact_) return;
     compact_ = compact;

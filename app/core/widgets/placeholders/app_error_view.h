@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/view/text_binding.h"
 #include "framework/view/view.h"
 
 #include <functional>
@@ -24,6 +25,8 @@ public:
     // Kept as given; only the default title shows in English when the interface is English.
     void setTitle(const QString& title);
     void setMessage(const QString& message);
+    // Replaces the retry button's own label ("إعادة المحاولة" / "Retry").
+    void setRetryLabel(TextSource label);
     void setCompact(bool compact);
 
 protected:

@@ -5,25 +5,32 @@
 #include "core/widgets/placeholders/app_error_view.h"
 #include "core/widgets/placeholders/app_loading_view.h"
 
-#include <QtWidgets/QStackedLayout>
+#include <QtWidgets/QBoxLayout>
 
 namespace tarvo {
 
 AsyncValueFrame::AsyncValueFrame(QWidget* dataView, AsyncEmptyState empty, TextSource loading, TextSource errorPrefix,
-                                 std::function<void()> retry, AsyncErrorPage errorPage, QWidget* parent)
+                                 ErrorText errorText, std::function<void()> retry, AsyncErrorPage errorPage,
+                                 QWidget* parent)
     : View(parent),
-      stack_(new QStackedLayout(this)),
+      pages_(new QVBoxLayout(this)),
       data_(dataView),
       loading_(withKey(new AppLoadingView, u"async_loading"_s)),
       errorPage_(std::move(errorPage)),
       empty_(withKey(new AppEmptyView(QString(), empty.icon), u"async_empty"_s)),
-      errorPrefix_(std::move(errorPrefix)) {
+      errorPrefix_(std::move(errorPrefix)),
+      errorText_(errorText ? std::move(errorText)
+                           : ErrorText([](const std::exception_ptr& error) { return friendlyErrorMessage(error); })) {
     if (!errorPage_.view) {
         error_ = withKey(new AppErrorView(QString(), std::move(retry)), u"async_error"_s);
         errorPage_ = {error_, [this](const QString& message) { error_->setMessage(message); }};
     }
-    for (QWidget* page : std::initializer_list<QWidget*>{data_, loading_, errorPage_.view, empty_})
-        stack_->addWidget(page);
+    pages_->setContentsMargins(0, 0, 0, 0);
+    pages_->setSpacing(0);
+    for (QWidget* page : std::initializer_list<QWidget*>{data_, loading_, errorPage_.view, empty_}) {
+        page->hide();
+        pages_->addWidget(page);
+    }
     // The message follows the language, whichever page shows it.
     detail::bindWidgetText(
         errorPage_.view, BoundTextRole::other, [this] { return errorMessage(); },
@@ -48,7 +55,7 @@ void AsyncValueFrame::showError(std::exception_ptr error) {
 
 QString AsyncValueFrame::errorMessage() const {
     if (!shownError_) return {};
-    return (errorPrefix_ ? errorPrefix_() : QString()) + friendlyErrorMessage(shownError_);
+    return (errorPrefix_ ? errorPrefix_() : QString()) + errorText_(shownError_);
 }
 
 void AsyncValueFrame::showEmpty() { showPage(empty_, Showing::empty); }
@@ -57,7 +64,11 @@ void AsyncValueFrame::showData() { showPage(data_, Showing::data); }
 
 void AsyncValueFrame::showPage(QWidget* page, Showing showing) {
     showing_ = showing;
-    stack_->setCurrentWidget(page);
+    // Only the page shown takes room, so the frame is as tall as it: a stack of pages would take the
+    // tallest of them, and a short list would stand in the room of the error view's artwork.
+    for (int i = 0; i < pages_->count(); ++i)
+        if (QWidget* each = pages_->itemAt(i)->widget(); each != page) each->hide();
+    page->show();
 }
 
 }  // namespace tarvo

@@ -11,7 +11,7 @@
 #include <functional>
 #include <type_traits>
 
-class QStackedLayout;
+class QVBoxLayout;
 
 namespace tarvo {
 
@@ -42,12 +42,14 @@ class AsyncValueFrame : public View {
     Q_OBJECT
 public:
     enum class Showing { loading, error, empty, data };
+    // The words an error is shown in after the prefix; the friendly message unless a screen says otherwise.
+    using ErrorText = std::function<QString(const std::exception_ptr&)>;
 
     Showing showing() const { return showing_; }
 
 protected:
     AsyncValueFrame(QWidget* dataView, AsyncEmptyState empty, TextSource loading, TextSource errorPrefix,
-                    std::function<void()> retry, AsyncErrorPage errorPage, QWidget* parent);
+                    ErrorText errorText, std::function<void()> retry, AsyncErrorPage errorPage, QWidget* parent);
 
     void showLoading();
     // The friendly message of the error, in the language in force, with a retry button.
@@ -59,7 +61,7 @@ private:
     void showPage(QWidget* page, Showing showing);
     QString errorMessage() const;
 
-    QStackedLayout* stack_;
+    QVBoxLayout* pages_;  // one page shown at a time
     QWidget* data_;
     AppLoadingView* loading_;
     AppErrorView* error_ = nullptr;
@@ -67,6 +69,7 @@ private:
     AppEmptyView* empty_;
     std::exception_ptr shownError_;
     TextSource errorPrefix_;
+    ErrorText errorText_;
     Showing showing_ = Showing::loading;
 };
 
@@ -74,7 +77,8 @@ private:
 // loading view while there is no value, the error view with the friendly message and a retry that
 // invalidates the provider, the empty view when `isEmpty` says so, and `dataView` otherwise, after
 // `show` has filled it. During a reload the last data stays on screen (the provider keeps it). A
-// `loading` text is shown under the spinner, an `errorPrefix` before the friendly message; `retry`
+// `loading` text is shown under the spinner, an `errorPrefix` before the friendly message (or before
+// what `errorText` makes of the failure, where a screen shows the failure's own words); `retry`
 // replaces what the retry does, `errorPage` the shared error view.
 //   new AsyncValueView(zonesProvider, table_,
 //                      {.show = [this](const QList<Zone>& zones) { model_->setZones(zones); },
@@ -91,6 +95,7 @@ struct AsyncViewParts {
     AsyncEmptyState empty;
     TextSource loading;
     TextSource errorPrefix;
+    AsyncValueFrame::ErrorText errorText;
     std::function<void()> retry;
     AsyncErrorPage errorPage;
 };
@@ -118,8 +123,8 @@ public:
 
     AsyncValueView(const P& provider, ValueOf valueOf, QWidget* dataView, AsyncViewParts<T> parts,
                    QWidget* parent = nullptr, ProviderContainer& container = rootContainer())
-        : AsyncValueFrame(dataView, parts.empty, parts.loading, parts.errorPrefix, retryOf(parts.retry),
-                          parts.errorPage, parent),
+        : AsyncValueFrame(dataView, parts.empty, parts.loading, parts.errorPrefix, parts.errorText,
+                          retryOf(parts.retry), parts.errorPage, parent),
           provider_(provider),
           valueOf_(std::move(valueOf)),
           parts_(std::move(parts)),

@@ -63,6 +63,13 @@ TEST(AppDestinations, SearchKeepsTableOrderAndMatchesEveryTextButTheRoute) {
     EXPECT_TRUE(searchAppDestinations(UserRole::merchant, u"ledger"_s).isEmpty());
 }
 
+TEST(AppDestinations, TheDeveloperDocumentationRowReadsAsTheProductWordsIt) {
+    const AppDestination& row = appDestinations().at(20);
+    EXPECT_EQ(row.route, u"/integrations/documentation"_s);
+    EXPECT_EQ(row.descriptionFor(true), u"Partner REST API reference, OpenAPI spec, and Postman collection"_s);
+    EXPECT_EQ(row.descriptionFor(false), u"دليل تكامل Partner API ومواصفة OpenAPI ومجموعة Postman"_s);
+}
+
 TEST(AppDestinations, CodeLikeQueriesOfferTheInstantLookUpsOfTheRole) {
     const struct Case {
         const char* name;

@@ -4,6 +4,9 @@
 #include "core/providers/app_update_notifier.h"
 #include "core/providers/workspace_providers.h"
 #include "core/services/preference_store.h"
+#include "core/theme/app_palette.h"
+#include "core/theme/app_theme.h"
+#include "core/theme/theme_in_force.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/platform/presentation/providers/current_company_provider.h"
 #include "framework/async/wait_for_task.h"
@@ -196,6 +199,44 @@ TEST_F(MainLayoutTest, NarrowMoreOpensTheDrawerWithTheUserAndItClosesBeforeItsAc
     EXPECT_NE(part("drawer-quick-/admin/merchant-settlement"), nullptr);
     click(part("drawer-item-/admin/users"));  // the page on screen: only closes
     EXPECT_FALSE(frame.isDrawerOpen());
+}
+
+TEST_F(MainLayoutTest, ALanguageSwitchLeavesTheNarrowDrawerOpenInTheNewLanguage) {
+    ScopedLanguage english(u"en"_s);
+    MainLayout& frame = open(shellProfile(UserRole::admin), u"/admin/users"_s, 900, swiftCompany);
+    click(part("bottom-nav-__drawer__"));
+    ASSERT_TRUE(frame.isDrawerOpen());
+    ScopedLanguage::set(u"ar"_s);
+    settle();
+    EXPECT_TRUE(frame.isDrawerOpen());
+    ASSERT_NE(part<QLabel>("drawer-user-role"), nullptr);
+    EXPECT_EQ(part<QLabel>("drawer-user-role")->text(), u"مدير النظام"_s);
+}
+
+TEST_F(MainLayoutTest, TheSidebarsNavigationListIsPaintedOnTheNavyColumnInBothThemes) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        applyThemeToApplication(dark ? AppTheme::darkTheme() : AppTheme::lightTheme());
+        open(shellProfile(UserRole::admin), u"/admin/users"_s, 1300, swiftCompany);
+        auto* sidebar = part("shell-sidebar");
+        auto* list = part("drawer-scroll");
+        ASSERT_TRUE(sidebar && list);
+        // The column as it shows, cut to the list: a grab of the list alone would paint its own ground.
+        const QImage shown =
+            sidebar->grab().toImage().copy(QRect(list->mapTo(sidebar, QPoint(0, 0)), list->size()));
+        const QColor navy = QColor::fromRgba(AppPalette::sidebarNavy);
+        qint64 onNavy = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor pixel = shown.pixelColor(x, y);
+                if (std::abs(pixel.red() - navy.red()) + std::abs(pixel.green() - navy.green()) +
+                        std::abs(pixel.blue() - navy.blue()) < 24)
+                    ++onNavy;
+            }
+        // Mostly the column's own colour between the entries, never a light ground under them.
+        EXPECT_GT(onNavy, qint64(shown.width()) * shown.height() / 2);
+    }
+    applyThemeToApplication(AppTheme::lightTheme());
 }
 
 TEST_F(MainLayoutTest, TheSidebarHasNoUserBlockNorAppearanceRowAndTheQuickWorkspaceFollowsTheRole) {

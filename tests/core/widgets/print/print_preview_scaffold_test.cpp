@@ -18,6 +18,7 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -203,6 +204,11 @@ TEST_F(PrintPreviewScaffoldTest, CloseAndBackLeaveThePage) {
     auto* back = findByKey<QWidget>(page_, u"pdf_failure_back"_s);
     ASSERT_TRUE(waitUntil([&] { return back->height() > 0; }));
     click(back);
+    ASSERT_TRUE(waitUntil([&] { return page_.isNull(); }));
+
+    // Escape from anywhere inside the page closes it.
+    open(u"A4"_s, held_.producer());
+    QTest::keyClick(preview_, Qt::Key_Escape);
     ASSERT_TRUE(waitUntil([&] { return page_.isNull(); }));
 }
 

@@ -15,6 +15,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
@@ -200,6 +201,25 @@ TEST_F(CompanySetupScreenTest, TheModeSwitchChangesWordingAndFlowAtOnce) {
     click(screen.get(), u"setup-skip"_s);
     ASSERT_TRUE(waitUntil([&] { return screen->currentStep() == SetupStep::couriers; }));
     EXPECT_TRUE(shown(screen.get(), u"setup-carrier-other"_s));
+}
+
+TEST_F(CompanySetupScreenTest, AFailedReloadAfterTheModeSwitchShowsTheErrorViewWithTryAgain) {
+    backend.on("GET", u"/api/v1/company/preferences"_s)
+        .reply(200, R"({"data":{"can_edit":true}})")
+        .reply(500, R"({"message":"down"})")
+        .reply(200, R"({"data":{"can_edit":true}})");
+    backend.on("PUT", u"/api/v1/company/preferences"_s).reply(200, R"({"data":{"can_edit":true}})");
+    auto screen = open();
+    click(screen.get(), u"setup-switch-mode"_s);
+    ASSERT_TRUE(waitUntil([&] { return shown(screen.get(), u"setup-load-error"_s); }));
+    EXPECT_FALSE(shown(screen.get(), u"setup-start"_s));
+    auto* retry = findByKey<QAbstractButton>(screen.get(), u"app_error_retry"_s);
+    EXPECT_EQ(retry->text(), u"Try again"_s);
+
+    click(retry);
+    ASSERT_TRUE(waitUntil([&] { return shown(screen.get(), u"setup-start"_s); }));
+    EXPECT_FALSE(shown(screen.get(), u"setup-load-error"_s));
+    EXPECT_EQ(backend.requestsTo("GET", u"/api/v1/company/preferences"_s).size(), 3);
 }
 
 TEST_F(CompanySetupScreenTest, ALogoOfOneMebibyteIsUploadedAndOneByteMoreIsRefused) {

@@ -45,9 +45,17 @@ std::optional<QString> textOrNothing(const Json& object, const char* key) {
     return object.is_object() ? anyTextField(presentField(object, key)) : std::nullopt;
 }
 
-// The profile of a profile answer: its account with the fields of a nested "profile" written over it,
-// the account's own id kept.
-Json profileMapOf(const Json& me) { return flattenProfileRow(accountOf(me)); }
+// The profile of a profile answer: a copy of its "profile" object with the answer's own id and e-mail
+// and no "disabled_at". Nothing else of the answer is merged in, so no other key of the answer (a "user"
+// object, a field of another type) can stand in for a profile field.
+Json profileMapOf(const Json& me) {
+    const Json& nested = memberOrNull(me, "profile");
+    Json profile = nested.is_object() ? nested : Json::object();
+    profile["id"] = memberOrNull(me, "id");
+    profile["email"] = memberOrNull(me, "email");
+    profile["disabled_at"] = nullptr;
+    return profile;
+}
 
 // No connection or no answer in time: the account itself may be fine.
 bool isWantOfConnection(const std::exception_ptr& error) {

@@ -269,7 +269,7 @@ QWidget* LoginScreen::buildForm() {
     return form;
 }
 
-bool LoginScreen::isBusy() const { return read(authControllerProvider).isLoading(); }
+bool LoginScreen::isBusy() const { return lookingUpCompany_ || read(authControllerProvider).isLoading(); }
 
 void LoginScreen::refresh() {
     const bool rememberedCompany = remembered_.has_value();
@@ -280,7 +280,7 @@ void LoginScreen::refresh() {
     codeRow_->setVisible(!rememberedCompany);
 
     const AuthControllerState& auth = read(authControllerProvider);
-    const bool busy = auth.isLoading();
+    const bool busy = isBusy();
     signInButton_->setLoading(busy);
     recoverButton_->setEnabled(!busy);
     registerButton_->setEnabled(!busy);
@@ -313,6 +313,7 @@ void LoginScreen::resizeEvent(QResizeEvent* event) {
 }
 
 QCoro::Task<> LoginScreen::login() {
+    if (isBusy()) co_return;
     const std::optional<QString> identifierError = loginIdentifierError(identifierField_->text());
     const std::optional<QString> passwordError = loginPasswordError(passwordField_->text());
     showFieldError(identifierError_, identifierError.value_or(QString()));
@@ -327,12 +328,16 @@ QCoro::Task<> LoginScreen::login() {
         } else {
             std::optional<BrandConfig> company;
             bool failed = false;
+            lookingUpCompany_ = true;
+            refresh();
             try {
                 company = co_await read(mobileTenantSelectionProvider.notifier()).selectCompanyByCode(code);
             } catch (...) {
                 failed = true;
             }
             if (!self) co_return;
+            lookingUpCompany_ = false;
+            refresh();
             if (failed) {
                 AppSnackbars::error(
                     this, trText(u"مش قادرين نتأكد من كود الشركة. اتأكد من النت وجرب تاني."_s,

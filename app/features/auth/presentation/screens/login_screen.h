@@ -39,8 +39,10 @@ private:
     void changeCompany();
     void requestPasswordReset();
     void refresh();
+    // A sign-in runs, from the company-code look-up to the controller's answer.
     bool isBusy() const;
 
+    bool lookingUpCompany_ = false;
     std::optional<BrandConfig> activeBrand_;
     std::optional<BrandConfig> remembered_;
 

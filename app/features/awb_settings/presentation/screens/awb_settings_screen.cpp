@@ -9,6 +9,7 @@
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
 #include "core/widgets/buttons/app_button.h"
+#include "core/widgets/buttons/glyph_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/buttons/app_copies_selector.h"
 #include "core/widgets/dialogs/change_step.h"
@@ -138,14 +139,15 @@ QWidget* AwbSettingsScreen::buildHeader() {
                                 u"معاينة"_s, u"Preview"_s),
                        u"awb-settings-preview"_s);
     auto open = [this](const QString& location) { return [this, location] { read(routerProvider)->push(location); }; };
-    auto* editors =
-        withKey(new AppActionCluster(nullptr, {},
-                                     {{trText(u"محرر البوليصة"_s, u"AWB Visual Editor"_s),
-                                       glyphIcon(AppGlyph::document), open(awbVisualEditorRoute())},
-                                      {trText(u"محرر الشيت"_s, u"Runsheet Visual Editor"_s),
-                                       glyphIcon(AppGlyph::document), open(runsheetVisualEditorRoute())}},
-                                     trText(u"محررات الطباعة"_s, u"Visual Print Editors"_s)),
-                u"awb-settings-editors"_s);
+    auto* editors = withKey(
+        new AppActionCluster(nullptr, {},
+                             {{QString(), glyphIcon(AppGlyph::document), open(awbVisualEditorRoute()), false,
+                               bilingual(u"محرر البوليصة"_s, u"AWB Visual Editor"_s)},
+                              {QString(), glyphIcon(AppGlyph::document), open(runsheetVisualEditorRoute()), false,
+                               bilingual(u"محرر الشيت"_s, u"Runsheet Visual Editor"_s)}}),
+        u"awb-settings-editors"_s);
+    // The menu's entries and tooltip follow a language switch.
+    bindToolTip(editors->overflowButton(), u"محررات الطباعة"_s, u"Visual Print Editors"_s);
     header->setPrimaryAction(save_);
     header->setActions({preview_, editors});
     return header;

@@ -53,6 +53,9 @@ AwbVisualEditorScreen::AwbVisualEditorScreen(QWidget* parent)
              }});
     properties_->setFixedHeight(propertiesHeight);
     connect(canvas_, &AwbLabelCanvas::selectionChanged, this, [this] { showSelection(); });
+    // The page (and its header) exists before the loading view: a configuration already loaded is shown
+    // from the view's constructor.
+    QWidget* page = buildPage();
     auto* loading = withKey(
         new AsyncValueView(
             awbConfigProvider, new QWidget,
@@ -65,7 +68,8 @@ AwbVisualEditorScreen::AwbVisualEditorScreen(QWidget* parent)
              .errorPrefix = bilingual(u"مقدرناش نحمل إعدادات البوليصة: "_s, u"Failed to load AWB settings: "_s)}),
         u"awb-editor-loading"_s);
     pages_->addWidget(loading);
-    pages_->addWidget(buildPage());
+    pages_->addWidget(page);
+    pages_->setCurrentIndex(initialized_ ? 1 : 0);
     showSelection();
     Column{Flex{1, pages_}}.attachTo(this);
     retranslateUi();

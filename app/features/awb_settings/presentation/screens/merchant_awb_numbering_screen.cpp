@@ -15,6 +15,7 @@
 #include "core/widgets/page_frame/app_section_card.h"
 #include "core/widgets/page_frame/theme_divider.h"
 #include "core/widgets/placeholders/app_empty_view.h"
+#include "core/widgets/placeholders/app_error_view.h"
 #include "core/widgets/placeholders/app_loading_view.h"
 #include "features/awb_settings/data/repositories/awb_config_repository.h"
 #include "features/awb_settings/presentation/providers/awb_config_providers.h"
@@ -85,9 +86,13 @@ QWidget* MerchantAwbNumberingScreen::buildList() {
     });
     auto* empty = withKey(new AppEmptyView(QString(), glyphIcon(AppGlyph::storefront)), u"merchant-numbering-empty"_s);
     bindText(empty, &AppEmptyView::setTitle, u"مفيش تجار"_s, u"No merchants found"_s);
+    loadError_ = withKey(new AppErrorView(QString(), [this] { launch(load(), "Reloading the merchant numbering"); }),
+                         u"merchant-numbering-error"_s);
+    loadError_->setCompact(true);
     listStack_->addWidget(merchantLoadingView());
     listStack_->addWidget(empty);
     listStack_->addWidget(list_);
+    listStack_->addWidget(loadError_);
     return Column{Row{Flex{1, search_}, refresh}.spacing(AppSpace::s8), Flex{1, listStack_}}
         .spacing(AppSpace::s8)
         .padding(AppSpace::s12)
@@ -154,7 +159,11 @@ void MerchantAwbNumberingScreen::showList() {
         list_->addItem(item);
         if (selected_ && merchantNumberingId(*selected_) == merchantNumberingId(row)) item->setSelected(true);
     }
-    listStack_->setCurrentIndex(loading_ ? 0 : shownRows_.isEmpty() ? 1 : 2);
+    const int shown = loading_                             ? 0
+                      : loadFailed_ && rows_.isEmpty() ? 3
+                      : shownRows_.isEmpty()               ? 1
+                                                           : 2;
+    listStack_->setCurrentIndex(shown);
 }
 
 void MerchantAwbNumberingScreen::showDetails() {
@@ -184,6 +193,7 @@ void MerchantAwbNumberingScreen::retranslateUi() {
 QCoro::Task<> MerchantAwbNumberingScreen::load() {
     QPointer self(this);
     loading_ = true;
+    loadFailed_ = false;
     showList();
     showDetails();
     const auto repository = read(awbConfigRepositoryProvider);
@@ -197,7 +207,9 @@ QCoro::Task<> MerchantAwbNumberingScreen::load() {
     } catch (...) {
         if (!self) co_return;
         loading_ = false;
+        loadFailed_ = true;
         const QString message = friendlyErrorMessage(std::current_exception());
+        loadError_->setMessage(message);
         QTimer::singleShot(0, this, [this, message] { AppSnackbars::error(this, message); });
     }
     showList();

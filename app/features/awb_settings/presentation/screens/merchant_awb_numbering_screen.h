@@ -16,6 +16,7 @@ class QStackedWidget;
 namespace tarvo {
 
 class AppButton;
+class AppErrorView;
 
 // Each merchant's own AWB prefix and random-part length: a searchable list of the merchants with
 // their settings, and a form for the selected one whose sample number follows the edits. A save
@@ -49,6 +50,7 @@ private:
     QList<Json> shownRows_;
     std::optional<Json> selected_;
     bool loading_ = true;
+    bool loadFailed_ = false;  // the last load failed: with no rows its error shows, not an empty list
     bool saving_ = false;
 
     QBoxLayout* main_ = nullptr;
@@ -58,6 +60,7 @@ private:
     QLineEdit* search_;
     QStackedWidget* listStack_;
     QListWidget* list_;
+    AppErrorView* loadError_ = nullptr;
     QStackedWidget* detailStack_;
     QLabel* heading_;
     QLineEdit* prefix_;

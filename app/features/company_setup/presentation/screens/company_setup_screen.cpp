@@ -103,10 +103,11 @@ QString setupFailureText(const std::exception_ptr& error) {
 
 CompanySetupScreen::CompanySetupScreen(QWidget* parent)
     : ConsumerView(parent), title_(withKey(new QLabel, u"setup-top-title"_s)), progress_(withKey(new QProgressBar, u"setup-progress"_s)),
-      body_(new QStackedWidget), error_(new AppErrorView(QString(), [this] { launch(load(), "Loading the set-up"); })),
+      body_(new QStackedWidget), error_(withKey(new AppErrorView(QString(), [this] { launch(load(), "Loading the set-up"); }), u"setup-load-error"_s)),
       counter_(new ThemedText(u"setup-question-counter"_s, [] { return TextStyle{}; })), pages_(new QStackedWidget),
       footer_(new QWidget) {
     setObjectName(u"company-setup-screen"_s);
+    error_->setRetryLabel(bilingual(u"جرب تاني"_s, u"Try again"_s));
     QFont titleFont = title_->font();
     titleFont.setBold(true);
     title_->setFont(titleFont);
@@ -175,6 +176,7 @@ CompanySetupScreen::CompanySetupScreen(QWidget* parent)
 QCoro::Task<> CompanySetupScreen::load() {
     QPointer self(this);
     loading_ = true;
+    loadFailed_ = false;
     showBody();
     std::optional<CompanySetupState> state;
     std::exception_ptr failure;
@@ -186,6 +188,7 @@ QCoro::Task<> CompanySetupScreen::load() {
     if (!self) co_return;
     if (failure) {
         loading_ = false;
+        loadFailed_ = true;
         error_->setMessage(friendlyErrorMessage(failure));
         showBody();
         co_return;
@@ -406,9 +409,10 @@ bool CompanySetupScreen::switchOffered() const {
 }
 
 void CompanySetupScreen::showBody() {
-    body_->setCurrentIndex(loading_ ? 0 : state_ ? 2 : 1);
+    const bool loaded = !loading_ && !loadFailed_ && state_;
+    body_->setCurrentIndex(loading_ ? 0 : loaded ? 2 : 1);
     const bool seller = BusinessTerms::isSeller();
-    const bool question = !loading_ && state_ && setupQuestionSteps(seller).contains(step_);
+    const bool question = loaded && setupQuestionSteps(seller).contains(step_);
     progress_->setVisible(question);
     counter_->setVisible(question);
     footer_->setVisible(question);

@@ -64,6 +64,7 @@ private:
 
     SetupStep step_ = SetupStep::welcome;
     bool loading_ = true;
+    bool loadFailed_ = false;  // the last load failed: its error shows, whatever an earlier load gave
     bool saving_ = false;
     std::optional<CompanySetupState> state_;
     std::optional<CompanySiteSettings> site_;

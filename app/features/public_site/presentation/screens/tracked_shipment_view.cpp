@@ -1,5 +1,6 @@
 #include "features/public_site/presentation/screens/tracked_shipment_view.h"
 
+#include "core/config/public_site.h"
 #include "core/localization/app_currency.h"
 #include "core/localization/app_currency_build_context.h"
 #include "core/localization/app_localization_context.h"
@@ -19,6 +20,8 @@
 #include "core/utils/json_record_fields.h"
 #include "core/utils/phone_number.h"
 #include "core/utils/whatsapp_phone.h"
+#include "core/models/brand_logo_url.h"
+#include "core/widgets/brand/logo_square.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/buttons/app_icon_button.h"
@@ -66,6 +69,8 @@ constexpr int trackedMapZoom = 14;
 constexpr int trackedPinHeight = 42;
 constexpr int trackedDetailLabelWidth = 76;
 constexpr int trackedHistoryBarHeight = 18;
+constexpr int companyLogoSide = 46;
+constexpr qreal companyLogoRadius = 10;
 
 quint32 trackedDarker(quint32 colour, double share) {
     return color_space::lerpArgb(colour, 0xFF000000, share) | 0xFF000000;
@@ -214,6 +219,22 @@ std::optional<QDateTime> TrackedShipmentView::lastUpdate(const QList<Json>& hist
     return latest;
 }
 
+// The company's logo when the answer names one at a web address, on the primary tint; the truck
+// without one and when it cannot be loaded.
+QWidget* TrackedShipmentView::buildCompanyLogo() {
+    const QString logo = resolveBrandLogoUrl(shipment_.companyLogoUrl).value_or(QString());
+    if (!logo.startsWith(u"http"_s))
+        return new TrackingIconBubble(AppGlyph::truck, [] { return themeInForce().scheme.primary; }, companyLogoSide);
+    auto* square = withKey(new LogoSquare(companyLogoSide, companyLogoRadius), u"tracking-company-logo"_s);
+    square->setLook({.logoUrl = logo,
+                     .letters = {},
+                     .colour = themeInForce().scheme.primary,
+                     .fillOpacity = 0.12,
+                     .lettersScale = 0.52,
+                     .fallbackGlyph = AppGlyph::truck});
+    return square;
+}
+
 QWidget* TrackedShipmentView::buildCompanyHeader() {
     const QString company = shipment_.companyName.value_or(QString()).trimmed();
     auto* name = company.isEmpty()
@@ -236,8 +257,7 @@ QWidget* TrackedShipmentView::buildCompanyHeader() {
     bindToolTip(copy, u"نسخ رقم الشحنة"_s, u"Copy shipment number"_s);
     auto* card = new CardFrame;
     auto* top =
-        Row{new TrackingIconBubble(
-                AppGlyph::truck, [] { return themeInForce().scheme.primary; }, 46),
+        Row{buildCompanyLogo(),
             Flex{1, Column{name, Row{caption, new QLabel(u":"_s), number, Stretch{}}.spacing(AppSpace::s4)}.spacing(
                         AppSpace::s2)},
             copy}
@@ -260,7 +280,7 @@ QWidget* TrackedShipmentView::buildCompanyHeader() {
         new AppIconButton(
             AppGlyph::document, QString(),
             [this, phone] {
-                openSupport(QUrl(u"https://wa.me/"_s + formatWhatsAppPhone(phone, AppCurrency::resolveCountry().code)));
+                openSupport(QUrl(PublicSite::whatsAppChatBase() + formatWhatsAppPhone(phone, AppCurrency::resolveCountry().code)));
             },
             20, AppPalette::whatsAppGreen),
         u"tracking-support-whatsapp"_s);

@@ -34,6 +34,7 @@ protected:
     void retranslateUi() override;
 
 private:
+    QWidget* buildCompanyLogo();
     QWidget* buildCompanyHeader();
     QWidget* buildHero();
     QWidget* buildRecipientDetails();

@@ -152,7 +152,7 @@ void TrackingScreen::search() {
     digits.remove(QRegularExpression(u"[^0-9]"_s));
     numberError_->setStyleSheet(u"color: "_s + cssColor(themeInForce().scheme.error));
     numberError_->setVisible(number.isEmpty());
-    if (number == submittedNumber_ && digits == submittedDigits_ && result_) return;
+    if (number == submittedNumber_ && digits == submittedDigits_ && result_ && !failedLookUp()) return;
     submittedNumber_ = number;
     submittedDigits_ = digits;
     showResult();
@@ -160,14 +160,23 @@ void TrackingScreen::search() {
 
 void TrackingScreen::focusDigits() { digits_->setFocus(Qt::OtherFocusReason); }
 
+ShipmentTrackingKey TrackingScreen::submittedKey() const {
+    return {submittedNumber_, submittedDigits_.isEmpty() ? std::nullopt : std::optional(submittedDigits_)};
+}
+
+bool TrackingScreen::failedLookUp() const {
+    return !submittedNumber_.isEmpty() && read(trackingProvider(submittedKey())).hasError();
+}
+
 void TrackingScreen::showResult() {
     delete result_;
     result_ = nullptr;
     guide_->setVisible(submittedNumber_.isEmpty());
     if (submittedNumber_.isEmpty()) return;
 
-    const ShipmentTrackingKey key{submittedNumber_,
-                                  submittedDigits_.isEmpty() ? std::nullopt : std::optional(submittedDigits_)};
+    const ShipmentTrackingKey key = submittedKey();
+    // Only an answer is remembered: a search of a number whose look-up failed asks again.
+    if (failedLookUp()) container().invalidate(trackingProvider(key));
     const QString digits = submittedDigits_;
     auto* found = withKey(Column{}.build(), u"tracking-answer"_s);
     result_ = new AsyncValueView(

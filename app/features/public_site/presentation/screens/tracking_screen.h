@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/public_site/presentation/providers/public_tracking_providers.h"
 #include "framework/state/consumer_view.h"
 
 #include <optional>
@@ -10,8 +11,9 @@ class QLineEdit;
 namespace tarvo {
 
 // The public tracking page: a waybill number and the recipient's last four phone digits look a shipment
-// up without sign-in. Each search shows the cached answer of its number and digits, or asks once; only
-// the error view's retry asks again. Embedded (inside the customer portal) it has no app bar.
+// up without sign-in. Each search shows the cached answer of its number and digits, or asks once; a
+// failed look-up is no answer, so the error view's retry or the next search asks again. Embedded
+// (inside the customer portal) it has no app bar.
 class TrackingScreen : public ConsumerView {
     Q_OBJECT
 public:
@@ -26,6 +28,9 @@ private:
     QWidget* buildGuide();
     void showResult();
     void focusDigits();
+    ShipmentTrackingKey submittedKey() const;
+    // The look-up of the submitted number failed (it is never remembered as an answer).
+    bool failedLookUp() const;
 
     bool embedded_;
     QLineEdit* number_;

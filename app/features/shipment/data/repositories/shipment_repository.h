@@ -67,8 +67,9 @@ public:
     QCoro::Task<QList<Shipment>> fetchAwaitingIntake() const;
     // The same bound: those at this hub on no runsheet, for runsheet building.
     QCoro::Task<QList<Shipment>> fetchReadyForRunsheet(qint64 hubId) const;
-    // Public tracking, without sign-in; blank company codes and phone digits are not sent. Nothing on
-    // any failure but an offline one, which is thrown as it came.
+    // Public tracking, without sign-in; blank company codes and phone digits are not sent. Nothing when
+    // the backend answers that there is no such shipment (404, or an empty answer); every other failure,
+    // an answer that is no shipment record included, is thrown as it came.
     QCoro::Task<std::optional<Shipment>> trackShipment(QString trackingNumber,
                                                        std::optional<QString> companyCode = std::nullopt,
                                                        std::optional<QString> phoneLast4 = std::nullopt) const;

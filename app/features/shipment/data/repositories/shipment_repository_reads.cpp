@@ -156,17 +156,20 @@ QCoro::Task<QList<Shipment>> ShipmentRepository::fetchReadyForRunsheet(qint64 hu
 QCoro::Task<std::optional<Shipment>> ShipmentRepository::trackShipment(QString trackingNumber,
                                                                        std::optional<QString> companyCode,
                                                                        std::optional<QString> phoneLast4) const {
+    Json answer;
     try {
-        const Json answer =
+        answer =
             co_await api().publicTrack(trackingNumber, trimmedUnlessBlank(companyCode), trimmedUnlessBlank(phoneLast4));
-        if (answer.is_object() && answer.empty()) co_return std::nullopt;
-        co_return Shipment::fromJson(answer);
     } catch (const BackendApiException& error) {
-        // No answer at all says nothing about the number: an offline failure must not read as "not found".
-        if (error.isOffline()) throw;
-    } catch (...) {
+        // Only the backend saying there is no such shipment is "not found"; a time-out, a refusal or a
+        // server failure says nothing about the number and is thrown, so it is never remembered as one.
+        if (error.status() == 404) co_return std::nullopt;
+        throw;
     }
-    co_return std::nullopt;
+    const bool noRecord = answer.is_null() || (answer.is_object() && answer.empty()) ||
+                          (answer.is_object() && answer.contains("data") && answer["data"].is_null());
+    if (noRecord) co_return std::nullopt;
+    co_return Shipment::fromJson(answer);
 }
 
 QCoro::Task<QList<Json>> ShipmentRepository::getShipmentHistory(QString reference, std::optional<QString> companyCode,

@@ -104,6 +104,10 @@ void readCustomerRow(const SheetRow& cells, qint64 n, int sheetIndex, const Know
     const QString waybill = normalizeTrackingNumber(cell(kWaybill));
     if (partial && !piecesCell.isEmpty() && pieces < 2)
         result.issues.append(partialDeliveryIssue(n, waybill, sheetIndex));
+    if (readsAsAnotherNumber(cell(kCod), false))
+        result.issues.append(unreadableNumberIssue(n, u"goods_value"_s, cell(kCod), waybill, sheetIndex));
+    if (readsAsAnotherNumber(piecesCell, true))
+        result.issues.append(unreadableNumberIssue(n, u"original_item_count"_s, piecesCell, waybill, sheetIndex));
     const QString phone = phoneCell.isEmpty() ? cell(kSecondPhone) : phoneCell;
     const QString area = cell(kArea);
     const QString city = cell(kCity);

@@ -136,6 +136,10 @@ void readGenericRow(const SheetRow& cells, qint64 n, const GenericColumns& c, in
     const QString waybill = normalizeTrackingNumber(cell(c.waybill));
     if (partial && !piecesCell.isEmpty() && pieces < 2)
         result.issues.append(partialDeliveryIssue(n, waybill, sheetIndex));
+    if (readsAsAnotherNumber(piecesCell, true))
+        result.issues.append(unreadableNumberIssue(n, u"original_item_count"_s, piecesCell, waybill, sheetIndex));
+    if (readsAsAnotherNumber(cell(c.cod), false))
+        result.issues.append(unreadableNumberIssue(n, u"goods_value"_s, cell(c.cod), waybill, sheetIndex));
     const double cod = parseMoney(cell(c.cod));
     const bool nothingToCollect = collection == u"PAID" || collection == u"CRDT";
 

@@ -87,6 +87,10 @@ void attachProductItems(const Workbook& workbook, BulkUploadParseResult& result)
         if (quantity < 1)
             issue(n, "product_quantity", u"error"_s, u"كمية المنتج لازم تكون أكبر من صفر"_s,
                   u"Product quantity must be greater than zero"_s, waybill);
+        for (const auto& [field, text, whole] : {std::tuple{u"product_quantity"_s, cellAt(cells, 2), true},
+                                                 std::tuple{u"product_price"_s, cellAt(cells, 3), false}})
+            if (readsAsAnotherNumber(text, whole))
+                result.issues.append(unreadableNumberIssue(n, field, text, waybill, sheetIndex));
         Json item = Json::object();
         item["product_code"] = code.isEmpty() ? Json(nullptr) : Json(code);
         item["description"] = code.isEmpty() ? trText(u"منتج بدون كود"_s, u"Uncoded Product"_s) : code;

@@ -5,6 +5,7 @@
 #include "core/utils/localized_digits.h"
 #include "core/utils/phone_number.h"
 #include "features/shipment/data/models/intake/bulk_upload_parse_result.h"
+#include "features/shipment/data/services/bulk_upload_issue_texts.h"
 #include "features/shipment/data/services/bulk_upload_text_forms.h"
 
 #include <QtCore/QRegularExpression>
@@ -81,6 +82,12 @@ BulkUploadValidationIssue partialDeliveryIssue(qint64 rowNumber, const QString& 
             trText(u"التسليم الجزئي يتطلب قطعتين على الأقل"_s, u"Partial delivery requires at least 2 items"_s),
             waybill.isEmpty() ? std::nullopt : std::optional(waybill),
             sheet};
+}
+
+BulkUploadValidationIssue unreadableNumberIssue(qint64 rowNumber, const QString& field, const QString& value,
+                                                const QString& waybill, std::optional<int> sheet) {
+    return {rowNumber, u"error"_s, field, unreadableNumberMessage(value),
+            waybill.isEmpty() ? std::nullopt : std::optional(waybill), sheet};
 }
 
 void validateDuplicateAwbs(const QList<Json>& rows, const QList<int>& rowSheets,

@@ -41,6 +41,9 @@ void validateCoreShipmentFields(const CoreShipmentFields& row, const KnownRegion
 
 // The error of a partial delivery with fewer than 2 pieces given.
 BulkUploadValidationIssue partialDeliveryIssue(qint64 rowNumber, const QString& waybill, std::optional<int> sheet);
+// The error of a cell on `field` whose number would read as another one (readsAsAnotherNumber), naming it.
+BulkUploadValidationIssue unreadableNumberIssue(qint64 rowNumber, const QString& field, const QString& value,
+                                                const QString& waybill, std::optional<int> sheet);
 
 // One error for every row whose trimmed waybill an earlier row already has, naming both rows.
 // `rowSheets` is parallel to `rows` (see BulkUploadParseResult).

@@ -51,6 +51,14 @@ qint64 parseCount(const QString& text) {
     return parseInteger(normalizeLocalizedDigits(text).remove(notCount)).value_or(0);
 }
 
+bool readsAsAnotherNumber(const QString& text, bool wholeNumber) {
+    static const QRegularExpression exponent(u"\\d\\s*[eE]\\s*[+-]?\\s*\\d"_s);
+    // A decimal point, comma or Arabic decimal separator before a digit: dropped, it would join the parts.
+    static const QRegularExpression fraction(u"[.,\\x{066B}]\\d"_s);
+    const QString folded = normalizeLocalizedDigits(text);
+    return folded.contains(exponent) || (wholeNumber && folded.contains(fraction));
+}
+
 std::optional<double> parseCoordinate(const QString& text, double bound) {
     const auto value = parseFiniteDouble(normalizeLocalizedDigits(text).trimmed().replace(u',', u'.'));
     if (!value || *value < -bound || *value > bound) return std::nullopt;

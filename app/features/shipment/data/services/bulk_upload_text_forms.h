@@ -26,6 +26,9 @@ QString cellText(const CellValue& value);
 double parseMoney(const QString& text);
 // A count: every character but digits and "-" dropped; 0 when that is no integer.
 qint64 parseCount(const QString& text);
+// A cell that dropping characters would read as another number: a decimal separator where a whole number
+// is asked ("2.5" would read 25), or any number in exponent form ("1e+20" would read 120).
+bool readsAsAnotherNumber(const QString& text, bool wholeNumber);
 // A coordinate within -bound..bound, "," read as "."; nothing when unreadable or out of range.
 std::optional<double> parseCoordinate(const QString& text, double bound);
 

@@ -102,6 +102,7 @@ DeletedShipmentsScreen::DeletedShipmentsScreen(QWidget* parent) : ConsumerView(p
     options.filterPanel = filters_;
     options.columnSpacing = archiveColumnSpacing;
     options.horizontalMargin = PremiumDataTable::defaultHorizontalMargin;
+    options.contentWidthColumns = {int(DeletedArchiveColumn::waybill)};
     table_ = withKey(new PremiumDataTable(model_, options), u"archive-table"_s);
 
     previous_ = withKey(

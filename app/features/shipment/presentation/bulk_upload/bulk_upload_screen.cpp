@@ -4,6 +4,7 @@
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
 #include "core/localization/business_terms.h"
+#include "core/localization/seller_mode_notifier.h"
 #include "core/network/laravel/laravel_json_text.h"
 #include "core/printing/download_file.h"
 #include "core/spreadsheets/workbook_read_cancellation.h"
@@ -19,6 +20,7 @@
 #include "core/widgets/dialogs/change_step.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/icons/material_icon.h"
+#include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/app_page_header.h"
 #include "core/widgets/page_frame/rebuilt_region.h"
 #include "core/widgets/placeholders/app_empty_view.h"
@@ -114,17 +116,18 @@ BulkUploadScreen::BulkUploadScreen(QWidget* parent)
         .attachTo(merchantFields_);
     Column{merchantFields_}.attachTo(merchantRow_);
     std::vector<LayoutItem> content;
-    // A seller tenant imports for its own account, so it never asks who the merchants are.
-    if (!BusinessTerms::isSeller()) {
-        merchantArea_ =
-            withKey(new AsyncValueView(
-                        merchantDirectoryProvider, merchantRow_,
-                        {.show = [this](const QList<Json>& merchants) { showMerchants(merchants); },
-                         .errorPrefix = bilingual(u"خطأ في تحميل قائمة التجار: "_s, u"Failed to load merchants: "_s)},
-                        nullptr, container()),
-                    u"bulk-upload-merchants"_s);
-        content.emplace_back(merchantArea_);
-    }
+    merchantArea_ = withKey(new AsyncValueView(
+                                bulkUploadMerchantsProvider, merchantRow_,
+                                {.show = [this](const QList<Json>& merchants) { showMerchants(merchants); },
+                                 .errorPrefix = bilingual(u"خطأ في تحميل قائمة التجار: "_s,
+                                                          u"Failed to load merchants: "_s),
+                                 .errorText = &uploadFailureText},
+                                nullptr, container()),
+                            u"bulk-upload-merchants"_s);
+    content.emplace_back(merchantArea_);
+    // A seller tenant imports for its own account, so it never asks who the merchants are; the field
+    // follows the mode when it is switched.
+    watch(sellerModeProvider, [this](bool seller) { merchantArea_->setVisible(!seller); });
     chooseButton_->setIcon(materialIcon(u"upload_file"_s, [] { return AppPalette::white; }));
     bindText(templateButton_, u"تحميل النموذج"_s, u"Download Template"_s);
     templateButton_->setIcon(glyphIcon(AppGlyph::download));
@@ -142,7 +145,9 @@ BulkUploadScreen::BulkUploadScreen(QWidget* parent)
     Column{std::move(content)}.spacing(AppSpace::s16).attachTo(column_);
     auto* area = new QWidget;
     page_ = Row{Stretch{}, Flex{100, column_}, Stretch{}}.padding(AppSpace::s16).attachTo(area);
-    Column{header, Flex{1, area}}.attachTo(this);
+    // A long report and preview scroll with the page; they never make the window taller.
+    auto* body = withKey(new AppPageBody(area, AppPageBody::fullWidth), u"bulk-upload-body"_s);
+    Column{header, Flex{1, body}}.attachTo(this);
     showResult();
     refresh();
 }
@@ -259,7 +264,7 @@ QCoro::Task<> BulkUploadScreen::downloadTemplate() {
     } catch (...) {
         if (self)
             AppSnackbars::error(this, trText(u"نموذج الرفع متعملش: "_s, u"Unable to generate upload template: "_s) +
-                                          friendlyErrorMessage(std::current_exception()));
+                                          uploadFailureText(std::current_exception()));
     }
 }
 
@@ -267,7 +272,7 @@ QCoro::Task<> BulkUploadScreen::pickAndParseFile() {
     QPointer self(this);
     const auto profile = uploadProfile(read(userProfileProvider));
     if (profile && profile->role != UserRole::merchant && !merchantId()) {
-        AppSnackbars::warning(this, trText(u"اختار التاجر الأول"_s, u"Choose the merchant first"_s));
+        AppSnackbars::info(this, trText(u"اختار التاجر الأول"_s, u"Choose the merchant first"_s));
         co_return;
     }
     FileDialogRequest request{.parent = this,

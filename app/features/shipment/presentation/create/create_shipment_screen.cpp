@@ -5,6 +5,7 @@
 #include "core/localization/bound_text.h"
 #include "core/localization/seller_mode_notifier.h"
 #include "core/localization/supported_country.h"
+#include "core/network/laravel/laravel_json_text.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "core/providers/region_providers.h"
 #include "core/router/page_routes.h"
@@ -22,6 +23,8 @@
 #include "core/utils/phone_number.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
+#include "core/widgets/buttons/app_icon_button.h"
+#include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/dialogs/app_snackbars.h"
 #include "core/widgets/dialogs/change_step.h"
 #include "core/widgets/fields/field_error_line.h"
@@ -269,7 +272,15 @@ CreateShipmentScreen::CreateShipmentScreen(PreferenceStore& store, CreateShipmen
     for (QPlainTextEdit* watched : {address_, notes_})
         connect(watched, &QPlainTextEdit::textChanged, this, [this] { scheduleDraftSave(); });
 
-    Column{narrowTitle_,
+    back_ = bindToolTip(withKey(new AppIconButton(AppGlyph::arrowBack, {},
+                                                  [this] {
+                                                      const std::shared_ptr<AppRouter> router = read(routerProvider);
+                                                      if (router && router->canPop()) router->pop();
+                                                  }),
+                                u"create-back"_s),
+                        u"رجوع"_s, u"Back"_s);
+    appBar_ = Row{back_, Flex{1, narrowTitle_}}.spacing(AppSpace::s8).build();
+    Column{appBar_,
            draftBanner_,
            merchantSection_,
            createSectionTitle(u"create-consignee-title"_s, u"بيانات المستلم"_s, u"Consignee Information"_s),
@@ -373,9 +384,24 @@ void CreateShipmentScreen::retranslateUi() {
     refreshPanel();
 }
 
+void CreateShipmentScreen::showEvent(QShowEvent* event) {
+    ConsumerView::showEvent(event);
+    showBackButton();
+}
+
+void CreateShipmentScreen::showBackButton() {
+    const std::shared_ptr<AppRouter> router = read(routerProvider);
+    const bool canGoBack = router && router->canPop();
+    back_->setVisible(canGoBack);
+    // Narrow, the bar carries the title; wide, it is there only to go back.
+    appBar_->setVisible(!wide_ || canGoBack);
+}
+
 void CreateShipmentScreen::applyWidth(bool wide) {
+    wide_ = wide;
     page_->setMaximumContentWidth(wide ? createWideMaxWidth : createNarrowMaxWidth);
     narrowTitle_->setVisible(!wide);
+    showBackButton();
     shortcutHint_->setVisible(wide);
     panel_->setWide(wide);
 }
@@ -483,7 +509,9 @@ void CreateShipmentScreen::showMerchants(const AsyncValue<QList<Json>>& merchant
                 return found != row.end() && found->is_string() ? QString::fromStdString(found->get<std::string>())
                                                                 : QString();
             };
-            const QString id = text("id");
+            // An id given as a number lists its merchant too.
+            const auto idField = row.find("id");
+            const QString id = idField == row.end() ? QString() : jsonText(*idField).trimmed();
             if (id.isEmpty()) continue;
             QString shown = text("store_name");
             if (shown.isEmpty()) shown = text("full_name");

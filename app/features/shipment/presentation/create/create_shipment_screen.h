@@ -55,6 +55,7 @@ public:
 
 protected:
     void retranslateUi() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QCoro::Task<> submit(bool addAnother);
@@ -85,6 +86,8 @@ private:
     void fillZoneChoice();
     void chooseZone(int index);
     void applyWidth(bool wide);
+    // The back button of the page's bar, offered whenever the page can go back.
+    void showBackButton();
 
     // The consignee's map point, pinned in the picker dialog.
     QCoro::Task<> pickCustomerLocation();
@@ -118,6 +121,9 @@ private:
     AppPageBody* page_;
     CreateShipmentDraftBanner* draftBanner_;
     QLabel* narrowTitle_;
+    QWidget* back_ = nullptr;
+    QWidget* appBar_ = nullptr;
+    bool wide_ = false;
     QWidget* merchantSection_;
     QComboBox* merchant_;
     QWidget* merchantProgress_;

@@ -7,6 +7,7 @@
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/icons/app_glyph.h"
+#include "core/widgets/icons/material_icon.h"
 #include "core/widgets/page_frame/app_section_card.h"
 #include "core/widgets/placeholders/async_value_view.h"
 #include "core/widgets/text/themed_text.h"
@@ -61,6 +62,19 @@ QWidget* detailsSectionCard(const QString& key, const QString& title, QWidget* c
     auto* card = withKey(new AppSectionCard(child), key);
     card->setTitle(title);
     return card;
+}
+
+QWidget* detailsCollapsibleCard(const QString& key, const QString& title, QWidget* child) {
+    auto* toggle = withKey(new AppButton(title, {}, AppButtonVariant::tertiary), key + u"-toggle"_s);
+    const auto showOpen = [toggle, child](bool open) {
+        child->setVisible(open);
+        toggle->setIcon(materialIcon(open ? u"arrow_upward"_s : u"arrow_downward"_s, {}));
+    };
+    toggle->setOnPressed([showOpen, child] { showOpen(child->isHidden()); });
+    showOpen(false);
+    auto* body = new QWidget;
+    Column{Align{Qt::AlignLeading, toggle}, child}.spacing(AppSpace::s8).attachTo(body);
+    return withKey(new AppSectionCard(body), key);
 }
 
 QWidget* detailsMessagePanel(const QString& key, const QString& title, const QString& message,

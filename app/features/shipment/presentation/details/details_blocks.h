@@ -18,6 +18,8 @@ QWidget* detailsKeyValue(const QString& key, int width, const QString& label, co
                          bool monospace = false);
 // A titled card around its child.
 QWidget* detailsSectionCard(const QString& key, const QString& title, QWidget* child);
+// A card whose title opens and closes its child; closed when first shown. Its title is the key's "-toggle".
+QWidget* detailsCollapsibleCard(const QString& key, const QString& title, QWidget* child);
 // A button with its icon; without an action it shows disabled.
 QWidget* detailsButton(const QString& key, const QString& label, std::function<void()> action, AppGlyph glyph,
                        AppButtonVariant variant);

@@ -167,7 +167,7 @@ QWidget* detailsTechnicalCard(const Shipment& shipment) {
                                            *shipment.failureReason));
     auto* body = new QWidget;
     Wrap{std::move(facts)}.spacing(AppSpace::s16, AppSpace::s12).attachTo(body);
-    return detailsSectionCard(u"details-technical"_s, trText(u"تفاصيل تقنية"_s, u"Technical Details"_s), body);
+    return detailsCollapsibleCard(u"details-technical"_s, trText(u"تفاصيل تقنية"_s, u"Technical Details"_s), body);
 }
 
 }  // namespace tarvo

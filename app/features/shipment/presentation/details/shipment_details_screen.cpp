@@ -1,5 +1,6 @@
 #include "features/shipment/presentation/details/shipment_details_screen.h"
 
+#include "core/config/public_site.h"
 #include "core/presentation/shipment_slots.h"
 #include "core/localization/app_currency.h"
 #include "core/localization/app_localization_context.h"
@@ -31,6 +32,7 @@
 #include "features/shipment/presentation/providers/shipment_detail_providers.h"
 #include "features/shipment/presentation/providers/shipment_table_providers.h"
 #include "features/shipment/presentation/details/details_blocks.h"
+#include "features/shipment/presentation/details/details_courier_dialog.h"
 #include "features/shipment/presentation/details/merchant_shipment_details.h"
 #include "features/shipment/presentation/details/shipment_attention_section.h"
 #include "features/shipment/presentation/details/shipment_details_actions.h"
@@ -38,7 +40,6 @@
 #include "features/shipment/presentation/details/shipment_history_sections.h"
 #include "features/shipment/presentation/details/shipment_money_card.h"
 #include "features/shipment/presentation/details/shipment_summary_card.h"
-#include "features/shipment/presentation/dialogs/courier_action_dialog.h"
 #include "features/shipment/presentation/dialogs/edit_cod_dialog.h"
 #include "features/shipment/presentation/dialogs/redistribute_dialog.h"
 #include "features/shipment/presentation/dialogs/reopen_shipment_dialog.h"
@@ -169,7 +170,9 @@ ShipmentDetailsActions ShipmentDetailsScreen::actionsFor(const Shipment& shipmen
     ShipmentDetailsActions actions;
     actions.busy = busy_;
     actions.printWaybill = [this, shipment] {
-        launch(printShipmentWaybill(this, container(), shipment), "Printing a shipment's waybill");
+        launch(printShipmentWaybill(this, container(), shipment,
+                                    bilingual(u"البوليصة ماتطبعتش: "_s, u"The waybill did not print: "_s)),
+               "Printing a shipment's waybill");
     };
     actions.assignCourier = [this, shipment] { launch(assignCourier(shipment), "Assigning a shipment's courier"); };
     actions.editCod = [this, self, shipment] {
@@ -274,7 +277,7 @@ std::vector<LayoutItem> ShipmentDetailsScreen::staffBlocks(const Shipment& shipm
     mainBlocks.emplace_back(detailsCustomerCard(
         shipment, [this, phone] { openLink(u"tel:"_s + normalizePhoneNumber(phone)); },
         [this, phone] {
-            openLink(u"https://wa.me/"_s + formatWhatsAppPhone(phone, AppCurrency::resolveCountry().code));
+            openLink(PublicSite::whatsAppChatBase() + formatWhatsAppPhone(phone, AppCurrency::resolveCountry().code));
         }));
     mainBlocks.emplace_back(detailsAttemptsSection(shipmentId_, container()));
     if (shipment.serviceType == u"sack"_s) mainBlocks.emplace_back(sackPhotosCardFor(shipmentId_));
@@ -342,20 +345,15 @@ QCoro::Task<> ShipmentDetailsScreen::redistribute(Shipment shipment) {
 
 QCoro::Task<> ShipmentDetailsScreen::assignCourier(Shipment shipment) {
     const QPointer self(this);
-    CourierActionParts parts;
-    parts.title = trText(u"تعيين / نقل لمندوب"_s, u"Assign / Reassign Courier"_s);
-    parts.confirmLabel = trText(u"تعيين المندوب"_s, u"Assign Courier"_s);
-    parts.initialCourierId = shipment.courierId;
-    parts.action = [self, id = shipment.id](QString courierId, QWidget* dialog) {
-        const QPointer<QWidget> shown(dialog);
-        return submitAndClose(detailsSubmitting<QString>(self,
-                                                         [shown, id](const QString& courier) {
-                                                             return assignDetailsCourier(shown, courier, id);
-                                                         }),
-                              std::move(courierId), shown);
-    };
-    parts.shipments = {std::move(shipment)};
-    co_await showCourierActionDialog(this, std::move(parts));
+    co_await showDetailsCourierDialog(
+        this, shipment.courierId, [self, id = shipment.id](QString courierId, QWidget* dialog) {
+            const QPointer<QWidget> shown(dialog);
+            return submitAndClose(detailsSubmitting<QString>(self,
+                                                             [shown, id](const QString& courier) {
+                                                                 return assignDetailsCourier(shown, courier, id);
+                                                             }),
+                                  std::move(courierId), shown);
+        });
 }
 
 }  // namespace tarvo

@@ -13,9 +13,10 @@
 
 namespace tarvo {
 
-RescheduleDateButton::RescheduleDateButton(std::function<QDate()> today, QWidget* parent)
+RescheduleDateButton::RescheduleDateButton(std::function<QDate()> today, QString pattern, QWidget* parent)
     : View(parent),
       today_(std::move(today)),
+      pattern_(std::move(pattern)),
       button_(withKey(new AppButton(
                           {}, [this] { launch(pick(), "Picking the rescheduled date"); }, AppButtonVariant::secondary),
                       u"reschedule-date-button"_s)) {
@@ -24,7 +25,7 @@ RescheduleDateButton::RescheduleDateButton(std::function<QDate()> today, QWidget
 }
 
 void RescheduleDateButton::retranslateUi() {
-    button_->setText(picked_ ? trText(u"الموعد: "_s, u"Date: "_s) + picked_->toString(u"yyyy-MM-dd HH:mm:ss"_s)
+    button_->setText(picked_ ? trText(u"الموعد: "_s, u"Date: "_s) + picked_->toString(pattern_)
                              : trText(u"اختر موعد إعادة الجدولة"_s, u"Select Rescheduled Date"_s));
 }
 

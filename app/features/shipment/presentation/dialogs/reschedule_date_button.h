@@ -23,11 +23,16 @@ struct RescheduleWindow {
 
 // The button of a status dialog that picks the rescheduled date: it names the picked date, or asks for
 // one, and opens a date picker within the window from today (starting at the picked day, else today).
-// A pick is the local start of its day and replaces the stored one; cancelling keeps it.
+// A pick is the local start of its day and replaces the stored one; cancelling keeps it. The picked date
+// is named in `pattern` (the table's dialogs write the whole date-time, the details page the day).
 class RescheduleDateButton : public View {
     Q_OBJECT
 public:
-    explicit RescheduleDateButton(std::function<QDate()> today = &QDate::currentDate, QWidget* parent = nullptr);
+    static inline const QString dateTimePattern = u"yyyy-MM-dd HH:mm:ss"_s;
+    static inline const QString dayPattern = u"yyyy/MM/dd"_s;
+
+    explicit RescheduleDateButton(std::function<QDate()> today = &QDate::currentDate,
+                                  QString pattern = dateTimePattern, QWidget* parent = nullptr);
 
     const std::optional<QDateTime>& picked() const { return picked_; }
     AppButton* button() const { return button_; }
@@ -39,6 +44,7 @@ private:
     QCoro::Task<> pick();
 
     std::function<QDate()> today_;
+    QString pattern_;
     std::optional<QDateTime> picked_;
     AppButton* button_;
 };

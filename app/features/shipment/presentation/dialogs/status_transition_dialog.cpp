@@ -37,7 +37,7 @@ StatusTransitionDialog::StatusTransitionDialog(ShipmentStatus target, DetailsSub
       submit_(std::move(submit)),
       note_(multiLineField(u"transition-note"_s, 2)),
       reason_(isDeclaredLoss(target) ? multiLineField(u"transition-reason"_s, 2) : nullptr),
-      date_(target == ShipmentStatus::rescheduled ? new RescheduleDateButton(std::move(today)) : nullptr),
+      date_(target == ShipmentStatus::rescheduled ? new RescheduleDateButton(std::move(today), RescheduleDateButton::dayPattern) : nullptr),
       cancel_(bindText(withKey(new AppButton(
                                    {}, [this] { dismissDialogOf(this); }, AppButtonVariant::tertiary),
                                u"transition-cancel"_s),

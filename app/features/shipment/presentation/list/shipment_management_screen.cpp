@@ -6,19 +6,15 @@
 #include "core/router/page_routes.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "core/router/router_provider.h"
-#include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
-#include "core/theme/app_type.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/buttons/app_icon_button.h"
 #include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/app_page_header.h"
-#include "core/widgets/page_frame/app_section_card.h"
 #include "core/widgets/page_frame/rebuilt_region.h"
 #include "core/widgets/placeholders/async_value_view.h"
-#include "core/widgets/text/themed_text.h"
 #include "features/auth/data/models/user_profile.h"
 #include "features/shipment/presentation/providers/shipment_detail_providers.h"
 #include "features/shipment/presentation/providers/shipment_table_providers.h"
@@ -51,8 +47,6 @@ namespace tarvo {
 
 namespace {
 
-TextStyle managementErrorStyle() { return AppType::body().withColor(AppPalette::red500); }
-
 // The position a selection belongs to: a new page or a new query empties it.
 bool samePagePosition(const ShipmentTableState& a, const ShipmentTableState& b) {
     return a.query.signature() == b.query.signature() && a.paging == b.paging;
@@ -76,14 +70,6 @@ ShipmentManagementScreen::ShipmentManagementScreen(std::optional<ShipmentQuery> 
                        u"shipments-refresh"_s);
     bindToolTip(refresh_, u"تحديث"_s, u"Refresh"_s);
     header_->setActions({selectPage_, refresh_});
-
-    errorText_ = new ThemedText(u"shipments-error-text"_s, managementErrorStyle, 6);
-    errorText_->setHorizontalAlignment(Qt::AlignHCenter);
-    auto* errorContent = new QWidget;
-    Column{withKey(new AppSectionCard(errorText_), u"shipments-error-panel"_s), Stretch{}}
-        .padding(AppSpace::s16)
-        .attachTo(errorContent);
-    auto* error = withKey(new AppPageBody(errorContent, AppPageBody::fullWidth), u"shipments-error"_s);
 
     stats_ = new RebuiltRegion;
     quickFilters_ = new RebuiltRegion;
@@ -109,13 +95,13 @@ ShipmentManagementScreen::ShipmentManagementScreen(std::optional<ShipmentQuery> 
         .attachTo(listContent);
     auto* list = withKey(new AppPageBody(listContent, AppPageBody::fullWidth), u"shipments-list"_s);
 
-    // A failed first page shows the page's own red card; a failure after it keeps the rows.
+    // A failed first page shows the error with a retry; a failure after it keeps the rows.
     auto* body =
         new AsyncValueView(shipmentTableControllerProvider, &pagedListValue<ShipmentTableState>, list,
                            {.errorPrefix = [] { return trText(u"خطأ"_s, u"Error"_s) + u": "_s; },
-                            .retry = [this] { read(shipmentTableControllerProvider.notifier()).refresh(); },
-                            .errorPage = {error, [this](const QString& message) { errorText_->setText(message); }}},
+                            .retry = [this] { read(shipmentTableControllerProvider.notifier()).refresh(); }},
                            nullptr, container());
+    withKey(body, u"shipments-body"_s);
     quickViewRegion_ = new RebuiltRegion(QMargins(0, AppSpace::s20, AppSpace::s20, AppSpace::s20));
     Row{Flex{1, body}, quickViewRegion_}.attachTo(this);
 
@@ -148,6 +134,9 @@ ShipmentManagementScreen::ShipmentManagementScreen(std::optional<ShipmentQuery> 
     connect(&BusinessTerms::instance(), &BusinessTerms::sellerModeChanged, this, [this] { showState(); });
     watchSettlements();
     showState();
+    // The table outlives the page: a first load that failed on an earlier visit is read again.
+    if (const ShipmentTableState& table = tableState(); table.error && !table.page && !table.isLoading)
+        read(shipmentTableControllerProvider.notifier()).refresh();
 }
 
 ShipmentManagementScreen::~ShipmentManagementScreen() = default;
@@ -365,6 +354,7 @@ void ShipmentManagementScreen::rebuildSurface() {
         inputs.highlightedId = quickViewId_;
         inputs.fitToWidth = true;
     }
+    if (surface_) inputs.width = surface_->width();
     // A row's own press may be what rebuilds it: the region lets the old rows go later.
     surface_ = withKey(new ShipmentsSurface(std::move(inputs)), u"shipments-surface"_s);
     surfaceRegion_->setContent(surface_);
@@ -418,7 +408,7 @@ void ShipmentManagementScreen::clearSelection() {
 }
 
 void ShipmentManagementScreen::openDetails(const Shipment& shipment) {
-    if (width() < quickViewFromWidth) return openFullDetails(shipment.id);
+    if (!windowWideForQuickView()) return openFullDetails(shipment.id);
     if (quickViewId_ == shipment.id) return;
     container().invalidate(shipmentDetailTimelineProvider(shipment.id));  // the panel shows fresh events
     quickViewId_ = shipment.id;
@@ -429,8 +419,11 @@ void ShipmentManagementScreen::openFullDetails(const QString& shipmentId) {
     read(routerProvider)->push(shipmentDetailsRoute(shipmentId));
 }
 
+// The window's width decides, not the page's beside the sidebar.
+bool ShipmentManagementScreen::windowWideForQuickView() const { return window()->width() >= quickViewFromWidth; }
+
 bool ShipmentManagementScreen::quickViewShown() const {
-    return quickViewId_ && tableState().page && width() >= quickViewFromWidth;
+    return quickViewId_ && tableState().page && windowWideForQuickView();
 }
 
 void ShipmentManagementScreen::resizeEvent(QResizeEvent* event) {

@@ -25,7 +25,6 @@ class SavedShipmentFiltersBar;
 class ShipmentFiltersPanel;
 class ShipmentQuickViewPanel;
 class ShipmentsSurface;
-class ThemedText;
 struct ShipmentBulkActions;
 struct ShipmentChangeReport;
 struct ShipmentRowHandlers;
@@ -83,6 +82,7 @@ private:
     void rebuildFooter();
     void openDetails(const Shipment& shipment);
     void openFullDetails(const QString& shipmentId);
+    bool windowWideForQuickView() const;
     bool quickViewShown() const;
     void rebuildQuickView();
 
@@ -123,7 +123,6 @@ private:
     int defaultCopies_ = 1;
     bool copiesChosen_ = false;  // the user's pick, which the label configuration no longer changes
     RebuiltRegion* bulkBar_;
-    ThemedText* errorText_;
     RebuiltRegion* surfaceRegion_;
     RebuiltRegion* footer_;
     ShipmentsSurface* surface_ = nullptr;

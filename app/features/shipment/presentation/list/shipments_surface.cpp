@@ -32,6 +32,8 @@ ShipmentsSurface::ShipmentsSurface(Inputs inputs, QWidget* parent) : View(parent
     if (showsEmpty()) {
         main_->addWidget(buildEmpty());
         laidOut_ = true;
+    } else if (inputs_.width > 0) {
+        layOutFor(inputs_.width);
     }
 }
 
@@ -133,12 +135,13 @@ QWidget* ShipmentsSurface::buildTable(const ShipmentTablePlan& plan, int width) 
     auto* model = new ShipmentTableModel(std::move(rows), holder);
     PremiumDataTable::Options options;
     options.showCheckboxColumn = inputs_.selectable;
-    options.isRowSelected = [this](int row) {
-        return row >= 0 && row < inputs_.shipments.size() && inputs_.selectedIds.contains(inputs_.shipments[row].id);
+    // The table holds copies: a replaced table is deleted only after the surface that built it.
+    options.isRowSelected = [shipments = inputs_.shipments, selected = inputs_.selectedIds](int row) {
+        return row >= 0 && row < shipments.size() && selected.contains(shipments[row].id);
     };
-    options.onRowSelectionToggled = [this](int row, bool) {
-        if (row >= 0 && row < inputs_.shipments.size() && inputs_.handlers.toggleSelection)
-            inputs_.handlers.toggleSelection(inputs_.shipments[row]);
+    options.onRowSelectionToggled = [shipments = inputs_.shipments, toggle = inputs_.handlers.toggleSelection](int row,
+                                                                                                             bool) {
+        if (row >= 0 && row < shipments.size() && toggle) toggle(shipments[row]);
     };
     options.emptyMessage = trText(u"مفيش شحنات بالفلاتر دي"_s, u"No shipments match the current filters"_s);
     options.minTableWidth = minTableWidthFor(width);
@@ -148,13 +151,16 @@ QWidget* ShipmentsSurface::buildTable(const ShipmentTablePlan& plan, int width) 
     const bool compact = plan.compactActions && (inputs_.canManage || inputs_.canDiscount);
     options.columnWidths.insert(actionsAt,
                                 ShipmentColumnWidths::actionsWidth(inputs_.canManage, inputs_.canDiscount, compact));
+    if (const int waybillAt = model->columnOf(ShipmentColumn::waybill); waybillAt >= 0)
+        options.contentWidthColumns.insert(waybillAt);
     table_ = withKey(new PremiumDataTable(model, options), u"shipments-table"_s);
 
     const ShipmentRowActionPlan actions = ShipmentRowActionPlan::of(inputs_.canManage, inputs_.canDiscount, compact);
-    table_->setRowWidgets(actionsAt, [this, actions](int row) -> QWidget* {
-        if (row < 0 || row >= inputs_.shipments.size()) return nullptr;
-        return new ShipmentRowActionsView(inputs_.shipments[row], actions, inputs_.handlers);
-    });
+    table_->setRowWidgets(actionsAt,
+                          [shipments = inputs_.shipments, handlers = inputs_.handlers, actions](int row) -> QWidget* {
+                              if (row < 0 || row >= shipments.size()) return nullptr;
+                              return new ShipmentRowActionsView(shipments[row], actions, handlers);
+                          });
     QTableView* view = table_->tableView();
     const int actionsColumn = actionsAt + (inputs_.selectable ? 1 : 0);
     if (inputs_.selectable) {

@@ -44,6 +44,9 @@ public:
         std::optional<QString> highlightedId;
         bool fitToWidth = false;
         bool sellerMode = false;
+        // The width it will be given, when known (the width of the surface it replaces): laid out at once,
+        // so the page holding it keeps its height and its scroll position.
+        int width = 0;
     };
 
     explicit ShipmentsSurface(Inputs inputs, QWidget* parent = nullptr);

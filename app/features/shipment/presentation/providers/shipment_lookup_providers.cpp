@@ -18,6 +18,15 @@ const FutureProvider<QList<Json>> merchantDirectoryProvider([](Ref& ref) -> QCor
     co_return co_await repository->getProfilesByRole(everyCompany ? std::nullopt : profile->companyId);
 });
 
+const FutureProvider<QList<Json>> bulkUploadMerchantsProvider([](Ref& ref) -> QCoro::Task<QList<Json>> {
+    const auto repository = ref.watch(shipmentRepositoryProvider);
+    const std::optional<UserProfile> profile = co_await ref.watch(userProfileProvider.future());
+    if (!profile || profile->role == UserRole::merchant) co_return QList<Json>();
+    // Without a company of its own the profile has nobody to import for; never every company's merchants.
+    if (!profile->companyId || profile->companyId->trimmed().isEmpty()) co_return QList<Json>();
+    co_return co_await repository->getProfilesByRole(profile->companyId);
+});
+
 const FutureProviderFamily<Json, CourierPerformanceKey> courierPerformanceReportProvider(
     [](Ref& ref, const CourierPerformanceKey& key) -> QCoro::Task<Json> {
         ref.watch(todayRefreshProvider);

@@ -22,6 +22,9 @@ inline size_t qHash(const CourierPerformanceKey& key, size_t seed = 0) { return 
 // without a profile, without asking), every company's for the platform owner, the own company's for
 // everybody else.
 extern const FutureProvider<QList<Json>> merchantDirectoryProvider;
+// The merchants a bulk upload may import for: those of the signed-in profile's own company only (the
+// platform owner's included), none for a merchant, without a profile or without a company.
+extern const FutureProvider<QList<Json>> bulkUploadMerchantsProvider;
 // The signed-in courier's report; read again whenever today's operational views reload.
 extern const FutureProviderFamily<Json, CourierPerformanceKey> courierPerformanceReportProvider;
 

@@ -63,9 +63,11 @@ QCoro::Task<> printAndLog(QWidget* screen, ProviderContainer& container, QList<S
 
 }  // namespace
 
-QCoro::Task<> printShipmentWaybill(QWidget* screen, ProviderContainer& container, Shipment shipment) {
+QCoro::Task<> printShipmentWaybill(QWidget* screen, ProviderContainer& container, Shipment shipment,
+                                   TextSource failurePrefix) {
     QList<Shipment> one{std::move(shipment)};
-    co_await runChange(screen, {.failurePrefix = bilingual(u"البوليصة ماتطبعتش: "_s, u"Failed to print waybill: "_s)},
+    if (!failurePrefix) failurePrefix = bilingual(u"البوليصة ماتطبعتش: "_s, u"Failed to print waybill: "_s);
+    co_await runChange(screen, {.failurePrefix = std::move(failurePrefix)},
                        [&] { return printAndLog(screen, container, std::move(one), std::nullopt, true); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/shipment/data/models/shipment.h"
+#include "framework/view/text_binding.h"
 
 #include <QtCore/QList>
 #include <optional>
@@ -15,8 +16,10 @@ class ProviderContainer;
 // Printing and export from the shipment table. Each asks the user, waits, reports its own outcome on the
 // screen and never throws; once the screen is gone nothing more is shown.
 
-// The waybill of one shipment: paper and copies asked, preview and print, then the print logged.
-QCoro::Task<> printShipmentWaybill(QWidget* screen, ProviderContainer& container, Shipment shipment);
+// The waybill of one shipment: paper and copies asked, preview and print, then the print logged. A failure
+// reads `failurePrefix` (the table's "Failed to print waybill: " unless given) before its friendly message.
+QCoro::Task<> printShipmentWaybill(QWidget* screen, ProviderContainer& container, Shipment shipment,
+                                   TextSource failurePrefix = {});
 // One document of the selection's waybills; the dialog starts from `initialCopies` when the user chose them.
 QCoro::Task<> printShipmentWaybills(QWidget* screen, ProviderContainer& container, QList<Shipment> shipments,
                                     std::optional<int> initialCopies);

@@ -3,6 +3,7 @@
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
 #include "core/theme/app_space.h"
+#include "core/utils/error_text_form.h"
 #include "core/utils/friendly_error_message.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
@@ -57,8 +58,10 @@ ZoneManagementScreen::ZoneManagementScreen(QWidget* parent) : ConsumerView(paren
     scroll->setContentPadding(QMargins(AppSpace::s20, zoneListTopBand, AppSpace::s20, AppSpace::s20));
     auto* content = withKey(new QWidget, u"zone-management-content"_s);
     Column{new AsyncValueView(zonesProvider, scroll,
-                              {.show = [this](const QList<Zone>& zones) { list_->setZones(zones); }}, nullptr,
-                              container())}
+                              {.show = [this](const QList<Zone>& zones) { list_->setZones(zones); },
+                               .errorPrefix = [] { return trText(u"خطأ"_s, u"Error"_s) + u": "_s; },
+                               .errorText = &errorTextForm},
+                              nullptr, container())}
         .attachTo(content);
     addButton_ = new DraggableAddZoneControl([this] { launch(showAddZoneDialog(), "Adding a zone"); }, content);
     Column{header, Flex{1, content}}.attachTo(this);

@@ -30,7 +30,7 @@ QString failureMessage(const std::exception_ptr& error) {
 
 TEST_F(AuthTest, SignInClosesTheTabsLoadsAndEndsSignedInAsTheSessionUser) {
     backend.on("POST", "/api/v1/auth/login").reply(200, signedInAnswer);
-    backend.on("GET", "/api/v1/me").reply(200, R"({"user":{"id":"u1","email":"a@x.io","is_active":true}})");
+    backend.on("GET", "/api/v1/me").reply(200, R"({"id":"u1","email":"a@x.io","profile":{"is_active":true}})");
     container().read(workspaceProvider.notifier()).openTab({u"/shipments"_s, u"Shipments"_s});
     AuthEventRecorder events;
 
@@ -95,12 +95,12 @@ TEST_F(AuthTest, ADisabledAccountIsSignedOutAgainUnlessItsJoinRequestIsOpenOrRef
     };
     const Case cases[] = {
         {"pending in the login answer", R"({"status":"pending"})", nullptr, nullptr, true},
-        {"active profile", R"({"status":"approved"})", R"({"user":{"id":"u1","is_active":true}})", nullptr, true},
-        {"inactive, join request refused", "null", R"({"user":{"id":"u1","is_active":false}})",
+        {"active profile", R"({"status":"approved"})", R"({"id":"u1","profile":{"is_active":true}})", nullptr, true},
+        {"inactive, join request refused", "null", R"({"id":"u1","profile":{"is_active":false}})",
          R"({"data":{"status":"rejected"}})", true},
-        {"inactive, join request approved", "null", R"({"user":{"id":"u1","is_active":false}})",
+        {"inactive, join request approved", "null", R"({"id":"u1","profile":{"is_active":false}})",
          R"({"data":{"status":"approved"}})", false},
-        {"inactive, no join request", "null", R"({"id":"u1","is_active":false})", R"({"data":null})", false},
+        {"inactive, no join request", "null", R"({"id":"u1","profile":{"is_active":false}})", R"({"data":null})", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

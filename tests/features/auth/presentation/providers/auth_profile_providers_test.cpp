@@ -15,7 +15,7 @@ using namespace std::chrono_literals;
 namespace {
 
 const char* const profileAnswer =
-    R"({"user":{"id":"someone-else","email":"old@x.io","full_name":"Nour","role":"hub_manager","company_id":"c1","wallet_balance":12.5,"staff_scope":"branch"}})";
+    R"({"id":"someone-else","email":"old@x.io","profile":{"full_name":"Nour","role":"hub_manager","company_id":"c1","wallet_balance":12.5,"staff_scope":"branch"}})";
 
 // The settled state of a future provider: loading ends within the wait limit.
 template <typename T>
@@ -86,9 +86,9 @@ TEST_F(AuthTest, TheCourierJoinRequestIsReadForTheSignedInUser) {
 TEST_F(AuthTest, AProfileIsServedFromTheLastMinuteAndOnFailureFromTheLastQuarterHour) {
     auto now = std::chrono::system_clock::now();
     AuthRepository repository({}, [&now] { return now; });
-    backend.on("GET", "/api/v1/me").reply(200, R"({"user":{"id":"u1","full_name":"Nour"}})").reply(500, "{}");
+    backend.on("GET", "/api/v1/me").reply(200, R"({"id":"u1","profile":{"full_name":"Nour"}})").reply(500, "{}");
 
-    const Json row = Json::parse(R"({"id":"u1","full_name":"Nour"})");
+    const Json row = Json::parse(R"({"full_name":"Nour","id":"u1","email":null,"disabled_at":null})");
     EXPECT_EQ(waitForTask(repository.getUserProfile(u"u1"_s)), std::optional(row));
     now += 60s;
     EXPECT_EQ(waitForTask(repository.getUserProfile(u"u1"_s)), std::optional(row));
@@ -100,6 +100,35 @@ TEST_F(AuthTest, AProfileIsServedFromTheLastMinuteAndOnFailureFromTheLastQuarter
     now += 840s;
     EXPECT_EQ(waitForTask(repository.getUserProfile(u"u1"_s)), std::nullopt);
     EXPECT_EQ(waitForTask(repository.getUserProfile(u"other"_s)), std::nullopt);
+}
+
+TEST_F(AuthTest, TheProfileMapIsTheAnswersProfileObjectWithItsIdAndEmailAndNothingElseOfTheAnswer) {
+    const struct {
+        const char* name;
+        const char* answer;
+        const char* map;
+    } cases[] = {
+        {"a user object and top-level keys of other kinds beside the profile",
+         R"({"id":"u1","email":"a@x.io","full_name":5,"role":true,"user":{"id":"u9","full_name":"Other"},
+             "profile":{"full_name":"Nour","role":"admin"}})",
+         R"({"full_name":"Nour","role":"admin","id":"u1","email":"a@x.io","disabled_at":null})"},
+        {"the answer's id and e-mail win over the profile's; no e-mail is null; disabled_at is cleared",
+         R"({"id":"u1","profile":{"id":"p7","email":"p@x.io","disabled_at":"2024-01-01","full_name":"Nour"}})",
+         R"({"id":"u1","email":null,"disabled_at":null,"full_name":"Nour"})"},
+        {"no profile object", R"({"id":"u1","profile":"none","full_name":"Nour"})",
+         R"({"id":"u1","email":null,"disabled_at":null})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeBackend& caseBackend = backendForCase();
+        caseBackend.on("GET", "/api/v1/me").reply(200, c.answer);
+        AuthRepository repository;
+        const std::optional<Json> map = waitForTask(repository.getUserProfile(u"u1"_s));
+        ASSERT_TRUE(map);
+        EXPECT_EQ(*map, Json::parse(c.map));
+    }
+    // Read as a profile, the first names its user.
+    EXPECT_EQ(UserProfile::fromJson(Json::parse(cases[0].map)).fullName, u"Nour"_s);
 }
 
 TEST(UserProfile, ARowIsReadWithItsDefaultsAndWrongKindsAreRefused) {

@@ -4,7 +4,9 @@
 #include "features/auth/presentation/screens/login_field_rules.h"
 #include "features/auth/presentation/screens/login_screen.h"
 #include "framework/state/root_container.h"
+#include "core/widgets/buttons/app_button.h"
 #include "support/json_assertions.h"
+#include "support/reply_gate.h"
 #include "support/view_helpers.h"
 
 #include "support/auth_fixture.h"
@@ -93,6 +95,30 @@ TEST_F(LoginScreenTest, ATypedCodeIsConfirmedAndRememberedBeforeTheSignIn) {
     const auto remembered = scope.container().read(mobileTenantSelectionProvider);
     ASSERT_TRUE(remembered);
     EXPECT_EQ(remembered->brand.code, u"AC12"_s);
+}
+
+TEST_F(LoginScreenTest, WhileTheCodeIsLookedUpTheSignInIsBusyAndASecondPressStartsNothing) {
+    ReplyGate lookup;
+    backend.on("GET", "/api/v1/public/companies/lookup")
+        .reply(FakeReply(200, R"({"data":{"id":"c1","name":"Acme","code":"ACME"}})").heldBy(lookup));
+    backend.on("POST", "/api/v1/auth/login").reply(200, R"({"token":"t1","user":{"id":"u1","email":"a@x.io"}})");
+    backend.on("GET", "/api/v1/me").reply(200, R"({"id":"u1","profile":{"role":"admin","is_active":true}})");
+    LoginScreen screen;
+    fillIn(screen, u"acme"_s, u"a@x.io"_s, u"pw"_s);
+    auto* submit = findByKey<AppButton>(&screen, u"login-submit"_s);
+    click(submit);
+    ASSERT_TRUE(backend.waitForRequest());
+    EXPECT_TRUE(submit->isLoading());
+    EXPECT_FALSE(findByKey(&screen, u"login-recover-account"_s)->isEnabled());
+    click(submit);
+    findByKey<QLineEdit>(&screen, u"login-password"_s)->returnPressed();
+
+    lookup.release();
+    ASSERT_TRUE(waitUntil([&] { return !backend.requestsTo("GET", u"/api/v1/me"_s).isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return !authState().isLoading(); }));
+    EXPECT_EQ(backend.requestsTo("GET", u"/api/v1/public/companies/lookup"_s).size(), 1);
+    EXPECT_EQ(backend.requestsTo("POST", u"/api/v1/auth/login"_s).size(), 1);
+    EXPECT_FALSE(submit->isLoading());
 }
 
 TEST_F(LoginScreenTest, ARefusedPasswordShowsTheBackendsMessageAndStoresNothing) {

@@ -2,6 +2,8 @@
 
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_copies_selector.h"
+#include "core/widgets/buttons/glyph_button.h"
+#include "core/widgets/page_frame/app_action_cluster.h"
 #include "core/widgets/page_frame/full_screen_page.h"
 #include "core/widgets/print/print_preview_scaffold.h"
 #include "core/widgets/text/themed_text.h"
@@ -16,6 +18,8 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+#include <QtGui/QAction>
 #include <QtWidgets/QPlainTextEdit>
 
 using namespace tarvo;
@@ -190,6 +194,23 @@ TEST_F(AwbSettingsScreenTest, TheLogListsEightRowsAndFollowsTheLookUpTextUntilCl
     QCoreApplication::processEvents();
     // The unfiltered list was read before, so it shows from memory.
     EXPECT_NE(screen()->findChild<QWidget*>(u"awb-print-log-row-7"_s), nullptr);
+}
+
+TEST_F(AwbSettingsScreenTest, TheEditorsMenuFollowsALanguageSwitch) {
+    listConfigs(Json::array());
+    ScopedLanguage shown(u"ar"_s);
+    openSettings();
+    auto* editors = findByKey<AppActionCluster>(screen(), u"awb-settings-editors"_s);
+    const auto labels = [&] {
+        QStringList texts;
+        for (QAction* action : editors->overflowMenu()->actions()) texts << action->text();
+        return texts;
+    };
+    EXPECT_EQ(labels(), (QStringList{u"محرر البوليصة"_s, u"محرر الشيت"_s}));
+    EXPECT_EQ(editors->overflowButton()->toolTip(), u"محررات الطباعة"_s);
+    ScopedLanguage::set(u"en"_s);
+    EXPECT_EQ(labels(), (QStringList{u"AWB Visual Editor"_s, u"Runsheet Visual Editor"_s}));
+    EXPECT_EQ(editors->overflowButton()->toolTip(), u"Visual Print Editors"_s);
 }
 
 TEST_F(AwbSettingsScreenTest, GalleryInBothLanguages) {

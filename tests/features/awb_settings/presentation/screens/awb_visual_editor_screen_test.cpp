@@ -255,6 +255,19 @@ TEST_F(AwbVisualEditorScreenTest, ClearingAllAsksFirstAndADefaultLayoutReplacesT
     ASSERT_TRUE(waitUntil([&] { return canvas()->elements().isEmpty(); }));
 }
 
+TEST_F(AwbVisualEditorScreenTest, OpenedAgainOnceTheConfigurationIsLoadedItShowsTheDesignAtOnce) {
+    listConfigs(Json::array({editorRecord("c1", "Mine", Json::array({editorElement("b1", "box", 10, 10, 100, 50)}))}));
+    openLoaded();
+    // The second editor finds the configuration in force already loaded, as the settings menu's does.
+    AwbVisualEditorScreen again;
+    again.resize(1280, 900);
+    again.show();
+    EXPECT_EQ(again.config()->name, u"Mine"_s);
+    EXPECT_EQ(again.canvas()->elements().size(), 1);
+    EXPECT_TRUE(findByKey<QWidget>(&again, u"awb-editor-save"_s)->isVisible());
+    EXPECT_FALSE(findByKey<QWidget>(&again, u"awb-editor-loading"_s)->isVisible());
+}
+
 TEST_F(AwbVisualEditorScreenTest, WithoutAConfigurationTheEmptyViewShows) {
     listConfigs(Json::array(), false);
     editor_ = open<AwbVisualEditorScreen>();

@@ -1,6 +1,7 @@
 #include "features/awb_settings/presentation/screens/merchant_awb_numbering_screen.h"
 
 #include "features/awb_settings/awb_screen_fixture.h"
+#include "core/widgets/text/clamped_text.h"
 #include "support/gallery.h"
 #include "support/scoped_language.h"
 
@@ -65,8 +66,11 @@ TEST_F(MerchantAwbNumberingScreenTest, ASaveSendsTheCheckedValuesAndReselectsThe
     EXPECT_EQ(list()->count(), 2);
 }
 
-TEST_F(MerchantAwbNumberingScreenTest, NoMerchantsAndAFailedLoad) {
-    backend.on("GET", numberingPath).reply(200, R"({"data":[]})").reply(422, R"({"message":"down"})");
+TEST_F(MerchantAwbNumberingScreenTest, NoMerchantsAndAFailedLoadThatOffersARetry) {
+    backend.on("GET", numberingPath)
+        .reply(200, R"({"data":[]})")
+        .reply(422, R"({"message":"down"})")
+        .reply(200, numberingRows);
     screen_ = open<MerchantAwbNumberingScreen>();
     auto* none = findByKey<QWidget>(screen_, u"merchant-numbering-empty"_s);
     ASSERT_TRUE(waitUntil([&] { return none->isVisible(); }));
@@ -76,7 +80,15 @@ TEST_F(MerchantAwbNumberingScreenTest, NoMerchantsAndAFailedLoad) {
     click(screen_, u"merchant-numbering-refresh"_s);
     ASSERT_TRUE(waitUntil([&] { return !snackbarMessage().isEmpty(); }));
     EXPECT_EQ(snackbarMessage(), u"down"_s);
-    EXPECT_TRUE(none->isVisible());
+    // A failed read is no empty list: its error shows with a retry.
+    auto* error = findByKey<QWidget>(screen_, u"merchant-numbering-error"_s);
+    EXPECT_TRUE(error->isVisible());
+    EXPECT_FALSE(none->isVisible());
+    EXPECT_EQ(findByKey<ClampedText>(error, u"app_error_message"_s)->text(), u"down"_s);
+    click(error, u"app_error_retry"_s);
+    ASSERT_TRUE(waitUntil([&] { return list()->count() == 2; }));
+    EXPECT_TRUE(list()->isVisible());
+    EXPECT_FALSE(error->isVisible());
 }
 
 TEST_F(MerchantAwbNumberingScreenTest, SearchFiltersTheListAndKeepsAHiddenSelection) {

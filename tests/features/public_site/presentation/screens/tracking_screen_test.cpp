@@ -6,7 +6,10 @@
 #include "features/public_site/presentation/screens/tracked_shipment_view.h"
 #include "features/public_site/presentation/screens/tracking_screen.h"
 #include "features/public_site/presentation/widgets/public_tracking_widget.h"
+#include "core/widgets/text/clamped_text.h"
+#include "core/widgets/brand/logo_square.h"
 #include "support/json_assertions.h"
+#include "support/png_bytes.h"
 #include "support/reply_gate.h"
 #include "support/view_helpers.h"
 
@@ -117,22 +120,49 @@ TEST_F(TrackingScreenTest, AnEqualSearchShowsTheRememberedAnswerWithoutAsking) {
     EXPECT_EQ(backend.requestsTo("GET", trackPath).size(), 2);
 }
 
-TEST_F(TrackingScreenTest, AnOfflineLookUpIsNoNotFoundAndItsRetryAsksAgain) {
+TEST_F(TrackingScreenTest, AFailedLookUpIsNoNotFoundAndTheNextSearchOrTheRetryAsksAgain) {
     backend.on("GET", trackPath)
-        .reply(FakeReply::dropped())
-        .reply(FakeReply::dropped())
+        .reply(503, R"({"message":"busy"})")
+        .reply(500, R"({"message":"boom"})")
         .reply(200, jsonBytes(trackedShipment("delivered")));
     auto screen = openScreen();
+    const auto failed = [&](int requests) {
+        return waitUntil([&] {
+            return backend.requestsTo("GET", trackPath).size() == requests && showsKey(screen.get(), u"app_error_retry"_s);
+        });
+    };
     searchFor(*screen, u"AWB-1"_s, u"12"_s);
-    ASSERT_TRUE(waitForKey(screen.get(), u"app_error_retry"_s));
+    ASSERT_TRUE(failed(1));
     EXPECT_FALSE(showsKey(screen.get(), u"tracking-verify-to-continue"_s));
+    EXPECT_FALSE(findByKey<ClampedText>(screen.get(), u"app_error_message"_s)->text().isEmpty());
 
-    // The same search shows the failure again rather than a cached "not found"; the retry asks anew.
+    // The same search asks again rather than showing a remembered failure; so does the retry.
     searchFor(*screen, u"AWB-1"_s, u"12"_s);
-    EXPECT_TRUE(showsKey(screen.get(), u"app_error_retry"_s));
+    ASSERT_TRUE(failed(2));
+    EXPECT_FALSE(showsKey(screen.get(), u"tracking-verify-to-continue"_s));
     click(screen.get(), u"app_error_retry"_s);
     ASSERT_TRUE(waitForKey(screen.get(), u"tracking-shipment"_s));
     EXPECT_TRUE(showsKey(screen.get(), u"tracking-verify-phone"_s));
+    EXPECT_EQ(backend.requestsTo("GET", trackPath).size(), 3);
+}
+
+TEST_F(TrackingScreenTest, TheCompanyLogoShowsWhenTheAnswerNamesOne) {
+    backend.on("GET", u"/logo.png"_s).reply(FakeReply(200, pngBytes(Qt::red), "image/png"));
+    backend.on("GET", trackPath)
+        .reply(200, jsonBytes(trackedShipment("delivered", {{"company_name", "Nile Express"},
+                                                            {"company_logo_url", backend.url(u"/logo.png"_s).toString()}})))
+        .reply(200, jsonBytes(trackedShipment("delivered")));
+    auto screen = openScreen(u"AWB-1"_s);
+    ASSERT_TRUE(waitForKey(screen.get(), u"tracking-company-logo"_s));
+    auto* logo = findByKey<LogoSquare>(screen.get(), u"tracking-company-logo"_s);
+    ASSERT_TRUE(waitUntil([&] { return logo->showsImage() || logo->showsFallback(); }));
+    EXPECT_TRUE(logo->showsImage());
+
+    // An answer that names none keeps the truck.
+    searchFor(*screen, u"AWB-2"_s, QString());
+    ASSERT_TRUE(waitUntil([&] { return backend.requestsTo("GET", trackPath).size() == 2; }));
+    ASSERT_TRUE(waitForKey(screen.get(), u"tracking-company-header"_s));
+    EXPECT_EQ(screen->findChild<LogoSquare*>(u"tracking-company-logo"_s), nullptr);
 }
 
 TEST_F(TrackingScreenTest, ALateAnswerForAnEarlierNumberLeavesTheCurrentOneOnScreen) {

@@ -197,11 +197,11 @@ TEST_F(ShipmentRepositoryRequests, ListAndLookUpReadsSendTheirRequestAndReadTheA
          .method = "GET", .rawPath = "/api/v1/public/track",
          .rawQuery = "tracking_number=AWB-1&phone_last4=1234&company_code=FAST",
          .answer = jsonBytes(Json{{"data", shipmentRow(u"s1"_s)}}), .result = R"("s1")"},
-        {.name = "public tracking refused",
+        {.name = "public tracking of no such shipment",
          .call = [](const ShipmentRepository& r) -> QCoro::Task<Json> {
              co_return shipmentJson(co_await r.trackShipment(u"AWB-1"_s));
          },
-         .method = "GET", .rawPath = "/api/v1/public/track", .rawQuery = "tracking_number=AWB-1", .status = 403},
+         .method = "GET", .rawPath = "/api/v1/public/track", .rawQuery = "tracking_number=AWB-1", .status = 404},
         {.name = "history of a shipment id, times falling back",
          .call = [](const ShipmentRepository& r) -> QCoro::Task<Json> {
              co_return rowsJson(
@@ -517,19 +517,36 @@ TEST_F(ShipmentRepositoryRequests, CallsWithNothingToDoSendNothing) {
     EXPECT_TRUE(backend.requests().isEmpty());
 }
 
-TEST_F(ShipmentRepositoryRequests, PublicTrackingTellsAnUnreachableBackendFromAShipmentNotFound) {
-    // A refusal or an unreadable answer says the number was not found; no answer at all says nothing,
-    // so it comes out as the offline failure and nobody remembers it as "not found".
-    backend.on("GET", u"/api/v1/public/track"_s)
-        .reply(500, R"({"message":"boom"})")
-        .reply(FakeReply::dropped())
-        .reply(FakeReply::dropped());
-    const ShipmentRepository repository;
-    EXPECT_EQ(waitForTask(repository.trackShipment(u"AWB-1"_s)), std::nullopt);
-    try {
-        waitForTask(repository.trackShipment(u"AWB-1"_s));
-        ADD_FAILURE() << "an unreachable backend read as not found";
-    } catch (const BackendApiException& error) {
-        EXPECT_TRUE(error.isOffline());
+TEST_F(ShipmentRepositoryRequests, PublicTrackingTellsAFailureFromAShipmentNotFound) {
+    // Only the backend saying so is "not found"; no answer, no answer in time, a refusal or a server
+    // failure says nothing about the number and comes out as its failure, so nobody remembers it as one.
+    const struct {
+        const char* name;
+        FakeReply reply;
+        bool notFound;
+    } cases[] = {
+        {"no such shipment", FakeReply(404, R"({"message":"Shipment not found"})"), true},
+        {"an empty answer", FakeReply(200, "{}"), true},
+        {"a null record", FakeReply(200, R"({"data":null})"), true},
+        {"a server failure", FakeReply(500, R"({"message":"boom"})"), false},
+        {"a refusal", FakeReply(403, R"({"message":"no"})"), false},
+        {"no answer", FakeReply::dropped(), false},
+        {"no answer in time", FakeReply(200, "{}").delayedBy(std::chrono::seconds(5)), false},
+        {"an answer that is no shipment", FakeReply(200, R"({"data":{"status":"delivered"}})"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeBackend caseBackend;
+        caseBackend.on("GET", u"/api/v1/public/track"_s).reply(c.reply);
+        // A short limit on the whole exchange, so the late answer is a time-out.
+        auto caseClient = std::make_shared<LaravelTarvoBackend>(caseBackend.baseUrl(), store, std::chrono::seconds(1));
+        LaravelScope::overrideForTests(caseClient, store);
+        const ShipmentRepository repository;
+        if (c.notFound) {
+            EXPECT_EQ(waitForTask(repository.trackShipment(u"AWB-1"_s)), std::nullopt);
+        } else {
+            EXPECT_ANY_THROW(waitForTask(repository.trackShipment(u"AWB-1"_s)));
+        }
     }
+    LaravelScope::overrideForTests(client, store);
 }

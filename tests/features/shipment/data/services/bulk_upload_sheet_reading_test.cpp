@@ -231,6 +231,29 @@ TEST_F(BulkUploadSheetReading, CodOfZeroWarnsOnlyWhenItIsToBeCollected) {
     }
 }
 
+TEST_F(BulkUploadSheetReading, AFractionOfAWholeNumberOrAnAmountInExponentFormIsAnIssueNeverAnotherNumber) {
+    ScopedLanguage english(u"en"_s);
+    Workbook book;
+    addSheet(book, u"Sheet1"_s,
+             {{u"Name"_s, u"Phone"_s, u"Address"_s, u"Waybill"_s, u"Pieces"_s, u"COD"_s, u"City"_s, u"Area"_s},
+              {u"A"_s, u"01012345678"_s, u"St"_s, u"W-1"_s, u"2.5"_s, u"100"_s, u"Giza"_s, u"Dokki"_s},
+              {u"B"_s, u"01012345678"_s, u"St"_s, u"W-2"_s, u"2"_s, u"1e+20"_s, u"Giza"_s, u"Dokki"_s},
+              {u"C"_s, u"01012345678"_s, u"St"_s, u"W-3"_s, u"٣"_s, u"150.5"_s, u"Giza"_s, u"Dokki"_s},
+              {u"D"_s, u"01012345678"_s, u"St"_s, u"W-4"_s, u"1"_s, u"5"_s, u"Giza"_s, u"Dokki"_s}});
+    addSheet(book, u"Products"_s,
+             {{u"Waybill"_s, u"Code"_s, u"Quantity"_s, u"Price"_s},
+              {u"W-4"_s, u"P1"_s, u"1.5"_s, u"2E3"_s}});
+    const BulkUploadParseResult result = BulkUploadService().parseWorkbook(book);
+    EXPECT_EQ(issueKeys(result), (QStringList{u"2:original_item_count:error"_s, u"3:goods_value:error"_s,
+                                              u"2:product_quantity:error"_s, u"2:product_price:error"_s}));
+    ASSERT_EQ(result.issues.size(), 4);
+    EXPECT_EQ(result.issues[0].message, u"Unreadable number: 2.5"_s);
+    EXPECT_EQ(result.issues[1].message, u"Unreadable number: 1e+20"_s);
+    QStringList valid;
+    for (const Json& row : result.validShipments()) valid << row["customer_name"].get<QString>();
+    EXPECT_EQ(valid, QStringList{u"C"_s}) << "whole pieces and a decimal amount read as they are";
+}
+
 TEST_F(BulkUploadSheetReading, EveryShipmentSheetIsReadAndNumberedOnItsOwn) {
     Workbook book;
     addSheet(book, u"Sheet1"_s,

@@ -17,6 +17,7 @@
 #include "support/gallery.h"
 #include "support/scoped_language.h"
 #include "support/view_helpers.h"
+#include "features/shipment/presentation/archive/deleted_archive_table_model.h"
 #include "support/wait_until.h"
 
 #include <QtTest/QTest>
@@ -126,6 +127,18 @@ TEST_F(DeletedShipmentsTest, TheRangeLineCountsThePageOfFifty) {
         state.page = ShipmentPage{QList<Shipment>(c.rows), c.total, false, std::nullopt};
         EXPECT_EQ(DeletedShipmentsScreen::rangeText(state), QString::fromUtf8(c.line));
     }
+}
+
+TEST_F(DeletedShipmentsTest, WaybillNumbersAreNeverCutWhileTheTableHasRoom) {
+    pages.reply(deletedPage({u"created"_s, u"delivered"_s}));
+    pages.reply(deletedPage({u"created"_s, u"delivered"_s}));
+    DeletedShipmentsScreen& screen = open(UserRole::admin);
+    QTableView* view = screen.table()->tableView();
+    ASSERT_TRUE(waitUntil([&] { return view->model()->rowCount() == 2; }));
+    QCoreApplication::processEvents();
+    const int waybill = int(DeletedArchiveColumn::waybill);
+    ASSERT_TRUE(view->model()->data(view->model()->index(0, waybill)).toString().startsWith(u"AWB-d-"_s));
+    EXPECT_GE(view->columnWidth(waybill), static_cast<QAbstractItemView*>(view)->sizeHintForColumn(waybill));
 }
 
 TEST_F(DeletedShipmentsTest, AnEmptyArchiveShowsTheEmptyTableWithoutPaging) {

@@ -8,7 +8,10 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_in_force.h"
 #include "core/widgets/buttons/app_button.h"
+#include "core/localization/business_terms.h"
+#include "core/widgets/dialogs/app_feedback_kind.h"
 #include "core/widgets/dialogs/snackbar_toast.h"
+#include "core/widgets/text/clamped_text.h"
 #include "core/widgets/placeholders/app_empty_view.h"
 #include "core/widgets/status/app_status_chip.h"
 #include "features/auth/data/models/user_profile.h"
@@ -32,7 +35,11 @@
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
+#include <QtCore/QScopeGuard>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QTableWidget>
 
@@ -96,7 +103,7 @@ protected:
         scope = std::make_unique<ProviderScope>(std::vector<ProviderOverride>{
             userProfileProvider.overrideWithValue(
                 std::optional<UserProfile>(UserProfile{u"u1"_s, u"N"_s, role, u"co1"_s, 0, std::nullopt})),
-            merchantDirectoryProvider.overrideWithValue(merchants),
+            bulkUploadMerchantsProvider.overrideWithValue(merchants),
             zonesProvider.overrideWithValue(QList<Zone>{{.id = 1, .name = u"Cairo"_s, .baseCost = 30}})});
         screen = std::make_unique<BulkUploadScreen>();
         screen->resize(width, 900);
@@ -163,6 +170,70 @@ TEST_F(BulkUploadScreenTest, AReadIsPricedRecordedAndPreviewedThenAnImportFailin
     ASSERT_EQ(marks.size(), 1);
     EXPECT_EQ(jsonOf(marks[0].body)["partially_uploaded"], true) << "the read had an error row";
     EXPECT_FALSE(button(u"bulk-upload-import"_s)->isEnabled());
+}
+
+TEST_F(BulkUploadScreenTest, AReadWorkbookScrollsWithThePageAndNeverGrowsTheWindow) {
+    open(UserRole::merchant);
+    // The page in a window on a small screen, as the program shows it.
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(screen.get());
+    const auto giveBack = qScopeGuard([&] { screen->setParent(nullptr); });
+    window.resize(1000, 600);
+    window.show();
+    pickedFile(uploadWorkbook());
+    press(u"bulk-upload-choose"_s);
+    ASSERT_TRUE(preview());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.size(), QSize(1000, 600));
+    auto* body = findByKey<QScrollArea>(screen.get(), u"bulk-upload-body"_s);
+    ASSERT_GT(body->verticalScrollBar()->maximum(), 0) << "the report and the preview are taller than the room";
+    AppButton* import = button(u"bulk-upload-import"_s);
+    body->ensureWidgetVisible(import);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(body->viewport()->rect().contains(
+        QRect(import->mapTo(body->viewport(), QPoint(0, 0)), import->size())));
+}
+
+TEST_F(BulkUploadScreenTest, FailuresReadTheirOwnTextAndTheMerchantFieldFollowsSellerMode) {
+    scope = std::make_unique<ProviderScope>(std::vector<ProviderOverride>{
+        userProfileProvider.overrideWithValue(
+            std::optional<UserProfile>(UserProfile{u"u1"_s, u"N"_s, UserRole::admin, u"co1"_s, 0, std::nullopt})),
+        bulkUploadMerchantsProvider.overrideWith([](Ref&) -> QCoro::Task<QList<Json>> {
+            throw std::runtime_error("merchant list is down");
+            co_return QList<Json>();
+        }),
+        zonesProvider.overrideWith([](Ref&) -> QCoro::Task<QList<Zone>> {
+            throw std::runtime_error("zones are down");
+            co_return QList<Zone>();
+        })});
+    screen = std::make_unique<BulkUploadScreen>();
+    screen->resize(1200, 900);
+    screen->show();
+    QWidget* merchants = findByKey<QWidget>(screen.get(), u"bulk-upload-merchants"_s);
+    ASSERT_TRUE(waitUntil([&] {
+        auto* message = merchants->findChild<ClampedText*>(u"app_error_message"_s);
+        return message && message->isVisible();
+    }));
+    EXPECT_EQ(merchants->findChild<ClampedText*>(u"app_error_message"_s)->text(),
+              u"Failed to load merchants: merchant list is down"_s);
+    const auto lastToast = [&] {
+        const QList<SnackbarToast*> toasts = screen->window()->findChildren<SnackbarToast*>();
+        return toasts.isEmpty() ? nullptr : toasts.last();
+    };
+    click(button(u"bulk-upload-template"_s));
+    ASSERT_TRUE(waitUntil([&] { return lastToast() != nullptr; }));
+    EXPECT_EQ(lastToast()->message(), u"Unable to generate upload template: zones are down"_s);
+
+    click(button(u"bulk-upload-choose"_s));
+    ASSERT_TRUE(waitUntil([&] { return lastToast()->message() == u"Choose the merchant first"_s; }));
+    EXPECT_EQ(lastToast()->kind(), AppFeedbackKind::info);
+
+    BusinessTerms::setSeller(true);
+    EXPECT_TRUE(waitUntil([&] { return !merchants->isVisible(); }));
+    BusinessTerms::setSeller(false);
+    EXPECT_TRUE(waitUntil([&] { return merchants->isVisible(); }));
 }
 
 TEST_F(BulkUploadScreenTest, WhoMustChooseAMerchantAndWhatACancelledOrFailedReadLeaves) {

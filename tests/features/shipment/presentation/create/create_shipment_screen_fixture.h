@@ -46,6 +46,8 @@ protected:
     QString userId = u"u1"_s;
     UserRole role = UserRole::merchant;
     int width = 1200;
+    QList<Json> merchants{Json{{"id", "m1"}, {"store_name", "Shop"}}, Json{{"id", "m2"}, {"full_name", "Sara"}}};
+    std::shared_ptr<AppRouter> router;  // none unless a test routes
     QList<Zone> zones{createTestZone(4, u"Nasr City"_s), createTestZone(5, u"Giza"_s),
                       createTestZone(9, u"Old Zone"_s, false)};
     ScopedFakePlatform platform;
@@ -73,10 +75,9 @@ protected:
         scope = std::make_unique<ProviderScope>(std::vector<ProviderOverride>{
             currentUserProvider.overrideWithValue(std::optional(user)),
             userProfileProvider.overrideWithValue(std::optional(profile)),
-            routerProvider.overrideWithValue(std::shared_ptr<AppRouter>()),
+            routerProvider.overrideWithValue(router),
             zonesProvider.overrideWithValue(zones),
-            merchantDirectoryProvider.overrideWithValue(
-                QList<Json>{Json{{"id", "m1"}, {"store_name", "Shop"}}, Json{{"id", "m2"}, {"full_name", "Sara"}}})});
+            merchantDirectoryProvider.overrideWithValue(merchants)});
         window = std::make_unique<QWidget>();
         window->resize(width, 1600);
         screen = new CreateShipmentScreen(

@@ -2,6 +2,7 @@
 
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/text/themed_text.h"
+#include "support/blank_routes.h"
 #include "support/gallery.h"
 #include "support/scoped_language.h"
 
@@ -154,6 +155,45 @@ TEST_F(CreateShipmentScreenTest, StaffChooseTheMerchantAndTheShipmentIsPricedFor
     click(screen, u"create-submit"_s);
     ASSERT_TRUE(waitUntil([&] { return creates().size() == 1; }));
     EXPECT_EQ(jsonOf(creates().first().body)["merchant_id"], "m2");
+}
+
+TEST_F(CreateShipmentScreenTest, MerchantsWhoseIdsAreNumbersAreListedByTheTextOfTheirId) {
+    role = UserRole::operation;
+    merchants = {Json{{"id", 7}, {"store_name", "Nile"}}, Json{{"id", "m2"}, {"full_name", "Sara"}},
+                 Json{{"id", nullptr}, {"store_name", "No id"}}};
+    open();
+    auto* merchant = find<QComboBox>("create-merchant");
+    ASSERT_EQ(merchant->count(), 2);
+    EXPECT_EQ(merchant->itemText(0), u"Nile"_s);
+    EXPECT_EQ(merchant->itemData(0).toString(), u"7"_s);
+}
+
+TEST_F(CreateShipmentScreenTest, TheBackButtonShowsWheneverThePageCanGoBack) {
+    const struct {
+        bool routed;
+        int width;
+        bool back;
+        bool bar;
+    } cases[] = {{false, 1200, false, false}, {true, 1200, true, true}, {false, 700, false, true}, {true, 700, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.routed << " " << c.width);
+        router.reset();
+        if (c.routed) {
+            router = std::make_shared<AppRouter>(RouterConfig{.routes = blankRoutes({"/shipments", "/create-shipment"})});
+            router->go(u"/shipments"_s);
+            router->push(u"/create-shipment"_s);
+            ASSERT_TRUE(waitUntil([&] { return router->canPop(); }));
+        }
+        width = c.width;
+        open();
+        ASSERT_TRUE(waitUntil([&] { return screen->isVisible(); }));
+        EXPECT_EQ(find("create-back")->isVisibleTo(screen), c.back);
+        EXPECT_EQ(find("create-back")->parentWidget()->isVisibleTo(screen), c.bar);
+        if (!c.back) continue;
+        click(find("create-back"));
+        ASSERT_TRUE(waitUntil([&] { return !router->canPop(); }));
+        EXPECT_EQ(router->currentLocation(), u"/shipments"_s);
+    }
 }
 
 TEST_F(CreateShipmentScreenTest, CustomerServiceAndMerchantsChooseNoMerchant) {

@@ -1,9 +1,11 @@
 #include "shipment_details_screen_fixture.h"
 
 #include "features/shipment/presentation/details/shipment_details_actions.h"
+#include "core/widgets/buttons/app_button.h"
 #include "support/reply_gate.h"
 
 #include <QtCore/QPointer>
+#include <QtWidgets/QCalendarWidget>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
 
@@ -125,7 +127,7 @@ TEST_F(ShipmentDetailsActionsTest, EachActionSendsItsRequestThenReloadsTheShipme
          R"({"status":"out_for_delivery","reason":"closed by mistake","admin_notes":"call first"})"},
         {"assign", outForDeliveryRow, "header-assign",
          [](AppDialog* open) {
-             auto* couriers = find<QComboBox>(open, "courier-picker-list");
+             auto* couriers = find<QComboBox>(open, "details-courier-list");
              ASSERT_TRUE(waitUntil([&] { return couriers->isVisible(); }));
              pick(couriers, u"c2"_s);
          },
@@ -150,7 +152,7 @@ TEST_F(ShipmentDetailsActionsTest, EachActionSendsItsRequestThenReloadsTheShipme
         AppDialog* open = dialog();
         ASSERT_NE(open, nullptr);
         c.fill(open);
-        for (const char* key : {"transition-save", "delivery-save", "cod-save", "reopen-save", "courier-picker-confirm"})
+        for (const char* key : {"transition-save", "delivery-save", "cod-save", "reopen-save", "details-courier-assign"})
             if (open->findChild<QWidget*>(QString::fromLatin1(key))) {
                 click(open, QString::fromLatin1(key));
                 break;
@@ -164,6 +166,82 @@ TEST_F(ShipmentDetailsActionsTest, EachActionSendsItsRequestThenReloadsTheShipme
         for (const auto& [key, value] : expected.items()) EXPECT_EQ(body.value(key, Json()), value) << key;
         EXPECT_TRUE(waitUntil([&] { return other.requestsTo("GET", u"/api/v1/shipments/s1"_s).size() > readsBefore; }));
         EXPECT_EQ(lastSnack(), u"Action completed and shipment updated"_s);
+    }
+    close();
+}
+
+TEST_F(ShipmentDetailsActionsTest, TheRescheduleDialogNamesThePickedDayAsYearMonthDay) {
+    serveShipment(outForDeliveryRow);
+    ShipmentDetailsScreen* screen = openLoaded();
+    click(screen, u"actions-to-rescheduled"_s);
+    AppDialog* open = dialog();
+    ASSERT_NE(open, nullptr);
+    auto* dateButton = find<AppButton>(open, "reschedule-date-button");
+    click(dateButton);
+    QCalendarWidget* calendar = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (calendar = window->findChild<QCalendarWidget*>(u"reschedule-calendar"_s)); }));
+    const QDate chosen = QDate::currentDate().addDays(3);
+    calendar->setSelectedDate(chosen);
+    click(findByKey(calendar->window(), u"reschedule-ok"_s));
+    ASSERT_TRUE(waitUntil([&] { return dateButton->text() != u"Select Rescheduled Date"_s; }));
+    EXPECT_EQ(dateButton->text(), u"Date: "_s + chosen.toString(u"yyyy/MM/dd"_s));
+}
+
+TEST_F(ShipmentDetailsActionsTest, AWaybillThatDidNotPrintSaysSoInTheDetailsPagesWords) {
+    serveShipment(outForDeliveryRow);
+    backend.on("GET", u"/api/v1/awb-configs"_s).reply(500, R"({"message":"boom"})");
+    ShipmentDetailsScreen* screen = openLoaded();
+    click(screen, u"header-print"_s);
+    ASSERT_TRUE(waitUntil([&] { return !lastSnack().isEmpty(); }));
+    EXPECT_TRUE(lastSnack().startsWith(u"The waybill did not print: "_s)) << lastSnack().toStdString();
+}
+
+TEST_F(ShipmentDetailsActionsTest, TheTechnicalDetailsAreClosedAtFirstAndOpenFromTheirTitle) {
+    serveShipment(outForDeliveryRow);
+    ShipmentDetailsScreen* screen = openLoaded();
+    EXPECT_TRUE(shows(screen, u"details-technical-toggle"_s));
+    EXPECT_FALSE(shows(screen, u"technical-id"_s));
+    click(screen, u"details-technical-toggle"_s);
+    EXPECT_TRUE(shows(screen, u"technical-id"_s));
+    click(screen, u"details-technical-toggle"_s);
+    EXPECT_FALSE(shows(screen, u"technical-id"_s));
+}
+
+TEST_F(ShipmentDetailsActionsTest, TheCourierDialogOffersTheCurrentCourierAndAssignsOnlyOnceOneIsChosen) {
+    const struct {
+        const char* name;
+        const char* shipment;
+        QStringList entries;
+        bool assignable;
+    } cases[] = {
+        {"a courier the directory does not hold", outForDeliveryRow, {u"Current Courier"_s, u"Hany"_s}, true},
+        {"no courier yet", R"({"status":"in_warehouse"})", {u"Hany"_s}, false},
+    };
+    // Each case has a backend of its own, kept until the screens that used them have gone.
+    std::vector<std::unique_ptr<FakeBackend>> backends;
+    std::vector<std::shared_ptr<LaravelTarvoBackend>> clients;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeBackend& other = *backends.emplace_back(std::make_unique<FakeBackend>());
+        useBackend(other, clients.emplace_back());
+        other.onPattern("GET", u"/api/v1/shipments/[^/]+/timeline"_s).reply(200, R"({"data":[]})");
+        other.on("GET", u"/api/v1/couriers"_s).reply(200, R"({"data":[{"id":"c2","full_name":"Hany"}]})");
+        other.on("GET", u"/api/v1/shipments/s1"_s)
+            .reply(200, Json{{"data", shipmentRow(u"s1"_s, c.shipment)}}.dump().c_str());
+        open();
+        ShipmentDetailsScreen* screen = openLoaded();
+        click(screen, u"header-assign"_s);
+        AppDialog* shown = dialog();
+        ASSERT_NE(shown, nullptr);
+        auto* couriers = find<QComboBox>(shown, "details-courier-list");
+        ASSERT_TRUE(waitUntil([&] { return couriers->isVisible(); }));
+        QStringList entries;
+        for (int i = 0; i < couriers->count(); ++i) entries << couriers->itemText(i);
+        EXPECT_EQ(entries, c.entries);
+        EXPECT_EQ(find(shown, "details-courier-assign")->isEnabled(), c.assignable);
+        pick(couriers, u"c2"_s);
+        EXPECT_TRUE(find(shown, "details-courier-assign")->isEnabled());
+        click(shown, u"details-courier-cancel"_s);
     }
     close();
 }

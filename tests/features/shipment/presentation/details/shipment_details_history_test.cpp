@@ -51,6 +51,21 @@ TEST_F(ShipmentDetailsScreenTest, TheTimelineLoadsOlderEventsAndTheAuditShowsThe
     EXPECT_EQ(backend.requestsTo("GET", u"/api/v1/shipments/s1/timeline"_s).size(), 2);
 }
 
+TEST_F(ShipmentDetailsScreenTest, OneAttemptTakesTheHeightOfItsLinesAndNoMore) {
+    serveShipment(R"({"status":"out_for_delivery"})");
+    backend.on("GET", u"/api/v1/shipments/s1/attempts"_s)
+        .reply(200, R"({"data":[{"attempt_no":1,"status":"failed","reason":"No answer",
+                                  "attempted_at":"2024-05-02T12:00:00Z"}]})");
+    ShipmentDetailsScreen* screen = openScreen();
+    ASSERT_TRUE(waitUntil([&] { return shows(screen, u"attempt-0"_s); }));
+    QCoreApplication::processEvents();
+    auto* outcome = findByKey<QLabel>(screen, u"attempt-0-outcome"_s);
+    auto* row = findByKey<QWidget>(screen, u"attempt-0"_s);
+    // The pill keeps its own height, and the row holds its two lines beside the 34-pixel number tile.
+    EXPECT_LE(outcome->height(), outcome->sizeHint().height() + 2);
+    EXPECT_LE(row->height(), row->sizeHint().height() + 2);
+}
+
 TEST_F(ShipmentDetailsScreenTest, TheMoneyCardShowsTheAmountsAtOnceAndTheCourierRowsRecorded) {
     serveShipment(R"({"status":"delivered","amount_to_collect":"250","shipping_cost":"40"})");
     backend.on("GET", u"/api/v1/shipments/s1/custody"_s)

@@ -42,6 +42,13 @@ protected:
 
     // Opens the screen at that width once its first page has shown.
     ShipmentManagementScreen& open(UserRole role, int width = 1300, std::optional<ShipmentQuery> query = std::nullopt) {
+        signIn(role);
+        showScreen(width, std::move(query));
+        EXPECT_TRUE(settled());
+        return *screen_;
+    }
+    // A fresh scope signed in with that role, without a screen yet.
+    void signIn(UserRole role) {
         summaries.reply(FakeReply(200, R"({"total": 0})"));
         // A screen opened before goes first, then its scope: scopes end innermost first.
         screen_.reset();
@@ -51,10 +58,13 @@ protected:
                 std::optional<UserProfile>(UserProfile{u"u1"_s, u"N"_s, role, u"co1"_s, 0, std::nullopt})),
             shipmentTableControllerProvider.overrideWith(
                 [] { return std::make_unique<ShipmentTableController>(std::chrono::milliseconds(20)); })});
+    }
+    // A new screen in the scope in force (the table controller outlives the one before), without waiting.
+    ShipmentManagementScreen& showScreen(int width = 1300, std::optional<ShipmentQuery> query = std::nullopt) {
+        screen_.reset();
         screen_ = std::make_unique<ShipmentManagementScreen>(std::move(query));
         screen_->resize(width, 1600);
         screen_->show();
-        EXPECT_TRUE(settled());
         return *screen_;
     }
     // The page has loaded and the blocks rebuilt for it are shown and laid out, down to the actions of the

@@ -3,15 +3,21 @@
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/data_table/premium_data_table.h"
 #include "core/widgets/page_frame/app_action_cluster.h"
+#include "core/widgets/placeholders/async_value_view.h"
+#include "core/widgets/text/clamped_text.h"
 #include "core/widgets/text/themed_text.h"
 #include "features/shipment/presentation/list/shipment_filters_panel.h"
 #include "features/shipment/presentation/list/shipment_pagination_footer.h"
 #include "features/shipment/presentation/list/shipment_quick_view_panel.h"
 #include "features/shipment/presentation/list/shipments_surface.h"
 #include "support/gallery.h"
+#include "support/json_assertions.h"
 #include "support/scoped_language.h"
 
+#include <QtCore/QScopeGuard>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QScrollArea>
@@ -36,6 +42,40 @@ TEST_F(ShipmentManagementTest, AWideListShowsTheTableAndANarrowOneCards) {
     screen.resize(700, 1600);
     ASSERT_TRUE(waitUntil([&] { return screen.surface()->showsCards(); }));
     EXPECT_EQ(screen.surface()->findChildren<QWidget*>(u"shipment-card"_s).size(), 3);
+}
+
+TEST_F(ShipmentManagementTest, AFailedFirstLoadOffersARetryAndOpeningThePageAgainReadsAgain) {
+    pages.reply(500, R"({"message":"down"})").reply(500, R"({"message":"down"})").reply(shipmentPageReply(u"p1"_s, 2, 2));
+    signIn(UserRole::admin);
+    const auto showing = [&] { return findByKey<AsyncValueFrame>(screen_.get(), u"shipments-body"_s)->showing(); };
+    showScreen();
+    ASSERT_TRUE(waitUntil([&] { return showing() == AsyncValueFrame::Showing::error; }));
+    EXPECT_TRUE(findByKey<ClampedText>(screen_.get(), u"app_error_message"_s)->text().startsWith(u"Error: "_s));
+    EXPECT_TRUE(findByKey(screen_.get(), u"app_error_retry"_s)->isVisible());
+
+    // Left and opened again: the failed first page is read again, not shown from before.
+    showScreen();
+    ASSERT_TRUE(waitUntil([&] { return pageRequests().size() == 2 && !table().isLoading; }));
+    ASSERT_TRUE(waitUntil([&] { return showing() == AsyncValueFrame::Showing::error; }));
+
+    click(screen_.get(), u"app_error_retry"_s);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(showing(), AsyncValueFrame::Showing::data);
+    EXPECT_EQ(pageRequests().size(), 3);
+    EXPECT_EQ(screen_->surface()->table()->tableView()->model()->rowCount(), 2);
+}
+
+TEST_F(ShipmentManagementTest, WaybillNumbersAreNeverCutWhileTheTableHasRoom) {
+    Json rows = Json::array();
+    for (int row = 0; row < 3; ++row)
+        rows.push_back(shipmentRow(u"s%1"_s.arg(row), R"({"tracking_number":"ACM400001234567890"})"));
+    pages.reply(200, jsonBytes(Json{{"data", rows}, {"meta", {{"total", 3}, {"has_more", false}}}}));
+    ShipmentManagementScreen& screen = open(UserRole::admin, 1300);
+    ASSERT_TRUE(waitUntil([&] { return screen.surface()->plan() == ShipmentTablePlan::full(); }));
+    QTableView* view = screen.surface()->table()->tableView();
+    const int waybill = 1;  // after the checkbox column
+    ASSERT_EQ(view->model()->data(view->model()->index(0, waybill)).toString(), u"ACM400001234567890"_s);
+    EXPECT_GE(view->columnWidth(waybill), static_cast<QAbstractItemView*>(view)->sizeHintForColumn(waybill));
 }
 
 TEST_F(ShipmentManagementTest, AnEmptyTableTellsAFirstRunFromNoMatches) {
@@ -212,6 +252,49 @@ TEST_F(ShipmentManagementTest, ALongPageShowsAllItsRowsWithActionsOnlyInThoseInV
     click(last, u"shipment-action-details"_s);
     ASSERT_NE(screen.quickView(), nullptr);
     EXPECT_EQ(screen.quickView()->objectName(), u"shipment-quick-view-p1-199"_s);
+}
+
+TEST_F(ShipmentManagementTest, TheQuickViewFollowsTheWindowsWidthNotThePagesBesideTheSidebar) {
+    backend.onPattern("GET", u"/api/v1/shipments/[^/]+/timeline"_s).reply(200, R"({"data":[]})");
+    pages.reply(shipmentPageReply(u"p1"_s, 3, 3));
+    ShipmentManagementScreen& screen = open(UserRole::admin, 1300);
+    // The page beside a 300-wide sidebar in a window 1300 wide.
+    QWidget window;
+    auto* row = new QHBoxLayout(&window);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addSpacing(300);
+    row->addWidget(&screen);
+    const auto giveBack = qScopeGuard([&] { screen.setParent(nullptr); });
+    window.resize(1300, 1600);
+    window.show();
+    ASSERT_TRUE(waitUntil([&] { return screen.width() < ShipmentManagementScreen::quickViewFromWidth; }));
+    ASSERT_TRUE(settled());
+    click(screen.surface(), u"shipment-action-details"_s);
+    ASSERT_NE(screen.quickView(), nullptr);
+    EXPECT_EQ(screen.quickViewId(), u"p1-0"_s);
+}
+
+TEST_F(ShipmentManagementTest, SelectingARowKeepsThePageWhereItWasScrolled) {
+    pages.reply(shipmentPageReply(u"p1"_s, 40, 40));
+    ShipmentManagementScreen& screen = open(UserRole::admin, 1300);
+    screen.resize(1300, 700);
+    // Active, so that the pressed table takes the focus, as in the program.
+    QApplication::setActiveWindow(&screen);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    auto* list = findByKey<QScrollArea>(&screen, u"shipments-list"_s);
+    ASSERT_TRUE(waitUntil([&] { return list->verticalScrollBar()->maximum() > 1000; }));
+    list->verticalScrollBar()->setValue(900);
+    QCoreApplication::processEvents();
+    for (const int row : {12, 14}) {
+        SCOPED_TRACE(row);
+        QTableView* view = screen.surface()->table()->tableView();
+        const QModelIndex cell = view->model()->index(row, 3);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+        ASSERT_TRUE(waitUntil([&] { return screen.selectedIds().contains(u"p1-%1"_s.arg(row)); }));
+        ASSERT_TRUE(settled());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the rows that were pressed go
+        EXPECT_EQ(list->verticalScrollBar()->value(), 900);
+    }
 }
 
 TEST_F(ShipmentManagementTest, DetailsOpenTheQuickViewBesideAWideTableOnly) {

@@ -153,6 +153,34 @@ TEST_F(ShipmentDetailProvidersTest, TheMerchantDirectoryIsReadOnlyForStaffAndThe
     }
 }
 
+TEST_F(ShipmentDetailProvidersTest, TheBulkUploadMerchantsAreThoseOfTheProfilesOwnCompanyOnly) {
+    backend.on("GET", "/api/v1/profiles").reply(200, R"({"data":[{"id":"m1","name":"Nour"}]})");
+    UserProfile ownerWithoutCompany = *loadedProfile(UserRole::platformOwner);
+    ownerWithoutCompany.companyId.reset();
+    const struct {
+        const char* name;
+        std::optional<UserProfile> profile;
+        int rows;
+        const char* companyId;  // nullptr: no request
+    } cases[] = {
+        {"no profile", std::nullopt, 0, nullptr},
+        {"merchant", loadedProfile(UserRole::merchant), 0, nullptr},
+        {"platform owner of a company", loadedProfile(UserRole::platformOwner), 1, "co1"},
+        {"platform owner without one", ownerWithoutCompany, 0, nullptr},
+        {"operation", loadedProfile(UserRole::operation), 1, "co1"},
+    };
+    int requests = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProviderContainer& scope = containerWith(c.profile);
+        EXPECT_EQ(waitForTask(scope.read(bulkUploadMerchantsProvider.future())).size(), c.rows);
+        if (c.companyId) ++requests;
+        ASSERT_EQ(backend.requests().size(), requests);
+        if (c.companyId)
+            EXPECT_EQ(backend.requests().last().queryValue(u"company_id"_s), QString::fromUtf8(c.companyId));
+    }
+}
+
 TEST_F(ShipmentDetailProvidersTest, CustodyAndMoneyAreReadSideBySideAndOnlyTheMoneyCanFail) {
     ReplyGate custodyHeld;
     backend.on("GET", "/api/v1/shipments/s1/custody").reply(FakeReply(500, "{}").heldBy(custodyHeld));

@@ -1,6 +1,8 @@
 #include "features/shipment/presentation/zones/zone_management_screen.h"
 
+#include "core/utils/error_text_form.h"
 #include "core/widgets/buttons/app_button.h"
+#include "core/widgets/text/clamped_text.h"
 #include "core/widgets/dialogs/app_feedback_kind.h"
 #include "core/widgets/dialogs/snackbar_toast.h"
 #include "features/shipment/presentation/providers/zone_controller.h"
@@ -180,6 +182,20 @@ TEST_F(ZoneScreenTest, GalleryInArabicAndEnglish) {
         const QString path = galleryImagePath(u"zone_management_"_s + QString::fromLatin1(language));
         EXPECT_TRUE(grabToPng(shown.get(), path)) << path.toStdString();
     }
+}
+
+TEST_F(ZoneScreenTest, AFailedListReadsErrorWithTheFailuresOwnText) {
+    backend.on("GET", u"/api/v1/zones"_s).reply(500, R"({"message":"down"})");
+    ScopedLanguage english(u"en"_s);
+    rootContainer().invalidate(zoneRepositoryProvider);
+    ZoneManagementScreen screen;
+    screen.resize(1000, 700);
+    screen.show();
+    ASSERT_TRUE(waitUntil([&] { return rootContainer().read(zonesProvider).hasError(); }));
+    QCoreApplication::processEvents();
+    const QString shown = findByKey<ClampedText>(&screen, u"app_error_message"_s)->text();
+    EXPECT_EQ(shown, u"Error: "_s + errorTextForm(rootContainer().read(zonesProvider).error()));
+    EXPECT_TRUE(shown.startsWith(u"Error: BackendApiException("_s)) << shown.toStdString();
 }
 
 // Each case has a backend of its own: the zone list before, the restore, the list after.
