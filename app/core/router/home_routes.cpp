@@ -10,7 +10,6 @@
 #include "features/operations/presentation/operations_pages.h"
 #include "features/platform/presentation/platform_pages.h"
 #include "features/seller/presentation/seller_pages.h"
-#include "features/wallet/presentation/wallet_pages.h"
 
 #include <QtCore/QStringList>
 
@@ -32,13 +31,7 @@ QString dispatchRoute(const QList<ShipmentStatus>& statuses, bool unassignedOnly
 
 QString dispatchRunsheetsRoute() { return dispatchPage.location({}, {{u"view"_s, u"runsheets"_s}}); }
 
-QString warehouseRoute(const QString& bucket) {
-    if (bucket.isEmpty()) return warehousePage.location();
-    return warehousePage.location({}, {{u"bucket"_s, bucket}});
-}
-
 QString cashSettlementRoute() { return cashSettlementPage.location(); }
-QString courierReturnsRoute() { return courierReturnsPage.location(); }
 QString operationsFlowRoute() { return operationsFlowPage.location(); }
 QString adminReportsRoute() { return adminReportsPage.location(); }
 QString awbSettingsRoute() { return awbSettingsPage.location(); }
@@ -46,7 +39,6 @@ QString courierMapRoute() { return courierMapPage.location(); }
 QString auditSecurityRoute() { return auditSecurityPage.location(); }
 QString executiveKpiRoute() { return executiveKpiPage.location(); }
 QString platformCompaniesRoute() { return companiesPage.location(); }
-QString walletRoute() { return walletPage.location(); }
 QString merchantPortalRoute() { return merchantPortalPage.location(); }
 QString carriersRoute() { return carriersPage.location(); }
 QString carrierHandoverRoute() { return carrierHandoverPage.location(); }

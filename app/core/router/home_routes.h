@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/models/shipment_status.h"
+#include "core/router/page_routes.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -15,10 +16,7 @@ namespace tarvo {
 QString dispatchRoute();
 QString dispatchRoute(const QList<ShipmentStatus>& statuses, bool unassignedOnly = false);
 QString dispatchRunsheetsRoute();
-// The warehouse dashboard, on one of its buckets ("awaiting", "custody", "returns") when given.
-QString warehouseRoute(const QString& bucket = {});
 QString cashSettlementRoute();
-QString courierReturnsRoute();
 QString operationsFlowRoute();
 QString adminReportsRoute();
 QString awbSettingsRoute();
@@ -26,7 +24,6 @@ QString courierMapRoute();
 QString auditSecurityRoute();
 QString executiveKpiRoute();
 QString platformCompaniesRoute();
-QString walletRoute();
 QString merchantPortalRoute();
 QString carriersRoute();
 QString carrierHandoverRoute();

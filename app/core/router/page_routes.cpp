@@ -45,7 +45,10 @@ QString createShipmentRoute() { return createShipmentPage.location(); }
 QString bulkUploadRoute() { return bulkUploadPage.location(); }
 QString zonesRoute() { return zonesPage.location(); }
 
-QString warehouseRoute() { return warehousePage.location(); }
+QString warehouseRoute(const QString& bucket) {
+    if (bucket.isEmpty()) return warehousePage.location();
+    return warehousePage.location({}, {{u"bucket"_s, bucket}});
+}
 QString runsheetCreationRoute() { return runsheetCreationPage.location(); }
 QString runsheetCreationRoute(qint64 hubId) {
     return runsheetCreationPage.location({}, {{u"hub_id"_s, QString::number(hubId)}});

@@ -42,8 +42,9 @@ QString createShipmentRoute();
 QString bulkUploadRoute();
 QString zonesRoute();
 
-// Operations and administration.
-QString warehouseRoute();
+// Operations and administration. The warehouse dashboard on one of its buckets ("awaiting", "custody",
+// "returns") when given.
+QString warehouseRoute(const QString& bucket = {});
 QString runsheetCreationRoute();
 QString runsheetCreationRoute(qint64 hubId);
 QString runsheetDetailsRoute(qint64 runsheetId);
