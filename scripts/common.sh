@@ -6,9 +6,13 @@ export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-12G}
 # The tests use the debug build under the sanitizers; the program and the benchmarks an optimised one.
 test_build=${TARVO_BUILD_DIR:-$root/build}
 release_build=${TARVO_RELEASE_BUILD_DIR:-$root/build-release}
-release_options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVO_SANITIZE=OFF -DTARVO_BUILD_TESTS=OFF)
-# The sanitizer and fuzz builds compile with clang; its sanitizer run-times are only recommended by it.
+# Every build compiles with clang, so the program is built by the compiler its tests run under: g++ 12
+# destroys a temporary inside a co_await twice, which corrupted the optimised program's heap.
+release_options=(-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVO_SANITIZE=OFF
+  -DTARVO_BUILD_TESTS=OFF)
+# clang's sanitizer run-times are only recommended by it.
 clang_packages="clang libclang-rt-dev"
+export TARVO_SETUP_EXTRA_PACKAGES=${TARVO_SETUP_EXTRA_PACKAGES:-$clang_packages}
 tarvo_build() { # build-dir cmake-arguments...
   local build=$1
   shift
