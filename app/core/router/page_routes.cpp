@@ -39,7 +39,13 @@ QString createShipmentRoute() { return createShipmentPage.location(); }
 QString bulkUploadRoute() { return bulkUploadPage.location(); }
 QString zonesRoute() { return zonesPage.location(); }
 
+QString warehouseRoute() { return warehousePage.location(); }
 QString runsheetCreationRoute() { return runsheetCreationPage.location(); }
+QString runsheetCreationRoute(qint64 hubId) {
+    return runsheetCreationPage.location({}, {{u"hub_id"_s, QString::number(hubId)}});
+}
+QString runsheetDetailsRoute(qint64 runsheetId) { return runsheetDetailsPage.location({QString::number(runsheetId)}); }
+QString courierReturnsRoute() { return courierReturnsPage.location(); }
 QString advancedOperationsRoute() { return advancedOperationsPage.location(); }
 QString customerServiceCenterRoute() { return customerServiceCenterPage.location(); }
 QString complaintsRoute() { return complaintsPage.location(); }
@@ -52,6 +58,9 @@ QString whatsAppSettingsRoute() { return whatsAppSettingsPage.location(); }
 QString awbVisualEditorRoute() { return awbVisualEditorPage.location(); }
 QString runsheetVisualEditorRoute() { return runsheetVisualEditorPage.location(); }
 QString returnsManagementRoute() { return returnsManagementPage.location(); }
+QString hubListRoute() { return hubListPage.location(); }
+QString cashSettlementRoute() { return cashSettlementPage.location(); }
+QString dispatchDeskRoute(const QString& status) { return dispatchPage.location({}, {{u"s"_s, status}}); }
 
 namespace {
 

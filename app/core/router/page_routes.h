@@ -38,7 +38,11 @@ QString bulkUploadRoute();
 QString zonesRoute();
 
 // Operations and administration.
+QString warehouseRoute();
 QString runsheetCreationRoute();
+QString runsheetCreationRoute(qint64 hubId);
+QString runsheetDetailsRoute(qint64 runsheetId);
+QString courierReturnsRoute();
 QString advancedOperationsRoute();
 QString customerServiceCenterRoute();
 QString complaintsRoute();
@@ -51,6 +55,11 @@ QString whatsAppSettingsRoute();
 QString awbVisualEditorRoute();
 QString runsheetVisualEditorRoute();
 QString returnsManagementRoute();
+// The pages the warehouse opens: its branches, the couriers' cash settlement, and the dispatch desk on
+// the shipments of one status (its stored text).
+QString hubListRoute();
+QString cashSettlementRoute();
+QString dispatchDeskRoute(const QString& status);
 
 // Money. A state filter is left out of the location when empty.
 QString financeCustodyRoute();

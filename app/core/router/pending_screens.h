@@ -43,7 +43,6 @@ extern const ScreenRegistration ecommerceIntegrationsScreen;
 extern const ScreenRegistration merchantInventoryScreen;
 extern const ScreenRegistration merchantInboundScreen;
 extern const ScreenRegistration merchantFulfillmentOrdersScreen;
-extern const ScreenRegistration warehouseDashboardScreen;
 extern const ScreenRegistration runsheetCreationScreen;
 extern const ScreenRegistration runsheetDetailsScreen;
 extern const ScreenRegistration courierReturnsReceivingScreen;
