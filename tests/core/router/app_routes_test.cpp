@@ -145,7 +145,7 @@ const RouteCase routeCases[] = {
     {"/warehouse?bucket=", "WarehouseDashboardScreen", instant, shellFrame, "المخزن", "Warehouse",
      "initialTab: 1; initialBucket: none"},
     {"/warehouse?bucket=returns", "WarehouseDashboardScreen", instant, shellFrame, "المخزن", "Warehouse",
-     "initialTab: 1; initialBucket: returnsAwaitingMerchant"},
+     R"(initialTab: 1; initialBucket: "returnsAwaitingMerchant")"},
     {"/warehouse?bucket=anything", "WarehouseDashboardScreen", instant, shellFrame, "المخزن", "Warehouse",
      "initialTab: 1; initialBucket: none"},
     {"/warehouse?view=queues", "WarehouseDashboardScreen", instant, shellFrame, "المخزن", "Warehouse",

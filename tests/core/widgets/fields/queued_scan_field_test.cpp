@@ -35,6 +35,7 @@ struct HeldScans {
             co_return failing.contains(code);
         });
         field.show();
+        field.activateWindow();
         field.setFocus();
     }
     // Lets the oldest waiting code finish.
@@ -67,7 +68,7 @@ TEST(QueuedScanField, CodesScannedWhileOneIsHandledWaitTheirTurnInOrder) {
     EXPECT_EQ(scans.handled, (QStringList{u"TRV-1"_s, u"TRV-2"_s, u"TRV-3"_s}));
     EXPECT_FALSE(scans.field.isHandling());
     EXPECT_TRUE(scans.field.isEnabled());
-    EXPECT_TRUE(scans.field.hasFocus());
+    EXPECT_TRUE(waitUntil([&] { return scans.field.hasFocus(); }));
 }
 
 TEST(QueuedScanField, AFailedCodeComesBackOnlyWhenNothingElseIsWaitingOrTyped) {
