@@ -29,6 +29,7 @@
 #include <QtNetwork/QTcpSocket>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLayout>
+#include <QtWidgets/QScrollArea>
 #include <cstdio>
 
 namespace {
@@ -245,9 +246,14 @@ void BM_PickListKeystroke(benchmark::State& state) {
         tarvo::userProfileProvider.overrideWithValue(std::optional<tarvo::UserProfile>(operationUser())),
         tarvo::branchDirectoryEntriesProvider.overrideWithValue(QList<tarvo::BranchDirectoryEntry>()),
         tarvo::awaitingIntakeShipmentsProvider.overrideWithValue(shipments)}};
-    tarvo::IntakePickList list([](QList<tarvo::Shipment>, std::optional<qint64>) -> QCoro::Task<> { co_return; });
-    list.resize(900, 800);
-    list.show();
+    // As on the page: the list scrolls, so a keystroke draws the rows in view.
+    QScrollArea page;
+    page.setWidgetResizable(true);
+    auto* listWidget = new tarvo::IntakePickList([](QList<tarvo::Shipment>, std::optional<qint64>) -> QCoro::Task<> { co_return; });
+    page.setWidget(listWidget);
+    tarvo::IntakePickList& list = *listWidget;
+    page.resize(900, 800);
+    page.show();
     while (list.selection().shipments().size() != shipments.size()) QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     int next = 0;
@@ -256,7 +262,7 @@ void BM_PickListKeystroke(benchmark::State& state) {
         timer.start();
         list.setSearch(keystrokes[next++ % keystrokes.size()]);
         list.layout()->activate();
-        benchmark::DoNotOptimize(list.grab());
+        benchmark::DoNotOptimize(page.viewport()->grab());
         const double seconds = timer.nsecsElapsed() / 1e9;
         state.SetIterationTime(seconds);
         keystrokeTotals.seconds += seconds;
