@@ -70,6 +70,7 @@ const QHash<QString, char32_t>& materialCodepoints() {
     {u"done"_s, 0xe876},
     {u"drag_indicator"_s, 0xe945},
     {u"event_repeat"_s, 0xeb7b},
+    {u"expand_more"_s, 0xe5cf},
     {u"fact_check"_s, 0xf0c5},
     {u"filter_9_plus"_s, 0xe3da},
     {u"filter_alt"_s, 0xef4f},

@@ -4,6 +4,8 @@ namespace tarvo {
 
 const NotifierProvider<RefreshCounter> todayRefreshProvider;
 
-void notifyOperationalMutation(Ref& ref) { ref.read(todayRefreshProvider.notifier()).bump(); }
+void notifyOperationalMutation(Ref& ref) { notifyOperationalMutation(ref.container()); }
+
+void notifyOperationalMutation(ProviderContainer& container) { container.read(todayRefreshProvider.notifier()).bump(); }
 
 }  // namespace tarvo
