@@ -67,6 +67,9 @@ QString whatsAppSettingsRoute() { return whatsAppSettingsPage.location(); }
 QString awbVisualEditorRoute() { return awbVisualEditorPage.location(); }
 QString runsheetVisualEditorRoute() { return runsheetVisualEditorPage.location(); }
 QString returnsManagementRoute() { return returnsManagementPage.location(); }
+QString hubListRoute() { return hubListPage.location(); }
+QString cashSettlementRoute() { return cashSettlementPage.location(); }
+QString dispatchDeskRoute(const QString& status) { return dispatchPage.location({}, {{u"s"_s, status}}); }
 
 namespace {
 

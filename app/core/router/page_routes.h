@@ -61,6 +61,11 @@ QString whatsAppSettingsRoute();
 QString awbVisualEditorRoute();
 QString runsheetVisualEditorRoute();
 QString returnsManagementRoute();
+// The pages the warehouse opens: its branches, the couriers' cash settlement, and the dispatch desk on
+// the shipments of one status (its stored text).
+QString hubListRoute();
+QString cashSettlementRoute();
+QString dispatchDeskRoute(const QString& status);
 
 // Money. A state filter is left out of the location when empty.
 QString walletRoute();

@@ -77,11 +77,6 @@ const ScreenRegistration merchantInventoryScreen = ScreenRegistration::pending(u
 const ScreenRegistration merchantInboundScreen = ScreenRegistration::pending(u"MerchantInboundScreen"_s);
 const ScreenRegistration merchantFulfillmentOrdersScreen =
     ScreenRegistration::pending(u"MerchantFulfillmentOrdersScreen"_s);
-const ScreenRegistration warehouseDashboardScreen =
-    ScreenRegistration::pending(u"WarehouseDashboardScreen"_s, [](const RouteState& s) -> QStringList {
-        return ArgumentLines().add(u"queuesView"_s,
-                                   queryText(s, u"bucket"_s).has_value() || queryFlag(s, u"view"_s, u"queues"_s));
-    });
 const ScreenRegistration courierManagementScreen = ScreenRegistration::pending(u"CourierManagementScreen"_s);
 const ScreenRegistration cashSettlementScreen = ScreenRegistration::pending(u"CashSettlementScreen"_s);
 const ScreenRegistration dispatchWorkspaceScreen = ScreenRegistration::pending(

@@ -40,7 +40,6 @@ extern const ScreenRegistration ecommerceIntegrationsScreen;
 extern const ScreenRegistration merchantInventoryScreen;
 extern const ScreenRegistration merchantInboundScreen;
 extern const ScreenRegistration merchantFulfillmentOrdersScreen;
-extern const ScreenRegistration warehouseDashboardScreen;
 extern const ScreenRegistration courierManagementScreen;
 extern const ScreenRegistration cashSettlementScreen;
 extern const ScreenRegistration dispatchWorkspaceScreen;

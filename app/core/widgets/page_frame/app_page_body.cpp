@@ -1,6 +1,7 @@
 #include "core/widgets/page_frame/app_page_body.h"
 
 #include "framework/view/layout_builder.h"
+#include "framework/view/view.h"
 
 #include <QtWidgets/QLayout>
 

@@ -7,6 +7,7 @@
 #include "features/operations/presentation/screens/hub_list_screen.h"
 #include "features/operations/presentation/screens/runsheet_details_screen.h"
 #include "features/operations/presentation/screens/runsheet_creation_screen.h"
+#include "features/operations/presentation/screens/warehouse_dashboard_screen.h"
 
 namespace tarvo {
 
@@ -57,5 +58,36 @@ const ScreenRegistration runsheetDetailsScreen = ScreenRegistration::built(
 
 const ScreenRegistration courierReturnsReceivingScreen = ScreenRegistration::built(
     u"CourierReturnsReceivingScreen"_s, [] { return new CourierReturnsReceivingScreen; });
+namespace {
+
+QString warehouseBucketName(WarehouseBucket bucket) {
+    switch (bucket) {
+    case WarehouseBucket::awaiting: return u"awaiting"_s;
+    case WarehouseBucket::custody: return u"custody"_s;
+    case WarehouseBucket::processing: return u"processing"_s;
+    case WarehouseBucket::returnsAwaitingMerchant: return u"returnsAwaitingMerchant"_s;
+    }
+    return {};
+}
+
+QStringList describe(const WarehouseDashboardArguments& arguments) {
+    std::optional<QString> bucket;
+    if (arguments.initialBucket) bucket = warehouseBucketName(*arguments.initialBucket);
+    return ArgumentLines().add(u"initialTab"_s, arguments.initialTab).add(u"initialBucket"_s, bucket);
+}
+
+// The custody queues when the address names a bucket (any value) or "view=queues".
+WarehouseDashboardArguments warehouseDashboardArguments(const RouteState& state) {
+    const std::optional<QString> bucket = queryText(state, u"bucket"_s);
+    return {.initialTab = bucket || queryFlag(state, u"view"_s, u"queues"_s) ? 1 : 0,
+            .initialBucket = warehouseBucketFromRoute(bucket)};
+}
+
+}  // namespace
+
+const ScreenRegistration warehouseDashboardScreen = ScreenRegistration::built(
+    u"WarehouseDashboardScreen"_s, warehouseDashboardArguments,
+    [](const WarehouseDashboardArguments& arguments) { return describe(arguments); },
+    [](const WarehouseDashboardArguments& arguments) -> QWidget* { return new WarehouseDashboardScreen(arguments); });
 
 }  // namespace tarvo

@@ -12,5 +12,7 @@ extern const ScreenRegistration runsheetCreationScreen;
 extern const ScreenRegistration runsheetDetailsScreen;
 // "/warehouse/courier-returns".
 extern const ScreenRegistration courierReturnsReceivingScreen;
+// "/warehouse": the warehouse dashboard.
+extern const ScreenRegistration warehouseDashboardScreen;
 
 }  // namespace tarvo

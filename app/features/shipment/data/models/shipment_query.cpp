@@ -131,4 +131,6 @@ QString ShipmentQuery::signature() const {
     return parts.join(u'|');
 }
 
+size_t qHash(const ShipmentQuery& query, size_t seed) { return qHashMulti(seed, query.signature(), query.pageSize); }
+
 }  // namespace tarvo

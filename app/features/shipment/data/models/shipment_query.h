@@ -4,6 +4,7 @@
 #include "core/utils/json.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QHashFunctions>
 #include <QtCore/QList>
 #include <QtCore/QMetaType>
 #include <QtCore/QString>
@@ -68,6 +69,9 @@ struct ShipmentQuery {
 
     friend bool operator==(const ShipmentQuery&, const ShipmentQuery&) = default;
 };
+
+// Equal queries hash alike, so a query can key a provider family.
+size_t qHash(const ShipmentQuery& query, size_t seed = 0);
 
 }  // namespace tarvo
 

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "features/operations/data/models/warehouse/intake_pick_selection.h"
+#include "features/shipment/data/models/shipment.h"
+#include "framework/state/consumer_view.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QList>
+#include <qcoro/qcorotask.h>
+#include <functional>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+
+namespace tarvo {
+
+class AppButton;
+class AppIconButton;
+class ShipmentPickTile;
+class ThemedText;
+
+// The foot of the merchant intake tab: the shipments no branch has received yet, to tick the ones that
+// arrived and receive them in one go into the chosen branch (chosen by itself when there is only one).
+// A search over eight fields shows the first 200 matches; select-all works on what is shown. Each read
+// builds the rows once; the search only shows and hides them. While busy nothing in it can be changed.
+class IntakePickList : public ConsumerView {
+    Q_OBJECT
+public:
+    // Receives the ticked shipments, in ticking order, into the branch; returns when done.
+    using Receive = std::function<QCoro::Task<>(QList<Shipment> ticked, std::optional<qint64> hubId)>;
+
+    explicit IntakePickList(Receive receive, QWidget* parent = nullptr);
+
+    void setBusy(bool busy);
+    // Another count reads the list again, keeping the ticks of shipments still in it.
+    void setRefreshCount(int count);
+    void setSearch(const QString& text);
+
+    const IntakePickSelection& selection() const { return selection_; }
+
+protected:
+    void retranslateUi() override;
+
+private:
+    void showShipments(const QList<Shipment>& shipments);
+    void applyFilter();
+    void refresh();
+    void tick(const QString& id, bool ticked);
+    QCoro::Task<> receiveTicked();
+    void showBranches();
+    std::optional<qint64> branch() const;
+    bool needsBranchChoice() const;
+    void refreshControls();
+
+    Receive receive_;
+    IntakePickSelection selection_;
+    bool busy_ = false;
+    bool reading_ = true;
+    bool keepTicksOnRead_ = false;
+    int refreshCount_ = 0;
+    QList<qint64> branchIds_;
+    QStringList branchNames_;
+    std::optional<qint64> chosenBranch_;
+
+    ThemedText* title_;
+    AppIconButton* refresh_;
+    QComboBox* branches_;
+    QLineEdit* search_;
+    QProgressBar* progress_;
+    QCheckBox* selectAll_;
+    QWidget* rows_;
+    QLabel* showing_;
+    AppButton* receiveButton_;
+    QHash<QString, ShipmentPickTile*> tiles_;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,311 @@
+// The warehouse's intake: a burst of 500 codes typed by a hand-held scanner into the scan field, each
+// received against a loopback backend that answers after 2 ms (codes per second, none lost, the longest
+// time the UI thread went without turning); parsing and de-duplicating 5,000 pasted numbers beside a
+// bare split of the same text; laying out 1,000 result rows; and one keystroke of the pick list's search
+// over 500 shipments beside the filter alone.
+#include "build_kind.h"
+#include "core/network/laravel/in_memory_token_store.h"
+#include "core/network/laravel/laravel_scope.h"
+#include "core/network/laravel/laravel_tarvo_backend.h"
+#include "core/widgets/fields/queued_scan_field.h"
+#include "features/auth/data/models/user_profile.h"
+#include "features/auth/presentation/providers/auth_providers.h"
+#include "features/branches/presentation/providers/branch_workspace_providers.h"
+#include "features/operations/data/models/warehouse/intake_pick_selection.h"
+#include "features/operations/data/models/warehouse/tracking_number_list.h"
+#include "features/operations/presentation/providers/warehouse_intake_provider.h"
+#include "features/operations/presentation/providers/warehouse_receipt.h"
+#include "features/operations/presentation/widgets/intake_pick_list.h"
+#include "features/operations/presentation/widgets/receive_results_panel.h"
+#include "framework/state/root_container.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTimer>
+#include <QtGui/QKeyEvent>
+#include <QtNetwork/QTcpServer>
+#include <QtNetwork/QTcpSocket>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLayout>
+#include <QtWidgets/QScrollArea>
+#include <cstdio>
+
+namespace {
+
+constexpr int burstCodes = 500;
+constexpr int answerDelayMs = 2;
+
+// Answers every scan-by-code after the delay with the number it was sent.
+class ScanBackend {
+public:
+    ScanBackend() {
+        server_.listen(QHostAddress::LocalHost);
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* socket = server_.nextPendingConnection()) {
+                auto buffer = std::make_shared<QByteArray>();
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
+                    buffer->append(socket->readAll());
+                    answerComplete(socket, *buffer);
+                });
+                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+    }
+    QString baseUrl() const { return u"http://127.0.0.1:%1"_s.arg(server_.serverPort()); }
+    int requests() const { return requests_; }
+
+private:
+    void answerComplete(QTcpSocket* socket, QByteArray& buffer) {
+        for (qsizetype headEnd; (headEnd = buffer.indexOf("\r\n\r\n")) >= 0;) {
+            const QByteArray head = buffer.left(headEnd).toLower();
+            const qsizetype lengthAt = head.indexOf("content-length:");
+            const qsizetype length =
+                lengthAt < 0
+                    ? 0
+                    : head.mid(lengthAt + 15, head.indexOf("\r\n", lengthAt) - lengthAt - 15).trimmed().toLongLong();
+            if (buffer.size() < headEnd + 4 + length) return;
+            const QByteArray request = buffer.mid(headEnd + 4, length);
+            buffer.remove(0, headEnd + 4 + length);
+            ++requests_;
+            const qsizetype at = request.indexOf("\"tracking_number\":\"") + 19;
+            const QByteArray number = request.mid(at, request.indexOf('"', at) - at);
+            const QByteArray body = R"({"data":{"tracking_number":")" + number + R"(","status":"in_warehouse"}})";
+            const QByteArray reply = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                                     QByteArray::number(body.size()) + "\r\n\r\n" + body;
+            QTimer::singleShot(answerDelayMs, Qt::PreciseTimer, socket, [socket, reply] { socket->write(reply); });
+        }
+    }
+
+    QTcpServer server_;
+    int requests_ = 0;
+};
+
+tarvo::UserProfile operationUser() {
+    return tarvo::UserProfile{u"u1"_s, u"N"_s, tarvo::UserRole::operation, u"co1"_s, 0, u"company"_s};
+}
+
+// The scanner's keys for one code, then Enter, as the field receives them.
+void typeCode(QWidget* field, const QString& code) {
+    for (QChar c : code) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(field, &press);
+    }
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(field, &enter);
+}
+
+double burstSeconds = 0;
+int burstHandled = 0;
+int burstRequests = 0;
+qint64 burstLongestBlockMs = 0;
+
+void BM_ScanBurst(benchmark::State& state) {
+    ScanBackend backend;
+    auto store = std::make_shared<tarvo::InMemoryTokenStore>(u"token"_s);
+    tarvo::LaravelScope::overrideForTests(
+        std::make_shared<tarvo::LaravelTarvoBackend>(backend.baseUrl(), store, std::chrono::seconds(20)), store);
+    tarvo::ProviderScope scope{std::vector<tarvo::ProviderOverride>{
+        tarvo::userProfileProvider.overrideWithValue(std::optional<tarvo::UserProfile>(operationUser()))}};
+    for (auto _ : state) {
+        tarvo::QueuedScanField field;
+        QStringList handled;
+        field.setHandler([&](QString code) -> QCoro::Task<bool> {
+            try {
+                co_await tarvo::scanInShipment(scope.container(), code);
+                handled << code;
+            } catch (...) {
+            }
+            co_return false;
+        });
+        field.show();
+        QElapsedTimer sinceTurn;
+        QTimer turns;
+        turns.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&turns, &QTimer::timeout, [&] { burstLongestBlockMs = std::max(burstLongestBlockMs, sinceTurn.restart()); });
+        const int before = backend.requests();
+        QElapsedTimer timer;
+        timer.start();
+        sinceTurn.start();
+        turns.start(1);
+        // The scanner types a code every turn of the event loop, whatever the backend is doing.
+        for (int code = 0; code < burstCodes; ++code) {
+            typeCode(&field, u"TRV-%1"_s.arg(code));
+            QCoreApplication::processEvents();
+        }
+        while (field.isHandling() || field.waitingCount() > 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        turns.stop();
+        burstSeconds = seconds;
+        burstHandled = int(handled.size());
+        burstRequests = backend.requests() - before;
+        bool inOrder = burstHandled == burstCodes;
+        for (int code = 0; inOrder && code < burstCodes; ++code) inOrder = handled[code] == u"TRV-%1"_s.arg(code);
+        if (!inOrder) state.SkipWithError("a code was lost or handled out of order");
+        state.SetIterationTime(seconds);
+    }
+    tarvo::LaravelScope::overrideForTests(nullptr, nullptr);
+}
+
+constexpr int pastedNumbers = 5000;
+
+const QString& pastedText() {
+    static const QString text = [] {
+        QStringList parts;
+        for (int n = 0; n < pastedNumbers; ++n) {
+            const int number = n % 4 == 3 ? n - 3 : n;  // a quarter repeat an earlier number
+            parts << (n % 2 ? u"trv-2024-%1"_s : u"TRV-2024-%1"_s).arg(number);
+        }
+        QString joined;
+        for (int n = 0; n < parts.size(); ++n) joined += parts[n] + (n % 3 == 0 ? u"\n"_s : n % 3 == 1 ? u", "_s : u"،"_s);
+        return joined;
+    }();
+    return text;
+}
+
+struct Totals {
+    double seconds = 0;
+    long runs = 0;
+    double perRunMs() const { return runs ? seconds * 1000.0 / runs : 0; }
+};
+Totals parseTotals;
+Totals splitTotals;
+Totals layoutTotals;
+Totals keystrokeTotals;
+Totals filterTotals;
+
+template <typename Work>
+void timedRuns(benchmark::State& state, Totals& totals, Work work) {
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        state.SetIterationTime(seconds);
+        totals.seconds += seconds;
+        ++totals.runs;
+    }
+}
+
+void BM_ParsePastedNumbers(benchmark::State& state) {
+    timedRuns(state, parseTotals, [] { benchmark::DoNotOptimize(tarvo::parseTrackingNumbers(pastedText())); });
+}
+
+// The same text split by the pattern alone, without trimming or de-duplicating.
+void BM_BareSplit(benchmark::State& state) {
+    static const QRegularExpression separators(u"[\\s,;،]+"_s);
+    timedRuns(state, splitTotals, [] { benchmark::DoNotOptimize(pastedText().split(separators, Qt::SkipEmptyParts)); });
+}
+
+void BM_LayOutThousandResultRows(benchmark::State& state) {
+    QList<tarvo::MerchantReceiveResult> rows;
+    for (int n = 0; n < 1000; ++n)
+        rows << tarvo::MerchantReceiveResult{u"TRV-%1"_s.arg(n),
+                                             n % 7 ? tarvo::MerchantReceiveStatus::received : tarvo::MerchantReceiveStatus::failed,
+                                             u"اتستلمت ودخلت المخزن"_s, u"منى أحمد"_s, u"الجيزة"_s};
+    for (auto _ : state) {
+        tarvo::ReceiveResultsPanel panel;
+        panel.resize(900, 600);
+        panel.show();
+        QElapsedTimer timer;
+        timer.start();
+        for (const tarvo::MerchantReceiveResult& row : rows) panel.append(row);
+        panel.layout()->activate();
+        benchmark::DoNotOptimize(panel.grab());
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        state.SetIterationTime(seconds);
+        layoutTotals.seconds += seconds;
+        ++layoutTotals.runs;
+    }
+}
+
+QList<tarvo::Shipment> pickShipments() {
+    QList<tarvo::Shipment> shipments;
+    const char* cities[] = {"الجيزة", "القاهرة", "الإسكندرية", "أسوان"};
+    for (int n = 0; n < 500; ++n)
+        shipments << tarvo::Shipment::fromJson(tarvo::Json{{"id", "s-" + std::to_string(n)},
+                                                           {"tracking_number", "TRV-2024-" + std::to_string(n)},
+                                                           {"merchant_id", "m-1"},
+                                                           {"merchant_store_name", "متجر النيل"},
+                                                           {"customer_name", "منى أحمد " + std::to_string(n)},
+                                                           {"customer_phone", "0100" + std::to_string(1000000 + n)},
+                                                           {"customer_address", "١٢ شارع النيل"},
+                                                           {"city", cities[n % 4]},
+                                                           {"amount_to_collect", 250},
+                                                           {"status", "created"},
+                                                           {"created_at", "2024-05-01T10:00:00Z"}});
+    return shipments;
+}
+
+const QStringList keystrokes{u"T"_s, u"TR"_s, u"TRV"_s, u"TRV-2024-1"_s, u"TRV-2024-12"_s, u"الج"_s, u"0100"_s, u""_s};
+
+void BM_PickListKeystroke(benchmark::State& state) {
+    const QList<tarvo::Shipment> shipments = pickShipments();
+    tarvo::ProviderScope scope{std::vector<tarvo::ProviderOverride>{
+        tarvo::userProfileProvider.overrideWithValue(std::optional<tarvo::UserProfile>(operationUser())),
+        tarvo::branchDirectoryEntriesProvider.overrideWithValue(QList<tarvo::BranchDirectoryEntry>()),
+        tarvo::awaitingIntakeShipmentsProvider.overrideWithValue(shipments)}};
+    // As on the page: the list scrolls, so a keystroke draws the rows in view.
+    QScrollArea page;
+    page.setWidgetResizable(true);
+    auto* listWidget = new tarvo::IntakePickList([](QList<tarvo::Shipment>, std::optional<qint64>) -> QCoro::Task<> { co_return; });
+    page.setWidget(listWidget);
+    tarvo::IntakePickList& list = *listWidget;
+    page.resize(900, 800);
+    page.show();
+    while (list.selection().shipments().size() != shipments.size()) QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    int next = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        list.setSearch(keystrokes[next++ % keystrokes.size()]);
+        list.layout()->activate();
+        benchmark::DoNotOptimize(page.viewport()->grab());
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        state.SetIterationTime(seconds);
+        keystrokeTotals.seconds += seconds;
+        ++keystrokeTotals.runs;
+    }
+}
+
+void BM_PickListFilterAlone(benchmark::State& state) {
+    tarvo::IntakePickSelection selection;
+    selection.setShipments(pickShipments(), false);
+    int next = 0;
+    timedRuns(state, filterTotals, [&] {
+        selection.setSearch(keystrokes[next++ % keystrokes.size()]);
+        benchmark::DoNotOptimize(selection.shown());
+    });
+}
+
+BENCHMARK(BM_ScanBurst)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ParsePastedNumbers)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_BareSplit)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_LayOutThousandResultRows)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PickListKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(80);
+BENCHMARK(BM_PickListFilterAlone)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(80);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    tarvo::bench::noteUnrepresentativeBuild();
+    if (burstRequests > 0)
+        std::printf("scan burst of %d codes: %d handled in order, %d requests, %.0f codes per second against a %d ms "
+                    "backend, longest UI-thread block %lld ms\n",
+                    burstCodes, burstHandled, burstRequests, burstHandled / burstSeconds, answerDelayMs, burstLongestBlockMs);
+    if (parseTotals.runs && splitTotals.runs)
+        std::printf("%d pasted numbers: parsed and de-duplicated %.2f ms, bare split %.2f ms, ratio %.2f\n", pastedNumbers,
+                    parseTotals.perRunMs(), splitTotals.perRunMs(), parseTotals.perRunMs() / splitTotals.perRunMs());
+    if (layoutTotals.runs) std::printf("1000 result rows laid out and drawn: %.1f ms\n", layoutTotals.perRunMs());
+    if (keystrokeTotals.runs && filterTotals.runs)
+        std::printf("pick list of 500, per keystroke: %.2f ms shown and drawn, filter alone %.3f ms, ratio %.1f\n",
+                    keystrokeTotals.perRunMs(), filterTotals.perRunMs(), keystrokeTotals.perRunMs() / filterTotals.perRunMs());
+    return 0;
+}
