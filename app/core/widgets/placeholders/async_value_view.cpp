@@ -10,7 +10,8 @@
 namespace tarvo {
 
 AsyncValueFrame::AsyncValueFrame(QWidget* dataView, AsyncEmptyState empty, TextSource loading, TextSource errorPrefix,
-                                 std::function<void()> retry, AsyncErrorPage errorPage, QWidget* parent)
+                                 std::function<void()> retry, AsyncErrorPage errorPage, QWidget* parent,
+                                 TextSource errorTitle)
     : View(parent),
       stack_(new QStackedLayout(this)),
       data_(dataView),
@@ -21,6 +22,7 @@ AsyncValueFrame::AsyncValueFrame(QWidget* dataView, AsyncEmptyState empty, TextS
     if (!errorPage_.view) {
         error_ = withKey(new AppErrorView(QString(), std::move(retry)), u"async_error"_s);
         errorPage_ = {error_, [this](const QString& message) { error_->setMessage(message); }};
+        if (errorTitle) bindText(error_, &AppErrorView::setTitle, std::move(errorTitle));
     }
     for (QWidget* page : std::initializer_list<QWidget*>{data_, loading_, errorPage_.view, empty_})
         stack_->addWidget(page);

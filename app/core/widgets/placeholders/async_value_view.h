@@ -47,7 +47,8 @@ public:
 
 protected:
     AsyncValueFrame(QWidget* dataView, AsyncEmptyState empty, TextSource loading, TextSource errorPrefix,
-                    std::function<void()> retry, AsyncErrorPage errorPage, QWidget* parent);
+                    std::function<void()> retry, AsyncErrorPage errorPage, QWidget* parent,
+                    TextSource errorTitle = {});
 
     void showLoading();
     // The friendly message of the error, in the language in force, with a retry button.
@@ -75,7 +76,8 @@ private:
 // invalidates the provider, the empty view when `isEmpty` says so, and `dataView` otherwise, after
 // `show` has filled it. During a reload the last data stays on screen (the provider keeps it). A
 // `loading` text is shown under the spinner, an `errorPrefix` before the friendly message; `retry`
-// replaces what the retry does, `errorPage` the shared error view.
+// replaces what the retry does, `errorPage` the shared error view; an `errorTitle` replaces the shared
+// error view's own title.
 //   new AsyncValueView(zonesProvider, table_,
 //                      {.show = [this](const QList<Zone>& zones) { model_->setZones(zones); },
 //                       .isEmpty = [](const QList<Zone>& zones) { return zones.isEmpty(); },
@@ -93,6 +95,7 @@ struct AsyncViewParts {
     TextSource errorPrefix;
     std::function<void()> retry;
     AsyncErrorPage errorPage;
+    TextSource errorTitle;
 };
 
 namespace detail {
@@ -119,7 +122,7 @@ public:
     AsyncValueView(const P& provider, ValueOf valueOf, QWidget* dataView, AsyncViewParts<T> parts,
                    QWidget* parent = nullptr, ProviderContainer& container = rootContainer())
         : AsyncValueFrame(dataView, parts.empty, parts.loading, parts.errorPrefix, retryOf(parts.retry),
-                          parts.errorPage, parent),
+                          parts.errorPage, parent, parts.errorTitle),
           provider_(provider),
           valueOf_(std::move(valueOf)),
           parts_(std::move(parts)),
