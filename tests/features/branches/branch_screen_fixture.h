@@ -69,6 +69,17 @@ protected:
         return toasts.isEmpty() ? QString() : toasts.last()->message();
     }
 
+    // The widget of that key under `root` once it is shown: a part rebuilt from data shows a turn later.
+    template <typename W = QWidget>
+    static W* shownByKey(QWidget* root, const QString& key) {
+        W* found = nullptr;
+        EXPECT_TRUE(waitUntil([&] {
+            found = root->findChild<W*>(key);
+            return found && found->isVisible();
+        })) << key.toStdString();
+        return found;
+    }
+
     static QString emptyTitle(QWidget* view) { return findByKey<ClampedText>(view, u"app_empty_title"_s)->text(); }
     static QString emptyMessage(QWidget* view) { return findByKey<ClampedText>(view, u"app_empty_message"_s)->text(); }
     static QString errorTitle(QWidget* view) { return findByKey<ClampedText>(view, u"app_error_title"_s)->text(); }

@@ -90,7 +90,7 @@ TEST_F(BranchDirectoryTest, EachCardStatesItsBranchAndOnlyAnActiveOneOpensItsWor
     EXPECT_EQ(findByKey<ThemedText>(maadi, u"branch-directory-place"_s)->text(), u"Giza · Road 9"_s);
     EXPECT_EQ(nasr->height(), BranchDirectoryCard::cardHeight);
     EXPECT_FALSE(findByKey<AppButton>(dokki, u"branch-directory-open"_s)->isEnabled());
-    click(nasr, u"branch-directory-open"_s);
+    click(shownByKey(nasr, u"branch-directory-open"_s));
     EXPECT_EQ(router->currentLocation(), u"/branches/7/overview"_s);
 }
 

@@ -112,6 +112,8 @@ BranchEmployeesTab::BranchEmployeesTab(Hub hub, QWidget* parent)
 }
 
 void BranchEmployeesTab::choose(BranchEmployeeFilter filter) {
+    // The chosen chip pressed again stays chosen: the same choice changes no state, so show it anew.
+    if (filter == filter_) return rebuild();
     container().read(branchEmployeeFilterProvider(hub_.id).notifier()).select(filter);
 }
 

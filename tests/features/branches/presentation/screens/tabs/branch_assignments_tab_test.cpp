@@ -98,11 +98,11 @@ TEST_F(BranchAssignmentsTabTest, AnEmptiedLaterPageKeepsItsPagerSoItCanBeLeft) {
     open(branchUser(UserRole::admin));
     ASSERT_TRUE(waitUntil([&] { return cards(u"branch-assignments-primary"_s) == 20; }));
     EXPECT_TRUE(findByKey<QWidget>(page_.get(), u"branch-assignments-helpers"_s)->findChildren<AppPager*>().isEmpty());
-    click(findByKey<AppPager>(page_.get(), u"branch-assignments-primary-pager"_s)->nextButton());
+    click(shownByKey<AppPager>(page_.get(), u"branch-assignments-primary-pager"_s)->nextButton());
     ASSERT_TRUE(waitUntil([&] { return shows(u"branch-assignments-primary-empty"_s); }));
     EXPECT_EQ(memberships.hits(), 4);
     EXPECT_EQ(backend.requests().last().queryValue(u"page"_s), u"2"_s);
-    auto* pager = findByKey<AppPager>(page_.get(), u"branch-assignments-primary-pager"_s);
+    auto* pager = shownByKey<AppPager>(page_.get(), u"branch-assignments-primary-pager"_s);
     ASSERT_TRUE(pager->previousButton()->isEnabled()) << "the way back to the first page";
     click(pager->previousButton());
     ASSERT_TRUE(waitUntil([&] { return cards(u"branch-assignments-primary"_s) == 20; }));

@@ -66,9 +66,12 @@ TEST_F(BranchEmployeesTabTest, TheChipsCountTheRosterAndEachChoiceShowsItsSectio
     EXPECT_EQ(findByKey<AppStatusChip>(findByKey<QWidget>(page_.get(), u"branch-staff-card-off"_s), u"branch-staff-disabled"_s)->label(),
               u"حساب معطل"_s);
 
-    click(page_.get(), u"branch-employees-chip-disabled"_s);
+    click(shownByKey(page_.get(), u"branch-employees-chip-disabled"_s));
     ASSERT_TRUE(waitUntil([&] { return page_->findChildren<QWidget*>(u"branch-employees-operators"_s).isEmpty(); }));
     EXPECT_EQ(sectionCards("branch-employees-disabled"), QStringList{u"off"_s});
+    click(shownByKey(page_.get(), u"branch-employees-chip-disabled"_s));
+    EXPECT_TRUE(shownByKey<AppButton>(page_.get(), u"branch-employees-chip-disabled"_s)->isChecked())
+        << "pressed again, the chosen chip stays chosen";
 
     // Reopened without disabled accounts: the choice stays, with no chip for it and an empty section.
     page_.reset();
