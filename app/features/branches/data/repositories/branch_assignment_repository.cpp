@@ -93,6 +93,29 @@ QCoro::Task<BranchCandidatePage> searchCandidates(QString companyId, QString mod
     co_return result;
 }
 
+// The manager as found: from their membership, else from the first profile row, with the fallbacks.
+BranchOfficialManager officialManagerOf(const QString& managerId, std::optional<BranchAssignmentItem> membership,
+                                        const QList<Json>& profiles, const std::optional<BranchManagerParity>& parity) {
+    BranchOfficialManager manager{.profileId = managerId, .hasMembership = membership.has_value()};
+    if (membership) {
+        manager.fullName = membership->fullName;
+        manager.phone = membership->phone;
+        manager.role = membership->role;
+    } else if (!profiles.isEmpty()) {
+        manager.fullName = optionalTextField(presentField(profiles.first(), "full_name"), "full_name");
+        manager.phone = optionalTextField(presentField(profiles.first(), "phone"), "phone");
+        manager.role = optionalTextField(presentField(profiles.first(), "role"), "role");
+    }
+    if (parity)
+        manager.parityStatus = parity->parityStatus;
+    else
+        manager.parityStatus = membership ? u"MATCHED"_s : u"NO_MEMBERSHIP"_s;
+    manager.fullName = manager.fullName.value_or(u"مدير الفرع"_s);
+    manager.role = manager.role.value_or(u"hub_manager"_s);
+    manager.membership = std::move(membership);
+    return manager;
+}
+
 bool isTextEqual(const Json* value, const QString& expected) {
     return value && value->is_string() && value->get<QString>() == expected;
 }
@@ -128,22 +151,10 @@ QCoro::Task<BranchOfficialManager> BranchAssignmentRepository::fetchOfficialMana
         BranchAssignmentItem item = BranchAssignmentItem::fromJson(rows.first());
         if (item.profileIsActive && !item.profileDisabledAt) membership = std::move(item);
     }
-    BranchOfficialManager manager{.profileId = managerId, .hasMembership = membership.has_value()};
-    if (membership) {
-        manager.fullName = membership->fullName;
-        manager.phone = membership->phone;
-        manager.role = membership->role;
-    } else if (const QList<Json> profiles = co_await assignmentsApi().profiles(Json{{"id", managerId}});
-               !profiles.isEmpty()) {
-        manager.fullName = optionalTextField(presentField(profiles.first(), "full_name"), "full_name");
-        manager.phone = optionalTextField(presentField(profiles.first(), "phone"), "phone");
-        manager.role = optionalTextField(presentField(profiles.first(), "role"), "role");
-    }
-    manager.parityStatus = parity ? parity->parityStatus : (membership ? u"MATCHED"_s : u"NO_MEMBERSHIP"_s);
-    manager.fullName = manager.fullName.value_or(u"مدير الفرع"_s);
-    manager.role = manager.role.value_or(u"hub_manager"_s);
-    manager.membership = std::move(membership);
-    co_return manager;
+    QList<Json> profiles;
+    const Json byId{{"id", managerId}};
+    if (!membership) profiles = co_await assignmentsApi().profiles(byId);
+    co_return officialManagerOf(managerId, std::move(membership), profiles, parity);
 }
 
 QCoro::Task<BranchCandidatePage> BranchAssignmentRepository::searchStaffCandidates(QString companyId, QString search,

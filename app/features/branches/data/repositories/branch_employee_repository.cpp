@@ -13,8 +13,8 @@ namespace {
 // The official manager from the profile alone, when no manager membership names them.
 QCoro::Task<std::optional<BranchStaffMemberItem>> managerFromProfile(QString managerId, QDateTime now) {
     try {
-        const QList<Json> rows =
-            co_await LaravelOperationsApi(LaravelScope::backend()).profiles(Json{{"id", managerId}});
+        const Json byId{{"id", managerId}};
+        const QList<Json> rows = co_await LaravelOperationsApi(LaravelScope::backend()).profiles(byId);
         if (rows.isEmpty()) co_return std::nullopt;
         const Json& profile = rows.first();
         BranchStaffMemberItem manager;
@@ -39,8 +39,8 @@ QCoro::Task<std::optional<BranchStaffMemberItem>> managerFromProfile(QString man
 
 QCoro::Task<BranchEmployeeRoster> BranchEmployeeRepository::fetchBranchEmployeeRoster(
     qint64 branchId, Hub branch, std::optional<BranchManagerParity> parity) const {
-    const QList<Json> rows = co_await LaravelOperationsApi(LaravelScope::backend())
-                                 .memberships(Json{{"branch_id", QString::number(branchId)}, {"per_page", "500"}});
+    const Json filters{{"branch_id", QString::number(branchId)}, {"per_page", "500"}};
+    const QList<Json> rows = co_await LaravelOperationsApi(LaravelScope::backend()).memberships(filters);
     const QDateTime now = QDateTime::currentDateTime();
     const QString managerId = branch.managerId.value_or(QString()).trimmed();
     BranchEmployeeRoster roster{.hub = std::move(branch), .managerParity = std::move(parity)};

@@ -236,13 +236,13 @@ QCoro::Task<> GrantBranchHelpDialog::pickPeriod() {
     QPointer self(this);
     const QDate first = QDateTime::currentDateTime().addSecs(-staffPickerDay).date();
     const QDate last = QDateTime::currentDateTime().addSecs(staffPickerYear).date();
-    const std::optional<QDate> start = co_await pickDate(
-        this, {.title = u"بداية المساعدة"_s, .selected = start_.date(), .first = first, .last = last,
-               .keyPrefix = u"help-dialog-start"_s});
+    const AppDatePick startPick{.title = u"بداية المساعدة"_s, .selected = start_.date(), .first = first, .last = last,
+                                .keyPrefix = u"help-dialog-start"_s};
+    const std::optional<QDate> start = co_await pickDate(this, startPick);
     if (!self || !start) co_return;
-    const std::optional<QDate> end = co_await pickDate(
-        this, {.title = u"نهاية المساعدة"_s, .selected = std::max(end_.date(), *start), .first = *start, .last = last,
-               .keyPrefix = u"help-dialog-end"_s});
+    const AppDatePick endPick{.title = u"نهاية المساعدة"_s, .selected = std::max(end_.date(), *start), .first = *start,
+                              .last = last, .keyPrefix = u"help-dialog-end"_s};
+    const std::optional<QDate> end = co_await pickDate(this, endPick);
     if (!self || !end) co_return;
     setPeriod(staffDayStart(*start), staffDayStart(*end));
 }

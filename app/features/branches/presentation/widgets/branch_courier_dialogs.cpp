@@ -200,12 +200,12 @@ QList<QWidget*> GrantCourierHelpDialog::actions() const { return {cancel_, confi
 
 QCoro::Task<> GrantCourierHelpDialog::pickEnd() {
     QPointer self(this);
-    const std::optional<QDate> picked = co_await pickDate(
-        this, {.title = u"تاريخ انتهاء المساعدة"_s,
-               .selected = end_.date(),
-               .first = courierHelpFirstDay(start_),
-               .last = QDateTime::currentDateTime().addSecs(365LL * 86400).date(),
-               .keyPrefix = u"grant-courier-help-picker"_s});
+    const AppDatePick pick{.title = u"تاريخ انتهاء المساعدة"_s,
+                           .selected = end_.date(),
+                           .first = courierHelpFirstDay(start_),
+                           .last = QDateTime::currentDateTime().addSecs(365LL * 86400).date(),
+                           .keyPrefix = u"grant-courier-help-picker"_s};
+    const std::optional<QDate> picked = co_await pickDate(this, pick);
     if (!self || !picked) co_return;
     end_ = courierHelpEndOf(*picked);
     endText_->setText(end_.date().toString(u"yyyy/MM/dd"_s));
