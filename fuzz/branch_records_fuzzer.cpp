@@ -1,17 +1,20 @@
 // The branch records read strictly from the backend (memberships, manager parity, candidates, staff
-// scope and telemetry rows, a branch's courier memberships, the results of the staff changes) and the
+// scope and telemetry rows, a branch's courier, staff and assignment memberships, the results of the
+// staff changes) and the
 // tolerant member counts and page totals of the workspace: each reads or refuses with a TypeError or a
 // FormatError, and never fails otherwise. The first byte picks the reader; the rest is the JSON.
 #include "core/network/laravel/laravel_answer_shapes.h"
 #include "core/utils/format_error.h"
 #include "core/utils/outside_json.h"
 #include "core/utils/type_error.h"
+#include "features/branches/data/models/branch_assignment_models.h"
 #include "features/branches/data/models/branch_candidate.h"
 #include "features/branches/data/models/branch_courier_item.h"
 #include "features/branches/data/models/branch_manager_parity.h"
 #include "features/branches/data/models/branch_membership.h"
 #include "features/branches/data/models/branch_mutation_results.h"
 #include "features/branches/data/models/branch_overview_data.h"
+#include "features/branches/data/models/branch_staff_member_item.h"
 #include "features/branches/data/models/legacy_usage_entry.h"
 #include "features/branches/data/models/staff_scope_report_entry.h"
 #include "features/branches/data/repositories/branch_workspace_repository.h"
@@ -38,6 +41,20 @@ void checkCourier(const Json& row) {
                   "no courier is both primary and helper");
 }
 
+void checkStaffMember(const Json& row) {
+    if (!row.is_object()) return;
+    const BranchStaffMemberItem item = BranchStaffMemberItem::fromJson(row, fuzzNow());
+    fuzz::require(item.startedAt.isValid(), "a staff membership always has a start");
+    fuzz::require(!item.role.isEmpty() || row.contains("profiles"), "a missing role reads as operation");
+}
+
+void checkAssignment(const Json& row) {
+    const BranchAssignmentItem item = BranchAssignmentItem::fromJson(row);
+    fuzz::require(item.startedAt.isValid() && item.createdAt.isValid(), "an assignment has its dates");
+    fuzz::require(item.fullName == item.fullName.trimmed() && item.role == item.role.trimmed(),
+                  "names and roles are read trimmed");
+}
+
 void checkMemberCounts(const Json& answer) {
     const BranchMemberStats stats = BranchMemberStats::fromMembershipRows(objectList(answer), fuzzNow());
     fuzz::require(stats.couriers.total == stats.couriers.primary + stats.couriers.helper, "courier totals add up");
@@ -49,7 +66,7 @@ void checkMemberCounts(const Json& answer) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzInput input(data, size);
-    const size_t reader = input.choice(8);
+    const size_t reader = input.choice(10);
     const std::optional<Json> row = parseOutsideJson(input.rest());
     if (!row) return 0;
     try {
@@ -80,8 +97,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             ManagerAssignResult::fromResultMap(*row);
             HelpGrantResult::fromResultMap(*row);
             break;
-        default:
+        case 7:
             checkMemberCounts(*row);
+            break;
+        case 8:
+            checkStaffMember(*row);
+            break;
+        default:
+            checkAssignment(*row);
             break;
         }
     } catch (const TypeError&) {

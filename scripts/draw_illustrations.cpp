@@ -348,6 +348,55 @@ void screenCard(QPainter& p, QRectF box, QColor tint) {
     }
 }
 
+// A branch paused for maintenance: a shop front with its shutter half down and a wrench crossing it.
+QImage maintenance() {
+    QImage image = blank(side);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor tint(0xF5, 0x9E, 0x0B);
+    backdrop(p, tint);
+    const QRectF shop(72, 96, 208, 176);
+    card(p, shop, tint);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xF5, 0x9E, 0x0B));
+    p.drawRoundedRect(QRectF(shop.left() + 3, shop.top() + 3, shop.width() - 6, 36), 16, 16);
+    // The shutter's slats.
+    p.setBrush(QColor(0xCB, 0xD5, 0xE1));
+    for (int i = 0; i < 4; ++i) p.drawRoundedRect(QRectF(shop.left() + 28, shop.top() + 58 + i * 20, shop.width() - 56, 12), 5, 5);
+    // The wrench: a handle and its open jaw.
+    p.save();
+    p.translate(236, 230);
+    p.rotate(-40);
+    p.setBrush(QColor(0x47, 0x55, 0x69));
+    p.drawRoundedRect(QRectF(-10, -6, 92, 20), 10, 10);
+    p.drawEllipse(QPointF(-14, 4), 26, 26);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(-44, -4, 28, 16));
+    p.restore();
+    return image;
+}
+
+// No courier to show: an empty parking spot with its sign, and a parcel waiting beside it.
+QImage noCouriersAvailable() {
+    QImage image = blank(side);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor tint(0x02, 0x84, 0xC7);
+    backdrop(p, tint);
+    // The dashed outline of the empty spot.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0x94, 0xA3, 0xB8), 8, Qt::DashLine, Qt::RoundCap));
+    p.drawRoundedRect(QRectF(76, 150, 170, 110), 20, 20);
+    // The sign on its pole.
+    p.setPen(QPen(QColor(0x47, 0x55, 0x69), 10, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(108, 150), QPointF(108, 84));
+    badgeDisc(p, QPointF(108, 78), tint);
+    p.setPen(QPen(Qt::white, 8, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(92, 78), QPointF(124, 78));
+    parcel(p, QRectF(236, 214, 70, 60), QColor(0xD9, 0x77, 0x06));
+    return image;
+}
+
 QImage landingHero() {
     QImage image = blankScene();
     QPainter p(&image);
@@ -613,6 +662,8 @@ int main(int argc, char** argv) {
                     save(scannerBarcodeOnboarding(), pictures, "40_Scanner_Barcode_Onboarding.webp") &&
                     save(cameraPermission(), pictures, "42_Camera_Permission.webp") &&
                     save(accessDenied(), pictures, "32_Access_Denied_Insufficient_Permission.webp") &&
+                    save(maintenance(), pictures, "35_Maintenance.webp") &&
+                    save(noCouriersAvailable(), pictures, "18_No_Couriers_Available.webp") &&
                     save(landingHero(), pictures, "01_Landing_Hero_Full_Shipping_System.webp") &&
                     save(warehouseMovement(), pictures, "03_Warehouse_and_Movement_Management.webp") &&
                     save(distributionCouriers(), pictures, "04_Distribution_and_Couriers.webp") &&

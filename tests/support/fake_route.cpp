@@ -42,6 +42,11 @@ bool FakeRoute::isScripted(QByteArrayView method, PathRule rule, const QString& 
     return method_ == method && rule_ == rule && path_ == path;
 }
 
+FakeRoute& FakeRoute::clear() {
+    replies_.clear();
+    return *this;
+}
+
 std::optional<FakeReply> FakeRoute::takeReply() {
     if (replies_.empty()) return std::nullopt;
     ++hits_;

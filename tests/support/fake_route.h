@@ -22,6 +22,9 @@ public:
 
     FakeRoute& reply(int status, QByteArray body = {}, QByteArray contentType = "application/json");
     FakeRoute& reply(FakeReply reply);
+    // Drops the answers scripted so far, the repeating last one too, so the next request gets whatever
+    // is scripted next.
+    FakeRoute& clear();
     // How many requests this route has answered.
     int hits() const { return hits_; }
 

@@ -4,6 +4,8 @@
 #include "features/admin/presentation/admin_pages.h"
 #include "features/auth/presentation/auth_pages.h"
 #include "features/awb_settings/presentation/awb_settings_pages.h"
+#include "features/branches/data/models/branch_workspace_tab.h"
+#include "features/branches/presentation/branches_pages.h"
 #include "features/company_setup/presentation/company_setup_pages.h"
 #include "features/company_site/presentation/company_site_pages.h"
 #include "features/dashboard/presentation/dashboard_pages.h"
@@ -83,6 +85,11 @@ QueryItems stateQuery(const QString& state) {
 QString walletRoute() { return walletPage.location(); }
 QString financeCustodyRoute() { return courierCustodyPage.location(); }
 QString runsheetSettlementsRoute(const QString& state) { return runsheetSettlementsPage.location({}, stateQuery(state)); }
+QString branchDirectoryRoute() { return branchDirectoryPage.location(); }
+QString branchWorkspaceRoute(qint64 branchId, BranchWorkspaceTab tab) {
+    return branchWorkspacePage.location({QString::number(branchId), branchWorkspaceTabSegment(tab)});
+}
+
 QString runsheetSettlementDetailRoute(qint64 runsheetId) {
     return runsheetSettlementDetailPage.location({QString::number(runsheetId)});
 }

@@ -5,6 +5,8 @@
 
 namespace tarvo {
 
+enum class BranchWorkspaceTab;
+
 // The locations code navigates to, one function a page, built from the page's declaration: each value
 // becomes one percent-encoded path segment or query value, so an id holding "/", "?" or "#" cannot open
 // another page or query.
@@ -66,6 +68,10 @@ QString returnsManagementRoute();
 QString hubListRoute();
 QString cashSettlementRoute();
 QString dispatchDeskRoute(const QString& status);
+
+// Branches.
+QString branchDirectoryRoute();
+QString branchWorkspaceRoute(qint64 branchId, BranchWorkspaceTab tab);
 
 // Money. A state filter is left out of the location when empty.
 QString walletRoute();

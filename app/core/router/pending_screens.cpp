@@ -9,11 +9,6 @@
 
 namespace tarvo {
 
-BranchWorkspaceArguments branchWorkspaceArguments(const RouteState& state) {
-    return {decimal(pathText(state, u"id"_s)),
-            tryParseBranchWorkspaceTab(pathText(state, u"tab"_s)).value_or(BranchWorkspaceTab::overview)};
-}
-
 namespace {
 
 // The query "section" when present, else a non-empty fragment ("/developers#webhooks"), else the
@@ -31,10 +26,6 @@ QStringList developerDocumentationArguments(const RouteState& s) {
     else if (!s.fragment.isEmpty())
         section = s.fragment;
     return ArgumentLines().add(u"section"_s, section).add(u"embedded"_s, embedded);
-}
-
-QStringList describe(const BranchWorkspaceArguments& arguments) {
-    return ArgumentLines().add(u"branchId"_s, arguments.branchId).add(u"tab"_s, arguments.tab);
 }
 
 // A deep-link query opens the desk on it; without one, "view=runsheets" opens the runsheets.
@@ -58,15 +49,6 @@ const ScreenRegistration appsDistributionScreen = ScreenRegistration::pending(
     u"AppsDistributionScreen"_s,
     [](const RouteState&) -> QStringList { return ArgumentLines().add(u"flag"_s, false); });
 const ScreenRegistration trainingLibraryScreen = ScreenRegistration::pending(u"TrainingLibraryScreen"_s);
-const ScreenRegistration branchDirectoryScreen = ScreenRegistration::pending(u"BranchDirectoryScreen"_s);
-const ScreenRegistration branchWorkspaceShell =
-    ScreenRegistration::pending(u"BranchWorkspaceShell"_s, [](const RouteState& s) -> QStringList {
-        return describe(branchWorkspaceArguments(s));
-    });
-const ScreenRegistration branchTabNotFoundScreen =
-    ScreenRegistration::pending(u"BranchTabNotFoundScreen"_s, [](const RouteState& s) -> QStringList {
-        return ArgumentLines().add(u"branchId"_s, decimal(pathText(s, u"id"_s))).add(u"tab"_s, pathText(s, u"tab"_s));
-    });
 const ScreenRegistration merchantPortalScreen = ScreenRegistration::pending(u"MerchantPortalScreen"_s);
 const ScreenRegistration merchantReturnsScreen = ScreenRegistration::pending(u"MerchantReturnsScreen"_s);
 const ScreenRegistration merchantReturnDetailScreen = ScreenRegistration::pending(

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/branches/data/models/branch_workspace_tab.h"
+#include "features/branches/presentation/branches_screens.h"
 #include "features/shipment/presentation/shipment_screens.h"
 
 #include <optional>
@@ -11,13 +11,6 @@ class ScreenRegistration;
 struct RouteState;
 
 // The typed arguments of the pending screens that take more than texts, flags and numbers.
-
-// "/branches/:id/:tab" with a known tab; the branch is none when its segment is not a number.
-struct BranchWorkspaceArguments {
-    std::optional<int> branchId;
-    BranchWorkspaceTab tab = BranchWorkspaceTab::overview;
-};
-BranchWorkspaceArguments branchWorkspaceArguments(const RouteState& state);
 
 
 // The screens whose features are not built yet. Each opens the shared pending page, which names it and
@@ -30,9 +23,6 @@ extern const ScreenRegistration employeeHomeScreen;
 extern const ScreenRegistration developerDocumentationScreen;
 extern const ScreenRegistration appsDistributionScreen;
 extern const ScreenRegistration trainingLibraryScreen;
-extern const ScreenRegistration branchDirectoryScreen;
-extern const ScreenRegistration branchWorkspaceShell;
-extern const ScreenRegistration branchTabNotFoundScreen;
 extern const ScreenRegistration merchantPortalScreen;
 extern const ScreenRegistration merchantReturnsScreen;
 extern const ScreenRegistration merchantReturnDetailScreen;

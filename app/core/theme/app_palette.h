@@ -85,6 +85,16 @@ struct AppPalette {
     static constexpr quint32 googleYellow = 0xFFFBBC05;
     static constexpr quint32 googleGreen = 0xFF34A853;
     static constexpr quint32 mapCreditGrey = 0xFF3C4043;
+
+    // The accents of the branch workspace's counters, badges and staffing dialogs.
+    static constexpr quint32 sky600 = 0xFF0284C7;     // couriers
+    static constexpr quint32 violet600 = 0xFF7C3AED;  // operation staff
+    static constexpr quint32 amber600 = 0xFFD97706;   // runsheets
+    static constexpr quint32 amber700 = 0xFFB45309;   // temporary helpers
+    static constexpr quint32 teal600 = 0xFF0D9488;    // transfers, temporary help, company-wide scope
+    static constexpr quint32 indigo500 = 0xFF6366F1;  // secondary memberships
+    static constexpr quint32 blueGrey500 = 0xFF607D8B;  // branch-bound scope
+    static constexpr quint32 deepOrange600 = 0xFFF4511E;  // permanent moves
 };
 
 }  // namespace tarvo

@@ -53,13 +53,25 @@ void ProviderContainer::invalidateFamily(const void* family) {
     for (detail::Node* member : members) member->invalidate();
 }
 
+void ProviderContainer::batch(const std::function<void()>& changes) {
+    {
+        ++openBatches_;
+        struct Close {
+            int& batches;
+            ~Close() { --batches; }
+        } close{openBatches_};
+        changes();
+    }
+    flush();
+}
+
 void ProviderContainer::schedule(detail::Node& node) {
     if (std::find(pending_.begin(), pending_.end(), &node) == pending_.end()) pending_.push_back(&node);
 }
 
 // Shallowest first: by the time a node rebuilds, whatever it watches has, so it rebuilds once.
 void ProviderContainer::flush() {
-    if (flushing_ || activeBuilds_ > 0) return;
+    if (flushing_ || activeBuilds_ > 0 || openBatches_ > 0) return;
     flushing_ = true;
     struct Reset {
         bool& flag;

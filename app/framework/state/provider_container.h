@@ -5,6 +5,7 @@
 #include "framework/state/provider_subscription.h"
 
 #include <qcoro/qcorotask.h>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -69,6 +70,10 @@ public:
         invalidateFamily(&family);
     }
 
+    // Runs `changes` (invalidations, mostly) and only then rebuilds what they left out of date, in
+    // order of depth, so that a provider invalidated beside one it watches is rebuilt once.
+    void batch(const std::function<void()>& changes);
+
 private:
     friend class Ref;
     friend class detail::Node;
@@ -88,6 +93,7 @@ private:
     std::vector<detail::Node*> creationOrder_;
     std::vector<detail::Node*> pending_;  // out of date and observed, to rebuild in order of depth
     int activeBuilds_ = 0;                // rebuilds wait until no build is under way
+    int openBatches_ = 0;                 // and until no batch is open
     bool flushing_ = false;
     bool disposing_ = false;
 };

@@ -228,3 +228,25 @@ TEST_F(FutureState, AnOverrideWithAValueIsLoadedAtOnce) {
     EXPECT_EQ(container.read(tenfoldProvider), AsyncValue<int>::data(50));
     EXPECT_TRUE(runs.empty());
 }
+
+TEST_F(FutureState, InvalidatedInOneBatchBesideWhatItWatchesAProviderRunsOnce) {
+    auto subscription = container().watch(tenfoldProvider, [](const AsyncValue<int>&) {});
+    finishRun(0, 2);
+    ASSERT_TRUE(waitUntil([&] { return !container().read(tenfoldProvider).isLoading(); }));
+    container().invalidate(tenfoldProvider);
+    container().invalidate(loadedProvider);
+    EXPECT_EQ(tenfoldRuns, 3) << "one after the other: the dependent runs for each";
+    EXPECT_EQ(runs.size(), 2u);
+
+    container().batch([&] {
+        container().invalidate(tenfoldProvider);
+        container().invalidate(loadedProvider);
+        EXPECT_EQ(tenfoldRuns, 3) << "nothing runs while the batch is open";
+    });
+    EXPECT_EQ(tenfoldRuns, 4);
+    EXPECT_EQ(runs.size(), 3u);
+    finishRun(1, 1);
+    finishRun(2, 4);
+    ASSERT_TRUE(waitUntil([&] { return !container().read(tenfoldProvider).isLoading(); }));
+    EXPECT_EQ(container().read(tenfoldProvider), AsyncValue<int>::data(40));
+}

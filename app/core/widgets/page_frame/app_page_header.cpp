@@ -78,6 +78,9 @@ AppPageHeader::AppPageHeader(QWidget* parent) : View(parent) {
     // The actions are as many as the page gives.
     actionFlow_ = Wrap{}.spacing(AppSpace::s8, AppSpace::s6).attachTo(actionArea_);
     actionArea_->hide();
+    chipArea_ = withKey(new QWidget(this), u"app_page_header_chips"_s);
+    chipFlow_ = Wrap{}.spacing(AppSpace::s6, AppSpace::s6).attachTo(chipArea_);
+    chipArea_->hide();
     applyMode();
 }
 
@@ -112,6 +115,14 @@ void AppPageHeader::setActions(const QList<QWidget*>& actions) {
     refillActions();
 }
 
+void AppPageHeader::setChips(const QList<QWidget*>& chips) {
+    while (QLayoutItem* item = chipFlow_->takeAt(0)) delete item;
+    qDeleteAll(chips_);
+    chips_ = chips;
+    for (QWidget* chip : chips_) chipFlow_->addWidget(chip);
+    chipArea_->setVisible(!chips_.isEmpty());
+}
+
 void AppPageHeader::setTextScale(qreal scaleOfOne) {
     textScale_ = scaleOfOne;
     applyMode();
@@ -144,7 +155,7 @@ void AppPageHeader::applyMode() {
     delete layout();
     const LayoutItem leading = leading_ ? LayoutItem(Align{Qt::AlignTop, leading_}) : LayoutItem(Space{});
     const Row titleRow =
-        Row{leading, Flex{1, Column{Align{Qt::AlignLeading, eyebrowPill_}, title_, subtitle_}.spacing(AppSpace::s6)}}
+        Row{leading, Flex{1, Column{Align{Qt::AlignLeading, eyebrowPill_}, title_, subtitle_, chipArea_}.spacing(AppSpace::s6)}}
             .spacing(AppSpace::s12);
     const QMargins padding(AppSpace::s24, stacked ? stackedTopPadding : wideTopPadding, AppSpace::s24, AppSpace::s16);
     if (stacked) {

@@ -30,6 +30,8 @@ public:
     void setLeading(QWidget* leading);
     void setPrimaryAction(QWidget* primary);
     void setActions(const QList<QWidget*>& actions);
+    // A wrapping row of chips under the subtitle (status chips of the page's subject); none hides it.
+    void setChips(const QList<QWidget*>& chips);
     // How much the text scale in force enlarges a size of 1.
     void setTextScale(qreal scaleOfOne);
 
@@ -58,6 +60,9 @@ private:
     ThemedText* subtitle_ = nullptr;
     QWidget* actionArea_ = nullptr;
     QLayout* actionFlow_ = nullptr;
+    QList<QWidget*> chips_;
+    QWidget* chipArea_ = nullptr;
+    QLayout* chipFlow_ = nullptr;
 };
 
 }  // namespace tarvo

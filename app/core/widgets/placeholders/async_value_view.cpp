@@ -11,7 +11,7 @@ namespace tarvo {
 
 AsyncValueFrame::AsyncValueFrame(QWidget* dataView, AsyncEmptyState empty, TextSource loading, TextSource errorPrefix,
                                  ErrorText errorText, std::function<void()> retry, AsyncErrorPage errorPage,
-                                 QWidget* parent)
+                                 QWidget* parent, TextSource errorTitle)
     : View(parent),
       pages_(new QVBoxLayout(this)),
       data_(dataView),
@@ -24,6 +24,7 @@ AsyncValueFrame::AsyncValueFrame(QWidget* dataView, AsyncEmptyState empty, TextS
     if (!errorPage_.view) {
         error_ = withKey(new AppErrorView(QString(), std::move(retry)), u"async_error"_s);
         errorPage_ = {error_, [this](const QString& message) { error_->setMessage(message); }};
+        if (errorTitle) bindText(error_, &AppErrorView::setTitle, std::move(errorTitle));
     }
     pages_->setContentsMargins(0, 0, 0, 0);
     pages_->setSpacing(0);

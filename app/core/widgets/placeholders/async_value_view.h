@@ -49,7 +49,8 @@ public:
 
 protected:
     AsyncValueFrame(QWidget* dataView, AsyncEmptyState empty, TextSource loading, TextSource errorPrefix,
-                    ErrorText errorText, std::function<void()> retry, AsyncErrorPage errorPage, QWidget* parent);
+                    ErrorText errorText, std::function<void()> retry, AsyncErrorPage errorPage, QWidget* parent,
+                    TextSource errorTitle = {});
 
     void showLoading();
     // The friendly message of the error, in the language in force, with a retry button.
@@ -79,7 +80,8 @@ private:
 // `show` has filled it. During a reload the last data stays on screen (the provider keeps it). A
 // `loading` text is shown under the spinner, an `errorPrefix` before the friendly message (or before
 // what `errorText` makes of the failure, where a screen shows the failure's own words); `retry`
-// replaces what the retry does, `errorPage` the shared error view.
+// replaces what the retry does, `errorPage` the shared error view; an `errorTitle` replaces the shared
+// error view's own title.
 //   new AsyncValueView(zonesProvider, table_,
 //                      {.show = [this](const QList<Zone>& zones) { model_->setZones(zones); },
 //                       .isEmpty = [](const QList<Zone>& zones) { return zones.isEmpty(); },
@@ -98,6 +100,7 @@ struct AsyncViewParts {
     AsyncValueFrame::ErrorText errorText;
     std::function<void()> retry;
     AsyncErrorPage errorPage;
+    TextSource errorTitle;
 };
 
 namespace detail {
@@ -124,7 +127,7 @@ public:
     AsyncValueView(const P& provider, ValueOf valueOf, QWidget* dataView, AsyncViewParts<T> parts,
                    QWidget* parent = nullptr, ProviderContainer& container = rootContainer())
         : AsyncValueFrame(dataView, parts.empty, parts.loading, parts.errorPrefix, parts.errorText,
-                          retryOf(parts.retry), parts.errorPage, parent),
+                          retryOf(parts.retry), parts.errorPage, parent, parts.errorTitle),
           provider_(provider),
           valueOf_(std::move(valueOf)),
           parts_(std::move(parts)),

@@ -2,6 +2,7 @@
 
 #include "core/router/app_page.h"
 #include "core/router/pending_screens.h"
+#include "features/branches/presentation/branches_screens.h"
 #include "core/router/route_arguments.h"
 #include "features/branches/data/models/branch_workspace_tab.h"
 #include "framework/routing/route_state.h"

@@ -1,6 +1,7 @@
 #include "features/branches/data/models/branch_courier_item.h"
 
 #include "core/utils/json_record_fields.h"
+#include "features/branches/data/models/branch_courier_predicates.h"
 
 namespace tarvo {
 
@@ -44,18 +45,19 @@ BranchCourierItem BranchCourierItem::fromMembershipJson(const Json& row, const Q
 }
 
 bool BranchCourierItem::isTemporallyActive(const QDateTime& now) const {
-    return isMembershipActive && startedAt <= now && (!endedAt || *endedAt > now);
+    return BranchCourierPredicates::isTemporallyActive(isMembershipActive, startedAt, endedAt, now);
 }
 
 bool BranchCourierItem::isPrimaryCourier(const QDateTime& now) const {
-    using enum BranchAssignmentFunction;
-    return isTemporallyActive(now) && isProfileOperationallyActive() && isPrimary && assignmentFunction != helper &&
-           assignmentFunction != viewer;
+    return BranchCourierPredicates::isPrimaryCourier(u"courier"_s, branchAssignmentFunctionName(assignmentFunction),
+                                                     isPrimary, isMembershipActive, isProfileActive, disabledAt,
+                                                     startedAt, endedAt, now);
 }
 
 bool BranchCourierItem::isHelperCourier(const QDateTime& now) const {
-    return isTemporallyActive(now) && isProfileOperationallyActive() && !isPrimary &&
-           assignmentFunction == BranchAssignmentFunction::helper;
+    return BranchCourierPredicates::isHelperCourier(u"courier"_s, branchAssignmentFunctionName(assignmentFunction),
+                                                    isPrimary, isMembershipActive, isProfileActive, disabledAt,
+                                                    startedAt, endedAt, now);
 }
 
 bool BranchCourierItem::isOperationalActive(const QDateTime& now) const {

@@ -13,6 +13,16 @@ BranchAssignmentFunction branchAssignmentFunctionFromServer(const std::optional<
     return operator_;
 }
 
+QString branchAssignmentFunctionName(BranchAssignmentFunction function) {
+    switch (function) {
+    case BranchAssignmentFunction::manager: return u"manager"_s;
+    case BranchAssignmentFunction::helper: return u"helper"_s;
+    case BranchAssignmentFunction::viewer: return u"viewer"_s;
+    case BranchAssignmentFunction::operator_: break;
+    }
+    return u"operator"_s;
+}
+
 BranchMembership BranchMembership::fromJson(const Json& row) {
     if (!row.is_object()) throw TypeError(u"a branch membership must be an object"_s);
     requiredTextField(presentField(row, "id"), "id");

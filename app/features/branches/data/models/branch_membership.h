@@ -13,6 +13,8 @@ namespace tarvo {
 enum class BranchAssignmentFunction { manager, operator_, helper, viewer };
 
 BranchAssignmentFunction branchAssignmentFunctionFromServer(const std::optional<QString>& text);
+// The server's name of the function: "manager", "operator", "helper" or "viewer".
+QString branchAssignmentFunctionName(BranchAssignmentFunction function);
 
 // A dated tie between a profile and a branch.
 struct BranchMembership {

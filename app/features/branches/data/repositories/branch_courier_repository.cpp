@@ -8,6 +8,8 @@
 #include "core/utils/json_record_fields.h"
 #include "core/utils/type_error.h"
 #include "features/branches/data/models/branch_courier_item.h"
+#include "features/branches/data/models/branch_mutation_results.h"
+#include "features/branches/data/repositories/branch_mutation_repository.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QStringList>
@@ -76,6 +78,24 @@ QCoro::Task<QList<BranchCourierItem>> BranchCourierRepository::fetchBranchCourie
     co_await addOpenRunsheets(workloads, branchId);
     for (BranchCourierItem& item : items) item.workload = workloads.value(item.profileId);
     co_return items;
+}
+
+QCoro::Task<ActiveWorkload> BranchCourierRepository::fetchActiveWorkload(QString profileId) const {
+    return BranchMutationRepository().fetchActiveWorkload(std::move(profileId));
+}
+
+QCoro::Task<MoveBranchResult> BranchCourierRepository::moveCourierBranch(QString profileId,
+                                                                         std::optional<QString> reason,
+                                                                         qint64 targetBranchId) const {
+    return BranchMutationRepository().moveProfileBranch(std::move(profileId), std::move(reason), targetBranchId);
+}
+
+QCoro::Task<HelpGrantResult> BranchCourierRepository::grantCourierHelp(QDateTime end, qint64 helpBranchId,
+                                                                       QString profileId,
+                                                                       std::optional<QString> reason,
+                                                                       QDateTime start) const {
+    return BranchMutationRepository().grantBranchHelp(std::move(end), helpBranchId, std::move(profileId),
+                                                      std::move(reason), std::move(start));
 }
 
 }  // namespace tarvo

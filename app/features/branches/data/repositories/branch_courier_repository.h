@@ -1,11 +1,17 @@
 #pragma once
 
+#include <QtCore/QDateTime>
 #include <QtCore/QList>
+#include <QtCore/QString>
 #include <qcoro/qcorotask.h>
+#include <optional>
 
 namespace tarvo {
 
+struct ActiveWorkload;
 struct BranchCourierItem;
+struct HelpGrantResult;
+struct MoveBranchResult;
 
 // A branch's couriers with their open work, through the process's REST client; holds nothing.
 class BranchCourierRepository {
@@ -17,6 +23,13 @@ public:
     // leaves the counts made so far and never fails the list. A failed membership read (or a row that
     // cannot be read) fails it.
     QCoro::Task<QList<BranchCourierItem>> fetchBranchCouriers(qint64 branchId) const;
+
+    // The guarded staff reads and changes of BranchMutationRepository, for one courier.
+    QCoro::Task<ActiveWorkload> fetchActiveWorkload(QString profileId) const;
+    QCoro::Task<MoveBranchResult> moveCourierBranch(QString profileId, std::optional<QString> reason,
+                                                    qint64 targetBranchId) const;
+    QCoro::Task<HelpGrantResult> grantCourierHelp(QDateTime end, qint64 helpBranchId, QString profileId,
+                                                  std::optional<QString> reason, QDateTime start) const;
 };
 
 }  // namespace tarvo

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "framework/view/view.h"
+
+namespace tarvo {
+
+struct BranchAccessDecision;
+struct Hub;
+
+// The workspace tabs of the branch's own operations, which come with that work: each names itself and
+// the branch until then.
+class PendingBranchTab : public View {
+    Q_OBJECT
+public:
+    PendingBranchTab(const QString& ar, const QString& en, const Hub& hub, QWidget* parent = nullptr);
+};
+
+class BranchShipmentsTab : public PendingBranchTab {
+    Q_OBJECT
+public:
+    BranchShipmentsTab(const Hub& hub, const BranchAccessDecision& decision, QWidget* parent = nullptr);
+};
+
+class BranchTransfersTab : public PendingBranchTab {
+    Q_OBJECT
+public:
+    BranchTransfersTab(const Hub& hub, const BranchAccessDecision& decision, QWidget* parent = nullptr);
+};
+
+class BranchWarehouseTab : public PendingBranchTab {
+    Q_OBJECT
+public:
+    BranchWarehouseTab(const Hub& hub, const BranchAccessDecision& decision, QWidget* parent = nullptr);
+};
+
+class BranchRunsheetsTab : public PendingBranchTab {
+    Q_OBJECT
+public:
+    explicit BranchRunsheetsTab(const Hub& hub, QWidget* parent = nullptr);
+};
+
+class BranchReportsTab : public PendingBranchTab {
+    Q_OBJECT
+public:
+    explicit BranchReportsTab(const Hub& hub, QWidget* parent = nullptr);
+};
+
+}  // namespace tarvo
