@@ -7,11 +7,13 @@
 #include "features/company_setup/presentation/company_setup_pages.h"
 #include "features/company_site/presentation/company_site_pages.h"
 #include "features/dashboard/presentation/dashboard_pages.h"
+#include "features/ecommerce/presentation/ecommerce_pages.h"
 #include "features/finance/presentation/finance_pages.h"
 #include "features/labs/presentation/labs_pages.h"
 #include "features/operations/presentation/operations_pages.h"
 #include "features/public_site/presentation/public_site_pages.h"
 #include "features/shipment/presentation/shipment_pages.h"
+#include "features/wallet/presentation/wallet_pages.h"
 
 namespace tarvo {
 
@@ -71,5 +73,12 @@ QString financeInvoicesRoute(const QString& state) { return financeInvoicesPage.
 QString financeInvoiceDetailRoute(const QString& invoiceId) { return financeInvoiceDetailPage.location({invoiceId}); }
 QString merchantInvoiceDetailRoute(const QString& invoiceId) { return merchantInvoiceDetailPage.location({invoiceId}); }
 QString adminAccountingRoute() { return adminAccountingPage.location(); }
+QString walletRoute() { return walletPage.location(); }
+QString walletInvoicesRoute() { return walletPage.location({}, {{u"tab"_s, u"invoices"_s}}); }
+
+QString merchantPortalRoute() { return merchantPortalPage.location(); }
+QString merchantReturnsRoute() { return merchantReturnsPage.location(); }
+QString merchantReturnDetailRoute(const QString& returnId) { return merchantReturnDetailPage.location({returnId}); }
+QString merchantEcommerceRoute() { return ecommercePage.location(); }
 
 }  // namespace tarvo

@@ -60,5 +60,13 @@ QString financeInvoicesRoute(const QString& state = {});
 QString financeInvoiceDetailRoute(const QString& invoiceId);
 QString merchantInvoiceDetailRoute(const QString& invoiceId);
 QString adminAccountingRoute();
+QString walletRoute();
+QString walletInvoicesRoute();
+
+// The merchant's portal, returns and stores.
+QString merchantPortalRoute();
+QString merchantReturnsRoute();
+QString merchantReturnDetailRoute(const QString& returnId);
+QString merchantEcommerceRoute();
 
 }  // namespace tarvo

@@ -82,7 +82,6 @@ const ScreenRegistration branchTabNotFoundScreen =
     ScreenRegistration::pending(u"BranchTabNotFoundScreen"_s, [](const RouteState& s) -> QStringList {
         return ArgumentLines().add(u"branchId"_s, decimal(pathText(s, u"id"_s))).add(u"tab"_s, pathText(s, u"tab"_s));
     });
-const ScreenRegistration merchantPortalScreen = ScreenRegistration::pending(u"MerchantPortalScreen"_s);
 const ScreenRegistration merchantReturnsScreen = ScreenRegistration::pending(u"MerchantReturnsScreen"_s);
 const ScreenRegistration merchantReturnDetailScreen = ScreenRegistration::pending(
     u"MerchantReturnDetailScreen"_s,

@@ -3,6 +3,7 @@
 #include "core/router/app_page.h"
 #include "core/router/pending_screens.h"
 #include "features/dashboard/presentation/dashboard_screens.h"
+#include "features/dashboard/presentation/merchant_portal_screens.h"
 
 namespace tarvo {
 
