@@ -82,10 +82,6 @@ const ScreenRegistration branchTabNotFoundScreen =
     ScreenRegistration::pending(u"BranchTabNotFoundScreen"_s, [](const RouteState& s) -> QStringList {
         return ArgumentLines().add(u"branchId"_s, decimal(pathText(s, u"id"_s))).add(u"tab"_s, pathText(s, u"tab"_s));
     });
-const ScreenRegistration merchantReturnsScreen = ScreenRegistration::pending(u"MerchantReturnsScreen"_s);
-const ScreenRegistration merchantReturnDetailScreen = ScreenRegistration::pending(
-    u"MerchantReturnDetailScreen"_s,
-    [](const RouteState& s) -> QStringList { return ArgumentLines().add(u"returnId"_s, pathText(s, u"id"_s)); });
 const ScreenRegistration merchantInvoiceListScreen = ScreenRegistration::pending(
     u"MerchantInvoiceListScreen"_s, [](const RouteState& s) -> QStringList { return merchantInvoiceListArguments(s); });
 const ScreenRegistration merchantInvoiceDetailScreen =

@@ -34,8 +34,6 @@ extern const ScreenRegistration labsScreen;
 extern const ScreenRegistration branchDirectoryScreen;
 extern const ScreenRegistration branchWorkspaceShell;
 extern const ScreenRegistration branchTabNotFoundScreen;
-extern const ScreenRegistration merchantReturnsScreen;
-extern const ScreenRegistration merchantReturnDetailScreen;
 extern const ScreenRegistration merchantInvoiceListScreen;
 extern const ScreenRegistration merchantInvoiceDetailScreen;
 extern const ScreenRegistration ecommerceIntegrationsScreen;
