@@ -4,8 +4,7 @@
 // (a piece count that is no number). The first byte picks the reader; the rest is the JSON.
 #include "core/utils/outside_json.h"
 #include "core/utils/type_error.h"
-#include "features/dashboard/data/models/merchant_payout_summary.h"
-#include "features/dashboard/data/models/merchant_portal_summary.h"
+#include "features/dashboard/data/models/merchant_portal_home_data.h"
 #include "features/dashboard/data/models/merchant_return_row.h"
 #include "features/dashboard/data/models/merchant_returns_page.h"
 #include "fuzz_check.h"

@@ -86,10 +86,8 @@ inline const ApiResource financeCodReport{u"/api/v1/finance/cod-report"_s};
 inline const ApiResource financeTransactions{u"/api/v1/finance/transactions"_s};
 inline const ApiResource invoices{u"/api/v1/invoices"_s};
 inline const ApiResource merchants{u"/api/v1/merchants"_s};
-// The signed-in merchant's own figures and returns; the token names the merchant.
-inline const ApiResource merchantSummary{u"/api/v1/merchant/summary"_s};
-inline const ApiResource merchantPayoutSummary{u"/api/v1/merchant/payout-summary"_s};
-inline const ApiResource merchantReturns{u"/api/v1/merchant/returns"_s};
+// The signed-in merchant's own figures ("summary", "payout-summary").
+inline const ApiResource merchantSelf{u"/api/v1/merchant"_s};
 inline const ApiResource merchantDebtSettlements{u"/api/v1/merchant-debt-settlements"_s};
 inline const ApiResource courierSettlements{u"/api/v1/courier-settlements"_s};
 inline const ApiResource courierCollections{u"/api/v1/courier-collections"_s};

@@ -31,6 +31,9 @@ QCoro::Task<std::optional<Json>> settle(QCoro::Task<Json> request, std::shared_p
     }
 }
 
+// The merchant's own returns, "/api/v1/merchant/returns".
+ApiResource merchantReturns() { return ApiResource(endpoints::merchantSelf.collectionAction(u"returns"_s)); }
+
 std::optional<QString> trimmedFilter(const std::optional<QString>& value) {
     if (!value) return std::nullopt;
     const QString trimmed = value->trimmed();
@@ -48,8 +51,8 @@ QCoro::Task<MerchantPortalHomeData> MerchantPortalRepository::getHomeData() cons
     LaravelTarvoBackend& backend = LaravelScope::backend();
     auto firstFailure = std::make_shared<std::exception_ptr>();
     // Both go out before either is awaited.
-    auto summary = settle(backend.get(endpoints::merchantSummary.collection()), firstFailure);
-    auto payout = settle(backend.get(endpoints::merchantPayoutSummary.collection()), firstFailure);
+    auto summary = settle(backend.get(endpoints::merchantSelf.collectionAction(u"summary"_s)), firstFailure);
+    auto payout = settle(backend.get(endpoints::merchantSelf.collectionAction(u"payout-summary"_s)), firstFailure);
     const std::optional<Json> summaryAnswer = co_await std::move(summary);
     const std::optional<Json> payoutAnswer = co_await std::move(payout);
     if (*firstFailure) std::rethrow_exception(*firstFailure);
@@ -63,12 +66,12 @@ QCoro::Task<MerchantReturnsPage> MerchantPortalRepository::getReturnsPage(int pa
                       {u"offset"_s, QString::number(qint64(std::max(page, 0)) * pageSize)}};
     if (const auto value = trimmedFilter(stage)) query.append({u"stage"_s, *value});
     if (const auto value = trimmedFilter(search)) query.append({u"search"_s, *value});
-    const Json answer = co_await LaravelScope::backend().get(endpoints::merchantReturns.collection(), std::move(query));
+    const Json answer = co_await LaravelScope::backend().get(merchantReturns().collection(), std::move(query));
     co_return MerchantReturnsPage::fromJsonSafe(dataOf(answer));
 }
 
 QCoro::Task<MerchantReturnRow> MerchantPortalRepository::getReturnDetail(QString returnId) const {
-    const QString path = endpoints::merchantReturns.trailingMember(returnId);
+    const QString path = merchantReturns().trailingMember(returnId);
     const Json answer = co_await LaravelScope::backend().get(path);
     co_return MerchantReturnRow::fromJsonSafe(dataOf(answer));
 }

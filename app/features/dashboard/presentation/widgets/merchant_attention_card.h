@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/widgets/page_frame/app_section_card.h"
-#include "features/dashboard/data/models/merchant_portal_summary.h"
+#include "features/dashboard/data/models/merchant_portal_home_data.h"
 
 namespace tarvo {
 

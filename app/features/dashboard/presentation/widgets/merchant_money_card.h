@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/dashboard/data/models/merchant_payout_summary.h"
+#include "features/dashboard/data/models/merchant_portal_home_data.h"
 #include "framework/view/view.h"
 
 namespace tarvo {

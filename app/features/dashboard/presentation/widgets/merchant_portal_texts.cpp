@@ -3,7 +3,7 @@
 #include "core/localization/app_currency.h"
 #include "core/localization/app_localization_context.h"
 #include "core/theme/app_palette.h"
-#include "features/dashboard/data/models/merchant_payout_summary.h"
+#include "features/dashboard/data/models/merchant_portal_home_data.h"
 
 #include <cmath>
 

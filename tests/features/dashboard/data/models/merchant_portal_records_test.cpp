@@ -1,6 +1,5 @@
 #include "core/utils/type_error.h"
-#include "features/dashboard/data/models/merchant_payout_summary.h"
-#include "features/dashboard/data/models/merchant_portal_summary.h"
+#include "features/dashboard/data/models/merchant_portal_home_data.h"
 #include "features/dashboard/data/models/merchant_return_row.h"
 #include "features/dashboard/data/models/merchant_returns_page.h"
 

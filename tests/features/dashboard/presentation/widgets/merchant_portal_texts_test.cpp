@@ -2,7 +2,7 @@
 
 #include "core/localization/app_locale_registry.h"
 #include "core/theme/app_palette.h"
-#include "features/dashboard/data/models/merchant_payout_summary.h"
+#include "features/dashboard/data/models/merchant_portal_home_data.h"
 #include "support/scoped_language.h"
 
 #include <gtest/gtest.h>
