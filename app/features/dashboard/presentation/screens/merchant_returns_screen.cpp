@@ -1,6 +1,5 @@
 #include "features/dashboard/presentation/screens/merchant_returns_screen.h"
 
-#include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_space.h"
