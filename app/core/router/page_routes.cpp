@@ -9,12 +9,14 @@
 #include "features/company_setup/presentation/company_setup_pages.h"
 #include "features/company_site/presentation/company_site_pages.h"
 #include "features/dashboard/presentation/dashboard_pages.h"
+#include "features/ecommerce/presentation/ecommerce_pages.h"
 #include "features/finance/presentation/finance_pages.h"
 #include "features/labs/presentation/labs_pages.h"
 #include "features/operations/presentation/operations_pages.h"
 #include "features/public_site/presentation/public_site_pages.h"
 #include "features/sacks/presentation/sacks_pages.h"
 #include "features/shipment/presentation/shipment_pages.h"
+#include "features/wallet/presentation/wallet_pages.h"
 
 namespace tarvo {
 
@@ -104,5 +106,10 @@ QString courierTransactionsRoute(const QString& courierId) {
 QString merchantTransactionsRoute(const QString& merchantId) {
     return financeTransactionsPage.location({}, {{u"merchant"_s, merchantId}});
 }
+QString walletInvoicesRoute() { return walletPage.location({}, {{u"tab"_s, u"invoices"_s}}); }
+
+QString merchantReturnsRoute() { return merchantReturnsPage.location(); }
+QString merchantReturnDetailRoute(const QString& returnId) { return merchantReturnDetailPage.location({returnId}); }
+QString merchantEcommerceRoute() { return ecommercePage.location(); }
 
 }  // namespace tarvo

@@ -86,5 +86,11 @@ QString adminAccountingRoute();
 // One courier's or one merchant's money movements.
 QString courierTransactionsRoute(const QString& courierId);
 QString merchantTransactionsRoute(const QString& merchantId);
+QString walletInvoicesRoute();
+
+// The merchant's returns and stores.
+QString merchantReturnsRoute();
+QString merchantReturnDetailRoute(const QString& returnId);
+QString merchantEcommerceRoute();
 
 }  // namespace tarvo

@@ -49,11 +49,6 @@ const ScreenRegistration appsDistributionScreen = ScreenRegistration::pending(
     u"AppsDistributionScreen"_s,
     [](const RouteState&) -> QStringList { return ArgumentLines().add(u"flag"_s, false); });
 const ScreenRegistration trainingLibraryScreen = ScreenRegistration::pending(u"TrainingLibraryScreen"_s);
-const ScreenRegistration merchantPortalScreen = ScreenRegistration::pending(u"MerchantPortalScreen"_s);
-const ScreenRegistration merchantReturnsScreen = ScreenRegistration::pending(u"MerchantReturnsScreen"_s);
-const ScreenRegistration merchantReturnDetailScreen = ScreenRegistration::pending(
-    u"MerchantReturnDetailScreen"_s,
-    [](const RouteState& s) -> QStringList { return ArgumentLines().add(u"returnId"_s, pathText(s, u"id"_s)); });
 const ScreenRegistration ecommerceIntegrationsScreen = ScreenRegistration::pending(u"EcommerceIntegrationsScreen"_s);
 const ScreenRegistration merchantInventoryScreen = ScreenRegistration::pending(u"MerchantInventoryScreen"_s);
 const ScreenRegistration merchantInboundScreen = ScreenRegistration::pending(u"MerchantInboundScreen"_s);

@@ -73,6 +73,10 @@ struct AppPalette {
     static constexpr quint32 markBlueDeep = 0xFF0F5E9C;
     static constexpr quint32 landingAccentOrange = 0xFFFF5C00;
 
+    // The merchant's money card, dark in both themes, and the orange of what the merchant owes on it.
+    static constexpr quint32 moneyCardBlue = 0xFF1E3A8A;
+    static constexpr quint32 orange300 = 0xFFFDBA74;
+
     // The public tracking page: the WhatsApp button, the map's backdrop while tiles load, and the
     // history's loading bars in the dark theme.
     static constexpr quint32 whatsAppGreen = 0xFF25D366;

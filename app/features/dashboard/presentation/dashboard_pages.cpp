@@ -1,8 +1,8 @@
 #include "features/dashboard/presentation/dashboard_pages.h"
 
 #include "core/router/app_page.h"
-#include "core/router/pending_screens.h"
 #include "features/dashboard/presentation/dashboard_screens.h"
+#include "features/dashboard/presentation/merchant_portal_screens.h"
 
 namespace tarvo {
 

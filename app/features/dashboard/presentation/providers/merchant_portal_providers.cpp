@@ -6,11 +6,28 @@
 
 namespace tarvo {
 
+const Provider<std::shared_ptr<const MerchantPortalRepository>> merchantPortalRepositoryProvider([](Ref& ref) {
+    ref.watch(currentUserIdProvider);
+    return std::make_shared<const MerchantPortalRepository>();
+});
+
 const FutureProvider<MerchantPortalHomeData> merchantPortalHomeDataProvider(
     [](Ref& ref) -> QCoro::Task<MerchantPortalHomeData> {
         ref.watch(financeRefreshProvider);
-        ref.watch(currentUserIdProvider);
-        co_return co_await MerchantPortalRepository().getHomeData();
+        const auto repository = ref.watch(merchantPortalRepositoryProvider);
+        co_return co_await repository->getHomeData();
+    });
+
+const FutureProviderFamily<MerchantReturnsPage, MerchantReturnsQuery> merchantReturnsPageProvider(
+    [](Ref& ref, const MerchantReturnsQuery& query) -> QCoro::Task<MerchantReturnsPage> {
+        const auto repository = ref.watch(merchantPortalRepositoryProvider);
+        co_return co_await repository->getReturnsPage(query.page, query.search, query.stage);
+    });
+
+const FutureProviderFamily<MerchantReturnRow, QString> merchantReturnDetailProvider(
+    [](Ref& ref, const QString& returnId) -> QCoro::Task<MerchantReturnRow> {
+        const auto repository = ref.watch(merchantPortalRepositoryProvider);
+        co_return co_await repository->getReturnDetail(returnId);
     });
 
 }  // namespace tarvo
