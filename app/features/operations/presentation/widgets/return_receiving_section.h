@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/operations/data/models/runsheets/runsheet_return_item.h"
+#include "framework/state/async_value.h"
 #include "framework/state/consumer_view.h"
 
 #include <optional>
