@@ -31,7 +31,6 @@ QString dispatchRoute(const QList<ShipmentStatus>& statuses, bool unassignedOnly
 
 QString dispatchRunsheetsRoute() { return dispatchPage.location({}, {{u"view"_s, u"runsheets"_s}}); }
 
-QString cashSettlementRoute() { return cashSettlementPage.location(); }
 QString operationsFlowRoute() { return operationsFlowPage.location(); }
 QString adminReportsRoute() { return adminReportsPage.location(); }
 QString awbSettingsRoute() { return awbSettingsPage.location(); }

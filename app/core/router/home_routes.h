@@ -16,7 +16,6 @@ namespace tarvo {
 QString dispatchRoute();
 QString dispatchRoute(const QList<ShipmentStatus>& statuses, bool unassignedOnly = false);
 QString dispatchRunsheetsRoute();
-QString cashSettlementRoute();
 QString operationsFlowRoute();
 QString adminReportsRoute();
 QString awbSettingsRoute();

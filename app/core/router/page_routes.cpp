@@ -16,7 +16,6 @@
 #include "features/public_site/presentation/public_site_pages.h"
 #include "features/sacks/presentation/sacks_pages.h"
 #include "features/shipment/presentation/shipment_pages.h"
-#include "features/wallet/presentation/wallet_pages.h"
 
 namespace tarvo {
 

@@ -31,7 +31,7 @@ BranchCourierCounts countBranchCouriers(const QList<BranchCourierItem>& couriers
     return counts;
 }
 
-QString courierSearchQuery(const QString& typed) { return typed.trimmed().toLower(); }
+QString branchCourierSearchQuery(const QString& typed) { return typed.trimmed().toLower(); }
 
 bool keepsCourier(const BranchCourierItem& courier, BranchCourierFilterType filter, const QString& query,
                   const QDateTime& now) {

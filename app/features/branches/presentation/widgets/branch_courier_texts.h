@@ -25,7 +25,7 @@ struct BranchCourierCounts {
 BranchCourierCounts countBranchCouriers(const QList<BranchCourierItem>& couriers, const QDateTime& now);
 
 // The search as the tab applies it: trimmed and lower-cased.
-QString courierSearchQuery(const QString& typed);
+QString branchCourierSearchQuery(const QString& typed);
 // Whether the courier stays under the filter and the (prepared) query: disabled keeps everyone whose
 // account is unusable or whose membership is not in force; the query is looked for in the name, phone
 // and courier code.

@@ -139,7 +139,7 @@ TEST(BranchCardRules, CouriersCountOnceAndTheDisabledFilterKeepsMoreThanItsCount
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QStringList kept;
-        const QString query = courierSearchQuery(QString::fromUtf8(c.typed));
+        const QString query = branchCourierSearchQuery(QString::fromUtf8(c.typed));
         for (const BranchCourierItem& item : all)
             if (keepsCourier(item, c.filter, query, ruleNow)) kept << item.fullName;
         EXPECT_EQ(kept, c.kept);

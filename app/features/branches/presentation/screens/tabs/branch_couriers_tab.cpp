@@ -158,7 +158,7 @@ void BranchCouriersTab::markChips() {
 }
 
 void BranchCouriersTab::applyFilter() {
-    const QString query = courierSearchQuery(search_->text());
+    const QString query = branchCourierSearchQuery(search_->text());
     const QDateTime now = QDateTime::currentDateTime();
     bool any = false;
     for (BranchCourierCard* card : std::as_const(cards_)) {
