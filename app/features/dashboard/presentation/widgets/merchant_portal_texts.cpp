@@ -45,25 +45,9 @@ QString balanceAmount(const MerchantPayoutSummary& payout) {
     return portalMoney(std::fabs(payout.openBalance));
 }
 
-QString awaitingPayoutNote(qint64 issuedInvoices) {
-    if (issuedInvoices == 0) return trText(u"مفيش فواتير"_s, u"No invoices"_s);
-    return QString::number(issuedInvoices) + trText(u" فاتورة معتمدة"_s, u" issued invoices"_s);
-}
-
-QString releasedPayoutNote(qint64 released) {
-    if (released == 0) return trText(u"مفيش تحويلات معتمدة"_s, u"None released"_s);
-    return QString::number(released) + trText(u" تحويل اتعتمد"_s, u" released"_s);
-}
-
 QString merchantOwesNote(double merchantOwes) {
     return merchantOwes > 0 ? trText(u"التفاصيل في كشف الحساب"_s, u"Details in your statement"_s)
                             : trText(u"مفيش"_s, u"Nothing due"_s);
-}
-
-QString lastPayoutLine(const MerchantPayoutSummary& payout) {
-    if (!payout.lastPaidAt) return trText(u"لسه مفيش تحويلات اتصرفت."_s, u"No payout has been made yet."_s);
-    return trText(u"آخر تحويل: "_s, u"Last payout: "_s) + portalMoney(payout.lastPaidAmount.value_or(0)) +
-           trText(u" يوم "_s, u" on "_s) + portalDate(payout.lastPaidAt);
 }
 
 QString totalShipmentsLine(qint64 total) {

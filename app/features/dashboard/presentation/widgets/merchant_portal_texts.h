@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/dashboard/data/models/merchant_payout_texts.h"
+
 #include <QtCore/QDateTime>
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
@@ -36,11 +38,8 @@ QString balanceCaption(const MerchantPayoutSummary& payout);
 QString balanceAmount(const MerchantPayoutSummary& payout);
 
 // The notes under the three money figures.
-QString awaitingPayoutNote(qint64 issuedInvoices);
-QString releasedPayoutNote(qint64 released);
+// (the invoice and release notes and the last payout line are merchant_payout_texts.h's)
 QString merchantOwesNote(double merchantOwes);
-// "No payout has been made yet." or "Last payout: <amount> on <date>" (a missing amount reads 0).
-QString lastPayoutLine(const MerchantPayoutSummary& payout);
 
 // "Total shipments: 12 Shipments".
 QString totalShipmentsLine(qint64 total);

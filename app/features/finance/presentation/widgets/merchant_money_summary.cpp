@@ -18,7 +18,7 @@
 #include "core/widgets/page_frame/tap_to_open.h"
 #include "core/widgets/text/themed_text.h"
 #include "features/dashboard/presentation/providers/merchant_portal_providers.h"
-#include "features/dashboard/presentation/widgets/merchant_portal_texts.h"
+#include "features/dashboard/data/models/merchant_payout_texts.h"
 #include "features/finance/presentation/widgets/merchant_money_texts.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/row_when_wide.h"

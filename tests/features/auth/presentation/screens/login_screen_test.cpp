@@ -99,15 +99,18 @@ TEST_F(LoginScreenTest, ATypedCodeIsConfirmedAndRememberedBeforeTheSignIn) {
 
 TEST_F(LoginScreenTest, WhileTheCodeIsLookedUpTheSignInIsBusyAndASecondPressStartsNothing) {
     ReplyGate lookup;
-    backend.on("GET", "/api/v1/public/companies/lookup")
-        .reply(FakeReply(200, R"({"data":{"id":"c1","name":"Acme","code":"ACME"}})").heldBy(lookup));
+    const char* company = R"({"data":{"id":"c1","name":"Acme","code":"ACME"}})";
+    // The code preview looks the typed code up on its own first; the sign-in's look-up is the one held.
+    backend.on("GET", "/api/v1/public/companies/lookup").reply(200, company).reply(FakeReply(200, company).heldBy(lookup));
     backend.on("POST", "/api/v1/auth/login").reply(200, R"({"token":"t1","user":{"id":"u1","email":"a@x.io"}})");
     backend.on("GET", "/api/v1/me").reply(200, R"({"id":"u1","profile":{"role":"admin","is_active":true}})");
     LoginScreen screen;
     fillIn(screen, u"acme"_s, u"a@x.io"_s, u"pw"_s);
+    const auto lookups = [&] { return backend.requestsTo("GET", u"/api/v1/public/companies/lookup"_s).size(); };
+    ASSERT_TRUE(waitUntil([&] { return lookups() == 1; }));
     auto* submit = findByKey<AppButton>(&screen, u"login-submit"_s);
     click(submit);
-    ASSERT_TRUE(backend.waitForRequest());
+    ASSERT_TRUE(waitUntil([&] { return lookups() == 2; }));
     EXPECT_TRUE(submit->isLoading());
     EXPECT_FALSE(findByKey(&screen, u"login-recover-account"_s)->isEnabled());
     click(submit);
@@ -116,7 +119,7 @@ TEST_F(LoginScreenTest, WhileTheCodeIsLookedUpTheSignInIsBusyAndASecondPressStar
     lookup.release();
     ASSERT_TRUE(waitUntil([&] { return !backend.requestsTo("GET", u"/api/v1/me"_s).isEmpty(); }));
     ASSERT_TRUE(waitUntil([&] { return !authState().isLoading(); }));
-    EXPECT_EQ(backend.requestsTo("GET", u"/api/v1/public/companies/lookup"_s).size(), 1);
+    EXPECT_EQ(lookups(), 2);
     EXPECT_EQ(backend.requestsTo("POST", u"/api/v1/auth/login"_s).size(), 1);
     EXPECT_FALSE(submit->isLoading());
 }

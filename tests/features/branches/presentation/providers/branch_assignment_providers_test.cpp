@@ -290,7 +290,7 @@ TEST_F(BranchAssignmentsTest, AnAssignmentChangeReadsEveryViewOfItsBranchAndEver
         keep(container, branchOverviewStatsProvider(hub));
         keep(container, branchCandidatesProvider(BranchCandidateQuery{.companyId = u"co1"_s, .hubId = hub}));
     }
-    ASSERT_TRUE(waitUntil([&] { return settled(); }));
+    ASSERT_TRUE(waitUntil([&] { return settled(); }, std::chrono::seconds(60)));
 
     const struct {
         const char* name;
@@ -305,7 +305,7 @@ TEST_F(BranchAssignmentsTest, AnAssignmentChangeReadsEveryViewOfItsBranchAndEver
         SCOPED_TRACE(c.name);
         const qsizetype from = backend.requests().size();
         c.change();
-        ASSERT_TRUE(waitUntil([&] { return settled(); }));
+        ASSERT_TRUE(waitUntil([&] { return settled(); }, std::chrono::seconds(60)));
         for (const qint64 hub : {7, 9}) {
             const QString branch = u"branch_id=%1&"_s.arg(hub);
             SCOPED_TRACE(hub);

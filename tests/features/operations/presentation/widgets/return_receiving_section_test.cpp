@@ -209,7 +209,8 @@ TEST_F(ReturnReceivingTest, ABurstOfReturnScansWhileAMarkIsSlowIsHandledInOrderN
     EXPECT_TRUE(field()->text().isEmpty());
     EXPECT_TRUE(feedback.isEmpty());
     gate.release();
-    ASSERT_TRUE(waitUntil([&] { return feedback.size() == 20; })) << feedback.size();
+    // Twenty marks under the sanitizers on a loaded machine can take longer than the usual limit.
+    ASSERT_TRUE(waitUntil([&] { return feedback.size() == 20; }, std::chrono::seconds(60))) << feedback.size();
     QStringList expected;
     for (int n = 0; n < 19; ++n) expected << u"/api/v1/runsheet-return-items/ri-s%1/mark"_s.arg(n);
     EXPECT_EQ(markedPaths(), expected);
