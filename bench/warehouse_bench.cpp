@@ -7,7 +7,7 @@
 #include "core/network/laravel/in_memory_token_store.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "core/network/laravel/laravel_tarvo_backend.h"
-#include "core/widgets/fields/queued_scan_field.h"
+#include "core/widgets/scanner/scan_code_field.h"
 #include "features/auth/data/models/user_profile.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/branches/presentation/providers/branch_workspace_providers.h"
@@ -29,6 +29,7 @@
 #include <QtNetwork/QTcpSocket>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLayout>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QScrollArea>
 #include <cstdio>
 
@@ -109,15 +110,13 @@ void BM_ScanBurst(benchmark::State& state) {
     tarvo::ProviderScope scope{std::vector<tarvo::ProviderOverride>{
         tarvo::userProfileProvider.overrideWithValue(std::optional<tarvo::UserProfile>(operationUser()))}};
     for (auto _ : state) {
-        tarvo::QueuedScanField field;
         QStringList handled;
-        field.setHandler([&](QString code) -> QCoro::Task<bool> {
+        tarvo::ScanCodeField field(u"scan"_s, QIcon(), [&](QString code) -> QCoro::Task<> {
             try {
                 co_await tarvo::scanInShipment(scope.container(), code);
                 handled << code;
             } catch (...) {
             }
-            co_return false;
         });
         field.show();
         QElapsedTimer sinceTurn;
@@ -131,10 +130,10 @@ void BM_ScanBurst(benchmark::State& state) {
         turns.start(1);
         // The scanner types a code every turn of the event loop, whatever the backend is doing.
         for (int code = 0; code < burstCodes; ++code) {
-            typeCode(&field, u"TRV-%1"_s.arg(code));
+            typeCode(field.edit(), u"TRV-%1"_s.arg(code));
             QCoreApplication::processEvents();
         }
-        while (field.isHandling() || field.waitingCount() > 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        while (field.isBusy() || field.waiting() > 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         const double seconds = timer.nsecsElapsed() / 1e9;
         turns.stop();
         burstSeconds = seconds;

@@ -33,11 +33,7 @@ ScanCodeField::ScanCodeField(const QString& key, QIcon leading, Handler handle, 
                                 key + u"-busy"_s));
     leading_->setFixedSize(scanLeadingSize, scanLeadingSize);
     Row{}.attachTo(trailingRoom_);
-    connect(edit_, &QLineEdit::returnPressed, this, [this] {
-        const QString code = edit_->text();
-        edit_->clear();
-        submit(code);
-    });
+    connect(edit_, &QLineEdit::returnPressed, this, &ScanCodeField::submitTyped);
     setFocusProxy(edit_);
     Row{leading_, Flex{1, edit_}, trailingRoom_}.spacing(AppSpace::s8).attachTo(this);
 }
@@ -47,8 +43,20 @@ void ScanCodeField::setTrailing(QWidget* trailing) {
 }
 
 void ScanCodeField::submit(const QString& code) {
-    queue_.enqueue(code);
+    const QString trimmed = code.trimmed();
+    if (trimmed.isEmpty()) return;
+    queue_.enqueue(trimmed);
     if (!running_) launch(drain(), "Handling scanned codes");
+}
+
+void ScanCodeField::submitTyped() {
+    const QString code = edit_->text();
+    edit_->clear();
+    submit(code);
+}
+
+void ScanCodeField::putBack(const QString& code) {
+    if (queue_.isEmpty() && edit_->text().isEmpty()) edit_->setText(code.trimmed());
 }
 
 void ScanCodeField::restoreFocus() {

@@ -13,10 +13,11 @@ class QStackedWidget;
 namespace tarvo {
 
 // The field a hand-held scanner types codes into, each ended with Enter. Every code is taken off the
-// field at once and handled by `handle`, one at a time, in the order the codes came: the field is never
-// disabled for a look-up, so it keeps the focus and a code scanned while another is looked up waits its
-// turn instead of being lost or typed into another control. While a code is handled a small spinner
-// stands in place of the leading icon; afterwards the field takes the focus back when it can take it.
+// field at once, trimmed, and handled by `handle`, one at a time, in the order the codes came (a blank one
+// is dropped): the field is never disabled for a look-up, so it keeps the focus and a code scanned while
+// another is looked up waits its turn instead of being lost or typed into another control. A code that
+// throws does not stop those behind it. While a code is handled a small spinner stands in place of the
+// leading icon; afterwards the field takes the focus back when it can take it.
 class ScanCodeField : public View {
     Q_OBJECT
 public:
@@ -29,6 +30,11 @@ public:
     void setTrailing(QWidget* trailing);
     // Queues a code as if it had been scanned (the camera's); what the field holds stays.
     void submit(const QString& code);
+    // Takes what the field holds as a code, as Enter does (a "Receive" button beside it).
+    void submitTyped();
+    // A code its handler could not take goes back into the field for the user to correct, but only while
+    // no other code waits and nothing new has been typed, so it never mixes with the next scan.
+    void putBack(const QString& code);
     bool isBusy() const { return running_; }
     // Codes that wait behind the one being handled.
     qsizetype waiting() const { return queue_.size(); }

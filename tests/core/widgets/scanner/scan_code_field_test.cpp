@@ -58,3 +58,56 @@ TEST(ScanCodeField, CodesThatComeWhileOneIsHandledWaitTheirTurnAndTheFieldStaysU
     EXPECT_EQ(busy, (QList<bool>{true, false}));
     EXPECT_EQ(field.waiting(), 0);
 }
+
+TEST(ScanCodeField, ACodePutBackReturnsOnlyWhenNothingElseWaitsOrIsTyped) {
+    const struct {
+        const char* name;
+        bool anotherWaits;
+        QString typedMeanwhile;
+        QString fieldAfter;
+    } cases[] = {
+        {"alone", false, {}, u"TRV-9"_s},
+        {"another code waits", true, {}, {}},
+        {"the next code is being typed", false, u"TR"_s, u"TR"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::Gate held;
+        ScanCodeField* self = nullptr;
+        ScanCodeField field(u"scan"_s, glyphIcon(AppGlyph::search), [&](QString code) -> QCoro::Task<> {
+            if (code != u"TRV-9"_s) co_return;
+            co_await held;
+            self->putBack(code);
+        });
+        self = &field;
+        field.show();
+        QTest::keyClicks(field.edit(), u"TRV-9"_s);
+        QTest::keyClick(field.edit(), Qt::Key_Return);
+        if (c.anotherWaits) field.submit(u"TRV-10"_s);
+        QTest::keyClicks(field.edit(), c.typedMeanwhile);
+        held.open();
+        ASSERT_TRUE(waitUntil([&] { return !field.isBusy(); }));
+        EXPECT_EQ(field.edit()->text(), c.fieldAfter);
+    }
+}
+
+TEST(ScanCodeField, BlankCodesAreNeverHandledAndCodesAreTrimmed) {
+    QStringList handled;
+    ScanCodeField field(u"scan"_s, glyphIcon(AppGlyph::search), [&](QString code) -> QCoro::Task<> {
+        handled << code;
+        co_return;
+    });
+    field.show();
+    QTest::keyClicks(field.edit(), u"   "_s);
+    QTest::keyClick(field.edit(), Qt::Key_Return);
+    field.submit(u" \t"_s);
+    field.submitTyped();
+    EXPECT_TRUE(handled.isEmpty());
+    EXPECT_FALSE(field.isBusy());
+    QTest::keyClicks(field.edit(), u"  TRV-5 "_s);
+    field.submitTyped();
+    field.submit(u" TRV-6\n"_s);
+    ASSERT_TRUE(waitUntil([&] { return !field.isBusy(); }));
+    EXPECT_EQ(handled, (QStringList{u"TRV-5"_s, u"TRV-6"_s}));
+    EXPECT_TRUE(field.edit()->text().isEmpty());
+}

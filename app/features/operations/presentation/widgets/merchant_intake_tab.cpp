@@ -13,8 +13,9 @@
 #include "core/widgets/dialogs/app_snackbars.h"
 #include "core/widgets/fields/dialog_text_fields.h"
 #include "core/widgets/fields/form_field.h"
-#include "core/widgets/fields/queued_scan_field.h"
+#include "core/widgets/icons/material_icon.h"
 #include "core/widgets/page_frame/app_section_card.h"
+#include "core/widgets/scanner/scan_code_field.h"
 #include "core/widgets/scanner/tarvo_barcode_scanner_dialog.h"
 #include "core/widgets/text/themed_text.h"
 #include "features/operations/data/models/warehouse/tracking_number_list.h"
@@ -78,9 +79,12 @@ MerchantIntakeTab::MerchantIntakeTab(CameraFactory camera, QWidget* parent)
     setObjectName(u"merchant-intake"_s);
 
     // Scan card.
-    scanField_ = withKey(new QueuedScanField, u"warehouse-scan-field"_s);
-    scanField_->setHandler([this](QString number) { return scanIn(std::move(number)); });
-    const FormField scanFormField{.control = scanField_, .label = bilingual(u"رقم البوليصة"_s, u"Tracking number"_s)};
+    scanField_ = new ScanCodeField(u"warehouse-scan-field"_s, materialIcon(u"qr_code_scanner"_s, {}),
+                                   [this](QString number) { return scanIn(std::move(number)); });
+    scanField_->edit()->setLayoutDirection(Qt::LeftToRight);
+    const FormField scanFormField{.control = scanField_->edit(),
+                                  .label = bilingual(u"رقم البوليصة"_s, u"Tracking number"_s),
+                                  .shown = scanField_};
     scanMessage_ = new ThemedText(
         u"scan-message"_s,
         [this] {
@@ -93,7 +97,7 @@ MerchantIntakeTab::MerchantIntakeTab(CameraFactory camera, QWidget* parent)
     auto* messageBox = new ScanMessageBox(scanMessage_);
     scanMessageBox_ = messageBox;
     scanMessageBox_->setVisible(false);
-    auto* receive = withKey(new AppButton({}, [this] { scanField_->submit(); }, AppButtonVariant::primary),
+    auto* receive = withKey(new AppButton({}, [this] { scanField_->submitTyped(); }, AppButtonVariant::primary),
                             u"warehouse-scan-receive"_s);
     bindText(receive, u"استلام"_s, u"Receive"_s);
     auto* cameraButton = withKey(new AppButton({}, [this] { launch(openCameraScanner(), "Scanning with the camera"); },
@@ -152,7 +156,7 @@ MerchantIntakeTab::MerchantIntakeTab(CameraFactory camera, QWidget* parent)
     setFocusProxy(scanField_);
 }
 
-QCoro::Task<bool> MerchantIntakeTab::scanIn(QString number) {
+QCoro::Task<> MerchantIntakeTab::scanIn(QString number) {
     QPointer self(this);
     std::exception_ptr failure;
     MerchantReceiptAnswer answer;
@@ -161,10 +165,11 @@ QCoro::Task<bool> MerchantIntakeTab::scanIn(QString number) {
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self) co_return false;
+    if (!self) co_return;
     if (failure) {
         showScanMessage(scanFailureText(friendlyErrorMessage(failure), number), AppPalette::red500);
-        co_return true;
+        scanField_->putBack(number);
+        co_return;
     }
     if (answer.alreadyReceived) {
         showScanMessage(scanAlreadyInWarehouseText(), AppPalette::amber500);
@@ -172,7 +177,6 @@ QCoro::Task<bool> MerchantIntakeTab::scanIn(QString number) {
         showScanMessage(scanReceivedText(answer.trackingNumber.value_or(number)), AppPalette::emerald500);
         raisePickListRefresh();
     }
-    co_return false;
 }
 
 QCoro::Task<> MerchantIntakeTab::openCameraScanner() {
@@ -181,7 +185,7 @@ QCoro::Task<> MerchantIntakeTab::openCameraScanner() {
         co_await showTarvoBarcodeScanner(this, trText(u"وجه الكاميرا على باركود البوليصة"_s, u"Point the camera at the waybill barcode"_s),
                                          trText(u"امسح الباركود"_s, u"Scan the barcode"_s), camera_ ? camera_() : nullptr);
     if (!self || !code || code->trimmed().isEmpty()) co_return;
-    scanField_->enqueue(*code);
+    scanField_->submit(*code);
 }
 
 QCoro::Task<> MerchantIntakeTab::receiveTypedNumbers() {

@@ -18,7 +18,7 @@ namespace tarvo {
 
 class AppButton;
 class IntakePickList;
-class QueuedScanField;
+class ScanCodeField;
 class ReceiveResultsPanel;
 class ThemedText;
 
@@ -33,7 +33,7 @@ public:
 
     explicit MerchantIntakeTab(CameraFactory camera = {}, QWidget* parent = nullptr);
 
-    QueuedScanField* scanField() const { return scanField_; }
+    ScanCodeField* scanField() const { return scanField_; }
     bool isReceiving() const { return receiving_; }
     int pickListRefreshCount() const { return refreshCount_; }
     quint32 scanColour() const { return scanColour_; }
@@ -43,7 +43,7 @@ public:
     QCoro::Task<> openCameraScanner();
 
 private:
-    QCoro::Task<bool> scanIn(QString number);
+    QCoro::Task<> scanIn(QString number);
     QCoro::Task<> receiveNumbers(QStringList numbers, std::optional<qint64> hubId, QHash<QString, Shipment> picked,
                                  bool typed);
     void showScanMessage(const QString& message, quint32 colour);
@@ -51,7 +51,7 @@ private:
     void raisePickListRefresh();
 
     CameraFactory camera_;
-    QueuedScanField* scanField_;
+    ScanCodeField* scanField_;
     QWidget* scanMessageBox_;
     ThemedText* scanMessage_;
     QPlainTextEdit* numbers_;

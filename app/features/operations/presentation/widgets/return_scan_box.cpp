@@ -113,7 +113,7 @@ QCoro::Task<> ReturnScanBox::scan(QString submitted) {
         if (!self) co_return;
         if (!quantity) {
             // Not received: the code waits in the field for another try.
-            if (field_->edit()->text().isEmpty()) field_->edit()->setText(submitted.trimmed());
+            field_->putBack(submitted);
             co_return;
         }
     }

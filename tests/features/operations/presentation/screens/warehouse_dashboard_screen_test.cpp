@@ -4,8 +4,8 @@
 #include "core/theme/app_theme.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/dialogs/app_dialog.h"
-#include "core/widgets/fields/queued_scan_field.h"
 #include "core/widgets/scanner/camera_error_view.h"
+#include "core/widgets/scanner/scan_code_field.h"
 #include "core/widgets/text/themed_text.h"
 #include "features/operations/presentation/widgets/custody_queues_view.h"
 #include "features/operations/presentation/widgets/intake_pick_list.h"
@@ -51,9 +51,9 @@ void scan(QWidget* field, const QString& code) {
 class WarehouseIntakeTest : public WarehouseDashboardTest {
 protected:
     MerchantIntakeTab* intake() { return screen->intake(); }
-    QueuedScanField* scanField() { return intake()->scanField(); }
+    QLineEdit* scanField() { return intake()->scanField()->edit(); }
     bool scansSettle() {
-        return waitUntil([&] { return !scanField()->isHandling(); });
+        return waitUntil([&] { return !intake()->scanField()->isBusy(); });
     }
     void typeNumbers(const QString& text) {
         findByKey<QPlainTextEdit>(screen.get(), u"warehouse-batch-numbers"_s)->setPlainText(text);

@@ -2,6 +2,7 @@
 
 #include "core/theme/app_theme.h"
 #include "core/widgets/buttons/app_button.h"
+#include "core/widgets/scanner/scan_code_field.h"
 #include "core/widgets/text/clamped_text.h"
 #include "core/widgets/text/themed_text.h"
 #include "features/operations/presentation/widgets/custody_queues_view.h"
@@ -196,9 +197,9 @@ TEST_F(WarehouseQueuesTest, GalleryImages) {
         QApplication::setLayoutDirection(look.language == std::string_view("ar") ? Qt::RightToLeft : Qt::LeftToRight);
         open();
         ASSERT_TRUE(listShown(2));
-        QTest::keyClicks(screen->intake()->scanField(), u"TRV-404"_s);
-        QTest::keyClick(screen->intake()->scanField(), Qt::Key_Return);
-        ASSERT_TRUE(waitUntil([&] { return !screen->intake()->scanField()->isHandling(); }));
+        QTest::keyClicks(screen->intake()->scanField()->edit(), u"TRV-404"_s);
+        QTest::keyClick(screen->intake()->scanField()->edit(), Qt::Key_Return);
+        ASSERT_TRUE(waitUntil([&] { return !screen->intake()->scanField()->isBusy(); }));
         EXPECT_TRUE(unnamedControls(screen.get()).isEmpty()) << unnamedControls(screen.get()).join(u", "_s).toStdString();
         EXPECT_TRUE(grabToPng(screen.get(), galleryImagePath(u"warehouse_intake_"_s + QString::fromLatin1(look.name))));
         screen->tabs()->setCurrentIndex(1);
