@@ -129,8 +129,9 @@ TEST_F(ShipmentControllerTest, AStatusChangeThatLosesItsConnectionIsQueuedAndOth
 
 TEST_F(ShipmentControllerTest, ADeliveryRecordThatTimesOutIsQueuedUnderTheKeyItWasSentWith) {
     const int timelineBefore = timelineReads(u"s1"_s);
-    // A client that gives up at once on an answer that never comes.
-    auto impatient = std::make_shared<LaravelTarvoBackend>(backend.baseUrl(), store, std::chrono::milliseconds(50));
+    // A client that gives up soon on an answer that never comes, with room for the photo's upload, which is
+    // answered, on a loaded machine under the sanitizers.
+    auto impatient = std::make_shared<LaravelTarvoBackend>(backend.baseUrl(), store, std::chrono::milliseconds(1000));
     LaravelScope::overrideForTests(impatient, store);
     ReplyGate never;
     backend.on("POST", "/api/v1/storage/shipment_images/upload").reply(200, R"({"data":{"path":"img/p.jpg"}})");
