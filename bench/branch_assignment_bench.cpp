@@ -5,10 +5,7 @@
 // turning meanwhile (the turns that open and answer the dialog counted apart). Then reading 1,000 branch memberships
 // from the bytes of their answer and deciding which are in force, per membership, beside the bare JSON parse.
 #include "build_kind.h"
-#include "core/network/laravel/in_memory_token_store.h"
 #include "core/network/laravel/laravel_answer_shapes.h"
-#include "core/network/laravel/laravel_scope.h"
-#include "core/network/laravel/laravel_tarvo_backend.h"
 #include "core/presentation/shipment_slots.h"
 #include "core/utils/outside_json.h"
 #include "core/widgets/dialogs/app_dialog.h"
@@ -18,14 +15,13 @@
 #include "features/branches/data/models/courier_guard_outcome.h"
 #include "framework/async/wait_for_task.h"
 #include "framework/state/root_container.h"
+#include "support/bench_measures.h"
+#include "support/loopback_backend.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QHash>
-#include <QtCore/QTimer>
-#include <QtNetwork/QTcpServer>
-#include <QtNetwork/QTcpSocket>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPlainTextEdit>
@@ -39,50 +35,11 @@ constexpr int shipmentCount = 200;
 constexpr int answerDelayMs = 20;
 
 // Answers every assignment after the delay: a branch refusal without a reason, an acceptance with one.
-class SlowBranchBackend {
-public:
-    SlowBranchBackend() {
-        server_.listen(QHostAddress::LocalHost);
-        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket* socket = server_.nextPendingConnection()) {
-                auto buffer = std::make_shared<QByteArray>();
-                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
-                    buffer->append(socket->readAll());
-                    answerComplete(socket, *buffer);
-                });
-                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
-    }
-    QString baseUrl() const { return u"http://127.0.0.1:%1"_s.arg(server_.serverPort()); }
-    int requests() const { return requests_; }
-
-private:
-    // Every request whose head and body have arrived, in order.
-    void answerComplete(QTcpSocket* socket, QByteArray& buffer) {
-        for (qsizetype headEnd; (headEnd = buffer.indexOf("\r\n\r\n")) >= 0;) {
-            const QByteArray head = buffer.left(headEnd).toLower();
-            const qsizetype lengthAt = head.indexOf("content-length:");
-            const qsizetype length =
-                lengthAt < 0
-                    ? 0
-                    : head.mid(lengthAt + 15, head.indexOf("\r\n", lengthAt) - lengthAt - 15).trimmed().toLongLong();
-            if (buffer.size() < headEnd + 4 + length) return;
-            const bool withReason = buffer.mid(headEnd + 4, length).contains("\"reason\"");
-            buffer.remove(0, headEnd + 4 + length);
-            ++requests_;
-            const QByteArray body = withReason ? R"({"data":{"assignment_mode":"hq_override"}})"
-                                               : R"({"message":"HQ override requires a mandatory non-empty reason"})";
-            const QByteArray reply = (withReason ? "HTTP/1.1 200 OK" : "HTTP/1.1 422 Unprocessable Content") +
-                                     QByteArray("\r\nContent-Type: application/json\r\nContent-Length: ") +
-                                     QByteArray::number(body.size()) + "\r\n\r\n" + body;
-            QTimer::singleShot(answerDelayMs, Qt::PreciseTimer, socket, [socket, reply] { socket->write(reply); });
-        }
-    }
-
-    QTcpServer server_;
-    int requests_ = 0;
-};
+tarvo::bench::LoopbackAnswer assignmentAnswer(const tarvo::bench::LoopbackRequest& request) {
+    if (request.body.contains("\"reason\""))
+        return {R"({"data":{"assignment_mode":"hq_override"}})", 200, answerDelayMs};
+    return {R"({"message":"HQ override requires a mandatory non-empty reason"})", 422, answerDelayMs};
+}
 
 double assignmentSeconds = 0;
 int assignmentRequests = 0;
@@ -104,10 +61,8 @@ bool answerReasonDialog(QWidget& window) {
 }
 
 void BM_GuardedBulkAssignment(benchmark::State& state) {
-    SlowBranchBackend backend;
-    auto store = std::make_shared<tarvo::InMemoryTokenStore>(u"token"_s);
-    tarvo::LaravelScope::overrideForTests(
-        std::make_shared<tarvo::LaravelTarvoBackend>(backend.baseUrl(), store, std::chrono::seconds(20)), store);
+    tarvo::bench::LoopbackBackend backend(assignmentAnswer);
+    const tarvo::bench::BackendOverride client(backend.baseUrl());
     tarvo::ProviderScope scope{std::vector<tarvo::ProviderOverride>{
         tarvo::userProfileProvider.overrideWithValue(std::optional<tarvo::UserProfile>(
             tarvo::UserProfile{u"u1"_s, u"N"_s, tarvo::UserRole::operation, u"co1"_s, 0, u"company"_s}))}};
@@ -118,21 +73,15 @@ void BM_GuardedBulkAssignment(benchmark::State& state) {
     QStringList ids;
     for (int shipment = 0; shipment < shipmentCount; ++shipment) ids << u"s-%1"_s.arg(shipment);
     for (auto _ : state) {
-        // A fine timer on the UI thread: the longest gap between its turns is the longest block. Each
-        // turn also plays the user, who answers the reason dialog once it shows.
-        QElapsedTimer sinceTurn;
-        QTimer turns;
-        turns.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&turns, &QTimer::timeout, [&sinceTurn, &window] {
-            const qint64 block = sinceTurn.restart();
+        // Each turn also plays the user, who answers the reason dialog once it shows.
+        tarvo::bench::UiTurnGaps turns([&window](qint64 block) {
             qint64& longest = answerReasonDialog(window) ? longestDialogBlockMs : longestBlockMs;
             longest = std::max(longest, block);
         });
         const int before = backend.requests();
         QElapsedTimer timer;
         timer.start();
-        sinceTurn.start();
-        turns.start(1);
+        turns.start();
         const tarvo::ActionOutcome<tarvo::CourierBulkOutcome> outcome =
             tarvo::waitForTask(tarvo::assignCourierUnderBranchRules(&window, u"k1"_s, ids));
         const double seconds = timer.nsecsElapsed() / 1e9;
@@ -143,7 +92,6 @@ void BM_GuardedBulkAssignment(benchmark::State& state) {
         assignmentSeconds = seconds;
         assignmentRequests = backend.requests() - before;
     }
-    tarvo::LaravelScope::overrideForTests(nullptr, nullptr);
 }
 
 BENCHMARK(BM_GuardedBulkAssignment)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -180,31 +128,18 @@ const QByteArray& membershipBytes() {
     return bytes;
 }
 
-struct Totals {
-    double seconds = 0;
-    long runs = 0;
-    double perMembershipUs() const { return runs ? seconds * 1e6 / (double(runs) * membershipCount) : 0; }
-};
-Totals parseTotals;
-Totals readTotals;
+tarvo::bench::RunTotals parseTotals;
+tarvo::bench::RunTotals readTotals;
+
+double perMembershipUs(const tarvo::bench::RunTotals& totals) { return totals.perRunMs() * 1e3 / membershipCount; }
 
 void BM_ParseMembershipJson(benchmark::State& state) {
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        benchmark::DoNotOptimize(tarvo::parseOutsideJson(membershipBytes()));
-        const double seconds = timer.nsecsElapsed() / 1e9;
-        state.SetIterationTime(seconds);
-        parseTotals.seconds += seconds;
-        ++parseTotals.runs;
-    }
+    tarvo::bench::timedRuns(state, parseTotals, [] { benchmark::DoNotOptimize(tarvo::parseOutsideJson(membershipBytes())); });
 }
 
 // The parse, the strict records and the directory's choice of one membership in force per hub.
 void BM_ReadAndClassifyMemberships(benchmark::State& state) {
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
+    tarvo::bench::timedRuns(state, readTotals, [] {
         const QDateTime now = QDateTime::currentDateTime();
         QHash<qint64, tarvo::BranchMembership> byHub;
         for (const tarvo::Json& row : tarvo::objectList(*tarvo::parseOutsideJson(membershipBytes()))) {
@@ -213,11 +148,7 @@ void BM_ReadAndClassifyMemberships(benchmark::State& state) {
                 byHub.insert(membership.hubId, membership);
         }
         benchmark::DoNotOptimize(byHub);
-        const double seconds = timer.nsecsElapsed() / 1e9;
-        state.SetIterationTime(seconds);
-        readTotals.seconds += seconds;
-        ++readTotals.runs;
-    }
+    });
 }
 
 BENCHMARK(BM_ParseMembershipJson)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
@@ -242,7 +173,7 @@ int main(int argc, char** argv) {
             static_cast<long long>(longestBlockMs), static_cast<long long>(longestDialogBlockMs));
     if (parseTotals.runs && readTotals.runs)
         std::printf("per membership: JSON parse %.2f us, read and classified %.2f us, ratio %.2f\n",
-                    parseTotals.perMembershipUs(), readTotals.perMembershipUs(),
-                    readTotals.perMembershipUs() / parseTotals.perMembershipUs());
+                    perMembershipUs(parseTotals), perMembershipUs(readTotals),
+                    perMembershipUs(readTotals) / perMembershipUs(parseTotals));
     return 0;
 }

@@ -3,25 +3,20 @@
 // cost estimate of 500 rows against a loopback backend that answers each quote after 20 ms, with the
 // longest time the event loop went without turning meanwhile (the window must stay responsive).
 #include "build_kind.h"
-#include "core/network/laravel/in_memory_token_store.h"
-#include "core/network/laravel/laravel_scope.h"
-#include "core/network/laravel/laravel_tarvo_backend.h"
 #include "core/spreadsheets/excel_export.h"
 #include "core/spreadsheets/workbook.h"
 #include "features/shipment/data/models/intake/bulk_upload_parse_result.h"
 #include "features/shipment/data/services/bulk_upload_cost_estimate.h"
 #include "features/shipment/data/services/bulk_upload_service.h"
 #include "framework/async/wait_for_task.h"
+#include "support/bench_measures.h"
+#include "support/loopback_backend.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
-#include <QtCore/QTimer>
-#include <QtNetwork/QTcpServer>
-#include <QtNetwork/QTcpSocket>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <memory>
 
@@ -93,76 +88,37 @@ BENCHMARK(BM_ReadUploadWorkbook)->UseManualTime()->Unit(benchmark::kMillisecond)
 constexpr int estimateRows = 500;
 constexpr int quoteDelayMs = 20;
 
-// Answers the waybill look-up at once and every quote after the delay, over keep-alive connections.
-class SlowQuoteBackend {
-public:
-    SlowQuoteBackend() {
-        server_.listen(QHostAddress::LocalHost);
-        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket* socket = server_.nextPendingConnection()) {
-                auto buffer = std::make_shared<QByteArray>();
-                QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, buffer] {
-                    buffer->append(socket->readAll());
-                    for (qsizetype end; (end = buffer->indexOf("\r\n\r\n")) >= 0;) {
-                        const bool quote = buffer->left(end).contains("/api/v1/pricing/quote");
-                        buffer->remove(0, end + 4);  // the requests sent here carry no body
-                        answer(socket, quote);
-                    }
-                });
-                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
-    }
-    QString baseUrl() const { return u"http://127.0.0.1:%1"_s.arg(server_.serverPort()); }
-
-private:
-    static void answer(QTcpSocket* socket, bool quote) {
-        const QByteArray body = quote ? R"({"data":{"final_cost":40}})" : R"({"data":{"existing":[]}})";
-        const QByteArray reply = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
-                                 QByteArray::number(body.size()) + "\r\n\r\n" + body;
-        if (quote)
-            QTimer::singleShot(quoteDelayMs, socket, [socket, reply] { socket->write(reply); });
-        else
-            socket->write(reply);
-    }
-
-    QTcpServer server_;
-};
+// Answers the waybill look-up at once and every quote after the delay.
+tarvo::bench::LoopbackAnswer quoteAnswer(const tarvo::bench::LoopbackRequest& request) {
+    if (request.path == "/api/v1/pricing/quote") return {R"({"data":{"final_cost":40}})", 200, quoteDelayMs};
+    return {R"({"data":{"existing":[]}})"};
+}
 
 double estimateSeconds = 0;
 qint64 longestBlockMs = 0;
 
 void BM_EstimateUploadCosts(benchmark::State& state) {
-    SlowQuoteBackend backend;
-    auto store = std::make_shared<tarvo::InMemoryTokenStore>(u"token"_s);
-    tarvo::LaravelScope::overrideForTests(
-        std::make_shared<tarvo::LaravelTarvoBackend>(backend.baseUrl(), store, std::chrono::seconds(20)), store);
+    tarvo::bench::LoopbackBackend backend(quoteAnswer);
+    const tarvo::bench::BackendOverride client(backend.baseUrl());
     tarvo::BulkUploadParseResult read;
     for (int row = 0; row < estimateRows; ++row)
         read.rows << tarvo::Json{{"_row_number", row + 2}, {"zone_id", "Cairo"}, {"goods_value", 100.0},
                                  {"tracking_number", "W-" + std::to_string(row)}};
     const QList<tarvo::Zone> zones{{.id = 1, .name = u"Cairo"_s, .baseCost = 30}};
     for (auto _ : state) {
-        // A fine timer on the UI thread: the longest gap between its turns is the longest block.
-        QElapsedTimer sinceTurn;
-        QTimer turns;
-        turns.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&turns, &QTimer::timeout, [&sinceTurn] {
-            longestBlockMs = std::max(longestBlockMs, sinceTurn.restart());
-        });
+        tarvo::bench::UiTurnGaps turns;
         QElapsedTimer timer;
         timer.start();
-        sinceTurn.start();
-        turns.start(1);
+        turns.start();
         const tarvo::BulkUploadParseResult priced =
             tarvo::waitForTask(tarvo::bulkupload::calculateUploadCosts(read, zones, u"m1"_s));
         const double seconds = timer.nsecsElapsed() / 1e9;
         turns.stop();
+        longestBlockMs = std::max(longestBlockMs, turns.longestMs());
         benchmark::DoNotOptimize(priced.rows.size());
         state.SetIterationTime(seconds);
         estimateSeconds = seconds;
     }
-    tarvo::LaravelScope::overrideForTests(nullptr, nullptr);
 }
 
 BENCHMARK(BM_EstimateUploadCosts)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -8,6 +8,7 @@
 #include "features/shipment/data/services/courier/courier_active_cache.h"
 #include "features/shipment/data/services/courier/courier_route_ordering.h"
 #include "framework/async/wait_for_task.h"
+#include "support/bench_measures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -56,37 +57,20 @@ const QList<tarvo::Shipment>& activeList() {
     return list;
 }
 
-struct Totals {
-    double seconds = 0;
-    long runs = 0;
-    double milliseconds() const { return runs ? seconds * 1e3 / double(runs) : 0; }
-};
-Totals parseTotals;
-Totals orderingTotals;
-Totals tickTotals;
-
-template <typename Work>
-void timed(benchmark::State& state, Totals& totals, Work work) {
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        const double seconds = timer.nsecsElapsed() / 1e9;
-        state.SetIterationTime(seconds);
-        totals.seconds += seconds;
-        ++totals.runs;
-    }
-}
+using tarvo::bench::RunTotals;
+RunTotals parseTotals;
+RunTotals orderingTotals;
+RunTotals tickTotals;
 
 void BM_ParseActiveAnswer(benchmark::State& state) {
-    timed(state, parseTotals, [] { benchmark::DoNotOptimize(tarvo::parseOutsideJson(activeAnswer())); });
+    tarvo::bench::timedRuns(state, parseTotals, [] { benchmark::DoNotOptimize(tarvo::parseOutsideJson(activeAnswer())); });
 }
 
 // A new position: everything the workspace works out again before it draws the list.
 void BM_OrderOnPositionChange(benchmark::State& state) {
     const QList<tarvo::Shipment>& list = activeList();
     int move = 0;
-    timed(state, orderingTotals, [&] {
+    tarvo::bench::timedRuns(state, orderingTotals, [&] {
         const tarvo::CourierPosition position{30.05 + (move % 50) / 1000.0, 31.2 + (move % 30) / 1000.0};
         ++move;
         const QList<tarvo::Shipment> sorted = tarvo::sortByRoutePriority(list);
@@ -103,7 +87,7 @@ void BM_TickReloadWithDeviceCopy(benchmark::State& state) {
     QTemporaryDir dir;
     tarvo::PreferenceStore store(dir.filePath(QStringLiteral("prefs.sqlite")));
     const tarvo::CourierActiveCache cache(store, [] { return QDateTime::currentDateTime(); });
-    timed(state, tickTotals, [&] {
+    tarvo::bench::timedRuns(state, tickTotals, [&] {
         tarvo::ShipmentPage page = tarvo::ShipmentPage::fromRestAnswer(*tarvo::parseOutsideJson(activeAnswer()), 1);
         tarvo::waitForTask(cache.save(QStringLiteral("u1"), page.rows));
         benchmark::DoNotOptimize(page);
@@ -123,11 +107,11 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     if (parseTotals.runs && orderingTotals.runs)
         std::printf("200 active shipments: JSON parse %.2f ms, ordering on a new position %.2f ms, ratio %.2f\n",
-                    parseTotals.milliseconds(), orderingTotals.milliseconds(),
-                    orderingTotals.milliseconds() / parseTotals.milliseconds());
+                    parseTotals.perRunMs(), orderingTotals.perRunMs(),
+                    orderingTotals.perRunMs() / parseTotals.perRunMs());
     if (parseTotals.runs && tickTotals.runs)
         std::printf("200 active shipments: JSON parse %.2f ms, tick reload with its device copy %.2f ms, ratio %.2f\n",
-                    parseTotals.milliseconds(), tickTotals.milliseconds(),
-                    tickTotals.milliseconds() / parseTotals.milliseconds());
+                    parseTotals.perRunMs(), tickTotals.perRunMs(),
+                    tickTotals.perRunMs() / parseTotals.perRunMs());
     return 0;
 }

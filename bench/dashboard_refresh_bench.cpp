@@ -4,9 +4,6 @@
 // then the requests of one refresh of an administrator's dashboard (the profile's own read aside, which the
 // bench answers without the backend) and how many were in flight at once (the network access keeps six
 // connections to one host).
-#include "core/network/laravel/in_memory_token_store.h"
-#include "core/network/laravel/laravel_scope.h"
-#include "core/network/laravel/laravel_tarvo_backend.h"
 #include "core/services/preference_store.h"
 #include "features/auth/data/models/auth_user.h"
 #include "features/auth/data/models/user_profile.h"
@@ -18,6 +15,7 @@
 #include "features/dashboard/presentation/providers/today_refresh_provider.h"
 #include "features/dashboard/presentation/screens/dashboard_screen.h"
 #include "framework/state/root_container.h"
+#include "support/loopback_backend.h"
 
 #include "build_kind.h"
 
@@ -26,9 +24,6 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QHash>
 #include <QtCore/QTemporaryDir>
-#include <QtCore/QTimer>
-#include <QtNetwork/QTcpServer>
-#include <QtNetwork/QTcpSocket>
 #include <QtWidgets/QApplication>
 #include <cstdio>
 #include <functional>
@@ -39,24 +34,10 @@ namespace {
 constexpr int answerDelayMs = 5;
 constexpr int burst = 100;
 
-// Answers every request after the delay with an empty object (a list for the field couriers), counting
-// requests by path and the most that were waiting for their answer at once.
-class CountingBackend {
+// Requests counted by path.
+class PathCounts {
 public:
-    CountingBackend() {
-        server_.listen(QHostAddress::LocalHost);
-        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket* socket = server_.nextPendingConnection()) {
-                auto buffer = std::make_shared<QByteArray>();
-                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
-                    buffer->append(socket->readAll());
-                    answerComplete(socket, *buffer);
-                });
-                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
-    }
-    QString baseUrl() const { return u"http://127.0.0.1:%1"_s.arg(server_.serverPort()); }
+    void add(const QString& path) { ++byPath_[path]; }
     int total() const {
         int sum = 0;
         for (int count : byPath_) sum += count;
@@ -71,40 +52,35 @@ public:
             if (byPath_.value(path) > 1) path += u" ×%1"_s.arg(byPath_.value(path));
         return sorted;
     }
-    int mostInFlight() const { return mostInFlight_; }
+    void clear() { byPath_.clear(); }
+
+private:
+    QHash<QString, int> byPath_;
+};
+
+// Answers every request after the delay with an empty object (a list for the field couriers), counting
+// requests by path and the most that were waiting for their answer at once.
+class CountingBackend {
+public:
+    CountingBackend()
+        : backend_([this](const tarvo::bench::LoopbackRequest& request) -> tarvo::bench::LoopbackAnswer {
+              const QString path = QString::fromLatin1(request.path);
+              counts_.add(path);
+              return {path.endsWith(u"/field-today"_s) ? R"({"data":[]})" : R"({"data":{}})", 200, answerDelayMs};
+          }) {}
+    QString baseUrl() const { return backend_.baseUrl(); }
+    int total() const { return counts_.total(); }
+    int to(const QString& path) const { return counts_.to(path); }
+    QStringList paths() const { return counts_.paths(); }
+    int mostInFlight() const { return backend_.mostInFlight(); }
     void resetCounts() {
-        byPath_.clear();
-        mostInFlight_ = 0;
+        counts_.clear();
+        backend_.resetMostInFlight();
     }
 
 private:
-    void answerComplete(QTcpSocket* socket, QByteArray& buffer) {
-        for (qsizetype headEnd; (headEnd = buffer.indexOf("\r\n\r\n")) >= 0;) {
-            const QByteArray head = buffer.left(headEnd);
-            const QByteArray lower = head.toLower();
-            const qsizetype lengthAt = lower.indexOf("content-length:");
-            const qsizetype length =
-                lengthAt < 0 ? 0
-                             : lower.mid(lengthAt + 15, lower.indexOf("\r\n", lengthAt) - lengthAt - 15).trimmed().toLongLong();
-            if (buffer.size() < headEnd + 4 + length) return;
-            buffer.remove(0, headEnd + 4 + length);
-            const QString path = QString::fromLatin1(head.split(' ').value(1).split('?').value(0));
-            ++byPath_[path];
-            mostInFlight_ = std::max(mostInFlight_, ++inFlight_);
-            const QByteArray body = path.endsWith(u"/field-today"_s) ? R"({"data":[]})" : R"({"data":{}})";
-            const QByteArray reply = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
-                                     QByteArray::number(body.size()) + "\r\n\r\n" + body;
-            QTimer::singleShot(answerDelayMs, socket, [this, socket, reply] {
-                --inFlight_;
-                socket->write(reply);
-            });
-        }
-    }
-
-    QTcpServer server_;
-    QHash<QString, int> byPath_;
-    int inFlight_ = 0;
-    int mostInFlight_ = 0;
+    PathCounts counts_;
+    tarvo::bench::LoopbackBackend backend_;
 };
 
 void runUntil(const std::function<bool()>& done) {
@@ -122,14 +98,12 @@ void settle() {
 
 struct World {
     CountingBackend backend;
-    std::shared_ptr<tarvo::InMemoryTokenStore> store = std::make_shared<tarvo::InMemoryTokenStore>(u"token"_s);
+    tarvo::bench::BackendOverride client{backend.baseUrl()};
     QTemporaryDir preferencesDir;
     tarvo::PreferenceStore preferences{preferencesDir.filePath(u"prefs.sqlite"_s)};
     std::unique_ptr<tarvo::ProviderScope> scope;
 
     World() {
-        tarvo::LaravelScope::overrideForTests(
-            std::make_shared<tarvo::LaravelTarvoBackend>(backend.baseUrl(), store, std::chrono::seconds(20)), store);
         tarvo::UserProfile profile;
         profile.id = u"u1"_s;
         profile.fullName = u"Nour Hassan"_s;
@@ -140,10 +114,7 @@ struct World {
             tarvo::userProfileProvider.overrideWithValue(std::optional(profile)),
             tarvo::dashboardPreferencesProvider.overrideWithValue(&preferences)});
     }
-    ~World() {
-        scope.reset();
-        tarvo::LaravelScope::overrideForTests(nullptr, nullptr);
-    }
+    ~World() { scope.reset(); }
     tarvo::ProviderContainer& container() { return scope->container(); }
 };
 

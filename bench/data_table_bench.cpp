@@ -4,6 +4,7 @@
 #include "core/widgets/data_table/premium_data_table.h"
 
 #include "build_kind.h"
+#include "support/bench_measures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,9 +15,6 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTableView>
 #include <cstdio>
-#ifdef Q_OS_UNIX
-#  include <sys/resource.h>
-#endif
 
 namespace {
 
@@ -42,15 +40,6 @@ struct Totals {
 Totals tableTotals;
 Totals bareTotals;
 double peakMegabytes = 0;
-
-// The most memory the process has held so far; none where the system does not tell.
-double peakResidentMegabytes() {
-#ifdef Q_OS_UNIX
-    rusage usage{};
-    if (getrusage(RUSAGE_SELF, &usage) == 0) return usage.ru_maxrss / 1024.0;  // kilobytes on Linux
-#endif
-    return 0;
-}
 
 // One frame: move the scrollbar a step (wrapping at the end) and paint the whole widget.
 void scrollFrames(benchmark::State& state, QWidget& shown, QScrollBar* bar, Totals& totals) {
@@ -78,7 +67,7 @@ void BM_DataTableScrollFrame(benchmark::State& state) {
                                                                 .onRowSelectionToggled = [](int, bool) {},
                                                                 .showDensityToggle = true}));
     scrollFrames(state, page, page.verticalScrollBar(), tableTotals);
-    peakMegabytes = peakResidentMegabytes();
+    peakMegabytes = tarvo::bench::peakResidentMegabytes();
 }
 
 void BM_BareTableViewScrollFrame(benchmark::State& state) {

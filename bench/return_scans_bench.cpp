@@ -5,26 +5,20 @@
 // closing line also prints the time per scan against that floor of 40 ms.
 #include "build_kind.h"
 #include "core/network/laravel/backend_session.h"
-#include "core/network/laravel/in_memory_token_store.h"
-#include "core/network/laravel/laravel_scope.h"
-#include "core/network/laravel/laravel_tarvo_backend.h"
 #include "core/utils/json.h"
 #include "core/widgets/scanner/scan_code_field.h"
 #include "features/operations/presentation/providers/runsheet_providers.h"
 #include "features/operations/presentation/widgets/return_receiving_section.h"
 #include "framework/state/root_container.h"
+#include "support/bench_measures.h"
+#include "support/loopback_backend.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QElapsedTimer>
-#include <QtCore/QPointer>
-#include <QtCore/QTimer>
-#include <QtNetwork/QTcpServer>
-#include <QtNetwork/QTcpSocket>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <memory>
 
@@ -55,57 +49,15 @@ QByteArray returnItemsBody() {
     return QByteArray::fromStdString(tarvo::Json{{"data", items}}.dump());
 }
 
-// A REST backend on 127.0.0.1 that answers every request after 20 ms: the return items of the
-// runsheet, an empty object for anything else; it counts the marks it was sent.
-class LoopbackBackend : public QObject {
-public:
-    LoopbackBackend() : items_(returnItemsBody()) {
-        server_.listen(QHostAddress::LocalHost);
-        connect(&server_, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = server_.nextPendingConnection()) {
-                socket->setParent(this);
-                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
-            }
-        });
-    }
-    QString baseUrl() const { return u"http://127.0.0.1:%1"_s.arg(server_.serverPort()); }
-    int marks = 0;
-
-private:
-    void read(QTcpSocket* socket) {
-        QByteArray& buffer = buffers_[socket];
-        buffer += socket->readAll();
-        for (;;) {
-            const qsizetype end = buffer.indexOf("\r\n\r\n");
-            if (end < 0) return;
-            const QByteArray head = buffer.left(end);
-            qsizetype length = 0;
-            for (const QByteArray& line : head.split('\n'))
-                if (line.toLower().startsWith("content-length:")) length = line.mid(15).trimmed().toLongLong();
-            if (buffer.size() < end + 4 + length) return;
-            const QByteArray requestLine = head.left(head.indexOf('\r'));
-            buffer.remove(0, end + 4 + length);
-            answer(socket, requestLine);
-        }
-    }
-    void answer(QTcpSocket* socket, const QByteArray& requestLine) {
-        const QList<QByteArray> parts = requestLine.split(' ');
-        const QByteArray path = parts.size() > 1 ? parts[1].split('?').first() : QByteArray();
-        const bool items = parts.first() == "GET" && path.endsWith("/return-items");
-        if (parts.first() == "POST" && path.endsWith("/mark")) ++marks;
-        const QByteArray body = items ? items_ : QByteArray(R"({"data":{}})");
-        QPointer<QTcpSocket> alive(socket);
-        QTimer::singleShot(answerDelayMs, Qt::PreciseTimer, this, [alive, body] {
-            if (!alive) return;
-            alive->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
-                         QByteArray::number(body.size()) + "\r\nConnection: keep-alive\r\n\r\n" + body);
-        });
-    }
-
-    QTcpServer server_;
-    QByteArray items_;
-    QHash<QTcpSocket*, QByteArray> buffers_;
-};
+// Every request answered after 20 ms: the return items of the runsheet, an empty object for anything
+// else; the marks it was sent are counted.
+tarvo::bench::LoopbackBackend::Handler returnsAnswer(int& marks) {
+    return [&marks, items = returnItemsBody()](const tarvo::bench::LoopbackRequest& request) -> tarvo::bench::LoopbackAnswer {
+        if (request.method == "POST" && request.path.endsWith("/mark")) ++marks;
+        if (request.method == "GET" && request.path.endsWith("/return-items")) return {items, 200, answerDelayMs};
+        return {.delayMs = answerDelayMs};
+    };
+}
 
 struct ScanTotals {
     double seconds = 0;
@@ -118,10 +70,9 @@ ScanTotals totals;
 
 void BM_HundredReturnScans(benchmark::State& state) {
     for (auto _ : state) {
-        LoopbackBackend backend;
-        auto store = std::make_shared<tarvo::InMemoryTokenStore>(u"tok"_s);
-        auto client = std::make_shared<tarvo::LaravelTarvoBackend>(backend.baseUrl(), store, std::chrono::seconds(20));
-        tarvo::LaravelScope::overrideForTests(client, store);
+        int marks = 0;
+        tarvo::bench::LoopbackBackend backend(returnsAnswer(marks));
+        const tarvo::bench::BackendOverride client(backend.baseUrl());
         tarvo::BackendSession::instance().seed(u"u1"_s, u"u1@x.io"_s, std::nullopt);
         int handled = 0;
         {
@@ -138,15 +89,10 @@ void BM_HundredReturnScans(benchmark::State& state) {
             while (!section->findChild<tarvo::ScanCodeField*>()->isVisible()) QCoreApplication::processEvents();
             QLineEdit* field = section->findChild<QLineEdit*>(u"return-scan-code"_s);
 
-            QElapsedTimer sinceTurn;
-            QTimer turns;
-            turns.setTimerType(Qt::PreciseTimer);
-            qint64 longest = 0;
-            QObject::connect(&turns, &QTimer::timeout, [&] { longest = std::max(longest, sinceTurn.restart()); });
+            tarvo::bench::UiTurnGaps turns;
             QElapsedTimer timer;
             timer.start();
-            sinceTurn.start();
-            turns.start(1);
+            turns.start();
             for (int n = 0; n < scanCount; ++n) {
                 field->setText(u"AWB-s%1"_s.arg(n));
                 emit field->returnPressed();
@@ -156,12 +102,11 @@ void BM_HundredReturnScans(benchmark::State& state) {
             turns.stop();
             state.SetIterationTime(seconds);
             totals.seconds += seconds;
-            totals.longestBlockMs = std::max(totals.longestBlockMs, longest);
+            totals.longestBlockMs = std::max(totals.longestBlockMs, turns.longestMs());
         }
         totals.handled += handled;
-        totals.marked += backend.marks;
+        totals.marked += marks;
         ++totals.rounds;
-        tarvo::LaravelScope::overrideForTests(nullptr, nullptr);
         tarvo::BackendSession::instance().clear();
     }
 }

@@ -3,6 +3,7 @@
 #include "core/utils/outside_json.h"
 #include "features/shipment/data/models/shipment_page.h"
 #include "features/shipment/presentation/providers/shipment_table_state.h"
+#include "support/bench_measures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -46,44 +47,27 @@ const QByteArray& pageBytes() {
     return bytes;
 }
 
-struct Totals {
-    double seconds = 0;
-    long pages = 0;
-    double perShipmentUs() const { return pages ? seconds * 1e6 / (double(pages) * rowCount) : 0; }
-};
-Totals parseTotals;
-Totals roadTotals;
+tarvo::bench::RunTotals parseTotals;
+tarvo::bench::RunTotals roadTotals;
+
+double perShipmentUs(const tarvo::bench::RunTotals& totals) { return totals.perRunMs() * 1e3 / rowCount; }
 
 // The reader every answer of the REST client goes through.
 tarvo::Json parsed(const QByteArray& bytes) { return *tarvo::parseOutsideJson(bytes); }
 
 void BM_ParsePageJson(benchmark::State& state) {
     const QByteArray& bytes = pageBytes();
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        benchmark::DoNotOptimize(parsed(bytes));
-        const double seconds = timer.nsecsElapsed() / 1e9;
-        state.SetIterationTime(seconds);
-        parseTotals.seconds += seconds;
-        ++parseTotals.pages;
-    }
+    tarvo::bench::timedRuns(state, parseTotals, [&] { benchmark::DoNotOptimize(parsed(bytes)); });
 }
 
 // The parse, the records of the page and the table state that shows them.
 void BM_PageIntoTableState(benchmark::State& state) {
     const QByteArray& bytes = pageBytes();
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
+    tarvo::bench::timedRuns(state, roadTotals, [&] {
         tarvo::ShipmentTableState table;
         table.page = tarvo::ShipmentPage::fromRestAnswer(parsed(bytes), 1);
         benchmark::DoNotOptimize(table);
-        const double seconds = timer.nsecsElapsed() / 1e9;
-        state.SetIterationTime(seconds);
-        roadTotals.seconds += seconds;
-        ++roadTotals.pages;
-    }
+    });
 }
 
 BENCHMARK(BM_ParsePageJson)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
@@ -95,9 +79,9 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (parseTotals.pages && roadTotals.pages)
+    if (parseTotals.runs && roadTotals.runs)
         std::printf("per shipment: JSON parse %.2f us, parse to table state %.2f us, ratio %.2f\n",
-                    parseTotals.perShipmentUs(), roadTotals.perShipmentUs(),
-                    roadTotals.perShipmentUs() / parseTotals.perShipmentUs());
+                    perShipmentUs(parseTotals), perShipmentUs(roadTotals),
+                    perShipmentUs(roadTotals) / perShipmentUs(parseTotals));
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "framework/state/root_container.h"
 
 #include "build_kind.h"
+#include "support/bench_measures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,9 +22,6 @@
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <cstdio>
-#ifdef Q_OS_UNIX
-#  include <sys/resource.h>
-#endif
 
 namespace {
 
@@ -85,14 +83,6 @@ Totals screenScroll;
 Totals tableFirstFrame;
 Totals tableScroll;
 double peakMegabytes = 0;
-
-double peakResidentMegabytes() {
-#ifdef Q_OS_UNIX
-    rusage usage{};
-    if (getrusage(RUSAGE_SELF, &usage) == 0) return usage.ru_maxrss / 1024.0;  // kilobytes on Linux
-#endif
-    return 0;
-}
 
 double timed(const std::function<void()>& work) {
     QElapsedTimer timer;
@@ -162,7 +152,7 @@ void BM_ScreenScrollFrame(benchmark::State& state) {
     bench.layOut();
     bench.screen.grab();
     scrollFrames(state, bench.screen, bench.scrollBar(), screenScroll);
-    peakMegabytes = peakResidentMegabytes();
+    peakMegabytes = tarvo::bench::peakResidentMegabytes();
 }
 
 // The bare data table over the same rows and columns, in a page that scrolls it as the screen's list does.

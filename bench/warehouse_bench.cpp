@@ -4,9 +4,6 @@
 // bare split of the same text; laying out 1,000 result rows; and one keystroke of the pick list's search
 // over 500 shipments beside the filter alone.
 #include "build_kind.h"
-#include "core/network/laravel/in_memory_token_store.h"
-#include "core/network/laravel/laravel_scope.h"
-#include "core/network/laravel/laravel_tarvo_backend.h"
 #include "core/widgets/scanner/scan_code_field.h"
 #include "features/auth/data/models/user_profile.h"
 #include "features/auth/presentation/providers/auth_providers.h"
@@ -18,19 +15,19 @@
 #include "features/operations/presentation/widgets/intake_pick_list.h"
 #include "features/operations/presentation/widgets/receive_results_panel.h"
 #include "framework/state/root_container.h"
+#include "support/bench_measures.h"
+#include "support/loopback_backend.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QRegularExpression>
-#include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
-#include <QtNetwork/QTcpServer>
-#include <QtNetwork/QTcpSocket>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QScrollArea>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -39,49 +36,11 @@ constexpr int burstCodes = 500;
 constexpr int answerDelayMs = 2;
 
 // Answers every scan-by-code after the delay with the number it was sent.
-class ScanBackend {
-public:
-    ScanBackend() {
-        server_.listen(QHostAddress::LocalHost);
-        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket* socket = server_.nextPendingConnection()) {
-                auto buffer = std::make_shared<QByteArray>();
-                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
-                    buffer->append(socket->readAll());
-                    answerComplete(socket, *buffer);
-                });
-                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
-    }
-    QString baseUrl() const { return u"http://127.0.0.1:%1"_s.arg(server_.serverPort()); }
-    int requests() const { return requests_; }
-
-private:
-    void answerComplete(QTcpSocket* socket, QByteArray& buffer) {
-        for (qsizetype headEnd; (headEnd = buffer.indexOf("\r\n\r\n")) >= 0;) {
-            const QByteArray head = buffer.left(headEnd).toLower();
-            const qsizetype lengthAt = head.indexOf("content-length:");
-            const qsizetype length =
-                lengthAt < 0
-                    ? 0
-                    : head.mid(lengthAt + 15, head.indexOf("\r\n", lengthAt) - lengthAt - 15).trimmed().toLongLong();
-            if (buffer.size() < headEnd + 4 + length) return;
-            const QByteArray request = buffer.mid(headEnd + 4, length);
-            buffer.remove(0, headEnd + 4 + length);
-            ++requests_;
-            const qsizetype at = request.indexOf("\"tracking_number\":\"") + 19;
-            const QByteArray number = request.mid(at, request.indexOf('"', at) - at);
-            const QByteArray body = R"({"data":{"tracking_number":")" + number + R"(","status":"in_warehouse"}})";
-            const QByteArray reply = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
-                                     QByteArray::number(body.size()) + "\r\n\r\n" + body;
-            QTimer::singleShot(answerDelayMs, Qt::PreciseTimer, socket, [socket, reply] { socket->write(reply); });
-        }
-    }
-
-    QTcpServer server_;
-    int requests_ = 0;
-};
+tarvo::bench::LoopbackAnswer scanAnswer(const tarvo::bench::LoopbackRequest& request) {
+    const qsizetype at = request.body.indexOf("\"tracking_number\":\"") + 19;
+    const QByteArray number = request.body.mid(at, request.body.indexOf('"', at) - at);
+    return {R"({"data":{"tracking_number":")" + number + R"(","status":"in_warehouse"}})", 200, answerDelayMs};
+}
 
 tarvo::UserProfile operationUser() {
     return tarvo::UserProfile{u"u1"_s, u"N"_s, tarvo::UserRole::operation, u"co1"_s, 0, u"company"_s};
@@ -103,10 +62,8 @@ int burstRequests = 0;
 qint64 burstLongestBlockMs = 0;
 
 void BM_ScanBurst(benchmark::State& state) {
-    ScanBackend backend;
-    auto store = std::make_shared<tarvo::InMemoryTokenStore>(u"token"_s);
-    tarvo::LaravelScope::overrideForTests(
-        std::make_shared<tarvo::LaravelTarvoBackend>(backend.baseUrl(), store, std::chrono::seconds(20)), store);
+    tarvo::bench::LoopbackBackend backend(scanAnswer);
+    const tarvo::bench::BackendOverride client(backend.baseUrl());
     tarvo::ProviderScope scope{std::vector<tarvo::ProviderOverride>{
         tarvo::userProfileProvider.overrideWithValue(std::optional<tarvo::UserProfile>(operationUser()))}};
     for (auto _ : state) {
@@ -119,15 +76,11 @@ void BM_ScanBurst(benchmark::State& state) {
             }
         });
         field.show();
-        QElapsedTimer sinceTurn;
-        QTimer turns;
-        turns.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&turns, &QTimer::timeout, [&] { burstLongestBlockMs = std::max(burstLongestBlockMs, sinceTurn.restart()); });
+        tarvo::bench::UiTurnGaps turns;
         const int before = backend.requests();
         QElapsedTimer timer;
         timer.start();
-        sinceTurn.start();
-        turns.start(1);
+        turns.start();
         // The scanner types a code every turn of the event loop, whatever the backend is doing.
         for (int code = 0; code < burstCodes; ++code) {
             typeCode(field.edit(), u"TRV-%1"_s.arg(code));
@@ -136,6 +89,7 @@ void BM_ScanBurst(benchmark::State& state) {
         while (field.isBusy() || field.waiting() > 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         const double seconds = timer.nsecsElapsed() / 1e9;
         turns.stop();
+        burstLongestBlockMs = std::max(burstLongestBlockMs, turns.longestMs());
         burstSeconds = seconds;
         burstHandled = int(handled.size());
         burstRequests = backend.requests() - before;
@@ -144,7 +98,6 @@ void BM_ScanBurst(benchmark::State& state) {
         if (!inOrder) state.SkipWithError("a code was lost or handled out of order");
         state.SetIterationTime(seconds);
     }
-    tarvo::LaravelScope::overrideForTests(nullptr, nullptr);
 }
 
 constexpr int pastedNumbers = 5000;
@@ -163,29 +116,13 @@ const QString& pastedText() {
     return text;
 }
 
-struct Totals {
-    double seconds = 0;
-    long runs = 0;
-    double perRunMs() const { return runs ? seconds * 1000.0 / runs : 0; }
-};
-Totals parseTotals;
-Totals splitTotals;
-Totals layoutTotals;
-Totals keystrokeTotals;
-Totals filterTotals;
-
-template <typename Work>
-void timedRuns(benchmark::State& state, Totals& totals, Work work) {
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        const double seconds = timer.nsecsElapsed() / 1e9;
-        state.SetIterationTime(seconds);
-        totals.seconds += seconds;
-        ++totals.runs;
-    }
-}
+using tarvo::bench::RunTotals;
+using tarvo::bench::timedRuns;
+RunTotals parseTotals;
+RunTotals splitTotals;
+RunTotals layoutTotals;
+RunTotals keystrokeTotals;
+RunTotals filterTotals;
 
 void BM_ParsePastedNumbers(benchmark::State& state) {
     timedRuns(state, parseTotals, [] { benchmark::DoNotOptimize(tarvo::parseTrackingNumbers(pastedText())); });
