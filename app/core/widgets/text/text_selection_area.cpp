@@ -42,8 +42,7 @@ bool TextSelectionArea::onButton(const QWidget* widget) const {
 
 void TextSelectionArea::makeCopyable(QObject* object) {
     if (auto* label = qobject_cast<QLabel*>(object)) {
-        if (!onButton(label))
-            label->setTextInteractionFlags(label->textInteractionFlags() | Qt::TextSelectableByMouse);
+        if (!onButton(label)) label->setTextInteractionFlags(label->textInteractionFlags() | Qt::TextSelectableByMouse);
         return;
     }
     auto* painted = qobject_cast<QWidget*>(object);
