@@ -10,6 +10,7 @@
 #include "core/theme/theme_in_force.h"
 #include "core/widgets/page_frame/card_frame.h"
 #include "core/widgets/text/clamped_text.h"
+#include "core/widgets/data_table/data_table_accessible.h"
 #include "core/widgets/data_table/data_table_cell_delegate.h"
 #include "core/widgets/data_table/data_table_row_heights.h"
 #include "core/widgets/data_table/data_table_row_widgets.h"
@@ -22,6 +23,7 @@
 
 #include <QtCore/QEvent>
 #include <QtCore/QScopedValueRollback>
+#include <QtGui/QAccessible>
 #include <QtGui/QIcon>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -75,6 +77,11 @@ QString PremiumDataTable::defaultEmptyMessage() { return u"مفيش بيانات
 
 PremiumDataTable::PremiumDataTable(QAbstractItemModel* model, Options options, QWidget* parent)
     : View(parent), model_(model), options_(std::move(options)), density_(options_.initialDensity) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(&dataTableAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     // Its parts are placed by placeFilterPanel(), which also turns it into a row.
     main_ = static_cast<QBoxLayout*>(Column{}.spacing(filterGap).attachTo(this));
 

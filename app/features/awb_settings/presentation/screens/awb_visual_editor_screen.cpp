@@ -61,11 +61,11 @@ AwbVisualEditorScreen::AwbVisualEditorScreen(QWidget* parent)
             awbConfigProvider, new QWidget,
             {.show = [this](const std::optional<AwbConfig>& c) { tryInitialize(c); },
              .isEmpty = [](const std::optional<AwbConfig>& c) { return !c.has_value(); },
-             .empty = {.title = bilingual(u"لسه مفيش إعدادات بوليصة"_s, u"No AWB configuration found yet"_s),
+             .empty = {.title = [] { return u"لسه مفيش إعدادات بوليصة"_s; },
                        .message = {},
                        .icon = materialIcon(u"design_services"_s, {})},
-             .loading = bilingual(u"جاري تحميل محرر البوليصة"_s, u"Loading the AWB visual editor"_s),
-             .errorPrefix = bilingual(u"مقدرناش نحمل إعدادات البوليصة: "_s, u"Failed to load AWB settings: "_s)}),
+             .loading = [] { return u"جاري تحميل محرر البوليصة"_s; },
+             .errorPrefix = [] { return u"مقدرناش نحمل إعدادات البوليصة: "_s; }}),
         u"awb-editor-loading"_s);
     pages_->addWidget(loading);
     pages_->addWidget(page);
@@ -78,37 +78,33 @@ AwbVisualEditorScreen::AwbVisualEditorScreen(QWidget* parent)
 QWidget* AwbVisualEditorScreen::buildHeader() {
     header_ = new AppPageHeader;
     header_->setIcon(materialIcon(u"design_services"_s, {}));
-    bindText(header_, &AppPageHeader::setSubtitle, u"اسحب العناصر لمساحة التصميم، وبعدين احفظ القالب."_s,
-             u"Drag elements onto the design area, then save the template."_s);
-    save_ = withKey(
-        bindText(new AppButton(
-                     QString(), [this] { launch(saveLayout(), "Saving the label layout"); }, AppButtonVariant::primary),
-                 u"حفظ التعديلات"_s, u"Save changes"_s),
-        u"awb-editor-save"_s);
+    header_->setSubtitle(u"اسحب العناصر لمساحة التصميم، وبعدين احفظ القالب."_s);
+    save_ = withKey(new AppButton(
+                        u"حفظ التعديلات"_s, [this] { launch(saveLayout(), "Saving the label layout"); },
+                        AppButtonVariant::primary),
+                    u"awb-editor-save"_s);
     save_->setIcon(materialIcon(u"save"_s, {}));
-    auto* templates = withKey(bindText(new AppButton(
-                                           QString(), [this] { launch(showTemplatesDialog(), "Opening templates"); },
-                                           AppButtonVariant::secondary),
-                                       u"القوالب"_s, u"Templates"_s),
+    auto* templates = withKey(new AppButton(
+                                  u"القوالب"_s, [this] { launch(showTemplatesDialog(), "Opening templates"); },
+                                  AppButtonVariant::secondary),
                               u"awb-editor-templates"_s);
-    auto* clear = withKey(
-        bindText(new AppButton(
-                     QString(), [this] { launch(confirmClearAll(), "Clearing the label"); }, AppButtonVariant::danger),
-                 u"مسح الكل"_s, u"Clear all"_s),
-        u"awb-editor-clear"_s);
+    auto* clear = withKey(new AppButton(
+                              u"مسح الكل"_s, [this] { launch(confirmClearAll(), "Clearing the label"); },
+                              AppButtonVariant::danger),
+                          u"awb-editor-clear"_s);
     auto layout = [this](const QString& name) { return [this, name] { loadDefaultLayout(name); }; };
     auto* defaults =
         withKey(new AppActionCluster(nullptr, {},
-                                     {{trText(u"حراري 10x15"_s, u"Thermal 10x15"_s), {}, layout(u"thermal_10x15"_s)},
-                                      {trText(u"A4 كلاسيك"_s, u"Classic A4"_s), {}, layout(u"a4_classic"_s)},
-                                      {trText(u"مضغوط"_s, u"Compact"_s), {}, layout(u"compact"_s)}},
-                                     trText(u"تحميل شكل افتراضي"_s, u"Load a default layout"_s)),
+                                     {{u"حراري 10x15"_s, {}, layout(u"thermal_10x15"_s)},
+                                      {u"A4 كلاسيك"_s, {}, layout(u"a4_classic"_s)},
+                                      {u"مضغوط"_s, {}, layout(u"compact"_s)}},
+                                     u"تحميل شكل افتراضي"_s),
                 u"awb-editor-defaults"_s);
     auto* saveOptions = withKey(
         new AppActionCluster(nullptr, {},
-                             {{trText(u"حفظ كقالب جديد"_s, u"Save as new template"_s), materialIcon(u"save_as"_s, {}),
+                             {{u"حفظ كقالب جديد"_s, materialIcon(u"save_as"_s, {}),
                                [this] { launch(showSaveAsDialog(), "Saving a new template"); }}},
-                             trText(u"خيارات الحفظ"_s, u"Save options"_s)),
+                             u"خيارات الحفظ"_s),
         u"awb-editor-save-options"_s);
     header_->setPrimaryAction(save_);
     header_->setActions({templates, clear, defaults, saveOptions});
@@ -133,7 +129,7 @@ void AwbVisualEditorScreen::resizeEvent(QResizeEvent* event) {
 
 void AwbVisualEditorScreen::retranslateUi() {
     const QString name = config_ ? config_->name : QString();
-    header_->setTitle(trText(u"تصميم البوليصة ("_s, u"AWB Designer ("_s) + name + u")"_s);
+    header_->setTitle(u"تصميم البوليصة ("_s + name + u")"_s);
 }
 
 void AwbVisualEditorScreen::tryInitialize(const std::optional<AwbConfig>& config) {
@@ -212,17 +208,15 @@ QCoro::Task<> AwbVisualEditorScreen::showTemplatesDialog() {
         co_return;
     }
     AwbSettingsController& controller = read(awbSettingsControllerProvider.notifier());
-    co_await runChange(this, {.success = bilingual(u"القالب اتفعل"_s, u"Template activated."_s)},
+    co_await runChange(this, {.success = [] { return u"القالب اتفعل"_s; }},
                        [&] { return controller.setTemplateAsActive(choice->config.id); });
 }
 
 QCoro::Task<> AwbVisualEditorScreen::confirmClearAll() {
     QPointer self(this);
     const bool confirmed = co_await AppConfirmDialog::show(
-        this, trText(u"مسح الكل"_s, u"Clear all"_s),
-        trText(u"متأكد إنك عايز تمسح كل عناصر التصميم؟ مش هتقدر ترجعها."_s,
-               u"Are you sure you want to remove every design element? This cannot be undone."_s),
-        materialIcon(u"delete"_s, {}), trText(u"مسح كل العناصر"_s, u"Clear all elements"_s), {.destructive = true});
+        this, u"مسح الكل"_s, u"متأكد إنك عايز تمسح كل عناصر التصميم؟ مش هتقدر ترجعها."_s,
+        materialIcon(u"delete"_s, {}), u"مسح كل العناصر"_s, {.destructive = true});
     if (!self || !confirmed) co_return;
     canvas_->setElements({});
 }

@@ -11,14 +11,13 @@ class QMimeData;
 
 namespace tarvo {
 
-// One entry of the label editor's palette: what a dropped element is and shows, its icon (a name of the
-// bundled Material icon font) and the entry's English name. The Arabic label is the element's own.
+// One entry of the label editor's palette: what a dropped element is and shows (its label, also the
+// entry's name in the palette) and its icon (a name of the bundled Material icon font).
 struct AwbPaletteEntry {
     AwbElementType type;
     QString fieldKey;
     QString label;
     QString icon;
-    QString englishName;
 };
 
 // The fifteen entries in the order the palette lists them.

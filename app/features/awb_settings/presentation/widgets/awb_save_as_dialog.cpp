@@ -1,7 +1,5 @@
 #include "features/awb_settings/presentation/widgets/awb_save_as_dialog.h"
 
-#include "core/localization/app_localization_context.h"
-#include "core/localization/bound_text.h"
 #include "core/theme/app_space.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
@@ -22,9 +20,9 @@ class AwbSaveAsForm : public View {
 public:
     AwbSaveAsForm() : name_(withKey(new QLineEdit, u"awb-save-as-name"_s)) {
         setObjectName(u"awb-save-as"_s);
-        bindText(name_, u"مثلا: قالب A4 خاص"_s, u"e.g. Custom A4 template"_s);
-        auto* label = new QLabel;
-        bindLabel(label, name_, u"اسم القالب"_s, u"Template name"_s);
+        name_->setPlaceholderText(u"مثلا: قالب A4 خاص"_s);
+        auto* label = new QLabel(u"اسم القالب"_s);
+        label->setBuddy(name_);
         Column{label, name_}.spacing(AppSpace::s6).attachTo(this);
     }
 
@@ -44,22 +42,19 @@ private:
 
 QCoro::Task<std::optional<QString>> askNewTemplateName(QWidget* context) {
     auto* form = new AwbSaveAsForm;
-    auto* cancel =
-        withKey(bindText(new AppButton(
-                             QString(), [form] { AppDialog::dismissHolding(form); }, AppButtonVariant::tertiary),
-                         u"إلغاء"_s, u"Cancel"_s),
-                u"awb-save-as-cancel"_s);
-    auto* save = withKey(bindText(new AppButton(
-                                      QString(),
-                                      [form] {
-                                          if (!form->name().isEmpty()) AppDialog::closeWith(form, form->name());
-                                      },
-                                      AppButtonVariant::primary),
-                                  u"حفظ"_s, u"Save"_s),
+    auto* cancel = withKey(
+        new AppButton(u"إلغاء"_s, [form] { AppDialog::dismissHolding(form); }, AppButtonVariant::tertiary),
+        u"awb-save-as-cancel"_s);
+    auto* save = withKey(new AppButton(
+                             u"حفظ"_s,
+                             [form] {
+                                 if (!form->name().isEmpty()) AppDialog::closeWith(form, form->name());
+                             },
+                             AppButtonVariant::primary),
                          u"awb-save-as-save"_s);
     save->setIcon(materialIcon(u"save"_s, {}));
     AppDialogParts parts;
-    parts.title = trText(u"حفظ كقالب جديد"_s, u"Save as new template"_s);
+    parts.title = u"حفظ كقالب جديد"_s;
     parts.content = form;
     parts.actions = {cancel, save};
     parts.size = AppDialogSize::md;

@@ -1,7 +1,5 @@
 #include "features/awb_settings/presentation/widgets/awb_templates_dialog.h"
 
-#include "core/localization/app_localization_context.h"
-#include "core/localization/bound_text.h"
 #include "core/theme/app_space.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
@@ -29,10 +27,9 @@ QWidget* awbTemplateRow(QWidget* list, const AwbConfig& config) {
     };
     std::vector<LayoutItem> chips;
     if (config.isSystemDefault)
-        chips.emplace_back(bindText(new AppStatusChip, &AppStatusChip::setLabel, u"أساسي"_s, u"System"_s));
+        chips.emplace_back(new AppStatusChip(u"أساسي"_s));
     if (config.isActive)
-        chips.emplace_back(bindText(new AppStatusChip({}, AppStatusKind::success), &AppStatusChip::setLabel,
-                                    u"المستخدم دلوقتي"_s, u"In use"_s));
+        chips.emplace_back(new AppStatusChip(u"المستخدم دلوقتي"_s, AppStatusKind::success));
     chips.emplace_back(Stretch{});
     std::vector<LayoutItem> row;
     row.emplace_back(Flex{
@@ -40,12 +37,10 @@ QWidget* awbTemplateRow(QWidget* list, const AwbConfig& config) {
                AppSpace::s4)});
     if (!config.isActive)
         row.emplace_back(withKey(
-            bindText(new AppButton(QString(), choose(AwbTemplateChoice::Action::activate), AppButtonVariant::tertiary),
-                     u"استخدمه"_s, u"Use it"_s),
+            new AppButton(u"استخدمه"_s, choose(AwbTemplateChoice::Action::activate), AppButtonVariant::tertiary),
             u"awb-template-activate"_s));
-    row.emplace_back(withKey(bindToolTip(new AppIconButton(materialIcon(u"open_in_new"_s, {}), QString(),
-                                                           choose(AwbTemplateChoice::Action::open)),
-                                         u"فتح في المحرر"_s, u"Open in editor"_s),
+    row.emplace_back(withKey(new AppIconButton(materialIcon(u"open_in_new"_s, {}), u"فتح في المحرر"_s,
+                                               choose(AwbTemplateChoice::Action::open)),
                              u"awb-template-open"_s));
     return withKey(Row{std::move(row)}.spacing(AppSpace::s8).padding(0, AppSpace::s6).build(),
                    u"awb-template-"_s + config.id);
@@ -69,15 +64,13 @@ QCoro::Task<std::optional<AwbTemplateChoice>> askTemplateChoice(QWidget* context
                                             rows->addWidget(Column{std::move(items)}.build());
                                         },
                                     .isEmpty = [](const QList<AwbConfig>& templates) { return templates.isEmpty(); },
-                                    .empty = {.title = bilingual(u"مفيش قوالب."_s, u"No templates."_s)}}),
+                                    .empty = {.title = [] { return u"مفيش قوالب."_s; }}}),
                 u"awb-templates"_s);
-    auto* close =
-        withKey(bindText(new AppButton(
-                             QString(), [content] { AppDialog::dismissHolding(content); }, AppButtonVariant::secondary),
-                         u"إغلاق"_s, u"Close"_s),
-                u"awb-templates-close"_s);
+    auto* close = withKey(
+        new AppButton(u"إغلاق"_s, [content] { AppDialog::dismissHolding(content); }, AppButtonVariant::secondary),
+        u"awb-templates-close"_s);
     AppDialogParts parts;
-    parts.title = trText(u"قوالب البوالص"_s, u"AWB templates"_s);
+    parts.title = u"قوالب البوالص"_s;
     parts.content = content;
     parts.actions = {close};
     parts.size = AppDialogSize::md;

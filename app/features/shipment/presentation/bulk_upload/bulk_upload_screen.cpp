@@ -333,6 +333,7 @@ QCoro::Task<> BulkUploadScreen::upload() {
                                       ? ShipmentStatus::inWarehouse
                                       : ShipmentStatus::created;
     const std::shared_ptr<BulkUploadImport> import = import_;
+    const std::shared_ptr<const ShipmentRepository> repository = read(shipmentRepositoryProvider);
     // The import reports each failure in its outcome; the screen words them.
     const ChangeOutcome<BulkUploadImportOutcome> change =
         co_await runChange(this,
@@ -342,7 +343,7 @@ QCoro::Task<> BulkUploadScreen::upload() {
                                     refresh();
                                 },
                             .callerShowsFailure = true},
-                           [&] { return importPendingRows(import, status, merchantId()); });
+                           [&] { return importPendingRows(repository, import, status, merchantId()); });
     if (!change.succeeded()) co_return;
     const BulkUploadImportOutcome& outcome = change.value();
     importedSoFar_ += outcome.created;

@@ -142,10 +142,10 @@ QCoro::Task<bool> ShipmentDetailsScreen::afterMutation(std::function<QCoro::Task
         std::move(action));
     if (change.succeeded()) reloadAfterChange();
     if (!change.failed()) co_return change.succeeded();
-    // Only the customer's message failed: the change itself is saved, so it is shown and not sent again.
+    // Only the customer's message failed: the change itself is saved, so it is not sent again; as on any
+    // failure, nothing is reloaded.
     const bool saved = isNotificationOnlyFailure(change.error());
     if (saved) {
-        reloadAfterChange();
         AppSnackbars::warning(this, shipmentSavedNotificationFailedMessage());
     } else {
         AppSnackbars::error(

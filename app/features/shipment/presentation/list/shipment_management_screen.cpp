@@ -15,6 +15,7 @@
 #include "core/widgets/page_frame/app_page_header.h"
 #include "core/widgets/page_frame/rebuilt_region.h"
 #include "core/widgets/placeholders/async_value_view.h"
+#include "core/widgets/text/text_selection_area.h"
 #include "features/auth/data/models/user_profile.h"
 #include "features/shipment/presentation/providers/shipment_detail_providers.h"
 #include "features/shipment/presentation/providers/shipment_table_providers.h"
@@ -104,6 +105,8 @@ ShipmentManagementScreen::ShipmentManagementScreen(std::optional<ShipmentQuery> 
     withKey(body, u"shipments-body"_s);
     quickViewRegion_ = new RebuiltRegion(QMargins(0, AppSpace::s20, AppSpace::s20, AppSpace::s20));
     Row{Flex{1, body}, quickViewRegion_}.attachTo(this);
+    // Waybill numbers, names and figures can be selected and copied wherever they show.
+    new TextSelectionArea(this);
 
     watch(userProfileProvider, [this](const AsyncValue<std::optional<UserProfile>>& profile) {
         const std::optional<UserProfile>* loaded = profile.hasValue() ? &profile.value() : nullptr;

@@ -17,7 +17,8 @@ BulkUploadImport BulkUploadImport::ofRead(QList<Json> validRows, std::optional<Q
     return import;
 }
 
-QCoro::Task<BulkUploadImportOutcome> importPendingRows(std::shared_ptr<BulkUploadImport> import,
+QCoro::Task<BulkUploadImportOutcome> importPendingRows(std::shared_ptr<const ShipmentRepository> repository,
+                                                       std::shared_ptr<BulkUploadImport> import,
                                                        ShipmentStatus initialStatus,
                                                        std::optional<QString> merchantId) {
     BulkUploadImportOutcome outcome;
@@ -28,11 +29,10 @@ QCoro::Task<BulkUploadImportOutcome> importPendingRows(std::shared_ptr<BulkUploa
         import->pendingKeys.removeFirst();
         ++outcome.created;
     };
-    const ShipmentRepository repository;
     const std::optional<BulkCreateKeys> createKeys = BulkCreateKeys{import->readKey, keys};
     const std::function<void(qsizetype)> onCreated = rowCreated;
     try {
-        auto creating = repository.createShipmentsBulk(sent, initialStatus, merchantId, createKeys, onCreated);
+        auto creating = repository->createShipmentsBulk(sent, initialStatus, merchantId, createKeys, onCreated);
         co_await std::move(creating);
     } catch (...) {
         outcome.failure = exceptionText(std::current_exception()).value_or(QString());
@@ -40,7 +40,7 @@ QCoro::Task<BulkUploadImportOutcome> importPendingRows(std::shared_ptr<BulkUploa
     }
     if (import->batchId && !import->batchId->isEmpty()) {
         try {
-            auto marking = repository.markUploadBatchUploaded(*import->batchId, import->partiallyUploaded);
+            auto marking = repository->markUploadBatchUploaded(*import->batchId, import->partiallyUploaded);
             co_await std::move(marking);
         } catch (...) {
             outcome.markFailure = exceptionText(std::current_exception()).value_or(QString());

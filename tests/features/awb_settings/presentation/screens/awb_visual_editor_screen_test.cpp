@@ -15,6 +15,8 @@
 #include <QtGui/QDropEvent>
 #include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QSlider>
@@ -231,7 +233,7 @@ TEST_F(AwbVisualEditorScreenTest, TheTemplatesDialogOpensATemplateOrMakesItTheOn
     ASSERT_TRUE(dialog);
     ASSERT_TRUE(waitUntil([&] { return dialog->findChild<QWidget*>(u"awb-template-t2"_s) != nullptr; }));
     click(findByKey(dialog, u"awb-template-t2"_s), u"awb-template-activate"_s);
-    ASSERT_TRUE(waitUntil([&] { return snackbarMessage() == u"Template activated."; }));
+    ASSERT_TRUE(waitUntil([&] { return snackbarMessage() == u"القالب اتفعل"; }));
     const auto activations = backend.requestsTo("PATCH", u"/api/v1/awb-configs/t2"_s);
     ASSERT_EQ(activations.size(), 1);
     EXPECT_THAT(activations.front().body, JsonIs(R"({"is_active":true})"));
@@ -286,4 +288,32 @@ TEST_F(AwbVisualEditorScreenTest, GalleryInBothLanguages) {
         EXPECT_TRUE(unnamedControls(editor_).isEmpty()) << unnamedControls(editor_).join(u", "_s).toStdString();
         EXPECT_TRUE(grabToPng(editor_, galleryImagePath(u"awb_visual_editor_"_s + QString::fromLatin1(language))));
     }
+}
+
+TEST_F(AwbVisualEditorScreenTest, TheEditorsOwnTextsAreArabicInEitherLanguageAndItsSaveNoticesAreNot) {
+    listConfigs(Json::array({editorRecord("c1", "Mine", Json::array({editorElement("t1", "text", 10, 10, 100, 20)}))}));
+    backend.on("PATCH", u"/api/v1/awb-configs/c1"_s).reply(200, R"({"data":{}})");
+    openLoaded();  // in English
+    const auto shown = [&](const QString& key) { return findByKey<QAbstractButton>(editor_, key)->text(); };
+    EXPECT_EQ(shown(u"awb-editor-save"_s), u"حفظ التعديلات"_s);
+    EXPECT_EQ(shown(u"awb-editor-templates"_s), u"القوالب"_s);
+    EXPECT_EQ(shown(u"awb-editor-clear"_s), u"مسح الكل"_s);
+    EXPECT_EQ(findByKey<AppActionCluster>(editor_, u"awb-editor-defaults"_s)->overflowMenu()->actions().at(0)->text(),
+              u"حراري 10x15"_s);
+    QStringList labels;
+    for (const QLabel* label : findByKey(editor_, u"awb-palette-0"_s)->findChildren<QLabel*>()) labels << label->text();
+    EXPECT_TRUE(labels.contains(u"باركود البوليصة"_s)) << labels.join(u", "_s).toStdString();
+    canvas()->select(0);
+    EXPECT_EQ(findByKey(editor_, u"awb-element-delete"_s)->toolTip(), u"حذف العنصر"_s);
+    EXPECT_EQ(findByKey(editor_, u"awb-element-bold"_s)->toolTip(), u"خط عريض"_s);
+
+    chooseMenu(u"awb-editor-save-options"_s, 0);
+    AppDialog* dialog = waitForOpenDialog(*editor_->window());
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(findByKey<QAbstractButton>(dialog, u"awb-save-as-save"_s)->text(), u"حفظ"_s);
+    EXPECT_EQ(findByKey<QLineEdit>(dialog, u"awb-save-as-name"_s)->placeholderText(), u"مثلا: قالب A4 خاص"_s);
+    click(dialog, u"awb-save-as-cancel"_s);
+
+    click(editor_, u"awb-editor-save"_s);
+    EXPECT_TRUE(waitUntil([&] { return snackbarMessage() == u"Template changes saved."; }));
 }

@@ -2,6 +2,7 @@
 
 #include "features/shipment/presentation/details/shipment_details_actions.h"
 #include "core/widgets/buttons/app_button.h"
+#include "features/shipment/presentation/providers/shipment_detail_providers.h"
 #include "support/reply_gate.h"
 
 #include <QtCore/QPointer>
@@ -276,5 +277,23 @@ TEST_F(ShipmentDetailsActionsTest, AFailedChangeKeepsTheDialogAndWhatWasTypedAnd
     EXPECT_TRUE(find(open, "transition-save")->isEnabled());
     EXPECT_TRUE(findByKey(screen, u"header-print"_s)->isEnabled());
     EXPECT_EQ(backend.requestsTo("POST", u"/api/v1/shipments/s1/status"_s).size(), 1);
+    EXPECT_EQ(detailReads(), readsBefore);
+}
+
+TEST_F(ShipmentDetailsActionsTest, AChangeWhoseCustomerMessageFailedWarnsAndReloadsNothing) {
+    serveShipment(outForDeliveryRow);
+    ShipmentDetailsScreen* screen = openLoaded();
+    const qsizetype readsBefore = detailReads();
+    const int refreshesBefore = scope->container().read(shipmentDetailRefreshProvider);
+    // The change was saved; only the customer's WhatsApp message could not be sent.
+    const bool saved = waitForTask(screen->afterMutation(
+        []() -> QCoro::Task<ActionOutcome<>> {
+            co_return ActionOutcome<>::failure(
+                std::make_exception_ptr(std::runtime_error("WhatsApp notification could not be queued")));
+        },
+        nullptr));
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(lastSnack(), u"Shipment status updated, but customer notification could not be delivered."_s);
+    EXPECT_EQ(scope->container().read(shipmentDetailRefreshProvider), refreshesBefore);
     EXPECT_EQ(detailReads(), readsBefore);
 }

@@ -15,10 +15,13 @@
 #include "support/scoped_language.h"
 
 #include <QtCore/QScopeGuard>
+#include <QtGui/QAccessible>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
@@ -315,4 +318,60 @@ TEST_F(ShipmentManagementTest, DetailsOpenTheQuickViewBesideAWideTableOnly) {
     click(screen.quickView(), u"quick-view-close"_s);
     EXPECT_EQ(screen.quickView(), nullptr);
     EXPECT_FALSE(screen.quickViewId().has_value());
+}
+
+TEST_F(ShipmentManagementTest, EveryTextOfThePageCanBeCopiedInTheTableAndCardLayouts) {
+    pages.reply(shipmentPageReply(u"p1"_s, 3, 3));
+    ShipmentManagementScreen& screen = open(UserRole::admin, 1300);
+    // Texts on buttons are the buttons' own; every other text can be selected or copied whole.
+    const auto onButton = [&](const QWidget* w) {
+        for (w = w->parentWidget(); w && w != &screen; w = w->parentWidget())
+            if (qobject_cast<const QAbstractButton*>(w)) return true;
+        return false;
+    };
+    int seen = 0;
+    const auto notCopyable = [&] {
+        QStringList texts;
+        seen = 0;
+        for (QWidget* w : screen.findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(&screen) || onButton(w)) continue;
+            if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty()) {
+                ++seen;
+                if (!(label->textInteractionFlags() & Qt::TextSelectableByMouse)) texts << label->text();
+            }
+            if (qobject_cast<ThemedText*>(w) || qobject_cast<ClampedText*>(w)) {
+                ++seen;
+                if (w->contextMenuPolicy() != Qt::CustomContextMenu) texts << w->objectName();
+            }
+        }
+        return texts;
+    };
+    EXPECT_TRUE(notCopyable().isEmpty()) << notCopyable().join(u" | "_s).toStdString();
+    EXPECT_GT(seen, 10);
+    screen.resize(700, 1600);
+    ASSERT_TRUE(waitUntil([&] { return screen.surface()->showsCards(); }));
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(notCopyable().isEmpty()) << notCopyable().join(u" | "_s).toStdString();
+    EXPECT_GT(seen, 10);
+}
+
+TEST_F(ShipmentManagementTest, TheRowsButtonsAreReachedThroughTheAccessibleTree) {
+    pages.reply(shipmentPageReply(u"p1"_s, 3, 3));
+    ShipmentManagementScreen& screen = open(UserRole::admin, 1300);
+    // Every widget reached from the screen's node, as assistive technology walks it.
+    QSet<QObject*> reached;
+    const std::function<void(QAccessibleInterface*, int)> walk = [&](QAccessibleInterface* node, int depth) {
+        if (!node || depth > 60) return;
+        if (QObject* object = node->object()) reached.insert(object);
+        for (int i = 0; i < node->childCount(); ++i) walk(node->child(i), depth + 1);
+    };
+    walk(QAccessible::queryAccessibleInterface(&screen), 0);
+    const QList<QWidget*> details = screen.surface()->findChildren<QWidget*>(u"shipment-action-details"_s);
+    ASSERT_EQ(details.size(), 3);
+    for (QWidget* button : details) {
+        EXPECT_TRUE(reached.contains(button));
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), u"View Details"_s);
+    }
+    for (QWidget* menu : screen.surface()->findChildren<QWidget*>(u"shipment-row-actions"_s))
+        EXPECT_TRUE(reached.contains(menu));
 }

@@ -1,4 +1,5 @@
 #include "features/shipment/presentation/providers/bulk_upload_import.h"
+#include "features/shipment/data/repositories/shipment_repository.h"
 #include "features/shipment/shipment_backend_fixture.h"
 #include "support/json_assertions.h"
 
@@ -8,6 +9,8 @@ namespace {
 
 class BulkUploadImportTest : public ShipmentBackendTest {
 protected:
+    const std::shared_ptr<const ShipmentRepository> repository = std::make_shared<const ShipmentRepository>();
+
     std::shared_ptr<BulkUploadImport> threeRows(std::optional<QString> batchId = u"b9"_s, bool hadErrors = true) {
         return std::make_shared<BulkUploadImport>(BulkUploadImport::ofRead(
             {Json{{"customer_name", "A"}}, Json{{"customer_name", "B"}}, Json{{"customer_name", "C"}}},
@@ -33,14 +36,16 @@ TEST_F(BulkUploadImportTest, APressAfterAFailurePartWaySendsOnlyTheRowsNotCreate
     backend.on("POST", "/api/v1/shipment-upload-batches/b9/uploaded").reply(200, "{}");
     const auto import = threeRows();
 
-    const BulkUploadImportOutcome first = waitForTask(importPendingRows(import, ShipmentStatus::inWarehouse, u"m1"_s));
+    const BulkUploadImportOutcome first =
+        waitForTask(importPendingRows(repository, import, ShipmentStatus::inWarehouse, u"m1"_s));
     EXPECT_EQ(first.created, 1);
     ASSERT_TRUE(first.failure);
     EXPECT_TRUE(first.failure->contains(u"http_422"_s)) << first.failure->toStdString();
     EXPECT_EQ(import->pending.size(), 2) << "the created row leaves the preview";
     EXPECT_EQ(import->pending.first()["customer_name"], "B");
 
-    const BulkUploadImportOutcome second = waitForTask(importPendingRows(import, ShipmentStatus::inWarehouse, u"m1"_s));
+    const BulkUploadImportOutcome second =
+        waitForTask(importPendingRows(repository, import, ShipmentStatus::inWarehouse, u"m1"_s));
     EXPECT_EQ(second.created, 2);
     EXPECT_FALSE(second.failure);
     EXPECT_FALSE(second.markFailure);
@@ -61,7 +66,8 @@ TEST_F(BulkUploadImportTest, AFailedBatchMarkAfterEveryRowIsAWarningNotAFailedIm
     backend.on("POST", "/api/v1/shipments").reply(201, "{}").reply(201, "{}").reply(201, "{}");
     backend.on("POST", "/api/v1/shipment-upload-batches/b9/uploaded").reply(500, R"({"message":"down"})");
     const auto import = threeRows();
-    const BulkUploadImportOutcome outcome = waitForTask(importPendingRows(import, ShipmentStatus::created, std::nullopt));
+    const BulkUploadImportOutcome outcome =
+        waitForTask(importPendingRows(repository, import, ShipmentStatus::created, std::nullopt));
     EXPECT_EQ(outcome.created, 3);
     EXPECT_FALSE(outcome.failure);
     EXPECT_TRUE(outcome.markFailure);
@@ -71,6 +77,7 @@ TEST_F(BulkUploadImportTest, AFailedBatchMarkAfterEveryRowIsAWarningNotAFailedIm
     const auto unmarked = threeRows(std::nullopt, false);
     const std::size_t before = backend.requests().size();
     backend.on("POST", "/api/v1/shipments").reply(201, "{}").reply(201, "{}").reply(201, "{}");
-    EXPECT_FALSE(waitForTask(importPendingRows(unmarked, ShipmentStatus::created, std::nullopt)).markFailure);
+    EXPECT_FALSE(
+        waitForTask(importPendingRows(repository, unmarked, ShipmentStatus::created, std::nullopt)).markFailure);
     EXPECT_EQ(backend.requests().size(), before + 3) << "no batch, no mark";
 }
