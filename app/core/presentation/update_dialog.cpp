@@ -159,6 +159,12 @@ QCoro::Task<> UpdateDialogContent::downloadAndInstall(bool en) {
     report.progress = [self](const UpdateDownloadProgress& progress) {
         if (self) self->showProgress(progress);
     };
+    report.checking = [self, en](qint64 checked, qint64 total) {
+        if (!self) return;
+        self->progress_ = total > 0 ? std::clamp(double(checked) / double(total), 0.0, 1.0) : 1.0;
+        self->status_ = en ? u"Checking the downloaded package..."_s : u"بنتأكد من الملف اللي نزل..."_s;
+        self->refresh();
+    };
     report.starting = [self] {
         if (!self) return;
         self->status_ = u"التحميل خلص. جاري تشغيل التحديث..."_s;

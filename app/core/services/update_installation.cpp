@@ -29,6 +29,7 @@ QString updatePackagePath(const UpdateInstallSettings& settings, const QString& 
                            extension);
 }
 
+// The package's digest is checked after these, in the pool.
 void checkUpdatePackage(const QString& path, const UpdateDownloadProgress& got, const std::optional<QString>& digest) {
     if (got.total && got.received < *got.total)
         updateFailure(u"Incomplete download (%1 / %2)"_s.arg(got.received).arg(*got.total));
@@ -37,7 +38,6 @@ void checkUpdatePackage(const QString& path, const UpdateDownloadProgress& got, 
     QFile package(path);
     if (!package.open(QIODevice::ReadOnly)) updateFailure(u"The downloaded package cannot be read: "_s + package.errorString());
     if (!digest || !isSha256Digest(*digest)) updateFailure(u"The release carries no valid SHA-256 digest"_s);
-    if (!packageMatchesSha256(package, digest)) updateFailure(u"The package's SHA-256 digest differs from the release's"_s);
 }
 
 UpdatePackageKind updatePackageKindAt(const QString& path) {
@@ -105,6 +105,9 @@ QCoro::Task<void> downloadAndInstallUpdate(AppUpdateInfo info, UpdateInstallSett
         if (!file.flush()) updateFailure(u"The package file cannot be written: "_s + file.errorString());
     }
     checkUpdatePackage(path, got, info.packageSha256);
+    // Hundreds of megabytes: hashed in the pool, with its progress.
+    if (!co_await packageFileMatchesSha256(path, info.packageSha256, report.checking))
+        updateFailure(u"The package's SHA-256 digest differs from the release's"_s);
     const UpdatePackageKind kind = updatePackageKindAt(path);
     cancellation->throwIfCancelled();
     if (report.starting) report.starting();

@@ -31,6 +31,8 @@ inline constexpr qint64 smallestUpdatePackage = 64 * 1024;
 // What an attempt reports while it runs.
 struct UpdateInstallReport {
     std::function<void(UpdateDownloadProgress)> progress;
+    // Bytes of the downloaded package checked against its digest so far, of its size.
+    std::function<void(qint64 checked, qint64 total)> checking;
     std::function<void()> starting;  // the package passed every check and is about to start
 };
 

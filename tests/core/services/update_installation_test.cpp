@@ -14,6 +14,8 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QUrl>
 
 using namespace std::chrono_literals;
@@ -114,6 +116,25 @@ TEST_F(UpdateInstallationTest, AVerifiedInstallerIsStartedDirectlyThenTheApplica
     QFile kept(temp.filePath(u"TarvoZazudizSetup_1.2.51_b96.exe"_s));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), bytes);
+}
+
+TEST_F(UpdateInstallationTest, TheDigestIsWorkedOutInTheBackgroundAndReportsItsProgressOnTheUiThread) {
+    const QByteArray bytes = packageBytes("MZ", 3 * 1024 * 1024 + 5);
+    backend.on("GET", u"/pkg/setup.exe"_s).reply(200, bytes, "application/octet-stream");
+    QList<qint64> checked;
+    bool elsewhere = false;
+    UpdateInstallReport report;
+    report.checking = [&](qint64 done, qint64 total) {
+        checked << done;
+        EXPECT_EQ(total, bytes.size());
+        elsewhere = elsewhere || QThread::currentThread() != qApp->thread();
+    };
+    waitForTask(downloadAndInstallUpdate(release(u"/pkg/setup.exe"_s, bytes), settings(), report,
+                                         std::make_shared<UpdateCancellation>()));
+    EXPECT_EQ(launcher.starts.size(), 1);
+    EXPECT_FALSE(elsewhere);
+    // A megabyte at a time, every report before the package starts.
+    EXPECT_EQ(checked, (QList<qint64>{1 << 20, 2 << 20, 3 << 20, bytes.size()}));
 }
 
 TEST_F(UpdateInstallationTest, NothingStartsWhenAPackageFailsACheck) {

@@ -2,6 +2,7 @@
 
 #include "core/network/capped_reply_body.h"
 #include "core/network/reply_deadline.h"
+#include "framework/async/run_off_thread.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
@@ -57,8 +58,9 @@ QCoro::Task<QImage> PlainImageFetcher::fetch(QUrl url, ImageKind kind, QMap<QStr
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (body->tooLarge() || reply->error() != QNetworkReply::NoError || status < 200 || status >= 300)
         co_return QImage();
-    QImage image = QImage::fromData(body->take(*reply));
-    co_return image;
+    // Decoding megabytes of a photo or logo takes long enough to be felt: done in the pool.
+    QByteArray bytes = body->take(*reply);
+    co_return co_await runOffThread([bytes = std::move(bytes)] { return QImage::fromData(bytes); });
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "core/widgets/print/pdf_document_preview.h"
 
 #include "core/printing/printing_log.h"
+#include "core/utils/format_error.h"
 #include "core/widgets/placeholders/app_loading_view.h"
 #include "core/widgets/print/pdf_bytes_preview.h"
 #include "core/widgets/print/pdf_failure_view.h"
@@ -67,6 +68,7 @@ void PdfDocumentPreview::generate() {
     const bool hadBytes = !bytes_.isEmpty();
     loading_ = true;
     failed_ = false;
+    failure_ = nullptr;
     bytes_.clear();
     dropBytesPreview();
     stack_->setCurrentWidget(loadingView_);
@@ -79,15 +81,24 @@ QCoro::Task<> PdfDocumentPreview::runGeneration(int run) {
     QElapsedTimer stopwatch;
     stopwatch.start();
     QString errorType;
+    std::exception_ptr failure;
     QByteArray result;
     try {
         QCoro::Task<QByteArray> building = buildPdf_();
         result = co_await withTimeout(std::move(building), limit_);
-        if (!looksLikePdf(result)) errorType = u"FormatException"_s;
+        if (!looksLikePdf(result)) {
+            errorType = u"FormatException"_s;
+            failure = std::make_exception_ptr(FormatError(u"The printed document is not a PDF"_s));
+        }
     } catch (const TimeoutError&) {
         errorType = u"timeout"_s;
+        failure = std::current_exception();
     } catch (const std::exception& error) {
         errorType = typeNameOf(error);
+        failure = std::current_exception();
+    } catch (...) {
+        errorType = u"unknown"_s;
+        failure = std::current_exception();
     }
     if (!self || self->generation_ != run) co_return;
     if (errorType.isEmpty()) {
@@ -97,7 +108,7 @@ QCoro::Task<> PdfDocumentPreview::runGeneration(int run) {
     } else {
         qCDebug(printingLog).noquote().nospace() << "stage=document_bytes_failed error_type=" << errorType
                                                  << " elapsed_ms=" << stopwatch.elapsed();
-        showFailure();
+        showFailure(failure);
     }
 }
 
@@ -130,10 +141,12 @@ void PdfDocumentPreview::dropBytesPreview() {
     bytesPreview_ = nullptr;
 }
 
-void PdfDocumentPreview::showFailure() {
+void PdfDocumentPreview::showFailure(std::exception_ptr failure) {
     loading_ = false;
     failed_ = true;
+    failure_ = failure;
     stack_->setCurrentWidget(generationFailure_);
+    emit generationFailed(failure);
 }
 
 }  // namespace tarvo

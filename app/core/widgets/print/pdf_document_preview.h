@@ -7,6 +7,7 @@
 #include <QtCore/QString>
 #include <qcoro/qcorotask.h>
 #include <chrono>
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -40,6 +41,8 @@ public:
 
     bool isLoading() const { return loading_; }
     bool hasFailed() const { return failed_; }
+    // Why the latest run failed (its error, a time-out, or bytes that are not a PDF); none otherwise.
+    std::exception_ptr failure() const { return failure_; }
     // The bytes arrived but the viewer could not show them.
     bool isPreviewBroken() const;
     const QByteArray& bytes() const { return bytes_; }
@@ -49,6 +52,8 @@ public:
 signals:
     // The new bytes once ready, and empty bytes when a new run drops the ones held.
     void bytesChanged(const QByteArray& bytes);
+    // The latest run ended without a document.
+    void generationFailed(std::exception_ptr failure);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -56,7 +61,7 @@ protected:
 private:
     QCoro::Task<> runGeneration(int run);
     void showBytes(const QByteArray& bytes);
-    void showFailure();
+    void showFailure(std::exception_ptr failure);
     void showPreview();
     void dropBytesPreview();
 
@@ -67,6 +72,7 @@ private:
     QByteArray bytes_;
     bool loading_ = true;
     bool failed_ = false;
+    std::exception_ptr failure_;
     int generation_ = 0;
     int previewKey_ = 0;
     QStackedLayout* stack_;

@@ -56,6 +56,7 @@ TEST(PdfDocumentPreviewTest, ShowsOnlyPdfBytesAndFailsOtherwise) {
         preview.show();
         ASSERT_TRUE(waitUntil([&] { return !preview.isLoading(); })) << c.name;
         EXPECT_EQ(preview.hasFailed(), !c.shown) << c.name;
+        EXPECT_EQ(preview.failure() != nullptr, !c.shown) << c.name;
         EXPECT_EQ(preview.bytes(), c.shown ? kStubPdf : QByteArray()) << c.name;
     }
 }

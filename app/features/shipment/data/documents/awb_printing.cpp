@@ -6,6 +6,7 @@
 #include "core/printing/print_fonts.h"
 #include "core/printing/print_logo.h"
 #include "features/shipment/data/documents/awb_document.h"
+#include "framework/async/run_off_thread.h"
 
 #include <QtCore/QElapsedTimer>
 
@@ -32,12 +33,15 @@ QCoro::Task<QByteArray> awbDocumentBytes(QList<Shipment> shipments, std::optiona
     tracePdf(u"fonts_loaded"_s, {.shipments = count, .elapsedMilliseconds = clock.elapsed()});
     const QImage logo = co_await loadPrintLogo(config);
     tracePdf(u"assets_loaded"_s, {.shipments = count, .elapsedMilliseconds = clock.elapsed()});
-    const pdf::PdfDocument document = createAwbDocument(shipments, config, logo, fonts);
-    const QString paper = config ? config->paperSize : u"A4"_s;
-    tracePdf(u"pages_built"_s, {.shipments = count,
-                                .pages = awbPageCount(paper, awbCopies(config) * int(count)),
-                                .elapsedMilliseconds = clock.elapsed()});
-    co_return savedWithTrace(document, QString());
+    // Laying out and saving a thousand labels takes seconds: never on the UI thread.
+    co_return co_await runOffThread([shipments = std::move(shipments), config, logo, fonts, clock, count] {
+        const pdf::PdfDocument document = createAwbDocument(shipments, config, logo, fonts);
+        const QString paper = config ? config->paperSize : u"A4"_s;
+        tracePdf(u"pages_built"_s, {.shipments = count,
+                                    .pages = awbPageCount(paper, awbCopies(config) * int(count)),
+                                    .elapsedMilliseconds = clock.elapsed()});
+        return savedWithTrace(document, QString());
+    });
 }
 
 QCoro::Task<> printAWB(QWidget* context, Shipment shipment, std::optional<AwbConfig> config,

@@ -14,13 +14,18 @@
 #include "core/widgets/icons/tinted_icon_view.h"
 #include "core/widgets/text/themed_text.h"
 #include "features/shipment/data/services/order_text_parser.h"
+#include "features/shipment/presentation/create/paste_order_texts.h"
 #include "features/shipment/presentation/dialogs/dialog_fields.h"
+#include "framework/async/launch.h"
+#include "framework/async/run_off_thread.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/plain_label.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QGuiApplication>
+#include <QtCore/QPointer>
+#include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPlainTextDocumentLayout>
@@ -35,6 +40,7 @@ constexpr int pasteOrderRowIconSize = 18;
 constexpr int pasteOrderFewestLines = 5;
 constexpr int pasteOrderMostLines = 9;
 constexpr int pasteOrderFieldsOfAnOrder = 2;  // a clipboard text with fewer is no order
+constexpr std::chrono::milliseconds pasteOrderTypingPause(300);
 
 quint32 pasteOrderIconColour() { return themeInForce().scheme.primary; }
 
@@ -46,10 +52,33 @@ QString pasteOrderPlace(const ParsedOrder& order) {
     return parts.join(u"، "_s);
 }
 
+// The text as read: at most the cap, a long one parsed in a worker.
+QCoro::Task<ParsedOrder> parsedOrderOf(QString text) {
+    if (text.size() <= PasteOrderDialog::readInWorkerAbove) co_return OrderTextParser::parse(text);
+    co_return co_await runOffThread([text] { return OrderTextParser::parse(text); });
+}
+
+QString cappedText(const QString& text) { return text.left(PasteOrderDialog::readCap); }
+
+// The first characters of the field without copying the whole of a huge text, in toPlainText's form.
+QString cappedMessage(QPlainTextEdit* field) {
+    QTextDocument* document = field->document();
+    if (document->characterCount() <= PasteOrderDialog::readCap + 1) return field->toPlainText();
+    QTextCursor cursor(document);
+    cursor.setPosition(PasteOrderDialog::readCap, QTextCursor::KeepAnchor);
+    QString text = cursor.selectedText();
+    for (QChar& c : text) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = u'\n';
+        else if (c == QChar::Nbsp) c = u' ';
+    }
+    return text;
+}
+
 }  // namespace
 
 PasteOrderDialog::PasteOrderDialog(QWidget* parent)
     : View(parent),
+      typingPause_(pasteOrderTypingPause),
       message_(multiLineField(u"paste-order-message"_s, pasteOrderFewestLines)),
       heading_(bindText(new ThemedText(u"paste-order-heading"_s, [] { return AppType::label(); }, 2), &ThemedText::setText,
                         u"ده اللي فهمناه، راجعه قبل ما تملا:"_s, u"Here is what we understood:"_s)),
@@ -57,6 +86,7 @@ PasteOrderDialog::PasteOrderDialog(QWidget* parent)
                              &ThemedText::setText,
                              u"مالقيناش بيانات واضحة. اتأكد إن الرسالة فيها الاسم والرقم والعنوان."_s,
                              u"Nothing clear yet. Make sure the message has the name, phone and address."_s)),
+      capNote_(new ThemedText(u"paste-order-capped"_s, [] { return AppType::secondary(); }, 2)),
       cancel_(bindText(withKey(new AppButton({}, [this] { dismissDialogOf(this); }, AppButtonVariant::tertiary),
                                u"paste-order-cancel"_s),
                        u"إلغاء"_s, u"Cancel"_s)),
@@ -67,7 +97,7 @@ PasteOrderDialog::PasteOrderDialog(QWidget* parent)
     fill_->setIcon(materialIcon(u"auto_fix_high"_s, {}));
     bindText(message_, u"مثال:\nمحمد أحمد\n01012345678\nمدينة نصر، 12 شارع عباس العقاد\nالمبلغ 450"_s,
              u"Example:\nMohamed Ahmed\n01012345678\nNasr City, 12 Abbas El Akkad St\nTotal 450"_s);
-    auto* fromClipboard = bindText(withKey(new AppButton({}, [this] { pasteFromClipboard(false); },
+    auto* fromClipboard = bindText(withKey(new AppButton({}, [this] { launch(pasteFromClipboard(false), "Pasting an order from the clipboard"); },
                                                          AppButtonVariant::tertiary),
                                            u"paste-order-from-clipboard"_s),
                                    u"لصق من الحافظة"_s, u"Paste from clipboard"_s);
@@ -98,31 +128,54 @@ PasteOrderDialog::PasteOrderDialog(QWidget* parent)
         preview.push_back(shown);
     }
     connect(message_, &QPlainTextEdit::textChanged, this, [this] {
-        parsed_ = OrderTextParser::parse(message_->toPlainText());
-        refresh();
+        if (!reading_) {
+            reading_ = true;
+            refresh();
+        }
+        typingPause_.call([this] { launch(readMessage(), "Reading a pasted order"); });
     });
     connect(message_->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
             [this] { fitMessageHeight(); });
     Column{message_, Align{Qt::AlignLeading, fromClipboard}, Column{std::move(preview)}.spacing(AppSpace::s6),
-           nothingFound_}
+           nothingFound_, capNote_}
         .spacing(AppSpace::s12)
         .attachTo(this);
     refresh();
-    pasteFromClipboard(true);
+    launch(pasteFromClipboard(true), "Pasting an order from the clipboard");
     message_->setFocus();
 }
 
 QList<QWidget*> PasteOrderDialog::actions() const { return {cancel_, fill_}; }
 
-void PasteOrderDialog::pasteFromClipboard(bool onlyIfEmpty) {
+// A short text is read at once, so the dialog opens with what it understood.
+QCoro::Task<> PasteOrderDialog::pasteFromClipboard(bool onlyIfEmpty) {
+    QPointer self(this);
     const QClipboard* clipboard = QGuiApplication::clipboard();
     const QString text = clipboard ? clipboard->text().trimmed() : QString();
-    if (text.isEmpty()) return;
-    if (onlyIfEmpty && (!message_->toPlainText().isEmpty() ||
-                        OrderTextParser::parse(text).filledCount() < pasteOrderFieldsOfAnOrder))
-        return;
+    if (text.isEmpty()) co_return;
+    if (onlyIfEmpty) {
+        if (!message_->document()->isEmpty()) co_return;
+        const ParsedOrder order = co_await parsedOrderOf(cappedText(text));
+        if (!self || !message_->document()->isEmpty() || order.filledCount() < pasteOrderFieldsOfAnOrder) co_return;
+    }
     message_->setPlainText(text);
     message_->moveCursor(QTextCursor::End);
+    typingPause_.cancel();
+    co_await readMessage();
+}
+
+QCoro::Task<> PasteOrderDialog::readMessage() {
+    QPointer self(this);
+    const int run = ++readRun_;
+    const bool capped = message_->document()->characterCount() > readCap + 1;
+    const QString text = cappedMessage(message_);
+    const ParsedOrder order = co_await parsedOrderOf(text);
+    if (!self || run != readRun_ || typingPause_.isPending()) co_return;
+    parsed_ = order;
+    blank_ = text.trimmed().isEmpty();
+    capped_ = capped;
+    reading_ = false;
+    refresh();
 }
 
 void PasteOrderDialog::refresh() {
@@ -143,9 +196,12 @@ void PasteOrderDialog::refresh() {
         rows_[i].first->setVisible(!values[i].isEmpty());
     }
     heading_->setVisible(!order.isEmpty());
-    nothingFound_->setVisible(order.isEmpty() && !message_->toPlainText().trimmed().isEmpty());
-    fill_->setOnPressed(order.isEmpty() ? std::function<void()>()
-                                        : std::function<void()>([this] { AppDialog::closeWith(this, parsed_); }));
+    nothingFound_->setVisible(!reading_ && order.isEmpty() && !blank_);
+    capNote_->setText(capped_ ? paste_order_texts::readCapNote(readCap) : QString());
+    capNote_->setVisible(capped_);
+    fill_->setOnPressed(reading_ || order.isEmpty()
+                            ? std::function<void()>()
+                            : std::function<void()>([this] { AppDialog::closeWith(this, parsed_); }));
 }
 
 void PasteOrderDialog::fitMessageHeight() {

@@ -11,6 +11,7 @@
 #include "support/scoped_fake_platform.h"
 #include "support/wait_until.h"
 
+#include <QtCore/QTimer>
 #include <QtWidgets/QWidget>
 
 #include <gtest/gtest.h>
@@ -58,6 +59,20 @@ TEST_F(AwbPrintingTest, ABulkPrintOfNothingShowsNothingAndWithoutAWindowTheLabel
     ASSERT_EQ(platform.printing().jobs().size(), 1);
     EXPECT_EQ(platform.printing().jobs().front().jobName, u"Bulk-AWBs"_s);
     EXPECT_EQ(RenderedPdf(platform.printing().jobs().front().pdf).pageCount(), 2);
+}
+
+TEST_F(AwbPrintingTest, ManyLabelsAreLaidOutWhileAUiTimerKeepsFiring) {
+    ScopedFakePlatform platform;
+    QList<Shipment> shipments;
+    for (int i = 0; i < 150; ++i) shipments.append(awbTestShipment(u"M%1"_s.arg(i)));
+    int ticks = 0;
+    QTimer uiTimer;
+    QObject::connect(&uiTimer, &QTimer::timeout, [&] { ++ticks; });
+    uiTimer.start(1);
+    waitForTask(PrinterService::printBulkAWBs(nullptr, shipments, std::nullopt, meta));
+    EXPECT_GT(ticks, 0);
+    ASSERT_EQ(platform.printing().jobs().size(), 1);
+    EXPECT_EQ(RenderedPdf(platform.printing().jobs().front().pdf).pageCount(), 150);
 }
 
 TEST(AwbPrintingMeta, DetailsFromAConfigurationHoldTheCopiesToOneToFive) {

@@ -1,12 +1,15 @@
 #include "features/shipment/presentation/create/create_shipment_screen_fixture.h"
 
 #include "core/widgets/buttons/app_button.h"
+#include "core/widgets/text/themed_text.h"
 #include "features/shipment/presentation/create/create_shipment_paste_fill.h"
+#include "features/shipment/presentation/create/paste_order_texts.h"
 #include "support/dialog_helpers.h"
 #include "support/gallery.h"
 #include "support/scoped_language.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtGui/QClipboard>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -126,7 +129,8 @@ TEST_F(CreateShipmentPasteTest, ThePreviewShowsWhatWasUnderstoodAndFillNeedsSome
     auto* fill = findByKey<AppButton>(dialog, u"paste-order-fill"_s);
 
     typeText(message, u"5"_s);  // too small for an amount
-    EXPECT_TRUE(findByKey(dialog, u"paste-order-nothing"_s)->isVisible());
+    EXPECT_FALSE(fill->isEnabled()) << "nothing to fill with before the message is read";
+    EXPECT_TRUE(waitUntil([&] { return findByKey(dialog, u"paste-order-nothing"_s)->isVisible(); }));
     EXPECT_FALSE(fill->isEnabled());
     EXPECT_TRUE(shownRows(dialog).isEmpty());
 
@@ -137,11 +141,55 @@ TEST_F(CreateShipmentPasteTest, ThePreviewShowsWhatWasUnderstoodAndFillNeedsSome
     EXPECT_TRUE(fill->isEnabled());
 
     findByKey<QPlainTextEdit>(dialog, u"paste-order-message"_s)->setPlainText(pastedOrder + u"\n01112345678"_s);
+    EXPECT_TRUE(waitUntil([&] { return fill->isEnabled(); }));
     EXPECT_EQ(shownRows(dialog), (QStringList{u"name"_s, u"phone"_s, u"area"_s, u"address"_s, u"amount"_s, u"pieces"_s}));
     EXPECT_EQ(findByKey<QLabel>(dialog, u"paste-order-phone-value"_s)->text(), u"01001234567  ·  01112345678"_s);
     EXPECT_EQ(findByKey<QLabel>(dialog, u"paste-order-area-value"_s)->text(), u"مدينة نصر، القاهرة"_s);
     EXPECT_FALSE(findByKey(dialog, u"paste-order-nothing"_s)->isVisible());
     EXPECT_TRUE(unnamedControls(dialog).isEmpty()) << unnamedControls(dialog).join(u", "_s).toStdString();
+    click(dialog, u"paste-order-cancel"_s);
+}
+
+TEST(PasteOrderTexts, TheCapNoteNamesTheCharactersReadInEachLanguage) {
+    const struct {
+        const char* language;
+        QString note;
+    } cases[] = {{"ar", u"الرسالة طويلة: اتقرا أول 10000 حرف منها بس."_s},
+                 {"en", u"The message is long: only its first 10000 characters are read."_s}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        ScopedLanguage language(QString::fromLatin1(c.language));
+        EXPECT_EQ(paste_order_texts::readCapNote(10000), c.note);
+    }
+}
+
+TEST_F(CreateShipmentPasteTest, AHugePasteIsReadOnlyUpToItsCapWhichTheDialogStatesAndTypingStaysLive) {
+    open();
+    QString huge = pastedOrder;
+    while (huge.size() < 1'000'000) huge += u"\n-------------------------------------------------"_s;
+    QApplication::clipboard()->setText(huge);
+    int ticks = 0;
+    QTimer uiTimer;
+    QObject::connect(&uiTimer, &QTimer::timeout, [&] { ++ticks; });
+    uiTimer.start(1);
+    AppDialog* dialog = openPasteDialog();
+    ASSERT_NE(dialog, nullptr);
+    auto* message = findByKey<QPlainTextEdit>(dialog, u"paste-order-message"_s);
+    ASSERT_TRUE(waitUntil([&] { return message->document()->characterCount() > 1'000'000; }));
+    message->moveCursor(QTextCursor::Start);
+    typeText(message, u"ملاحظة "_s);
+    auto* fill = findByKey<AppButton>(dialog, u"paste-order-fill"_s);
+    ASSERT_TRUE(waitUntil([&] { return fill->isEnabled(); }));
+    EXPECT_GT(ticks, 0);
+    EXPECT_TRUE(shownRows(dialog).contains(u"name"_s));
+    EXPECT_TRUE(shownRows(dialog).contains(u"phone"_s));
+    auto* cap = findByKey<ThemedText>(dialog, u"paste-order-capped"_s);
+    EXPECT_TRUE(cap->isVisible());
+    EXPECT_EQ(cap->text(), u"The message is long: only its first 10000 characters are read."_s);
+
+    message->setPlainText(pastedOrder);  // a short message again: nothing to say about a cap
+    ASSERT_TRUE(waitUntil([&] { return fill->isEnabled(); }));
+    EXPECT_FALSE(cap->isVisible());
     click(dialog, u"paste-order-cancel"_s);
 }
 
