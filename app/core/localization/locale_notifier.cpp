@@ -24,6 +24,8 @@ QString languageCodeOf(const QLocale& locale) {
 
 QLocale LocaleNotifier::build() {
     AppLocaleRegistry::update(u"ar"_s);
+    // The frame is laid out right to left from the first window on, not only after a switch.
+    applyInterfaceLanguage();
     // The stored choice is read on the next turn of the event loop, after whoever first asked.
     const std::weak_ptr<int> changes = explicitChanges_;
     const int changesAtStart = *explicitChanges_;

@@ -1,4 +1,5 @@
 #include "core/localization/app_locale_registry.h"
+#include "core/localization/interface_language.h"
 #include "core/localization/locale_notifier.h"
 #include "core/services/preference_store.h"
 #include "framework/state/provider_container.h"
@@ -82,9 +83,11 @@ TEST_F(LocaleNotifierTest, StartsInArabicAndThenShowsAValidStoredChoice) {
 
         EXPECT_EQ(language(), u"ar"_s);
         EXPECT_EQ(AppLocaleRegistry::code(), u"ar"_s);
+        EXPECT_EQ(QApplication::layoutDirection(), Qt::RightToLeft) << "laid out right to left from the start";
         drainPostedWork();
         EXPECT_EQ(language(), QString(c.language));
         EXPECT_EQ(AppLocaleRegistry::code(), QString(c.language));
+        EXPECT_EQ(QApplication::layoutDirection(), interfaceDirection(QString(c.language)));
     }
 }
 

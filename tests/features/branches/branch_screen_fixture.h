@@ -93,7 +93,6 @@ protected:
             SCOPED_TRACE(look.name);
             applyThemeToApplication(look.theme());
             ScopedLanguage language(QString::fromLatin1(look.language));
-            applyLanguageChange(look.language == std::string_view("ar") ? Qt::RightToLeft : Qt::LeftToRight);
             QWidget* page = open();
             ASSERT_NE(page, nullptr);
             EXPECT_TRUE(unnamedControls(page).isEmpty()) << unnamedControls(page).join(u", "_s).toStdString();

@@ -35,14 +35,12 @@ protected:
     void SetUp() override {
         ShipmentBackendTest::SetUp();
         ScopedLanguage::set(u"en"_s);
-        QApplication::setLayoutDirection(Qt::LeftToRight);
         signInAs(u"Nour"_s);
     }
     void TearDown() override {
         window.reset();
         scope.reset();
         ScopedLanguage::set(u"ar"_s);
-        QApplication::setLayoutDirection(Qt::RightToLeft);
         ShipmentBackendTest::TearDown();
     }
 
@@ -81,9 +79,7 @@ protected:
         for (const GalleryLook& look : galleryLooks) {
             SCOPED_TRACE(look.name);
             applyThemeToApplication(look.theme());
-            const bool arabic = look.language == std::string_view("ar");
             ScopedLanguage::set(QString::fromLatin1(look.language));
-            QApplication::setLayoutDirection(arabic ? Qt::RightToLeft : Qt::LeftToRight);
             signInAs(u"Nour"_s);
             QWidget* screen = make();
             ASSERT_TRUE(waitUntil([&] { return ready(screen); }));
@@ -92,7 +88,6 @@ protected:
         }
         applyThemeToApplication(AppTheme::lightTheme());
         ScopedLanguage::set(u"en"_s);
-        QApplication::setLayoutDirection(Qt::LeftToRight);
     }
 };
 

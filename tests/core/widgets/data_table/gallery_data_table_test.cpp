@@ -35,7 +35,6 @@ TEST(DataTableGallery, GrabsTheTableFilledAndEmptyInEveryLook) {
         SCOPED_TRACE(look.name);
         applyThemeToApplication(look.theme());
         ScopedLanguage language(look.language);
-        QApplication::setLayoutDirection(QLatin1String(look.language) == u"ar" ? Qt::RightToLeft : Qt::LeftToRight);
 
         auto* panel = new QLabel(QLatin1String(look.language) == u"ar" ? u"لوحة التصفية"_s : u"Filters"_s);
         panel->setMinimumHeight(200);

@@ -69,7 +69,6 @@ TEST_F(DashboardGalleryTest, TheDashboardOfAnAdministratorAMerchantAndACourierWi
                 SCOPED_TRACE(std::string(role.name) + " " + width.name + " " + language);
                 scope(dashboardProfile(role.role, language == std::string("en") ? u"Nour Hassan"_s : u"نور حسن"_s));
                 auto* screen = showPage(new DashboardScreen(shellDashboardParts()), width.size);
-                host->setLayoutDirection(language == std::string("en") ? Qt::LeftToRight : Qt::RightToLeft);
                 ASSERT_TRUE(shows("premium-dashboard-stats"));
                 if (role.role == UserRole::admin) ASSERT_TRUE(shows("couriers-in-field"));
                 for (int turn = 0; turn < 20; ++turn) QCoreApplication::processEvents();

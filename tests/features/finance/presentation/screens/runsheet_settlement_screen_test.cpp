@@ -132,7 +132,6 @@ TEST_F(RunsheetSettlementScreenTest, GalleryImages) {
         SCOPED_TRACE(look.name);
         applyThemeToApplication(look.theme());
         ScopedLanguage language(QString::fromLatin1(look.language));
-        QApplication::setLayoutDirection(look.language == std::string_view("ar") ? Qt::RightToLeft : Qt::LeftToRight);
         openAs(UserRole::finance);
         ASSERT_TRUE(waitUntil([&] { return screen->findChildren<SettlementCard*>().size() == 2; }));
         EXPECT_TRUE(unnamedControls(screen.get()).isEmpty()) << unnamedControls(screen.get()).join(u", "_s).toStdString();

@@ -240,7 +240,6 @@ TEST_F(WalletScreenTest, GalleryImages) {
         SCOPED_TRACE(look.name);
         applyThemeToApplication(look.theme());
         ScopedLanguage language(QString::fromLatin1(look.language));
-        QApplication::setLayoutDirection(look.language == std::string_view("ar") ? Qt::RightToLeft : Qt::LeftToRight);
         openAs(UserRole::merchant);
         ASSERT_TRUE(waitUntil([&] {
             auto* tile = screen->findChild<QWidget*>(u"merchant-money-awaiting-payout"_s);

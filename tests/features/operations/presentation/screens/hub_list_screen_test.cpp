@@ -144,7 +144,6 @@ TEST_F(HubListScreenTest, GalleryImages) {
         SCOPED_TRACE(look.name);
         applyThemeToApplication(look.theme());
         ScopedLanguage language(QString::fromLatin1(look.language));
-        QApplication::setLayoutDirection(look.language == std::string_view("ar") ? Qt::RightToLeft : Qt::LeftToRight);
         rootContainer().invalidate(hubRepositoryProvider);
         open();
         ASSERT_TRUE(waitUntil([&] { return cardLines().size() == 2; }));

@@ -286,7 +286,6 @@ TEST_F(RunsheetCreationTest, GalleryImages) {
         SCOPED_TRACE(look.name);
         applyThemeToApplication(look.theme());
         ScopedLanguage language(QString::fromLatin1(look.language));
-        QApplication::setLayoutDirection(look.language == std::string_view("ar") ? Qt::RightToLeft : Qt::LeftToRight);
         for (const int width : {1200, 760}) {
             open(4);
             window->resize(width, 860);

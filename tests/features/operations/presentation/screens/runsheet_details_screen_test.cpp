@@ -259,7 +259,6 @@ TEST_F(RunsheetDetailsTest, GalleryImages) {
         SCOPED_TRACE(look.name);
         applyThemeToApplication(look.theme());
         ScopedLanguage language(QString::fromLatin1(look.language));
-        QApplication::setLayoutDirection(look.language == std::string_view("ar") ? Qt::RightToLeft : Qt::LeftToRight);
         open("created");
         EXPECT_TRUE(unnamedControls(screen).isEmpty()) << unnamedControls(screen).join(u", "_s).toStdString();
         EXPECT_TRUE(grabToPng(screen, galleryImagePath(u"runsheet_details_"_s + QString::fromLatin1(look.name))));

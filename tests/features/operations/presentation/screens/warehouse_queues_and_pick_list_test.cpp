@@ -194,7 +194,6 @@ TEST_F(WarehouseQueuesTest, GalleryImages) {
         SCOPED_TRACE(look.name);
         applyThemeToApplication(look.theme());
         ScopedLanguage language(QString::fromLatin1(look.language));
-        QApplication::setLayoutDirection(look.language == std::string_view("ar") ? Qt::RightToLeft : Qt::LeftToRight);
         open();
         ASSERT_TRUE(listShown(2));
         QTest::keyClicks(screen->intake()->scanField()->edit(), u"TRV-404"_s);

@@ -267,7 +267,6 @@ TEST_F(SettlementDialogTest, GalleryImages) {
         SCOPED_TRACE(look.name);
         applyThemeToApplication(look.theme());
         ScopedLanguage language(QString::fromLatin1(look.language));
-        QApplication::setLayoutDirection(look.language == std::string_view("ar") ? Qt::RightToLeft : Qt::LeftToRight);
         open();
         QCoreApplication::processEvents();
         EXPECT_TRUE(unnamedControls(shown).isEmpty()) << unnamedControls(shown).join(u", "_s).toStdString();

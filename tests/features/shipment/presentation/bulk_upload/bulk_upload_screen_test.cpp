@@ -300,7 +300,6 @@ TEST_F(BulkUploadScreenTest, GalleryImages) {
         SCOPED_TRACE(look.name);
         applyThemeToApplication(look.theme());
         ScopedLanguage language(QString::fromLatin1(look.language));
-        QApplication::setLayoutDirection(look.language == std::string_view("ar") ? Qt::RightToLeft : Qt::LeftToRight);
         open(UserRole::merchant);
         pickedFile(uploadWorkbook());
         press(u"bulk-upload-choose"_s);

@@ -370,7 +370,6 @@ TEST_F(CourierDashboardTest, GalleryImages) {
             SCOPED_TRACE(std::string(look.name) + " " + std::to_string(width));
             applyThemeToApplication(look.theme());
             ScopedLanguage language(QString::fromLatin1(look.language));
-            QApplication::setLayoutDirection(look.language == std::string_view("ar") ? Qt::RightToLeft : Qt::LeftToRight);
             open(width);
             ASSERT_TRUE(waitUntil([&] { return textOf(u"courier-day-done-value"_s) == u"3"_s; }));
             for (int turn = 0; turn < 5; ++turn) QApplication::processEvents();  // resized blocks settle
