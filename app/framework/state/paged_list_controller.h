@@ -64,6 +64,8 @@ protected:
     virtual QCoro::Task<Answer> fetch(const S& loading) = 0;
     // Puts a read's answer into the state.
     virtual void take(S& state, Answer answer) = 0;
+    // What else every load resets in the state it starts with (a selection of the rows shown).
+    virtual void resetForLoad(S&) const {}
 
     // For build(): drops a pending search and the reads still out and loads the page `initial` names.
     // Returns what build() returns.
@@ -102,6 +104,7 @@ private:
         next.isLoading = true;
         next.error = nullptr;
         if (!rules_.keepsPageWhileLoading) next.page.reset();
+        resetForLoad(next);
     }
 
     void read() {
