@@ -21,8 +21,7 @@ public:
         (void)english_.load(u"qtbase_en"_s, folder);
     }
 
-    QString translate(const char* context, const char* sourceText, const char* disambiguation,
-                      int n) const override {
+    QString translate(const char* context, const char* sourceText, const char* disambiguation, int n) const override {
         return (AppLocaleRegistry::isEn() ? english_ : arabic_).translate(context, sourceText, disambiguation, n);
     }
     bool isEmpty() const override { return arabic_.isEmpty() && english_.isEmpty(); }

@@ -11,6 +11,7 @@
 #include "core/utils/state_error.h"
 #include "features/branches/data/repositories/branch_error_codes.h"
 #include "framework/async/launch.h"
+#include "framework/view/left_to_right_runs.h"
 
 #include <QtCore/QString>
 
@@ -21,7 +22,8 @@ namespace {
 QWidget* invalidBuildPage(const StateError& error) {
     const QString detail = QString::fromUtf8(error.what());
     auto* page = new CenteredMessageView(
-        u"إعدادات النسخة دي مش صالحة، والبرنامج مش هيقدر يشتغل.\n\n"_s + detail,
+        // The English detail keeps its own order (its full stop at its end) under the Arabic sentence.
+        u"إعدادات النسخة دي مش صالحة، والبرنامج مش هيقدر يشتغل.\n\n"_s + isolatedLeftToRight(detail),
         u"This build's settings are invalid, so the application cannot start.\n\n"_s + detail);
     page->setObjectName(u"invalid_build_page"_s);
     return page;

@@ -1,5 +1,7 @@
 #include "framework/view/content_direction.h"
 
+#include "framework/view/left_to_right_runs.h"
+
 #include <QtCore/QEvent>
 #include <QtCore/QObject>
 #include <QtWidgets/QLabel>
@@ -12,7 +14,12 @@ namespace tarvo {
 
 namespace {
 
+constexpr char16_t leftToRightIsolate = 0x2066;
+constexpr char16_t popDirectionalIsolate = 0x2069;
+
+// The first strong character outside isolates decides, as the bidirectional algorithm has it.
 std::optional<Qt::LayoutDirection> strongDirection(QStringView text) {
+    int isolates = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         char32_t code = text[i].unicode();
         if (QChar::isHighSurrogate(code) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
@@ -20,16 +27,44 @@ std::optional<Qt::LayoutDirection> strongDirection(QStringView text) {
             ++i;
         }
         switch (QChar::direction(code)) {
+        case QChar::DirLRI:
+        case QChar::DirRLI:
+        case QChar::DirFSI:
+            ++isolates;
+            break;
+        case QChar::DirPDI:
+            if (isolates > 0) --isolates;
+            break;
         case QChar::DirL:
-            return Qt::LeftToRight;
+            if (isolates == 0) return Qt::LeftToRight;
+            break;
         case QChar::DirR:
         case QChar::DirAL:
-            return Qt::RightToLeft;
+            if (isolates == 0) return Qt::RightToLeft;
+            break;
         default:
             break;
         }
     }
     return std::nullopt;
+}
+
+// Letters and digits a left-to-right run is made of.
+bool anchorsRun(QChar c) { return c.direction() == QChar::DirL || c.direction() == QChar::DirEN; }
+
+// Signs and spaces a run goes on over, up to its next letter or digit.
+bool carriesRun(QChar c) {
+    switch (c.direction()) {
+    case QChar::DirES:
+    case QChar::DirET:
+    case QChar::DirCS:
+    case QChar::DirWS:
+        return true;
+    case QChar::DirON:
+        return c.unicode() < 0x80 || c == u'×';
+    default:
+        return false;
+    }
 }
 
 // A horizontal alignment that depends on the reading direction (left and right mean start and end
@@ -92,6 +127,58 @@ ContentDirection contentDirection(QStringView text, Qt::LayoutDirection page) {
     return {strong.value_or(Qt::LeftToRight), strong.value_or(page)};
 }
 
+QString isolatedLeftToRight(QStringView value) {
+    return QChar(leftToRightIsolate) + value.toString() + QChar(popDirectionalIsolate);
+}
+
+QString isolateLeftToRightRuns(QStringView text) {
+    QString out;
+    out.reserve(text.size() + 8);
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar::Direction d = text[i].direction();
+        if (d == QChar::DirLRI || d == QChar::DirRLI || d == QChar::DirFSI) {
+            // Someone isolated this already: copied through its closing mark.
+            int depth = 0;
+            do {
+                const QChar::Direction inner = text[i].direction();
+                if (inner == QChar::DirLRI || inner == QChar::DirRLI || inner == QChar::DirFSI)
+                    ++depth;
+                else if (inner == QChar::DirPDI)
+                    --depth;
+                out += text[i++];
+            } while (i < n && depth > 0);
+            continue;
+        }
+        // A sign right before a digit ("+2010", "-150") belongs to the run it starts.
+        const bool signed_ =
+            (d == QChar::DirES || d == QChar::DirET) && i + 1 < n && text[i + 1].direction() == QChar::DirEN;
+        if (!anchorsRun(text[i]) && !signed_) {
+            out += text[i++];
+            continue;
+        }
+        qsizetype end = i + 1;  // after the last letter or digit, or a percent or currency sign right after one
+        for (qsizetype j = i + 1; j < n; ++j) {
+            if (anchorsRun(text[j]))
+                end = j + 1;
+            else if (!carriesRun(text[j]))
+                break;
+            else if (j == end && text[j].direction() == QChar::DirET)
+                end = j + 1;
+        }
+        out += QChar(leftToRightIsolate);
+        out += text.sliced(i, end - i);
+        out += QChar(popDirectionalIsolate);
+        i = end;
+    }
+    return out;
+}
+
+QString textAsDrawn(QStringView line, const ContentDirection& direction) {
+    return direction.order == Qt::RightToLeft ? isolateLeftToRightRuns(line) : line.toString();
+}
+
 Qt::Alignment placedAlignment(Qt::Alignment logical, const ContentDirection& direction) {
     return followsReading(logical) ? pinned(logical, direction.side) : logical;
 }
@@ -106,7 +193,9 @@ void followContentDirection(QLineEdit* edit) {
 
 void followContentDirection(QStyleOptionViewItem& cell) {
     if (followsReading(cell.displayAlignment)) cell.displayAlignment = pinned(cell.displayAlignment, cell.direction);
-    cell.direction = contentDirection(cell.text, cell.direction).order;
+    const ContentDirection direction = contentDirection(cell.text, cell.direction);
+    cell.direction = direction.order;
+    cell.text = textAsDrawn(cell.text, direction);
 }
 
 }  // namespace tarvo

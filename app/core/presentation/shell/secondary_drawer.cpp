@@ -30,6 +30,7 @@
 #include "framework/state/provider_container.h"
 #include "framework/state/root_container.h"
 #include "framework/view/layout_builder.h"
+#include "framework/view/left_to_right_runs.h"
 #include "framework/view/painted_area.h"
 
 #include <QtCore/QPointer>
@@ -353,8 +354,9 @@ QWidget* SecondaryDrawer::buildFooter(const ShellContext& context, const ShellAc
     footer->setObjectName(u"drawer-footer"_s);
     auto* rows = static_cast<QBoxLayout*>(Column{}.padding(AppSpace::s12).attachTo(footer));
     const QString percent = DisplayScale::percent(DisplayScaleScope::current().effective);
-    rows->addWidget(sidebarButton(drawerPick(context, u"حجم الشاشة · "_s, u"Screen size · "_s) + percent,
-                                  u"drawer-display-scale"_s, AppPalette::sidebarText,
+    const QString scaleText =
+        drawerPick(context, u"حجم الشاشة · "_s + isolatedLeftToRight(percent), u"Screen size · "_s + percent);
+    rows->addWidget(sidebarButton(scaleText, u"drawer-display-scale"_s, AppPalette::sidebarText,
                                   closingFirst(actions.openDisplayScale), u"format_size"_s, AppPalette::sidebarText));
     if (context.hasRole({UserRole::platformOwner, UserRole::admin, UserRole::operation, UserRole::hubManager,
                          UserRole::customerService})) {

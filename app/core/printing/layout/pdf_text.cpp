@@ -1,5 +1,7 @@
 #include "core/printing/layout/pdf_text.h"
 
+#include "framework/view/left_to_right_runs.h"
+
 #include <QtGui/QColor>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -59,11 +61,16 @@ private:
         }
         laidOutWidth_ = width;
         laidOutDirection_ = context.direction;
-        layout_ = std::make_unique<QTextLayout>(content_, style_.font, pointDevice());
+        // A text reads in its own direction (its first strong character's, as on screen), its numbers,
+        // codes and phone numbers as isolated left-to-right runs; it stays placed by the page's side.
+        const ContentDirection own =
+            style_.direction ? ContentDirection{direction, direction} : contentDirection(content_, direction);
+        const QString laidOut = textAsDrawn(content_, own);
+        layout_ = std::make_unique<QTextLayout>(laidOut, style_.font, pointDevice());
         layout_->setCacheEnabled(true);  // keeps the shaped glyphs for painting, which would shape again
         QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
         option.setUseDesignMetrics(true);
-        option.setTextDirection(direction);
+        option.setTextDirection(own.order);
         option.setWrapMode(style_.wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
         layout_->setTextOption(option);
         const qreal available = style_.wrap ? width + 0.01 : std::numeric_limits<qreal>::max() / 4;
@@ -82,7 +89,7 @@ private:
         }
         layout_->endLayout();
         height_ = y;
-        oneWholeLine_ = layout_->lineCount() == 1 && layout_->lineAt(0).textLength() == content_.size();
+        oneWholeLine_ = layout_->lineCount() == 1 && layout_->lineAt(0).textLength() == laidOut.size();
     }
 
     qreal lineStart(qreal width, qreal natural, Qt::LayoutDirection direction) const {

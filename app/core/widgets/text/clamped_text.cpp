@@ -2,7 +2,7 @@
 
 #include "core/theme/app_colors.h"
 #include "core/widgets/text/text_lines.h"
-#include "framework/view/content_direction.h"
+#include "framework/view/left_to_right_runs.h"
 
 #include <QtCore/QEvent>
 #include <QtGui/QPainter>
@@ -63,7 +63,8 @@ void ClampedText::paintEvent(QPaintEvent*) {
     int y = (alignment_ & Qt::AlignVCenter) ? (height() - total) / 2 : 0;
     const Qt::Alignment horizontal = placedAlignment(alignment_ & Qt::AlignHorizontal_Mask, direction);
     for (const QString& line : lines) {
-        painter.drawText(QRect(0, y, width(), metrics.height()), int(horizontal | Qt::AlignVCenter), line);
+        painter.drawText(QRect(0, y, width(), metrics.height()), int(horizontal | Qt::AlignVCenter),
+                         textAsDrawn(line, direction));
         y += metrics.lineSpacing();
     }
 }

@@ -1,7 +1,7 @@
 #include "core/widgets/text/themed_text.h"
 
 #include "core/widgets/text/text_lines.h"
-#include "framework/view/content_direction.h"
+#include "framework/view/left_to_right_runs.h"
 
 #include <QtCore/QEvent>
 #include <QtGui/QFontMetricsF>
@@ -88,7 +88,7 @@ void ThemedText::paintEvent(QPaintEvent*) {
     const QStringList lines = linesAt(width());
     int y = maxLines_ == 1 ? (height() - step) / 2 : 0;
     for (const QString& line : lines) {
-        painter.drawText(QRect(0, y, width(), step), alignment, line);
+        painter.drawText(QRect(0, y, width(), step), alignment, textAsDrawn(line, direction));
         y += step;
     }
 }

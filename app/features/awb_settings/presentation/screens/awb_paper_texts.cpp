@@ -2,6 +2,7 @@
 
 #include "core/localization/app_localization_context.h"
 #include "core/printing/paper_size_option.h"
+#include "framework/view/left_to_right_runs.h"
 
 #include <QtCore/QHash>
 
@@ -100,7 +101,8 @@ QString awbPaperSizeEntry(const QString& paperSize) {
     const AwbPaperRow& row = awbPaperRowFor(paperSize);
     if (!row.entryAr.isEmpty()) return trText(row.entryAr, row.entryEn);
     const QString count = QString::number(awbLabelsPerSheet(paperSize));
-    return trText(u"A4: "_s + count + u" بوالص في الورقة (طابعة عادية)"_s,
+    // The Arabic sentence reads right to left though it starts with the paper's Latin name.
+    return trText(isolatedLeftToRight(u"A4") + u": "_s + count + u" بوالص في الورقة (طابعة عادية)"_s,
                   u"A4: "_s + count + u" waybills per sheet (ordinary printer)"_s);
 }
 
@@ -125,11 +127,17 @@ QString awbLayoutStyleLabel(const QString& style) {
     return trText(row.labelAr, row.labelEn);
 }
 
+QString awbPaperGuidanceLine(const QString& paperSize) {
+    const QString label = awbPaperSizeLabel(paperSize);
+    const QString guidance = awbPaperGuidance(paperSize).text;
+    return trText(isolatedLeftToRight(label) + u": "_s + guidance, label + u": "_s + guidance);
+}
+
 AwbPaperGuidance awbPaperGuidance(const QString& paperSize) {
     const AwbPaperRow& row = awbPaperRowFor(paperSize);
     if (!row.guidanceAr.isEmpty()) return {trText(row.guidanceAr, row.guidanceEn), row.warning};
     const QString n = QString::number(awbLabelsPerSheet(row.value));
-    return {trText(u"A4 لأي طابعة عادية: "_s + n +
+    return {trText(isolatedLeftToRight(u"A4") + u" لأي طابعة عادية: "_s + n +
                        u" بوالص لشحنات مختلفة في كل ورقة، ورا بعض، وبتتقص على الخط المتقطع. "
                        u"لو عدد النسخ أكتر من 1، نسخ البوليصة بتيجي جنب بعض."_s,
                    u"A4 for any ordinary printer: "_s + n +

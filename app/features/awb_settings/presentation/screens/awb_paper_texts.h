@@ -24,5 +24,7 @@ struct AwbPaperGuidance {
     bool warning = false;
 };
 AwbPaperGuidance awbPaperGuidance(const QString& paperSize);
+// The notice's line: the paper's short name, a colon and the guidance.
+QString awbPaperGuidanceLine(const QString& paperSize);
 
 }  // namespace tarvo

@@ -282,7 +282,7 @@ void AwbSettingsScreen::showChoices() {
 void AwbSettingsScreen::formChanged() {
     const AwbPaperGuidance guidance = awbPaperGuidance(chosen_.paperSize);
     guidance_->setGlyph(guidance.warning ? AppGlyph::warningTriangle : AppGlyph::info);
-    guidance_->setText(awbPaperSizeLabel(chosen_.paperSize) + u": "_s + guidance.text);
+    guidance_->setText(awbPaperGuidanceLine(chosen_.paperSize));
     desk_->refresh();
 }
 
