@@ -11,7 +11,9 @@
 #include "core/widgets/buttons/painted_button.h"
 #include "core/widgets/dialogs/app_dialog.h"
 #include "core/widgets/dialogs/snackbar_toast.h"
+#include "core/widgets/buttons/app_icon_button.h"
 #include "core/widgets/page_frame/app_action_cluster.h"
+#include "core/widgets/scanner/scan_code_field.h"
 #include "core/widgets/text/themed_text.h"
 #include "features/auth/data/repositories/auth_repository.h"
 #include "features/auth/presentation/providers/auth_providers.h"
@@ -40,6 +42,8 @@
 #include "support/wait_until.h"
 
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QUrlQuery>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
@@ -359,6 +363,55 @@ TEST_F(CourierDashboardTest, CardActionsCallAndOpenTheMapAndALinkThatCannotOpenS
     platform.linkOpener().setOpens(false);
     click(card, u"courier-card-map"_s);
     EXPECT_EQ(lastSnack(), u"Unable to open the requested application on this device"_s);
+}
+
+TEST_F(CourierDashboardTest, AScannedWaybillOpensItsSheetAndAnUnknownOneSaysItIsNotInTheDeliveries) {
+    active = {courierShipment(u"a"_s, R"({"tracking_number":"AWB-77","allow_partial_delivery":false})")};
+    open();
+    const auto scan = [&](const QString& typed) {
+        QTest::mouseClick(findByKey<AppIconButton>(screen.get(), u"courier-top-scan"_s), Qt::LeftButton);
+        AppDialog* scanner = waitForOpenDialog(*screen->window());
+        ASSERT_NE(scanner, nullptr);
+        QLineEdit* field = scanner->findChild<QLineEdit*>(u"courier-scan-manual"_s);
+        QTest::keyClicks(field, typed);
+        QTest::keyClick(field, Qt::Key_Return);
+    };
+    scan(u"awb-77"_s);  // no case folding
+    ASSERT_TRUE(waitUntil([&] { return lastSnack() == u"Waybill awb-77 is not in your active deliveries"_s; }));
+
+    scan(u"  AWB-77 "_s);
+    QWidget* sheet = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (sheet = screen->window()->findChild<QWidget*>(u"courier-scanned-sheet"_s)) && sheet->isVisible(); }));
+    EXPECT_EQ(sheet->findChild<QWidget*>(u"courier-scanned-partial"_s), nullptr);
+    // Not delivered closes the sheet and opens the problem sheet over the workspace.
+    QTest::mouseClick(sheet->findChild<PaintedButton*>(u"courier-scanned-not-delivered"_s), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] {
+        QWidget* problem = screen->window()->findChild<QWidget*>(u"courier-problem-sheet"_s);
+        return problem && problem->isVisible();
+    }));
+    EXPECT_TRUE(waitUntil([&] {
+        QWidget* closed = screen->window()->findChild<QWidget*>(u"courier-scanned-sheet"_s);
+        return !closed || !closed->isVisible();
+    }));
+    EXPECT_FALSE(screen->lastContact(u"a"_s));
+}
+
+TEST_F(CourierDashboardTest, ACardsWhatsAppLogsTheContactAndOpensTheChosenMessageForTheInternationalNumber) {
+    active = {courierShipment(u"a"_s, R"({"customer_phone":"0100 123 4567","tracking_number":"AWB-9"})")};
+    open();
+    QWidget* card = screen->findChild<CourierShipmentCard*>();
+    click(card, u"courier-card-whatsapp"_s);
+    EXPECT_EQ(screen->lastContact(u"a"_s)->second, u"whatsapp"_s);
+    AppDialog* templates = waitForOpenDialog(*screen->window());
+    ASSERT_NE(templates, nullptr);
+    QWidget* third = templates->findChild<QWidget*>(u"courier-whatsapp-template-3"_s);
+    ASSERT_NE(third, nullptr);
+    QTest::mouseClick(third, Qt::LeftButton, {}, third->rect().center());
+    ASSERT_TRUE(waitUntil([&] { return !platform.linkOpener().openedUrls().isEmpty(); }));
+    const QUrl link = platform.linkOpener().openedUrls().first();
+    EXPECT_EQ(link.host() + link.path(), u"wa.me/201001234567"_s);
+    EXPECT_EQ(QUrlQuery(link).queryItemValue(u"text"_s, QUrl::FullyDecoded),
+              u"We tried reaching you by phone regarding shipment (AWB-9). Please reply with a convenient delivery time."_s);
 }
 
 TEST_F(CourierDashboardTest, GalleryImages) {
