@@ -3,6 +3,7 @@
 #include "features/shipment/shipment_backend_fixture.h"
 
 #include "core/localization/line_haul.h"
+#include "core/utils/iso_date_time.h"
 #include "core/providers/app_timing_providers.h"
 #include "core/services/offline_service.h"
 #include "core/services/preference_store.h"
@@ -34,6 +35,7 @@
 #include "support/fake_link_opener.h"
 #include "support/fake_location.h"
 #include "support/gallery.h"
+#include "support/json_assertions.h"
 #include "support/manual_tickers.h"
 #include "support/offline_queue_entries.h"
 #include "support/scoped_fake_platform.h"
@@ -412,6 +414,35 @@ TEST_F(CourierDashboardTest, ACardsWhatsAppLogsTheContactAndOpensTheChosenMessag
     EXPECT_EQ(link.host() + link.path(), u"wa.me/201001234567"_s);
     EXPECT_EQ(QUrlQuery(link).queryItemValue(u"text"_s, QUrl::FullyDecoded),
               u"We tried reaching you by phone regarding shipment (AWB-9). Please reply with a convenient delivery time."_s);
+}
+
+TEST_F(CourierDashboardTest, NotDeliveredFromACardRecordsTheReasonWithTheLoggedCallAndSaysItWasSaved) {
+    backend.on("POST", "/api/v1/shipments/a/delivery").reply(200, "{}");
+    active = {courierShipment(u"a"_s, R"({"customer_phone":"01001234567"})")};
+    open();
+    QWidget* card = screen->findChild<CourierShipmentCard*>();
+    click(card, u"courier-card-call"_s);
+    const QDateTime called = screen->lastContact(u"a"_s)->first;
+    click(card, u"courier-card-not-delivered"_s);
+    AppDialog* sheet = waitForOpenDialog(*screen->window());
+    ASSERT_NE(sheet, nullptr);
+    QWidget* noAnswer = sheet->findChild<QWidget*>(u"courier-problem-option-noAnswer"_s);
+    ASSERT_NE(noAnswer, nullptr);
+    QTest::mouseClick(noAnswer, Qt::LeftButton, {}, noAnswer->rect().center());
+    ASSERT_TRUE(waitUntil([&] { return sheet->findChild<QWidget*>(u"courier-problem-contact-logged"_s) != nullptr; }));
+    QTest::mouseClick(sheet->findChild<PaintedButton*>(u"courier-problem-confirm"_s), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return lastSnack() == u"Operation saved successfully"_s; }));
+    const QList<RecordedRequest> sent = backend.requestsTo("POST", u"/api/v1/shipments/a/delivery"_s);
+    ASSERT_EQ(sent.size(), 1);
+    const Json body = jsonOf(sent.first().body);
+    EXPECT_EQ(body["status"], "rescheduled");
+    EXPECT_EQ(body["collected_amount"], 0);
+    EXPECT_EQ(body["collection_method"], "cash");
+    EXPECT_EQ(body["failure_reason"], "Consignee did not answer");
+    EXPECT_EQ(body["call_channel"], "phone");
+    EXPECT_EQ(body["call_logged_at"].get<QString>(), isoDateTimeText(called.toUTC()));
+    EXPECT_FALSE(body.contains("recipient_name"));
+    EXPECT_FALSE(body.contains("notes"));
 }
 
 TEST_F(CourierDashboardTest, GalleryImages) {

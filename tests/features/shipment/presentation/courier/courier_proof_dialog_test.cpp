@@ -17,6 +17,7 @@
 #include "framework/state/root_container.h"
 #include "support/dialog_helpers.h"
 #include "support/fake_connectivity.h"
+#include "support/fake_file_selection.h"
 #include "support/fake_location.h"
 #include "support/json_assertions.h"
 #include "support/reply_gate.h"
@@ -29,6 +30,8 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QBuffer>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <qcoro/qcorotimer.h>
 #include <qcoro/qcorosignal.h>
@@ -288,4 +291,72 @@ TEST_F(CourierProofDialogTest, ASaveWaitsForAPositionThatNeverComesOnlyUpToItsLi
     held->release.start(0);
     EXPECT_TRUE(waitUntil([&] { return !held->release.isActive(); }));
     QTest::qWait(10);  // the late fix arrives and is dropped
+}
+
+TEST_F(CourierProofDialogTest, APhotoIsAttachedCompressedAndAFileThatIsNoImageKeepsTheEarlierOne) {
+    QTemporaryDir dir;
+    QImage picture(800, 600, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    const QString photoPath = dir.filePath(u"door.png"_s);
+    ASSERT_TRUE(picture.save(photoPath, "PNG"));
+    const QString textPath = dir.filePath(u"notes.txt"_s);
+    QFile text(textPath);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a picture");
+    text.close();
+
+    auto task = open(parcel(R"({"amount_to_collect":100})"), ShipmentStatus::delivered);
+    AppDialog* proof = dialog();
+    ASSERT_NE(proof, nullptr);
+    auto* button = in<PaintedButton>(proof, u"courier-proof-photo"_s);
+    auto* size = in<QLabel>(proof, u"courier-proof-photo-size"_s);
+    EXPECT_FALSE(size->isVisibleTo(proof));
+    platform.fileSelection().setOpenFile(photoPath);
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return size->isVisibleTo(proof); }));
+    EXPECT_EQ(button->text(), u"Selected: door.png"_s);
+    EXPECT_EQ(size->text(), u"Compressed image size: 0.0 MB"_s);
+    ASSERT_TRUE(proof->findChild<CourierProofDialog*>()->photo());
+    EXPECT_FALSE(QImage::fromData(proof->findChild<CourierProofDialog*>()->photo()->bytes, "JPEG").isNull());
+
+    platform.fileSelection().setOpenFile(textPath);
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] {
+        return lastSnack() == u"Could not process image. Please check camera permissions and try again."_s;
+    }));
+    EXPECT_EQ(button->text(), u"Selected: door.png"_s);
+    proof->dismiss();
+    EXPECT_FALSE(waitForTask(std::move(task)));
+}
+
+TEST_F(CourierProofDialogTest, TheCodeIsSentThenVerifiedOnlyWithSixDigitsAndSavingNeverWaitsForIt) {
+    backend.on("POST", "/api/v1/shipments/s1/otp").reply(200, "{}");
+    backend.on("POST", "/api/v1/shipments/s1/otp/verify").reply(200, R"({"data":{"verified":true}})");
+    auto task = open(parcel(R"({"amount_to_collect":100})"), ShipmentStatus::delivered);
+    AppDialog* proof = dialog();
+    ASSERT_NE(proof, nullptr);
+    auto* send = in<PaintedButton>(proof, u"courier-proof-otp-send"_s);
+    auto* code = in<QLineEdit>(proof, u"courier-proof-otp-code"_s);
+    EXPECT_EQ(send->text(), u"Send OTP"_s);
+    EXPECT_FALSE(code->isVisibleTo(proof));
+    QTest::mouseClick(send, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return lastSnack() == u"OTP sent to consignee via WhatsApp"_s; }));
+    EXPECT_EQ(send->text(), u"Resend"_s);
+    EXPECT_TRUE(code->isVisibleTo(proof));
+
+    QTest::keyClicks(code, u"12345"_s);
+    QTest::mouseClick(in<PaintedButton>(proof, u"courier-proof-otp-verify"_s), Qt::LeftButton);
+    QTest::qWait(20);
+    EXPECT_TRUE(backend.requestsTo("POST", u"/api/v1/shipments/s1/otp/verify"_s).isEmpty());
+    code->clear();
+    typeText(code, u"١٢٣٤٥٦"_s);
+    QTest::mouseClick(in<PaintedButton>(proof, u"courier-proof-otp-verify"_s), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return in<QLabel>(proof, u"courier-proof-otp-status"_s)->text() == u"OTP Verified"_s; }));
+    const QList<RecordedRequest> verified = backend.requestsTo("POST", u"/api/v1/shipments/s1/otp/verify"_s);
+    ASSERT_EQ(verified.size(), 1);
+    EXPECT_THAT(verified.first().body, JsonIs(R"({"code":"123456"})"));
+    EXPECT_FALSE(send->isVisibleTo(proof));
+    EXPECT_FALSE(code->isVisibleTo(proof));
+    proof->dismiss();
+    EXPECT_FALSE(waitForTask(std::move(task)));
 }
