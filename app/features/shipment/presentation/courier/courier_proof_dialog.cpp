@@ -35,6 +35,8 @@
 #include "framework/view/plain_label.h"
 
 #include <QtCore/QPointer>
+#include <QtGui/QIconEngine>
+#include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
@@ -59,10 +61,29 @@ QString proofStatusIcon(ShipmentStatus status) {
     return u"local_shipping"_s;
 }
 
-QLineEdit* proofLineField(const QString& key) {
-    auto* field = withKey(new QLineEdit, key);
-    return field;
-}
+QLineEdit* proofLineField(const QString& key) { return withKey(new QLineEdit, key); }
+
+// The frame's header icon, which follows the dialog's status as the quick statuses change it.
+class ProofStatusIconEngine : public QIconEngine {
+public:
+    explicit ProofStatusIconEngine(std::shared_ptr<const ShipmentStatus> status) : status_(std::move(status)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        current().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        return current().pixmap(size, scale, mode, state);
+    }
+    QIconEngine* clone() const override { return new ProofStatusIconEngine(status_); }
+
+private:
+    QIcon current() const { return materialIcon(proofStatusIcon(*status_), {}); }
+
+    std::shared_ptr<const ShipmentStatus> status_;
+};
 
 }  // namespace
 
@@ -102,6 +123,7 @@ CourierProofDialog::CourierProofDialog(Shipment shipment, ShipmentStatus status,
       contact_(std::move(contact)),
       notDelivered_(status == ShipmentStatus::returned || status == ShipmentStatus::rescheduled),
       partial_(status == ShipmentStatus::partialDelivered),
+      shownStatus_(std::make_shared<ShipmentStatus>(status)),
       position_(std::make_unique<CourierRecordPosition>(*read(locationServiceProvider),
                                                         read(courierRecordPositionLimitProvider))) {
     setObjectName(u"courier-proof-dialog"_s);
@@ -259,7 +281,13 @@ void CourierProofDialog::setSaving(bool saving) {
     refresh();
 }
 
+QIcon CourierProofDialog::headerIcon() const { return QIcon(new ProofStatusIconEngine(shownStatus_)); }
+
 void CourierProofDialog::refresh() {
+    if (*shownStatus_ != status_) {
+        *shownStatus_ = status_;
+        window()->update();
+    }
     const bool returned = status_ == ShipmentStatus::returned;
     amountLabel_->setText(returned ? courierRefusalAmountLabel()
                                    : trText(u"المبلغ المحصل فعليا"_s, u"Collected Cash Amount"_s));
@@ -401,7 +429,7 @@ QCoro::Task<bool> showCourierProofDialogOver(QWidget* context, Shipment shipment
     parts.title = title;
     if (notDelivered)
         parts.subtitle = trText(u"اكتب السبب بوضوح، هيظهر في سجل الشحنة"_s, u"Write the reason clearly. It shows in the shipment log"_s);
-    parts.headerIcon = materialIcon(proofStatusIcon(status), {});
+    parts.headerIcon = content->headerIcon();
     parts.size = AppDialogSize::md;
     parts.content = content;
     parts.actions = content->createActions();

@@ -7,6 +7,7 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QList>
+#include <QtGui/QIcon>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -44,6 +45,8 @@ public:
 
     // Cancel and Save, in that order.
     QList<QWidget*> createActions();
+    // The frame's header icon: a return arrow, a repeating event or a truck, as the status is now.
+    QIcon headerIcon() const;
 
     QCoro::Task<void> save();
     QCoro::Task<void> attachPhoto();
@@ -70,6 +73,7 @@ private:
     CourierContactHooks contact_;
     const bool notDelivered_;
     const bool partial_;
+    std::shared_ptr<ShipmentStatus> shownStatus_;  // what the header icon draws
     QString method_ = u"cash"_s;
     std::optional<CourierProofPhoto> photo_;
     bool otpSent_ = false;

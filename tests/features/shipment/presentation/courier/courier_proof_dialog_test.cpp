@@ -200,7 +200,10 @@ TEST_F(CourierProofDialogTest, ANotDeliveredDialogSwitchesStatusByChipAndRecords
     EXPECT_FALSE(in<QWidget>(proof, u"courier-proof-refusal-fee"_s)->isVisibleTo(proof));
     EXPECT_FALSE(in<QLineEdit>(proof, u"courier-proof-recipient"_s)->isVisibleTo(proof));
 
+    QWidget* headerIcon = in<QWidget>(proof, u"app_dialog_header_icon"_s);
+    const QImage rescheduledIcon = headerIcon->grab().toImage();
     QTest::mouseClick(in<CourierChip>(proof, u"courier-proof-quick-refused"_s), Qt::LeftButton);
+    EXPECT_NE(headerIcon->grab().toImage(), rescheduledIcon);  // the return arrow now
     EXPECT_TRUE(amount->isEnabled());
     EXPECT_EQ(in<QPlainTextEdit>(proof, u"courier-proof-reason"_s)->toPlainText(), u"Consignee refused delivery"_s);
     auto* fee = in<CourierChip>(proof, u"courier-proof-refusal-fee"_s);
