@@ -152,6 +152,10 @@ public:
     QCoro::Task<void> recordCourierDeliveryById(CourierDeliveryRecord record) const;
     // The same for the shipment's id.
     QCoro::Task<void> recordCourierDelivery(Shipment shipment, CourierDeliveryRecord record) const;
+    // A one-time delivery code sent to the consignee by WhatsApp, and the check of the code the courier
+    // was told; the backend applies the company's policy.
+    QCoro::Task<void> sendDeliveryOtp(QString shipmentId) const;
+    QCoro::Task<void> verifyDeliveryOtp(QString shipmentId, QString code) const;
 
     // Administration.
 

@@ -98,4 +98,10 @@ QCoro::Task<void> ShipmentRepository::recordCourierDelivery(Shipment shipment, C
     co_await recordCourierDeliveryById(std::move(record));
 }
 
+QCoro::Task<void> ShipmentRepository::sendDeliveryOtp(QString shipmentId) const { co_await api().createOtp(shipmentId); }
+
+QCoro::Task<void> ShipmentRepository::verifyDeliveryOtp(QString shipmentId, QString code) const {
+    co_await api().verifyOtp(shipmentId, code);
+}
+
 }  // namespace tarvo

@@ -63,6 +63,13 @@ public:
     // Whether the periodic refresh may run now: shown, on top, nothing over it, application in front.
     bool mayRefresh() const;
 
+    // The contact with the consignee noted before the call or message link opens, whether or not it
+    // then happens.
+    void logCourierContact(const Shipment& shipment, const QString& channel);
+    // Opens a link in another program; says so when none opened it.
+    void launchUrl(const QUrl& url);
+    QCoro::Task<void> openMap(Shipment shipment);
+
 private:
     void buildTopBar(QWidget* host);
     QWidget* buildActiveHome();
@@ -74,9 +81,6 @@ private:
     void tick();
     void onLifecycle(AppLifecycleState state);
     void refreshActiveList();
-    void logCourierContact(const Shipment& shipment, const QString& channel);
-    void launchUrl(const QUrl& url);
-    QCoro::Task<void> openMap(Shipment shipment);
     QCoro::Task<void> openSuggestedRoute(QList<Shipment> shipments, bool ordered);
     QWidget* shipmentCard(const Shipment& shipment, bool active);
     QString filterQuery() const;

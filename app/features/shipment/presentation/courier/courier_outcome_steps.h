@@ -4,19 +4,21 @@
 #include "features/shipment/data/models/shipment.h"
 
 #include <QtCore/QList>
+#include <optional>
 #include <qcoro/qcorotask.h>
-
-class QWidget;
 
 namespace tarvo {
 
+class CourierDashboardScreen;
+
 // Where the courier's outcomes at the door start from the workspace: the fast delivered sheet, the proof
-// dialog of a partial delivery, the not-delivered sheet, the WhatsApp templates and waybill scanning.
-// Each step that is not available yet says so in a snackbar; the workspace calls them all alike.
-QCoro::Task<void> showCourierFastDeliveredSheet(QWidget* context, Shipment shipment);
-QCoro::Task<void> showCourierProofDialog(QWidget* context, Shipment shipment, ShipmentStatus status, QString title);
-QCoro::Task<void> showCourierProblemSheet(QWidget* context, Shipment shipment);
-QCoro::Task<void> openCourierWhatsAppTemplates(QWidget* context, Shipment shipment);
-QCoro::Task<void> scanCourierWaybill(QWidget* context, QList<Shipment> shipments);
+// dialog, the not-delivered sheet, the WhatsApp templates and waybill scanning. Each opens over the
+// workspace, whose contact log and link opening it shares, and completes when it has closed.
+QCoro::Task<void> showCourierFastDeliveredSheet(CourierDashboardScreen* dashboard, Shipment shipment);
+QCoro::Task<void> showCourierProofDialog(CourierDashboardScreen* dashboard, Shipment shipment, ShipmentStatus status,
+                                         QString title, std::optional<QString> initialReason = std::nullopt);
+QCoro::Task<void> showCourierProblemSheet(CourierDashboardScreen* dashboard, Shipment shipment);
+QCoro::Task<void> openCourierWhatsAppTemplates(CourierDashboardScreen* dashboard, Shipment shipment);
+QCoro::Task<void> scanCourierWaybill(CourierDashboardScreen* dashboard, QList<Shipment> shipments);
 
 }  // namespace tarvo

@@ -3,6 +3,7 @@
 #include "features/shipment/shipment_backend_fixture.h"
 
 #include "core/localization/line_haul.h"
+#include "core/utils/iso_date_time.h"
 #include "core/providers/app_timing_providers.h"
 #include "core/services/offline_service.h"
 #include "core/services/preference_store.h"
@@ -11,7 +12,9 @@
 #include "core/widgets/buttons/painted_button.h"
 #include "core/widgets/dialogs/app_dialog.h"
 #include "core/widgets/dialogs/snackbar_toast.h"
+#include "core/widgets/buttons/app_icon_button.h"
 #include "core/widgets/page_frame/app_action_cluster.h"
+#include "core/widgets/scanner/scan_code_field.h"
 #include "core/widgets/text/themed_text.h"
 #include "features/auth/data/repositories/auth_repository.h"
 #include "features/auth/presentation/providers/auth_providers.h"
@@ -32,6 +35,7 @@
 #include "support/fake_link_opener.h"
 #include "support/fake_location.h"
 #include "support/gallery.h"
+#include "support/json_assertions.h"
 #include "support/manual_tickers.h"
 #include "support/offline_queue_entries.h"
 #include "support/scoped_fake_platform.h"
@@ -40,6 +44,8 @@
 #include "support/wait_until.h"
 
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QUrlQuery>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
@@ -359,6 +365,84 @@ TEST_F(CourierDashboardTest, CardActionsCallAndOpenTheMapAndALinkThatCannotOpenS
     platform.linkOpener().setOpens(false);
     click(card, u"courier-card-map"_s);
     EXPECT_EQ(lastSnack(), u"Unable to open the requested application on this device"_s);
+}
+
+TEST_F(CourierDashboardTest, AScannedWaybillOpensItsSheetAndAnUnknownOneSaysItIsNotInTheDeliveries) {
+    active = {courierShipment(u"a"_s, R"({"tracking_number":"AWB-77","allow_partial_delivery":false})")};
+    open();
+    const auto scan = [&](const QString& typed) {
+        QTest::mouseClick(findByKey<AppIconButton>(screen.get(), u"courier-top-scan"_s), Qt::LeftButton);
+        AppDialog* scanner = waitForOpenDialog(*screen->window());
+        ASSERT_NE(scanner, nullptr);
+        QLineEdit* field = scanner->findChild<QLineEdit*>(u"courier-scan-manual"_s);
+        QTest::keyClicks(field, typed);
+        QTest::keyClick(field, Qt::Key_Return);
+    };
+    scan(u"awb-77"_s);  // no case folding
+    ASSERT_TRUE(waitUntil([&] { return lastSnack() == u"Waybill awb-77 is not in your active deliveries"_s; }));
+
+    scan(u"  AWB-77 "_s);
+    QWidget* sheet = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (sheet = screen->window()->findChild<QWidget*>(u"courier-scanned-sheet"_s)) && sheet->isVisible(); }));
+    EXPECT_EQ(sheet->findChild<QWidget*>(u"courier-scanned-partial"_s), nullptr);
+    // Not delivered closes the sheet and opens the problem sheet over the workspace.
+    QTest::mouseClick(sheet->findChild<PaintedButton*>(u"courier-scanned-not-delivered"_s), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] {
+        QWidget* problem = screen->window()->findChild<QWidget*>(u"courier-problem-sheet"_s);
+        return problem && problem->isVisible();
+    }));
+    EXPECT_TRUE(waitUntil([&] {
+        QWidget* closed = screen->window()->findChild<QWidget*>(u"courier-scanned-sheet"_s);
+        return !closed || !closed->isVisible();
+    }));
+    EXPECT_FALSE(screen->lastContact(u"a"_s));
+}
+
+TEST_F(CourierDashboardTest, ACardsWhatsAppLogsTheContactAndOpensTheChosenMessageForTheInternationalNumber) {
+    active = {courierShipment(u"a"_s, R"({"customer_phone":"0100 123 4567","tracking_number":"AWB-9"})")};
+    open();
+    QWidget* card = screen->findChild<CourierShipmentCard*>();
+    click(card, u"courier-card-whatsapp"_s);
+    EXPECT_EQ(screen->lastContact(u"a"_s)->second, u"whatsapp"_s);
+    AppDialog* templates = waitForOpenDialog(*screen->window());
+    ASSERT_NE(templates, nullptr);
+    QWidget* third = templates->findChild<QWidget*>(u"courier-whatsapp-template-3"_s);
+    ASSERT_NE(third, nullptr);
+    QTest::mouseClick(third, Qt::LeftButton, {}, third->rect().center());
+    ASSERT_TRUE(waitUntil([&] { return !platform.linkOpener().openedUrls().isEmpty(); }));
+    const QUrl link = platform.linkOpener().openedUrls().first();
+    EXPECT_EQ(link.host() + link.path(), u"wa.me/201001234567"_s);
+    EXPECT_EQ(QUrlQuery(link).queryItemValue(u"text"_s, QUrl::FullyDecoded),
+              u"We tried reaching you by phone regarding shipment (AWB-9). Please reply with a convenient delivery time."_s);
+}
+
+TEST_F(CourierDashboardTest, NotDeliveredFromACardRecordsTheReasonWithTheLoggedCallAndSaysItWasSaved) {
+    backend.on("POST", "/api/v1/shipments/a/delivery").reply(200, "{}");
+    active = {courierShipment(u"a"_s, R"({"customer_phone":"01001234567"})")};
+    open();
+    QWidget* card = screen->findChild<CourierShipmentCard*>();
+    click(card, u"courier-card-call"_s);
+    const QDateTime called = screen->lastContact(u"a"_s)->first;
+    click(card, u"courier-card-not-delivered"_s);
+    AppDialog* sheet = waitForOpenDialog(*screen->window());
+    ASSERT_NE(sheet, nullptr);
+    QWidget* noAnswer = sheet->findChild<QWidget*>(u"courier-problem-option-noAnswer"_s);
+    ASSERT_NE(noAnswer, nullptr);
+    QTest::mouseClick(noAnswer, Qt::LeftButton, {}, noAnswer->rect().center());
+    ASSERT_TRUE(waitUntil([&] { return sheet->findChild<QWidget*>(u"courier-problem-contact-logged"_s) != nullptr; }));
+    QTest::mouseClick(sheet->findChild<PaintedButton*>(u"courier-problem-confirm"_s), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return lastSnack() == u"Operation saved successfully"_s; }));
+    const QList<RecordedRequest> sent = backend.requestsTo("POST", u"/api/v1/shipments/a/delivery"_s);
+    ASSERT_EQ(sent.size(), 1);
+    const Json body = jsonOf(sent.first().body);
+    EXPECT_EQ(body["status"], "rescheduled");
+    EXPECT_EQ(body["collected_amount"], 0);
+    EXPECT_EQ(body["collection_method"], "cash");
+    EXPECT_EQ(body["failure_reason"], "Consignee did not answer");
+    EXPECT_EQ(body["call_channel"], "phone");
+    EXPECT_EQ(body["call_logged_at"].get<QString>(), isoDateTimeText(called.toUTC()));
+    EXPECT_FALSE(body.contains("recipient_name"));
+    EXPECT_FALSE(body.contains("notes"));
 }
 
 TEST_F(CourierDashboardTest, GalleryImages) {
