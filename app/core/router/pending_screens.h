@@ -29,7 +29,6 @@ extern const ScreenRegistration merchantInboundScreen;
 extern const ScreenRegistration merchantFulfillmentOrdersScreen;
 extern const ScreenRegistration courierManagementScreen;
 extern const ScreenRegistration cashSettlementScreen;
-extern const ScreenRegistration dispatchWorkspaceScreen;
 extern const ScreenRegistration operationsFlowScreen;
 extern const ScreenRegistration dispatchTargetsScreen;
 extern const ScreenRegistration complaintManagementScreen;
