@@ -98,7 +98,6 @@ const ScreenRegistration whatsAppTemplateEditorScreen =
     });
 const ScreenRegistration integrationsSettingsScreen = ScreenRegistration::pending(u"IntegrationsSettingsScreen"_s);
 const ScreenRegistration deliveryPolicyScreen = ScreenRegistration::pending(u"DeliveryPolicyScreen"_s);
-const ScreenRegistration courierLiveMapScreen = ScreenRegistration::pending(u"CourierLiveMapScreen"_s);
 const ScreenRegistration sacksScreen = ScreenRegistration::pending(u"SacksScreen"_s);
 const ScreenRegistration carriersScreen = ScreenRegistration::pending(u"CarriersScreen"_s);
 const ScreenRegistration carrierHandoverScreen =

@@ -64,7 +64,6 @@ extern const ScreenRegistration whatsAppSettingsScreen;
 extern const ScreenRegistration whatsAppTemplateEditorScreen;
 extern const ScreenRegistration integrationsSettingsScreen;
 extern const ScreenRegistration deliveryPolicyScreen;
-extern const ScreenRegistration courierLiveMapScreen;
 extern const ScreenRegistration sacksScreen;
 extern const ScreenRegistration carriersScreen;
 extern const ScreenRegistration carrierHandoverScreen;
