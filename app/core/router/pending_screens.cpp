@@ -28,14 +28,6 @@ QStringList developerDocumentationArguments(const RouteState& s) {
     return ArgumentLines().add(u"section"_s, section).add(u"embedded"_s, embedded);
 }
 
-// A deep-link query opens the desk on it; without one, "view=runsheets" opens the runsheets.
-QStringList dispatchWorkspaceArguments(const RouteState& s) {
-    const std::optional<ShipmentQuery> initialQuery = shipmentListArguments(s).initialQuery;
-    return ArgumentLines()
-        .add(u"initialQuery"_s, initialQuery)
-        .add(u"openOnRunsheets"_s, !initialQuery && queryFlag(s, u"view"_s, u"runsheets"_s));
-}
-
 }  // namespace
 
 const ScreenRegistration complaintPortalScreen = ScreenRegistration::pending(u"ComplaintPortalScreen"_s);
@@ -56,8 +48,6 @@ const ScreenRegistration merchantFulfillmentOrdersScreen =
     ScreenRegistration::pending(u"MerchantFulfillmentOrdersScreen"_s);
 const ScreenRegistration courierManagementScreen = ScreenRegistration::pending(u"CourierManagementScreen"_s);
 const ScreenRegistration cashSettlementScreen = ScreenRegistration::pending(u"CashSettlementScreen"_s);
-const ScreenRegistration dispatchWorkspaceScreen = ScreenRegistration::pending(
-    u"DispatchWorkspaceScreen"_s, [](const RouteState& s) -> QStringList { return dispatchWorkspaceArguments(s); });
 const ScreenRegistration operationsFlowScreen = ScreenRegistration::pending(u"OperationsFlowScreen"_s);
 const ScreenRegistration dispatchTargetsScreen = ScreenRegistration::pending(u"DispatchTargetsScreen"_s);
 const ScreenRegistration complaintManagementScreen = ScreenRegistration::pending(u"ComplaintManagementScreen"_s);
@@ -108,7 +98,6 @@ const ScreenRegistration whatsAppTemplateEditorScreen =
     });
 const ScreenRegistration integrationsSettingsScreen = ScreenRegistration::pending(u"IntegrationsSettingsScreen"_s);
 const ScreenRegistration deliveryPolicyScreen = ScreenRegistration::pending(u"DeliveryPolicyScreen"_s);
-const ScreenRegistration courierLiveMapScreen = ScreenRegistration::pending(u"CourierLiveMapScreen"_s);
 const ScreenRegistration sacksScreen = ScreenRegistration::pending(u"SacksScreen"_s);
 const ScreenRegistration carriersScreen = ScreenRegistration::pending(u"CarriersScreen"_s);
 const ScreenRegistration carrierHandoverScreen =

@@ -185,6 +185,16 @@ const GuardCase guardCases[] = {
     {"merchant", on, on, "/carriers", "/merchant-portal"},
     {"merchant", off, off, "/shipments", "sign out"},
 
+    // The dispatch desk and the live courier map: staff only.
+    {"courier", on, off, "/admin/dispatch", "/courier"},
+    {"courier", on, off, "/admin/courier-map", "/courier"},
+    {"merchant", on, off, "/admin/dispatch?view=runsheets", "/merchant-portal"},
+    {"merchant", on, off, "/admin/courier-map", "/merchant-portal"},
+    {"employee", on, off, "/admin/dispatch?s=processing", "/employee"},
+    {"employee", on, off, "/admin/courier-map", "/employee"},
+    {"operation", on, off, "/admin/dispatch?s=processing", "stay"},
+    {"hub_manager", on, off, "/admin/courier-map", "stay"},
+
     // A role spelt otherwise than the backend spells it is limited as no known role.
     {"hubManager", on, off, "/admin/users", "stay"},
     {"hubManager", on, off, "/finance/custody", "/dashboard"},

@@ -112,6 +112,7 @@ const QHash<QString, char32_t>& materialCodepoints() {
     {u"keyboard_control"_s, 0xe5d3},
     {u"keyboard_return"_s, 0xe31b},
     {u"language"_s, 0xe894},
+    {u"layers"_s, 0xe53b},
     {u"lightbulb_outline"_s, 0xe90f},
     {u"list"_s, 0xe896},
     {u"local_shipping"_s, 0xe558},

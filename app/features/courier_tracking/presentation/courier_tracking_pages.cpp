@@ -1,7 +1,7 @@
 #include "features/courier_tracking/presentation/courier_tracking_pages.h"
 
 #include "core/router/app_page.h"
-#include "core/router/pending_screens.h"
+#include "features/courier_tracking/presentation/courier_tracking_screens.h"
 
 namespace tarvo {
 

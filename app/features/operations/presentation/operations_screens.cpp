@@ -3,7 +3,10 @@
 #include "core/router/argument_lines.h"
 #include "core/router/route_arguments.h"
 #include "core/router/screen_registration.h"
+#include "features/shipment/data/models/shipment_deep_link.h"
+#include "framework/routing/route_state.h"
 #include "features/operations/presentation/screens/courier_returns_receiving_screen.h"
+#include "features/operations/presentation/screens/dispatch_workspace_screen.h"
 #include "features/operations/presentation/screens/hub_list_screen.h"
 #include "features/operations/presentation/screens/runsheet_details_screen.h"
 #include "features/operations/presentation/screens/runsheet_creation_screen.h"
@@ -37,6 +40,22 @@ QStringList describe(const RunsheetDetailsArguments& arguments) {
     return ArgumentLines().add(u"runsheetId"_s, arguments.runsheetId);
 }
 
+struct DispatchWorkspaceArguments {
+    std::optional<ShipmentQuery> startQuery;
+    bool runsheetsOnly = false;
+};
+
+// A filter in the address starts the pool on it; without one, "view=runsheets" shows the runsheets only.
+DispatchWorkspaceArguments dispatchWorkspaceArguments(const RouteState& state) {
+    std::optional<ShipmentQuery> startQuery = parseShipmentDeepLinkQuery(queryMap(state));
+    const bool runsheetsOnly = !startQuery && queryFlag(state, u"view"_s, u"runsheets"_s);
+    return {std::move(startQuery), runsheetsOnly};
+}
+
+QStringList describe(const DispatchWorkspaceArguments& arguments) {
+    return ArgumentLines().add(u"startQuery"_s, arguments.startQuery).add(u"runsheetsOnly"_s, arguments.runsheetsOnly);
+}
+
 }  // namespace
 
 const ScreenRegistration hubListScreen =
@@ -54,6 +73,13 @@ const ScreenRegistration runsheetDetailsScreen = ScreenRegistration::built(
     [](const RunsheetDetailsArguments& arguments) { return describe(arguments); },
     [](const RunsheetDetailsArguments& arguments) -> QWidget* {
         return new RunsheetDetailsScreen(arguments.runsheetId);
+    });
+
+const ScreenRegistration dispatchWorkspaceScreen = ScreenRegistration::built(
+    u"DispatchWorkspaceScreen"_s, dispatchWorkspaceArguments,
+    [](const DispatchWorkspaceArguments& arguments) { return describe(arguments); },
+    [](const DispatchWorkspaceArguments& arguments) -> QWidget* {
+        return new DispatchWorkspaceScreen(arguments.startQuery, arguments.runsheetsOnly);
     });
 
 const ScreenRegistration courierReturnsReceivingScreen = ScreenRegistration::built(

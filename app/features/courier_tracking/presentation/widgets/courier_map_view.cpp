@@ -1,0 +1,264 @@
+#include "features/courier_tracking/presentation/widgets/courier_map_view.h"
+
+#include "core/localization/app_localization_context.h"
+#include "core/theme/app_palette.h"
+#include "core/widgets/buttons/app_icon_button.h"
+#include "core/widgets/icons/app_glyph.h"
+#include "core/widgets/icons/material_icon.h"
+#include "core/widgets/map/osm_attribution.h"
+#include "core/widgets/map/tarvo_tile_layer.h"
+#include "framework/view/plain_label.h"
+
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+#include <QtGui/QWheelEvent>
+#include <QtWidgets/QLabel>
+#include <algorithm>
+#include <cmath>
+
+namespace tarvo {
+
+namespace {
+
+constexpr qreal dragSlop = 6;
+constexpr int labelWidth = 120;
+constexpr int labelHeight = 18;
+
+constexpr int edge = 12;
+
+QLabel* pill(const QString& key, quint32 colour) {
+    QLabel* label = plainLabel({}, key);
+    const QColor c = QColor::fromRgba(colour);
+    label->setStyleSheet(u"QLabel { background: %2; color: %1; border: 1px solid %1; border-radius: 12px;"
+                         " padding: 3px 10px; font-weight: bold; }"_s.arg(c.name(), QColor::fromRgba(AppPalette::white).name()));
+    return label;
+}
+
+}  // namespace
+
+// Paints every marker in one pass: one widget per courier would cost far more with hundreds of them.
+class CourierMapView::MarkerLayer : public QWidget {
+public:
+    explicit MarkerLayer(CourierMapView* map) : QWidget(map), map_(map) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QFont font = p.font();
+        font.setBold(true);
+        font.setPixelSize(11);
+        p.setFont(font);
+        const QFontMetrics metrics(font);
+        const QRect dirty = event->rect().adjusted(-labelWidth, -badgeSize - labelHeight, labelWidth, badgeSize);
+        for (const CourierMarker& marker : map_->markers_) {
+            const QPointF centre = map_->badgeCentre(marker);
+            if (!dirty.contains(centre.toPoint())) continue;
+            const QColor colour = QColor::fromRgba(marker.colour);
+            p.setPen(QPen(colour, 3));
+            p.setBrush(Qt::white);
+            p.drawEllipse(centre, badgeSize / 2.0 - 2, badgeSize / 2.0 - 2);
+            p.save();
+            p.translate(centre);
+            p.rotate(marker.headingDegrees);  // clockwise from north, as the screen's y axis runs down
+            QPainterPath arrow;
+            arrow.moveTo(0, -9);
+            arrow.lineTo(7, 8);
+            arrow.lineTo(0, 4);
+            arrow.lineTo(-7, 8);
+            arrow.closeSubpath();
+            p.fillPath(arrow, colour);
+            p.restore();
+            const QRectF label(centre.x() - labelWidth / 2.0, centre.y() + badgeSize / 2.0 + 2, labelWidth, labelHeight);
+            const QString name = metrics.elidedText(marker.name, Qt::ElideRight, labelWidth - 8);
+            const qreal width = std::min<qreal>(labelWidth, metrics.horizontalAdvance(name) + 10);
+            const QRectF box(label.center().x() - width / 2, label.top(), width, labelHeight);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor::fromRgba(AppPalette::slate800));
+            p.drawRoundedRect(box, 6, 6);
+            p.setPen(Qt::white);
+            p.drawText(box, Qt::AlignCenter, name);
+        }
+    }
+
+private:
+    CourierMapView* map_;
+};
+
+CourierMapView::CourierMapView(GeoPoint centre, int zoom, Actions actions, ImageFetcher* fetcher, QWidget* parent)
+    : View(parent),
+      actions_(std::move(actions)),
+      tiles_(new TarvoTileLayer(this, fetcher)),
+      markerLayer_(new MarkerLayer(this)),
+      credit_(new OsmAttribution(this)),
+      pills_{pill(u"courier-map-pill-online"_s, AppPalette::emerald500),
+             pill(u"courier-map-pill-stale"_s, AppPalette::amber500),
+             pill(u"courier-map-pill-visible"_s, AppPalette::sky500)},
+      centreButton_(new AppIconButton(materialIcon(u"my_location"_s, [] { return AppPalette::slate500; }), {},
+                                      [this] {
+                                          if (actions_.centre) actions_.centre();
+                                      })),
+      refreshButton_(new AppIconButton(AppGlyph::refresh, {},
+                                       [this] {
+                                           if (actions_.refresh) actions_.refresh();
+                                       })),
+      emptyMessage_(plainLabel({}, u"courier-map-empty"_s)),
+      centre_(centre),
+      zoom_(std::clamp(zoom, minZoom, maxZoom)) {
+    setObjectName(u"courier-map"_s);
+    setLayoutDirection(Qt::LeftToRight);
+    for (QLabel* label : pills_) label->setParent(this);
+    centreButton_->setParent(this);
+    centreButton_->setObjectName(u"courier-map-center"_s);
+    refreshButton_->setParent(this);
+    refreshButton_->setObjectName(u"courier-map-refresh"_s);
+    emptyMessage_->setParent(this);
+    emptyMessage_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    emptyMessage_->setAlignment(Qt::AlignCenter);
+    emptyMessage_->setWordWrap(true);
+    emptyMessage_->setStyleSheet(u"QLabel { background: %1; border-radius: 12px; padding: 12px; }"_s.arg(
+        QColor::fromRgba(AppPalette::white).name()));
+    emptyMessage_->hide();
+    setCamera(centre_, zoom_);
+    retranslateUi();
+}
+
+void CourierMapView::retranslateUi() {
+    const QString texts[] = {trText(u"أونلاين"_s, u"Online"_s), trText(u"متأخر"_s, u"Stale"_s),
+                             trText(u"ظاهر على الخريطة"_s, u"Visible on Map"_s)};
+    const int counts[] = {online_, stale_, visible_};
+    const QString marks[] = {u"●"_s, u"◷"_s, u"◉"_s};
+    for (int i = 0; i < 3; ++i) {
+        pills_[i]->setText(u"%1 %2 %3"_s.arg(marks[i]).arg(counts[i]).arg(texts[i]));
+        pills_[i]->adjustSize();
+    }
+    centreButton_->setToolTip(trText(u"توسيط الخريطة"_s, u"Center Map"_s));
+    centreButton_->setAccessibleName(centreButton_->toolTip());
+    refreshButton_->setToolTip(trText(u"تحديث البيانات"_s, u"Refresh Data"_s));
+    refreshButton_->setAccessibleName(refreshButton_->toolTip());
+    emptyMessage_->setText(trText(u"الخريطة جاهزة. ستظهر مواقع المناديب هنا فور تفعيل الاتصال."_s,
+                                  u"Map ready. Active couriers will appear here as soon as they go online."_s));
+    place();
+}
+
+void CourierMapView::setCamera(GeoPoint centre, int zoom) {
+    centre_ = centre;
+    zoom_ = std::clamp(zoom, minZoom, maxZoom);
+    tiles_->setView(centre_.latitude, centre_.longitude, zoom_);
+    markerLayer_->update();
+}
+
+void CourierMapView::setMarkers(QList<CourierMarker> markers) {
+    markers_ = std::move(markers);
+    markerLayer_->update();
+}
+
+void CourierMapView::setCounts(int online, int stale, int visible) {
+    online_ = online;
+    stale_ = stale;
+    visible_ = visible;
+    retranslateUi();
+}
+
+void CourierMapView::setEmptyMessageShown(bool shown) {
+    emptyMessage_->setVisible(shown);
+    place();
+}
+
+QPointF CourierMapView::badgeCentre(const CourierMarker& marker) const {
+    // The marker stands above its point: the badge's bottom on it.
+    return map_view::pixelOfPoint(centre_, zoom_, size(), marker.point) - QPointF(0, badgeSize / 2.0);
+}
+
+std::optional<int> CourierMapView::markerAt(const QPointF& pixel) const {
+    for (qsizetype i = markers_.size() - 1; i >= 0; --i) {
+        const QPointF centre = badgeCentre(markers_[i]);
+        const QRectF hit(centre.x() - badgeSize / 2.0, centre.y() - badgeSize / 2.0, badgeSize,
+                         badgeSize + labelHeight + 2);
+        if (hit.contains(pixel)) return int(i);
+    }
+    return std::nullopt;
+}
+
+void CourierMapView::paintEvent(QPaintEvent*) {
+    QPainter(this).fillRect(rect(), QColor::fromRgba(AppPalette::mapLoadingGrey));
+}
+
+void CourierMapView::resizeEvent(QResizeEvent* event) {
+    View::resizeEvent(event);
+    place();
+}
+
+void CourierMapView::place() {
+    tiles_->setGeometry(rect());
+    markerLayer_->setGeometry(rect());
+    credit_->setGeometry(rect());
+    int x = edge;
+    for (QLabel* label : pills_) {
+        label->move(x, edge);
+        x += label->width() + 8;
+        label->raise();
+    }
+    const QSize button = refreshButton_->sizeHint();
+    refreshButton_->move(width() - edge - button.width(), height() - edge - button.height() - 16);
+    centreButton_->move(refreshButton_->x() - 8 - button.width(), refreshButton_->y());
+    const int messageWidth = std::min(width() - 2 * edge, 360);
+    emptyMessage_->setFixedWidth(std::max(messageWidth, 1));
+    emptyMessage_->adjustSize();
+    emptyMessage_->move((width() - emptyMessage_->width()) / 2, (height() - emptyMessage_->height()) / 2);
+    markerLayer_->raise();
+    emptyMessage_->raise();
+    for (QLabel* label : pills_) label->raise();
+    centreButton_->raise();
+    refreshButton_->raise();
+    credit_->raise();
+}
+
+void CourierMapView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return View::mousePressEvent(event);
+    pressedAt_ = event->position();
+    dragged_ = false;
+}
+
+void CourierMapView::mouseMoveEvent(QMouseEvent* event) {
+    if (!pressedAt_) {
+        setCursor(markerAt(event->position()) ? Qt::PointingHandCursor : Qt::OpenHandCursor);
+        return View::mouseMoveEvent(event);
+    }
+    const QPointF moved = event->position() - *pressedAt_;
+    if (!dragged_ && moved.manhattanLength() < dragSlop) return;
+    dragged_ = true;
+    const QPointF middle(width() / 2.0, height() / 2.0);
+    setCamera(map_view::pointAtPixel(centre_, zoom_, size(), middle - moved), zoom_);
+    pressedAt_ = event->position();
+}
+
+void CourierMapView::mouseReleaseEvent(QMouseEvent* event) {
+    if (!pressedAt_ || event->button() != Qt::LeftButton) return View::mouseReleaseEvent(event);
+    if (!dragged_)
+        if (const std::optional<int> index = markerAt(event->position()); index && actions_.markerTapped)
+            actions_.markerTapped(*index);
+    pressedAt_.reset();
+    dragged_ = false;
+}
+
+void CourierMapView::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The place under the pointer stays where it is.
+    const GeoPoint under = map_view::pointAtPixel(centre_, zoom_, size(), event->position());
+    const int zoom = std::clamp(zoom_ + 1, minZoom, maxZoom);
+    const QPointF offset = event->position() - QPointF(width() / 2.0, height() / 2.0);
+    const QPointF underAfter = map_view::pixelOfPoint(under, zoom, size(), under);
+    setCamera(map_view::pointAtPixel(under, zoom, size(), underAfter - offset), zoom);
+}
+
+void CourierMapView::wheelEvent(QWheelEvent* event) {
+    const int steps = event->angleDelta().y() / 120;
+    if (steps != 0) setCamera(centre_, zoom_ + steps);
+    event->accept();
+}
+
+}  // namespace tarvo

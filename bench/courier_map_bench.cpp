@@ -1,0 +1,149 @@
+// The live courier map with 500 couriers, each moving once a second: one update (the snapshot's rows
+// read with their directory names, the filters, counts and markers worked out again and handed to the
+// map) and one painted frame of the map with its 500 markers, each beside one painted frame of the bare
+// tile view of the same size.
+#include "core/widgets/map/tarvo_tile_layer.h"
+#include "features/courier_tracking/data/models/courier_live_location.h"
+#include "features/courier_tracking/presentation/widgets/courier_map_rules.h"
+#include "features/courier_tracking/presentation/widgets/courier_map_view.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QtCore/QElapsedTimer>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr int courierCount = 500;
+const QSize mapSize(1280, 800);
+
+struct Totals {
+    double seconds = 0;
+    long runs = 0;
+    double milliseconds() const { return runs ? seconds * 1e3 / double(runs) : 0; }
+};
+Totals updateTotals;
+Totals frameTotals;
+Totals bareFrameTotals;
+
+template <typename Work>
+void timed(benchmark::State& state, Totals& totals, Work work) {
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        state.SetIterationTime(seconds);
+        totals.seconds += seconds;
+        ++totals.runs;
+    }
+}
+
+const QList<tarvo::CourierProfileSummary>& directory() {
+    static const QList<tarvo::CourierProfileSummary> entries = [] {
+        QList<tarvo::CourierProfileSummary> list;
+        for (int i = 0; i < courierCount; ++i)
+            list << tarvo::CourierProfileSummary{QString::number(i), QStringLiteral("مندوب رقم %1").arg(i),
+                                                 QStringLiteral("0100%1").arg(i), i % 3 ? QStringLiteral("القاهرة")
+                                                                                        : QStringLiteral("الجيزة")};
+        return list;
+    }();
+    return entries;
+}
+
+// The snapshot after `second` seconds: every courier a little further along its own circle.
+QList<tarvo::Json> snapshot(int second) {
+    QList<tarvo::Json> rows;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (int i = 0; i < courierCount; ++i) {
+        const double angle = (i * 7 + second) * 0.01;
+        rows << tarvo::Json{{"courier_id", std::to_string(i)},
+                            {"latitude", 30.04 + 0.05 * std::sin(angle) + (i % 25) * 0.002},
+                            {"longitude", 31.23 + 0.05 * std::cos(angle) + (i / 25) * 0.002},
+                            {"heading_degrees", std::fmod(i * 13.0 + second * 3, 360.0)},
+                            {"speed_mps", 4.5},
+                            {"is_online", i % 10 != 0},
+                            {"last_seen_at", now.addSecs(-(i % 300)).toString(Qt::ISODate).toStdString()}};
+    }
+    return rows;
+}
+
+tarvo::CourierMapView& mapView() {
+    static tarvo::CourierMapView* view = [] {
+        auto* v = new tarvo::CourierMapView({30.06, 31.25}, 11, {});
+        v->resize(mapSize);
+        return v;
+    }();
+    return *view;
+}
+
+void update(const QList<tarvo::Json>& rows) {
+    const QList<tarvo::CourierLiveLocation> couriers = tarvo::CourierLiveLocation::listFrom(rows, directory());
+    const tarvo::LiveMoment now = tarvo::CourierLiveLocation::currentMoment();
+    tarvo::CourierMapFilters filters = tarvo::withRegionIn({.status = QStringLiteral("all")},
+                                                           tarvo::courierMapRegions(couriers));
+    const QList<tarvo::CourierLiveLocation> visible = tarvo::visibleCouriers(couriers, filters, now);
+    const tarvo::CourierMapCounts counts = tarvo::courierMapCounts(couriers, now);
+    QList<tarvo::CourierMarker> markers;
+    markers.reserve(visible.size());
+    for (const tarvo::CourierLiveLocation& courier : visible)
+        markers << tarvo::CourierMarker{{courier.latitude(), courier.longitude()}, courier.courierName(),
+                                        tarvo::courierMapStatusColour(tarvo::courierMapStatus(courier, now)),
+                                        courier.headingDegrees().value_or(0)};
+    mapView().setMarkers(std::move(markers));
+    mapView().setCounts(counts.online, counts.stale, int(visible.size()));
+}
+
+void BM_MapUpdate(benchmark::State& state) {
+    QList<QList<tarvo::Json>> seconds;
+    for (int second = 0; second < 10; ++second) seconds << snapshot(second);
+    int second = 0;
+    timed(state, updateTotals, [&] { update(seconds[second++ % seconds.size()]); });
+}
+
+void BM_MapFrame(benchmark::State& state) {
+    update(snapshot(0));
+    QImage frame(mapSize, QImage::Format_ARGB32_Premultiplied);
+    timed(state, frameTotals, [&] {
+        mapView().render(&frame);
+        benchmark::DoNotOptimize(frame.constBits());
+    });
+}
+
+void BM_BareTileFrame(benchmark::State& state) {
+    tarvo::TarvoTileLayer tiles;
+    tiles.resize(mapSize);
+    tiles.setView(30.06, 31.25, 11);
+    QImage frame(mapSize, QImage::Format_ARGB32_Premultiplied);
+    timed(state, bareFrameTotals, [&] {
+        tiles.render(&frame);
+        benchmark::DoNotOptimize(frame.constBits());
+    });
+}
+
+BENCHMARK(BM_MapUpdate)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_MapFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_BareTileFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (updateTotals.runs && bareFrameTotals.runs)
+        std::printf("500 moving couriers: update %.2f ms, bare tile frame %.2f ms, ratio %.2f\n",
+                    updateTotals.milliseconds(), bareFrameTotals.milliseconds(),
+                    updateTotals.milliseconds() / bareFrameTotals.milliseconds());
+    if (frameTotals.runs && bareFrameTotals.runs)
+        std::printf("500 moving couriers: map frame %.2f ms, bare tile frame %.2f ms, ratio %.2f\n",
+                    frameTotals.milliseconds(), bareFrameTotals.milliseconds(),
+                    frameTotals.milliseconds() / bareFrameTotals.milliseconds());
+    return 0;
+}
