@@ -1,5 +1,6 @@
 #include "features/finance/presentation/screens/runsheet_settlement_detail_screen.h"
 
+#include "core/localization/app_locale_registry.h"
 #include "core/localization/bound_text.h"
 #include "core/router/page_routes.h"
 #include "core/router/router_provider.h"
@@ -10,6 +11,7 @@
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/buttons/app_icon_button.h"
+#include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/icons/material_icon.h"
 #include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/app_page_header.h"
@@ -88,9 +90,11 @@ QWidget* RunsheetSettlementDetailScreen::detailView() {
          .refreshTipAr = u"تحديث التسوية"_s,
          .refreshTipEn = u"Refresh Settlement"_s},
         [this] { reloadPreview(); });
-    auto* back = withKey(new AppIconButton(materialIcon(u"arrow_back"_s, [] { return AppColors::textOn(); }), QString(),
+    // Back points the way the page reads from: right in Arabic.
+    auto* back = withKey(new AppIconButton(glyphIcon(AppGlyph::arrowBack, !AppLocaleRegistry::isEn()), QString(),
                                            [this] { container().read(routerProvider)->go(runsheetSettlementsRoute()); }),
                          u"settlement_detail_back"_s);
+    back->setIconColour([] { return AppColors::textOn(); });
     bindToolTip(back, u"رجوع للتقفيلات"_s, u"Back to Settlements"_s);
     header->setLeading(back);
 

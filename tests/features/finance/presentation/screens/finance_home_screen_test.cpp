@@ -149,6 +149,20 @@ TEST_F(FinanceHomeScreenTest, OtherRolesSeeItLockedWithoutARequest) {
     EXPECT_EQ(reads(homeOverviewPath), 0);
 }
 
+TEST_F(FinanceHomeScreenTest, AProfileThatCannotBeReadShowsTheErrorNotTheLock) {
+    screen.reset();
+    scope = std::make_unique<ProviderScope>(std::vector<ProviderOverride>{
+        routerProvider.overrideWithValue(router),
+        userProfileProvider.overrideWith([](Ref&) -> QCoro::Task<std::optional<UserProfile>> {
+            throw std::runtime_error("profile unavailable");
+            co_return std::nullopt;
+        })});
+    open<FinanceHomeScreen>();
+    ASSERT_TRUE(shows(AsyncValueFrame::Showing::error));
+    EXPECT_NE(screen->findChild<QWidget*>(u"finance_error_state"_s), nullptr);
+    EXPECT_EQ(reads(homeOverviewPath), 0);
+}
+
 TEST_F(FinanceHomeScreenTest, AFailureOffersARetryThatReadsAgain) {
     backend.on("GET", homeOverviewPath).reply(500, R"({"message":"down"})").reply(200, homeBusyDay);
     openAs(UserRole::finance);

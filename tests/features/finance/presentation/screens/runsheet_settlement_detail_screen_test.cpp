@@ -137,6 +137,25 @@ TEST_F(RunsheetSettlementDetailTest, BranchManagersComeInOthersSeeItLockedWithou
     }
 }
 
+TEST_F(RunsheetSettlementDetailTest, AProfileThatCannotBeReadOffersARetryOfTheProfile) {
+    screen.reset();
+    auto attempts = std::make_shared<int>(0);
+    scope = std::make_unique<ProviderScope>(std::vector<ProviderOverride>{
+        routerProvider.overrideWithValue(router),
+        userProfileProvider.overrideWith([attempts](Ref&) -> QCoro::Task<std::optional<UserProfile>> {
+            if (++*attempts == 1) throw std::runtime_error("profile unavailable");
+            co_return moneyProfile(UserRole::finance);
+        })});
+    backend.on("GET", detailPreviewPath).reply(200, detailPreview(R"("can_settle":true)"));
+    open<RunsheetSettlementDetailScreen>(12);
+    auto* access = findByKey<AsyncValueFrame>(screen.get(), u"settlement_detail_access"_s);
+    ASSERT_TRUE(waitUntil([&] { return access->showing() == AsyncValueFrame::Showing::error; }));
+    EXPECT_EQ(reads(detailPreviewPath), 0);
+    click(findByKey<QWidget>(access, u"finance_error_state"_s), u"app_error_retry"_s);
+    ASSERT_TRUE(previewShows(AsyncValueFrame::Showing::data));
+    EXPECT_EQ(*attempts, 2);
+}
+
 TEST_F(RunsheetSettlementDetailTest, AMissingRunsheetIsUnavailableAndAFailureOffersARetry) {
     backend.on("GET", u"/api/v1/runsheets/0/settlement"_s).reply(200, R"({"data":{"found":false}})");
     openAs(UserRole::finance, 0);
