@@ -138,10 +138,21 @@ void FinanceHomeScreen::refresh() {
     if (!container().read(financeOverviewProvider).isLoading()) container().invalidate(financeOverviewProvider);
 }
 
+void FinanceHomeScreen::showActions() {
+    const AsyncValue<FinanceOverview> overview = read(financeOverviewProvider);
+    if (!actions_ || !overview.hasValue()) return;
+    const AsyncValue<std::optional<UserProfile>> profile = read(userProfileProvider);
+    actions_->setContent(
+        actionCard(visibleBuckets(overview.value(), profile.hasValue() ? profile.value() : std::nullopt)));
+}
+
+void FinanceHomeScreen::retranslateUi() { showActions(); }
+
 void FinanceHomeScreen::showLocked() {
     if (locked_) return;
     locked_ = true;
     refresh_ = nullptr;
+    actions_ = nullptr;
     region_->setContent(new FinanceEmptyState(
         bilingual(u"حسابك مش مسموحله يشوف المالية"_s, u"Financial Access Restricted"_s),
         bilingual(u"المالية للإدارة والتشغيل بس"_s,
@@ -168,16 +179,15 @@ QWidget* FinanceHomeScreen::homeView() {
     refresh_ = header->findChild<AppIconButton*>(u"finance_page_refresh"_s);
     refresh_->setLoading(container().read(financeOverviewProvider).isLoading());
     auto* activity = new RebuiltRegion;
-    auto* actions = new RebuiltRegion;
-    auto* body = withKey(new AppPageBody(Column{header, quickNav(container()), activity, actions, Stretch{}}
+    actions_ = new RebuiltRegion;
+    auto* body = withKey(new AppPageBody(Column{header, quickNav(container()), activity, actions_, Stretch{}}
                                              .spacing(AppSpace::s16)
                                              .build()),
                          u"finance_home_list"_s);
     body->setContentPadding(QMargins(AppSpace::s16, AppSpace::s16, AppSpace::s16, AppSpace::s16));
-    const auto show = [this, activity, actions](const FinanceOverview& overview) {
+    const auto show = [this, activity](const FinanceOverview& overview) {
         activity->setContent(new FinanceActivityStrip(overview.activity));
-        const AsyncValue<std::optional<UserProfile>> profile = read(userProfileProvider);
-        actions->setContent(actionCard(visibleBuckets(overview, profile.hasValue() ? profile.value() : std::nullopt)));
+        showActions();
     };
     const auto reload = [this] { container().invalidate(financeOverviewProvider); };
     return withKey(new AsyncValueView(financeOverviewProvider, body,

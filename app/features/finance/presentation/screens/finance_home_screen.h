@@ -19,13 +19,20 @@ public:
 
     void refresh();
 
+protected:
+    // The buckets' texts are made in one language; a switch makes them again.
+    void retranslateUi() override;
+
 private:
+    void showActions();
+
     void showLocked();
     void showHome();
     QWidget* homeView();
 
     RebuiltRegion* region_;
     AppIconButton* refresh_ = nullptr;
+    RebuiltRegion* actions_ = nullptr;
     bool locked_ = false;
     bool shown_ = false;
 };

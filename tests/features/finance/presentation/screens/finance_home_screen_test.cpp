@@ -50,7 +50,13 @@ protected:
             return frame && frame->showing() == state;
         });
     }
-    QList<FinanceBucketTile*> tiles() { return screen->findChildren<FinanceBucketTile*>(); }
+    // The action card is made anew on a language switch; the tiles on screen.
+    QList<FinanceBucketTile*> tiles() {
+        QList<FinanceBucketTile*> shown;
+        for (FinanceBucketTile* tile : screen->findChildren<FinanceBucketTile*>())
+            if (tile->isVisible()) shown << tile;
+        return shown;
+    }
     AppStatusChip* actionCount() { return findByKey<AppStatusChip>(screen.get(), u"finance_action_count"_s); }
     bool dataShown() {
         return shows(AsyncValueFrame::Showing::data) && waitUntil([&] {
@@ -97,7 +103,15 @@ TEST_F(FinanceHomeScreenTest, LoadingThenTheBucketsCriticalFirstAndTodaysMoney) 
     EXPECT_EQ(today[3].label, u"Merchant Payouts Today"_s);
     EXPECT_EQ(today[3].color, FinanceTone::sky);
 
-    click(shown[1]);
+    // A language switch writes the buckets again in the new language.
+    const QString englishTitle = shown[0]->bucket().title;
+    showEnglish(false);
+    ASSERT_TRUE(waitUntil([&] { return tiles().size() == 8 && tiles()[0]->chevron() == u"chevron_left"_s; }));
+    EXPECT_NE(tiles()[0]->bucket().title, englishTitle);
+    showEnglish(true);
+    ASSERT_TRUE(waitUntil([&] { return tiles().size() == 8 && tiles()[1]->chevron() == u"chevron_right"_s; }));
+
+    click(tiles()[1]);
     EXPECT_EQ(router->currentLocation(), u"/finance/settlements?state=awaiting_settlement"_s);
     EXPECT_FALSE(router->canPop());
 }
