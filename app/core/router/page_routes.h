@@ -84,6 +84,7 @@ QString merchantInvoiceDetailRoute(const QString& invoiceId);
 QString merchantInvoicesRoute();
 QString adminAccountingRoute();
 // One courier's or one merchant's money movements.
+QString financeTransactionsRoute();
 QString courierTransactionsRoute(const QString& courierId);
 QString merchantTransactionsRoute(const QString& merchantId);
 QString walletInvoicesRoute();

@@ -47,7 +47,6 @@ const ScreenRegistration merchantInboundScreen = ScreenRegistration::pending(u"M
 const ScreenRegistration merchantFulfillmentOrdersScreen =
     ScreenRegistration::pending(u"MerchantFulfillmentOrdersScreen"_s);
 const ScreenRegistration courierManagementScreen = ScreenRegistration::pending(u"CourierManagementScreen"_s);
-const ScreenRegistration cashSettlementScreen = ScreenRegistration::pending(u"CashSettlementScreen"_s);
 const ScreenRegistration operationsFlowScreen = ScreenRegistration::pending(u"OperationsFlowScreen"_s);
 const ScreenRegistration dispatchTargetsScreen = ScreenRegistration::pending(u"DispatchTargetsScreen"_s);
 const ScreenRegistration complaintManagementScreen = ScreenRegistration::pending(u"ComplaintManagementScreen"_s);
@@ -114,11 +113,6 @@ const ScreenRegistration merchantPricingScreen = ScreenRegistration::pending(u"M
 const ScreenRegistration interCompanyScreen = ScreenRegistration::pending(u"InterCompanyScreen"_s);
 const ScreenRegistration courierSacksScreen = ScreenRegistration::pending(u"CourierSacksScreen"_s);
 const ScreenRegistration adminAccountingScreen = ScreenRegistration::pending(u"AdminAccountingScreen"_s);
-const ScreenRegistration financeHomeScreen = ScreenRegistration::pending(u"FinanceHomeScreen"_s);
-const ScreenRegistration runsheetSettlementDetailScreen =
-    ScreenRegistration::pending(u"RunsheetSettlementDetailScreen"_s, [](const RouteState& s) -> QStringList {
-        return ArgumentLines().add(u"runsheetId"_s, decimal(pathText(s, u"id"_s)).value_or(0));
-    });
 const ScreenRegistration feedbackBoardScreen = ScreenRegistration::pending(
     u"FeedbackBoardScreen"_s,
     [](const RouteState& s) -> QStringList { return ArgumentLines().add(u"query"_s, queryMap(s)); });

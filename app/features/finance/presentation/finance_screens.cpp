@@ -6,11 +6,14 @@
 #include "core/router/screen_registration.h"
 #include "features/finance/presentation/finance_pages.h"
 #include "framework/routing/route_state.h"
+#include "features/finance/presentation/screens/cash_settlement_screen.h"
 #include "features/finance/presentation/screens/courier_custody_screen.h"
+#include "features/finance/presentation/screens/finance_home_screen.h"
 #include "features/finance/presentation/screens/finance_transactions_screen.h"
 #include "features/finance/presentation/screens/merchant_invoice_detail_screen.h"
 #include "features/finance/presentation/screens/merchant_invoice_list_screen.h"
 #include "features/finance/presentation/screens/merchant_settlement_screen.h"
+#include "features/finance/presentation/screens/runsheet_settlement_detail_screen.h"
 #include "features/finance/presentation/screens/runsheet_settlement_screen.h"
 #include "features/finance/presentation/screens/wallet_screen.h"
 
@@ -58,6 +61,16 @@ QStringList describeInvoiceList(const MerchantInvoiceListOptions& options) {
         .add(u"embedded"_s, options.embedded);
 }
 
+struct RunsheetArguments {
+    int runsheetId = 0;
+};
+
+RunsheetArguments runsheetArguments(const RouteState& state) { return {decimal(pathText(state, u"id"_s)).value_or(0)}; }
+
+QStringList describeRunsheet(const RunsheetArguments& arguments) {
+    return ArgumentLines().add(u"runsheetId"_s, arguments.runsheetId);
+}
+
 struct InvoiceDetailArguments {
     QString invoiceId;
     bool merchantView = false;
@@ -90,12 +103,21 @@ const ScreenRegistration walletScreen = ScreenRegistration::built(
     u"WalletScreen"_s, walletArguments, describeWallet,
     [](const WalletArguments& arguments) -> QWidget* { return new WalletScreen(arguments.initialTab); });
 
+const ScreenRegistration financeHomeScreen =
+    ScreenRegistration::built(u"FinanceHomeScreen"_s, [] { return new FinanceHomeScreen; });
+
 const ScreenRegistration courierCustodyScreen =
     ScreenRegistration::built(u"CourierCustodyScreen"_s, [] { return new CourierCustodyScreen; });
 
 const ScreenRegistration runsheetSettlementScreen = ScreenRegistration::built(
     u"RunsheetSettlementScreen"_s, stateFilterArguments, describeStateFilter,
     [](const StateFilterArguments& arguments) -> QWidget* { return new RunsheetSettlementScreen(arguments.stateFilter); });
+
+const ScreenRegistration runsheetSettlementDetailScreen = ScreenRegistration::built(
+    u"RunsheetSettlementDetailScreen"_s, runsheetArguments, describeRunsheet,
+    [](const RunsheetArguments& arguments) -> QWidget* {
+        return new RunsheetSettlementDetailScreen(arguments.runsheetId);
+    });
 
 const ScreenRegistration financeTransactionsScreen = ScreenRegistration::built(
     u"FinanceTransactionsScreen"_s, transactionsScope, describeTransactionsScope,
@@ -110,6 +132,9 @@ const ScreenRegistration merchantInvoiceDetailScreen = ScreenRegistration::built
     [](const InvoiceDetailArguments& arguments) -> QWidget* {
         return new MerchantInvoiceDetailScreen(arguments.invoiceId, arguments.merchantView);
     });
+
+const ScreenRegistration cashSettlementScreen =
+    ScreenRegistration::built(u"CashSettlementScreen"_s, [] { return new CashSettlementScreen; });
 
 const ScreenRegistration merchantSettlementScreen =
     ScreenRegistration::built(u"MerchantSettlementScreen"_s, [] { return new MerchantSettlementScreen; });

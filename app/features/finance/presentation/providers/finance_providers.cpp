@@ -43,6 +43,7 @@ constexpr UserRole overviewReaders[] = {UserRole::platformOwner, UserRole::admin
 }  // namespace
 
 bool readsCourierMoney(const std::optional<UserProfile>& profile) { return roleIn(profile, custodyReaders); }
+bool readsFinanceOverview(const std::optional<UserProfile>& profile) { return roleIn(profile, overviewReaders); }
 
 const Provider<std::shared_ptr<const FinanceRepository>> financeRepositoryProvider([](Ref& ref) {
     ref.watch(currentUserIdProvider);
@@ -107,7 +108,7 @@ const FutureProviderFamily<FinanceTransactionsPage, FinanceTransactionsPageKey> 
 const FutureProvider<FinanceOverview> financeOverviewProvider([](Ref& ref) -> QCoro::Task<FinanceOverview> {
     ref.watch(todayRefreshProvider);
     const MoneyRead read = co_await startMoneyRead(ref);
-    if (!roleIn(read.profile, overviewReaders)) co_return FinanceOverview{};
+    if (!readsFinanceOverview(read.profile)) co_return FinanceOverview{};
     co_return co_await read.repository->overview();
 });
 

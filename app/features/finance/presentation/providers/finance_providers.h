@@ -22,6 +22,8 @@ struct UserProfile;
 // Whether the profile may read couriers' custody and the runsheet settlements: platform owner, admin,
 // finance, operation and hub manager.
 bool readsCourierMoney(const std::optional<UserProfile>& profile);
+// Whether the profile may read the finance overview: platform owner, admin, finance and operation.
+bool readsFinanceOverview(const std::optional<UserProfile>& profile);
 
 // The money views' cached reads. Each reloads whenever financeRefreshProvider changes, and when another
 // user signs in or the user signs out (the repository is made anew). A role that may not read a list,

@@ -31,7 +31,8 @@ protected:
     std::shared_ptr<AppRouter> router = std::make_shared<AppRouter>(RouterConfig{
         .routes = blankRoutes({"/", "/finance/settlements/:id", "/finance/transactions", "/finance/custody",
                                "/finance/invoices", "/finance/invoices/:id", "/merchant/invoices",
-                               "/merchant/invoices/:id", "/shipments/:id", "/wallet", "/shipments"})});
+                               "/merchant/invoices/:id", "/shipments/:id", "/wallet", "/shipments",
+                               "/finance/settlements", "/warehouse/runsheets/:id", "/warehouse/settlement"})});
     std::unique_ptr<ProviderScope> scope;
     std::unique_ptr<QWidget> screen;
 

@@ -7,7 +7,10 @@
 #include "features/finance/data/models/finance_transactions_page.h"
 #include "features/finance/data/models/merchant_invoices_page.h"
 #include "features/finance/data/models/runsheet_settlement_page.h"
+#include "features/finance/presentation/widgets/finance_activity_strip.h"
+#include "features/finance/presentation/widgets/finance_bucket_tile.h"
 #include "features/finance/presentation/widgets/finance_error_state.h"
+#include "features/finance/presentation/widgets/finance_kpi_bar.h"
 #include "features/finance/presentation/widgets/finance_money_row.h"
 #include "features/finance/presentation/widgets/finance_pager.h"
 #include "features/finance/presentation/widgets/finance_tones.h"
@@ -60,6 +63,35 @@ TEST_F(FinanceBlocksTest, AMoneyRowShowsTheAmountWithItsSignInTheGivenOrDefaultC
     ScopedLanguage::set(u"ar"_s);
     EXPECT_EQ(findByKey<ThemedText>(&debt, u"finance_money_row_amount"_s)->text(),
               AppCurrency::format(-1250.5, {.isEn = false}));
+}
+
+TEST_F(FinanceBlocksTest, ABucketTileShowsItsCountInItsToneAndPointsTheWayTheTextReads) {
+    FinanceBucketTile critical({.count = 3, .title = u"3 couriers over the limit"_s, .subtitle = u"Collect now"_s,
+                                .critical = true, .route = u"/finance/custody"_s});
+    auto* count = findByKey<ThemedText>(&critical, u"finance_bucket_count"_s);
+    EXPECT_EQ(count->text(), u"3"_s);
+    EXPECT_EQ(count->style().color, FinanceTone::red);
+    EXPECT_EQ(findByKey<ThemedText>(&critical, u"finance_bucket_title"_s)->style().color, FinanceTone::red);
+    EXPECT_EQ(findByKey<ThemedText>(&critical, u"finance_bucket_subtitle"_s)->text(), u"Collect now"_s);
+    EXPECT_EQ(critical.chevron(), u"chevron_right"_s);
+
+    ScopedLanguage::set(u"ar"_s);
+    FinanceBucketTile plain({.count = 12, .title = u"t"_s, .subtitle = u"s"_s, .route = u"/finance/invoices"_s});
+    EXPECT_EQ(plain.tone(), FinanceTone::blue);
+    EXPECT_EQ(findByKey<ThemedText>(&plain, u"finance_bucket_count"_s)->style().color, FinanceTone::blue);
+    EXPECT_NE(findByKey<ThemedText>(&plain, u"finance_bucket_title"_s)->style().color, FinanceTone::red);
+    EXPECT_EQ(plain.chevron(), u"chevron_left"_s);
+}
+
+TEST_F(FinanceBlocksTest, TheActivityStripShowsTodaysFourAmountsInEitherLanguage) {
+    FinanceActivityStrip strip({.codCollected = 1200, .courierSettled = 0, .courierCommission = 75.5,
+                                .merchantPayout = 3000});
+    EXPECT_EQ(values(strip.figures()->items()),
+              (QStringList{u"COD Collected Today: "_s + money(1200), u"Custody Settled Today: "_s + money(0),
+                           u"Courier Commissions Today: "_s + money(75.5), u"Merchant Payouts Today: "_s + money(3000)}));
+    ScopedLanguage::set(u"ar"_s);
+    EXPECT_EQ(strip.figures()->items()[0].label, u"كاش اتحصل النهارده"_s);
+    EXPECT_EQ(strip.figures()->items()[1].value, AppCurrency::format(0, {.isEn = false}));
 }
 
 TEST_F(FinanceBlocksTest, PagersOfferOnlyTheMovesThatLeadSomewhere) {
