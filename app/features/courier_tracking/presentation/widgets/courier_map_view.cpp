@@ -129,14 +129,17 @@ CourierMapView::CourierMapView(GeoPoint centre, int zoom, Actions actions, Image
       pills_{pill(u"courier-map-pill-online"_s, AppPalette::emerald500),
              pill(u"courier-map-pill-stale"_s, AppPalette::amber500),
              pill(u"courier-map-pill-visible"_s, AppPalette::sky500)},
-      centreButton_(new AppIconButton(materialIcon(u"my_location"_s, [] { return AppPalette::slate500; }), {},
+      // The map is light in both themes, so its buttons keep a dark icon.
+      centreButton_(new AppIconButton(materialIcon(u"my_location"_s, [] { return AppPalette::slate800; }), {},
                                       [this] {
                                           if (actions_.centre) actions_.centre();
-                                      })),
+                                      },
+                                      20, AppPalette::slate800)),
       refreshButton_(new AppIconButton(AppGlyph::refresh, {},
                                        [this] {
                                            if (actions_.refresh) actions_.refresh();
-                                       })),
+                                       },
+                                       20, AppPalette::slate800)),
       emptyMessage_(plainLabel({}, u"courier-map-empty"_s)),
       centre_(centre),
       zoom_(std::clamp(zoom, minZoom, maxZoom)) {
