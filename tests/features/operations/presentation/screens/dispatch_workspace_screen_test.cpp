@@ -99,6 +99,13 @@ TEST_F(DispatchDeskTest, AnUndispatchableTickBlocksBothActionsUntilItIsUnticked)
     ASSERT_TRUE(waitUntil([&] { return !pool().selectedIds.contains(u"d"_s); }));
     ASSERT_TRUE(waitUntil([&] { return screen->findChild<QWidget*>(u"dispatch-selection-blocked"_s) == nullptr; }));
     EXPECT_TRUE(button(u"dispatch-create-runsheet"_s)->isEnabled());
+
+    // The header's refresh empties the ticks and keeps the runsheets on screen while they reload.
+    ASSERT_TRUE(shows(u"dispatch-ready"_s));
+    click(screen, u"dispatch-refresh"_s);
+    EXPECT_TRUE(pool().selectedIds.isEmpty());
+    EXPECT_TRUE(findByKey(screen, u"dispatch-ready"_s)->isVisibleTo(screen));
+    EXPECT_TRUE(poolSettles());
 }
 
 TEST_F(DispatchDeskTest, ARunsheetNeedsOneBranchAndItsAccessDecision) {
