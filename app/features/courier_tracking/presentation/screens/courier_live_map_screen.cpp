@@ -23,6 +23,7 @@
 #include "framework/async/launch.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/plain_label.h"
+#include "framework/view/text_binding.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QComboBox>
@@ -164,7 +165,10 @@ QWidget* CourierLiveMapScreen::buildPanel() {
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(list_);
-    auto* panel = withKey(Column{Row{std::move(figures)}.spacing(AppSpace::s8), search_, region_,
+    QLabel* regionLabel = bindLabel(plainLabel({}, u"courier-map-region-label"_s), region_,
+                                    bilingual(u"المنطقة"_s, u"Region"_s));
+    auto* panel = withKey(Column{Row{std::move(figures)}.spacing(AppSpace::s8), search_,
+                                 Column{regionLabel, region_}.spacing(AppSpace::s4),
                                  Row{std::move(segments)}.spacing(AppSpace::s4), Flex{1, scroll}}
                               .spacing(AppSpace::s12)
                               .build(),
@@ -180,7 +184,6 @@ void CourierLiveMapScreen::retranslateUi() {
         search_->setPlaceholderText(trText(u"بحث باسم المندوب أو رقم الهاتف"_s, u"Search by courier name or phone"_s));
         search_->setAccessibleName(search_->placeholderText());
     }
-    if (region_) region_->setAccessibleName(trText(u"المنطقة"_s, u"Region"_s));
     const QString segments[] = {trText(u"أونلاين"_s, u"Online"_s), trText(u"متأخر"_s, u"Stale"_s),
                                 trText(u"الكل"_s, u"All"_s)};
     for (int i = 0; i < statuses_.size(); ++i) statuses_[i]->setText(segments[i]);

@@ -12,6 +12,8 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <QtCore/QHash>
+#include <QtGui/QStaticText>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QLabel>
 #include <algorithm>
@@ -38,24 +40,57 @@ QLabel* pill(const QString& key, quint32 colour) {
 }  // namespace
 
 // Paints every marker in one pass: one widget per courier would cost far more with hundreds of them.
+// Each name is laid out once and kept while it is on the map: couriers move every second, their names
+// do not.
 class CourierMapView::MarkerLayer : public QWidget {
 public:
     explicit MarkerLayer(CourierMapView* map) : QWidget(map), map_(map) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
+        QFont bold = font();
+        bold.setBold(true);
+        bold.setPixelSize(11);
+        setFont(bold);
+    }
+
+    void prepare(const QList<CourierMarker>& markers) {
+        QHash<QString, QStaticText> laidOut;
+        laidOut.reserve(markers.size());
+        names_.clear();
+        names_.reserve(markers.size());
+        const QFontMetrics metrics(font());
+        for (const CourierMarker& marker : markers) {
+            auto known = laidOut.constFind(marker.name);
+            if (known == laidOut.constEnd()) {
+                QStaticText name = laidOut_.value(marker.name);
+                if (name.text().isEmpty()) {
+                    name.setText(metrics.elidedText(marker.name, Qt::ElideRight, labelWidth - 8));
+                    name.setTextFormat(Qt::PlainText);
+                    name.prepare(QTransform(), font());
+                }
+                known = laidOut.insert(marker.name, name);
+            }
+            names_ << *known;
+        }
+        laidOut_ = std::move(laidOut);  // only the names still shown
+        update();
     }
 
 protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        QFont font = p.font();
-        font.setBold(true);
-        font.setPixelSize(11);
-        p.setFont(font);
-        const QFontMetrics metrics(font);
+        p.setFont(font());
+        QPainterPath arrow;
+        arrow.moveTo(0, -9);
+        arrow.lineTo(7, 8);
+        arrow.lineTo(0, 4);
+        arrow.lineTo(-7, 8);
+        arrow.closeSubpath();
         const QRect dirty = event->rect().adjusted(-labelWidth, -badgeSize - labelHeight, labelWidth, badgeSize);
-        for (const CourierMarker& marker : map_->markers_) {
+        const QList<CourierMarker>& markers = map_->markers_;
+        for (qsizetype i = 0; i < markers.size() && i < names_.size(); ++i) {
+            const CourierMarker& marker = markers[i];
             const QPointF centre = map_->badgeCentre(marker);
             if (!dirty.contains(centre.toPoint())) continue;
             const QColor colour = QColor::fromRgba(marker.colour);
@@ -65,28 +100,24 @@ protected:
             p.save();
             p.translate(centre);
             p.rotate(marker.headingDegrees);  // clockwise from north, as the screen's y axis runs down
-            QPainterPath arrow;
-            arrow.moveTo(0, -9);
-            arrow.lineTo(7, 8);
-            arrow.lineTo(0, 4);
-            arrow.lineTo(-7, 8);
-            arrow.closeSubpath();
             p.fillPath(arrow, colour);
             p.restore();
-            const QRectF label(centre.x() - labelWidth / 2.0, centre.y() + badgeSize / 2.0 + 2, labelWidth, labelHeight);
-            const QString name = metrics.elidedText(marker.name, Qt::ElideRight, labelWidth - 8);
-            const qreal width = std::min<qreal>(labelWidth, metrics.horizontalAdvance(name) + 10);
-            const QRectF box(label.center().x() - width / 2, label.top(), width, labelHeight);
+            const QStaticText& name = names_[i];
+            const QSizeF size = name.size();
+            const qreal width = std::min<qreal>(labelWidth, size.width() + 10);
+            const QRectF box(centre.x() - width / 2, centre.y() + badgeSize / 2.0 + 2, width, labelHeight);
             p.setPen(Qt::NoPen);
             p.setBrush(QColor::fromRgba(AppPalette::slate800));
             p.drawRoundedRect(box, 6, 6);
             p.setPen(Qt::white);
-            p.drawText(box, Qt::AlignCenter, name);
+            p.drawStaticText(QPointF(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2), name);
         }
     }
 
 private:
     CourierMapView* map_;
+    QList<QStaticText> names_;
+    QHash<QString, QStaticText> laidOut_;
 };
 
 CourierMapView::CourierMapView(GeoPoint centre, int zoom, Actions actions, ImageFetcher* fetcher, QWidget* parent)
@@ -98,14 +129,17 @@ CourierMapView::CourierMapView(GeoPoint centre, int zoom, Actions actions, Image
       pills_{pill(u"courier-map-pill-online"_s, AppPalette::emerald500),
              pill(u"courier-map-pill-stale"_s, AppPalette::amber500),
              pill(u"courier-map-pill-visible"_s, AppPalette::sky500)},
-      centreButton_(new AppIconButton(materialIcon(u"my_location"_s, [] { return AppPalette::slate500; }), {},
+      // The map is light in both themes, so its buttons keep a dark icon.
+      centreButton_(new AppIconButton(materialIcon(u"my_location"_s, [] { return AppPalette::slate800; }), {},
                                       [this] {
                                           if (actions_.centre) actions_.centre();
-                                      })),
+                                      },
+                                      20, AppPalette::slate800)),
       refreshButton_(new AppIconButton(AppGlyph::refresh, {},
                                        [this] {
                                            if (actions_.refresh) actions_.refresh();
-                                       })),
+                                       },
+                                       20, AppPalette::slate800)),
       emptyMessage_(plainLabel({}, u"courier-map-empty"_s)),
       centre_(centre),
       zoom_(std::clamp(zoom, minZoom, maxZoom)) {
@@ -154,7 +188,7 @@ void CourierMapView::setCamera(GeoPoint centre, int zoom) {
 
 void CourierMapView::setMarkers(QList<CourierMarker> markers) {
     markers_ = std::move(markers);
-    markerLayer_->update();
+    markerLayer_->prepare(markers_);
 }
 
 void CourierMapView::setCounts(int online, int stale, int visible) {

@@ -7,6 +7,7 @@
 #include "support/gallery.h"
 #include "support/scoped_language.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
@@ -98,6 +99,13 @@ TEST_F(DispatchDeskTest, AnUndispatchableTickBlocksBothActionsUntilItIsUnticked)
     ASSERT_TRUE(waitUntil([&] { return !pool().selectedIds.contains(u"d"_s); }));
     ASSERT_TRUE(waitUntil([&] { return screen->findChild<QWidget*>(u"dispatch-selection-blocked"_s) == nullptr; }));
     EXPECT_TRUE(button(u"dispatch-create-runsheet"_s)->isEnabled());
+
+    // The header's refresh empties the ticks and keeps the runsheets on screen while they reload.
+    ASSERT_TRUE(shows(u"dispatch-ready"_s));
+    click(screen, u"dispatch-refresh"_s);
+    EXPECT_TRUE(pool().selectedIds.isEmpty());
+    EXPECT_TRUE(findByKey(screen, u"dispatch-ready"_s)->isVisibleTo(screen));
+    EXPECT_TRUE(poolSettles());
 }
 
 TEST_F(DispatchDeskTest, ARunsheetNeedsOneBranchAndItsAccessDecision) {
@@ -168,6 +176,46 @@ TEST_F(DispatchDeskTest, ARunsheetOfOneBranchIsMadeWithAllTheTickedShipmentsAndO
     EXPECT_EQ(bodyOf(u"/api/v1/runsheets/12/append"_s)["shipment_ids"], (Json{"a", "b", "c"}));
     EXPECT_TRUE(pool().selectedIds.isEmpty());
     EXPECT_EQ(lastSnack(), u"Done"_s);
+}
+
+TEST_F(DispatchDeskTest, TheTickedShipmentsGoToTheChosenCourierAndClosingTheDialogAssignsNothing) {
+    ScopedLanguage english(u"en"_s);
+    courierDirectory = {{u"d1"_s, u"Dina"_s, {}, {}}, {u"d2"_s, u"Adel"_s, {}, {}}};
+    pages.reply(poolAnswer({shipmentRow(u"a"_s, R"({"status":"created"})"), shipmentRow(u"b"_s, R"({"status":"rescheduled"})")},
+                           2));
+    backend.on("POST", u"/api/v1/shipments/a/assign-courier"_s).reply(200, R"({"data":{}})");
+    backend.on("POST", u"/api/v1/shipments/b/assign-courier"_s).reply(200, R"({"data":{}})");
+    open();
+    ASSERT_TRUE(poolSettles());
+    tick(u"b"_s);
+    tick(u"a"_s);
+
+    // A courier chosen, then the dialog closed by its header button: nothing is sent.
+    ASSERT_TRUE(shows(u"dispatch-assign"_s));
+    click(button(u"dispatch-assign"_s));
+    AppDialog* first = dialog();
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(waitUntil([&] { return first->findChild<QComboBox*>(u"dispatch-courier-select"_s) != nullptr; }));
+    EXPECT_EQ(itemTexts(findByKey<QComboBox>(first, u"dispatch-courier-select"_s)), (QStringList{u"Dina"_s, u"Adel"_s}));
+    pick(findByKey<QComboBox>(first, u"dispatch-courier-select"_s), u"d2"_s);
+    const QPointer<AppDialog> closing(first);
+    click(first, u"app_dialog_close"_s);
+    ASSERT_TRUE(waitUntil([&] { return !closing || !closing->isVisible(); }));
+    EXPECT_TRUE(writes().isEmpty());
+    EXPECT_EQ(pool().selectedIds.size(), 2);
+
+    ASSERT_TRUE(shows(u"dispatch-assign"_s));
+    click(button(u"dispatch-assign"_s));
+    AppDialog* second = dialog();
+    ASSERT_TRUE(second);
+    ASSERT_TRUE(waitUntil([&] { return second->findChild<QComboBox*>(u"dispatch-courier-select"_s) != nullptr; }));
+    pick(findByKey<QComboBox>(second, u"dispatch-courier-select"_s), u"d2"_s);
+    click(findByKey<QAbstractButton>(second, u"dispatch-courier-confirm"_s));
+    ASSERT_TRUE(waitUntil([&] { return writes().size() == 2 && pool().selectedIds.isEmpty(); }));
+    // The page's order, not the order of the ticks.
+    EXPECT_EQ(writes(), (QStringList{u"POST /api/v1/shipments/a/assign-courier"_s, u"POST /api/v1/shipments/b/assign-courier"_s}));
+    EXPECT_THAT(bodyOf(u"/api/v1/shipments/a/assign-courier"_s), JsonIs(R"({"courier_id":"d2"})"));
+    ASSERT_TRUE(waitUntil([&] { return !lastSnack().isEmpty(); }));
 }
 
 TEST_F(DispatchDeskTest, ARefusedActivationIsNotDone) {
