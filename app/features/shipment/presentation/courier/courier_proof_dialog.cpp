@@ -161,7 +161,10 @@ CourierProofDialog::CourierProofDialog(Shipment shipment, ShipmentStatus status,
     otpVerify_ = courierFilledButton(u"courier-proof-otp-verify"_s, bilingual(u"تأكيد"_s, u"Verify"_s), {},
                                      AppPalette::blue600, proofButtonHeight, 13, [this] { launch(verifyOtp(), "Checking the delivery code"); });
     otpCodeRow_ = Row{Flex{1, otpCode_}, otpVerify_}.spacing(AppSpace::s8).build();
-    auto* otpContent = Column{Row{Flex{1, otpStatus_}, otpSend_}.spacing(AppSpace::s8), otpCodeRow_}.spacing(AppSpace::s8).build();
+    otpIcon_ = courierIcon(u"password"_s, 20, [this] { return otpVerified_ ? AppPalette::emerald500 : AppColors::textSubOn(); });
+    auto* otpContent = Column{Row{otpIcon_, Flex{1, otpStatus_}, otpSend_}.spacing(AppSpace::s8), otpCodeRow_}
+                           .spacing(AppSpace::s8)
+                           .build();
     // Its border turns green once the code is verified.
     otpBox_ = withKey(new FilledBox([this] {
                           return FilledBox::Look{0, otpVerified_ ? AppPalette::emerald500 : AppColors::borderColor(),
@@ -315,6 +318,7 @@ void CourierProofDialog::refresh() {
     otpSend_->setEnabled(!otpBusy_);
     otpCodeRow_->setVisible(otpSent_ && !otpVerified_);
     otpVerify_->setEnabled(!otpBusy_);
+    otpIcon_->setIcon(materialIcon(otpVerified_ ? u"verified"_s : u"password"_s, {}));
     otpBox_->update();
 
     callFirst_->setVisible(notDelivered_ && !(contact_.lastContact && contact_.lastContact()));
