@@ -150,6 +150,7 @@ const QHash<QString, char32_t>& materialCodepoints() {
     {u"open_in_new"_s, 0xe89e},
     {u"outbox"_s, 0xef5f},
     {u"palette"_s, 0xe40a},
+    {u"password"_s, 0xf042},
     {u"pause"_s, 0xe034},
     {u"payments"_s, 0xef63},
     {u"pending_actions"_s, 0xf1bb},

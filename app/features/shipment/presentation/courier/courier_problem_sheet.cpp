@@ -22,10 +22,14 @@
 #include "features/shipment/presentation/courier/courier_quick_status.h"
 #include "features/shipment/presentation/courier/courier_view_parts.h"
 #include "framework/async/launch.h"
+#include "framework/async/run_off_thread.h"
 #include "framework/view/layout_builder.h"
 
 #include <QtCore/QPointer>
+#include <QtGui/QImage>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QStackedWidget>
 
@@ -38,6 +42,7 @@ using enum CourierQuickStatus;
 
 constexpr int problemWideContent = 560;
 constexpr int problemConfirmHeight = 56;
+constexpr int problemPhotoThumbnailSide = 52;
 
 quint32 problemAccentFor(ShipmentStatus status) {
     return status == ShipmentStatus::returned ? AppPalette::red500 : AppPalette::amber500;
@@ -186,7 +191,13 @@ QCoro::Task<void> CourierProblemSheet::pickPhoto() {
     try {
         std::optional<CourierProofPhoto> photo = co_await pickCourierProofPhoto(this);
         if (!self || !photo) co_return;
+        const QImage thumbnail = co_await runOffThread([bytes = photo->bytes] {
+            return QImage::fromData(bytes).scaled(problemPhotoThumbnailSide, problemPhotoThumbnailSide, Qt::KeepAspectRatioByExpanding,
+                                                  Qt::SmoothTransformation);
+        });
+        if (!self) co_return;
         photo_ = std::move(photo);
+        thumbnail_ = thumbnail;
         error_.reset();
     } catch (const CourierProofPhotoException& failure) {
         if (!self) co_return;
@@ -375,12 +386,23 @@ void CourierProblemSheet::drawDetails() {
         auto* remove = new AppIconButton(materialIcon(u"delete"_s, {}), trText(u"إزالة الصورة"_s, u"Remove Photo"_s), [this] {
             if (busy_) return;
             photo_.reset();
+            thumbnail_ = QImage();
             drawDetails();
         });
         remove->setObjectName(u"courier-problem-remove-photo"_s);
         change->setEnabled(!busy_);
         remove->setEnabled(!busy_);
-        rows.emplace_back(courierTintedBox(Row{courierIcon(u"image"_s, 40, [] { return AppPalette::blue600; }),
+        // The picture itself, or an image sign on light blue when the bytes cannot be drawn.
+        QWidget* preview = courierTintedBox(courierIcon(u"image"_s, 28, [] { return AppPalette::blue600; }), AppPalette::blue600,
+                                            0.10, 0, AppRadius::rSmall, QMargins(12, 12, 12, 12));
+        if (!thumbnail_.isNull()) {
+            auto* picture = new QLabel;
+            picture->setPixmap(QPixmap::fromImage(thumbnail_.copy(0, 0, problemPhotoThumbnailSide, problemPhotoThumbnailSide)));
+            preview = picture;
+        }
+        preview->setObjectName(u"courier-problem-photo-thumbnail"_s);
+        preview->setFixedSize(problemPhotoThumbnailSide, problemPhotoThumbnailSide);
+        rows.emplace_back(courierTintedBox(Row{preview,
                                                Flex{1, Column{attached, size}.spacing(AppSpace::s2)}, change, remove}
                                                .spacing(AppSpace::s8)
                                                .build(),

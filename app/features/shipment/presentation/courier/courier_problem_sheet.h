@@ -8,6 +8,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QDate>
 #include <QtCore/QList>
+#include <QtGui/QImage>
 #include <functional>
 #include <optional>
 #include <qcoro/qcorotask.h>
@@ -98,6 +99,7 @@ private:
     std::optional<QDate> picked_;
     bool collectFee_ = false;
     std::optional<CourierProofPhoto> photo_;
+    QImage thumbnail_;
     bool busy_ = false;
     std::optional<QString> error_;
     int columns_ = 0;

@@ -19,8 +19,10 @@
 #include "core/widgets/fields/dialog_text_fields.h"
 #include "core/widgets/icons/material_icon.h"
 #include "core/widgets/icons/tinted_icon_view.h"
+#include "core/widgets/page_frame/filled_box.h"
 #include "core/widgets/text/themed_text.h"
 #include "features/shipment/data/models/courier_delivery_record.h"
+#include "features/shipment/data/repositories/shipment_repository.h"
 #include "features/shipment/presentation/courier/courier_outcome_texts.h"
 #include "features/shipment/presentation/courier/courier_proof_checks.h"
 #include "features/shipment/presentation/courier/courier_quick_status.h"
@@ -29,7 +31,6 @@
 #include "features/shipment/presentation/providers/courier/courier_outcome_recording.h"
 #include "features/shipment/presentation/providers/shipment_controller.h"
 #include "features/shipment/presentation/providers/shipment_repository_provider.h"
-#include "features/shipment/data/repositories/shipment_repository.h"
 #include "framework/async/launch.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/plain_label.h"
@@ -160,9 +161,17 @@ CourierProofDialog::CourierProofDialog(Shipment shipment, ShipmentStatus status,
     otpVerify_ = courierFilledButton(u"courier-proof-otp-verify"_s, bilingual(u"تأكيد"_s, u"Verify"_s), {},
                                      AppPalette::blue600, proofButtonHeight, 13, [this] { launch(verifyOtp(), "Checking the delivery code"); });
     otpCodeRow_ = Row{Flex{1, otpCode_}, otpVerify_}.spacing(AppSpace::s8).build();
-    auto* otpContent = Column{Row{Flex{1, otpStatus_}, otpSend_}.spacing(AppSpace::s8), otpCodeRow_}.spacing(AppSpace::s8).build();
-    otpBox_ = withKey(courierTintedBox(otpContent, AppColors::borderColor(), 0, 1, AppRadius::rMedium, QMargins(10, 10, 10, 10)),
+    otpIcon_ = courierIcon(u"password"_s, 20, [this] { return otpVerified_ ? AppPalette::emerald500 : AppColors::textSubOn(); });
+    auto* otpContent = Column{Row{otpIcon_, Flex{1, otpStatus_}, otpSend_}.spacing(AppSpace::s8), otpCodeRow_}
+                           .spacing(AppSpace::s8)
+                           .build();
+    // Its border turns green once the code is verified.
+    otpBox_ = withKey(new FilledBox([this] {
+                          return FilledBox::Look{0, otpVerified_ ? AppPalette::emerald500 : AppColors::borderColor(),
+                                                 AppRadius::rMedium};
+                      }),
                       u"courier-proof-otp"_s);
+    Column{otpContent}.padding(QMargins(10, 10, 10, 10)).attachTo(otpBox_);
 
     callFirst_ = courierOutlinedButton(u"courier-proof-call-first"_s,
                                        bilingual(u"اتصل بالعميل الأول قبل ما تسجل إن الشحنة ماتسلمتش"_s,
@@ -309,6 +318,8 @@ void CourierProofDialog::refresh() {
     otpSend_->setEnabled(!otpBusy_);
     otpCodeRow_->setVisible(otpSent_ && !otpVerified_);
     otpVerify_->setEnabled(!otpBusy_);
+    otpIcon_->setIcon(materialIcon(otpVerified_ ? u"verified"_s : u"password"_s, {}));
+    otpBox_->update();
 
     callFirst_->setVisible(notDelivered_ && !(contact_.lastContact && contact_.lastContact()));
     refusalRow_->setVisible(notDelivered_ && returned && shipment_.shippingCost > 0);

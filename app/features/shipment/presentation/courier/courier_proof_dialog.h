@@ -24,6 +24,7 @@ class CourierRecordPosition;
 class CourierSignaturePad;
 class PaintedButton;
 class ThemedText;
+class TintedIconView;
 
 // What a record form needs of the workspace it opened from: the last contact logged with the consignee
 // (when and by which channel), and a call that logs itself before the dialler opens.
@@ -91,6 +92,7 @@ private:
     QWidget* transferRow_;
     QLineEdit* transfer_;
     QWidget* otpBox_;
+    TintedIconView* otpIcon_;
     QLabel* otpStatus_;
     PaintedButton* otpSend_;
     QWidget* otpCodeRow_;

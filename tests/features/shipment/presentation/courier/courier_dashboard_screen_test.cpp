@@ -23,6 +23,7 @@
 #include "features/shipment/data/services/courier/courier_active_cache.h"
 #include "features/shipment/data/services/courier/courier_location_source.h"
 #include "features/shipment/data/stores/courier_nearest_first_preference.h"
+#include "features/shipment/presentation/courier/courier_proof_dialog.h"
 #include "features/shipment/presentation/courier/courier_shipment_card.h"
 #include "features/shipment/presentation/courier/courier_sync_status.h"
 #include "features/shipment/presentation/courier/pending_courier_actions_sheet.h"
@@ -43,12 +44,14 @@
 #include "support/view_helpers.h"
 #include "support/wait_until.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QUrlQuery>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QStackedWidget>
 
 using namespace tarvo;
@@ -443,6 +446,45 @@ TEST_F(CourierDashboardTest, NotDeliveredFromACardRecordsTheReasonWithTheLoggedC
     EXPECT_EQ(body["call_logged_at"].get<QString>(), isoDateTimeText(called.toUTC()));
     EXPECT_FALSE(body.contains("recipient_name"));
     EXPECT_FALSE(body.contains("notes"));
+}
+
+TEST_F(CourierDashboardTest, TheFastSheetAndTheProblemSheetHandOverToTheProofDialogWithWhatTheyKnow) {
+    active = {courierShipment(u"a"_s, R"({"amount_to_collect":120})")};
+    open();
+    QWidget* card = screen->findChild<CourierShipmentCard*>();
+    const auto openProof = [&]() -> CourierProofDialog* {
+        CourierProofDialog* proof = nullptr;
+        EXPECT_TRUE(waitUntil([&] {
+            for (CourierProofDialog* shown : screen->window()->findChildren<CourierProofDialog*>())
+                if (shown->isVisible()) proof = shown;
+            return proof != nullptr;
+        }));
+        return proof;
+    };
+    click(card, u"courier-card-delivered"_s);
+    AppDialog* fast = waitForOpenDialog(*screen->window());
+    ASSERT_NE(fast, nullptr);
+    QTest::mouseClick(fast->findChild<PaintedButton*>(u"courier-fast-adjust"_s), Qt::LeftButton);
+    CourierProofDialog* proof = openProof();
+    ASSERT_NE(proof, nullptr);
+    EXPECT_EQ(proof->status(), ShipmentStatus::delivered);
+    EXPECT_EQ(proof->findChild<QLineEdit*>(u"courier-proof-amount"_s)->text(), u"120.00"_s);
+    const QPointer<CourierProofDialog> adjusted(proof);
+    AppDialog::dismissHolding(proof);
+    ASSERT_TRUE(waitUntil([&] { return !adjusted || !adjusted->isVisible(); }));
+
+    click(card, u"courier-card-not-delivered"_s);
+    AppDialog* problem = waitForOpenDialog(*screen->window());
+    ASSERT_NE(problem, nullptr);
+    QWidget* refused = problem->findChild<QWidget*>(u"courier-problem-option-refused"_s);
+    QTest::mouseClick(refused, Qt::LeftButton, {}, refused->rect().center());
+    ASSERT_TRUE(waitUntil([&] { return problem->findChild<PaintedButton*>(u"courier-problem-full-form"_s) != nullptr; }));
+    QTest::mouseClick(problem->findChild<PaintedButton*>(u"courier-problem-full-form"_s), Qt::LeftButton);
+    proof = openProof();
+    ASSERT_NE(proof, nullptr);
+    EXPECT_EQ(proof->status(), ShipmentStatus::returned);
+    EXPECT_EQ(proof->findChild<QPlainTextEdit*>(u"courier-proof-reason"_s)->toPlainText(), u"Consignee refused delivery"_s);
+    AppDialog::dismissHolding(proof);
 }
 
 TEST_F(CourierDashboardTest, GalleryImages) {

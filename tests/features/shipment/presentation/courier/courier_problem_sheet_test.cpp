@@ -9,12 +9,17 @@
 #include "features/shipment/presentation/courier/courier_view_parts.h"
 #include "framework/async/wait_for_task.h"
 #include "support/dialog_helpers.h"
+#include "support/fake_file_selection.h"
+#include "support/scoped_fake_platform.h"
 #include "support/scoped_language.h"
 #include "support/wait_until.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
 #include <QtTest/QTest>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPlainTextEdit>
 
 using namespace tarvo;
@@ -165,4 +170,33 @@ TEST_F(CourierProblemSheetTest, TheReasonsFillRowsOfThreeOnAWideSheetAndOtherRea
     ASSERT_TRUE(result);
     EXPECT_EQ(result->action, CourierProblemSheetAction::openFullForm);
     EXPECT_FALSE(result->option);
+}
+
+TEST_F(CourierProblemSheetTest, AnAttachedPhotoShowsItsPictureGoesWithTheRecordAndCanBeRemoved) {
+    ScopedFakePlatform platform;
+    QTemporaryDir dir;
+    QImage picture(400, 300, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString path = dir.filePath(u"door.png"_s);
+    ASSERT_TRUE(picture.save(path, "PNG"));
+    platform.fileSelection().setOpenFile(path);
+    auto task = open(0);
+    AppDialog* dialog = waitForOpenDialog(window);
+    ASSERT_NE(dialog, nullptr);
+    tap(dialog, CourierProblemSheet::optionKey(u"noAnswer"_s));
+    tap(dialog, u"courier-problem-photo"_s);
+    ASSERT_TRUE(waitUntil([&] { return shows(dialog, u"courier-problem-photo-thumbnail"_s); }));
+    auto* thumbnail = qobject_cast<QLabel*>(dialog->findChild<QWidget*>(u"courier-problem-photo-thumbnail"_s));
+    ASSERT_NE(thumbnail, nullptr);  // the picture, not the stand-in
+    EXPECT_FALSE(thumbnail->pixmap().isNull());
+    EXPECT_TRUE(dialog->findChild<ThemedText*>(u"courier-problem-summary-text"_s)->text().endsWith(u" · with proof photo"_s));
+    tap(dialog, u"courier-problem-remove-photo"_s);
+    EXPECT_FALSE(shows(dialog, u"courier-problem-photo-thumbnail"_s));
+    tap(dialog, u"courier-problem-photo"_s);
+    ASSERT_TRUE(waitUntil([&] { return shows(dialog, u"courier-problem-photo-thumbnail"_s); }));
+    tap(dialog, u"courier-problem-confirm"_s);
+    ASSERT_TRUE(waitForTask(std::move(task)));
+    ASSERT_EQ(submissions.size(), 1);
+    ASSERT_TRUE(submissions[0].photoBytes);
+    EXPECT_FALSE(QImage::fromData(*submissions[0].photoBytes, "JPEG").isNull());
 }
