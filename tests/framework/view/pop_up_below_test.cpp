@@ -25,8 +25,10 @@ TEST(PopUpBelow, TheMenuSharesItsButtonsStartEdge) {
         ASSERT_TRUE(waitUntil([&] { return menu.isVisible(); }));
         const QRect anchor(button->mapToGlobal(QPoint(0, 0)), button->size());
         EXPECT_EQ(menu.geometry().top(), anchor.bottom() + 1);
-        if (direction == Qt::RightToLeft) EXPECT_EQ(menu.geometry().right(), anchor.right());
-        else EXPECT_EQ(menu.geometry().left(), anchor.left());
+        if (direction == Qt::RightToLeft)
+            EXPECT_EQ(menu.geometry().right(), anchor.right());
+        else
+            EXPECT_EQ(menu.geometry().left(), anchor.left());
         menu.hide();
     }
 }
