@@ -11,9 +11,12 @@
 #include "core/utils/state_error.h"
 #include "features/branches/data/repositories/branch_error_codes.h"
 #include "framework/async/launch.h"
+#include "framework/view/content_direction_style.h"
 #include "framework/view/left_to_right_runs.h"
 
 #include <QtCore/QString>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QStyleFactory>
 
 namespace tarvo {
 
@@ -34,6 +37,8 @@ QCoro::Task<void> loadInterfaceFont() { co_await TarvoPrivateFontLoader::loadIfC
 }  // namespace
 
 QWidget* startApplication() {
+    // Before any window and any style sheet, so every widget draws its texts through it.
+    QApplication::setStyle(new ContentDirectionStyle(QStyleFactory::create(QApplication::style()->name())));
     try {
         BackendModeConfig::assertValid();
     } catch (const StateError& error) {

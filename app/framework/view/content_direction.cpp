@@ -151,9 +151,8 @@ QString isolateLeftToRightRuns(QStringView text) {
             } while (i < n && depth > 0);
             continue;
         }
-        // A sign right before a digit ("+2010", "-150") belongs to the run it starts.
-        const bool signed_ =
-            (d == QChar::DirES || d == QChar::DirET) && i + 1 < n && text[i + 1].direction() == QChar::DirEN;
+        // A sign right before a letter or digit ("+2010", "-150", "/path", "#12") belongs to the run it starts.
+        const bool signed_ = d != QChar::DirWS && carriesRun(text[i]) && i + 1 < n && anchorsRun(text[i + 1]);
         if (!anchorsRun(text[i]) && !signed_) {
             out += text[i++];
             continue;

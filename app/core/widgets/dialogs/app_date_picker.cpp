@@ -1,5 +1,6 @@
 #include "core/widgets/dialogs/app_date_picker.h"
 
+#include "core/localization/app_locale_registry.h"
 #include "core/localization/bound_text.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
@@ -20,6 +21,8 @@ namespace {
 QWidget* calendarContent(const AppDatePick& pick, QList<QWidget*>& actions) {
     auto* content = new QWidget;
     auto* calendar = withKey(new QCalendarWidget, pick.keyPrefix + u"-calendar"_s);
+    // Month and day names in the interface language, not the system's.
+    calendar->setLocale(QLocale(AppLocaleRegistry::isEn() ? QLocale::English : QLocale::Arabic));
     calendar->setDateRange(pick.first, pick.last);
     calendar->setSelectedDate(std::clamp(pick.selected, pick.first, pick.last));
     auto* cancel = bindText(withKey(new AppButton(

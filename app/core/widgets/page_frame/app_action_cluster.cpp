@@ -14,6 +14,7 @@
 #include "core/widgets/buttons/glyph_button.h"
 #include "core/widgets/icons/tinted_icon.h"
 #include "framework/view/layout_builder.h"
+#include "framework/view/pop_up_below.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -116,7 +117,7 @@ AppActionCluster::AppActionCluster(QWidget* primary, const QList<QWidget*>& seco
                                    : TextSource([menuTooltip] { return menuTooltip; }));
         buildMenu();
         connect(overflow_, &QToolButton::clicked, this, [this] {
-            menu_->popup(overflow_->mapToGlobal(QPoint(0, overflow_->height())));
+            popUpBelow(menu_, overflow_);
         });
     }
     collapseWhenEmpty(this, isEmpty());

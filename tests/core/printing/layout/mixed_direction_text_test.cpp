@@ -34,6 +34,7 @@ const MixedCase mixedCases[] = {
     {"the currency after the amount", u"المبلغ 150.00 ج.م"_s, u"ج"_s, u"5"_s},
     {"a code inside Arabic text", u"الشحنة AWB-12 وصلت"_s, u"A"_s, u"2"_s},
     {"the code read after the words before it", u"الشحنة AWB-12 وصلت"_s, u"وصلت"_s, u"A"_s},
+    {"a path inside Arabic text", u"الرابط /awb-settings غير موجود."_s, u"/"_s, u"w"_s},
 };
 
 // Where the first occurrence of `needle` starts, from the left, as a view lays the text out in an

@@ -14,6 +14,7 @@
 #include "features/branches/presentation/widgets/branch_courier_texts.h"
 #include "features/branches/presentation/widgets/branch_view_parts.h"
 #include "framework/view/layout_builder.h"
+#include "framework/view/pop_up_below.h"
 
 #include <QtWidgets/QMenu>
 
@@ -111,7 +112,7 @@ QMenu* BranchCourierCard::openOptions() {
         help->setEnabled(usable);
         connect(help, &QAction::triggered, this, [this] { actions_.help(courier_); });
     }
-    menu->popup(optionsButton_->mapToGlobal(QPoint(0, optionsButton_->height())));
+    popUpBelow(menu, optionsButton_);
     return menu;
 }
 

@@ -8,6 +8,7 @@
 #include "core/widgets/icons/material_icon.h"
 #include "framework/routing/app_router.h"
 #include "framework/state/root_container.h"
+#include "framework/view/pop_up_below.h"
 #include "framework/view/text_binding.h"
 #include "framework/view/view.h"
 
@@ -62,7 +63,7 @@ void WarehouseShortcutsButton::changeEvent(QEvent* event) {
 
 void WarehouseShortcutsButton::toggleMenu() {
     if (menu_->isVisible()) return menu_->hide();
-    menu_->popup(mapToGlobal(QPoint(0, height())));
+    popUpBelow(menu_, this);
 }
 
 }  // namespace tarvo

@@ -22,6 +22,7 @@
 #include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QTableView>
 
@@ -137,6 +138,14 @@ TEST(FrameDirectionEndToEnd, ArabicMirrorsTheFrameFromTheStartAndEnglishMirrorsI
     EXPECT_TRUE(arabic.progressFromTheRight);
 
     EXPECT_TRUE(grabToPng(&window, galleryImagePath(u"frame_direction_ar"_s)));
+    // Labels of the started program, drawn through its style and style sheet, keep a phone number in an
+    // Arabic sentence as one left-to-right run.
+    const auto labelImage = [&](const QString& text) {
+        QLabel label(text, shown(&window, u"workspace-view"_s));
+        label.resize(300, 30);
+        return label.grab().toImage();
+    };
+    EXPECT_EQ(labelImage(u"الموبايل +201001234567"_s), labelImage(u"الموبايل \u2066+201001234567\u2069"_s));
 
     rootContainer().read(localeProvider.notifier()).setLocale(QLocale(QLocale::English));
     EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
