@@ -8,6 +8,7 @@
 #include "features/finance/data/models/courier_custody_page.h"
 #include "features/finance/data/models/finance_overview.h"
 #include "features/finance/data/models/finance_transactions_page.h"
+#include "features/finance/data/models/invoice_line_explanation.h"
 #include "features/finance/data/models/merchant_invoice_detail.h"
 #include "features/finance/data/models/merchant_invoices_page.h"
 #include "features/finance/data/models/runsheet_settlement_page.h"
@@ -77,7 +78,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const MerchantInvoiceDetail detail = MerchantInvoiceDetail::fromJsonSafe(*answer);
         fuzz::require(detail.found == detail.invoice.has_value(), "a found invoice has its head");
         requireFinite({detail.returnCharges, detail.adjustments});
-        for (const MerchantInvoiceLine& line : detail.lines) requireFinite({line.deliveredCod, line.netPayout});
+        for (const MerchantInvoiceLine& line : detail.lines) {
+            requireFinite({line.deliveredCod, line.netPayout});
+            const InvoiceLineExplanation why = InvoiceLineExplanation::of(line);
+            requireFinite({why.fee, why.discount, why.compensation, why.weight, why.shippingCost,
+                           why.collected.value_or(0), why.expected.value_or(0)});
+        }
         for (const InvoiceLedgerEntry& entry : detail.ledgerEntries) requireFinite({entry.debit, entry.credit});
         break;
     }

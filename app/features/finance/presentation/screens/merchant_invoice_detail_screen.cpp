@@ -24,6 +24,7 @@
 #include "features/finance/presentation/providers/finance_refresh_provider.h"
 #include "features/finance/presentation/widgets/finance_empty_state.h"
 #include "features/finance/presentation/widgets/finance_error_state.h"
+#include "features/finance/presentation/widgets/invoice_detail_cards.h"
 #include "features/finance/presentation/widgets/finance_tones.h"
 #include "framework/async/launch.h"
 #include "framework/routing/app_router.h"
@@ -124,6 +125,11 @@ QWidget* MerchantInvoiceDetailScreen::invoiceBody(const MerchantInvoiceDetail& d
         setConfirming(confirming_);
         blocks.emplace_back(withKey(confirm_, u"invoice_detail_confirm"_s));
     }
+    blocks.emplace_back(new InvoiceHeaderCard(invoice, detail, merchantView_));
+    blocks.emplace_back(new InvoiceMoneyCard(invoice, detail));
+    if (!merchantView_ && InvoiceLedgerCard::hasContent(detail)) blocks.emplace_back(new InvoiceLedgerCard(detail));
+    blocks.emplace_back(new InvoiceLinesCard(
+        detail, linesPage_, [this] { showLinesPage(linesPage_ - 1); }, [this] { showLinesPage(linesPage_ + 1); }));
     blocks.emplace_back(Stretch{});
     return Column{std::move(blocks)}.spacing(AppSpace::s12).build();
 }

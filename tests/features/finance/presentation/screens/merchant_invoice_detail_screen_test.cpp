@@ -1,11 +1,15 @@
 #include "features/finance/presentation/screens/merchant_invoice_detail_screen.h"
 
+#include "core/theme/app_theme.h"
+#include "core/theme/theme_in_force.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/dialogs/app_dialog.h"
 #include "core/widgets/text/clamped_text.h"
 #include "features/finance/presentation/screens/money_screen_fixture.h"
 #include "support/dialog_helpers.h"
+#include "support/gallery.h"
 #include "support/reply_gate.h"
+#include "support/scoped_language.h"
 #include "support/view_helpers.h"
 
 #include <QtCore/QPointer>
@@ -137,4 +141,45 @@ TEST_F(MerchantInvoiceDetailTest, MerchantTransactionsOpenOnlyForALoadedInvoiceW
         click(screen.get(), u"invoice_detail_transactions"_s);
         return router->currentLocation() == u"/finance/transactions?merchant=m1"_s;
     }));
+}
+
+TEST_F(MerchantInvoiceDetailTest, TheStaffViewStacksItsFourCardsAndTheMerchantsLeavesTheLedgerOut) {
+    const QByteArray full = R"({"data":{"found":true,"invoice_id":"i1","invoice_number":"INV-1","merchant_id":"m1",
+        "merchant_name":"Shop","merchant_phone":"0100","payment_state":"paid","status":"issued",
+        "period_start":"2024-05-01T00:00:00","period_end":"2024-05-31T00:00:00","shipments_count":2,
+        "delivered_count":1,"returned_count":1,"delivered_cod":500,"shipping_fees":75,"net_payout":410,
+        "return_charge_count":1,"return_charges":15,"adjustments":-0,"items_total":2,"items":[
+        {"item_id":1,"shipment_id":"s1","tracking_number":"TRK-1","customer_name":"Mona","city":"Cairo",
+         "status_at_invoice":"delivered","delivered_cod":500,"shipping_fee":40,"net_payout":460,
+         "explain":{"matches":true,"fee_source":"shipment","shipping_cost":40,"zone":"Cairo","weight":2}},
+        {"item_id":2,"shipment_id":"s2","tracking_number":"TRK-2","customer_name":"Ali","city":"Giza",
+         "status_at_invoice":"returned","current_status":"returned_to_merchant","shipping_fee":35,"net_payout":-35,
+         "explain":{"status":"returned","fee":35,"matches":true}}],
+        "payout_transaction":{"transaction_id":"t1","amount":410,"type":"merchant_payout","status":"posted",
+         "created_at":"2024-06-02T10:00:00"},
+        "ledger_entries":[{"entry_type":"payout","account_type":"merchant_wallet","debit":410,"credit":0}]}})";
+    backend.on("GET", detailPath).reply(200, full);
+    openAs(UserRole::finance, false);
+    ASSERT_TRUE(loaded());
+    for (const char* card : {"invoice_header_card", "invoice_money_card", "invoice_ledger_card", "invoice_lines_card"}) {
+        SCOPED_TRACE(card);
+        EXPECT_NE(screen->findChild<QWidget*>(QString::fromLatin1(card)), nullptr);
+    }
+    openAs(UserRole::merchant, true);
+    ASSERT_TRUE(loaded());
+    EXPECT_EQ(screen->findChild<QWidget*>(u"invoice_ledger_card"_s), nullptr);
+    EXPECT_NE(screen->findChild<QWidget*>(u"invoice_lines_card"_s), nullptr);
+
+    for (const GalleryLook& look : galleryLooks) {
+        SCOPED_TRACE(look.name);
+        applyThemeToApplication(look.theme());
+        ScopedLanguage language(QString::fromLatin1(look.language));
+        openAs(UserRole::finance, false);
+        ASSERT_TRUE(loaded());
+        EXPECT_TRUE(unnamedControls(screen.get()).isEmpty()) << unnamedControls(screen.get()).join(u", "_s).toStdString();
+        EXPECT_TRUE(grabToPng(screen.get(), galleryImagePath(u"merchant_invoice_detail_"_s + QString::fromLatin1(look.name))));
+    }
+    screen.reset();
+    applyThemeToApplication(AppTheme::lightTheme());
+    QApplication::setLayoutDirection(Qt::RightToLeft);
 }

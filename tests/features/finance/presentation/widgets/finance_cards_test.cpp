@@ -155,6 +155,42 @@ TEST_F(FinanceCardsTest, AnInvoiceCardNamesWhoOwesWhomAndOpensInItsOwnView) {
     EXPECT_EQ(router->currentLocation(), u"/merchant/invoices/i2"_s);
 }
 
+TEST_F(FinanceCardsTest, AnInvoicesPaymentStateTextChoosesItsChipLabelAndTone) {
+    const struct {
+        const char* paymentState;
+        InvoicePaymentState state;
+        QString en;
+        QString ar;
+        quint32 tone;
+    } cases[] = {
+        {R"("paid")", InvoicePaymentState::paid, u"Paid"_s, u"مدفوعة"_s, FinanceTone::green},
+        {R"("released")", InvoicePaymentState::released, u"Released · Pending Payment"_s, u"اتصرفت ولسه ما اتدفعتش"_s,
+         FinanceTone::sky},
+        {R"("awaiting_payout")", InvoicePaymentState::awaitingPayout, u"Awaiting Payout"_s, u"مستنية الصرف"_s,
+         FinanceTone::amber},
+        {R"("cancelled")", InvoicePaymentState::cancelled, u"Cancelled"_s, u"ملغاة"_s, FinanceTone::red},
+        {R"("draft")", InvoicePaymentState::draft, u"Draft"_s, u"مسودة"_s, FinanceTone::slate},
+        {R"("merchant_owes")", InvoicePaymentState::draft, u"Draft"_s, u"مسودة"_s, FinanceTone::slate},
+        {R"("Paid")", InvoicePaymentState::draft, u"Draft"_s, u"مسودة"_s, FinanceTone::slate},  // compared exactly
+        {R"(" paid")", InvoicePaymentState::draft, u"Draft"_s, u"مسودة"_s, FinanceTone::slate},
+        {R"("")", InvoicePaymentState::draft, u"Draft"_s, u"مسودة"_s, FinanceTone::slate},
+        {"null", InvoicePaymentState::draft, u"Draft"_s, u"مسودة"_s, FinanceTone::slate},
+        {"1", InvoicePaymentState::draft, u"Draft"_s, u"مسودة"_s, FinanceTone::slate},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.paymentState);
+        const auto row = MerchantInvoiceRow::fromJson(
+            Json::parse(std::string(R"({"invoice_id":"i1","payment_state":)") + c.paymentState + "}"));
+        EXPECT_EQ(row.paymentState, c.state);
+        auto* chip = findByKey<InvoiceStateChip>(shown(new InvoiceCard(row, false)), u"invoice_state_chip"_s);
+        EXPECT_EQ(chip->label(), c.en);
+        EXPECT_EQ(chip->colours().foreground, c.tone);
+        ScopedLanguage::set(u"ar"_s);
+        EXPECT_EQ(chip->label(), c.ar);
+        ScopedLanguage::set(u"en"_s);
+    }
+}
+
 TEST_F(FinanceCardsTest, TheScopePageLeadsToThePagesThatNameAScopeAndATileShowsItsDirection) {
     auto* scopePage = shown(new ScopeRequiredState);
     click(scopePage, u"scope_required_invoices"_s);
