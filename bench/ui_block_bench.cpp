@@ -24,6 +24,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPdfWriter>
+#include <QtPdfWidgets/QPdfView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPlainTextEdit>
 #include <cstdio>
@@ -94,6 +95,10 @@ void BM_ThousandLabelsToThePreview(benchmark::State& state) {
         runUntil([&] {
             scaffold = root.findChild<PrintPreviewScaffold*>();
             return scaffold && !scaffold->bytes().isEmpty();
+        });
+        runUntil([&] {
+            auto* view = root.findChild<QPdfView*>();
+            return view && view->document();
         });
         runFor(200);  // the viewer's first pages
         root.findChild<FullScreenPage*>()->close();

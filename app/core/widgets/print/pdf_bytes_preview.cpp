@@ -94,6 +94,8 @@ QCoro::Task<> PdfBytesPreview::loadDocument() {
         buffer->setData(bytes);
         buffer->open(QIODevice::ReadOnly);
         document->load(buffer);
+        // The view lays out every page by its size: asked once here, they are ready when it asks.
+        for (int page = 0; page < document->pageCount(); ++page) document->pagePointSize(page);
         document->moveToThread(here);
         return document;
     });
