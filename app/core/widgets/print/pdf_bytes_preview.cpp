@@ -9,12 +9,14 @@
 #include "core/widgets/dialogs/app_snackbars.h"
 #include "core/widgets/print/pdf_failure_view.h"
 #include "framework/async/launch.h"
+#include "framework/async/run_off_thread.h"
 #include "framework/platform/platform_registrar.h"
 #include "framework/platform/printing_plugin.h"
 #include "framework/view/layout_builder.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QPointer>
+#include <QtCore/QThread>
 #include <QtCore/QtMath>
 #include <QtPdf/QPdfDocument>
 #include <QtPdf/QPdfPageRenderer>
@@ -40,7 +42,6 @@ PdfBytesPreview::PdfBytesPreview(QByteArray bytes, QString documentName, int key
       key_(key),
       stack_(new QStackedLayout(this)),
       viewer_(new QWidget(this)),
-      document_(new QPdfDocument(this)),
       pdfView_(withKey(new QPdfView, u"pdfView"_s)),
       printButton_(bindToolTip(withKey(new AppIconButton(AppGlyph::print, QString(), [this] {
                                            launch(printFromButton(this), "Printing a PDF preview");
@@ -62,12 +63,6 @@ PdfBytesPreview::PdfBytesPreview(QByteArray bytes, QString documentName, int key
         .attachTo(viewer_);
     stack_->addWidget(viewer_);
     stack_->addWidget(failure_);
-    // The view meets the document only once it is ready: a page the view asks for while the document still
-    // loads is never drawn (its renderer keeps that request pending and asks again only for a new size).
-    connect(document_, &QPdfDocument::statusChanged, this, [this](QPdfDocument::Status status) {
-        if (status == QPdfDocument::Status::Ready) pdfView_->setDocument(document_);
-        if (status == QPdfDocument::Status::Error) stack_->setCurrentWidget(failure_);
-    });
     // Qt 6.4's view keeps one image per page and asks for a page only while it has none: an image rendered for
     // the size the view had before a resize can land after that resize dropped the images, and is then drawn
     // scaled, blurred, for good. Such an image makes the view lay its pages out again, once per width.
@@ -85,12 +80,39 @@ PdfBytesPreview::PdfBytesPreview(QByteArray bytes, QString documentName, int key
             }, Qt::QueuedConnection);
         });
     }
-    // The viewer reads the document from its own copy of the bytes.
-    auto* buffer = new QBuffer(document_);
-    buffer->setData(bytes_);
-    buffer->open(QIODevice::ReadOnly);
-    document_->load(buffer);
+    launch(loadDocument(), "Opening a PDF preview");
+}
+
+// Opening a document of a thousand labels takes a noticeable time: it is read in the pool, from the
+// viewer's own copy of the bytes, and handed to this thread once open.
+QCoro::Task<> PdfBytesPreview::loadDocument() {
+    QPointer<PdfBytesPreview> self(this);
+    QThread* here = thread();
+    QPdfDocument* opened = co_await runOffThread([bytes = bytes_, here] {
+        auto* document = new QPdfDocument;
+        auto* buffer = new QBuffer(document);
+        buffer->setData(bytes);
+        buffer->open(QIODevice::ReadOnly);
+        document->load(buffer);
+        // The view lays out every page by its size: asked once here, they are ready when it asks.
+        for (int page = 0; page < document->pageCount(); ++page) document->pagePointSize(page);
+        document->moveToThread(here);
+        return document;
+    });
+    if (!self) {
+        delete opened;
+        co_return;
+    }
+    opened->setParent(this);
+    document_ = opened;
+    // The view meets the document only once it is ready: a page the view asks for while the document still
+    // loads is never drawn (its renderer keeps that request pending and asks again only for a new size).
+    connect(document_, &QPdfDocument::statusChanged, this, [this](QPdfDocument::Status status) {
+        if (status == QPdfDocument::Status::Ready) pdfView_->setDocument(document_);
+        if (status == QPdfDocument::Status::Error) stack_->setCurrentWidget(failure_);
+    });
     if (document_->status() == QPdfDocument::Status::Ready) pdfView_->setDocument(document_);
+    if (document_->status() == QPdfDocument::Status::Error) stack_->setCurrentWidget(failure_);
     qCDebug(printingLog).noquote().nospace() << "stage=pdf_preview_callback_complete bytes=" << bytes_.size();
 }
 

@@ -32,12 +32,14 @@ public:
     QCoro::Task<PrintOutcome> print();
 
 private:
+    QCoro::Task<> loadDocument();
+
     QByteArray bytes_;
     QString documentName_;
     int key_;
     QStackedLayout* stack_;
     QWidget* viewer_;
-    QPdfDocument* document_;
+    QPdfDocument* document_ = nullptr;  // once opened
     QPdfView* pdfView_;
     int relaidOutForWidth_ = -1;
     AppIconButton* printButton_;

@@ -106,7 +106,7 @@ TEST(PdfDocumentPreviewTest, ShowsARealDocumentInTheViewer) {
     preview.show();
     auto* viewer = preview.findChild<QPdfView*>();
     ASSERT_NE(viewer, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return viewer->document()->status() == QPdfDocument::Status::Ready; }));
+    ASSERT_TRUE(waitUntil([&] { return viewer->document() && viewer->document()->status() == QPdfDocument::Status::Ready; }));
     EXPECT_EQ(viewer->document()->pageCount(), 1);
     EXPECT_FALSE(preview.isPreviewBroken());
 }
