@@ -1,8 +1,8 @@
 // The branch records read strictly from the backend (memberships, manager parity, candidates, staff
 // scope and telemetry rows, a branch's courier, staff and assignment memberships, the results of the
-// staff changes) and the
-// tolerant member counts and page totals of the workspace: each reads or refuses with a TypeError or a
-// FormatError, and never fails otherwise. The first byte picks the reader; the rest is the JSON.
+// staff changes), the tolerant member counts and page totals of the workspace, and the follow-up
+// answers: each reads or refuses with a TypeError or a FormatError, and never fails otherwise. The first
+// byte picks the reader; the rest is the JSON.
 #include "core/network/laravel/laravel_answer_shapes.h"
 #include "core/utils/format_error.h"
 #include "core/utils/outside_json.h"
@@ -18,6 +18,7 @@
 #include "features/branches/data/models/legacy_usage_entry.h"
 #include "features/branches/data/models/staff_scope_report_entry.h"
 #include "features/branches/data/repositories/branch_workspace_repository.h"
+#include "features/branches/data/repositories/employee_followup_repository.h"
 #include "fuzz_check.h"
 #include "fuzz_input.h"
 
@@ -62,11 +63,25 @@ void checkMemberCounts(const Json& answer) {
     fuzz::require(branchPageTotal(answer) >= 0 || answer.contains("meta"), "only a total sent negative is negative");
 }
 
+void checkFollowup(const Json& answer) {
+    try {
+        for (const Json& row : followupSummaryRows(answer)) fuzz::require(row.is_object(), "summary rows are objects");
+    } catch (const FormatError&) {
+    }
+    try {
+        for (const Json& row : followupShipmentRows(answer))
+            fuzz::require(row.is_object(), "shipment rows are objects");
+    } catch (const FormatError&) {
+    }
+    const QList<qint64> ids = followupHubIds(answer);
+    fuzz::require(ids.size() == qsizetype(answer.at("data").size()), "one id per element");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzInput input(data, size);
-    const size_t reader = input.choice(10);
+    const size_t reader = input.choice(11);
     const std::optional<Json> row = parseOutsideJson(input.rest());
     if (!row) return 0;
     try {
@@ -103,8 +118,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case 8:
             checkStaffMember(*row);
             break;
-        default:
+        case 9:
             checkAssignment(*row);
+            break;
+        default:
+            checkFollowup(*row);
             break;
         }
     } catch (const TypeError&) {

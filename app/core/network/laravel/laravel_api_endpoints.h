@@ -60,6 +60,9 @@ inline const ApiResource branchTelemetry{u"/api/v1/admin/branch-telemetry"_s};
 inline const ApiResource profiles{u"/api/v1/profiles"_s};
 inline const ApiResource staff{u"/api/v1/staff"_s};
 inline const ApiResource staffScopeReport{u"/api/v1/staff-scope-report"_s};
+inline const ApiResource followupSummary{u"/api/v1/followup/summary"_s};
+inline const ApiResource followupShipments{u"/api/v1/followup/shipments"_s};
+inline const ApiResource followupAssignments{u"/api/v1/followup/assignments"_s};
 
 // Customer service, exceptions and audit.
 inline const ApiResource returns{u"/api/v1/returns"_s};

@@ -6,6 +6,7 @@
 #include "core/widgets/page_frame/app_page_header.h"
 #include "core/widgets/status/app_status_chip.h"
 #include "core/widgets/text/themed_text.h"
+#include "features/branches/presentation/providers/branch_workspace_providers.h"
 #include "features/branches/presentation/widgets/branch_directory_card.h"
 
 #include <QtWidgets/QLineEdit>

@@ -8,6 +8,7 @@
 #include "core/widgets/text/themed_text.h"
 #include "core/widgets/workspace_tabs/app_workspace_tab_button.h"
 #include "core/widgets/workspace_tabs/app_workspace_tabs.h"
+#include "features/branches/presentation/providers/branch_workspace_providers.h"
 #include "features/branches/presentation/screens/branch_tab_not_found_screen.h"
 #include "features/branches/presentation/screens/tabs/branch_operations_tabs.h"
 #include "features/branches/presentation/widgets/branch_workspace_texts.h"
