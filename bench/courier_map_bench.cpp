@@ -6,6 +6,7 @@
 #include "features/courier_tracking/data/models/courier_live_location.h"
 #include "features/courier_tracking/presentation/widgets/courier_map_rules.h"
 #include "features/courier_tracking/presentation/widgets/courier_map_view.h"
+#include "support/bench_measures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,27 +22,10 @@ namespace {
 constexpr int courierCount = 500;
 const QSize mapSize(1280, 800);
 
-struct Totals {
-    double seconds = 0;
-    long runs = 0;
-    double milliseconds() const { return runs ? seconds * 1e3 / double(runs) : 0; }
-};
-Totals updateTotals;
-Totals frameTotals;
-Totals bareFrameTotals;
-
-template <typename Work>
-void timed(benchmark::State& state, Totals& totals, Work work) {
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        const double seconds = timer.nsecsElapsed() / 1e9;
-        state.SetIterationTime(seconds);
-        totals.seconds += seconds;
-        ++totals.runs;
-    }
-}
+using tarvo::bench::RunTotals;
+RunTotals updateTotals;
+RunTotals frameTotals;
+RunTotals bareFrameTotals;
 
 const QList<tarvo::CourierProfileSummary>& directory() {
     static const QList<tarvo::CourierProfileSummary> entries = [] {
@@ -102,13 +86,13 @@ void BM_MapUpdate(benchmark::State& state) {
     QList<QList<tarvo::Json>> seconds;
     for (int second = 0; second < 10; ++second) seconds << snapshot(second);
     int second = 0;
-    timed(state, updateTotals, [&] { update(seconds[second++ % seconds.size()]); });
+    tarvo::bench::timedRuns(state, updateTotals, [&] { update(seconds[second++ % seconds.size()]); });
 }
 
 void BM_MapFrame(benchmark::State& state) {
     update(snapshot(0));
     QImage frame(mapSize, QImage::Format_ARGB32_Premultiplied);
-    timed(state, frameTotals, [&] {
+    tarvo::bench::timedRuns(state, frameTotals, [&] {
         mapView().render(&frame);
         benchmark::DoNotOptimize(frame.constBits());
     });
@@ -119,7 +103,7 @@ void BM_BareTileFrame(benchmark::State& state) {
     tiles.resize(mapSize);
     tiles.setView(30.06, 31.25, 11);
     QImage frame(mapSize, QImage::Format_ARGB32_Premultiplied);
-    timed(state, bareFrameTotals, [&] {
+    tarvo::bench::timedRuns(state, bareFrameTotals, [&] {
         tiles.render(&frame);
         benchmark::DoNotOptimize(frame.constBits());
     });
@@ -139,11 +123,11 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     if (updateTotals.runs && bareFrameTotals.runs)
         std::printf("500 moving couriers: update %.2f ms, bare tile frame %.2f ms, ratio %.2f\n",
-                    updateTotals.milliseconds(), bareFrameTotals.milliseconds(),
-                    updateTotals.milliseconds() / bareFrameTotals.milliseconds());
+                    updateTotals.perRunMs(), bareFrameTotals.perRunMs(),
+                    updateTotals.perRunMs() / bareFrameTotals.perRunMs());
     if (frameTotals.runs && bareFrameTotals.runs)
         std::printf("500 moving couriers: map frame %.2f ms, bare tile frame %.2f ms, ratio %.2f\n",
-                    frameTotals.milliseconds(), bareFrameTotals.milliseconds(),
-                    frameTotals.milliseconds() / bareFrameTotals.milliseconds());
+                    frameTotals.perRunMs(), bareFrameTotals.perRunMs(),
+                    frameTotals.perRunMs() / bareFrameTotals.perRunMs());
     return 0;
 }

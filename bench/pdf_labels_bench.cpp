@@ -9,6 +9,7 @@
 #include "features/operations/data/documents/runsheet_document.h"
 #include "features/shipment/data/documents/awb_document.h"
 #include "features/shipment/data/models/shipment.h"
+#include "support/bench_shipments.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,26 +25,6 @@ namespace {
 
 constexpr int labelCount = 1000;
 constexpr int runsheetRows = 500;
-
-QList<tarvo::Shipment> benchShipments(int count) {
-    QList<tarvo::Shipment> shipments;
-    for (int i = 0; i < count; ++i) {
-        tarvo::Shipment shipment;
-        shipment.trackingNumber = u"TRV%1"_s.arg(10000000 + i);
-        shipment.merchantStoreName = u"متجر النيل للملابس"_s;
-        shipment.customerName = u"منى عبد الرحمن السيد"_s;
-        shipment.customerPhone = u"0101234%1"_s.arg(1000 + i % 9000);
-        shipment.customerAddress = u"١٢ شارع النيل، الدقي، بجوار محطة المترو، الدور الثالث"_s;
-        shipment.customerCity = u"الجيزة"_s;
-        shipment.amountToCollect = 1250.5 + i;
-        shipment.shippingCost = 45;
-        shipment.weight = 1.5;
-        shipment.externalReference = u"ORD-%1"_s.arg(i);
-        shipment.adminNotes = u"Contents: ملابس"_s;
-        shipments << shipment;
-    }
-    return shipments;
-}
 
 tarvo::AwbConfig benchConfig() {
     tarvo::AwbConfig config;
@@ -149,7 +130,7 @@ double secondsStraightWithQPainter(const QList<tarvo::Shipment>& shipments, cons
 
 // Both ways in turn within each iteration, so a busy machine slows both alike and the ratio holds.
 void BM_LabelsThroughTheLayoutBesideStraightQPainter(benchmark::State& state) {
-    const QList<tarvo::Shipment> shipments = benchShipments(labelCount);
+    const QList<tarvo::Shipment> shipments = tarvo::bench::labelShipments(labelCount);
     const tarvo::pdf::PdfFonts fonts = tarvo::printFonts();
     for (auto _ : state) {
         const double layoutSeconds = secondsThroughTheLayout(shipments, fonts);
@@ -165,7 +146,7 @@ void BM_LabelsThroughTheLayoutBesideStraightQPainter(benchmark::State& state) {
 void BM_RunsheetOf500Rows(benchmark::State& state) {
     tarvo::RunsheetPrintJob job;
     job.runsheetId = 90210;
-    job.shipments = benchShipments(runsheetRows);
+    job.shipments = tarvo::bench::labelShipments(runsheetRows);
     job.createdAt = QDateTime::currentDateTime();
     job.printedAt = job.createdAt;
     const tarvo::RunsheetDesign design =

@@ -4,6 +4,7 @@
 // Each should stay under 50 ms.
 #include "build_kind.h"
 #include "support/bench_measures.h"
+#include "support/bench_shipments.h"
 
 #include "core/models/awb_config.h"
 #include "core/router/root_navigator_key.h"
@@ -54,25 +55,8 @@ void report(benchmark::State& state, const char* name, double seconds, const ben
     state.counters["longest_gap_ms"] = double(gaps.longestMs());
 }
 
-QList<Shipment> benchShipments(int count) {
-    QList<Shipment> shipments;
-    for (int i = 0; i < count; ++i) {
-        Shipment shipment;
-        shipment.trackingNumber = u"TRV%1"_s.arg(10000000 + i);
-        shipment.merchantStoreName = u"متجر النيل للملابس"_s;
-        shipment.customerName = u"منى عبد الرحمن السيد"_s;
-        shipment.customerPhone = u"0101234%1"_s.arg(1000 + i % 9000);
-        shipment.customerAddress = u"١٢ شارع النيل، الدقي، بجوار محطة المترو، الدور الثالث"_s;
-        shipment.customerCity = u"الجيزة"_s;
-        shipment.amountToCollect = 1250.5 + i;
-        shipment.shippingCost = 45;
-        shipments << shipment;
-    }
-    return shipments;
-}
-
 void BM_ThousandLabelsToThePreview(benchmark::State& state) {
-    const QList<Shipment> shipments = benchShipments(1000);
+    const QList<Shipment> shipments = bench::labelShipments(1000);
     AwbConfig config;
     config.id = u"bench"_s;
     config.paperSize = u"Label_10x15"_s;

@@ -7,6 +7,7 @@
 #include "support/reply_gate.h"
 #include "support/wait_until.h"
 
+#include <algorithm>
 #include <vector>
 
 using namespace tarvo;
@@ -65,8 +66,13 @@ TEST_F(EmployeeFollowupProvidersTest, EqualKeysShareOneReadAndAbsentAndEmptyStat
          {query(std::nullopt), query(std::nullopt), query(QStringList()), query(QStringList{u"lost"_s}, u" x "_s)})
         watching.push_back(container_->watch(followupShipmentsProvider(key), [](const auto&) {}));
     ASSERT_TRUE(waitUntil([&] { return requestsTo("GET", "/api/v1/followup/shipments") == 3; }));
-    const auto sent = backend.requestsTo("GET", u"/api/v1/followup/shipments"_s);
-    EXPECT_EQ(sent.last().rawQueryString, "hub_id=4&limit=200&statuses=lost&q=x");
+    // The three reads go out together, so they may arrive in any order.
+    QList<QByteArray> queries;
+    for (const RecordedRequest& request : backend.requestsTo("GET", u"/api/v1/followup/shipments"_s))
+        queries << request.rawQueryString;
+    std::sort(queries.begin(), queries.end());
+    EXPECT_EQ(queries, (QList<QByteArray>{"hub_id=4&limit=200", "hub_id=4&limit=200",
+                                          "hub_id=4&limit=200&statuses=lost&q=x"}));
 }
 
 TEST_F(EmployeeFollowupProvidersTest, ASaveWhileAnotherRunsSendsNothingAndSuccessRereadsTheViews) {
