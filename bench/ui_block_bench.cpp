@@ -29,6 +29,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPlainTextEdit>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
@@ -37,9 +38,18 @@ namespace {
 
 using namespace tarvo;
 
-// Turns the event loop until `done`; also between the steps of a scenario.
+// Turns the event loop until `done`; also between the steps of a scenario. A step that never comes (a
+// document that failed to build, say) ends the run instead of hanging it.
 void runUntil(const std::function<bool()>& done) {
-    while (!done()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    QElapsedTimer limit;
+    limit.start();
+    while (!done()) {
+        if (limit.elapsed() > 120'000) {
+            std::fprintf(stderr, "ui_block_bench: a step did not come within two minutes\n");
+            std::exit(1);
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    }
 }
 void runFor(int milliseconds) {
     QElapsedTimer clock;
