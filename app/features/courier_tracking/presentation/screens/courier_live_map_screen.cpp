@@ -13,6 +13,7 @@
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/icons/material_icon.h"
 #include "core/widgets/icons/tinted_icon_view.h"
+#include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/app_page_header.h"
 #include "core/widgets/page_frame/rebuilt_region.h"
 #include "core/widgets/page_frame/tap_to_open.h"
@@ -29,7 +30,6 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QScrollArea>
 
 namespace tarvo {
 
@@ -104,10 +104,7 @@ CourierLiveMapScreen::CourierLiveMapScreen(Clock clock, ImageFetcher* tiles, QWi
     split_layout_->addWidget(panel_);
 
     // Stacked, the page scrolls so that the panel keeps its room under the map.
-    auto* scroller = new QScrollArea;
-    scroller->setWidgetResizable(true);
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setWidget(content_);
+    auto* scroller = new AppPageBody(content_, AppPageBody::fullWidth);
     auto* view = withKey(
         new AsyncValueView(courierLiveLocationsProvider, scroller,
                            {.show =
@@ -161,10 +158,7 @@ QWidget* CourierLiveMapScreen::buildPanel() {
         segments.push_back(Flex{1, button});
     }
     list_ = withKey(new RebuiltRegion, u"courier-map-list"_s);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(list_);
+    auto* scroll = new AppPageBody(list_, AppPageBody::fullWidth);
     QLabel* regionLabel = bindLabel(plainLabel({}, u"courier-map-region-label"_s), region_,
                                     bilingual(u"المنطقة"_s, u"Region"_s));
     auto* panel = withKey(Column{Row{std::move(figures)}.spacing(AppSpace::s8), search_,

@@ -2,6 +2,9 @@
 
 #include "core/localization/app_localization_context.h"
 #include "core/theme/app_palette.h"
+#include "core/theme/app_radius.h"
+#include "core/theme/app_space.h"
+#include "core/theme/style_sheet_values.h"
 #include "core/widgets/buttons/app_icon_button.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/icons/material_icon.h"
@@ -31,9 +34,10 @@ constexpr int edge = 12;
 
 QLabel* pill(const QString& key, quint32 colour) {
     QLabel* label = plainLabel({}, key);
-    const QColor c = QColor::fromRgba(colour);
-    label->setStyleSheet(u"QLabel { background: %2; color: %1; border: 1px solid %1; border-radius: 12px;"
-                         " padding: 3px 10px; font-weight: bold; }"_s.arg(c.name(), QColor::fromRgba(AppPalette::white).name()));
+    label->setStyleSheet(u"QLabel { background: %2; color: %1; border: 1px solid %1; border-radius: %3;"
+                         " padding: %4 %5; font-weight: bold; }"_s.arg(cssColor(colour), cssColor(AppPalette::white),
+                                                                         cssPx(AppRadius::rLarge), cssPx(AppSpace::s4),
+                                                                         cssPx(AppSpace::s10)));
     return label;
 }
 
@@ -154,8 +158,8 @@ CourierMapView::CourierMapView(GeoPoint centre, int zoom, Actions actions, Image
     emptyMessage_->setAttribute(Qt::WA_TransparentForMouseEvents);
     emptyMessage_->setAlignment(Qt::AlignCenter);
     emptyMessage_->setWordWrap(true);
-    emptyMessage_->setStyleSheet(u"QLabel { background: %1; border-radius: 12px; padding: 12px; }"_s.arg(
-        QColor::fromRgba(AppPalette::white).name()));
+    emptyMessage_->setStyleSheet(u"QLabel { background: %1; border-radius: %2; padding: %3; }"_s.arg(
+        cssColor(AppPalette::white), cssPx(AppRadius::rLarge), cssPx(AppSpace::s12)));
     emptyMessage_->hide();
     setCamera(centre_, zoom_);
     retranslateUi();

@@ -6,6 +6,7 @@
 #include "core/theme/app_palette.h"
 #include "core/theme/app_radius.h"
 #include "core/theme/app_space.h"
+#include "core/theme/style_sheet_values.h"
 #include "core/utils/localized_digits.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
@@ -149,7 +150,8 @@ void CourierBarcodeScannerView::showCameraError(bool unsupported) {
     message->setAlignment(Qt::AlignCenter);
     message->setWordWrap(true);
     message->setAutoFillBackground(true);
-    message->setStyleSheet(u"background: black; color: white; padding: 16px;"_s);
+    message->setStyleSheet(u"background: %1; color: %2; padding: %3;"_s.arg(
+        cssColor(AppPalette::black), cssColor(AppPalette::white), cssPx(AppSpace::s16)));
     cameraBox_->layout()->addWidget(message);
     message->show();
 }
