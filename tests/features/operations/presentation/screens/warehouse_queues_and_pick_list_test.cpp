@@ -151,7 +151,9 @@ TEST_F(WarehouseQueuesTest, ThePickListSearchesSelectsWhatIsShownAndReceivesInto
 
     const int readsBefore = intakeReads;
     click(receiveButton());
-    ASSERT_TRUE(waitUntil([&] { return scanRequests().size() == 11 && !screen->intake()->isReceiving(); }));
+    // Eleven requests one after another: a loaded machine under the sanitizers needs more than the usual wait.
+    ASSERT_TRUE(waitUntil([&] { return scanRequests().size() == 11 && !screen->intake()->isReceiving(); },
+                          std::chrono::seconds(60)));
     EXPECT_THAT(scanRequests().first().body, JsonIs(R"({"tracking_number":"TRV-24","scan_type":"receive_pickup","hub_id":2})"));
     EXPECT_EQ(lastSnack(), u"Received 11 shipments"_s);
     // Ticks go and the list is read again; picked numbers leave the typed field alone.
