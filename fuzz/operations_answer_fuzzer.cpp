@@ -1,6 +1,7 @@
 // The operations centre's readers of backend answers (a branch, the exceptions summary and its rows,
-// the dispatch desk's runsheets, a manifest's two ends, today's backlog): each reads or refuses with a
-// TypeError, and never fails otherwise. The first byte picks the reader; the rest is the JSON.
+// the dispatch desk's runsheets, a manifest's two ends, today's backlog, customer service's two queues):
+// each reads or refuses with a TypeError, and never fails otherwise. The first byte picks the reader; the
+// rest is the JSON.
 #include "core/utils/outside_json.h"
 #include "core/utils/type_error.h"
 #include "features/dashboard/data/models/operations_today.h"
@@ -8,6 +9,7 @@
 #include "features/operations/data/models/dispatch/manifest_scope.h"
 #include "features/operations/data/models/exceptions/exceptions_summary.h"
 #include "features/operations/data/models/hub.h"
+#include "features/operations/data/models/service/cs_queue_pages.h"
 #include "fuzz_check.h"
 #include "fuzz_input.h"
 
@@ -42,7 +44,7 @@ void readDeskRunsheets(const Json& answer) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzInput input(data, size);
-    const size_t reader = input.choice(5);
+    const size_t reader = input.choice(7);
     const std::optional<Json> answer = parseOutsideJson(input.rest());
     if (!answer) return 0;
     try {
@@ -59,8 +61,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case 3:
             ManifestScope::fromJson(*answer);
             break;
-        default:
+        case 4:
             OperationsToday::fromJsonSafe(*answer);
+            break;
+        case 5:
+            CsExceptionsPage::fromJsonSafe(*answer);
+            break;
+        default:
+            ReturnRequestsPage::fromJsonSafe(*answer);
             break;
         }
     } catch (const TypeError&) {

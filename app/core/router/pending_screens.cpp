@@ -77,7 +77,6 @@ const ScreenRegistration adminNotificationsScreen = ScreenRegistration::pending(
 const ScreenRegistration demoLeadsScreen = ScreenRegistration::pending(u"DemoLeadsScreen"_s);
 const ScreenRegistration followupScreen = ScreenRegistration::pending(u"FollowupScreen"_s);
 const ScreenRegistration returnsManagementScreen = ScreenRegistration::pending(u"ReturnsManagementScreen"_s);
-const ScreenRegistration customerServiceCenterScreen = ScreenRegistration::pending(u"CustomerServiceCenterScreen"_s);
 const ScreenRegistration advancedOperationsScreen = ScreenRegistration::pending(u"AdvancedOperationsScreen"_s);
 const ScreenRegistration accountingLedgerScreen = ScreenRegistration::pending(u"AccountingLedgerScreen"_s);
 const ScreenRegistration auditSecurityScreen = ScreenRegistration::pending(u"AuditSecurityScreen"_s);

@@ -54,7 +54,6 @@ extern const ScreenRegistration adminNotificationsScreen;
 extern const ScreenRegistration demoLeadsScreen;
 extern const ScreenRegistration followupScreen;
 extern const ScreenRegistration returnsManagementScreen;
-extern const ScreenRegistration customerServiceCenterScreen;
 extern const ScreenRegistration advancedOperationsScreen;
 extern const ScreenRegistration accountingLedgerScreen;
 extern const ScreenRegistration auditSecurityScreen;

@@ -6,6 +6,7 @@
 #include "features/shipment/data/models/shipment_deep_link.h"
 #include "framework/routing/route_state.h"
 #include "features/operations/presentation/screens/courier_returns_receiving_screen.h"
+#include "features/operations/presentation/screens/customer_service_center_screen.h"
 #include "features/operations/presentation/screens/dispatch_workspace_screen.h"
 #include "features/operations/presentation/screens/hub_list_screen.h"
 #include "features/operations/presentation/screens/runsheet_details_screen.h"
@@ -84,6 +85,9 @@ const ScreenRegistration dispatchWorkspaceScreen = ScreenRegistration::built(
 
 const ScreenRegistration courierReturnsReceivingScreen = ScreenRegistration::built(
     u"CourierReturnsReceivingScreen"_s, [] { return new CourierReturnsReceivingScreen; });
+
+const ScreenRegistration customerServiceCenterScreen = ScreenRegistration::built(
+    u"CustomerServiceCenterScreen"_s, [] { return new CustomerServiceCenterScreen; });
 namespace {
 
 QString warehouseBucketName(WarehouseBucket bucket) {

@@ -12,6 +12,8 @@ extern const ScreenRegistration runsheetCreationScreen;
 extern const ScreenRegistration runsheetDetailsScreen;
 // "/warehouse/courier-returns".
 extern const ScreenRegistration courierReturnsReceivingScreen;
+// "/admin/customer-service-center".
+extern const ScreenRegistration customerServiceCenterScreen;
 // "/admin/dispatch": the dispatch desk, on the pool filter its address carries.
 extern const ScreenRegistration dispatchWorkspaceScreen;
 // "/warehouse": the warehouse dashboard.
