@@ -14,6 +14,10 @@ extern const ScreenRegistration runsheetDetailsScreen;
 extern const ScreenRegistration courierReturnsReceivingScreen;
 // "/admin/dispatch": the dispatch desk, on the pool filter its address carries.
 extern const ScreenRegistration dispatchWorkspaceScreen;
+// "/admin/dispatch-targets": the dispatch targets and exit manifests.
+extern const ScreenRegistration dispatchTargetsScreen;
+// "/admin/returns": returns management.
+extern const ScreenRegistration returnsManagementScreen;
 // "/warehouse": the warehouse dashboard.
 extern const ScreenRegistration warehouseDashboardScreen;
 
