@@ -48,7 +48,6 @@ const ScreenRegistration merchantFulfillmentOrdersScreen =
     ScreenRegistration::pending(u"MerchantFulfillmentOrdersScreen"_s);
 const ScreenRegistration courierManagementScreen = ScreenRegistration::pending(u"CourierManagementScreen"_s);
 const ScreenRegistration operationsFlowScreen = ScreenRegistration::pending(u"OperationsFlowScreen"_s);
-const ScreenRegistration dispatchTargetsScreen = ScreenRegistration::pending(u"DispatchTargetsScreen"_s);
 const ScreenRegistration complaintManagementScreen = ScreenRegistration::pending(u"ComplaintManagementScreen"_s);
 const ScreenRegistration complaintDetailScreen = ScreenRegistration::pending(
     u"ComplaintDetailScreen"_s,
@@ -76,7 +75,6 @@ const ScreenRegistration executiveKpiScreen = ScreenRegistration::pending(u"Exec
 const ScreenRegistration adminNotificationsScreen = ScreenRegistration::pending(u"AdminNotificationsScreen"_s);
 const ScreenRegistration demoLeadsScreen = ScreenRegistration::pending(u"DemoLeadsScreen"_s);
 const ScreenRegistration followupScreen = ScreenRegistration::pending(u"FollowupScreen"_s);
-const ScreenRegistration returnsManagementScreen = ScreenRegistration::pending(u"ReturnsManagementScreen"_s);
 const ScreenRegistration advancedOperationsScreen = ScreenRegistration::pending(u"AdvancedOperationsScreen"_s);
 const ScreenRegistration accountingLedgerScreen = ScreenRegistration::pending(u"AccountingLedgerScreen"_s);
 const ScreenRegistration auditSecurityScreen = ScreenRegistration::pending(u"AuditSecurityScreen"_s);

@@ -6,10 +6,16 @@
 namespace tarvo {
 
 RowWhenWide::RowWhenWide(int fromWidth, int spacing, std::initializer_list<QWidget*> parts, QWidget* parent)
+    : RowWhenWide(fromWidth, spacing, parts, {}, parent) {}
+
+RowWhenWide::RowWhenWide(int fromWidth, int spacing, std::initializer_list<QWidget*> parts,
+                         std::initializer_list<int> shares, QWidget* parent)
     : QWidget(parent), fromWidth_(fromWidth), layout_(new QBoxLayout(QBoxLayout::TopToBottom, this)) {
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(spacing);
-    for (QWidget* part : parts) layout_->addWidget(part, 1, Qt::AlignTop);
+    const auto share = shares.begin();
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        layout_->addWidget(parts.begin()[i], i < shares.size() ? share[i] : 1, Qt::AlignTop);
 }
 
 bool RowWhenWide::isRow() const { return layout_->direction() == QBoxLayout::LeftToRight; }

@@ -185,6 +185,7 @@ const QHash<QString, char32_t>& materialCodepoints() {
     {u"qr_code_scanner"_s, 0xf206},
     {u"query_stats"_s, 0xe4fc},
     {u"radar"_s, 0xf04e},
+    {u"radio_button_checked"_s, 0xe837},
     {u"radio_button_unchecked"_s, 0xe836},
     {u"rate_review"_s, 0xe560},
     {u"receipt"_s, 0xe8b0},

@@ -7,8 +7,10 @@
 #include "framework/routing/route_state.h"
 #include "features/operations/presentation/screens/courier_returns_receiving_screen.h"
 #include "features/operations/presentation/screens/customer_service_center_screen.h"
+#include "features/operations/presentation/screens/dispatch_targets_screen.h"
 #include "features/operations/presentation/screens/dispatch_workspace_screen.h"
 #include "features/operations/presentation/screens/hub_list_screen.h"
+#include "features/operations/presentation/screens/returns_management_screen.h"
 #include "features/operations/presentation/screens/runsheet_details_screen.h"
 #include "features/operations/presentation/screens/runsheet_creation_screen.h"
 #include "features/operations/presentation/screens/warehouse_dashboard_screen.h"
@@ -61,6 +63,12 @@ QStringList describe(const DispatchWorkspaceArguments& arguments) {
 
 const ScreenRegistration hubListScreen =
     ScreenRegistration::built(u"HubListScreen"_s, [] { return new HubListScreen; });
+
+const ScreenRegistration dispatchTargetsScreen =
+    ScreenRegistration::built(u"DispatchTargetsScreen"_s, [] { return new DispatchTargetsScreen; });
+
+const ScreenRegistration returnsManagementScreen =
+    ScreenRegistration::built(u"ReturnsManagementScreen"_s, [] { return new ReturnsManagementScreen; });
 
 const ScreenRegistration runsheetCreationScreen = ScreenRegistration::built(
     u"RunsheetCreationScreen"_s, runsheetCreationArguments,

@@ -16,6 +16,10 @@ extern const ScreenRegistration courierReturnsReceivingScreen;
 extern const ScreenRegistration customerServiceCenterScreen;
 // "/admin/dispatch": the dispatch desk, on the pool filter its address carries.
 extern const ScreenRegistration dispatchWorkspaceScreen;
+// "/admin/dispatch-targets": the dispatch targets and exit manifests.
+extern const ScreenRegistration dispatchTargetsScreen;
+// "/admin/returns": returns management.
+extern const ScreenRegistration returnsManagementScreen;
 // "/warehouse": the warehouse dashboard.
 extern const ScreenRegistration warehouseDashboardScreen;
 
