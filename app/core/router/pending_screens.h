@@ -32,7 +32,6 @@ extern const ScreenRegistration operationsFlowScreen;
 extern const ScreenRegistration complaintManagementScreen;
 extern const ScreenRegistration complaintDetailScreen;
 extern const ScreenRegistration adminUserManagementScreen;
-extern const ScreenRegistration branchManagementScreen;
 extern const ScreenRegistration staffScopeTriageScreen;
 extern const ScreenRegistration salesCommissionScreen;
 extern const ScreenRegistration companyManagementScreen;

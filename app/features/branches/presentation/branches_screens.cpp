@@ -4,6 +4,7 @@
 #include "core/router/route_arguments.h"
 #include "core/router/screen_registration.h"
 #include "features/branches/presentation/screens/branch_directory_screen.h"
+#include "features/branches/presentation/screens/branch_management_screen.h"
 #include "features/branches/presentation/screens/branch_tab_not_found_screen.h"
 #include "features/branches/presentation/screens/branch_workspace_shell.h"
 #include "framework/routing/route_state.h"
@@ -48,5 +49,8 @@ const ScreenRegistration branchWorkspaceShell = ScreenRegistration::built(
 const ScreenRegistration branchTabNotFoundScreen = ScreenRegistration::built(
     u"BranchTabNotFoundScreen"_s, branchTabArguments, describeTab,
     [](const BranchTabArguments& a) -> QWidget* { return new BranchTabNotFoundScreen(wide(a.branchId), a.tab); });
+
+const ScreenRegistration branchManagementScreen =
+    ScreenRegistration::built(u"BranchManagementScreen"_s, [] { return new BranchManagementScreen; });
 
 }  // namespace tarvo

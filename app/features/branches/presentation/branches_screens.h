@@ -22,5 +22,7 @@ extern const ScreenRegistration branchDirectoryScreen;
 // "/branches/:id/:tab": one branch's workspace, or the unknown-tab page for a segment that names none.
 extern const ScreenRegistration branchWorkspaceShell;
 extern const ScreenRegistration branchTabNotFoundScreen;
+// "/admin/branches": branch administration.
+extern const ScreenRegistration branchManagementScreen;
 
 }  // namespace tarvo
