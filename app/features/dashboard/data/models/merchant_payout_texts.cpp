@@ -16,10 +16,10 @@ QString releasedPayoutNote(qint64 released) {
     return QString::number(released) + trText(u" تحويل اتعتمد"_s, u" released"_s);
 }
 
-QString lastPayoutLine(const MerchantPayoutSummary& payout) {
+QString lastPayoutLine(const MerchantPayoutSummary& payout, bool fixedDecimals) {
     if (!payout.lastPaidAt) return trText(u"لسه مفيش تحويلات اتصرفت."_s, u"No payout has been made yet."_s);
     return trText(u"آخر تحويل: "_s, u"Last payout: "_s) +
-           AppCurrency::format(payout.lastPaidAmount.value_or(0), {.fixedDecimals = true}) +
+           AppCurrency::format(payout.lastPaidAmount.value_or(0), {.fixedDecimals = fixedDecimals}) +
            trText(u" يوم "_s, u" on "_s) + payout.lastPaidAt->toLocalTime().toString(u"yyyy/MM/dd"_s);
 }
 

@@ -13,7 +13,8 @@ struct MerchantPayoutSummary;
 QString awaitingPayoutNote(qint64 issuedInvoices);
 // "2 released", or "None released" for none.
 QString releasedPayoutNote(qint64 released);
-// "No payout has been made yet." or "Last payout: <amount> on <date>" (a missing amount reads 0).
-QString lastPayoutLine(const MerchantPayoutSummary& payout);
+// "No payout has been made yet." or "Last payout: <amount> on <date>" (a missing amount reads 0). The
+// portal writes amounts with all the currency's decimals, the wallet's card without trailing zeros.
+QString lastPayoutLine(const MerchantPayoutSummary& payout, bool fixedDecimals = true);
 
 }  // namespace tarvo

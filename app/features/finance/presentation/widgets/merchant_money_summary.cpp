@@ -207,7 +207,7 @@ QWidget* MerchantMoneySummary::tiles(const MerchantPortalHomeData& data) {
         row = new RowWhenWide(tilesRowFromWidth, AppSpace::s8, {awaiting, released});
     }
     auto* last = bindText(moneyCardText(u"merchant-money-last-payout"_s, moneyCardMuted, moneyCardSmallSize, 400, 2),
-                          [payout] { return lastPayoutLine(payout); });
+                          [payout] { return lastPayoutLine(payout, false); });
     auto* footnote = bindText(moneyCardText(u"merchant-money-footnote"_s, moneyCardMuted, moneyCardSmallSize, 400, 2),
                               u"الأرقام دي محسوبة من الفواتير المعتمدة، مش تقدير."_s,
                               u"These figures come from approved invoices, not estimates."_s);

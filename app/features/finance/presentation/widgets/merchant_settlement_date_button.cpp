@@ -1,6 +1,6 @@
 #include "features/finance/presentation/widgets/merchant_settlement_date_button.h"
 
-#include "core/theme/app_colors.h"
+#include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
 #include "core/theme/app_type.h"
 #include "core/widgets/icons/material_icon.h"
@@ -10,6 +10,7 @@
 #include "features/finance/presentation/widgets/accounting_date_button.h"
 #include "framework/async/launch.h"
 #include "framework/view/layout_builder.h"
+#include "framework/view/view.h"
 
 #include <QtCore/QPointer>
 
@@ -28,8 +29,9 @@ MerchantSettlementDateButton::MerchantSettlementDateButton(TextSource label, QDa
                                std::move(label));
     dateText_ = new ThemedText(u"merchant_settlement_date_value"_s, [] { return AppType::cardTitle(); });
     dateText_->setText(date_.toString(u"yyyy/MM/dd"_s));
-    auto* icon = new TintedIconView(materialIcon(u"calendar_today"_s, [] { return AppColors::textSubOn(); }),
-                                    calendarIconSize, [] { return AppColors::textSubOn(); });
+    auto* icon = withKey(new TintedIconView(materialIcon(u"calendar_today"_s, [] { return AppPalette::cyan500; }),
+                                            calendarIconSize, [] { return AppPalette::cyan500; }),
+                         u"merchant_settlement_date_icon"_s);
     Row{Flex{1, Column{labelText, dateText_}.spacing(AppSpace::s4)}, Align{Qt::AlignVCenter, icon}}
         .spacing(AppSpace::s12)
         .padding(frameInset + QMargins(AppSpace::s14, AppSpace::s12, AppSpace::s14, AppSpace::s12))

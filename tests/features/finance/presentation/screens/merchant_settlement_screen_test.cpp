@@ -2,6 +2,8 @@
 
 #include "core/spreadsheets/excel_lenient.h"
 #include "core/spreadsheets/workbook.h"
+#include "core/theme/app_theme.h"
+#include "core/theme/theme_in_force.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/dialogs/app_dialog.h"
 #include "core/widgets/status/app_status_chip.h"
@@ -12,9 +14,11 @@
 #include "features/finance/presentation/widgets/merchant_invoices_panel.h"
 #include "features/finance/presentation/widgets/merchant_settlement_preview_card.h"
 #include "support/dialog_helpers.h"
+#include "support/gallery.h"
 #include "support/json_assertions.h"
 #include "support/reply_gate.h"
 #include "support/scoped_fake_platform.h"
+#include "support/scoped_language.h"
 #include "support/fake_file_selection.h"
 #include "support/view_helpers.h"
 
@@ -291,4 +295,24 @@ TEST_F(MerchantSettlementScreenTest, AStatementExportsAsAWorkbookReadBackFromIts
     EXPECT_EQ(items.cell(1, 0), CellValue(u"TRV-1"_s));
     EXPECT_EQ(items.cell(2, 0), CellValue(u"TRV-2"_s));
     EXPECT_EQ(platform.fileSelection().calls().back().request.suggestedName, u"invoice-INV-1.xlsx"_s);
+}
+
+TEST_F(MerchantSettlementScreenTest, GalleryImages) {
+    backend.on("GET", merchantPreviewPath).reply(200, previewOf(9, 7, 600, 400));
+    for (const GalleryLook& look : galleryLooks) {
+        SCOPED_TRACE(look.name);
+        applyThemeToApplication(look.theme());
+        ScopedLanguage language(QString::fromLatin1(look.language));
+        openPicked();
+        ASSERT_NE(card(), nullptr);
+        ASSERT_NE(button(u"merchant_statement_release_i2"_s), nullptr);
+        EXPECT_TRUE(unnamedControls(screen.get()).isEmpty()) << unnamedControls(screen.get()).join(u", "_s).toStdString();
+        EXPECT_TRUE(grabToPng(screen.get(), galleryImagePath(u"merchant_settlement_"_s + QString::fromLatin1(look.name))));
+        // The statements stand below the fold: their panel on its own.
+        EXPECT_TRUE(grabToPng(screen->findChild<MerchantInvoicesPanel*>(),
+                              galleryImagePath(u"merchant_settlement_statements_"_s + QString::fromLatin1(look.name))));
+    }
+    screen.reset();
+    applyThemeToApplication(AppTheme::lightTheme());
+    QApplication::setLayoutDirection(Qt::RightToLeft);
 }

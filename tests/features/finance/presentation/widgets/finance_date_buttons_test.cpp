@@ -1,3 +1,4 @@
+#include "core/widgets/icons/tinted_icon_view.h"
 #include "core/widgets/text/themed_text.h"
 #include "features/finance/presentation/widgets/accounting_date_button.h"
 #include "features/finance/presentation/widgets/merchant_settlement_date_button.h"
@@ -68,6 +69,7 @@ TEST_F(FinanceDateButtonsTest, ASettlementPeriodDateIsACardThatOpensTheSamePicke
     card->show();
     EXPECT_EQ(findByKey<ThemedText>(card, u"merchant_settlement_date_label"_s)->text(), u"To date"_s);
     EXPECT_EQ(findByKey<ThemedText>(card, u"merchant_settlement_date_value"_s)->text(), u"2024/06/15"_s);
+    EXPECT_EQ(findByKey<TintedIconView>(card, u"merchant_settlement_date_icon"_s)->colour(), 0xFF06B6D4);
     click(card);
     QCalendarWidget* calendar = openCalendar(u"settlement_date-calendar"_s);
     ASSERT_NE(calendar, nullptr);
