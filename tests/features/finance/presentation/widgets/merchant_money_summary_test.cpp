@@ -228,8 +228,7 @@ TEST_F(MerchantMoneySummaryTest, TheTilesStandInOneRowFrom560PixelsAndStackBelow
     ASSERT_TRUE(waitUntil([&] { return tilesShown(); }));
     auto* tiles = dynamic_cast<RowWhenWide*>(findByKey<QWidget>(screen.get(), u"merchant-money-tiles"_s));
     ASSERT_NE(tiles, nullptr);
-    QCoreApplication::processEvents();
-    const int around = card->width() - tiles->width();  // the card's padding
+    const int around = 2 * 16;  // the card's padding in a compact window, as every one below is
     const struct {
         int width;
         bool row;
@@ -251,5 +250,25 @@ TEST_F(MerchantMoneySummaryTest, TheTilesStandInOneRowFrom560PixelsAndStackBelow
             EXPECT_TRUE(waitUntil([&] { return awaiting->width() == c.width; })) << awaiting->width();
             EXPECT_NE(awaiting->y(), inDelivery->y());
         }
+    }
+}
+
+TEST_F(MerchantMoneySummaryTest, ThePaddingAndTheBalanceGrowFromAMediumWindowOn) {
+    answer(R"({"data":{"found":true,"in_delivery":4}})", cardEverythingFound);
+    MerchantMoneySummary* card = showCard();
+    card->setBalance(AsyncValue<double>::data(10));
+    ASSERT_TRUE(waitUntil([&] { return tilesShown(); }));
+    auto* tiles = findByKey<QWidget>(screen.get(), u"merchant-money-tiles"_s);
+    const struct {
+        int windowWidth;
+        int padding;
+        qreal balanceSize;
+    } cases[] = {{1023, 16, 28}, {1024, 20, 34}, {700, 16, 28}, {1400, 20, 34}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.windowWidth);
+        card->resize(c.windowWidth, card->height());
+        EXPECT_TRUE(waitUntil([&] { return card->width() - tiles->width() == 2 * c.padding; }))
+            << card->width() - tiles->width();
+        EXPECT_EQ(findByKey<ThemedText>(card, u"merchant-money-balance"_s)->style().fontSize, c.balanceSize);
     }
 }
