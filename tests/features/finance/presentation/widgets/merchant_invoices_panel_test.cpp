@@ -263,3 +263,20 @@ TEST_F(MerchantInvoicesPanelTest, APdfExportIsAnA4FileWithTheStatementAndItsItem
     EXPECT_TRUE(read.compactText(0).contains(u"TRV-2"_s));
     EXPECT_EQ(platform.fileSelection().calls().back().request.suggestedName, u"invoice-INV-2.pdf"_s);
 }
+
+TEST_F(MerchantInvoicesPanelTest, AnExportWhosePanelClosedDuringTheReadHandsNothingOver) {
+    ReplyGate gate;
+    backend.on("GET", panelStatementsPath).reply(200, panelStatements);
+    backend.on("GET", panelItemsPath).reply(FakeReply(200, panelItems).heldBy(gate));
+    showPanel(u"m1"_s, true);
+    click(shownButton(u"merchant_statement_pdf_i2"_s));
+    ASSERT_TRUE(waitUntil([&] { return reads(panelItemsPath) == 1; }));
+    screen.reset();
+    gate.release();
+    // The page opened again reads after the held answer went out, so that answer has arrived by the
+    // time the new page shows: it was dropped, and no file is offered for a page that is gone.
+    showPanel(u"m1"_s, true);
+    ASSERT_TRUE(waitUntil([&] { return !stateOf(u"i2"_s).isEmpty(); }));
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+    EXPECT_TRUE(exports->exports.isEmpty());
+}
