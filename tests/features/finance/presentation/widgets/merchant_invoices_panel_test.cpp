@@ -1,11 +1,13 @@
 #include "features/finance/presentation/widgets/merchant_invoices_panel.h"
 
+#include "core/localization/app_currency.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/dialogs/app_dialog.h"
 #include "core/widgets/dialogs/app_feedback_kind.h"
 #include "core/widgets/dialogs/snackbar_toast.h"
 #include "core/widgets/status/app_status_chip.h"
 #include "core/widgets/text/clamped_text.h"
+#include "core/widgets/text/themed_text.h"
 #include "core/utils/friendly_error_message.h"
 #include "features/admin/presentation/providers/report_export_providers.h"
 #include "features/finance/presentation/screens/money_screen_fixture.h"
@@ -40,7 +42,7 @@ const QByteArray panelStatements = R"({"data":[
     {"id":"i2","invoice_number":"INV-2","merchant_id":"m1","period_start":"2025-02-01","period_end":"2025-02-28",
      "net_payout":"300","merchant_confirmed_at":"2025-03-02T10:00:00"},
     {"id":"i3","merchant_id":"m2","net_payout":50},
-    {"id":"i4","merchant_id":"m1","net_payout":75}]})";
+    {"id":"i4","merchant_id":"m1","net_payout":"n/a"}]})";
 
 // The same list once i2's payout went out.
 const QByteArray panelStatementsAfterRelease = R"({"data":[
@@ -107,6 +109,13 @@ TEST_F(MerchantInvoicesPanelTest, AFailedListOffersARetryAndAMerchantWithoutStat
     EXPECT_EQ(reads(panelStatementsPath), 2);
     EXPECT_EQ(stateOf(u"i4"_s), u"مستني تأكيد التاجر"_s);
     EXPECT_EQ(stateOf(u"i3"_s), QString()) << "another merchant's statement";
+    const auto net = [&](const QString& statementId) {
+        return findByKey<ThemedText>(findByKey<QWidget>(screen.get(), u"merchant_statement_"_s + statementId),
+                                     u"merchant_statement_net"_s)
+            ->text();
+    };
+    EXPECT_EQ(net(u"i2"_s), AppCurrency::format(300, {.isEn = true})) << "numeric text";
+    EXPECT_EQ(net(u"i4"_s), AppCurrency::format(0, {.isEn = true})) << "neither a number nor numeric text";
 
     showPanel(u"m9"_s);
     ASSERT_TRUE(waitUntil([&] {
