@@ -146,7 +146,8 @@ TEST_F(MerchantInvoicesPanelTest, OnePressReleasesOnceWhileEveryReleaseRestsAndT
 
     gate.release();
     ASSERT_TRUE(waitUntil([&] { return !dialog || !dialog->isVisible(); }));
-    EXPECT_TRUE(waitUntil([&] { return lastToast() && lastToast()->message() == u"المبلغ اتصرف. رقم الحركة: tx-9"_s; }));
+    EXPECT_TRUE(
+        waitUntil([&] { return lastToast() && lastToast()->message() == u"المبلغ اتصرف. رقم الحركة: tx-9"_s; }));
     EXPECT_EQ(lastToast()->kind(), AppFeedbackKind::success);
     const QList<RecordedRequest> sent = backend.requestsTo("POST", panelReleasePath);
     ASSERT_EQ(sent.size(), 1);

@@ -41,11 +41,11 @@ protected:
     }
     MerchantMoneySummary* showCard() {
         signIn(moneyProfile(UserRole::merchant));
-        return open<MerchantMoneySummary>(MerchantMoneySummary::Actions{
-            .requestPayout = [this](double balance) { payoutsAsked << balance; },
-            .retryBalance = [this] { ++balanceRetries; },
-            .openInvoices = [this] { ++invoicesOpened; },
-            .openShipments = [this] { ++shipmentsOpened; }});
+        return open<MerchantMoneySummary>(
+            MerchantMoneySummary::Actions{.requestPayout = [this](double balance) { payoutsAsked << balance; },
+                                          .retryBalance = [this] { ++balanceRetries; },
+                                          .openInvoices = [this] { ++invoicesOpened; },
+                                          .openShipments = [this] { ++shipmentsOpened; }});
     }
     ThemedText* shownText(const QString& key) {
         ThemedText* found = nullptr;
@@ -82,10 +82,11 @@ TEST_F(MerchantMoneySummaryTest, TheBalanceShowsByItsStateAndOnlyAPositiveOneOff
     } cases[] = {
         {"owes", "ar", AsyncValue<double>::data(-150), u"صافي المطلوب منك"_s, AppCurrency::format(150, {.isEn = false}),
          cardOwedOrange, true, false, u"مفيش رصيد تقدر تحوله دلوقتي."_s},
-        {"owes", "en", AsyncValue<double>::data(-150), u"Net amount you owe"_s, AppCurrency::format(150, {.isEn = true}),
-         cardOwedOrange, true, false, u"There is no balance available for payout right now."_s},
-        {"zero", "ar", AsyncValue<double>::data(0), u"الرصيد المتاح"_s, AppCurrency::format(0, {.isEn = false}), cardWhite,
-         false, false, u"مفيش رصيد تقدر تحوله دلوقتي."_s},
+        {"owes", "en", AsyncValue<double>::data(-150), u"Net amount you owe"_s,
+         AppCurrency::format(150, {.isEn = true}), cardOwedOrange, true, false,
+         u"There is no balance available for payout right now."_s},
+        {"zero", "ar", AsyncValue<double>::data(0), u"الرصيد المتاح"_s, AppCurrency::format(0, {.isEn = false}),
+         cardWhite, false, false, u"مفيش رصيد تقدر تحوله دلوقتي."_s},
         {"available", "en", AsyncValue<double>::data(1250.5), u"Available Balance"_s,
          AppCurrency::format(1250.5, {.isEn = true}), cardWhite, false, true,
          u"Finance reviews your request before the transfer."_s},
@@ -202,7 +203,8 @@ TEST_F(MerchantMoneySummaryTest, EachTileOpensItsOwnPlace) {
 
 TEST_F(MerchantMoneySummaryTest, AFailedSummaryShowsItsNoteAndItsRetryReadsBothFiguresAgain) {
     ReplyGate gate;
-    backend.on("GET", cardSummaryPath).reply(FakeReply(500, R"({"message":"down"})").heldBy(gate))
+    backend.on("GET", cardSummaryPath)
+        .reply(FakeReply(500, R"({"message":"down"})").heldBy(gate))
         .reply(200, R"({"data":{"found":true,"in_delivery":4}})");
     backend.on("GET", cardPayoutPath).reply(200, cardEverythingFound);
     MerchantMoneySummary* card = showCard();
