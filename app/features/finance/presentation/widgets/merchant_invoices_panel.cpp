@@ -156,12 +156,15 @@ QCoro::Task<> MerchantInvoicesPanel::exportStatement(Json statement, QString for
     const auto repository = read(walletRepositoryProvider);
     const auto exporter = read(reportExportServiceProvider);
     const QString id = statementText(statement, "id");
+    const QPointer<MerchantInvoicesPanel> self(this);
     co_await runChange(this, {.busy = pressed}, [&]() -> QCoro::Task<void> {
         const QList<Json> items = co_await repository->getMerchantInvoiceItems(id);
+        if (!self) co_return;  // the page closed during the read: no file to offer
+        QWidget* parent = self->window();
         if (format == u"pdf")
-            co_await exporter->exportMerchantInvoicePdf(statement, items, window());
+            co_await exporter->exportMerchantInvoicePdf(statement, items, parent);
         else
-            co_await exporter->exportMerchantInvoiceExcel(statement, items, window());
+            co_await exporter->exportMerchantInvoiceExcel(statement, items, parent);
     });
 }
 

@@ -26,6 +26,7 @@
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <QtWidgets/QLayout>
 #include <cmath>
 
 namespace tarvo {
@@ -117,10 +118,9 @@ MerchantMoneySummary::MerchantMoneySummary(Actions actions, QWidget* parent)
     requestPayout_->setIcon(materialIcon(u"payments"_s, [] { return moneyCardTop; }));
     bindText(requestPayout_, u"اطلب تحويل"_s, u"Request payout"_s);
     payoutHint_ = moneyCardText(u"merchant-money-payout-hint"_s, moneyCardMuted, moneyCardSmallSize, 400, 2);
-    const int padding = AppBreakpointsX(*this).isCompact() ? AppSpace::s16 : AppSpace::s20;
     Column{label_, Space{AppSpace::s4}, balanceRegion_, Space{AppSpace::s12},
            Row{requestPayout_, Flex{1, payoutHint_}}.spacing(AppSpace::s12), Space{AppSpace::s16}, home_}
-        .padding(padding)
+        .padding(AppSpace::s16)
         .attachTo(this);
     setBalance(AsyncValue<double>::loading());
     watch(merchantPortalHomeDataProvider,
@@ -140,7 +140,14 @@ void MerchantMoneySummary::setBalance(const AsyncValue<double>& balance) {
                                              : bilingual(u"الرصيد المتاح"_s, u"Available Balance"_s))});
     label_->setContent(Row{std::move(label)}.spacing(AppSpace::s6).build());
 
-    const qreal size = AppBreakpointsX(*this).isCompact() ? moneyCompactBalanceSize : moneyBalanceSize;
+    // The size follows the window's width class (see resizeEvent).
+    const auto balanceText = [this](quint32 colour) {
+        return new ThemedText(u"merchant-money-balance"_s, [this, colour] {
+            return TarvoFonts::ui({.color = colour,
+                                   .fontSize = compact_ ? moneyCompactBalanceSize : moneyBalanceSize,
+                                   .fontWeight = 800});
+        });
+    };
     if (balance.hasError()) {
         balanceRegion_->setContent(
             Row{bindText(moneyCardText(u"merchant-money-balance-error"_s, AppPalette::white), u"مقدرناش نحمل الرصيد"_s,
@@ -149,12 +156,12 @@ void MerchantMoneySummary::setBalance(const AsyncValue<double>& balance) {
                 .spacing(AppSpace::s8)
                 .build());
     } else if (!balance.hasValue()) {
-        auto* waiting = moneyCardText(u"merchant-money-balance"_s, AppPalette::white, size, 800);
+        auto* waiting = balanceText(AppPalette::white);
         waiting->setText(u"…"_s);
         balanceRegion_->setContent(waiting);
     } else {
         const double amount = balance.value();
-        auto* value = moneyCardText(u"merchant-money-balance"_s, owes ? moneyOwedOrange : AppPalette::white, size, 800);
+        auto* value = balanceText(owes ? moneyOwedOrange : AppPalette::white);
         balanceRegion_->setContent(bindText(value, [amount] { return cardMoney(std::fabs(amount)); }));
     }
 
@@ -213,6 +220,16 @@ QWidget* MerchantMoneySummary::tiles(const MerchantPortalHomeData& data) {
                               u"These figures come from approved invoices, not estimates."_s);
     return Column{withKey(row, u"merchant-money-tiles"_s), Space{AppSpace::s12}, last, Space{AppSpace::s6}, footnote}
         .build();
+}
+
+void MerchantMoneySummary::resizeEvent(QResizeEvent* event) {
+    ConsumerView::resizeEvent(event);
+    const bool compact = AppBreakpointsX(*this).isCompact();
+    if (compact == compact_) return;
+    compact_ = compact;
+    const int padding = compact ? AppSpace::s16 : AppSpace::s20;
+    layout()->setContentsMargins(padding, padding, padding, padding);
+    for (ThemedText* balance : findChildren<ThemedText*>(u"merchant-money-balance"_s)) balance->updateGeometry();
 }
 
 void MerchantMoneySummary::paintEvent(QPaintEvent*) {

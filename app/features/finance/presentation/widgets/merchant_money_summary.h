@@ -35,6 +35,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The padding and the balance's size follow the window's width class.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void showHomeData(const AsyncValue<MerchantPortalHomeData>& data);
@@ -47,6 +49,7 @@ private:
     RebuiltRegion* home_;
     AppButton* requestPayout_;
     ThemedText* payoutHint_;
+    bool compact_ = true;
 };
 
 }  // namespace tarvo

@@ -22,6 +22,7 @@
 #include "support/view_helpers.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QUrl>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTabBar>
 
@@ -253,4 +254,33 @@ TEST_F(WalletScreenTest, GalleryImages) {
     screen.reset();
     applyThemeToApplication(AppTheme::lightTheme());
     QApplication::setLayoutDirection(Qt::RightToLeft);
+}
+
+TEST_F(WalletScreenTest, BothMoneyTabsKeepTheirPagesAcrossSwitchesAndTheCourierTileOpensTheShipmentsOut) {
+    merchantBackend();
+    openAs(UserRole::merchant);
+    auto* tabs = findByKey<QTabBar>(screen.get(), u"merchant-money-tabs"_s);
+    EXPECT_GE(tabs->height(), 48);
+    const QPointer<QWidget> walletTab = findByKey<QWidget>(screen.get(), u"merchant-money-wallet-tab"_s);
+    const QPointer<MerchantInvoiceListScreen> invoices = screen->findChild<MerchantInvoiceListScreen*>();
+    ASSERT_NE(invoices, nullptr);
+    tabs->setCurrentIndex(1);
+    ASSERT_TRUE(waitUntil([&] { return invoices->isVisible() && reads(u"/api/v1/invoices"_s) > 0; }));
+    const qsizetype invoiceReads = reads(u"/api/v1/invoices"_s);
+    tabs->setCurrentIndex(0);
+    ASSERT_TRUE(waitUntil([&] { return walletTab && walletTab->isVisible(); }));
+    tabs->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(screen->findChild<MerchantInvoiceListScreen*>(), invoices.data());
+    EXPECT_EQ(reads(u"/api/v1/invoices"_s), invoiceReads) << "the list is kept, not read again";
+    ASSERT_NE(walletTab, nullptr);
+
+    tabs->setCurrentIndex(0);
+    ASSERT_TRUE(waitUntil([&] {
+        auto* tile = screen->findChild<QWidget*>(u"merchant-money-in-delivery"_s);
+        return tile && tile->isVisible();
+    }));
+    click(screen.get(), u"merchant-money-in-delivery"_s);
+    EXPECT_EQ(QUrl::fromPercentEncoding(router->currentLocation().toUtf8()),
+              u"/shipments?s=processing,out_for_delivery,rescheduled"_s);
 }

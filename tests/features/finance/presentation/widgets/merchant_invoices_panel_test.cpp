@@ -1,11 +1,13 @@
 #include "features/finance/presentation/widgets/merchant_invoices_panel.h"
 
+#include "core/localization/app_currency.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/dialogs/app_dialog.h"
 #include "core/widgets/dialogs/app_feedback_kind.h"
 #include "core/widgets/dialogs/snackbar_toast.h"
 #include "core/widgets/status/app_status_chip.h"
 #include "core/widgets/text/clamped_text.h"
+#include "core/widgets/text/themed_text.h"
 #include "core/utils/friendly_error_message.h"
 #include "features/admin/presentation/providers/report_export_providers.h"
 #include "features/finance/presentation/screens/money_screen_fixture.h"
@@ -40,7 +42,7 @@ const QByteArray panelStatements = R"({"data":[
     {"id":"i2","invoice_number":"INV-2","merchant_id":"m1","period_start":"2025-02-01","period_end":"2025-02-28",
      "net_payout":"300","merchant_confirmed_at":"2025-03-02T10:00:00"},
     {"id":"i3","merchant_id":"m2","net_payout":50},
-    {"id":"i4","merchant_id":"m1","net_payout":75}]})";
+    {"id":"i4","merchant_id":"m1","net_payout":"n/a"}]})";
 
 // The same list once i2's payout went out.
 const QByteArray panelStatementsAfterRelease = R"({"data":[
@@ -107,6 +109,13 @@ TEST_F(MerchantInvoicesPanelTest, AFailedListOffersARetryAndAMerchantWithoutStat
     EXPECT_EQ(reads(panelStatementsPath), 2);
     EXPECT_EQ(stateOf(u"i4"_s), u"مستني تأكيد التاجر"_s);
     EXPECT_EQ(stateOf(u"i3"_s), QString()) << "another merchant's statement";
+    const auto net = [&](const QString& statementId) {
+        return findByKey<ThemedText>(findByKey<QWidget>(screen.get(), u"merchant_statement_"_s + statementId),
+                                     u"merchant_statement_net"_s)
+            ->text();
+    };
+    EXPECT_EQ(net(u"i2"_s), AppCurrency::format(300, {.isEn = true})) << "numeric text";
+    EXPECT_EQ(net(u"i4"_s), AppCurrency::format(0, {.isEn = true})) << "neither a number nor numeric text";
 
     showPanel(u"m9"_s);
     ASSERT_TRUE(waitUntil([&] {
@@ -137,7 +146,8 @@ TEST_F(MerchantInvoicesPanelTest, OnePressReleasesOnceWhileEveryReleaseRestsAndT
 
     gate.release();
     ASSERT_TRUE(waitUntil([&] { return !dialog || !dialog->isVisible(); }));
-    EXPECT_TRUE(waitUntil([&] { return lastToast() && lastToast()->message() == u"المبلغ اتصرف. رقم الحركة: tx-9"_s; }));
+    EXPECT_TRUE(
+        waitUntil([&] { return lastToast() && lastToast()->message() == u"المبلغ اتصرف. رقم الحركة: tx-9"_s; }));
     EXPECT_EQ(lastToast()->kind(), AppFeedbackKind::success);
     const QList<RecordedRequest> sent = backend.requestsTo("POST", panelReleasePath);
     ASSERT_EQ(sent.size(), 1);
@@ -262,4 +272,21 @@ TEST_F(MerchantInvoicesPanelTest, APdfExportIsAnA4FileWithTheStatementAndItsItem
     EXPECT_TRUE(read.compactText(0).contains(u"TRV-1"_s));
     EXPECT_TRUE(read.compactText(0).contains(u"TRV-2"_s));
     EXPECT_EQ(platform.fileSelection().calls().back().request.suggestedName, u"invoice-INV-2.pdf"_s);
+}
+
+TEST_F(MerchantInvoicesPanelTest, AnExportWhosePanelClosedDuringTheReadHandsNothingOver) {
+    ReplyGate gate;
+    backend.on("GET", panelStatementsPath).reply(200, panelStatements);
+    backend.on("GET", panelItemsPath).reply(FakeReply(200, panelItems).heldBy(gate));
+    showPanel(u"m1"_s, true);
+    click(shownButton(u"merchant_statement_pdf_i2"_s));
+    ASSERT_TRUE(waitUntil([&] { return reads(panelItemsPath) == 1; }));
+    screen.reset();
+    gate.release();
+    // The page opened again reads after the held answer went out, so that answer has arrived by the
+    // time the new page shows: it was dropped, and no file is offered for a page that is gone.
+    showPanel(u"m1"_s, true);
+    ASSERT_TRUE(waitUntil([&] { return !stateOf(u"i2"_s).isEmpty(); }));
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+    EXPECT_TRUE(exports->exports.isEmpty());
 }

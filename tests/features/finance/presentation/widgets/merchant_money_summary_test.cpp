@@ -41,11 +41,11 @@ protected:
     }
     MerchantMoneySummary* showCard() {
         signIn(moneyProfile(UserRole::merchant));
-        return open<MerchantMoneySummary>(MerchantMoneySummary::Actions{
-            .requestPayout = [this](double balance) { payoutsAsked << balance; },
-            .retryBalance = [this] { ++balanceRetries; },
-            .openInvoices = [this] { ++invoicesOpened; },
-            .openShipments = [this] { ++shipmentsOpened; }});
+        return open<MerchantMoneySummary>(
+            MerchantMoneySummary::Actions{.requestPayout = [this](double balance) { payoutsAsked << balance; },
+                                          .retryBalance = [this] { ++balanceRetries; },
+                                          .openInvoices = [this] { ++invoicesOpened; },
+                                          .openShipments = [this] { ++shipmentsOpened; }});
     }
     ThemedText* shownText(const QString& key) {
         ThemedText* found = nullptr;
@@ -82,10 +82,11 @@ TEST_F(MerchantMoneySummaryTest, TheBalanceShowsByItsStateAndOnlyAPositiveOneOff
     } cases[] = {
         {"owes", "ar", AsyncValue<double>::data(-150), u"صافي المطلوب منك"_s, AppCurrency::format(150, {.isEn = false}),
          cardOwedOrange, true, false, u"مفيش رصيد تقدر تحوله دلوقتي."_s},
-        {"owes", "en", AsyncValue<double>::data(-150), u"Net amount you owe"_s, AppCurrency::format(150, {.isEn = true}),
-         cardOwedOrange, true, false, u"There is no balance available for payout right now."_s},
-        {"zero", "ar", AsyncValue<double>::data(0), u"الرصيد المتاح"_s, AppCurrency::format(0, {.isEn = false}), cardWhite,
-         false, false, u"مفيش رصيد تقدر تحوله دلوقتي."_s},
+        {"owes", "en", AsyncValue<double>::data(-150), u"Net amount you owe"_s,
+         AppCurrency::format(150, {.isEn = true}), cardOwedOrange, true, false,
+         u"There is no balance available for payout right now."_s},
+        {"zero", "ar", AsyncValue<double>::data(0), u"الرصيد المتاح"_s, AppCurrency::format(0, {.isEn = false}),
+         cardWhite, false, false, u"مفيش رصيد تقدر تحوله دلوقتي."_s},
         {"available", "en", AsyncValue<double>::data(1250.5), u"Available Balance"_s,
          AppCurrency::format(1250.5, {.isEn = true}), cardWhite, false, true,
          u"Finance reviews your request before the transfer."_s},
@@ -202,7 +203,8 @@ TEST_F(MerchantMoneySummaryTest, EachTileOpensItsOwnPlace) {
 
 TEST_F(MerchantMoneySummaryTest, AFailedSummaryShowsItsNoteAndItsRetryReadsBothFiguresAgain) {
     ReplyGate gate;
-    backend.on("GET", cardSummaryPath).reply(FakeReply(500, R"({"message":"down"})").heldBy(gate))
+    backend.on("GET", cardSummaryPath)
+        .reply(FakeReply(500, R"({"message":"down"})").heldBy(gate))
         .reply(200, R"({"data":{"found":true,"in_delivery":4}})");
     backend.on("GET", cardPayoutPath).reply(200, cardEverythingFound);
     MerchantMoneySummary* card = showCard();
@@ -228,8 +230,7 @@ TEST_F(MerchantMoneySummaryTest, TheTilesStandInOneRowFrom560PixelsAndStackBelow
     ASSERT_TRUE(waitUntil([&] { return tilesShown(); }));
     auto* tiles = dynamic_cast<RowWhenWide*>(findByKey<QWidget>(screen.get(), u"merchant-money-tiles"_s));
     ASSERT_NE(tiles, nullptr);
-    QCoreApplication::processEvents();
-    const int around = card->width() - tiles->width();  // the card's padding
+    const int around = 2 * 16;  // the card's padding in a compact window, as every one below is
     const struct {
         int width;
         bool row;
@@ -251,5 +252,25 @@ TEST_F(MerchantMoneySummaryTest, TheTilesStandInOneRowFrom560PixelsAndStackBelow
             EXPECT_TRUE(waitUntil([&] { return awaiting->width() == c.width; })) << awaiting->width();
             EXPECT_NE(awaiting->y(), inDelivery->y());
         }
+    }
+}
+
+TEST_F(MerchantMoneySummaryTest, ThePaddingAndTheBalanceGrowFromAMediumWindowOn) {
+    answer(R"({"data":{"found":true,"in_delivery":4}})", cardEverythingFound);
+    MerchantMoneySummary* card = showCard();
+    card->setBalance(AsyncValue<double>::data(10));
+    ASSERT_TRUE(waitUntil([&] { return tilesShown(); }));
+    auto* tiles = findByKey<QWidget>(screen.get(), u"merchant-money-tiles"_s);
+    const struct {
+        int windowWidth;
+        int padding;
+        qreal balanceSize;
+    } cases[] = {{1023, 16, 28}, {1024, 20, 34}, {700, 16, 28}, {1400, 20, 34}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.windowWidth);
+        card->resize(c.windowWidth, card->height());
+        EXPECT_TRUE(waitUntil([&] { return card->width() - tiles->width() == 2 * c.padding; }))
+            << card->width() - tiles->width();
+        EXPECT_EQ(findByKey<ThemedText>(card, u"merchant-money-balance"_s)->style().fontSize, c.balanceSize);
     }
 }
