@@ -6,6 +6,8 @@
 #include "features/branches/presentation/screens/branch_directory_screen.h"
 #include "features/branches/presentation/screens/branch_tab_not_found_screen.h"
 #include "features/branches/presentation/screens/branch_workspace_shell.h"
+#include "features/branches/presentation/screens/followup_screen.h"
+#include "features/branches/presentation/screens/staff_scope_triage_screen.h"
 #include "framework/routing/route_state.h"
 
 namespace tarvo {
@@ -48,5 +50,11 @@ const ScreenRegistration branchWorkspaceShell = ScreenRegistration::built(
 const ScreenRegistration branchTabNotFoundScreen = ScreenRegistration::built(
     u"BranchTabNotFoundScreen"_s, branchTabArguments, describeTab,
     [](const BranchTabArguments& a) -> QWidget* { return new BranchTabNotFoundScreen(wide(a.branchId), a.tab); });
+
+const ScreenRegistration staffScopeTriageScreen =
+    ScreenRegistration::built(u"StaffScopeTriageScreen"_s, [] { return new StaffScopeTriageScreen; });
+
+const ScreenRegistration followupScreen =
+    ScreenRegistration::built(u"FollowupScreen"_s, [] { return new FollowupScreen; });
 
 }  // namespace tarvo

@@ -22,5 +22,9 @@ extern const ScreenRegistration branchDirectoryScreen;
 // "/branches/:id/:tab": one branch's workspace, or the unknown-tab page for a segment that names none.
 extern const ScreenRegistration branchWorkspaceShell;
 extern const ScreenRegistration branchTabNotFoundScreen;
+// "/admin/staff-scope": the staff scope classification of the company's staff.
+extern const ScreenRegistration staffScopeTriageScreen;
+// "/follow-up": the branches the signed-in account follows and their shipments.
+extern const ScreenRegistration followupScreen;
 
 }  // namespace tarvo
