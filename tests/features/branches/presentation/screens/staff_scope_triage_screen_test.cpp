@@ -5,6 +5,7 @@
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/dialogs/app_dialog.h"
 #include "core/widgets/text/themed_text.h"
+#include "features/branches/data/repositories/branch_error_codes.h"
 #include "features/branches/presentation/providers/branch_mutation_providers.h"
 #include "support/gate.h"
 #include "support/json_assertions.h"
@@ -39,6 +40,7 @@ class StaffScopeTriageScreenTest : public BranchScreenTest {
 protected:
     void SetUp() override {
         BranchScreenTest::SetUp();
+        useBranchErrorMessages();  // as the application does at start
         backend.on("GET", "/api/v1/branch-memberships").reply(200, listAnswer(Json::array()));
         backend.on("GET", "/api/v1/hubs/parity").reply(200, listAnswer(Json::array()));
     }
@@ -241,7 +243,7 @@ TEST_F(StaffScopeTriageScreenTest, ABranchOrMembershipAllowsTheBranchScopeAndThe
 TEST_F(StaffScopeTriageScreenTest, ARefusalStaysInTheDialogAndADoublePressSendsOneRequest) {
     ReplyGate held;
     backend.on("POST", "/api/v1/staff/p1/scope")
-        .reply(FakeReply(403, R"({"message":"unauthorized"})").heldBy(held))
+        .reply(FakeReply(403, R"({"message":"Only admin or platform_owner can classify staff"})").heldBy(held))
         .reply(200, R"({"data":{"ok":true}})");
     ScopedLanguage english(u"en"_s);
     open();
@@ -256,6 +258,8 @@ TEST_F(StaffScopeTriageScreenTest, ARefusalStaysInTheDialogAndADoublePressSendsO
     click(save);
     held.release();
     ASSERT_TRUE(waitUntil([&] { return !errorLine(dialog).isEmpty(); }));
+    EXPECT_EQ(errorLine(dialog), u"You do not have permission to perform this branch action."_s)
+        << "the refusal in the branch words of the language in force";
     EXPECT_EQ(backend.requestsTo("POST", u"/api/v1/staff/p1/scope"_s).size(), 1) << "one press, one request";
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(save->text(), u"حفظ التصنيف"_s);
