@@ -78,19 +78,17 @@ FollowupScreen::FollowupScreen(std::unique_ptr<DebounceWait> searchWait, QWidget
         selectedStatus_ = status.isEmpty() ? std::nullopt : std::optional(status);
         redraw();
     });
-    filters_ = withKey(new AppFilterBar({.onSearchChanged =
-                                             [this](const QString&) {
-                                                 searchPause_.call([this] { redraw(); });
-                                             },
-                                         .filters = {status_}}),
-                       u"followup-filters"_s);
+    filters_ = withKey(
+        new AppFilterBar({.onSearchChanged = [this](const QString&) { searchPause_.call([this] { redraw(); }); },
+                          .filters = {status_}}),
+        u"followup-filters"_s);
     search_ = withKey(filters_->searchField(), u"followup-search"_s);
     bindText(search_, u"رقم التتبع أو اسم أو هاتف العميل"_s, u"Tracking number, customer name, or phone"_s);
 
     auto* branchesTitle = styledText(u"followup-branches-title"_s, QString(), boldLine);
     bindText(branchesTitle, &ThemedText::setText, u"الفروع المسؤولة عنها"_s, u"Assigned Branches"_s);
     auto* content = Column{branchesTitle, chips_, metrics_, Row{Flex{1, listTitle_}, toggle_}.spacing(AppSpace::s8),
-                           filters_, list_, Stretch{}}
+                           filters_,      list_,  Stretch{}}
                         .spacing(AppSpace::s12)
                         .build();
     auto* body = withKey(new AppPageBody(content), u"followup-body"_s);
@@ -99,24 +97,26 @@ FollowupScreen::FollowupScreen(std::unique_ptr<DebounceWait> searchWait, QWidget
     // Each visit reads the summary again rather than showing what an earlier visit left in the cache.
     container().invalidate(followupSummaryProvider);
     auto* summary = withKey(
-        new AsyncValueView(followupSummaryProvider, body,
-                           {.show = [this](const QList<Json>& rows) { showSummary(rows); },
-                            .isEmpty = [](const QList<Json>& rows) { return rows.isEmpty(); },
-                            .empty = {.title = bilingual(u"مفيش فروع عليك تتابعها"_s, u"No Assigned Branches for Follow-up"_s),
-                                      .message = bilingual(
-                                          u"لسه مفيش فروع متحطة عليك تتابعها. كلم إدارة الشركة علشان يحطولك فروع."_s,
-                                          u"No branches have been assigned to this account for follow-up. Contact company management to assign branches."_s),
-                                      .icon = materialIcon(u"fact_check"_s, [] { return AppColors::textSubOn(); })}},
-                           nullptr, container()),
+        new AsyncValueView(
+            followupSummaryProvider, body,
+            {.show = [this](const QList<Json>& rows) { showSummary(rows); },
+             .isEmpty = [](const QList<Json>& rows) { return rows.isEmpty(); },
+             .empty =
+                 {.title = bilingual(u"مفيش فروع عليك تتابعها"_s, u"No Assigned Branches for Follow-up"_s),
+                  .message = bilingual(
+                      u"لسه مفيش فروع متحطة عليك تتابعها. كلم إدارة الشركة علشان يحطولك فروع."_s,
+                      u"No branches have been assigned to this account for follow-up. Contact company management to assign branches."_s),
+                  .icon = materialIcon(u"fact_check"_s, [] { return AppColors::textSubOn(); })}},
+            nullptr, container()),
         u"followup-summary"_s);
     Column{header_, Flex{1, summary}}.attachTo(this);
 
-    listen(employeeFollowupActionsProvider, [this](const AsyncValue<std::monostate>& previous,
-                                                   const AsyncValue<std::monostate>& next) {
-        if (next.hasError() && previous.error() != next.error())
-            AppSnackbars::error(this, trText(u"العملية متنفذتش: "_s, u"Operation failed: "_s) +
-                                          friendlyErrorMessage(next.error()));
-    });
+    listen(employeeFollowupActionsProvider,
+           [this](const AsyncValue<std::monostate>& previous, const AsyncValue<std::monostate>& next) {
+               if (next.hasError() && previous.error() != next.error())
+                   AppSnackbars::error(this, trText(u"العملية متنفذتش: "_s, u"Operation failed: "_s) +
+                                                 friendlyErrorMessage(next.error()));
+           });
     onRefreshKey(this, [this] { container().invalidate(followupSummaryProvider); });
     retranslateUi();
 }
@@ -155,11 +155,11 @@ void FollowupScreen::redraw() {
     for (const Json& each : summary_) {
         const std::optional<qint64> hubId = followupRowHubId(each);
         const QString key = u"followup-branch-"_s + (hubId ? QString::number(*hubId) : QString());
-        chipItems.emplace_back(choiceChip(key, followupRowText(each, "hub_name"), hubId && hubId == selectedHubId_,
-                                          [this, hubId] {
-                                              selectedHubId_ = hubId;
-                                              redraw();
-                                          }));
+        chipItems.emplace_back(
+            choiceChip(key, followupRowText(each, "hub_name"), hubId && hubId == selectedHubId_, [this, hubId] {
+                selectedHubId_ = hubId;
+                redraw();
+            }));
     }
     Wrap{std::move(chipItems)}.spacing(AppSpace::s8, AppSpace::s8).attachTo(chips);
     chips_->setContent(chips);
@@ -187,9 +187,8 @@ QWidget* FollowupScreen::shipmentList(const FollowupShipmentQuery& key) {
         std::vector<LayoutItem> cards;
         for (const Json& shipment : shipments) {
             const QString id = followupRowText(shipment, "id");
-            cards.emplace_back(new FollowupShipmentCard(shipment, [this, id] {
-                read(routerProvider)->push(shipmentDetailsRoute(id));
-            }));
+            cards.emplace_back(new FollowupShipmentCard(
+                shipment, [this, id] { read(routerProvider)->push(shipmentDetailsRoute(id)); }));
         }
         rows->setContent(Column{std::move(cards)}.spacing(AppSpace::s8).build());
     };

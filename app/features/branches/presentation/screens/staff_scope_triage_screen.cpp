@@ -23,8 +23,8 @@ namespace tarvo {
 namespace {
 
 QWidget* adminOnlyNotice() {
-    auto* text = styledText(u"staff-scope-admin-only"_s, u"تصنيف النطاق متاح للإدارة فقط."_s,
-                            [] { return AppType::body(); }, 2);
+    auto* text = styledText(
+        u"staff-scope-admin-only"_s, u"تصنيف النطاق متاح للإدارة فقط."_s, [] { return AppType::body(); }, 2);
     text->setHorizontalAlignment(Qt::AlignHCenter);
     return Center{text}.build();
 }
@@ -55,23 +55,22 @@ void StaffScopeTriageScreen::followProfile() {
     rows_ = new RebuiltRegion;
     auto* body = withKey(new AppPageBody(Column{rows_, Stretch{}}.build()), u"staff-scope-body"_s);
     body->setContentPadding(QMargins(AppSpace::s12, AppSpace::s12, AppSpace::s12, AppSpace::s12));
-    page_->setContent(withKey(new AsyncValueView(staffScopeReportProvider, body,
-                                                 {.show = [this](const QList<StaffScopeReportEntry>& report) {
-                                                      showReport(report);
-                                                  },
-                                                  .errorPrefix = [] { return u"التقرير ماتحملش: "_s; }},
-                                                 nullptr, container()),
-                              u"staff-scope-report"_s));
+    page_->setContent(
+        withKey(new AsyncValueView(staffScopeReportProvider, body,
+                                   {.show = [this](const QList<StaffScopeReportEntry>& report) { showReport(report); },
+                                    .errorPrefix = [] { return u"التقرير ماتحملش: "_s; }},
+                                   nullptr, container()),
+                u"staff-scope-report"_s));
 }
 
 void StaffScopeTriageScreen::showReport(const QList<StaffScopeReportEntry>& report) {
     const StaffScopeTriageRows split = splitStaffScopeTriage(report);
-    std::vector<LayoutItem> items{styledText(u"staff-scope-heading"_s, staffScopeHeading(split.pending.size(), split.done.size()),
-                                             [] {
-                                                 TextStyle style = AppType::body();
-                                                 style.fontWeight = 700;
-                                                 return style;
-                                             })};
+    std::vector<LayoutItem> items{
+        styledText(u"staff-scope-heading"_s, staffScopeHeading(split.pending.size(), split.done.size()), [] {
+            TextStyle style = AppType::body();
+            style.fontWeight = 700;
+            return style;
+        })};
     for (const StaffScopeReportEntry& entry : split.pending)
         items.emplace_back(new StaffScopeRow(entry, false, [this, entry] {
             launch(StaffScopeClassifyDialog::show(this, entry), "Classifying a staff scope");

@@ -24,13 +24,13 @@ FollowupShipmentCard::FollowupShipmentCard(const Json& row, std::function<void()
         start.emplace_back(styledText(u"followup-shipment-transit"_s, transit,
                                       [] { return AppType::caption().withColor(AppPalette::amber500); }));
     auto* status = withKey(new ShipmentStatusValueBadge(followupRowText(row, "status")), u"followup-shipment-status"_s);
-    auto* card = new AppSectionCard(
-        Row{Flex{1, Column{std::move(start)}.spacing(AppSpace::s4)},
-            Column{Align{Qt::AlignTrailing, status},
-                   styledText(u"followup-shipment-created"_s, followupCreatedDay(row), [] { return AppType::caption(); })}
-                .spacing(AppSpace::s4)}
-            .spacing(AppSpace::s12)
-            .build());
+    auto* card = new AppSectionCard(Row{
+        Flex{1, Column{std::move(start)}.spacing(AppSpace::s4)},
+        Column{Align{Qt::AlignTrailing, status},
+               styledText(u"followup-shipment-created"_s, followupCreatedDay(row), [] { return AppType::caption(); })}
+            .spacing(AppSpace::s4)}
+                                        .spacing(AppSpace::s12)
+                                        .build());
     Column{card}.attachTo(this);
     tapToOpen(this, std::move(onOpen));
 }

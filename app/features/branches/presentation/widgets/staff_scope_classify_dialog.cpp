@@ -39,11 +39,13 @@ StaffScopeClassifyDialog::StaffScopeClassifyDialog(StaffScopeReportEntry entry, 
       scopeChoice_(withKey(new QComboBox, u"staff-scope-choice"_s)),
       reason_(multiLineField(u"staff-scope-reason"_s, reasonLines)),
       error_(fieldErrorLine(u"staff-scope-error"_s)),
-      cancel_(withKey(new AppButton(u"إلغاء"_s, [this] { AppDialog::dismissHolding(this); }, AppButtonVariant::tertiary),
+      cancel_(withKey(new AppButton(
+                          u"إلغاء"_s, [this] { AppDialog::dismissHolding(this); }, AppButtonVariant::tertiary),
                       u"staff-scope-cancel"_s)),
-      save_(withKey(new AppButton(u"حفظ التصنيف"_s, [this] { launch(save(), "Classifying a staff scope"); },
-                                  AppButtonVariant::primary),
-                    u"staff-scope-save"_s)) {
+      save_(withKey(
+          new AppButton(
+              u"حفظ التصنيف"_s, [this] { launch(save(), "Classifying a staff scope"); }, AppButtonVariant::primary),
+          u"staff-scope-save"_s)) {
     setObjectName(u"staff-scope-dialog"_s);
     const bool hasBranch = staffScopeEntryHasBranch(entry_);
     scopeChoice_->addItem(u"شركة (مقر رئيسي)"_s, u"company"_s);

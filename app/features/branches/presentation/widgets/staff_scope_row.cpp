@@ -26,14 +26,15 @@ StaffScopeRow::StaffScopeRow(const StaffScopeReportEntry& entry, bool done, std:
         classify->setCompact(true);
         trailing = classify;
     }
-    auto* card = new AppSectionCard(
-        Row{Flex{1, Column{styledText(u"staff-scope-name"_s, entry.fullName, [] { return AppType::cardTitle(); }),
-                           styledText(u"staff-scope-details"_s, staffScopeRowSubtitle(entry),
-                                      [] { return AppType::secondary(); }, 2)}
-                        .spacing(AppSpace::s4)},
-            Align{Qt::AlignVCenter, trailing}}
-            .spacing(AppSpace::s12)
-            .build());
+    auto* card = new AppSectionCard(Row{
+        Flex{1,
+             Column{styledText(u"staff-scope-name"_s, entry.fullName, [] { return AppType::cardTitle(); }),
+                    styledText(
+                        u"staff-scope-details"_s, staffScopeRowSubtitle(entry), [] { return AppType::secondary(); }, 2)}
+                 .spacing(AppSpace::s4)},
+        Align{Qt::AlignVCenter, trailing}}
+                                        .spacing(AppSpace::s12)
+                                        .build());
     Column{card}.attachTo(this);
 }
 

@@ -20,8 +20,6 @@ QString staffScopeDialogSubtitle(bool hasBranch) {
                      : u"الحساب ده مش على أي فرع. انقله لفرع أو اعمله مساعدة الأول، وبعدين حدد نطاق الفرع."_s;
 }
 
-QString staffScopeBranchChoice(bool hasBranch) {
-    return hasBranch ? u"فرع"_s : u"فرع (لازم يكون على فرع الأول)"_s;
-}
+QString staffScopeBranchChoice(bool hasBranch) { return hasBranch ? u"فرع"_s : u"فرع (لازم يكون على فرع الأول)"_s; }
 
 }  // namespace tarvo

@@ -120,8 +120,9 @@ TEST_F(EmployeeFollowupProvidersTest, AnotherUsersSignInReadsTheFollowUpSummaryA
     ProviderSubscription summary = container_->watch(followupSummaryProvider, [](const auto&) {});
     const auto shownHub = [&] {
         const AsyncValue<QList<Json>>& state = container_->read(followupSummaryProvider);
-        return state.isLoading() || !state.hasValue() || state.value().isEmpty() ? qint64(-1)
-                                                                                  : state.value().first()["hub_id"].get<qint64>();
+        return state.isLoading() || !state.hasValue() || state.value().isEmpty()
+                   ? qint64(-1)
+                   : state.value().first()["hub_id"].get<qint64>();
     };
     ASSERT_TRUE(waitUntil([&] { return shownHub() == 1; }));
     BackendSession::instance().seed(u"u2"_s, u"u2@x.io"_s, std::nullopt);

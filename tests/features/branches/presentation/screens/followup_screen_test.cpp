@@ -26,8 +26,12 @@ Json summaryRow(qint64 hubId, const char* name, Json counters = Json::object()) 
 }
 
 Json twoBranches() {
-    return Json::array({summaryRow(4, "Nasr", {{"sent_pending", 3}, {"received_in_open", 2}, {"missing_open", 1},
-                                               {"damaged_open", 0}, {"custody_active", 9}}),
+    return Json::array({summaryRow(4, "Nasr",
+                                   {{"sent_pending", 3},
+                                    {"received_in_open", 2},
+                                    {"missing_open", 1},
+                                    {"damaged_open", 0},
+                                    {"custody_active", 9}}),
                         summaryRow(5, "Dokki", {{"sent_pending", 7}, {"issues", 2}})});
 }
 
@@ -95,8 +99,9 @@ TEST_F(FollowupScreenTest, AnAccountWithoutBranchesSeesTheEmptyViewAndNoListIsRe
         QWidget* empty = shownByKey(page_.get(), u"async_empty"_s);
         ASSERT_NE(empty, nullptr);
         EXPECT_EQ(emptyTitle(empty), u"No Assigned Branches for Follow-up"_s);
-        EXPECT_EQ(emptyMessage(empty), u"No branches have been assigned to this account for follow-up. Contact company "
-                                       u"management to assign branches."_s);
+        EXPECT_EQ(emptyMessage(empty),
+                  u"No branches have been assigned to this account for follow-up. Contact company "
+                  u"management to assign branches."_s);
         EXPECT_TRUE(page_->findChildren<QWidget*>(u"followup-metrics"_s).isEmpty());
     }
     // One summary per visit and not a single list read: an account with branches reads its list only on demand.
@@ -198,16 +203,15 @@ TEST_F(FollowupScreenTest, QuickTypingSendsOneReadAfterThePauseAndOtherChoicesTa
 TEST_F(FollowupScreenTest, EachShipmentCardShowsItsRowAndOpensItsDetailsOnTop) {
     backend.on("GET", "/api/v1/followup/shipments")
         .clear()
-        .reply(200, shipmentsAnswer(Json::array(
-                        {Json{{"id", "a/b"},
-                              {"tracking_number", "TRK-1"},
-                              {"customer_name", "Mona"},
-                              {"customer_phone", "0100"},
-                              {"city", "Giza"},
-                              {"in_transit_manifest_number", "MF-9"},
-                              {"status", "in_warehouse"},
-                              {"created_at", "2024-03-05T12:00:00"}},
-                         Json{{"id", 7}, {"created_at", 5}}})));
+        .reply(200, shipmentsAnswer(Json::array({Json{{"id", "a/b"},
+                                                      {"tracking_number", "TRK-1"},
+                                                      {"customer_name", "Mona"},
+                                                      {"customer_phone", "0100"},
+                                                      {"city", "Giza"},
+                                                      {"in_transit_manifest_number", "MF-9"},
+                                                      {"status", "in_warehouse"},
+                                                      {"created_at", "2024-03-05T12:00:00"}},
+                                                 Json{{"id", 7}, {"created_at", 5}}})));
     ScopedLanguage english(u"en"_s);
     FollowupScreen& screen = open();
     click(&screen, u"followup-list-toggle"_s);
@@ -241,7 +245,9 @@ TEST_F(FollowupScreenTest, EachShipmentCardShowsItsRowAndOpensItsDetailsOnTop) {
 }
 
 TEST_F(FollowupScreenTest, AFailedSummaryOffersARetryAndAFailedListKeepsTheChoicesUsable) {
-    backend.on("GET", "/api/v1/followup/summary").reply(500, R"({"message":"down"})").reply(200, summaryAnswer(twoBranches()));
+    backend.on("GET", "/api/v1/followup/summary")
+        .reply(500, R"({"message":"down"})")
+        .reply(200, summaryAnswer(twoBranches()));
     ScopedLanguage english(u"en"_s);
     signInAs(branchUser(UserRole::operation));
     show(new FollowupScreen(searchWait.make()));
@@ -270,8 +276,9 @@ TEST_F(FollowupScreenTest, ARefreshWithoutTheChosenBranchTakesTheFirstAndKeepsTh
     click(page_.get(), u"followup-list-toggle"_s);
     EXPECT_EQ(awaitListRead(1), u"hub_id=5&limit=200"_s);
 
-    backend.on("GET", "/api/v1/followup/summary").clear().reply(200, summaryAnswer(Json::array(
-                                                                          {summaryRow(4, "Nasr"), summaryRow(5, "Dokki", {{"sent_pending", 8}})})));
+    backend.on("GET", "/api/v1/followup/summary")
+        .clear()
+        .reply(200, summaryAnswer(Json::array({summaryRow(4, "Nasr"), summaryRow(5, "Dokki", {{"sent_pending", 8}})})));
     pressRefresh();
     ASSERT_TRUE(waitUntil([&] {
         return backend.requestsTo("GET", u"/api/v1/followup/summary"_s).size() == 2 &&
@@ -282,8 +289,9 @@ TEST_F(FollowupScreenTest, ARefreshWithoutTheChosenBranchTakesTheFirstAndKeepsTh
     EXPECT_EQ(metric("sent_pending"), u"8"_s);
     EXPECT_EQ(listQueries().size(), 1) << "a refresh reads the summary, not the list";
 
-    backend.on("GET", "/api/v1/followup/summary").clear().reply(200, summaryAnswer(Json::array(
-                                                                          {summaryRow(6, "Maadi"), summaryRow(4, "Nasr")})));
+    backend.on("GET", "/api/v1/followup/summary")
+        .clear()
+        .reply(200, summaryAnswer(Json::array({summaryRow(6, "Maadi"), summaryRow(4, "Nasr")})));
     pressRefresh();
     ASSERT_TRUE(waitUntil([&] { return page_->findChild<AppButton*>(u"followup-branch-6"_s) != nullptr; }));
     EXPECT_TRUE(chip(6)->isChecked());
@@ -308,10 +316,13 @@ TEST_F(FollowupScreenTest, AFailedFollowUpSaveShowsARedSnackbar) {
     backend.on("PUT", "/api/v1/followup/assignments/p1").reply(403, R"({"message":"no"})");
     ScopedLanguage english(u"en"_s);
     open();
-    launch([](ProviderContainer& root) -> QCoro::Task<> {
-        co_await root.read(employeeFollowupActionsProvider.notifier()).setBranches({4}, u"p1"_s);
-    }(root()), "Saving follow-up branches");
-    ASSERT_TRUE(waitUntil([&] { return lastSnack().startsWith(u"Operation failed: "_s); })) << lastSnack().toStdString();
+    launch(
+        [](ProviderContainer& root) -> QCoro::Task<> {
+            co_await root.read(employeeFollowupActionsProvider.notifier()).setBranches({4}, u"p1"_s);
+        }(root()),
+        "Saving follow-up branches");
+    ASSERT_TRUE(waitUntil([&] { return lastSnack().startsWith(u"Operation failed: "_s); }))
+        << lastSnack().toStdString();
     EXPECT_GT(lastSnack().size(), QString(u"Operation failed: "_s).size());
 }
 

@@ -30,10 +30,10 @@ Json scopeRow(const char* profileId, const char* name, const char* role, Json ex
 // Two operation users waiting (one on branch 3, one without any branch), a classified one and a
 // finance user without a scope, who counts as done.
 Json mixedReport() {
-    return Json::array({scopeRow("p1", "Mona", "operation", {{"hub_id", 3}, {"expected_scope", "branch"}}),
-                        scopeRow("p3", "Omar", "operation", {{"hub_id", 4}, {"staff_scope", "branch"}, {"triage_status", "OK"}}),
-                        scopeRow("p2", "Sara", "operation", {{"expected_scope", "branch"}}),
-                        scopeRow("p4", "Hany", "finance")});
+    return Json::array(
+        {scopeRow("p1", "Mona", "operation", {{"hub_id", 3}, {"expected_scope", "branch"}}),
+         scopeRow("p3", "Omar", "operation", {{"hub_id", 4}, {"staff_scope", "branch"}, {"triage_status", "OK"}}),
+         scopeRow("p2", "Sara", "operation", {{"expected_scope", "branch"}}), scopeRow("p4", "Hany", "finance")});
 }
 
 class StaffScopeTriageScreenTest : public BranchScreenTest {
@@ -79,9 +79,12 @@ TEST_F(StaffScopeTriageScreenTest, OnlyALoadedAdministratorOrPlatformOwnerSeesTh
         bool opens;
     } cases[] = {
         {"nobody signed in", [] { return userProfileProvider.overrideWithValue(std::optional<UserProfile>()); }, false},
-        {"operation", [] { return userProfileProvider.overrideWithValue(std::optional(branchUser(UserRole::operation))); }, false},
-        {"hub manager", [] { return userProfileProvider.overrideWithValue(std::optional(branchUser(UserRole::hubManager))); }, false},
-        {"finance", [] { return userProfileProvider.overrideWithValue(std::optional(branchUser(UserRole::finance))); }, false},
+        {"operation",
+         [] { return userProfileProvider.overrideWithValue(std::optional(branchUser(UserRole::operation))); }, false},
+        {"hub manager",
+         [] { return userProfileProvider.overrideWithValue(std::optional(branchUser(UserRole::hubManager))); }, false},
+        {"finance", [] { return userProfileProvider.overrideWithValue(std::optional(branchUser(UserRole::finance))); },
+         false},
         {"profile read failed",
          [] {
              return userProfileProvider.overrideWith([](Ref&) -> QCoro::Task<std::optional<UserProfile>> {
@@ -90,9 +93,11 @@ TEST_F(StaffScopeTriageScreenTest, OnlyALoadedAdministratorOrPlatformOwnerSeesTh
              });
          },
          false},
-        {"admin", [] { return userProfileProvider.overrideWithValue(std::optional(branchUser(UserRole::admin))); }, true},
+        {"admin", [] { return userProfileProvider.overrideWithValue(std::optional(branchUser(UserRole::admin))); },
+         true},
         {"platform owner",
-         [] { return userProfileProvider.overrideWithValue(std::optional(branchUser(UserRole::platformOwner))); }, true},
+         [] { return userProfileProvider.overrideWithValue(std::optional(branchUser(UserRole::platformOwner))); },
+         true},
     };
     qsizetype reads = 0;
     for (const auto& c : cases) {
@@ -117,9 +122,8 @@ TEST_F(StaffScopeTriageScreenTest, OnlyALoadedAdministratorOrPlatformOwnerSeesTh
 TEST_F(StaffScopeTriageScreenTest, AProfileStillLoadingReadsNothingUntilItTurnsOutAnAdministrator) {
     backend.on("GET", "/api/v1/staff-scope-report").reply(200, listAnswer(mixedReport()));
     test::Gate profileRead;
-    enterScope({userProfileProvider.overrideWith([&profileRead](Ref&) {
-        return test::afterGate(profileRead, std::optional(branchUser(UserRole::admin)));
-    })});
+    enterScope({userProfileProvider.overrideWith(
+        [&profileRead](Ref&) { return test::afterGate(profileRead, std::optional(branchUser(UserRole::admin))); })});
     show(new StaffScopeTriageScreen);
     ASSERT_NE(shownByKey(page_.get(), u"staff-scope-admin-only"_s), nullptr);
     QCoreApplication::processEvents();
