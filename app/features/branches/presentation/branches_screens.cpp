@@ -7,6 +7,8 @@
 #include "features/branches/presentation/screens/branch_management_screen.h"
 #include "features/branches/presentation/screens/branch_tab_not_found_screen.h"
 #include "features/branches/presentation/screens/branch_workspace_shell.h"
+#include "features/branches/presentation/screens/followup_screen.h"
+#include "features/branches/presentation/screens/staff_scope_triage_screen.h"
 #include "framework/routing/route_state.h"
 
 namespace tarvo {
@@ -52,5 +54,10 @@ const ScreenRegistration branchTabNotFoundScreen = ScreenRegistration::built(
 
 const ScreenRegistration branchManagementScreen =
     ScreenRegistration::built(u"BranchManagementScreen"_s, [] { return new BranchManagementScreen; });
+const ScreenRegistration staffScopeTriageScreen =
+    ScreenRegistration::built(u"StaffScopeTriageScreen"_s, [] { return new StaffScopeTriageScreen; });
+
+const ScreenRegistration followupScreen =
+    ScreenRegistration::built(u"FollowupScreen"_s, [] { return new FollowupScreen; });
 
 }  // namespace tarvo

@@ -24,5 +24,9 @@ extern const ScreenRegistration branchWorkspaceShell;
 extern const ScreenRegistration branchTabNotFoundScreen;
 // "/admin/branches": branch administration.
 extern const ScreenRegistration branchManagementScreen;
+// "/admin/staff-scope": the staff scope classification of the company's staff.
+extern const ScreenRegistration staffScopeTriageScreen;
+// "/follow-up": the branches the signed-in account follows and their shipments.
+extern const ScreenRegistration followupScreen;
 
 }  // namespace tarvo

@@ -1,10 +1,12 @@
 #include "features/branches/presentation/providers/employee_followup_providers.h"
 
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "features/branches/data/repositories/employee_followup_repository.h"
 
 namespace tarvo {
 
-const Provider<std::shared_ptr<const EmployeeFollowupRepository>> employeeFollowupRepositoryProvider([](Ref&) {
+const Provider<std::shared_ptr<const EmployeeFollowupRepository>> employeeFollowupRepositoryProvider([](Ref& ref) {
+    ref.watch(currentUserIdProvider);  // another user's follow-up lists are read anew
     return std::make_shared<const EmployeeFollowupRepository>();
 });
 

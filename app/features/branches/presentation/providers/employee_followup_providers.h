@@ -13,7 +13,7 @@ namespace tarvo {
 
 class EmployeeFollowupRepository;
 
-// The one follow-up repository; it holds nothing, so it never changes.
+// The follow-up repository, made afresh for each signed-in user so that nothing cached over it outlives them.
 extern const Provider<std::shared_ptr<const EmployeeFollowupRepository>> employeeFollowupRepositoryProvider;
 // The branch summary rows of the signed-in account.
 extern const FutureProvider<QList<Json>> followupSummaryProvider;

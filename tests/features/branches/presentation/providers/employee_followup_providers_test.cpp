@@ -4,6 +4,9 @@
 
 #include "features/branches/branch_workspace_fixture.h"
 
+#include "core/network/laravel/backend_session.h"
+#include "core/network/laravel/laravel_auth_events.h"
+
 #include "support/reply_gate.h"
 #include "support/wait_until.h"
 
@@ -107,6 +110,27 @@ TEST_F(EmployeeFollowupProvidersTest, AFailedSaveIsTheStateAndFalseAndRereadsNot
     backend.on("PUT", "/api/v1/followup/assignments/p1").clear().reply(200, "{}");
     EXPECT_TRUE(waitForTask(actions().setBranches({2}, u"p1"_s)));
     EXPECT_FALSE(container_->read(employeeFollowupActionsProvider).hasError());
+}
+
+TEST_F(EmployeeFollowupProvidersTest, AnotherUsersSignInReadsTheFollowUpSummaryAgain) {
+    backend.on("GET", "/api/v1/followup/summary")
+        .clear()
+        .reply(200, R"({"data":[{"hub_id":1,"hub_name":"A"}]})")
+        .reply(200, R"({"data":[{"hub_id":2,"hub_name":"B"}]})");
+    ProviderSubscription summary = container_->watch(followupSummaryProvider, [](const auto&) {});
+    const auto shownHub = [&] {
+        const AsyncValue<QList<Json>>& state = container_->read(followupSummaryProvider);
+        return state.isLoading() || !state.hasValue() || state.value().isEmpty()
+                   ? qint64(-1)
+                   : state.value().first()["hub_id"].get<qint64>();
+    };
+    ASSERT_TRUE(waitUntil([&] { return shownHub() == 1; }));
+    BackendSession::instance().seed(u"u2"_s, u"u2@x.io"_s, std::nullopt);
+    LaravelAuthEvents::instance().emitChange(AuthChangeKind::signedIn);
+    ASSERT_TRUE(waitUntil([&] { return shownHub() == 2; }));
+    EXPECT_EQ(requestsTo("GET", "/api/v1/followup/summary"), 2);
+    BackendSession::instance().clear();
+    LaravelAuthEvents::instance().emitChange(AuthChangeKind::signedOut);
 }
 
 TEST(FollowupSelectionTest, TheSelectedBranchFallsBackToTheFirstRow) {
