@@ -53,7 +53,6 @@ const ScreenRegistration complaintDetailScreen = ScreenRegistration::pending(
     u"ComplaintDetailScreen"_s,
     [](const RouteState& s) -> QStringList { return ArgumentLines().add(u"ticketId"_s, pathText(s, u"id"_s)); });
 const ScreenRegistration adminUserManagementScreen = ScreenRegistration::pending(u"AdminUserManagementScreen"_s);
-const ScreenRegistration staffScopeTriageScreen = ScreenRegistration::pending(u"StaffScopeTriageScreen"_s);
 const ScreenRegistration salesCommissionScreen = ScreenRegistration::pending(u"SalesCommissionScreen"_s);
 const ScreenRegistration companyManagementScreen = ScreenRegistration::pending(u"CompanyManagementScreen"_s);
 const ScreenRegistration platformCompanyDetailScreen = ScreenRegistration::pending(
@@ -73,7 +72,6 @@ const ScreenRegistration adminPickingPackingScreen = ScreenRegistration::pending
 const ScreenRegistration executiveKpiScreen = ScreenRegistration::pending(u"ExecutiveKpiScreen"_s);
 const ScreenRegistration adminNotificationsScreen = ScreenRegistration::pending(u"AdminNotificationsScreen"_s);
 const ScreenRegistration demoLeadsScreen = ScreenRegistration::pending(u"DemoLeadsScreen"_s);
-const ScreenRegistration followupScreen = ScreenRegistration::pending(u"FollowupScreen"_s);
 const ScreenRegistration advancedOperationsScreen = ScreenRegistration::pending(u"AdvancedOperationsScreen"_s);
 const ScreenRegistration accountingLedgerScreen = ScreenRegistration::pending(u"AccountingLedgerScreen"_s);
 const ScreenRegistration auditSecurityScreen = ScreenRegistration::pending(u"AuditSecurityScreen"_s);
