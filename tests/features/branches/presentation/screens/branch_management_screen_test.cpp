@@ -182,13 +182,14 @@ TEST_F(BranchManagementScreenTest, TheHelpTabListsOnlyHelpMembershipsMarkedRunni
     BranchManagementScreen& screen = open(branchUser(UserRole::operation), 1);
     ASSERT_TRUE(waitUntil([&] { return texts(u"management-help-title"_s).size() == 2; }));
     EXPECT_EQ(texts(u"management-help-title"_s), (QStringList{u"مساعدة لفرع 8"_s, u"مساعدة لفرع 9"_s}));
-    const QStringList lines = texts(u"management-help-lines"_s);
-    ASSERT_EQ(lines.size(), 2);
-    EXPECT_TRUE(lines[0].startsWith(u"حساب: abcdefgh…\nمن "_s)) << lines[0].toStdString();
-    EXPECT_FALSE(lines[0].contains(u" إلى "_s)) << "no end, no end day";
-    EXPECT_TRUE(lines[0].endsWith(u"\nشغالة دلوقتي · الفرع الأساسي زي ما هو"_s));
-    EXPECT_TRUE(lines[1].contains(u" إلى "_s));
-    EXPECT_TRUE(lines[1].endsWith(u"\nخلصت · الفرع الأساسي زي ما هو"_s));
+    const QStringList lines = texts(u"management-help-line"_s);
+    ASSERT_EQ(lines.size(), 6) << "three lines an entry";
+    EXPECT_EQ(lines[0], u"حساب: abcdefgh…"_s);
+    EXPECT_TRUE(lines[1].startsWith(u"من "_s));
+    EXPECT_FALSE(lines[1].contains(u" إلى "_s)) << "no end, no end day";
+    EXPECT_EQ(lines[2], u"شغالة دلوقتي · الفرع الأساسي زي ما هو"_s);
+    EXPECT_TRUE(lines[4].contains(u" إلى "_s));
+    EXPECT_EQ(lines[5], u"خلصت · الفرع الأساسي زي ما هو"_s);
     EXPECT_TRUE(screen.findChildren<QWidget*>(u"management-hub-card"_s).isEmpty()) << "only the selected tab is built";
 
     struct Case {
