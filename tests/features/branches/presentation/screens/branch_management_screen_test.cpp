@@ -7,6 +7,7 @@
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/status/app_status_chip.h"
 #include "core/widgets/text/themed_text.h"
+#include "core/widgets/workspace_tabs/app_workspace_tabs.h"
 #include "features/branches/presentation/widgets/management_hub_card.h"
 #include "features/operations/presentation/providers/hub_providers.h"
 
@@ -241,6 +242,37 @@ TEST_F(BranchManagementScreenTest, TheTelemetryTabPutsTheCoreActionsFirstAndTheO
     QWidget* area = findByKey<QWidget>(&empty, u"management-telemetry-area"_s);
     ASSERT_NE(shownByKey(area, u"app_empty_title"_s), nullptr);
     EXPECT_EQ(emptyTitle(area), u"مفيش حاجة لسه بتتسجل بالطريقة القديمة. كله تمام."_s);
+}
+
+TEST_F(BranchManagementScreenTest, EachTabReadsItsOwnListAgainWhenShownAgainWhileTheHubsStay) {
+    BranchManagementScreen& screen = open(branchUser(UserRole::admin));
+    ASSERT_TRUE(waitForCards(3));
+    ASSERT_TRUE(waitUntil([&] { return requestsTo("GET", "/api/v1/hubs/parity") == 1; }));
+    EXPECT_EQ(requestsTo("GET", "/api/v1/branch-memberships"), 0) << "a tab not shown reads nothing";
+    EXPECT_EQ(requestsTo("GET", "/api/v1/admin/branch-telemetry"), 0);
+    struct Step {
+        int tab;
+        const char* key;
+        int parity;
+        int memberships;
+        int telemetry;
+    };
+    const Step steps[] = {{1, "management-help-entry", 1, 1, 0},
+                          {2, "management-telemetry-card", 1, 1, 1},
+                          {1, "management-help-entry", 1, 2, 1},
+                          {0, "management-hub-card", 2, 2, 1}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.tab);
+        click(&screen, u"app_workspace_tab_%1"_s.arg(step.tab));
+        ASSERT_NE(shownByKey(&screen, QString::fromLatin1(step.key)), nullptr);
+        EXPECT_TRUE(waitUntil([&] {
+            return requestsTo("GET", "/api/v1/hubs/parity") == step.parity &&
+                   requestsTo("GET", "/api/v1/branch-memberships") == step.memberships &&
+                   requestsTo("GET", "/api/v1/admin/branch-telemetry") == step.telemetry;
+        }));
+        EXPECT_EQ(findByKey<AppWorkspaceTabs>(&screen, u"branch-management-tabs"_s)->selectedIndex(), step.tab);
+    }
+    EXPECT_EQ(requestsTo("GET", "/api/v1/hubs"), 1) << "the hubs list lives on";
 }
 
 TEST_F(BranchManagementScreenTest, GalleryShowsEachTab) {

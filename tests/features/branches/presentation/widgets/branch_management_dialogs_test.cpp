@@ -163,6 +163,24 @@ TEST_F(BranchManagementDialogsTest, ADoublePressSendsOneAssignmentAndTheButtonSa
     EXPECT_EQ(requestsTo("POST", "/api/v1/hubs/7/manager"), 1);
 }
 
+TEST_F(BranchManagementDialogsTest, AnAssignmentStillRunningWhenItsDialogClosesTakesEffectWithoutASnackbar) {
+    backend.on("GET", "/api/v1/profiles").reply(200, listAnswer(Json::array({managementCandidateRow("p1", "Mona", "co1")})));
+    ReplyGate held;
+    backend.on("POST", "/api/v1/hubs/7/manager").reply(FakeReply(200, R"({"data":{"id":"m1"}})").heldBy(held));
+    QPointer<AppDialog> dialog = openAssign();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(filled(dialog, "assign-manager-choices", 1));
+    combo(dialog, "assign-manager-choices")->setCurrentIndex(0);
+    click(dialog, u"assign-manager-confirm"_s);
+    ASSERT_TRUE(waitUntil([&] { return requestsTo("POST", "/api/v1/hubs/7/manager") == 1; }));
+    dialog->dismiss();
+    held.release();
+    ASSERT_TRUE(waitUntil([&] { return requestsTo("GET", "/api/v1/hubs/parity") == 2; })) << "the controller still refreshes";
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(lastSnack().isEmpty()) << lastSnack().toStdString();
+    EXPECT_EQ(requestsTo("GET", "/api/v1/hubs"), 1) << "the closed dialog reads nothing itself";
+}
+
 TEST_F(BranchManagementDialogsTest, ACandidateListThatFailsShowsItsRedLineInsteadOfTheFields) {
     backend.on("GET", "/api/v1/profiles").reply(500, R"({"message":"down"})");
     AppDialog* dialog = openAssign();

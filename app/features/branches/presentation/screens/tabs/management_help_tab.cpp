@@ -46,6 +46,7 @@ ManagementHelpTab::ManagementHelpTab(std::function<QDateTime()> clock, QWidget* 
                                         AppButtonVariant::primary),
                           u"management-help-grant"_s);
     grant->setIcon(materialIcon(u"handshake"_s, [] { return AppPalette::white; }));
+    container().invalidate(branchMembershipsProvider);  // read afresh each time the tab is shown
     auto* area = withKey(
         new AsyncValueView(branchMembershipsProvider, list_,
                            {.show =
