@@ -271,9 +271,9 @@ TEST_F(BranchManagementDialogsTest, TheSameDayAsStartAndEndFailsWithTheBranchMes
 }
 
 TEST_F(BranchManagementDialogsTest, AGrantFromTheHelpTabEndsInTheSnackbarWithItsEndDay) {
-    backend.on("GET", "/api/v1/profiles").reply(200, listAnswer(Json::array({managementCandidateRow("p5", "Five", "co1")})));
+    backend.on("GET", "/api/v1/profiles").reply(200, listAnswer(Json::array({managementCandidateRow("p5/x?y", "Five", "co1")})));
     ReplyGate held;
-    backend.on("POST", "/api/v1/staff/p5/help").reply(FakeReply(200, grantAnswer).heldBy(held));
+    backend.on("POST", "/api/v1/staff/p5/x?y/help").reply(FakeReply(200, grantAnswer).heldBy(held));
     auto& screen = show(new BranchManagementScreen, {1200, 900});
     click(&screen, u"app_workspace_tab_1"_s);
     click(shownByKey(&screen, u"management-help-grant"_s));
@@ -286,12 +286,14 @@ TEST_F(BranchManagementDialogsTest, AGrantFromTheHelpTabEndsInTheSnackbarWithIts
     auto* grant = findByKey<AppButton>(dialog, u"grant-help-confirm"_s);
     click(grant);
     click(grant);
-    ASSERT_TRUE(waitUntil([&] { return requestsTo("POST", "/api/v1/staff/p5/help") == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return requestsTo("POST", "/api/v1/staff/p5/x?y/help") == 1; }));
     EXPECT_EQ(grant->text(), u"جاري المنح..."_s);
     held.release();
     ASSERT_TRUE(waitUntil([&] { return !dialog || !dialog->isVisible(); }));
     EXPECT_TRUE(waitUntil([&] { return lastSnack() == u"تم منح المساعدة حتى 2024/6/8"_s; })) << lastSnack().toStdString();
-    EXPECT_EQ(requestsTo("POST", "/api/v1/staff/p5/help"), 1);
+    EXPECT_EQ(requestsTo("POST", "/api/v1/staff/p5/x?y/help"), 1);
+    EXPECT_EQ(backend.requestsTo("POST", u"/api/v1/staff/p5/x?y/help"_s).first().rawPath, "/api/v1/staff/p5%2Fx%3Fy/help")
+        << "the account id is one encoded segment";
     EXPECT_TRUE(waitUntil([&] { return requestsTo("GET", "/api/v1/branch-memberships") == 2; }))
         << "the memberships are read again";
 }
