@@ -192,6 +192,30 @@ TEST_F(BranchManagementDialogsTest, ACandidateListThatFailsShowsItsRedLineInstea
     dialog->dismiss();
 }
 
+TEST_F(BranchManagementDialogsTest, FailedAccountAndBranchListsEachShowTheirRedLineAndKeepTheGrantDisabled) {
+    backend.on("GET", "/api/v1/profiles").reply(500, R"({"message":"down"})");
+    backend.on("GET", "/api/v1/hubs").clear().reply(500, R"({"message":"down"})");
+    AppDialog* dialog = openGrant(QDateTime::currentDateTime());
+    ASSERT_NE(dialog, nullptr);
+    struct Line {
+        const char* key;
+        QString prefix;
+    };
+    for (const Line& line : {Line{"grant-help-accounts-error", u"الحسابات ماتحملتش: "_s},
+                             Line{"grant-help-hubs-error", u"الفروع ماتحملتش: "_s}}) {
+        SCOPED_TRACE(line.key);
+        ThemedText* text = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            text = dialog->findChild<ThemedText*>(QString::fromLatin1(line.key));
+            return text && text->isVisible();
+        }));
+        EXPECT_TRUE(text->text().startsWith(line.prefix)) << text->text().toStdString();
+    }
+    EXPECT_FALSE(findByKey<AppButton>(dialog, u"grant-help-confirm"_s)->isEnabled());
+    EXPECT_TRUE(findByKey<QComboBox>(dialog, u"grant-help-role"_s)->isEnabled()) << "the other fields stay usable";
+    dialog->dismiss();
+}
+
 TEST_F(BranchManagementDialogsTest, ChangingTheRoleEmptiesTheAccountAndAGrantSendsTheChosenPeriod) {
     backend.on("GET", "/api/v1/profiles")
         .reply(200, listAnswer(Json::array({managementCandidateRow("c1", "Courier One", "co1", 7)})))
