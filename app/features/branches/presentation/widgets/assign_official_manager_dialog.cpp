@@ -100,7 +100,8 @@ QCoro::Task<> AssignOfficialManagerDialog::submit() {
          .callerShowsFailure = true},
         [&] { return controller.assignManager(hub_.id, *chosen_, managementReasonOf(reason_)); });
     if (change.failed()) showManagementError(error_, friendlyErrorMessage(change.error()));
-    if (!change.succeeded()) co_return;
+    // A dialog closed meanwhile (its form may wait for deletion) leaves the rest to the controller.
+    if (!change.succeeded() || !isVisible()) co_return;
     container().invalidate(hubsProvider);
     AppDialog::closeWith(this, true);
 }

@@ -20,8 +20,8 @@ ManagementHubCard::ManagementHubCard(const Hub& hub, const std::optional<BranchM
     setObjectName(u"management-hub-card"_s);
     const quint32 tone = parity && parity->isMatched() ? AppPalette::emerald500 : AppPalette::amber500;
     std::vector<LayoutItem> lines{
-        Row{Flex{1, styledText(u"management-hub-title"_s, managementHubTitle(hub), [] { return AppType::cardTitle(); })},
-            toneChip(u"management-hub-parity"_s, managementParityLabel(parity), tone)}
+        Row{styledText(u"management-hub-title"_s, managementHubTitle(hub), [] { return AppType::cardTitle(); }),
+            toneChip(u"management-hub-parity"_s, managementParityLabel(parity), tone), Stretch{}}
             .spacing(AppSpace::s8),
         styledText(u"management-hub-manager"_s, managementManagerLine(parity), [] { return AppType::secondary(); }, 2)};
     if (onAssign) {

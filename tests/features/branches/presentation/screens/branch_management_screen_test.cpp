@@ -7,6 +7,7 @@
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/status/app_status_chip.h"
 #include "core/widgets/text/themed_text.h"
+#include "core/widgets/workspace_tabs/app_workspace_tabs.h"
 #include "features/branches/presentation/widgets/management_hub_card.h"
 #include "features/operations/presentation/providers/hub_providers.h"
 
@@ -182,13 +183,14 @@ TEST_F(BranchManagementScreenTest, TheHelpTabListsOnlyHelpMembershipsMarkedRunni
     BranchManagementScreen& screen = open(branchUser(UserRole::operation), 1);
     ASSERT_TRUE(waitUntil([&] { return texts(u"management-help-title"_s).size() == 2; }));
     EXPECT_EQ(texts(u"management-help-title"_s), (QStringList{u"مساعدة لفرع 8"_s, u"مساعدة لفرع 9"_s}));
-    const QStringList lines = texts(u"management-help-lines"_s);
-    ASSERT_EQ(lines.size(), 2);
-    EXPECT_TRUE(lines[0].startsWith(u"حساب: abcdefgh…\nمن "_s)) << lines[0].toStdString();
-    EXPECT_FALSE(lines[0].contains(u" إلى "_s)) << "no end, no end day";
-    EXPECT_TRUE(lines[0].endsWith(u"\nشغالة دلوقتي · الفرع الأساسي زي ما هو"_s));
-    EXPECT_TRUE(lines[1].contains(u" إلى "_s));
-    EXPECT_TRUE(lines[1].endsWith(u"\nخلصت · الفرع الأساسي زي ما هو"_s));
+    const QStringList lines = texts(u"management-help-line"_s);
+    ASSERT_EQ(lines.size(), 6) << "three lines an entry";
+    EXPECT_EQ(lines[0], u"حساب: abcdefgh…"_s);
+    EXPECT_TRUE(lines[1].startsWith(u"من "_s));
+    EXPECT_FALSE(lines[1].contains(u" إلى "_s)) << "no end, no end day";
+    EXPECT_EQ(lines[2], u"شغالة دلوقتي · الفرع الأساسي زي ما هو"_s);
+    EXPECT_TRUE(lines[4].contains(u" إلى "_s));
+    EXPECT_EQ(lines[5], u"خلصت · الفرع الأساسي زي ما هو"_s);
     EXPECT_TRUE(screen.findChildren<QWidget*>(u"management-hub-card"_s).isEmpty()) << "only the selected tab is built";
 
     struct Case {
@@ -240,6 +242,37 @@ TEST_F(BranchManagementScreenTest, TheTelemetryTabPutsTheCoreActionsFirstAndTheO
     QWidget* area = findByKey<QWidget>(&empty, u"management-telemetry-area"_s);
     ASSERT_NE(shownByKey(area, u"app_empty_title"_s), nullptr);
     EXPECT_EQ(emptyTitle(area), u"مفيش حاجة لسه بتتسجل بالطريقة القديمة. كله تمام."_s);
+}
+
+TEST_F(BranchManagementScreenTest, EachTabReadsItsOwnListAgainWhenShownAgainWhileTheHubsStay) {
+    BranchManagementScreen& screen = open(branchUser(UserRole::admin));
+    ASSERT_TRUE(waitForCards(3));
+    ASSERT_TRUE(waitUntil([&] { return requestsTo("GET", "/api/v1/hubs/parity") == 1; }));
+    EXPECT_EQ(requestsTo("GET", "/api/v1/branch-memberships"), 0) << "a tab not shown reads nothing";
+    EXPECT_EQ(requestsTo("GET", "/api/v1/admin/branch-telemetry"), 0);
+    struct Step {
+        int tab;
+        const char* key;
+        int parity;
+        int memberships;
+        int telemetry;
+    };
+    const Step steps[] = {{1, "management-help-entry", 1, 1, 0},
+                          {2, "management-telemetry-card", 1, 1, 1},
+                          {1, "management-help-entry", 1, 2, 1},
+                          {0, "management-hub-card", 2, 2, 1}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.tab);
+        click(&screen, u"app_workspace_tab_%1"_s.arg(step.tab));
+        ASSERT_NE(shownByKey(&screen, QString::fromLatin1(step.key)), nullptr);
+        EXPECT_TRUE(waitUntil([&] {
+            return requestsTo("GET", "/api/v1/hubs/parity") == step.parity &&
+                   requestsTo("GET", "/api/v1/branch-memberships") == step.memberships &&
+                   requestsTo("GET", "/api/v1/admin/branch-telemetry") == step.telemetry;
+        }));
+        EXPECT_EQ(findByKey<AppWorkspaceTabs>(&screen, u"branch-management-tabs"_s)->selectedIndex(), step.tab);
+    }
+    EXPECT_EQ(requestsTo("GET", "/api/v1/hubs"), 1) << "the hubs list lives on";
 }
 
 TEST_F(BranchManagementScreenTest, GalleryShowsEachTab) {

@@ -163,6 +163,24 @@ TEST_F(BranchManagementDialogsTest, ADoublePressSendsOneAssignmentAndTheButtonSa
     EXPECT_EQ(requestsTo("POST", "/api/v1/hubs/7/manager"), 1);
 }
 
+TEST_F(BranchManagementDialogsTest, AnAssignmentStillRunningWhenItsDialogClosesTakesEffectWithoutASnackbar) {
+    backend.on("GET", "/api/v1/profiles").reply(200, listAnswer(Json::array({managementCandidateRow("p1", "Mona", "co1")})));
+    ReplyGate held;
+    backend.on("POST", "/api/v1/hubs/7/manager").reply(FakeReply(200, R"({"data":{"id":"m1"}})").heldBy(held));
+    QPointer<AppDialog> dialog = openAssign();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(filled(dialog, "assign-manager-choices", 1));
+    combo(dialog, "assign-manager-choices")->setCurrentIndex(0);
+    click(dialog, u"assign-manager-confirm"_s);
+    ASSERT_TRUE(waitUntil([&] { return requestsTo("POST", "/api/v1/hubs/7/manager") == 1; }));
+    dialog->dismiss();
+    held.release();
+    ASSERT_TRUE(waitUntil([&] { return requestsTo("GET", "/api/v1/hubs/parity") == 2; })) << "the controller still refreshes";
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(lastSnack().isEmpty()) << lastSnack().toStdString();
+    EXPECT_EQ(requestsTo("GET", "/api/v1/hubs"), 1) << "the closed dialog reads nothing itself";
+}
+
 TEST_F(BranchManagementDialogsTest, ACandidateListThatFailsShowsItsRedLineInsteadOfTheFields) {
     backend.on("GET", "/api/v1/profiles").reply(500, R"({"message":"down"})");
     AppDialog* dialog = openAssign();
@@ -171,6 +189,30 @@ TEST_F(BranchManagementDialogsTest, ACandidateListThatFailsShowsItsRedLineInstea
     EXPECT_TRUE(findByKey<ThemedText>(dialog, u"assign-manager-candidates-error"_s)->text().startsWith(u"المرشحين ماتحملوش: "_s));
     EXPECT_FALSE(combo(dialog, "assign-manager-choices")->isVisible());
     EXPECT_FALSE(findByKey<AppButton>(dialog, u"assign-manager-confirm"_s)->isEnabled());
+    dialog->dismiss();
+}
+
+TEST_F(BranchManagementDialogsTest, FailedAccountAndBranchListsEachShowTheirRedLineAndKeepTheGrantDisabled) {
+    backend.on("GET", "/api/v1/profiles").reply(500, R"({"message":"down"})");
+    backend.on("GET", "/api/v1/hubs").clear().reply(500, R"({"message":"down"})");
+    AppDialog* dialog = openGrant(QDateTime::currentDateTime());
+    ASSERT_NE(dialog, nullptr);
+    struct Line {
+        const char* key;
+        QString prefix;
+    };
+    for (const Line& line : {Line{"grant-help-accounts-error", u"الحسابات ماتحملتش: "_s},
+                             Line{"grant-help-hubs-error", u"الفروع ماتحملتش: "_s}}) {
+        SCOPED_TRACE(line.key);
+        ThemedText* text = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            text = dialog->findChild<ThemedText*>(QString::fromLatin1(line.key));
+            return text && text->isVisible();
+        }));
+        EXPECT_TRUE(text->text().startsWith(line.prefix)) << text->text().toStdString();
+    }
+    EXPECT_FALSE(findByKey<AppButton>(dialog, u"grant-help-confirm"_s)->isEnabled());
+    EXPECT_TRUE(findByKey<QComboBox>(dialog, u"grant-help-role"_s)->isEnabled()) << "the other fields stay usable";
     dialog->dismiss();
 }
 
@@ -253,9 +295,9 @@ TEST_F(BranchManagementDialogsTest, TheSameDayAsStartAndEndFailsWithTheBranchMes
 }
 
 TEST_F(BranchManagementDialogsTest, AGrantFromTheHelpTabEndsInTheSnackbarWithItsEndDay) {
-    backend.on("GET", "/api/v1/profiles").reply(200, listAnswer(Json::array({managementCandidateRow("p5", "Five", "co1")})));
+    backend.on("GET", "/api/v1/profiles").reply(200, listAnswer(Json::array({managementCandidateRow("p5/x?y", "Five", "co1")})));
     ReplyGate held;
-    backend.on("POST", "/api/v1/staff/p5/help").reply(FakeReply(200, grantAnswer).heldBy(held));
+    backend.on("POST", "/api/v1/staff/p5/x?y/help").reply(FakeReply(200, grantAnswer).heldBy(held));
     auto& screen = show(new BranchManagementScreen, {1200, 900});
     click(&screen, u"app_workspace_tab_1"_s);
     click(shownByKey(&screen, u"management-help-grant"_s));
@@ -268,12 +310,14 @@ TEST_F(BranchManagementDialogsTest, AGrantFromTheHelpTabEndsInTheSnackbarWithIts
     auto* grant = findByKey<AppButton>(dialog, u"grant-help-confirm"_s);
     click(grant);
     click(grant);
-    ASSERT_TRUE(waitUntil([&] { return requestsTo("POST", "/api/v1/staff/p5/help") == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return requestsTo("POST", "/api/v1/staff/p5/x?y/help") == 1; }));
     EXPECT_EQ(grant->text(), u"جاري المنح..."_s);
     held.release();
     ASSERT_TRUE(waitUntil([&] { return !dialog || !dialog->isVisible(); }));
     EXPECT_TRUE(waitUntil([&] { return lastSnack() == u"تم منح المساعدة حتى 2024/6/8"_s; })) << lastSnack().toStdString();
-    EXPECT_EQ(requestsTo("POST", "/api/v1/staff/p5/help"), 1);
+    EXPECT_EQ(requestsTo("POST", "/api/v1/staff/p5/x?y/help"), 1);
+    EXPECT_EQ(backend.requestsTo("POST", u"/api/v1/staff/p5/x?y/help"_s).first().rawPath, "/api/v1/staff/p5%2Fx%3Fy/help")
+        << "the account id is one encoded segment";
     EXPECT_TRUE(waitUntil([&] { return requestsTo("GET", "/api/v1/branch-memberships") == 2; }))
         << "the memberships are read again";
 }

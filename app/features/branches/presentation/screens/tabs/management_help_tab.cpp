@@ -25,17 +25,15 @@ namespace {
 QWidget* helpEntry(const BranchMembership& membership, const QDateTime& now) {
     const bool running = membership.isCurrentlyActive(now);
     const quint32 tone = running ? AppPalette::blue600 : AppPalette::slate500;
-    auto* entry = withKey(
-        Row{toneIcon(running ? u"timelapse"_s : u"history"_s, tone, 24),
-            Flex{1, Column{styledText(u"management-help-title"_s, helpMembershipTitle(membership),
-                                      [] { return AppType::cardTitle(); }),
-                           styledText(u"management-help-lines"_s, helpMembershipLines(membership, now).join(u'\n'),
-                                      [] { return AppType::secondary(); }, 3)}
-                        .spacing(AppSpace::s4)}}
-            .spacing(AppSpace::s12)
-            .build(),
-        u"management-help-entry"_s);
-    return entry;
+    std::vector<LayoutItem> lines{
+        styledText(u"management-help-title"_s, helpMembershipTitle(membership), [] { return AppType::cardTitle(); })};
+    for (const QString& line : helpMembershipLines(membership, now))
+        lines.emplace_back(styledText(u"management-help-line"_s, line, [] { return AppType::secondary(); }));
+    return withKey(Row{toneIcon(running ? u"timelapse"_s : u"history"_s, tone, 24),
+                       Flex{1, Column{std::move(lines)}.spacing(AppSpace::s4)}}
+                       .spacing(AppSpace::s12)
+                       .build(),
+                   u"management-help-entry"_s);
 }
 
 }  // namespace
@@ -48,6 +46,7 @@ ManagementHelpTab::ManagementHelpTab(std::function<QDateTime()> clock, QWidget* 
                                         AppButtonVariant::primary),
                           u"management-help-grant"_s);
     grant->setIcon(materialIcon(u"handshake"_s, [] { return AppPalette::white; }));
+    container().invalidate(branchMembershipsProvider);  // read afresh each time the tab is shown
     auto* area = withKey(
         new AsyncValueView(branchMembershipsProvider, list_,
                            {.show =

@@ -33,6 +33,8 @@ ManagementHubsTab::ManagementHubsTab(QWidget* parent) : ConsumerView(parent), ca
                            nullptr, container()),
         u"management-hubs-area"_s);
     area->setMinimumHeight(320);
+    // The parity is read afresh each time the tab is shown; the hubs stay as the process holds them.
+    container().invalidate(branchManagerParityProvider);
     watch(userProfileProvider, [this](const AsyncValue<std::optional<UserProfile>>& profile) {
         profile_ = profile.hasValue() && !profile.hasError() ? profile.value() : std::nullopt;
         if (hubs_) rebuild();

@@ -63,6 +63,7 @@ QWidget* telemetryList(const QList<LegacyUsageEntry>& entries) {
 
 ManagementTelemetryTab::ManagementTelemetryTab(QWidget* parent) : ConsumerView(parent), list_(new RebuiltRegion) {
     setObjectName(u"management-telemetry-tab"_s);
+    container().invalidate(legacyUsageProvider);  // read afresh each time the tab is shown
     auto* area = withKey(
         new AsyncValueView(legacyUsageProvider, list_,
                            {.show = [this](const QList<LegacyUsageEntry>& entries) { list_->setContent(telemetryList(entries)); },
