@@ -27,7 +27,7 @@ namespace tarvo {
 
 namespace {
 
-constexpr int reasonLines = 2;
+constexpr int scopeReasonLines = 2;
 constexpr int errorTextSize = 12;
 
 }  // namespace
@@ -37,7 +37,7 @@ StaffScopeClassifyDialog::StaffScopeClassifyDialog(StaffScopeReportEntry entry, 
       entry_(std::move(entry)),
       scope_(initialTriageScope(entry_)),
       scopeChoice_(withKey(new QComboBox, u"staff-scope-choice"_s)),
-      reason_(multiLineField(u"staff-scope-reason"_s, reasonLines)),
+      reason_(multiLineField(u"staff-scope-reason"_s, scopeReasonLines)),
       error_(fieldErrorLine(u"staff-scope-error"_s)),
       cancel_(withKey(new AppButton(
                           u"إلغاء"_s, [this] { AppDialog::dismissHolding(this); }, AppButtonVariant::tertiary),
