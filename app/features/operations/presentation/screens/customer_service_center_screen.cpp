@@ -59,7 +59,7 @@ CustomerServiceCenterScreen::CustomerServiceCenterScreen(SupportTicketsTab::Cloc
     auto* tabCard = new AppSectionCard(tabs_);
     tabCard->setContentPadding(QMargins(AppSpace::s8, AppSpace::s4, AppSpace::s8, AppSpace::s4));
 
-    cases_ = new RebuiltRegion(QMargins(AppSpace::s16, AppSpace::s16, AppSpace::s16, AppSpace::s16));
+    cases_ = new RebuiltRegion;
     bodies_ = new QStackedWidget;
     bodies_->addWidget(csTabBody(cases_, u"cs-cases-body"_s));
     bodies_->addWidget(csTabBody(new SupportTicketsTab(std::move(now)), u"cs-tickets-body"_s));

@@ -23,6 +23,8 @@
 #include "framework/routing/app_router.h"
 #include "framework/view/layout_builder.h"
 
+#include <QtGui/QGuiApplication>
+
 namespace tarvo {
 
 namespace {
@@ -62,7 +64,9 @@ QWidget* csCaseCard(const CsExceptionCase& c, int index, const std::function<voi
     auto* next = withKey(new AppButton(csNextActionLabel(c.nextAction), [open, nextLocation] { open(nextLocation); },
                                        AppButtonVariant::primary),
                          key + u"-next"_s);
-    next->setIcon(materialIcon(u"arrow_forward"_s, [] { return AppPalette::white; }));
+    // The arrow points the way the page reads.
+    const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+    next->setIcon(materialIcon(rightToLeft ? u"arrow_back"_s : u"arrow_forward"_s, [] { return AppPalette::white; }));
     next->setCompact(true);
     buttons.emplace_back(next);
 

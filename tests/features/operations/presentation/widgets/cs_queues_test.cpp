@@ -174,7 +174,7 @@ TEST_F(CsQueuesTest, GalleryImages) {
         applyLanguageChange(QString::fromLatin1(look.language) == u"ar"_s ? Qt::RightToLeft : Qt::LeftToRight);
         auto* both = new QWidget;
         view.reset(both);
-        Column{new CsExceptionsQueue, new ReturnRequestsQueue}.spacing(16).padding(16).attachTo(both);
+        Column{new CsExceptionsQueue, new ReturnRequestsQueue, Stretch{}}.spacing(16).padding(16).attachTo(both);
         both->resize(900, 520);
         both->show();
         ASSERT_TRUE(waitUntil([&] { return shows(u"cs-case-1"_s) && shows(u"return-request-0"_s); }));
