@@ -27,8 +27,9 @@ namespace tarvo {
 
 namespace {
 
+// The tab fills the page's height, so its loading, empty and error views stand in the middle of it.
 AppPageBody* csTabBody(QWidget* content, const QString& key) {
-    auto* body = withKey(new AppPageBody(Column{content, Stretch{}}.build()), key);
+    auto* body = withKey(new AppPageBody(Column{Flex{1, content}}.build()), key);
     body->setContentPadding(QMargins(AppSpace::s16, AppSpace::s16, AppSpace::s16, AppSpace::s16));
     return body;
 }

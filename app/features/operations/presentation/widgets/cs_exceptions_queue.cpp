@@ -127,6 +127,7 @@ QWidget* CsExceptionsQueue::pageView(const CsExceptionsPage& page) {
             u"cs-cases-next"_s));
     }
     items.emplace_back(Row{std::move(pager)}.spacing(AppSpace::s8));
+    items.emplace_back(Stretch{});
     return withKey(Column{std::move(items)}.spacing(AppSpace::s8).build(), u"cs-cases"_s);
 }
 

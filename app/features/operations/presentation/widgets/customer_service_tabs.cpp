@@ -89,7 +89,11 @@ const Json* fieldOf(const Json& row, const char* name) {
     return found == row.end() ? nullptr : &*found;
 }
 
-QWidget* csCards(std::vector<LayoutItem> cards) { return Column{std::move(cards)}.spacing(AppSpace::s8).build(); }
+// The cards from the top, whatever height the tab gives them.
+QWidget* csCards(std::vector<LayoutItem> cards) {
+    cards.emplace_back(Stretch{});
+    return Column{std::move(cards)}.spacing(AppSpace::s8).build();
+}
 
 QString orDash(const QString& text) { return text.isEmpty() ? u"-"_s : text; }
 

@@ -265,6 +265,10 @@ TEST_F(CustomerServiceCenterTest, EmptyAndFailedListsShowTheirTabsWords) {
             return all.join(u"\n"_s);
         };
         EXPECT_TRUE(waitUntil([&] { return words().contains(QString::fromUtf8(c.words)); })) << words().toStdString();
+        // The placeholder gets the tab's room, not a line of it.
+        QWidget* placeholder = body->findChild<QWidget*>(c.tab == 3 ? u"async_error"_s : u"async_empty"_s);
+        ASSERT_NE(placeholder, nullptr);
+        EXPECT_GT(placeholder->height(), 300);
     }
 }
 
