@@ -335,7 +335,10 @@ TEST_F(CustomerServiceCenterTest, GalleryImages) {
         int tab;
         const char* name;
         const char* shown;
-    } tabs[] = {{0, "cases", "cs-case-0"}, {1, "tickets", "cs-ticket-2"}, {3, "requests", "cs-request-2"}};
+    } tabs[] = {{0, "cases", "cs-case-0"},
+                {1, "tickets", "cs-ticket-2"},
+                {2, "log", "cs-interaction-1"},
+                {3, "requests", "cs-request-2"}};
     for (const GalleryLook& look : galleryLooks) {
         for (const auto& t : tabs) {
             SCOPED_TRACE(std::string(look.name) + " " + t.name);
@@ -347,6 +350,16 @@ TEST_F(CustomerServiceCenterTest, GalleryImages) {
             EXPECT_TRUE(unnamedControls(screen).isEmpty()) << unnamedControls(screen).join(u", "_s).toStdString();
             EXPECT_TRUE(grabToPng(screen, galleryImagePath(u"customer_service_center_"_s + QString::fromLatin1(t.name) +
                                                            u"_"_s + QString::fromLatin1(look.name))));
+            if (t.tab == 0) {
+                click(screen, u"cs-add-interaction"_s);
+                AppDialog* dialog = waitForOpenDialog(*screen);
+                ASSERT_NE(dialog, nullptr);
+                click(dialog, u"cs-interaction-save"_s);  // shows the summary's message
+                QApplication::processEvents();            // and lays the form out around it
+                EXPECT_TRUE(grabToPng(dialog, galleryImagePath(u"customer_service_contact_dialog_"_s +
+                                                               QString::fromLatin1(look.name))));
+                dialog->dismiss();
+            }
             view.reset();
         }
     }
