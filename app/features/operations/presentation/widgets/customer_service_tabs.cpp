@@ -132,14 +132,15 @@ QWidget* interactionCard(const Json& row, int index) {
     const QString channel = csRowText(row, "channel");
     const QString title =
         interactionChannelLabel(channel) + u" - "_s + interactionDirectionLabel(csRowText(row, "direction"));
-    const QString subtitle = csOrDash(csRowText(row, "summary")) + u"\n"_s + u"الشحنة: "_s +
-                             csOrDash(csNestedText(row, "shipment", "tracking_number")) + u" | التذكرة: "_s +
-                             csOrDash(csNestedText(row, "complaint", "subject")) + u"\n"_s +
-                             csOrDash(csRowText(row, "contact_name")) + u" - "_s + csOrDash(csRowText(row, "contact_phone"));
+    // The subtitle's three lines: the summary, what it was about, who it was with.
+    const QString links = u"الشحنة: "_s + csOrDash(csNestedText(row, "shipment", "tracking_number")) +
+                          u" | التذكرة: "_s + csOrDash(csNestedText(row, "complaint", "subject"));
+    const QString contact = csOrDash(csRowText(row, "contact_name")) + u" - "_s + csOrDash(csRowText(row, "contact_phone"));
     auto* card = withKey(new CardFrame, key);
     Row{Align{Qt::AlignTop, interactionBadge(channel)},
         Flex{1, Column{csLine(title, key + u"-title"_s, [] { return AppType::label(); }),
-                       csLine(subtitle, key + u"-subtitle"_s, csMuted, 3)}
+                       csLine(csOrDash(csRowText(row, "summary")), key + u"-summary"_s, csMuted),
+                       csLine(links, key + u"-links"_s, csMuted), csLine(contact, key + u"-contact"_s, csMuted)}
                     .spacing(AppSpace::s4)},
         Align{Qt::AlignTop, csLine(csDateText(csField(row, "created_at")), key + u"-date"_s,
                                    [] { return AppType::caption().withColor(AppColors::textSubOn()); })}}

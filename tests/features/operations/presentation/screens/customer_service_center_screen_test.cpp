@@ -233,11 +233,14 @@ TEST_F(CustomerServiceCenterTest, InteractionsShowTheirChannelDirectionAndLinks)
     ASSERT_TRUE(waitUntil([&] { return shows(u"cs-interaction-1"_s); }));
     EXPECT_EQ(backend.requestsTo("GET", u"/api/v1/support-interactions"_s).first().rawQueryString, "limit=150");
     EXPECT_EQ(text(u"cs-interaction-0-title"_s), u"مكالمة - صادر"_s);
-    EXPECT_EQ(text(u"cs-interaction-0-subtitle"_s),
-              u"Promised delivery\nالشحنة: AWB-1 | التذكرة: Late parcel\nMona - 0100"_s);
+    EXPECT_EQ(text(u"cs-interaction-0-summary"_s), u"Promised delivery"_s);
+    EXPECT_EQ(text(u"cs-interaction-0-links"_s), u"الشحنة: AWB-1 | التذكرة: Late parcel"_s);
+    EXPECT_EQ(text(u"cs-interaction-0-contact"_s), u"Mona - 0100"_s);
     EXPECT_EQ(text(u"cs-interaction-0-date"_s), u"2026/03/01 10:00"_s);
     EXPECT_EQ(text(u"cs-interaction-1-title"_s), u"ملاحظة - وارد"_s);
-    EXPECT_EQ(text(u"cs-interaction-1-subtitle"_s), u"-\nالشحنة: - | التذكرة: -\n- - -"_s);
+    EXPECT_EQ(text(u"cs-interaction-1-summary"_s), u"-"_s);
+    EXPECT_EQ(text(u"cs-interaction-1-links"_s), u"الشحنة: - | التذكرة: -"_s);
+    EXPECT_EQ(text(u"cs-interaction-1-contact"_s), u"- - -"_s);
 }
 
 TEST_F(CustomerServiceCenterTest, EmptyAndFailedListsShowTheirTabsWords) {
