@@ -27,7 +27,7 @@ namespace {
 const QByteArray threeTickets = R"({"data":[
     {"id":"t1","subject":"Late parcel","status":"open","priority":"urgent","category":"delivery_delay",
      "source":"whatsapp","sla_due_at":"2026-03-02T08:00:00","created_at":"2026-03-01T09:15:00Z",
-     "shipment":{"tracking_number":"AWB-1","customer_name":"Mona"},"description":"Customer waited all day"},
+     "shipment":{"tracking_number":"AWB-1","customer_name":"Mona"},"description":"Customer waited all day at home and called twice; the courier said the address was incomplete and asked for a landmark near the mosque, then promised to come back tomorrow morning before noon without fail, which the customer refused because she travels early."},
     {"id":"t2","status":"resolved","priority":"low","customer_phone":"0100","sla_due_at":"2026-03-01T08:00:00",
      "created_at":"2026-03-01T09:15:00"},
     {"id":"t3","subject":"Refund","status":"closed","created_at":"2026-03-01T09:15:00"}],
@@ -127,7 +127,9 @@ TEST_F(CustomerServiceCenterTest, TicketsCountTheOverdueAndUrgentAndOfferTheirSt
     EXPECT_EQ(text(u"cs-ticket-0-shipment"_s), u"الشحنة: AWB-1 | العميل: Mona"_s);
     EXPECT_EQ(text(u"cs-ticket-1-shipment"_s), u"الشحنة: - | العميل: 0100"_s);
     EXPECT_EQ(text(u"cs-ticket-0-labels"_s), u"التصنيف: تأخير تسليم | الأولوية: عاجل | المصدر: واتساب"_s);
-    EXPECT_EQ(text(u"cs-ticket-0-description"_s), u"Customer waited all day"_s);
+    EXPECT_TRUE(text(u"cs-ticket-0-description"_s).startsWith(u"Customer waited all day"_s));
+    // At most two lines, whatever the description's length.
+    EXPECT_LE(findByKey<ThemedText>(view.get(), u"cs-ticket-0-description"_s)->linesAt(600).size(), 2);
     EXPECT_FALSE(shows(u"cs-ticket-1-description"_s));
 }
 
