@@ -95,8 +95,6 @@ QWidget* csCards(std::vector<LayoutItem> cards) {
     return Column{std::move(cards)}.spacing(AppSpace::s8).build();
 }
 
-QString csOrDash(const QString& text) { return text.isEmpty() ? u"-"_s : text; }
-
 AppButton* csAction(const QString& text, const QString& icon, AppButtonVariant variant, const QString& key) {
     auto* button = withKey(new AppButton(text, {}, variant), key);
     const quint32 iconColour = variant == AppButtonVariant::primary ? AppPalette::white : AppPalette::blue600;
@@ -129,18 +127,13 @@ QWidget* interactionBadge(const QString& channel) {
 
 QWidget* interactionCard(const Json& row, int index) {
     const QString key = u"cs-interaction-"_s + QString::number(index);
-    const QString channel = csRowText(row, "channel");
-    const QString title =
-        interactionChannelLabel(channel) + u" - "_s + interactionDirectionLabel(csRowText(row, "direction"));
-    // The subtitle's three lines: the summary, what it was about, who it was with.
-    const QString links = u"الشحنة: "_s + csOrDash(csNestedText(row, "shipment", "tracking_number")) +
-                          u" | التذكرة: "_s + csOrDash(csNestedText(row, "complaint", "subject"));
-    const QString contact = csOrDash(csRowText(row, "contact_name")) + u" - "_s + csOrDash(csRowText(row, "contact_phone"));
     auto* card = withKey(new CardFrame, key);
-    Row{Align{Qt::AlignTop, interactionBadge(channel)},
-        Flex{1, Column{csLine(title, key + u"-title"_s, [] { return AppType::label(); }),
+    // The subtitle's three lines: the summary, what it was about, who it was with.
+    Row{Align{Qt::AlignTop, interactionBadge(csRowText(row, "channel"))},
+        Flex{1, Column{csLine(interactionTitle(row), key + u"-title"_s, [] { return AppType::label(); }),
                        csLine(csOrDash(csRowText(row, "summary")), key + u"-summary"_s, csMuted),
-                       csLine(links, key + u"-links"_s, csMuted), csLine(contact, key + u"-contact"_s, csMuted)}
+                       csLine(interactionLinksLine(row), key + u"-links"_s, csMuted),
+                       csLine(interactionContactLine(row), key + u"-contact"_s, csMuted)}
                     .spacing(AppSpace::s4)},
         Align{Qt::AlignTop, csLine(csDateText(csField(row, "created_at")), key + u"-date"_s,
                                    [] { return AppType::caption().withColor(AppColors::textSubOn()); })}}
@@ -195,14 +188,8 @@ QWidget* SupportTicketsTab::ticketCard(const Json& ticket, int index) {
                                                 key + u"-subject"_s, csBold)},
                            csChip(ticketStatusChip(ticket), key + u"-status"_s)}
                            .spacing(AppSpace::s8));
-    const QString customer = csNestedText(ticket, "shipment", "customer_name");
-    lines.emplace_back(csLine(u"الشحنة: "_s + csOrDash(csNestedText(ticket, "shipment", "tracking_number")) +
-                                  u" | العميل: "_s + csOrDash(customer.isEmpty() ? csRowText(ticket, "customer_phone") : customer),
-                              key + u"-shipment"_s, csMuted));
-    lines.emplace_back(csLine(u"التصنيف: "_s + ticketCategoryLabel(csRowText(ticket, "category")) + u" | الأولوية: "_s +
-                                  ticketPriorityLabel(priority) + u" | المصدر: "_s +
-                                  ticketSourceLabel(csRowText(ticket, "source")),
-                              key + u"-labels"_s, csMuted));
+    lines.emplace_back(csLine(ticketShipmentLine(ticket), key + u"-shipment"_s, csMuted));
+    lines.emplace_back(csLine(ticketLabelsLine(ticket), key + u"-labels"_s, csMuted));
     if (const QString description = csRowText(ticket, "description"); !description.isEmpty())
         lines.emplace_back(csLine(description, key + u"-description"_s, [] { return AppType::body(); }, 2));
 
@@ -222,11 +209,9 @@ QWidget* SupportTicketsTab::ticketCard(const Json& ticket, int index) {
         lines.emplace_back(Row{std::move(actions)}.spacing(AppSpace::s8));
     }
     const quint32 dueColour = overdue ? AppPalette::red500 : 0;
-    lines.emplace_back(csLine(u"لازم تتحل قبل: "_s + csDateText(csField(ticket, "sla_due_at")) + u" | اتعملت: "_s +
-                                  csDateText(csField(ticket, "created_at")),
-                              key + u"-dates"_s, [dueColour] {
-                                  return AppType::caption().withColor(dueColour ? dueColour : AppColors::textSubOn());
-                              }));
+    lines.emplace_back(csLine(ticketDatesLine(ticket), key + u"-dates"_s, [dueColour] {
+        return AppType::caption().withColor(dueColour ? dueColour : AppColors::textSubOn());
+    }));
     return csCard(key, Column{std::move(lines)}.spacing(AppSpace::s6));
 }
 
@@ -269,14 +254,10 @@ QWidget* CustomerRequestsTab::requestCard(const Json& request, int index) {
     const QString status = customerRequestStatus(request);
     const QString id = csRowText(request, "id");
     std::vector<LayoutItem> lines;
-    lines.emplace_back(Row{Flex{1, csLine(requestTypeLabel(csRowText(request, "request_type")) + u" - "_s +
-                                              csOrDash(csNestedText(request, "shipment", "tracking_number")),
-                                          key + u"-title"_s, csBold)},
+    lines.emplace_back(Row{Flex{1, csLine(requestTitle(request), key + u"-title"_s, csBold)},
                            csChip(requestStatusChip(status), key + u"-status"_s)}
                            .spacing(AppSpace::s8));
-    lines.emplace_back(csLine(csOrDash(csNestedText(request, "shipment", "customer_name")) + u" - "_s +
-                                  csOrDash(csRowText(request, "customer_phone")),
-                              key + u"-customer"_s, csMuted));
+    lines.emplace_back(csLine(requestCustomerLine(request), key + u"-customer"_s, csMuted));
     if (const Json* date = csField(request, "requested_delivery_date"); date && !date->is_null())
         lines.emplace_back(csLine(u"الميعاد المطلوب: "_s + csDateText(date), key + u"-date"_s, csMuted));
     if (const QString address = csRowText(request, "requested_address"); !address.isEmpty())
