@@ -27,8 +27,9 @@ namespace tarvo {
 
 namespace {
 
+// The tab fills the page's height, so its loading, empty and error views stand in the middle of it.
 AppPageBody* csTabBody(QWidget* content, const QString& key) {
-    auto* body = withKey(new AppPageBody(Column{content, Stretch{}}.build()), key);
+    auto* body = withKey(new AppPageBody(Column{Flex{1, content}}.build()), key);
     body->setContentPadding(QMargins(AppSpace::s16, AppSpace::s16, AppSpace::s16, AppSpace::s16));
     return body;
 }
@@ -59,7 +60,7 @@ CustomerServiceCenterScreen::CustomerServiceCenterScreen(SupportTicketsTab::Cloc
     auto* tabCard = new AppSectionCard(tabs_);
     tabCard->setContentPadding(QMargins(AppSpace::s8, AppSpace::s4, AppSpace::s8, AppSpace::s4));
 
-    cases_ = new RebuiltRegion(QMargins(AppSpace::s16, AppSpace::s16, AppSpace::s16, AppSpace::s16));
+    cases_ = new RebuiltRegion;
     bodies_ = new QStackedWidget;
     bodies_->addWidget(csTabBody(cases_, u"cs-cases-body"_s));
     bodies_->addWidget(csTabBody(new SupportTicketsTab(std::move(now)), u"cs-tickets-body"_s));

@@ -28,23 +28,23 @@ namespace tarvo {
 
 namespace {
 
-constexpr int summaryLines = 4;
+constexpr int interactionSummaryLines = 4;
 constexpr int interactionFormWidth = 500;
 
-QComboBox* choiceBox(const QString& key, const QList<std::pair<QString, QString>>& choices) {
+QComboBox* interactionChoices(const QString& key, const QList<std::pair<QString, QString>>& choices) {
     auto* box = withKey(new QComboBox, key);
     for (const auto& [label, value] : choices) box->addItem(label, value);
     return box;
 }
 
-QLineEdit* iconField(const QString& key, const QString& icon) {
+QLineEdit* interactionField(const QString& key, const QString& icon) {
     auto* field = withKey(new QLineEdit, key);
     field->addAction(materialIcon(icon, [] { return AppColors::textSubOn(); }), QLineEdit::LeadingPosition);
     return field;
 }
 
-// The chosen value, or the fallback when nothing is chosen.
-QString chosen(const QComboBox* box, const QString& fallback) {
+// The interactionChoice value, or the fallback when nothing is interactionChoice.
+QString interactionChoice(const QComboBox* box, const QString& fallback) {
     const QString value = box->currentData().toString();
     return value.isEmpty() ? fallback : value;
 }
@@ -54,18 +54,18 @@ QString chosen(const QComboBox* box, const QString& fallback) {
 AddSupportInteractionForm::AddSupportInteractionForm(ProviderContainer& container, QWidget* parent)
     : View(parent),
       container_(container),
-      direction_(choiceBox(u"cs-interaction-direction"_s,
+      direction_(interactionChoices(u"cs-interaction-direction"_s,
                            {{u"وارد"_s, u"inbound"_s}, {u"صادر"_s, u"outbound"_s}, {u"داخلي"_s, u"internal"_s}})),
-      channel_(choiceBox(u"cs-interaction-channel"_s, {{u"واتساب"_s, u"whatsapp"_s},
+      channel_(interactionChoices(u"cs-interaction-channel"_s, {{u"واتساب"_s, u"whatsapp"_s},
                                                        {u"مكالمة"_s, u"call"_s},
                                                        {u"SMS"_s, u"sms"_s},
                                                        {u"إيميل"_s, u"email"_s},
                                                        {u"ملاحظة"_s, u"note"_s}})),
-      ticketId_(iconField(u"cs-interaction-ticket"_s, u"confirmation_number"_s)),
-      shipmentId_(iconField(u"cs-interaction-shipment"_s, u"local_shipping"_s)),
-      contactName_(iconField(u"cs-interaction-name"_s, u"person"_s)),
-      contactPhone_(iconField(u"cs-interaction-phone"_s, u"phone"_s)),
-      summary_(multiLineField(u"cs-interaction-summary"_s, summaryLines)),
+      ticketId_(interactionField(u"cs-interaction-ticket"_s, u"confirmation_number"_s)),
+      shipmentId_(interactionField(u"cs-interaction-shipment"_s, u"local_shipping"_s)),
+      contactName_(interactionField(u"cs-interaction-name"_s, u"person"_s)),
+      contactPhone_(interactionField(u"cs-interaction-phone"_s, u"phone"_s)),
+      summary_(multiLineField(u"cs-interaction-summary"_s, interactionSummaryLines)),
       summaryField_{.control = summary_,
                     .label = arabicText(u"ملخص التواصل"_s),
                     .error = fieldErrorLine(u"cs-interaction-summary-error"_s),
@@ -95,8 +95,8 @@ QList<QWidget*> AddSupportInteractionForm::actions() const { return {cancel_, sa
 QCoro::Task<> AddSupportInteractionForm::save() {
     if (save_->isLoading() || !summaryField_.validate()) co_return;
     // Sent as typed: the repository trims each field and sends the blank optional ones as null.
-    SupportInteractionForm interaction{.channel = chosen(channel_, u"whatsapp"_s),
-                                       .direction = chosen(direction_, u"inbound"_s),
+    SupportInteractionForm interaction{.channel = interactionChoice(channel_, u"whatsapp"_s),
+                                       .direction = interactionChoice(direction_, u"inbound"_s),
                                        .ticketId = ticketId_->text(),
                                        .shipmentId = shipmentId_->text(),
                                        .contactName = contactName_->text(),

@@ -1,5 +1,6 @@
 #include "features/operations/presentation/widgets/cs_exceptions_queue.h"
 
+#include "core/localization/bound_text.h"
 #include "core/models/shipment_status_label.h"
 #include "core/router/page_routes.h"
 #include "core/router/router_provider.h"
@@ -23,6 +24,9 @@
 #include "framework/routing/app_router.h"
 #include "framework/view/layout_builder.h"
 
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QLabel>
+
 namespace tarvo {
 
 namespace {
@@ -42,9 +46,13 @@ QWidget* csCaseCard(const CsExceptionCase& c, int index, const std::function<voi
     std::vector<LayoutItem> pills{smallPill(severity.text, key + u"-severity"_s, severity.colour)};
     if (!c.trackingNumber.isEmpty()) pills.emplace_back(smallPill(c.trackingNumber, key + u"-tracking"_s, muted));
     if (!c.customerName.isEmpty()) pills.emplace_back(smallPill(c.customerName, key + u"-customer"_s, muted));
-    if (!c.trackingNumber.isEmpty() && !c.shipmentStatus.isEmpty())
-        pills.emplace_back(smallPill(ShipmentStatusLabel::forAnyValue(c.shipmentStatus), key + u"-status"_s,
-                                     AppPalette::sky500));
+    if (!c.trackingNumber.isEmpty() && !c.shipmentStatus.isEmpty()) {
+        QWidget* status = smallPill({}, key + u"-status"_s, AppPalette::sky500);
+        // The one pill in the language in force.
+        bindText(status->findChild<QLabel*>(key + u"-status-text"_s),
+                 [value = c.shipmentStatus] { return ShipmentStatusLabel::forAnyValue(value); });
+        pills.emplace_back(status);
+    }
     pills.emplace_back(smallPill(csAgePill(c.ageHours), key + u"-age"_s, muted));
 
     const QString shipmentLocation = shipmentDetailsRoute(c.alertId);
@@ -62,7 +70,9 @@ QWidget* csCaseCard(const CsExceptionCase& c, int index, const std::function<voi
     auto* next = withKey(new AppButton(csNextActionLabel(c.nextAction), [open, nextLocation] { open(nextLocation); },
                                        AppButtonVariant::primary),
                          key + u"-next"_s);
-    next->setIcon(materialIcon(u"arrow_forward"_s, [] { return AppPalette::white; }));
+    // The arrow points the way the page reads.
+    const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+    next->setIcon(materialIcon(rightToLeft ? u"arrow_back"_s : u"arrow_forward"_s, [] { return AppPalette::white; }));
     next->setCompact(true);
     buttons.emplace_back(next);
 
@@ -123,6 +133,7 @@ QWidget* CsExceptionsQueue::pageView(const CsExceptionsPage& page) {
             u"cs-cases-next"_s));
     }
     items.emplace_back(Row{std::move(pager)}.spacing(AppSpace::s8));
+    items.emplace_back(Stretch{});
     return withKey(Column{std::move(items)}.spacing(AppSpace::s8).build(), u"cs-cases"_s);
 }
 

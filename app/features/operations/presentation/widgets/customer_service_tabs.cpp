@@ -57,7 +57,7 @@ QWidget* csListView(const FutureProvider<QList<Json>>& provider, const CsListTab
         nullptr, container);
 }
 
-ThemedText* csText(const QString& text, const QString& key, std::function<TextStyle()> style, int lines = 1) {
+ThemedText* csLine(const QString& text, const QString& key, std::function<TextStyle()> style, int lines = 1) {
     auto* label = new ThemedText(key, std::move(style), lines);
     label->setText(text);
     return label;
@@ -84,14 +84,16 @@ QWidget* csCard(const QString& key, Column content) {
     return card;
 }
 
-const Json* fieldOf(const Json& row, const char* name) {
+const Json* csField(const Json& row, const char* name) {
     const auto found = row.find(name);
     return found == row.end() ? nullptr : &*found;
 }
 
-QWidget* csCards(std::vector<LayoutItem> cards) { return Column{std::move(cards)}.spacing(AppSpace::s8).build(); }
-
-QString orDash(const QString& text) { return text.isEmpty() ? u"-"_s : text; }
+// The cards from the top, whatever height the tab gives them.
+QWidget* csCards(std::vector<LayoutItem> cards) {
+    cards.emplace_back(Stretch{});
+    return Column{std::move(cards)}.spacing(AppSpace::s8).build();
+}
 
 AppButton* csAction(const QString& text, const QString& icon, AppButtonVariant variant, const QString& key) {
     auto* button = withKey(new AppButton(text, {}, variant), key);
@@ -125,19 +127,15 @@ QWidget* interactionBadge(const QString& channel) {
 
 QWidget* interactionCard(const Json& row, int index) {
     const QString key = u"cs-interaction-"_s + QString::number(index);
-    const QString channel = csRowText(row, "channel");
-    const QString title =
-        interactionChannelLabel(channel) + u" - "_s + interactionDirectionLabel(csRowText(row, "direction"));
-    const QString subtitle = orDash(csRowText(row, "summary")) + u"\n"_s + u"الشحنة: "_s +
-                             orDash(csNestedText(row, "shipment", "tracking_number")) + u" | التذكرة: "_s +
-                             orDash(csNestedText(row, "complaint", "subject")) + u"\n"_s +
-                             orDash(csRowText(row, "contact_name")) + u" - "_s + orDash(csRowText(row, "contact_phone"));
     auto* card = withKey(new CardFrame, key);
-    Row{Align{Qt::AlignTop, interactionBadge(channel)},
-        Flex{1, Column{csText(title, key + u"-title"_s, [] { return AppType::label(); }),
-                       csText(subtitle, key + u"-subtitle"_s, csMuted, 3)}
+    // The subtitle's three lines: the summary, what it was about, who it was with.
+    Row{Align{Qt::AlignTop, interactionBadge(csRowText(row, "channel"))},
+        Flex{1, Column{csLine(interactionTitle(row), key + u"-title"_s, [] { return AppType::label(); }),
+                       csLine(csOrDash(csRowText(row, "summary")), key + u"-summary"_s, csMuted),
+                       csLine(interactionLinksLine(row), key + u"-links"_s, csMuted),
+                       csLine(interactionContactLine(row), key + u"-contact"_s, csMuted)}
                     .spacing(AppSpace::s4)},
-        Align{Qt::AlignTop, csText(csDateText(fieldOf(row, "created_at")), key + u"-date"_s,
+        Align{Qt::AlignTop, csLine(csDateText(csField(row, "created_at")), key + u"-date"_s,
                                    [] { return AppType::caption().withColor(AppColors::textSubOn()); })}}
         .spacing(AppSpace::s12)
         .padding(QMargins(AppSpace::s16, AppSpace::s12, AppSpace::s16, AppSpace::s12))
@@ -186,20 +184,14 @@ QWidget* SupportTicketsTab::ticketCard(const Json& ticket, int index) {
                          key + u"-icon"_s);
     const QString subject = csRowText(ticket, "subject");
     std::vector<LayoutItem> lines;
-    lines.emplace_back(Row{icon, Flex{1, csText(subject.isEmpty() ? u"تذكرة من غير عنوان"_s : subject,
+    lines.emplace_back(Row{icon, Flex{1, csLine(subject.isEmpty() ? u"تذكرة من غير عنوان"_s : subject,
                                                 key + u"-subject"_s, csBold)},
                            csChip(ticketStatusChip(ticket), key + u"-status"_s)}
                            .spacing(AppSpace::s8));
-    const QString customer = csNestedText(ticket, "shipment", "customer_name");
-    lines.emplace_back(csText(u"الشحنة: "_s + orDash(csNestedText(ticket, "shipment", "tracking_number")) +
-                                  u" | العميل: "_s + orDash(customer.isEmpty() ? csRowText(ticket, "customer_phone") : customer),
-                              key + u"-shipment"_s, csMuted));
-    lines.emplace_back(csText(u"التصنيف: "_s + ticketCategoryLabel(csRowText(ticket, "category")) + u" | الأولوية: "_s +
-                                  ticketPriorityLabel(priority) + u" | المصدر: "_s +
-                                  ticketSourceLabel(csRowText(ticket, "source")),
-                              key + u"-labels"_s, csMuted));
+    lines.emplace_back(csLine(ticketShipmentLine(ticket), key + u"-shipment"_s, csMuted));
+    lines.emplace_back(csLine(ticketLabelsLine(ticket), key + u"-labels"_s, csMuted));
     if (const QString description = csRowText(ticket, "description"); !description.isEmpty())
-        lines.emplace_back(csText(description, key + u"-description"_s, [] { return AppType::body(); }, 2));
+        lines.emplace_back(csLine(description, key + u"-description"_s, [] { return AppType::body(); }, 2));
 
     std::vector<LayoutItem> actions;
     if (status == u"open"_s) {
@@ -217,11 +209,9 @@ QWidget* SupportTicketsTab::ticketCard(const Json& ticket, int index) {
         lines.emplace_back(Row{std::move(actions)}.spacing(AppSpace::s8));
     }
     const quint32 dueColour = overdue ? AppPalette::red500 : 0;
-    lines.emplace_back(csText(u"لازم تتحل قبل: "_s + csDateText(fieldOf(ticket, "sla_due_at")) + u" | اتعملت: "_s +
-                                  csDateText(fieldOf(ticket, "created_at")),
-                              key + u"-dates"_s, [dueColour] {
-                                  return AppType::caption().withColor(dueColour ? dueColour : AppColors::textSubOn());
-                              }));
+    lines.emplace_back(csLine(ticketDatesLine(ticket), key + u"-dates"_s, [dueColour] {
+        return AppType::caption().withColor(dueColour ? dueColour : AppColors::textSubOn());
+    }));
     return csCard(key, Column{std::move(lines)}.spacing(AppSpace::s6));
 }
 
@@ -264,20 +254,16 @@ QWidget* CustomerRequestsTab::requestCard(const Json& request, int index) {
     const QString status = customerRequestStatus(request);
     const QString id = csRowText(request, "id");
     std::vector<LayoutItem> lines;
-    lines.emplace_back(Row{Flex{1, csText(requestTypeLabel(csRowText(request, "request_type")) + u" - "_s +
-                                              orDash(csNestedText(request, "shipment", "tracking_number")),
-                                          key + u"-title"_s, csBold)},
+    lines.emplace_back(Row{Flex{1, csLine(requestTitle(request), key + u"-title"_s, csBold)},
                            csChip(requestStatusChip(status), key + u"-status"_s)}
                            .spacing(AppSpace::s8));
-    lines.emplace_back(csText(orDash(csNestedText(request, "shipment", "customer_name")) + u" - "_s +
-                                  orDash(csRowText(request, "customer_phone")),
-                              key + u"-customer"_s, csMuted));
-    if (const Json* date = fieldOf(request, "requested_delivery_date"); date && !date->is_null())
-        lines.emplace_back(csText(u"الميعاد المطلوب: "_s + csDateText(date), key + u"-date"_s, csMuted));
+    lines.emplace_back(csLine(requestCustomerLine(request), key + u"-customer"_s, csMuted));
+    if (const Json* date = csField(request, "requested_delivery_date"); date && !date->is_null())
+        lines.emplace_back(csLine(u"الميعاد المطلوب: "_s + csDateText(date), key + u"-date"_s, csMuted));
     if (const QString address = csRowText(request, "requested_address"); !address.isEmpty())
-        lines.emplace_back(csText(u"العنوان المطلوب: "_s + address, key + u"-address"_s, csMuted));
+        lines.emplace_back(csLine(u"العنوان المطلوب: "_s + address, key + u"-address"_s, csMuted));
     if (const QString notes = csRowText(request, "notes"); !notes.isEmpty())
-        lines.emplace_back(csText(u"ملاحظات: "_s + notes, key + u"-notes"_s, csMuted));
+        lines.emplace_back(csLine(u"ملاحظات: "_s + notes, key + u"-notes"_s, csMuted));
     if (status == u"pending"_s) {
         AppButton* approve = csAction(u"موافقة"_s, u"check"_s, AppButtonVariant::primary, key + u"-approve"_s);
         approve->setOnPressed([this, approve, id] { launch(handle(approve, id, u"approved"_s), "Approving a request"); });
@@ -285,7 +271,7 @@ QWidget* CustomerRequestsTab::requestCard(const Json& request, int index) {
         reject->setOnPressed([this, reject, id] { launch(handle(reject, id, u"rejected"_s), "Rejecting a request"); });
         lines.emplace_back(Row{approve, reject, Stretch{}}.spacing(AppSpace::s8));
     }
-    lines.emplace_back(csText(csDateText(fieldOf(request, "created_at")), key + u"-created"_s,
+    lines.emplace_back(csLine(csDateText(csField(request, "created_at")), key + u"-created"_s,
                               [] { return AppType::caption().withColor(AppColors::textSubOn()); }));
     return csCard(key, Column{std::move(lines)}.spacing(AppSpace::s6));
 }

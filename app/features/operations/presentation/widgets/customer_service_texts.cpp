@@ -1,10 +1,12 @@
 #include "features/operations/presentation/widgets/customer_service_texts.h"
 
+#include "core/localization/app_currency.h"
 #include "core/localization/app_localization_context.h"
 #include "core/models/shipment_status_label.h"
 #include "core/theme/app_palette.h"
 #include "core/utils/iso_date_time.h"
 #include "core/utils/json_record_fields.h"
+#include "features/operations/data/models/service/cs_queue_pages.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QLocale>
@@ -46,6 +48,13 @@ QString returnStageLabel(const QString& stage) {
 
 QString returnFeeLabel() { return trText(u"مصاريف المرتجع"_s, u"Return fee"_s); }
 
+QString returnRequestTitle(const ReturnRequestRow& row) { return row.trackingNumber + u" · "_s + row.customerName; }
+
+QString returnRequestSubtitle(const ReturnRequestRow& row) {
+    return row.merchantName + u" | "_s + row.returnReason + u" | "_s + returnStageLabel(row.stage) + u" | "_s +
+           returnFeeLabel() + u": "_s + AppCurrency::format(row.returnShippingFee);
+}
+
 CsColouredLabel ticketStatusChip(const Json& ticket) {
     const Json* status = presentField(ticket, "status");
     if (!status) return {u"-"_s, AppPalette::amber500};
@@ -86,6 +95,23 @@ QString ticketSourceLabel(const QString& source) {
     return labels.value(source, u"أدمن"_s);
 }
 
+QString ticketShipmentLine(const Json& ticket) {
+    const QString customer = csNestedText(ticket, "shipment", "customer_name");
+    return u"الشحنة: "_s + csOrDash(csNestedText(ticket, "shipment", "tracking_number")) + u" | العميل: "_s +
+           csOrDash(customer.isEmpty() ? csRowText(ticket, "customer_phone") : customer);
+}
+
+QString ticketLabelsLine(const Json& ticket) {
+    return u"التصنيف: "_s + ticketCategoryLabel(csRowText(ticket, "category")) + u" | الأولوية: "_s +
+           ticketPriorityLabel(csRowText(ticket, "priority")) + u" | المصدر: "_s +
+           ticketSourceLabel(csRowText(ticket, "source"));
+}
+
+QString ticketDatesLine(const Json& ticket) {
+    return u"لازم تتحل قبل: "_s + csDateText(presentField(ticket, "sla_due_at")) + u" | اتعملت: "_s +
+           csDateText(presentField(ticket, "created_at"));
+}
+
 bool isTicketOverdue(const Json& ticket, const QDateTime& now) {
     const auto due = ticket.find("sla_due_at");
     if (due == ticket.end() || !due->is_string()) return false;
@@ -109,6 +135,21 @@ QString interactionDirectionLabel(const QString& direction) {
     return u"وارد"_s;
 }
 
+QString interactionTitle(const Json& interaction) {
+    return interactionChannelLabel(csRowText(interaction, "channel")) + u" - "_s +
+           interactionDirectionLabel(csRowText(interaction, "direction"));
+}
+
+QString interactionLinksLine(const Json& interaction) {
+    return u"الشحنة: "_s + csOrDash(csNestedText(interaction, "shipment", "tracking_number")) + u" | التذكرة: "_s +
+           csOrDash(csNestedText(interaction, "complaint", "subject"));
+}
+
+QString interactionContactLine(const Json& interaction) {
+    return csOrDash(csRowText(interaction, "contact_name")) + u" - "_s +
+           csOrDash(csRowText(interaction, "contact_phone"));
+}
+
 QString customerRequestStatus(const Json& request) {
     const Json* status = presentField(request, "status");
     return status ? anyTextField(status).value_or(QString()) : u"pending"_s;
@@ -129,6 +170,16 @@ CsColouredLabel requestStatusChip(const QString& status) {
     return {u"مستني"_s, AppPalette::amber500};
 }
 
+QString requestTitle(const Json& request) {
+    return requestTypeLabel(csRowText(request, "request_type")) + u" - "_s +
+           csOrDash(csNestedText(request, "shipment", "tracking_number"));
+}
+
+QString requestCustomerLine(const Json& request) {
+    return csOrDash(csNestedText(request, "shipment", "customer_name")) + u" - "_s +
+           csOrDash(csRowText(request, "customer_phone"));
+}
+
 QString csDateText(const Json* value) {
     if (!value || !value->is_string()) return u"-"_s;
     const QString text = QString::fromStdString(value->get<std::string>());
@@ -146,5 +197,7 @@ QString csNestedText(const Json& row, const char* object, const char* key) {
     const Json* nested = objectField(row, object);
     return nested ? csRowText(*nested, key) : QString();
 }
+
+QString csOrDash(const QString& text) { return text.isEmpty() ? u"-"_s : text; }
 
 }  // namespace tarvo

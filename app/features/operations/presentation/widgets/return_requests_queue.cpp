@@ -1,6 +1,5 @@
 #include "features/operations/presentation/widgets/return_requests_queue.h"
 
-#include "core/localization/app_currency.h"
 #include "core/localization/bound_text.h"
 #include "core/router/page_routes.h"
 #include "core/router/router_provider.h"
@@ -27,9 +26,9 @@ namespace {
 QWidget* returnRequestCard(const ReturnRequestRow& row, int index, const std::function<void(QString)>& open) {
     const QString key = u"return-request-"_s + QString::number(index);
     auto* title = new ThemedText(key + u"-title"_s, [] { return AppType::label(); });
-    title->setText(row.trackingNumber + u" · "_s + row.customerName);
+    title->setText(returnRequestTitle(row));
     auto* subtitle = bindText(new ThemedText(key + u"-subtitle"_s, [] { return AppType::secondary(); }),
-                              [row] { return ReturnRequestsQueue::subtitleOf(row); });
+                              [row] { return returnRequestSubtitle(row); });
     const QString location = shipmentDetailsRoute(row.shipmentId);
     auto* details = withKey(new AppButton({}, [open, location] { open(location); }, AppButtonVariant::tertiary),
                             key + u"-details"_s);
@@ -67,11 +66,6 @@ ReturnRequestsQueue::ReturnRequestsQueue(QWidget* parent) : ConsumerView(parent)
                 .errorPrefix = arabicText(u"المرتجعات ماتحملتش: "_s)},
                nullptr, container())}
         .attachTo(this);
-}
-
-QString ReturnRequestsQueue::subtitleOf(const ReturnRequestRow& row) {
-    return row.merchantName + u" | "_s + row.returnReason + u" | "_s + returnStageLabel(row.stage) + u" | "_s +
-           returnFeeLabel() + u": "_s + AppCurrency::format(row.returnShippingFee);
 }
 
 void ReturnRequestsQueue::open(const QString& location) {

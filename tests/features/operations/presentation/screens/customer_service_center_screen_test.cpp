@@ -27,7 +27,7 @@ namespace {
 const QByteArray threeTickets = R"({"data":[
     {"id":"t1","subject":"Late parcel","status":"open","priority":"urgent","category":"delivery_delay",
      "source":"whatsapp","sla_due_at":"2026-03-02T08:00:00","created_at":"2026-03-01T09:15:00Z",
-     "shipment":{"tracking_number":"AWB-1","customer_name":"Mona"},"description":"Customer waited all day"},
+     "shipment":{"tracking_number":"AWB-1","customer_name":"Mona"},"description":"Customer waited all day at home and called twice; the courier said the address was incomplete and asked for a landmark near the mosque, then promised to come back tomorrow morning before noon without fail, which the customer refused because she travels early."},
     {"id":"t2","status":"resolved","priority":"low","customer_phone":"0100","sla_due_at":"2026-03-01T08:00:00",
      "created_at":"2026-03-01T09:15:00"},
     {"id":"t3","subject":"Refund","status":"closed","created_at":"2026-03-01T09:15:00"}],
@@ -127,7 +127,9 @@ TEST_F(CustomerServiceCenterTest, TicketsCountTheOverdueAndUrgentAndOfferTheirSt
     EXPECT_EQ(text(u"cs-ticket-0-shipment"_s), u"الشحنة: AWB-1 | العميل: Mona"_s);
     EXPECT_EQ(text(u"cs-ticket-1-shipment"_s), u"الشحنة: - | العميل: 0100"_s);
     EXPECT_EQ(text(u"cs-ticket-0-labels"_s), u"التصنيف: تأخير تسليم | الأولوية: عاجل | المصدر: واتساب"_s);
-    EXPECT_EQ(text(u"cs-ticket-0-description"_s), u"Customer waited all day"_s);
+    EXPECT_TRUE(text(u"cs-ticket-0-description"_s).startsWith(u"Customer waited all day"_s));
+    // At most two lines, whatever the description's length.
+    EXPECT_LE(findByKey<ThemedText>(view.get(), u"cs-ticket-0-description"_s)->linesAt(600).size(), 2);
     EXPECT_FALSE(shows(u"cs-ticket-1-description"_s));
 }
 
@@ -233,11 +235,14 @@ TEST_F(CustomerServiceCenterTest, InteractionsShowTheirChannelDirectionAndLinks)
     ASSERT_TRUE(waitUntil([&] { return shows(u"cs-interaction-1"_s); }));
     EXPECT_EQ(backend.requestsTo("GET", u"/api/v1/support-interactions"_s).first().rawQueryString, "limit=150");
     EXPECT_EQ(text(u"cs-interaction-0-title"_s), u"مكالمة - صادر"_s);
-    EXPECT_EQ(text(u"cs-interaction-0-subtitle"_s),
-              u"Promised delivery\nالشحنة: AWB-1 | التذكرة: Late parcel\nMona - 0100"_s);
+    EXPECT_EQ(text(u"cs-interaction-0-summary"_s), u"Promised delivery"_s);
+    EXPECT_EQ(text(u"cs-interaction-0-links"_s), u"الشحنة: AWB-1 | التذكرة: Late parcel"_s);
+    EXPECT_EQ(text(u"cs-interaction-0-contact"_s), u"Mona - 0100"_s);
     EXPECT_EQ(text(u"cs-interaction-0-date"_s), u"2026/03/01 10:00"_s);
     EXPECT_EQ(text(u"cs-interaction-1-title"_s), u"ملاحظة - وارد"_s);
-    EXPECT_EQ(text(u"cs-interaction-1-subtitle"_s), u"-\nالشحنة: - | التذكرة: -\n- - -"_s);
+    EXPECT_EQ(text(u"cs-interaction-1-summary"_s), u"-"_s);
+    EXPECT_EQ(text(u"cs-interaction-1-links"_s), u"الشحنة: - | التذكرة: -"_s);
+    EXPECT_EQ(text(u"cs-interaction-1-contact"_s), u"- - -"_s);
 }
 
 TEST_F(CustomerServiceCenterTest, EmptyAndFailedListsShowTheirTabsWords) {
@@ -265,6 +270,10 @@ TEST_F(CustomerServiceCenterTest, EmptyAndFailedListsShowTheirTabsWords) {
             return all.join(u"\n"_s);
         };
         EXPECT_TRUE(waitUntil([&] { return words().contains(QString::fromUtf8(c.words)); })) << words().toStdString();
+        // The placeholder gets the tab's room, not a line of it.
+        QWidget* placeholder = body->findChild<QWidget*>(c.tab == 3 ? u"async_error"_s : u"async_empty"_s);
+        ASSERT_NE(placeholder, nullptr);
+        EXPECT_GT(placeholder->height(), 300);
     }
 }
 
@@ -331,7 +340,10 @@ TEST_F(CustomerServiceCenterTest, GalleryImages) {
         int tab;
         const char* name;
         const char* shown;
-    } tabs[] = {{0, "cases", "cs-case-0"}, {1, "tickets", "cs-ticket-2"}, {3, "requests", "cs-request-2"}};
+    } tabs[] = {{0, "cases", "cs-case-0"},
+                {1, "tickets", "cs-ticket-2"},
+                {2, "log", "cs-interaction-1"},
+                {3, "requests", "cs-request-2"}};
     for (const GalleryLook& look : galleryLooks) {
         for (const auto& t : tabs) {
             SCOPED_TRACE(std::string(look.name) + " " + t.name);
@@ -343,6 +355,16 @@ TEST_F(CustomerServiceCenterTest, GalleryImages) {
             EXPECT_TRUE(unnamedControls(screen).isEmpty()) << unnamedControls(screen).join(u", "_s).toStdString();
             EXPECT_TRUE(grabToPng(screen, galleryImagePath(u"customer_service_center_"_s + QString::fromLatin1(t.name) +
                                                            u"_"_s + QString::fromLatin1(look.name))));
+            if (t.tab == 0) {
+                click(screen, u"cs-add-interaction"_s);
+                AppDialog* dialog = waitForOpenDialog(*screen);
+                ASSERT_NE(dialog, nullptr);
+                click(dialog, u"cs-interaction-save"_s);  // shows the summary's message
+                QApplication::processEvents();            // and lays the form out around it
+                EXPECT_TRUE(grabToPng(dialog, galleryImagePath(u"customer_service_contact_dialog_"_s +
+                                                               QString::fromLatin1(look.name))));
+                dialog->dismiss();
+            }
             view.reset();
         }
     }

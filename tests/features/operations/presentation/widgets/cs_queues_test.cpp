@@ -41,7 +41,11 @@ TEST_F(CsQueuesTest, ACaseShowsItsPillsAndItsButtonsOpenTheShipmentOrTheComplain
     EXPECT_EQ(pillText(queue, u"cs-case-0-severity"_s), u"عدت ميعادها"_s);
     EXPECT_EQ(pillText(queue, u"cs-case-0-tracking"_s), u"AWB-1"_s);
     EXPECT_EQ(pillText(queue, u"cs-case-0-customer"_s), u"Mona"_s);
-    EXPECT_EQ(pillText(queue, u"cs-case-0-status"_s), ShipmentStatusLabel::forAnyValue(u"out_for_delivery"_s));
+    EXPECT_EQ(pillText(queue, u"cs-case-0-status"_s), ShipmentStatusLabel::forAnyValue(u"out_for_delivery"_s, false));
+    {
+        ScopedLanguage english(u"en"_s);
+        EXPECT_EQ(pillText(queue, u"cs-case-0-status"_s), ShipmentStatusLabel::forAnyValue(u"out_for_delivery"_s, true));
+    }
     EXPECT_EQ(pillText(queue, u"cs-case-0-age"_s), u"من 2 ساعة"_s);
     EXPECT_EQ(findByKey<AppButton>(queue, u"cs-case-0-next"_s)->text(), u"ميعاد جديد"_s);
 
@@ -174,7 +178,7 @@ TEST_F(CsQueuesTest, GalleryImages) {
         applyLanguageChange(QString::fromLatin1(look.language) == u"ar"_s ? Qt::RightToLeft : Qt::LeftToRight);
         auto* both = new QWidget;
         view.reset(both);
-        Column{new CsExceptionsQueue, new ReturnRequestsQueue}.spacing(16).padding(16).attachTo(both);
+        Column{new CsExceptionsQueue, new ReturnRequestsQueue, Stretch{}}.spacing(16).padding(16).attachTo(both);
         both->resize(900, 520);
         both->show();
         ASSERT_TRUE(waitUntil([&] { return shows(u"cs-case-1"_s) && shows(u"return-request-0"_s); }));

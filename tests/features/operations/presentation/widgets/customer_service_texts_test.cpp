@@ -187,3 +187,34 @@ TEST(CustomerServiceTexts, DatesAreShownAsStored) {
     }
     EXPECT_EQ(csDateText(nullptr), u"-"_s);
 }
+
+TEST(CustomerServiceTexts, CardLinesFallBackToADash) {
+    const struct {
+        const char* row;
+        const char* ticketShipment;
+        const char* interactionLinks;
+        const char* interactionContact;
+        const char* requestTitle;
+        const char* requestCustomer;
+    } cases[] = {
+        {R"({"shipment":{"tracking_number":"AWB-1","customer_name":"Mona"},"customer_phone":"0100",
+             "complaint":{"subject":"Late"},"contact_name":"Ali","contact_phone":"0111","request_type":"complaint"})",
+         "الشحنة: AWB-1 | العميل: Mona", "الشحنة: AWB-1 | التذكرة: Late", "Ali - 0111", "شكوى - AWB-1",
+         "Mona - 0100"},
+        {R"({"shipment":{"tracking_number":"AWB-2"},"customer_phone":"0100"})", "الشحنة: AWB-2 | العميل: 0100",
+         "الشحنة: AWB-2 | التذكرة: -", "- - -", "طلب - AWB-2", "- - 0100"},
+        {R"({"shipment":"AWB-3","complaint":null})", "الشحنة: - | العميل: -", "الشحنة: - | التذكرة: -", "- - -",
+         "طلب - -", "- - -"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        const Json row = Json::parse(c.row);
+        EXPECT_EQ(ticketShipmentLine(row), QString::fromUtf8(c.ticketShipment));
+        EXPECT_EQ(interactionLinksLine(row), QString::fromUtf8(c.interactionLinks));
+        EXPECT_EQ(interactionContactLine(row), QString::fromUtf8(c.interactionContact));
+        EXPECT_EQ(requestTitle(row), QString::fromUtf8(c.requestTitle));
+        EXPECT_EQ(requestCustomerLine(row), QString::fromUtf8(c.requestCustomer));
+    }
+    EXPECT_EQ(ticketDatesLine(Json::parse(R"({"sla_due_at":null,"created_at":"2026-03-01T09:15:00"})")),
+              u"لازم تتحل قبل: - | اتعملت: 2026/03/01 09:15"_s);
+}
