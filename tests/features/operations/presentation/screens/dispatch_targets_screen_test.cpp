@@ -1,6 +1,7 @@
 #include "features/operations/presentation/screens/dispatch_targets_screen.h"
 
 #include "core/widgets/buttons/app_button.h"
+#include "core/widgets/text/clamped_text.h"
 #include "core/widgets/text/themed_text.h"
 #include "features/operations/presentation/providers/advanced_operations_providers.h"
 #include "features/operations/presentation/providers/hub_providers.h"
@@ -67,6 +68,10 @@ protected:
         targetsRoute.reply(listAnswer(targets));
         manifestsRoute.reply(listAnswer(manifests));
         candidatesRoute.reply(listAnswer(ready));
+        openScreen();
+    }
+    // The screen over the lists as the routes answer them.
+    void openScreen() {
         extraOverrides = {hubsProvider.overrideWith([this](Ref&) -> QCoro::Task<QList<Hub>> {
             QList<Hub> copy = hubs;
             co_return copy;
@@ -279,6 +284,24 @@ TEST_F(DispatchTargetsTest, TransportDetailsReadACommaCostAndCloseAfterAFailureT
     EXPECT_TRUE(waitUntil([&] { return lastSnack() == u"بيانات النقل اتحفظت"_s; })) << lastSnack().toStdString();
     EXPECT_THAT(backend.requestsTo("PATCH", u"/api/v1/manifests/5/external"_s).last().body,
                 JsonIs(R"({"external_manifest_number":"","external_cost":0.0})"));
+}
+
+TEST_F(DispatchTargetsTest, AListThatFailsShowsItsPanelsPrefixAndTheOthersWorkOn) {
+    targetsRoute.reply(422, R"({"message":"targets down"})");
+    manifestsRoute.reply(listAnswer({}));
+    candidatesRoute.reply(listAnswer(candidates(1)));
+    openScreen();
+    auto* targets = findByKey<QWidget>(screen, u"dispatch-targets-panel"_s);
+    // The panel's pickers have error views of their own.
+    EXPECT_TRUE(waitUntil([&] {
+        for (ClampedText* message : targets->findChildren<ClampedText*>(u"app_error_message"_s))
+            if (message->isVisibleTo(screen) && message->text() == u"الجهات ماتحملتش: targets down"_s) return true;
+        return false;
+    }));
+    EXPECT_TRUE(shows(u"dispatch-candidate-s1"_s));
+    EXPECT_TRUE(waitUntil([&] {
+        return findByKey<QWidget>(findByKey<QWidget>(screen, u"dispatch-manifests-panel"_s), u"async_empty"_s)->isVisible();
+    }));
 }
 
 TEST_F(DispatchTargetsTest, GalleryImages) {

@@ -1,8 +1,11 @@
 #include "features/operations/presentation/screens/returns_management_screen.h"
 
 #include "core/widgets/buttons/app_button.h"
+#include "core/widgets/page_frame/full_screen_page.h"
+#include "core/widgets/print/print_preview_scaffold.h"
 #include "core/widgets/status/app_status_chip.h"
 #include "core/widgets/text/themed_text.h"
+#include "features/awb_settings/presentation/providers/awb_config_providers.h"
 #include "features/operations/presentation/providers/advanced_operations_providers.h"
 #include "features/operations/presentation/providers/operation_feedback_provider.h"
 #include "features/operations/presentation/widgets/return_card.h"
@@ -18,6 +21,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
+#include <QtTest/QTest>
 
 using namespace tarvo;
 
@@ -44,9 +48,11 @@ protected:
 
     void open() {
         extraOverrides = {operationFeedbackProvider.overrideWithValue([this](bool succeeded) -> QCoro::Task<> {
-            sounds << succeeded;
-            co_return;
-        })};
+                              sounds << succeeded;
+                              co_return;
+                          }),
+                          awbConfigProvider.overrideWith(
+                              [](Ref&) -> QCoro::Task<std::optional<AwbConfig>> { co_return std::nullopt; })};
         openScope();
         screen = place(new ReturnsManagementScreen);
     }
@@ -160,6 +166,36 @@ TEST_F(ReturnsScreenTest, ReceivingChecksTheFormThenSendsItAndSoundsTheOutcome) 
                 JsonIs(R"({"tracking_number":"AWB-10","item_condition":"sealed","return_shipping_fee":0.0})"));
     EXPECT_TRUE(waitUntil([&] { return sounds == QList<bool>{false, true}; }));
     EXPECT_TRUE(waitUntil([&] { return list.hits() > reads; }));
+}
+
+TEST_F(ReturnsScreenTest, AScannedWaybillLandsInTheTrackingFieldWithoutItsBlanks) {
+    list.reply(200, R"({"data":[]})");
+    open();
+    ASSERT_TRUE(waitUntil([&] { return has(u"returns-empty"_s); }));
+    click(screen, u"returns-receive"_s);
+    QPointer<AppDialog> form = dialog();
+    ASSERT_NE(form, nullptr);
+    click(form, u"receive-return-camera"_s);
+    ASSERT_TRUE(waitUntil([&] { return dialog() != form.data(); }));
+    auto* manual = findByKey<QLineEdit>(dialog(), u"manualCodeField"_s);
+    QTest::keyClicks(manual, u" AWB-7 "_s);
+    QTest::keyClick(manual, Qt::Key_Return);
+    EXPECT_TRUE(waitUntil(
+        [&] { return form && findByKey<QLineEdit>(form, u"receive-return-tracking"_s)->text() == u"AWB-7"_s; }));
+}
+
+TEST_F(ReturnsScreenTest, PrintingOpensTheReturnWaybillAndItsButtonRestsMeanwhile) {
+    list.reply(200, sixStages);
+    open();
+    ASSERT_TRUE(cardsShown(6));
+    AppButton* print = button(u"return-print-r3"_s);
+    click(print);
+    PrintPreviewScaffold* preview = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (preview = window->findChild<PrintPreviewScaffold*>()) != nullptr; }));
+    EXPECT_TRUE(print->isLoading());
+    EXPECT_TRUE(waitUntil([&] { return !preview->bytes().isEmpty(); }));
+    FullScreenPage::closeContaining(preview);
+    EXPECT_TRUE(waitUntil([&] { return !print->isLoading(); }));
 }
 
 TEST_F(ReturnsScreenTest, TheInspectionStartsFromTheStoredValuesAndSendsWhatWasChosen) {
