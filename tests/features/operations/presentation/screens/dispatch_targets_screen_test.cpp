@@ -1,6 +1,7 @@
 #include "features/operations/presentation/screens/dispatch_targets_screen.h"
 
 #include "core/widgets/buttons/app_button.h"
+#include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/text/clamped_text.h"
 #include "core/widgets/text/themed_text.h"
 #include "features/operations/presentation/providers/advanced_operations_providers.h"
@@ -17,7 +18,6 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
-#include <QtWidgets/QPushButton>
 
 using namespace tarvo;
 
@@ -150,6 +150,8 @@ TEST_F(DispatchTargetsTest, TheTargetFormFollowsItsTypeAndPickerAndSavesOnce) {
     typeText(edit(u"dispatch-target-capacity"_s), u"٤٠"_s, Typing::replace);
     typeText(findByKey<QPlainTextEdit>(screen, u"dispatch-target-notes"_s), u"mornings"_s);
     click(screen, u"dispatch-type-courier"_s);
+    EXPECT_EQ(button(u"dispatch-type-courier"_s)->variant(), AppButtonVariant::primary);
+    EXPECT_EQ(button(u"dispatch-type-branch"_s)->variant(), AppButtonVariant::secondary);
     for (const char* key : {"dispatch-target-name", "dispatch-target-phone", "dispatch-target-area"})
         EXPECT_TRUE(edit(QString::fromLatin1(key))->text().isEmpty()) << key;
     EXPECT_EQ(edit(u"dispatch-target-capacity"_s)->text(), u"٤٠"_s);
@@ -204,7 +206,9 @@ TEST_F(DispatchTargetsTest, TicksSurviveASearchAndTheManifestGoesToTheChosenTarg
     EXPECT_TRUE(make->isEnabled());
     typeText(edit(u"dispatch-manifest-notes"_s), u"fragile"_s);
     click(make);
+    click(make);
     ASSERT_TRUE(waitUntil([&] { return lastSnack() == u"مانيفست الخروج اتعمل: M-1"_s; })) << lastSnack().toStdString();
+    EXPECT_EQ(posts(u"/api/v1/manifests"_s), 1);
     const Json sent = bodyOf(u"/api/v1/manifests"_s);
     EXPECT_EQ(sent["target_id"], "12");
     ASSERT_EQ(sent["shipment_ids"].size(), 55u);
