@@ -39,10 +39,10 @@ TEST(ReturnsManagementTexts, EveryStageHasItsLabelAndColourAndAnUnknownOneShowsI
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stage.dump());
-        EXPECT_EQ(returnStageLabel(c.stage), c.label);
-        EXPECT_EQ(returnStageColor(c.stage), c.colour);
+        EXPECT_EQ(returnCardStageLabel(c.stage), c.label);
+        EXPECT_EQ(returnCardStageColor(c.stage), c.colour);
     }
-    EXPECT_EQ(returnStageLabel(Json("rejected")), returnConditionLabel(Json("missing")));
+    EXPECT_EQ(returnCardStageLabel(Json("rejected")), returnConditionLabel(Json("missing")));
 }
 
 TEST(ReturnsManagementTexts, ConditionsAreOfferedInOrderAndAnythingElseIsUnknown) {
@@ -169,8 +169,8 @@ TEST(ReturnsManagementTexts, TheReceivingFormRefusesAMissingPartialCountAndABadF
         SCOPED_TRACE(c.name);
         EXPECT_EQ(receivedQuantityProblem(c.quantity, c.condition), c.problem);
     }
-    EXPECT_EQ(receivedQuantity(u" ٣ "_s), 3);
-    EXPECT_EQ(receivedQuantity(u""_s), std::nullopt);
+    EXPECT_EQ(typedReceivedQuantity(u" ٣ "_s), 3);
+    EXPECT_EQ(typedReceivedQuantity(u""_s), std::nullopt);
 
     const struct {
         QString fee;
