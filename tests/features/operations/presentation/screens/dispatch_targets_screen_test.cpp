@@ -125,6 +125,11 @@ TEST_F(DispatchTargetsTest, ThePanelsStandSideBySideFromTheirWidthAndStackBelowI
     EXPECT_GT(ready, targets);
     screen->resize(900, 1000);
     EXPECT_TRUE(waitUntil([&] { return !panels->isRow(); }));
+
+    // The targets panel's action goes to the dispatch desk in place of this page.
+    click(screen, u"dispatch-open-desk"_s);
+    EXPECT_TRUE(waitUntil([&] { return router->currentLocation() == u"/admin/dispatch"_s; }))
+        << router->currentLocation().toStdString();
 }
 
 TEST_F(DispatchTargetsTest, TheTargetFormFollowsItsTypeAndPickerAndSavesOnce) {
