@@ -133,7 +133,7 @@ protected:
         close();
         router = std::make_shared<AppRouter>(RouterConfig{
             .routes = blankRoutes({"/warehouse", "/warehouse/runsheets/create", "/warehouse/runsheets/:id",
-                                   "/warehouse/courier-returns"})});
+                                   "/warehouse/courier-returns", "/admin/dispatch"})});
         UserProfile profile{u"u1"_s, u"Staff"_s, role, u"co1"_s};
         std::vector<ProviderOverride> overrides{
             userProfileProvider.overrideWithValue(std::optional(profile)),

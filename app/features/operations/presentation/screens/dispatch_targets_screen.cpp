@@ -41,11 +41,9 @@
 
 #include <QtGui/QKeySequence>
 #include <QtGui/QShortcut>
-#include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
-#include <QtWidgets/QPushButton>
 
 namespace tarvo {
 
@@ -81,7 +79,6 @@ DispatchTargetsScreen::DispatchTargetsScreen(QWidget* parent)
       notes_(multiLineField(u"dispatch-target-notes"_s, dispatchNotesLines)),
       manifestNotes_(dispatchField(u"dispatch-manifest-notes"_s)),
       search_(dispatchField(u"dispatch-candidate-search"_s)),
-      types_(new QButtonGroup(this)),
       save_(withKey(new AppButton(
                         u"حفظ"_s, [this] { launch(saveTarget(), "Saving a dispatch target"); },
                         AppButtonVariant::primary),
@@ -132,19 +129,26 @@ DispatchTargetsScreen::DispatchTargetsScreen(QWidget* parent)
     showCandidates();
 }
 
+// The type in force is the filled button of the three.
 QWidget* DispatchTargetsScreen::typeSelector() {
     static const QStringList labels{u"فرع"_s, u"شركة خارجية"_s, u"مندوب"_s};
-    types_->setExclusive(true);
     std::vector<LayoutItem> buttons;
     for (int i = 0; i < dispatchTargetTypes.size(); ++i) {
-        auto* button = withKey(new QPushButton(labels[i]), u"dispatch-type-"_s + dispatchTargetTypes[i]);
-        button->setCheckable(true);
-        button->setChecked(dispatchTargetTypes[i] == targetType_);
-        types_->addButton(button);
-        connect(button, &QPushButton::clicked, this, [this, type = dispatchTargetTypes[i]] { chooseType(type); });
+        auto* button = withKey(new AppButton(
+                                   labels[i], [this, type = dispatchTargetTypes[i]] { chooseType(type); },
+                                   AppButtonVariant::secondary),
+                               u"dispatch-type-"_s + dispatchTargetTypes[i]);
+        typeButtons_ << button;
         buttons.emplace_back(Flex{1, button});
     }
+    markType();
     return Row{std::move(buttons)}.spacing(AppSpace::s4).build();
+}
+
+void DispatchTargetsScreen::markType() {
+    for (int i = 0; i < typeButtons_.size(); ++i)
+        typeButtons_[i]->setVariant(dispatchTargetTypes[i] == targetType_ ? AppButtonVariant::primary
+                                                                          : AppButtonVariant::secondary);
 }
 
 QWidget* DispatchTargetsScreen::targetsPanel() {
@@ -224,6 +228,7 @@ QWidget* DispatchTargetsScreen::manifestsPanel() {
 
 void DispatchTargetsScreen::chooseType(const QString& type) {
     targetType_ = type;
+    markType();
     courierId_.reset();
     hubId_.reset();
     for (QLineEdit* cleared : {name_, phone_, area_}) cleared->clear();

@@ -10,7 +10,6 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
-class QButtonGroup;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -44,6 +43,7 @@ private:
     QWidget* manifestsPanel();
     QWidget* typeSelector();
     void chooseType(const QString& type);
+    void markType();
     void showPicker();
     void showTargets();
     void showCandidates();
@@ -70,7 +70,7 @@ private:
     QPlainTextEdit* notes_;
     QLineEdit* manifestNotes_;
     QLineEdit* search_;
-    QButtonGroup* types_;
+    QList<AppButton*> typeButtons_;
     AppButton* save_;
     AppButton* makeManifest_;
     ProgressSpinner* busy_;

@@ -5,10 +5,12 @@
 #include "core/network/laravel/laravel_json_text.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
+#include "core/utils/friendly_error_message.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/dialogs/app_dialog.h"
 #include "core/widgets/dialogs/app_dialog_size.h"
+#include "core/widgets/dialogs/app_snackbars.h"
 #include "core/widgets/dialogs/change_step.h"
 #include "core/widgets/fields/dialog_text_fields.h"
 #include "core/widgets/fields/form_field.h"
@@ -22,6 +24,7 @@
 #include "framework/view/layout_builder.h"
 #include "framework/view/plain_label.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
@@ -66,8 +69,9 @@ private:
 
 class TransportDetailsForm : public View {
 public:
-    TransportDetailsForm(ProviderContainer& container, const Json& manifest)
-        : container_(container),
+    TransportDetailsForm(QWidget* context, ProviderContainer& container, const Json& manifest)
+        : context_(context),
+          container_(container),
           manifestId_(jsonText(manifest.value("id", Json()))),
           number_(withKey(new QLineEdit(manifestStoredText(manifest, "external_tracking_number")), u"transport-number"_s)),
           cost_(withKey(new QLineEdit(manifest.value("external_cost", Json()).is_null()
@@ -117,13 +121,20 @@ private:
         AdvancedOperationsController& controller = container_.read(advancedOperationsControllerProvider.notifier());
         const ChangeOutcome<> change = co_await runChange(
             this,
-            {.busy = save_,
-             .setBusy = [this](bool busy) { cancel_->setEnabled(!busy); },
-             .success = arabicText(u"بيانات النقل اتحفظت"_s)},
+            {.busy = save_, .setBusy = [this](bool busy) { cancel_->setEnabled(!busy); }, .callerShowsFailure = true},
             [&] { return controller.updateDispatchManifestExternalDetails(manifestId_, details); });
-        if (!change.isViewGone()) AppDialog::dismissHolding(this);
+        if (change.isViewGone()) co_return;
+        // The dialog closes either way; the page under it tells how the save went.
+        const QPointer<QWidget> context = context_;
+        AppDialog::dismissHolding(this);
+        if (!context) co_return;
+        if (change.succeeded())
+            AppSnackbars::success(context, u"بيانات النقل اتحفظت"_s);
+        else
+            AppSnackbars::error(context, friendlyErrorMessage(change.error()));
     }
 
+    QPointer<QWidget> context_;
     ProviderContainer& container_;
     QString manifestId_;
     QLineEdit* number_;
@@ -151,7 +162,7 @@ QCoro::Task<std::optional<QString>> askManifestCancelReason(QWidget* context) {
 }
 
 QCoro::Task<> showManifestTransportDialog(QWidget* context, ProviderContainer& container, Json manifest) {
-    auto* form = new TransportDetailsForm(container, manifest);
+    auto* form = new TransportDetailsForm(context, container, manifest);
     AppDialogParts parts;
     parts.title = u"بيانات النقل"_s;
     parts.content = form;

@@ -69,6 +69,7 @@ QWidget* dispatchCandidateCard(const Json& shipment, bool ticked, std::function<
                          u"dispatch-candidate-"_s + id);
     auto* tick = withKey(new QCheckBox, u"dispatch-candidate-tick-"_s + id);
     tick->setChecked(ticked);
+    tick->setAccessibleName(candidateTitle(shipment));
     QObject::connect(tick, &QCheckBox::toggled, card, [setTicked](bool on) { setTicked(on); });
     const Json status = shipment.value("status", Json());
     auto* chip = withKey(new AppStatusChip(ShipmentStatusLabel::forDbValue(

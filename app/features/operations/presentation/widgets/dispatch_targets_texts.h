@@ -35,7 +35,7 @@ QString candidateTitle(const Json& shipment);
 QString manifestButtonText(qsizetype ticked);
 QString manifestMadeText(const QString& manifestId);
 
-// "received" and "cancelled" are closed; every other status counts as open.
+// Open while "created" or "in_transit": only then may it be received or cancelled.
 bool isOpenManifest(const Json& manifest);
 QString manifestStatusLabel(const Json& status);
 QString manifestTitle(const Json& manifest);

@@ -35,11 +35,11 @@ ReturnCard::ReturnCard(Json record, bool mayManage, Actions actions, QWidget* pa
     const QString id = jsonText(record_.value("id", Json()));
     setObjectName(u"return-card-"_s + id);
     const Json stage = record_.value("inspection_status", Json());
-    const quint32 colour = returnStageColor(stage);
+    const quint32 colour = returnCardStageColor(stage);
 
     auto* title = new ThemedText(u"return-card-title"_s, [] { return AppType::cardTitle(); });
     title->setText(returnCardTitle(record_));
-    auto* chip = withKey(new AppStatusChip(returnStageLabel(stage)), u"return-card-stage"_s);
+    auto* chip = withKey(new AppStatusChip(returnCardStageLabel(stage)), u"return-card-stage"_s);
     chip->setColor(colour);
 
     print_ = withKey(new AppButton(

@@ -174,7 +174,7 @@ private:
         receipt.trackingNumber = tracking_->text();
         receipt.itemCondition = chosenCondition(condition_);
         receipt.reason = reason_->toPlainText();
-        receipt.receivedQuantity = receivedQuantity(quantity_->text());
+        receipt.receivedQuantity = typedReceivedQuantity(quantity_->text());
         receipt.returnShippingFee = typedReturnAmount(fee_->text()).value_or(0);
         AppDialog::closeWith(this, receipt);
     }

@@ -46,7 +46,7 @@ QString returnCountText(const Json& record, const char* key) {
 
 }  // namespace
 
-QString returnStageLabel(const Json& stage) {
+QString returnCardStageLabel(const Json& stage) {
     if (stage.is_null()) return returnMissingMark;
     const QString value = returnStageText(stage);
     if (value == u"pending"_s) return u"مستني الفحص"_s;
@@ -58,7 +58,7 @@ QString returnStageLabel(const Json& stage) {
     return stage.is_string() ? value : jsonText(stage);
 }
 
-quint32 returnStageColor(const Json& stage) {
+quint32 returnCardStageColor(const Json& stage) {
     const QString value = returnStageText(stage);
     if (value == u"inspected"_s || value == u"ready_to_return"_s) return AppPalette::sky500;
     if (value == u"returned_to_merchant"_s) return AppPalette::emerald500;
@@ -200,7 +200,7 @@ QString receiveFeeProblem(const QString& fee) {
     return value && *value >= 0 ? QString() : u"اكتب قيمة خصم صحيحة أو صفر"_s;
 }
 
-std::optional<qint64> receivedQuantity(const QString& quantity) {
+std::optional<qint64> typedReceivedQuantity(const QString& quantity) {
     const std::optional<double> value = typedReturnAmount(quantity);
     if (!value) return std::nullopt;
     return qint64(*value);

@@ -15,8 +15,8 @@ struct UserProfile;
 
 // The stage ("inspection_status") as the screen names and colours it; a stage it does not know shows
 // its own text, an absent one "-", both in amber.
-QString returnStageLabel(const Json& stage);
-quint32 returnStageColor(const Json& stage);
+QString returnCardStageLabel(const Json& stage);
+quint32 returnCardStageColor(const Json& stage);
 // The item conditions in the order both dialogs offer them, and their labels; on a card any other
 // condition, an absent one included, reads "مش محدد".
 const QStringList& returnConditions();
@@ -68,6 +68,6 @@ std::optional<double> typedReturnAmount(const QString& text);
 QString receivedQuantityProblem(const QString& quantity, const QString& condition);
 QString receiveFeeProblem(const QString& fee);
 // The received quantity as sent: none when blank.
-std::optional<qint64> receivedQuantity(const QString& quantity);
+std::optional<qint64> typedReceivedQuantity(const QString& quantity);
 
 }  // namespace tarvo
