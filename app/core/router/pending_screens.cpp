@@ -47,7 +47,6 @@ const ScreenRegistration merchantInboundScreen = ScreenRegistration::pending(u"M
 const ScreenRegistration merchantFulfillmentOrdersScreen =
     ScreenRegistration::pending(u"MerchantFulfillmentOrdersScreen"_s);
 const ScreenRegistration courierManagementScreen = ScreenRegistration::pending(u"CourierManagementScreen"_s);
-const ScreenRegistration operationsFlowScreen = ScreenRegistration::pending(u"OperationsFlowScreen"_s);
 const ScreenRegistration dispatchTargetsScreen = ScreenRegistration::pending(u"DispatchTargetsScreen"_s);
 const ScreenRegistration complaintManagementScreen = ScreenRegistration::pending(u"ComplaintManagementScreen"_s);
 const ScreenRegistration complaintDetailScreen = ScreenRegistration::pending(
@@ -78,7 +77,6 @@ const ScreenRegistration demoLeadsScreen = ScreenRegistration::pending(u"DemoLea
 const ScreenRegistration followupScreen = ScreenRegistration::pending(u"FollowupScreen"_s);
 const ScreenRegistration returnsManagementScreen = ScreenRegistration::pending(u"ReturnsManagementScreen"_s);
 const ScreenRegistration customerServiceCenterScreen = ScreenRegistration::pending(u"CustomerServiceCenterScreen"_s);
-const ScreenRegistration advancedOperationsScreen = ScreenRegistration::pending(u"AdvancedOperationsScreen"_s);
 const ScreenRegistration accountingLedgerScreen = ScreenRegistration::pending(u"AccountingLedgerScreen"_s);
 const ScreenRegistration auditSecurityScreen = ScreenRegistration::pending(u"AuditSecurityScreen"_s);
 const ScreenRegistration companySiteSettingsScreen =
