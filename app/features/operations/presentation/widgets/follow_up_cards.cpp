@@ -65,8 +65,8 @@ QWidget* routeStopRow(const Json& stop) {
     Row{Align{Qt::AlignTop, roundBadge(u"route-stop-order"_s, routeStopOrder(stop), [] { return stopBadgeFill; },
                                        [] { return AppPalette::blue600; }, 32)},
         Flex{1, Column{followUpText(u"route-stop-title"_s, routeStopTitle(stop), [] { return AppType::body(); }),
-                       followUpText(u"route-stop-subtitle"_s, routeStopSubtitle(stop), [] { return AppType::secondary(); },
-                                    2)}
+                       followUpText(u"route-stop-customer"_s, routeStopCustomer(stop), [] { return AppType::secondary(); }),
+                       followUpText(u"route-stop-address"_s, routeStopAddress(stop), [] { return AppType::secondary(); })}
                     .spacing(AppSpace::s2)},
         Align{Qt::AlignTop, greenOrAmberChip(u"route-stop-status"_s, routeStopStatusLabel(stop), routeStopIsDone(stop))}}
         .spacing(AppSpace::s12)
@@ -133,8 +133,8 @@ DeliveryAttemptCard::DeliveryAttemptCard(const Json& attempt, QWidget* parent) :
                                        [colour] { return color_space::withOpacity(colour, attemptBadgeTint); },
                                        [colour] { return colour; })},
         Flex{1, Column{followUpText(u"attempt-title"_s, deliveryAttemptTitle(attempt), &boldCardTitle),
-                       followUpText(u"attempt-subtitle"_s, deliveryAttemptSubtitle(attempt),
-                                    [] { return AppType::secondary(); }, 2)}
+                       followUpText(u"attempt-courier"_s, deliveryAttemptCourier(attempt), [] { return AppType::secondary(); }),
+                       followUpText(u"attempt-reason"_s, deliveryAttemptReason(attempt), [] { return AppType::secondary(); })}
                     .spacing(AppSpace::s2)},
         Align{Qt::AlignTop, followUpText(u"attempt-recorded"_s, storedTimeText(presentField(attempt, "created_at")),
                                          [] { return AppType::caption(); })}}

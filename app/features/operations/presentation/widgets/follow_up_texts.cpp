@@ -108,11 +108,12 @@ QString routeStopOrder(const Json& stop) { return followUpDashed(stop, "stop_ord
 
 QString routeStopTitle(const Json& stop) { return followUpNestedText(stop, "shipment", "tracking_number"); }
 
-QString routeStopSubtitle(const Json& stop) {
+QString routeStopCustomer(const Json& stop) {
     const Json shipment = nestedRecord(stop, "shipment");
-    return followUpDashed(shipment, "customer_name") + u" - "_s + followUpDashed(shipment, "city") + u"\n"_s +
-           followUpDashed(shipment, "customer_address");
+    return followUpDashed(shipment, "customer_name") + u" - "_s + followUpDashed(shipment, "city");
 }
+
+QString routeStopAddress(const Json& stop) { return followUpNestedText(stop, "shipment", "customer_address"); }
 
 QString deliveryAttemptLabel(const Json& attempt) {
     const QString status = followUpDashed(attempt, "status");
@@ -132,9 +133,13 @@ QString deliveryAttemptTitle(const Json& attempt) {
     return followUpNestedText(attempt, "shipment", "tracking_number") + u" - "_s + deliveryAttemptLabel(attempt);
 }
 
-QString deliveryAttemptSubtitle(const Json& attempt) {
-    return u"المندوب: "_s + followUpNestedText(attempt, "courier", "full_name") + u"\nالسبب: "_s + followUpDashed(attempt, "reason") +
-           u" | الجاي: "_s + storedTimeText(presentField(attempt, "next_attempt_at"));
+QString deliveryAttemptCourier(const Json& attempt) {
+    return u"المندوب: "_s + followUpNestedText(attempt, "courier", "full_name");
+}
+
+QString deliveryAttemptReason(const Json& attempt) {
+    return u"السبب: "_s + followUpDashed(attempt, "reason") + u" | الجاي: "_s +
+           storedTimeText(presentField(attempt, "next_attempt_at"));
 }
 
 QList<AttemptOutcomeChoice> attemptOutcomeChoices() {

@@ -49,8 +49,9 @@ QString routeStopStatusLabel(const Json& stop);
 bool routeStopIsDone(const Json& stop);
 QString routeStopOrder(const Json& stop);
 QString routeStopTitle(const Json& stop);
-// "customer - city" and, on a second line, the address.
-QString routeStopSubtitle(const Json& stop);
+// "customer - city", and the address under it.
+QString routeStopCustomer(const Json& stop);
+QString routeStopAddress(const Json& stop);
 
 // Delivery attempt.
 // "Failed"/"فشل" for a failed attempt, else the shipment-status label of the value (the value itself
@@ -61,8 +62,9 @@ quint32 deliveryAttemptColour(const Json& attempt);
 QString deliveryAttemptNumber(const Json& attempt);
 // "tracking number - label".
 QString deliveryAttemptTitle(const Json& attempt);
-// "المندوب: courier", then on a new line "السبب: reason | الجاي: next attempt".
-QString deliveryAttemptSubtitle(const Json& attempt);
+// "المندوب: courier", and under it "السبب: reason | الجاي: next attempt".
+QString deliveryAttemptCourier(const Json& attempt);
+QString deliveryAttemptReason(const Json& attempt);
 
 // The outcomes an attempt may be recorded with, in the order offered, with their labels.
 struct AttemptOutcomeChoice {

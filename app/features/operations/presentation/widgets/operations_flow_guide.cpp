@@ -243,6 +243,7 @@ AppButton* flowLinkButton(const QString& key, const FlowLink& link, AppButtonVar
                           const FlowOpen& open) {
     auto* button = withKey(new AppButton({}, [open, route = link.route] { open(route); }, variant), key);
     bindText(button, link.label.ar, link.label.en);
+    button->setCompact(true);
     button->setIcon(materialIcon(icon, [variant] {
         return variant == AppButtonVariant::primary ? AppPalette::white : AppPalette::blue600;
     }));

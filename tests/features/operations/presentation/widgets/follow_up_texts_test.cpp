@@ -103,9 +103,11 @@ TEST(FollowUpTexts, ARoutePlanNamesItsCourierZoneHubAndCapacityAndKeepsItsStopsI
     ASSERT_EQ(stops.size(), 3);
     EXPECT_EQ(routeStopOrder(stops[0]), u"2"_s);
     EXPECT_EQ(routeStopTitle(stops[0]), u"B"_s);
-    EXPECT_EQ(routeStopSubtitle(stops[0]), u"Mona - Giza\n12 Nile St"_s);
+    EXPECT_EQ(routeStopCustomer(stops[0]), u"Mona - Giza"_s);
+    EXPECT_EQ(routeStopAddress(stops[0]), u"12 Nile St"_s);
     EXPECT_EQ(routeStopOrder(stops[1]), u"1"_s);
-    EXPECT_EQ(routeStopSubtitle(stops[2]), u"- - -\n-"_s);
+    EXPECT_EQ(routeStopCustomer(stops[2]), u"- - -"_s);
+    EXPECT_EQ(routeStopAddress(stops[2]), u"-"_s);
 
     const Json bare = parsed(R"({"stops":{"data":[]}})");
     EXPECT_EQ(routePlanTitle(bare), u"- - -"_s);
@@ -141,8 +143,10 @@ TEST(FollowUpTexts, AnAttemptIsLabelledAndColouredByItsOutcomeInTheInterfaceLang
         "courier":{"full_name":"Sami"},"next_attempt_at":"2026-03-03T00:00:00"})");
     EXPECT_EQ(deliveryAttemptNumber(attempt), u"2"_s);
     EXPECT_EQ(deliveryAttemptTitle(attempt), u"A - فشل"_s);
-    EXPECT_EQ(deliveryAttemptSubtitle(attempt), u"المندوب: Sami\nالسبب: closed | الجاي: 2026/03/03 00:00"_s);
-    EXPECT_EQ(deliveryAttemptSubtitle(parsed("{}")), u"المندوب: -\nالسبب: - | الجاي: -"_s);
+    EXPECT_EQ(deliveryAttemptCourier(attempt), u"المندوب: Sami"_s);
+    EXPECT_EQ(deliveryAttemptReason(attempt), u"السبب: closed | الجاي: 2026/03/03 00:00"_s);
+    EXPECT_EQ(deliveryAttemptCourier(parsed("{}")), u"المندوب: -"_s);
+    EXPECT_EQ(deliveryAttemptReason(parsed("{}")), u"السبب: - | الجاي: -"_s);
 }
 
 TEST(FollowUpTexts, AutoAssignReadsWholeNumbersAndFallsBackForAnythingElse) {
