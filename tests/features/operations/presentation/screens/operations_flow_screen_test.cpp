@@ -1,5 +1,7 @@
 #include "features/operations/presentation/screens/operations_flow_screen.h"
 
+#include "core/network/laravel/backend_session.h"
+#include "core/network/laravel/laravel_auth_events.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_in_force.h"
 #include "core/widgets/buttons/app_button.h"
@@ -90,6 +92,22 @@ TEST_F(OperationsFlowScreenTest, AFailedSummaryShowsTheBannerOverZeroCountsAndIt
     EXPECT_FALSE(refresh->isLoading());
     // The guide stays whole whatever the summary did.
     EXPECT_NE(screen->findChild<QWidget*>(u"flow-step-8"_s), nullptr);
+}
+
+TEST_F(OperationsFlowScreenTest, AnotherUsersCountsAreNeverShownWhileTheNewUsersLoad) {
+    ReplyGate gate;
+    backend.on("GET", flowPath)
+        .reply(200, R"({"counts":{"in_warehouse":12}})")
+        .reply(FakeReply(200, R"({"counts":{"in_warehouse":3}})").heldBy(gate));
+    openPage();
+    ASSERT_TRUE(waitUntil([&] { return showsValues({u"0"_s, u"12"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s}); }));
+
+    BackendSession::instance().seed(u"u2"_s, u"u2@x.io"_s, std::nullopt);
+    LaravelAuthEvents::instance().emitChange(AuthChangeKind::signedIn);
+    ASSERT_TRUE(waitUntil([&] { return backend.requestsTo("GET", flowPath).size() == 2; }));
+    EXPECT_TRUE(waitUntil([&] { return showsValues(QStringList(7, u"0"_s)); }));
+    gate.release();
+    EXPECT_TRUE(waitUntil([&] { return showsValues({u"0"_s, u"3"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s}); }));
 }
 
 TEST_F(OperationsFlowScreenTest, EveryTileLinkAndStepButtonReplacesThePageWithItsRoute) {
