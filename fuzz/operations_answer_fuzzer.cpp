@@ -1,5 +1,6 @@
 // The operations centre's readers of backend answers (a branch, the exceptions summary and its rows,
-// the dispatch desk's runsheets, a manifest's two ends, today's backlog, customer service's two queues):
+// the dispatch desk's runsheets, a manifest's two ends, today's backlog, customer service's two queues,
+// the operations flow summary and the follow-up rows of delayed shipments, route plans and attempts):
 // each reads or refuses with a TypeError, and never fails otherwise. The first byte picks the reader; the
 // rest is the JSON.
 #include "core/utils/outside_json.h"
@@ -10,6 +11,8 @@
 #include "features/operations/data/models/exceptions/exceptions_summary.h"
 #include "features/operations/data/models/hub.h"
 #include "features/operations/data/models/service/cs_queue_pages.h"
+#include "features/operations/presentation/widgets/follow_up_texts.h"
+#include "features/operations/presentation/widgets/operations_flow_figures.h"
 #include "fuzz_check.h"
 #include "fuzz_input.h"
 
@@ -40,11 +43,43 @@ void readDeskRunsheets(const Json& answer) {
     DispatchRunsheetSummary::listFrom(rows);
 }
 
+// Every count tile shows a whole number, whatever the summary holds.
+void readFlowSummary(const Json& answer) {
+    const Json shown = flowSummaryInUse(AsyncValue<Json>::data(answer));
+    for (const FlowMetric& metric : flowMetrics(shown)) {
+        bool whole = false;
+        metric.value.toLongLong(&whole);
+        fuzz::require(whole, "a count tile shows a whole number");
+    }
+    flowIssue(AsyncValue<Json>::data(answer), shown);
+}
+
+// A row read as each follow-up card reads it never fails, nested values of any kind included.
+void readFollowUpRow(const Json& row) {
+    delayedShipmentTitle(row);
+    delayedShipmentPlace(row);
+    delayedShipmentMerchant(row);
+    delayedShipmentCourier(row);
+    delayedShipmentUpdated(row);
+    routePlanTitle(row);
+    routePlanSubtitle(row);
+    routePlanStatusLabel(row);
+    for (const Json& stop : routePlanStops(row)) {
+        routeStopTitle(stop);
+        routeStopCustomer(stop);
+        routeStopAddress(stop);
+        routeStopStatusLabel(stop);
+    }
+    deliveryAttemptTitle(row);
+    deliveryAttemptCourier(row);
+    deliveryAttemptReason(row);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzInput input(data, size);
-    const size_t reader = input.choice(7);
+    const size_t reader = input.choice(9);
     const std::optional<Json> answer = parseOutsideJson(input.rest());
     if (!answer) return 0;
     try {
@@ -67,8 +102,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case 5:
             CsExceptionsPage::fromJsonSafe(*answer);
             break;
-        default:
+        case 6:
             ReturnRequestsPage::fromJsonSafe(*answer);
+            break;
+        case 7:
+            readFlowSummary(*answer);
+            break;
+        default:
+            readFollowUpRow(*answer);
             break;
         }
     } catch (const TypeError&) {

@@ -99,6 +99,7 @@ QString financeInvoiceDetailRoute(const QString& invoiceId) { return financeInvo
 QString merchantInvoiceDetailRoute(const QString& invoiceId) { return merchantInvoiceDetailPage.location({invoiceId}); }
 QString merchantInvoicesRoute() { return merchantInvoicesPage.location(); }
 QString adminAccountingRoute() { return adminAccountingPage.location(); }
+QString ledgerRoute() { return ledgerPage.location(); }
 QString financeTransactionsRoute() { return financeTransactionsPage.location(); }
 QString courierTransactionsRoute(const QString& courierId) {
     return financeTransactionsPage.location({}, {{u"courier"_s, courierId}});

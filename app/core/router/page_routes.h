@@ -83,6 +83,7 @@ QString financeInvoiceDetailRoute(const QString& invoiceId);
 QString merchantInvoiceDetailRoute(const QString& invoiceId);
 QString merchantInvoicesRoute();
 QString adminAccountingRoute();
+QString ledgerRoute();
 // One courier's or one merchant's money movements.
 QString financeTransactionsRoute();
 QString courierTransactionsRoute(const QString& courierId);

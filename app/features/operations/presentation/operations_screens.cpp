@@ -5,12 +5,14 @@
 #include "core/router/screen_registration.h"
 #include "features/shipment/data/models/shipment_deep_link.h"
 #include "framework/routing/route_state.h"
+#include "features/operations/presentation/screens/advanced_operations_screen.h"
 #include "features/operations/presentation/screens/courier_returns_receiving_screen.h"
 #include "features/operations/presentation/screens/customer_service_center_screen.h"
 #include "features/operations/presentation/screens/dispatch_targets_screen.h"
 #include "features/operations/presentation/screens/dispatch_workspace_screen.h"
 #include "features/operations/presentation/screens/hub_list_screen.h"
 #include "features/operations/presentation/screens/returns_management_screen.h"
+#include "features/operations/presentation/screens/operations_flow_screen.h"
 #include "features/operations/presentation/screens/runsheet_details_screen.h"
 #include "features/operations/presentation/screens/runsheet_creation_screen.h"
 #include "features/operations/presentation/screens/warehouse_dashboard_screen.h"
@@ -127,5 +129,11 @@ const ScreenRegistration warehouseDashboardScreen = ScreenRegistration::built(
     u"WarehouseDashboardScreen"_s, warehouseDashboardArguments,
     [](const WarehouseDashboardArguments& arguments) { return describe(arguments); },
     [](const WarehouseDashboardArguments& arguments) -> QWidget* { return new WarehouseDashboardScreen(arguments); });
+
+const ScreenRegistration operationsFlowScreen =
+    ScreenRegistration::built(u"OperationsFlowScreen"_s, [] { return new OperationsFlowScreen; });
+
+const ScreenRegistration advancedOperationsScreen =
+    ScreenRegistration::built(u"AdvancedOperationsScreen"_s, [] { return new AdvancedOperationsScreen; });
 
 }  // namespace tarvo

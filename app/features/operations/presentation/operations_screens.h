@@ -22,5 +22,9 @@ extern const ScreenRegistration dispatchTargetsScreen;
 extern const ScreenRegistration returnsManagementScreen;
 // "/warehouse": the warehouse dashboard.
 extern const ScreenRegistration warehouseDashboardScreen;
+// "/admin/operations-flow": the company's operations map.
+extern const ScreenRegistration operationsFlowScreen;
+// "/admin/advanced-operations": delayed shipments, route plans and attempts.
+extern const ScreenRegistration advancedOperationsScreen;
 
 }  // namespace tarvo

@@ -126,6 +126,10 @@ public:
     // POST /api/v1/route-plans/{id}/optimize: the answer's "updated" count, read as for auto-assign.
     QCoro::Task<qint64> optimizeRoutePlan(QString routePlanId) const;
 
+    // Operations flow: GET /api/v1/operations/flow, the answer's "data" object or the answer itself. The
+    // company id is not sent: the backend scopes the counts by the signed-in session.
+    QCoro::Task<Json> getOperationsFlowSummary(std::optional<QString> companyId) const;
+
     // Ledger and accounting; dates travel as "yyyy-MM-dd".
     // GET /api/v1/accounting-ledger with "limit" 150.
     QCoro::Task<QList<Json>> getLedgerEntries() const;

@@ -1,5 +1,6 @@
 #include "features/operations/presentation/providers/advanced_operations_providers.h"
 
+#include "features/auth/data/models/user_profile.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/operations/data/repositories/advanced_operations_repository.h"
 
@@ -47,6 +48,15 @@ const FutureProvider<QList<Json>> supportInteractionsProvider(
 const FutureProvider<QList<Json>> delayedShipmentsProvider(listOf(&AdvancedOperationsRepository::getDelayedShipments));
 const FutureProvider<QList<Json>> deliveryAttemptsProvider(listOf(&AdvancedOperationsRepository::getDeliveryAttempts));
 const FutureProvider<QList<Json>> routePlansProvider(listOf(&AdvancedOperationsRepository::getRoutePlans));
+
+const FutureProvider<Json> operationsFlowSummaryProvider([](Ref& ref) -> QCoro::Task<Json> {
+    // Every dependency is taken before the first wait.
+    const Repository repository = ref.watch(advancedOperationsRepositoryProvider);
+    const std::optional<UserProfile> profile = co_await ref.watch(userProfileProvider.future());
+    std::optional<QString> companyId;
+    if (profile && profile->role != UserRole::platformOwner) companyId = profile->companyId;
+    co_return co_await repository->getOperationsFlowSummary(companyId);
+});
 
 const FutureProvider<QList<Json>> ledgerEntriesProvider(listOf(&AdvancedOperationsRepository::getLedgerEntries));
 const FutureProvider<QList<Json>> companyExpensesProvider(listOf(&AdvancedOperationsRepository::getCompanyExpenses));

@@ -40,6 +40,10 @@ extern const FutureProvider<QList<Json>> delayedShipmentsProvider;
 extern const FutureProvider<QList<Json>> deliveryAttemptsProvider;
 extern const FutureProvider<QList<Json>> routePlansProvider;
 
+// The operations flow summary of the signed-in user's company, read again when the profile changes;
+// only the operations flow page invalidates it.
+extern const FutureProvider<Json> operationsFlowSummaryProvider;
+
 // Accounting. They do not follow the money refresh signal: only a change here or the accounting
 // screens reload them.
 extern const FutureProvider<QList<Json>> ledgerEntriesProvider;
