@@ -79,7 +79,6 @@ const ScreenRegistration followupScreen = ScreenRegistration::pending(u"Followup
 const ScreenRegistration returnsManagementScreen = ScreenRegistration::pending(u"ReturnsManagementScreen"_s);
 const ScreenRegistration customerServiceCenterScreen = ScreenRegistration::pending(u"CustomerServiceCenterScreen"_s);
 const ScreenRegistration advancedOperationsScreen = ScreenRegistration::pending(u"AdvancedOperationsScreen"_s);
-const ScreenRegistration accountingLedgerScreen = ScreenRegistration::pending(u"AccountingLedgerScreen"_s);
 const ScreenRegistration auditSecurityScreen = ScreenRegistration::pending(u"AuditSecurityScreen"_s);
 const ScreenRegistration companySiteSettingsScreen =
     ScreenRegistration::pending(u"CompanySiteSettingsScreen"_s, [](const RouteState& s) -> QStringList {
@@ -112,7 +111,6 @@ const ScreenRegistration carrierReturnsScreen = ScreenRegistration::pending(u"Ca
 const ScreenRegistration merchantPricingScreen = ScreenRegistration::pending(u"MerchantPricingScreen"_s);
 const ScreenRegistration interCompanyScreen = ScreenRegistration::pending(u"InterCompanyScreen"_s);
 const ScreenRegistration courierSacksScreen = ScreenRegistration::pending(u"CourierSacksScreen"_s);
-const ScreenRegistration adminAccountingScreen = ScreenRegistration::pending(u"AdminAccountingScreen"_s);
 const ScreenRegistration feedbackBoardScreen = ScreenRegistration::pending(
     u"FeedbackBoardScreen"_s,
     [](const RouteState& s) -> QStringList { return ArgumentLines().add(u"query"_s, queryMap(s)); });
