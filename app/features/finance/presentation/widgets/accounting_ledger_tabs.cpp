@@ -40,6 +40,7 @@ namespace {
 constexpr qreal mutedAmountOpacity = 0.45;
 constexpr int ledgerDetailLines = 2;
 constexpr qreal ledgerDetailSize = 11.5;
+constexpr int closingNotesShownLines = 3;
 
 // One amount of a ledger row: a zero muted, any other figure bold.
 ThemedText* ledgerAmount(const QString& key, double amount) {
@@ -99,6 +100,10 @@ LedgerEntriesTab::LedgerEntriesTab(QWidget* parent) : ConsumerView(parent), list
     Column{accountingTabBody(u"ledger_entries_list"_s, view)}.attachTo(this);
 }
 
+void LedgerEntriesTab::retranslateUi() {
+    if (entries_) showEntries(*entries_);
+}
+
 void LedgerEntriesTab::showEntries(const QList<Json>& entries) {
     entries_ = entries;
     const LedgerTotals totals = ledgerTotals(entries);
@@ -151,7 +156,7 @@ void LedgerEntriesTab::showEntries(const QList<Json>& entries) {
 }
 
 QCoro::Task<> LedgerEntriesTab::printStatement(AppButton* pressed) {
-    const QList<Json> entries = entries_;
+    const QList<Json> entries = entries_.value_or(QList<Json>{});
     co_await printWithConfig(this, container(), pressed,
                              [entries](QWidget* page, std::optional<AwbConfig> config) -> QCoro::Task<> {
                                  co_await PrinterService::printMerchantStatement(std::move(config), page, entries);
@@ -162,52 +167,58 @@ DailyClosingsTab::DailyClosingsTab(QWidget* parent) : ConsumerView(parent), list
     setObjectName(u"daily_closings_tab"_s);
     auto* view = new AsyncValueView(
         dailyClosingsProvider, list_,
-        {.show =
-             [this](const QList<Json>& closings) {
-                 std::vector<LayoutItem> cards;
-                 int index = 0;
-                 for (const Json& closing : closings) {
-                     const QString key = u"daily_closing_%1"_s.arg(index++);
-                     const FinanceFields fields(closing);
-                     auto* title = new ThemedText(key + u"_title"_s, [] {
-                         TextStyle style = AppType::body();
-                         style.fontWeight = 700;
-                         return style;
-                     });
-                     title->setText(dailyClosingTitle(closing));
-                     bool closed = false;
-                     const QString status = dailyClosingStatus(closing, &closed);
-                     auto* state = accountingStatusChip(key + u"_status"_s, status, closed ? FinanceTone::green : FinanceTone::amber);
-                     const auto chip = [&](const char* part, const QString& label, quint32 tone) {
-                         return accountingStatusChip(key + u"_"_s + QString::fromLatin1(part), label, tone);
-                     };
-                     std::vector<LayoutItem> lines{
-                         Row{Flex{1, title}, state}.spacing(AppSpace::s8),
-                         Space{AppSpace::s8},
-                         Wrap{chip("delivered", u"مسلمة "_s + QString::number(fields.count("delivered_shipments")), FinanceTone::green),
-                              chip("returned", u"مرتجعة "_s + QString::number(fields.count("returned_shipments")), FinanceTone::amber),
-                              chip("cod", u"كاش "_s + financeMoney(fields.amount("cod_collected")), FinanceTone::blue),
-                              chip("custody", u"عهدة "_s + financeMoney(fields.amount("courier_settled")), FinanceTone::sky),
-                              chip("merchants", u"تجار "_s + financeMoney(fields.amount("merchant_payouts")), FinanceTone::blue)}
-                             .spacing(AppSpace::s8)};
-                     if (!fields.text("notes").isEmpty()) {
-                         auto* notes = new ThemedText(key + u"_notes"_s, [] { return AppType::secondary(); }, 3);
-                         notes->setText(fields.text("notes"));
-                         lines.emplace_back(Space{AppSpace::s8});
-                         lines.emplace_back(notes);
-                     }
-                     auto* card = withKey(new AppSectionCard, key);
-                     card->setChild(Column{std::move(lines)}.build());
-                     cards.emplace_back(card);
-                 }
-                 showAccountingCards(list_, std::move(cards), AppSpace::s10);
-             },
+        {.show = [this](const QList<Json>& closings) { showClosings(closings); },
          .isEmpty = [](const QList<Json>& closings) { return closings.isEmpty(); },
          .empty = {.title = accountingArabic(u"مفيش يوميات متقفلة"_s), .icon = financeMutedIcon(u"calendar_view_day"_s)},
          .loading = accountingArabic(u"جاري تحميل اليوميات"_s),
          .errorTitle = accountingArabic(u"مقدرناش نحمل اليوميات"_s)},
         nullptr, container());
     Column{accountingTabBody(u"daily_closings_list"_s, view)}.attachTo(this);
+}
+
+void DailyClosingsTab::retranslateUi() {
+    if (closings_) showClosings(*closings_);
+}
+
+void DailyClosingsTab::showClosings(const QList<Json>& closings) {
+    closings_ = closings;
+    std::vector<LayoutItem> cards;
+    int index = 0;
+    for (const Json& closing : closings) {
+        const QString key = u"daily_closing_%1"_s.arg(index++);
+        const FinanceFields fields(closing);
+        auto* title = new ThemedText(key + u"_title"_s, [] {
+            TextStyle style = AppType::body();
+            style.fontWeight = 700;
+            return style;
+        });
+        title->setText(dailyClosingTitle(closing));
+        bool closed = false;
+        const QString status = dailyClosingStatus(closing, &closed);
+        auto* state = accountingStatusChip(key + u"_status"_s, status, closed ? FinanceTone::green : FinanceTone::amber);
+        const auto chip = [&](const char* part, const QString& label, quint32 tone) {
+            return accountingStatusChip(key + u"_"_s + QString::fromLatin1(part), label, tone);
+        };
+        std::vector<LayoutItem> lines{
+            Row{Flex{1, title}, state}.spacing(AppSpace::s8),
+            Space{AppSpace::s8},
+            Wrap{chip("delivered", u"مسلمة "_s + QString::number(fields.count("delivered_shipments")), FinanceTone::green),
+                 chip("returned", u"مرتجعة "_s + QString::number(fields.count("returned_shipments")), FinanceTone::amber),
+                 chip("cod", u"كاش "_s + financeMoney(fields.amount("cod_collected")), FinanceTone::blue),
+                 chip("custody", u"عهدة "_s + financeMoney(fields.amount("courier_settled")), FinanceTone::sky),
+                 chip("merchants", u"تجار "_s + financeMoney(fields.amount("merchant_payouts")), FinanceTone::blue)}
+                .spacing(AppSpace::s8)};
+        if (!fields.text("notes").isEmpty()) {
+            auto* notes = new ThemedText(key + u"_notes"_s, [] { return AppType::secondary(); }, closingNotesShownLines);
+            notes->setText(fields.text("notes").simplified());  // a wrapping text does not break at a line feed
+            lines.emplace_back(Space{AppSpace::s8});
+            lines.emplace_back(notes);
+        }
+        auto* card = withKey(new AppSectionCard, key);
+        card->setChild(Column{std::move(lines)}.build());
+        cards.emplace_back(card);
+    }
+    showAccountingCards(list_, std::move(cards), AppSpace::s10);
 }
 
 CustodyReceiptsTab::CustodyReceiptsTab(QWidget* parent) : ConsumerView(parent), list_(new RebuiltRegion) {

@@ -6,6 +6,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QList>
 #include <functional>
+#include <optional>
 #include <qcoro/qcorotask.h>
 
 namespace tarvo {
@@ -28,11 +29,15 @@ public:
 
     QCoro::Task<> printStatement(AppButton* pressed);
 
+protected:
+    // The amounts are written in the language in force.
+    void retranslateUi() override;
+
 private:
     void showEntries(const QList<Json>& entries);
 
     RebuiltRegion* list_;
-    QList<Json> entries_;
+    std::optional<QList<Json>> entries_;
 };
 
 // The closed accounting days with their counts and sums.
@@ -41,8 +46,15 @@ class DailyClosingsTab : public ConsumerView {
 public:
     explicit DailyClosingsTab(QWidget* parent = nullptr);
 
+protected:
+    // The sums are written in the language in force.
+    void retranslateUi() override;
+
 private:
+    void showClosings(const QList<Json>& closings);
+
     RebuiltRegion* list_;
+    std::optional<QList<Json>> closings_;
 };
 
 // The couriers' cash receipts, each with its print, under the button that issues one from a

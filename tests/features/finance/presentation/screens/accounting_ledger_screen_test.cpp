@@ -228,6 +228,13 @@ TEST_F(AccountingLedgerScreenTest, TheClosingsShowTheirStateAndFiguresAndAReceip
         EXPECT_EQ(chip->colours().foreground, c.tone);
     }
     EXPECT_EQ(text(u"daily_closing_0_notes"_s)->text(), u"All counted"_s);
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english);
+        showEnglish(english);
+        ASSERT_TRUE(waitForKey(u"daily_closing_0_cod"_s));
+        EXPECT_EQ(findByKey<AppStatusChip>(screen.get(), u"daily_closing_0_cod"_s)->label(),
+                  u"كاش "_s + (english ? u"900 EGP"_s : u"900 ج.م"_s));
+    }
     EXPECT_EQ(screen->findChild<QWidget*>(u"daily_closing_1_notes"_s), nullptr);
 
     showTab(3);
