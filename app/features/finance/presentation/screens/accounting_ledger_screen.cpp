@@ -40,11 +40,11 @@ AccountingLedgerScreen::AccountingLedgerScreen(std::function<QDateTime()> now, Q
                                               [this] { refresh(); });
     header->setPrimaryAction(closeDay);
     profit_ = new ProfitTab(now_);
-    tabs_ = new AccountingTabs(u"ledger_tabs"_s, {{bilingual(u"الأرباح"_s, u"Profits"_s), profit_},
+    auto* tabs = new AccountingTabs(u"ledger_tabs"_s, {{bilingual(u"الأرباح"_s, u"Profits"_s), profit_},
                                                   {bilingual(u"دفتر الأستاذ"_s, u"General Ledger"_s), new LedgerEntriesTab},
                                                   {bilingual(u"تقفيل يومية"_s, u"Daily Closing"_s), new DailyClosingsTab},
                                                   {bilingual(u"إيصالات عهدة"_s, u"Custody Receipts"_s), new CustodyReceiptsTab}});
-    Column{header, Flex{1, tabs_}}.attachTo(this);
+    Column{header, Flex{1, tabs}}.attachTo(this);
 }
 
 void AccountingLedgerScreen::refresh() {

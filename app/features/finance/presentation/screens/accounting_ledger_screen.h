@@ -8,7 +8,6 @@
 
 namespace tarvo {
 
-class AccountingTabs;
 class ProfitTab;
 
 // "/admin/ledger": the company's books in four tabs (profits and expenses, the general ledger with its
@@ -20,14 +19,12 @@ public:
     explicit AccountingLedgerScreen(std::function<QDateTime()> now = &QDateTime::currentDateTime,
                                     QWidget* parent = nullptr);
 
-    AccountingTabs* tabs() const { return tabs_; }
     void refresh();
     QCoro::Task<> closeDay();
 
 private:
     std::function<QDateTime()> now_;
     ProfitTab* profit_;
-    AccountingTabs* tabs_;
 };
 
 }  // namespace tarvo

@@ -27,11 +27,11 @@ AdminAccountingScreen::AdminAccountingScreen(std::function<QDate()> today, QWidg
                               u"اعمل فاتورة"_s, u"Generate Invoice"_s);
     generate->setIcon(materialIcon(u"receipt_long"_s, [] { return AppPalette::white; }));
     header->setPrimaryAction(generate);
-    tabs_ = new AccountingTabs(u"admin_accounting_tabs"_s,
+    auto* tabs = new AccountingTabs(u"admin_accounting_tabs"_s,
                                {{bilingual(u"طلبات معلقة"_s, u"Pending Requests"_s), new AdminPendingRequestsTab},
                                 {bilingual(u"فواتير التجار"_s, u"Merchant Invoices"_s), new AdminInvoicesTab},
                                 {bilingual(u"كل الحركات"_s, u"All Transactions"_s), new AdminTransactionsTab}});
-    Column{header, Flex{1, tabs_}}.attachTo(this);
+    Column{header, Flex{1, tabs}}.attachTo(this);
 }
 
 QCoro::Task<> AdminAccountingScreen::generateInvoice() {

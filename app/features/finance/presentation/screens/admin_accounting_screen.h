@@ -8,7 +8,6 @@
 
 namespace tarvo {
 
-class AccountingTabs;
 
 // "/admin-accounting": the accounting staff's page of payout requests to approve, merchant invoices to
 // export or pay out, and the company's latest transactions, in three tabs; the header's button issues a
@@ -18,12 +17,10 @@ class AdminAccountingScreen : public ConsumerView {
 public:
     explicit AdminAccountingScreen(std::function<QDate()> today = &QDate::currentDate, QWidget* parent = nullptr);
 
-    AccountingTabs* tabs() const { return tabs_; }
     QCoro::Task<> generateInvoice();
 
 private:
     std::function<QDate()> today_;
-    AccountingTabs* tabs_;
 };
 
 }  // namespace tarvo

@@ -3,9 +3,7 @@
 #include "core/utils/json.h"
 #include "framework/state/consumer_view.h"
 
-#include <QtCore/QDateTime>
 #include <QtCore/QList>
-#include <functional>
 #include <optional>
 #include <qcoro/qcorotask.h>
 

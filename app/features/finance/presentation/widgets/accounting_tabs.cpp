@@ -30,10 +30,6 @@ AccountingTabs::AccountingTabs(const QString& key, QList<AccountingTab> tabs, QW
     retranslateUi();
 }
 
-int AccountingTabs::currentIndex() const { return bar_->currentIndex(); }
-
-QWidget* AccountingTabs::content(int index) const { return contents_->widget(index); }
-
 void AccountingTabs::retranslateUi() {
     for (int i = 0; i < labels_.size(); ++i) bar_->setTabText(i, mnemonicFreeText(labels_[i]()));
 }

@@ -24,10 +24,6 @@ class AccountingTabs : public View {
 public:
     AccountingTabs(const QString& key, QList<AccountingTab> tabs, QWidget* parent = nullptr);
 
-    QTabBar* bar() const { return bar_; }
-    int currentIndex() const;
-    QWidget* content(int index) const;
-
 protected:
     void retranslateUi() override;
 
