@@ -31,6 +31,7 @@
 #include "framework/view/width_class_watcher.h"
 
 #include <QtCore/QPointer>
+#include <QtGui/QGuiApplication>
 #include <QtWidgets/QBoxLayout>
 
 namespace tarvo {
@@ -67,8 +68,10 @@ ThemedText* captionText(const QString& key, const QString& text, int width = 0) 
     auto* caption = new ThemedText(key, [] { return AppType::label(); });
     caption->setText(text);
     if (width > 0) {
+        // Over the amounts, at the end of the page's row whichever language the caption is in.
         caption->setFixedWidth(width);
-        caption->setHorizontalAlignment(Qt::AlignTrailing);
+        caption->setHorizontalAlignment(Qt::AlignAbsolute |
+                                        (QGuiApplication::layoutDirection() == Qt::RightToLeft ? Qt::AlignLeft : Qt::AlignRight));
     }
     return caption;
 }
@@ -125,6 +128,7 @@ void LedgerEntriesTab::showEntries(const QList<Json>& entries) {
                                  Row{Flex{1, captionText(u"ledger_caption_entry"_s, u"القيد"_s)},
                                      captionText(u"ledger_caption_debit"_s, u"مدين"_s, amountWidth),
                                      captionText(u"ledger_caption_credit"_s, u"دائن"_s, amountWidth)}
+                                     .spacing(AppSpace::s12)
                                      .padding(AppSpace::s20, 0)};
     int index = 0;
     for (const Json& entry : entries) {
@@ -149,6 +153,7 @@ void LedgerEntriesTab::showEntries(const QList<Json>& entries) {
         card->setChild(Row{Flex{1, Column{title, detail}.spacing(AppSpace::s4)},
                            ledgerAmount(key + u"_debit"_s, fields.amount("debit")),
                            ledgerAmount(key + u"_credit"_s, fields.amount("credit"))}
+                           .spacing(AppSpace::s12)
                            .build());
         rows.emplace_back(card);
     }
