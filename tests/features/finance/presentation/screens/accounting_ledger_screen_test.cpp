@@ -12,7 +12,6 @@
 #include "core/widgets/text/themed_text.h"
 #include "features/awb_settings/presentation/providers/awb_config_providers.h"
 #include "features/finance/presentation/screens/money_screen_fixture.h"
-#include "features/finance/presentation/widgets/accounting_tabs.h"
 #include "features/finance/presentation/widgets/finance_tones.h"
 #include "support/dialog_helpers.h"
 #include "support/gallery.h"

@@ -3,6 +3,7 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_in_force.h"
 #include "core/widgets/buttons/app_button.h"
+#include "core/widgets/dialogs/app_dialog.h"
 #include "core/widgets/placeholders/async_value_view.h"
 #include "core/widgets/status/app_status_chip.h"
 #include "core/widgets/text/clamped_text.h"
@@ -10,8 +11,9 @@
 #include "features/admin/presentation/providers/report_export_providers.h"
 #include "features/finance/presentation/providers/finance_refresh_provider.h"
 #include "features/finance/presentation/screens/money_screen_fixture.h"
-#include "features/finance/presentation/widgets/accounting_tabs.h"
 #include "features/finance/presentation/widgets/finance_tones.h"
+#include "features/finance/presentation/widgets/generate_invoice_dialog.h"
+#include "support/dialog_helpers.h"
 #include "support/fake_report_export_service.h"
 #include "support/gallery.h"
 #include "support/json_assertions.h"
@@ -19,6 +21,7 @@
 #include "support/scoped_language.h"
 #include "support/view_helpers.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QTabBar>
 
 using namespace tarvo;
@@ -128,6 +131,15 @@ TEST_F(AdminAccountingScreenTest, EachTabListsItsCardsWithTheirTitlesActionsAndC
         EXPECT_EQ(subtitle(key), QString::fromUtf8(move.whose));
     }
     EXPECT_TRUE(text(u"admin_transaction_1_title"_s).startsWith(u"bonus · 0"_s));
+
+    click(screen.get(), u"admin_accounting_generate_invoice"_s);
+    QPointer<AppDialog> dialog = waitForOpenDialog(*screen);
+    ASSERT_NE(dialog, nullptr);
+    auto* form = dialog->findChild<GenerateInvoiceForm*>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->periodStart(), QDate(2025, 3, 1));
+    click(dialog, u"generate_invoice_cancel"_s);
+    EXPECT_TRUE(waitUntil([&] { return !dialog || !dialog->isVisible(); }));
 }
 
 TEST_F(AdminAccountingScreenTest, EmptyListsAndFailedReadsShowTheirOwnViewsAndARetryReadsAgain) {
