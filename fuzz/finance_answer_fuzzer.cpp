@@ -1,7 +1,8 @@
 // The money answers as the backend sends them (settlement previews and queues, custody, transactions,
-// invoices with their lines, the overview, a merchant's settlement preview): the tolerant readers never
-// fail and never give an amount that is infinite or NaN; a wallet transaction reads or refuses with a
-// TypeError or a FormatError. The first byte picks the reader; the rest is the JSON.
+// invoices with their lines, the overview, a merchant's settlement preview, the accounting pages' rows):
+// the tolerant readers never fail and never give an amount that is infinite or NaN; a wallet transaction
+// reads or refuses with a TypeError or a FormatError. The first byte picks the reader; the rest is the JSON.
+#include "core/network/laravel/laravel_answer_shapes.h"
 #include "core/utils/format_error.h"
 #include "core/utils/outside_json.h"
 #include "core/utils/type_error.h"
@@ -12,6 +13,8 @@
 #include "features/finance/data/models/merchant_invoice_detail.h"
 #include "features/finance/data/models/merchant_invoices_page.h"
 #include "features/finance/data/models/runsheet_settlement_page.h"
+#include "features/finance/presentation/widgets/accounting_ledger_texts.h"
+#include "features/finance/presentation/widgets/admin_accounting_texts.h"
 #include "features/wallet/data/models/financial_transaction.h"
 #include "features/wallet/data/models/merchant_settlement_preview.h"
 #include "fuzz_check.h"
@@ -43,7 +46,7 @@ void checkPreview(const RunsheetSettlementPreview& preview) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzInput input(data, size);
-    const size_t reader = input.choice(8);
+    const size_t reader = input.choice(9);
     const std::optional<Json> answer = parseOutsideJson(input.rest());
     if (!answer) return 0;
     switch (reader) {
@@ -93,6 +96,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                        overview.activity.codCollected, overview.activity.pendingApprovalAmount});
         const MerchantSettlementPreview merchant = MerchantSettlementPreview::fromJsonSafe(*answer);
         requireFinite({merchant.netPayout, merchant.settlementAmount, merchant.deliveredCod});
+        break;
+    }
+    case 8: {
+        // The ledger, closings, receipts, invoices and transactions lists of the accounting pages.
+        const QList<Json> rows = objectList(*answer);
+        const LedgerTotals totals = ledgerTotals(rows);
+        requireFinite({totals.debit, totals.credit});
+        for (const Json& row : rows) {
+            bool closed = false;
+            const QString status = dailyClosingStatus(row, &closed);
+            if (closed) fuzz::require(status == u"مقفلة", "a closed day reads as closed");
+            const QString texts[] = {ledgerEntryTitle(row), ledgerEntryDetail(row), dailyClosingTitle(row),
+                                     custodyReceiptSubtitle(row, u"0"_s),
+                                     accountingInvoiceTitle(row), accountingInvoiceSubtitle(row, u"0"_s),
+                                     accountingTransactionTitle(row, u"0"_s), accountingTransactionSubtitle(row)};
+            for (const QString& text : texts) fuzz::require(!text.isEmpty(), "a card line is never empty");
+            const QString time = accountingTime(row, "created_at");
+            fuzz::require(time == u"-" || time.size() == 16, "a time is a dash or yyyy/MM/dd HH:mm");
+        }
         break;
     }
     default:

@@ -73,7 +73,6 @@ const ScreenRegistration executiveKpiScreen = ScreenRegistration::pending(u"Exec
 const ScreenRegistration adminNotificationsScreen = ScreenRegistration::pending(u"AdminNotificationsScreen"_s);
 const ScreenRegistration demoLeadsScreen = ScreenRegistration::pending(u"DemoLeadsScreen"_s);
 const ScreenRegistration advancedOperationsScreen = ScreenRegistration::pending(u"AdvancedOperationsScreen"_s);
-const ScreenRegistration accountingLedgerScreen = ScreenRegistration::pending(u"AccountingLedgerScreen"_s);
 const ScreenRegistration auditSecurityScreen = ScreenRegistration::pending(u"AuditSecurityScreen"_s);
 const ScreenRegistration companySiteSettingsScreen =
     ScreenRegistration::pending(u"CompanySiteSettingsScreen"_s, [](const RouteState& s) -> QStringList {
@@ -106,7 +105,6 @@ const ScreenRegistration carrierReturnsScreen = ScreenRegistration::pending(u"Ca
 const ScreenRegistration merchantPricingScreen = ScreenRegistration::pending(u"MerchantPricingScreen"_s);
 const ScreenRegistration interCompanyScreen = ScreenRegistration::pending(u"InterCompanyScreen"_s);
 const ScreenRegistration courierSacksScreen = ScreenRegistration::pending(u"CourierSacksScreen"_s);
-const ScreenRegistration adminAccountingScreen = ScreenRegistration::pending(u"AdminAccountingScreen"_s);
 const ScreenRegistration feedbackBoardScreen = ScreenRegistration::pending(
     u"FeedbackBoardScreen"_s,
     [](const RouteState& s) -> QStringList { return ArgumentLines().add(u"query"_s, queryMap(s)); });

@@ -15,6 +15,7 @@
 #include "framework/platform/platform_registrar.h"
 #include "framework/platform/printing_plugin.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtWidgets/QWidget>
 #include <qcoro/qcorosignal.h>
@@ -89,11 +90,13 @@ QCoro::Task<QByteArray> saveOffThread(std::shared_ptr<SharedDocument> shared, QS
 }
 
 QCoro::Task<> showSharedDocument(QWidget* context, std::shared_ptr<SharedDocument> shared, QString title) {
+    const QPointer<QWidget> asking(context);
     // Counting lays the pages out, which is the costly part.
     const int pages = co_await runOffThread([shared] {
         const std::lock_guard lock(shared->saving);
         return shared->document.pageCount();
     });
+    if (context && !asking) co_return;  // the page that asked has closed meanwhile
     const PrintPreviewMeta meta{u"A4"_s, 1, pages};
     // Named first: a lambda built inside the co_await expression is destroyed twice by the compiler.
     PrinterService::PdfProducer produce = [shared, title] { return saveOffThread(shared, title); };
@@ -146,6 +149,7 @@ QCoro::Task<> showDocument(QWidget* context, pdf::PdfDocument document, QString 
 
 QCoro::Task<> showLaidOutDocument(QWidget* context, std::optional<AwbConfig> config, QString title,
                                   DocumentLayout layout, QString fontFamily) {
+    const QPointer<QWidget> asking(context);
     const pdf::PdfFonts fonts = printFonts(fontFamily);
     const QImage logo = co_await loadPrintLogo(config);
     std::shared_ptr<SharedDocument> shared = co_await runOffThread([layout = std::move(layout), logo, fonts] {
@@ -153,6 +157,7 @@ QCoro::Task<> showLaidOutDocument(QWidget* context, std::optional<AwbConfig> con
         laidOut->document = layout(logo, fonts);
         return laidOut;
     });
+    if (context && !asking) co_return;  // the page that asked has closed meanwhile
     co_await showSharedDocument(context, std::move(shared), std::move(title));
 }
 

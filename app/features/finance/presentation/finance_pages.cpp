@@ -1,7 +1,6 @@
 #include "features/finance/presentation/finance_pages.h"
 
 #include "core/router/app_page.h"
-#include "core/router/pending_screens.h"
 #include "core/router/route_titles.h"
 #include "features/finance/presentation/finance_screens.h"
 

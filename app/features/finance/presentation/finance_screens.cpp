@@ -6,6 +6,8 @@
 #include "core/router/screen_registration.h"
 #include "features/finance/presentation/finance_pages.h"
 #include "framework/routing/route_state.h"
+#include "features/finance/presentation/screens/accounting_ledger_screen.h"
+#include "features/finance/presentation/screens/admin_accounting_screen.h"
 #include "features/finance/presentation/screens/cash_settlement_screen.h"
 #include "features/finance/presentation/screens/courier_custody_screen.h"
 #include "features/finance/presentation/screens/finance_home_screen.h"
@@ -138,5 +140,11 @@ const ScreenRegistration cashSettlementScreen =
 
 const ScreenRegistration merchantSettlementScreen =
     ScreenRegistration::built(u"MerchantSettlementScreen"_s, [] { return new MerchantSettlementScreen; });
+
+const ScreenRegistration adminAccountingScreen =
+    ScreenRegistration::built(u"AdminAccountingScreen"_s, [] { return new AdminAccountingScreen; });
+
+const ScreenRegistration accountingLedgerScreen =
+    ScreenRegistration::built(u"AccountingLedgerScreen"_s, [] { return new AccountingLedgerScreen; });
 
 }  // namespace tarvo

@@ -25,5 +25,9 @@ extern const ScreenRegistration merchantInvoiceDetailScreen;
 extern const ScreenRegistration cashSettlementScreen;
 // "/admin/merchant-settlement".
 extern const ScreenRegistration merchantSettlementScreen;
+// "/admin-accounting".
+extern const ScreenRegistration adminAccountingScreen;
+// "/admin/ledger".
+extern const ScreenRegistration accountingLedgerScreen;
 
 }  // namespace tarvo

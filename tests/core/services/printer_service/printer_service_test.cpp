@@ -180,3 +180,25 @@ TEST_F(PrinterServiceTest, ADocumentOfManyPagesIsLaidOutWhileTheWindowKeepsAnswe
 
 }  // namespace
 }  // namespace tarvo
+
+namespace tarvo {
+namespace {
+
+TEST_F(PrinterServiceTest, APrintWhosePageClosesWhileItIsLaidOutShowsAndPrintsNothing) {
+    ScopedFakePlatform platform;
+    auto window = std::make_unique<QWidget>();
+    auto* caller = new QWidget(window.get());
+    window->show();
+    auto layout = [](const QImage&, const pdf::PdfFonts&) {
+        pdf::PdfDocument document;
+        document.addPage({{595.28, 841.89}, 20}, pdf::space(10, 10), {});
+        return document;
+    };
+    QCoro::Task<> print = PrinterService::showLaidOutDocument(caller, std::nullopt, u"Statement"_s, layout);
+    window.reset();  // the page goes while the document is laid out off the UI thread
+    waitForTask(std::move(print));
+    EXPECT_TRUE(platform.printing().jobs().empty());
+}
+
+}  // namespace
+}  // namespace tarvo

@@ -241,3 +241,27 @@ TEST_F(WalletRepositoryTest, APayoutReleaseNamesItsTransactionAndAnInvoicesLines
     }
 
 }
+
+TEST_F(WalletRepositoryTest, PendingRequestsAreReadStrictlyAndAnApprovalSendsAnEmptyBodyWithoutAKey) {
+    backend.on("GET", u"/api/v1/withdrawals"_s)
+        .reply(200, R"({"data":[{"id":"w1","amount":"250.5","type":"withdrawal","created_at":"2025-03-01T10:00:00Z",
+                        "merchant":{"store_name":"Nile","full_name":"Ali"}},7,
+                       {"transaction_id":"w2","amount":40,"type":"deposit","created_at":"2025-03-02T10:00:00Z"}]})")
+        .reply(200, R"({"data":{"data":[{"id":"w3","amount":1,"created_at":"2025-03-02T10:00:00Z"}]}})")
+        .reply(200, R"({"data":[{"id":"w4","amount":"much","created_at":"2025-03-02T10:00:00Z"}]})");
+    const QList<FinancialTransaction> pending = waitForTask(repository.getPendingTransactions());
+    ASSERT_EQ(pending.size(), 2);
+    EXPECT_EQ(pending[0].merchantName, u"Nile"_s);
+    EXPECT_DOUBLE_EQ(pending[0].amount, 250.5);
+    EXPECT_EQ(pending[1].id, u"w2"_s);
+    EXPECT_EQ(pending[1].type, TransactionType::deposit);
+    EXPECT_EQ(backend.requests().last().queryValue(u"status"_s), u"pending"_s);
+    EXPECT_TRUE(backend.requests().last().queryValue(u"company_id"_s).isNull());
+    EXPECT_EQ(waitForTask(repository.getPendingTransactions()).first().id, u"w3"_s);
+    EXPECT_EQ(failureOf(repository.getPendingTransactions()), "Invalid financial transaction amount");
+
+    backend.on("POST", u"/api/v1/withdrawals/w 1/approve"_s).reply(200, "{}");
+    waitForTask(repository.approveTransaction(u"w 1"_s));
+    EXPECT_THAT(jsonOf(backend.requests().last().body), JsonIs("{}"));
+    EXPECT_TRUE(backend.requests().last().headers.value("idempotency-key").isEmpty());
+}

@@ -132,6 +132,18 @@ QCoro::Task<QList<Json>> WalletRepository::getMyInvoices() const {
     co_return objectList(answer);
 }
 
+QCoro::Task<QList<FinancialTransaction>> WalletRepository::getPendingTransactions() const {
+    const Json filters{{"status", "pending"}};
+    const Json answer = co_await LaravelFinanceApi(LaravelScope::backend()).withdrawals(filters);
+    QList<FinancialTransaction> pending;
+    for (const Json& row : objectList(answer)) pending.append(FinancialTransaction::fromJson(row));
+    co_return pending;
+}
+
+QCoro::Task<void> WalletRepository::approveTransaction(QString transactionId) const {
+    co_await LaravelFinanceApi(LaravelScope::backend()).withdrawalAction(transactionId);
+}
+
 QCoro::Task<MerchantSettlementPreview> WalletRepository::getMerchantSettlementPreview(QString merchantId,
                                                                                       QDateTime periodStart,
                                                                                       QDateTime periodEnd) const {

@@ -41,6 +41,12 @@ public:
     // The signed-in merchant's latest 50 invoices.
     QCoro::Task<QList<Json>> getMyInvoices() const;
 
+    // The payout requests waiting for approval (GET /withdrawals with status=pending); one request that
+    // does not read as a transaction fails the whole list.
+    QCoro::Task<QList<FinancialTransaction>> getPendingTransactions() const;
+    // POST /withdrawals/{id}/approve; the answer is not read.
+    QCoro::Task<void> approveTransaction(QString transactionId) const;
+
     // GET /merchants/{id}/settlement-preview for the period; never fails on the answer's shape.
     QCoro::Task<MerchantSettlementPreview> getMerchantSettlementPreview(QString merchantId, QDateTime periodStart,
                                                                         QDateTime periodEnd) const;

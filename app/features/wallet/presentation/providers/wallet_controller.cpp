@@ -10,6 +10,17 @@ namespace tarvo {
 
 const NotifierProvider<WalletController> walletControllerProvider;
 
+QCoro::Task<ActionOutcome<>> WalletController::approveTransaction(QString transactionId) {
+    return runAction([=, this]() -> QCoro::Task<void> {
+        const auto alive = lifetime();
+        const auto repository = ref().read(walletRepositoryProvider);
+        co_await repository->approveTransaction(transactionId);
+        if (!alive.current()) co_return;
+        ref().invalidate(adminTransactionsProvider);
+        ref().container().read(adminTransactionsProvider);  // read again at once, watched or not
+    });
+}
+
 QCoro::Task<ActionOutcome<>> WalletController::generateMerchantInvoice(QString merchantId, QDateTime periodStart,
                                                                        QDateTime periodEnd) {
     return runAction([=, this]() -> QCoro::Task<void> {

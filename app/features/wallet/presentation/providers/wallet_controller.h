@@ -9,11 +9,14 @@
 
 namespace tarvo {
 
-// The wallet changes: merchant statements, merchant debt settlements and payout requests. Each action
+// The wallet changes: payout approvals, merchant statements, merchant debt settlements and payout requests. Each action
 // returns its own outcome to its caller and never throws; the shared state (idle, loading, error) follows
 // whichever action finished last. Only a change that succeeded refreshes the views it affects.
 class WalletController : public Controller<> {
 public:
+    // Approves a waiting payout request, then reads the waiting requests again at once; the money views
+    // are not told (nothing has moved yet).
+    QCoro::Task<ActionOutcome<>> approveTransaction(QString transactionId);
     // Issues the merchant's statement for the period, then reloads the invoice and merchant lists, the
     // shipments' settlement states and the settlement previews, and tells the money views.
     QCoro::Task<ActionOutcome<>> generateMerchantInvoice(QString merchantId, QDateTime periodStart,

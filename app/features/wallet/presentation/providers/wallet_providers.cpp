@@ -56,6 +56,12 @@ const FutureProvider<QList<Json>> myMerchantInvoicesProvider([](Ref& ref) -> QCo
     co_return co_await repository->getMyInvoices();
 });
 
+const FutureProvider<QList<FinancialTransaction>> adminTransactionsProvider(
+    [](Ref& ref) -> QCoro::Task<QList<FinancialTransaction>> {
+        const auto repository = ref.watch(walletRepositoryProvider);
+        co_return co_await repository->getPendingTransactions();
+    });
+
 const FutureProviderFamily<MerchantSettlementPreview, MerchantSettlementPreviewKey> merchantSettlementPreviewProvider(
     [](Ref& ref, const MerchantSettlementPreviewKey& key) -> QCoro::Task<MerchantSettlementPreview> {
         const auto repository = ref.watch(walletRepositoryProvider);

@@ -31,6 +31,8 @@ extern const FutureProvider<QList<Json>> merchantInvoicesProvider;
 extern const FutureProvider<QList<Json>> merchantsProvider;
 // The signed-in merchant's own invoices.
 extern const FutureProvider<QList<Json>> myMerchantInvoicesProvider;
+// The payout requests waiting for an accountant's approval.
+extern const FutureProvider<QList<FinancialTransaction>> adminTransactionsProvider;
 
 struct MerchantSettlementPreviewKey {
     QString merchantId;

@@ -131,6 +131,10 @@ TEST_F(WalletControllerTest, EachActionReloadsOnlyWhatItChangedAndOnlyOnceItSucc
             ++builds[u"own transactions"_s];
             co_return QList<FinancialTransaction>{};
         }),
+        adminTransactionsProvider.overrideWith([&builds](Ref&) -> QCoro::Task<QList<FinancialTransaction>> {
+            ++builds[u"pending requests"_s];
+            co_return QList<FinancialTransaction>{};
+        }),
         walletBalanceProvider.overrideWith([&builds](Ref&) -> QCoro::Task<double> {
             ++builds[u"balance"_s];
             co_return 0.0;
@@ -157,10 +161,11 @@ TEST_F(WalletControllerTest, EachActionReloadsOnlyWhatItChangedAndOnlyOnceItSucc
     watchIt(allTransactionsProvider);
     watchIt(transactionsProvider);
     watchIt(walletBalanceProvider);
+    watchIt(adminTransactionsProvider);
     watchIt(merchantSettlementPreviewProvider({u"m1"_s, start, end}));
     watchIt(merchantSettlementPreviewProvider({u"m2"_s, start, end}));
     watchIt(shipmentMerchantSettlementStatesProvider(u"s1|s2"_s));
-    ASSERT_TRUE(waitUntil([&] { return builds.size() == 8 && builds[u"settlement preview"_s] == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return builds.size() == 9 && builds[u"settlement preview"_s] == 2; }));
 
     using Run = std::function<QCoro::Task<ActionOutcome<>>(WalletController&)>;
     const struct {
@@ -181,6 +186,8 @@ TEST_F(WalletControllerTest, EachActionReloadsOnlyWhatItChangedAndOnlyOnceItSucc
          {{u"merchants"_s, 1}, {u"all transactions"_s, 1}, {u"settlement preview"_s, 2}}, true},
         {"a payout request", [&](WalletController& c) { return c.requestWithdrawal(100); }, "/api/v1/withdrawals",
          {{u"own transactions"_s, 1}}, false},
+        {"an approval", [&](WalletController& c) { return c.approveTransaction(u"w1"_s); },
+         "/api/v1/withdrawals/w1/approve", {{u"pending requests"_s, 1}}, false},
         {"a statement payout",
          [&](WalletController& c) -> QCoro::Task<ActionOutcome<>> {
              const ActionOutcome<QString> released = co_await c.releaseMerchantInvoicePayout(u"i1"_s, u"bank"_s);
