@@ -23,6 +23,7 @@
 #include "framework/state/provider_container.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/plain_label.h"
+#include "framework/view/view.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QLabel>
