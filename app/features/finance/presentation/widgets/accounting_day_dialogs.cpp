@@ -10,6 +10,7 @@
 #include "core/widgets/fields/dialog_text_fields.h"
 #include "core/widgets/fields/form_field.h"
 #include "core/widgets/icons/material_icon.h"
+#include "core/widgets/icons/tinted_icon_view.h"
 #include "features/finance/presentation/widgets/accounting_date_button.h"
 #include "features/finance/presentation/widgets/accounting_panel_tile.h"
 #include "framework/view/layout_builder.h"
@@ -22,6 +23,7 @@ namespace tarvo {
 namespace {
 
 constexpr int closingNotesLines = 3;
+constexpr int closingNotesIcon = 20;
 
 AppButton* cancelButton(QWidget* form, const QString& key) {
     return withKey(new AppButton(u"إلغاء"_s, [form] { AppDialog::dismissHolding(form); }, AppButtonVariant::tertiary), key);
@@ -59,8 +61,12 @@ CloseDayForm::CloseDayForm(QDate start, std::function<QDate()> today, QWidget* p
         day_->setDate(day);
     });
     close_->setOnPressed([this] { AppDialog::closeWith(this, DayClosingRequest{date_, notes_->toPlainText()}); });
-    Column{day_, Space{AppSpace::s12}, FormField{.control = notes_, .label = accountingArabic(u"ملاحظات اليومية"_s)}.layout()}
-        .attachTo(this);
+    auto* notesIcon = new TintedIconView(materialIcon(u"notes"_s, [] { return AppColors::textSubOn(); }), closingNotesIcon,
+                                         [] { return AppColors::textSubOn(); });
+    const FormField notes{.control = notes_,
+                          .label = accountingArabic(u"ملاحظات اليومية"_s),
+                          .shown = Row{Align{Qt::AlignTop, notesIcon}, Flex{1, notes_}}.spacing(AppSpace::s8)};
+    Column{day_, Space{AppSpace::s12}, notes.layout()}.attachTo(this);
 }
 
 QList<QWidget*> CloseDayForm::actions() const { return {cancel_, close_}; }

@@ -286,6 +286,13 @@ TEST_F(AccountingLedgerScreenTest, GalleryImages) {
             EXPECT_TRUE(grabToPng(screen.get(), galleryImagePath(u"accounting_ledger_"_s + QString::fromLatin1(name) + u"_"_s +
                                                                   QString::fromLatin1(look.name))));
         }
+        click(screen.get(), u"ledger_close_day"_s);
+        QPointer<AppDialog> dialog = waitForOpenDialog(*screen);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(unnamedControls(dialog).isEmpty()) << unnamedControls(dialog).join(u", "_s).toStdString();
+        EXPECT_TRUE(grabToPng(dialog->card(), galleryImagePath(u"close_day_dialog_"_s + QString::fromLatin1(look.name))));
+        click(dialog, u"close_day_cancel"_s);
+        ASSERT_TRUE(waitUntil([&] { return !dialog || !dialog->isVisible(); }));
     }
     screen.reset();
     applyThemeToApplication(AppTheme::lightTheme());
