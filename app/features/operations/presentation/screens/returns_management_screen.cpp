@@ -124,6 +124,9 @@ QCoro::Task<> ReturnsManagementScreen::receiveReturn() {
     const ChangeOutcome<> change =
         co_await runChange(this, {.busy = receive_, .success = arabicText(u"تم تسجيل المرتجع"_s)},
                            [&] { return controller.receiveReturn(*receipt); });
+    if (change.isViewGone()) co_return;
+    // Its busy mark gone, the button rests again while another change of the controller still runs.
+    applyBusy();
     if (change.succeeded() || change.failed()) sound(change.succeeded());
 }
 

@@ -172,8 +172,10 @@ TEST_F(DispatchTargetsTest, TheTargetFormFollowsItsTypeAndPickerAndSavesOnce) {
     click(save);
     ASSERT_TRUE(waitUntil([&] { return posts(u"/api/v1/dispatch-targets"_s) == 1; }));
     EXPECT_TRUE(save->isLoading());
+    EXPECT_TRUE(shows(u"dispatch-targets-busy"_s));  // the header's mark of a change in progress
     gate.release();
     ASSERT_TRUE(waitUntil([&] { return lastSnack() == u"تم الحفظ"_s; })) << lastSnack().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return hidden(u"dispatch-targets-busy"_s); }));
     EXPECT_EQ(posts(u"/api/v1/dispatch-targets"_s), 1);
     EXPECT_THAT(bodyOf(u"/api/v1/dispatch-targets"_s),
                 JsonIs(R"({"target_type":"courier","name":"Hany","profile_id":"c1","phone":"0100","city":"Giza",

@@ -219,6 +219,10 @@ TEST_F(ReturnsScreenTest, TheInspectionStartsFromTheStoredValuesAndSendsWhatWasC
     ASSERT_TRUE(backend.waitForRequest(2));
     // The card's own button rests while its inspection runs.
     EXPECT_TRUE(waitUntil([&] { return button(u"return-inspect-r3"_s)->isLoading(); }));
+    // Receiving and the sheet rest while any operations change runs; the other cards' inspections do not.
+    EXPECT_FALSE(button(u"returns-receive"_s)->isEnabled());
+    EXPECT_FALSE(button(u"returns-merchant-sheet"_s)->isEnabled());
+    EXPECT_TRUE(button(u"return-inspect-r1"_s)->isEnabled());
     gate.release();
     ASSERT_TRUE(waitUntil([&] { return lastSnack() == u"المرتجع اتفحص والحسابات اتحدثت"_s; }));
     EXPECT_THAT(bodyOf(u"/api/v1/returns/r3/inspect"_s),
