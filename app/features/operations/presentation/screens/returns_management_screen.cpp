@@ -27,6 +27,7 @@
 #include "features/operations/presentation/widgets/arabic_text.h"
 #include "features/operations/presentation/widgets/return_card.h"
 #include "features/operations/presentation/widgets/return_dialogs.h"
+#include "features/operations/presentation/widgets/return_requests_queue.h"
 #include "features/operations/presentation/widgets/returns_management_texts.h"
 #include "framework/async/launch.h"
 #include "framework/view/layout_builder.h"
@@ -50,7 +51,9 @@ ReturnsManagementScreen::ReturnsManagementScreen(QWidget* parent)
     receive_->setVisible(false);
     header->setActions({refresh, receive_});
 
-    auto* body = withKey(new AppPageBody(Column{content_, Stretch{}}.build()), u"returns-body"_s);
+    // The queue sits outside the rebuilt region, so a reload of the cards does not read it again.
+    auto* body = withKey(new AppPageBody(Column{new ReturnRequestsQueue, content_, Stretch{}}.build()),
+                         u"returns-body"_s);
     auto* list = new AsyncValueView(returnsProvider, body,
                                     {.show =
                                          [this](const QList<Json>& returns) {

@@ -96,6 +96,10 @@ TEST_F(ReturnsScreenTest, CardsCountsAndTheSheetFollowTheStagesForAManager) {
     EXPECT_FALSE(has(u"return-inspect-r5"_s));
     EXPECT_TRUE(findByKey<ThemedText>(cards()[5], u"return-card-details"_s)->text().contains(u"اتستلم 1 من 3 قطعة"_s));
     EXPECT_FALSE(findByKey<ThemedText>(cards()[2], u"return-card-details"_s)->text().contains(u"مرتجع جزئي"_s));
+    // Customer service's queue of waiting returns stands above the counts.
+    EXPECT_TRUE(has(u"return-requests-queue"_s));
+    EXPECT_LT(findByKey<QWidget>(screen, u"return-requests-queue"_s)->mapTo(screen, QPoint()).y(),
+              findByKey<QWidget>(screen, u"returns-content"_s)->mapTo(screen, QPoint()).y());
 }
 
 TEST_F(ReturnsScreenTest, WithoutTheManageRightOnlyPrintingIsOffered) {
