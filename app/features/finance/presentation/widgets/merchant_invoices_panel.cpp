@@ -11,19 +11,16 @@
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/dialogs/app_snackbars.h"
-#include "core/widgets/dialogs/change_step.h"
 #include "core/widgets/page_frame/app_section_card.h"
 #include "core/widgets/page_frame/rebuilt_region.h"
 #include "core/widgets/placeholders/app_error_view.h"
 #include "core/widgets/placeholders/async_value_view.h"
 #include "core/widgets/status/app_status_chip.h"
 #include "core/widgets/text/themed_text.h"
-#include "features/admin/data/services/report_export_service.h"
-#include "features/admin/presentation/providers/report_export_providers.h"
 #include "features/finance/data/models/finance_fields.h"
 #include "features/finance/presentation/widgets/finance_tones.h"
+#include "features/finance/presentation/widgets/invoice_export_step.h"
 #include "features/finance/presentation/widgets/release_payout_dialog.h"
-#include "features/wallet/data/repositories/wallet_repository.h"
 #include "features/wallet/presentation/providers/wallet_controller.h"
 #include "features/wallet/presentation/providers/wallet_providers.h"
 #include "framework/async/launch.h"
@@ -130,9 +127,13 @@ QWidget* MerchantInvoicesPanel::statementCard(const Json& statement) {
                                                               : u"مستني تأكيد التاجر"_s);
     AppButton* pdf = outlined(u"merchant_statement_pdf_"_s + id, u"PDF"_s);
     AppButton* excel = outlined(u"merchant_statement_excel_"_s + id, u"Excel"_s);
-    pdf->setOnPressed([this, statement, pdf] { launch(exportStatement(statement, u"pdf"_s, pdf), "Exporting a statement"); });
-    excel->setOnPressed(
-        [this, statement, excel] { launch(exportStatement(statement, u"xlsx"_s, excel), "Exporting a statement"); });
+    pdf->setOnPressed([this, statement, pdf] {
+        launch(exportMerchantInvoice(this, container(), statement, InvoiceExportFormat::pdf, pdf), "Exporting a statement");
+    });
+    excel->setOnPressed([this, statement, excel] {
+        launch(exportMerchantInvoice(this, container(), statement, InvoiceExportFormat::excel, excel),
+               "Exporting a statement");
+    });
     std::vector<LayoutItem> actions{chip, pdf, excel};
     if (state != StatementPayoutState::released) {
         auto* release = withKey(new AppButton(u"اصرف المبلغ"_s, nullptr, AppButtonVariant::primary),
@@ -150,22 +151,6 @@ QWidget* MerchantInvoicesPanel::statementCard(const Json& statement) {
                        .spacing(AppSpace::s12)
                        .build());
     return card;
-}
-
-QCoro::Task<> MerchantInvoicesPanel::exportStatement(Json statement, QString format, AppButton* pressed) {
-    const auto repository = read(walletRepositoryProvider);
-    const auto exporter = read(reportExportServiceProvider);
-    const QString id = statementText(statement, "id");
-    const QPointer<MerchantInvoicesPanel> self(this);
-    co_await runChange(this, {.busy = pressed}, [&]() -> QCoro::Task<void> {
-        const QList<Json> items = co_await repository->getMerchantInvoiceItems(id);
-        if (!self) co_return;  // the page closed during the read: no file to offer
-        QWidget* parent = self->window();
-        if (format == u"pdf")
-            co_await exporter->exportMerchantInvoicePdf(statement, items, parent);
-        else
-            co_await exporter->exportMerchantInvoiceExcel(statement, items, parent);
-    });
 }
 
 QCoro::Task<> MerchantInvoicesPanel::releasePayout(Json statement) {

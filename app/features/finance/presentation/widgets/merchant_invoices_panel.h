@@ -24,7 +24,6 @@ class MerchantInvoicesPanel : public ConsumerView {
 public:
     explicit MerchantInvoicesPanel(QString merchantId, QWidget* parent = nullptr);
 
-    QCoro::Task<> exportStatement(Json statement, QString format, AppButton* pressed);
     QCoro::Task<> releasePayout(Json statement);
 
 private:

@@ -1,6 +1,7 @@
 #include "warehouse_dashboard_fixture.h"
 
 #include "core/theme/app_theme.h"
+#include "core/theme/theme_in_force.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/scanner/scan_code_field.h"
 #include "core/widgets/text/clamped_text.h"
