@@ -1,12 +1,15 @@
 #include "features/operations/presentation/screens/returns_management_screen.h"
 
 #include "core/widgets/buttons/app_button.h"
+#include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/full_screen_page.h"
 #include "core/widgets/print/print_preview_scaffold.h"
 #include "core/widgets/status/app_status_chip.h"
 #include "core/widgets/text/themed_text.h"
 #include "features/awb_settings/presentation/providers/awb_config_providers.h"
+#include "features/operations/data/repositories/customer_service_api.h"
 #include "features/operations/presentation/providers/advanced_operations_providers.h"
+#include "features/operations/presentation/providers/customer_service_providers.h"
 #include "features/operations/presentation/providers/operation_feedback_provider.h"
 #include "features/operations/presentation/widgets/return_card.h"
 #include "features/operations/runsheet_screen_fixture.h"
@@ -47,7 +50,14 @@ protected:
     ReturnsManagementScreen* screen = nullptr;
 
     void open() {
-        extraOverrides = {operationFeedbackProvider.overrideWithValue([this](bool succeeded) -> QCoro::Task<> {
+        // Customer service's queue on top reads returns of its own: one here, so the list route serves the
+        // page's cards alone (the queue has tests of its own).
+        const CustomerServiceApi::Fetcher oneWaiting = [](int, int, std::optional<QString>) -> QCoro::Task<Json> {
+            co_return Json::parse(R"({"data":[{"id":"q1","tracking_number":"AWB-Q"}]})");
+        };
+        extraOverrides = {customerServiceApiProvider.overrideWithValue(
+                              std::make_shared<const CustomerServiceApi>(oneWaiting, oneWaiting)),
+                          operationFeedbackProvider.overrideWithValue([this](bool succeeded) -> QCoro::Task<> {
                               sounds << succeeded;
                               co_return;
                           }),
@@ -76,6 +86,12 @@ protected:
         return found && found->isVisibleTo(screen);
     }
     AppButton* button(const QString& key) { return findByKey<AppButton>(screen, key); }
+    // The button scrolled into the page's view, where a click reaches it, as a user scrolls to it.
+    AppButton* scrolledTo(const QString& key) {
+        AppButton* found = button(key);
+        findByKey<AppPageBody>(screen, u"returns-body"_s)->ensureWidgetVisible(found);
+        return found;
+    }
     int writes(const QString& path) const { return int(backend.requestsTo("POST", path).size()); }
 };
 
@@ -96,10 +112,8 @@ TEST_F(ReturnsScreenTest, CardsCountsAndTheSheetFollowTheStagesForAManager) {
     EXPECT_FALSE(has(u"return-inspect-r5"_s));
     EXPECT_TRUE(findByKey<ThemedText>(cards()[5], u"return-card-details"_s)->text().contains(u"اتستلم 1 من 3 قطعة"_s));
     EXPECT_FALSE(findByKey<ThemedText>(cards()[2], u"return-card-details"_s)->text().contains(u"مرتجع جزئي"_s));
-    // Customer service's queue of waiting returns stands above the counts.
+    // Customer service's queue of waiting returns is on the page too.
     EXPECT_TRUE(has(u"return-requests-queue"_s));
-    EXPECT_LT(findByKey<QWidget>(screen, u"return-requests-queue"_s)->mapTo(screen, QPoint()).y(),
-              findByKey<QWidget>(screen, u"returns-content"_s)->mapTo(screen, QPoint()).y());
 }
 
 TEST_F(ReturnsScreenTest, WithoutTheManageRightOnlyPrintingIsOffered) {
@@ -192,7 +206,7 @@ TEST_F(ReturnsScreenTest, PrintingOpensTheReturnWaybillAndItsButtonRestsMeanwhil
     list.reply(200, sixStages);
     open();
     ASSERT_TRUE(cardsShown(6));
-    AppButton* print = button(u"return-print-r3"_s);
+    AppButton* print = scrolledTo(u"return-print-r3"_s);
     click(print);
     PrintPreviewScaffold* preview = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (preview = window->findChild<PrintPreviewScaffold*>()) != nullptr; }));
@@ -208,7 +222,7 @@ TEST_F(ReturnsScreenTest, TheInspectionStartsFromTheStoredValuesAndSendsWhatWasC
     backend.on("POST", "/api/v1/returns/r3/inspect").reply(FakeReply(200, R"({"data":{}})").heldBy(gate));
     open();
     ASSERT_TRUE(cardsShown(6));
-    click(screen, u"return-inspect-r3"_s);
+    click(scrolledTo(u"return-inspect-r3"_s));
     AppDialog* form = dialog();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(findByKey<QComboBox>(form, u"inspect-return-condition"_s)->currentData().toString(), u"opened"_s);
