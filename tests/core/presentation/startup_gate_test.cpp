@@ -112,6 +112,7 @@ TEST_F(StartupGateTest, ShowsTheStartingScreenThenFollowsHowTheRestoreEnds) {
             EXPECT_EQ(textOf(&g, "startup_heading"), u"Unable to start Tarvo");
             EXPECT_EQ(textOf(&g, "startup_body"), QString::fromUtf8(c.body));
             EXPECT_TRUE(findByKey<QPushButton>(&g, "startup_retry")->isVisibleTo(&g));
+            EXPECT_FALSE(findByKey<QPushButton>(&g, "startup_retry")->icon().isNull());
         }
     }
 }
