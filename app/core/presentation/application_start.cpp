@@ -48,7 +48,7 @@ QWidget* startApplication() {
     launch(loadInterfaceFont(), "Loading the interface font");
     DisplayScaleController::loadSaved(preferences());
     TarvoLabs::loadSaved(preferences());
-    return new StartupGate([] { return new TarvoZazudizApp; });
+    return new StartupGate([] { return new TarvoZazudizApp; }, StartupGateOptions{.rootAfterFirstFrame = true});
 }
 
 }  // namespace tarvo

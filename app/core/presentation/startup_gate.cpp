@@ -13,6 +13,7 @@
 #include <QtCore/QEvent>
 #include <QtCore/QPointer>
 #include <QtWidgets/QStackedLayout>
+#include <qcoro/qcorosignal.h>
 
 namespace tarvo {
 
@@ -69,6 +70,10 @@ QCoro::Task<void> StartupGate::follow(QCoro::Task<void> restore, quint64 attempt
         enter(Phase::failed);
         co_return;
     }
+    if (options_.rootAfterFirstFrame && !drawn_) {
+        co_await qCoro(this, &StartupGate::firstFrameDrawn);
+        if (!self || attempt != attempt_ || phase_ == Phase::ready) co_return;
+    }
     root_ = makeRoot_();
     stack_->addWidget(root_);
     stack_->setCurrentWidget(root_);
@@ -85,6 +90,23 @@ void StartupGate::enter(Phase phase) {
 
 bool StartupGate::event(QEvent* event) {
     if (event->type() == QEvent::ParentChange && phase_ != Phase::ready) showStatusTitle();
+    // A paint of the hidden view (the host's first grab) is not a frame on the screen. Told two turns later:
+    // nothing is built inside the paint, and what was queued on the window's showing goes first.
+    if (event->type() == QEvent::Paint && !painted_ && window()->isVisible()) {
+        painted_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        drawn_ = true;
+                        emit firstFrameDrawn();
+                    },
+                    Qt::QueuedConnection);
+            },
+            Qt::QueuedConnection);
+    }
     return ConsumerView::event(event);
 }
 

@@ -16,6 +16,9 @@ struct StartupGateOptions {
     // Restores the signed-in session; the stored token's by default.
     std::function<QCoro::Task<void>()> restore;
     std::chrono::milliseconds limit = std::chrono::seconds(10);
+    // The program's own gate: the root application, long to build, waits until the status screen has been
+    // drawn in the shown window, so the first frame comes without it.
+    bool rootAfterFirstFrame = false;
 };
 
 // Restores the session before the application opens: shows the start-up status screen while it runs
@@ -33,6 +36,9 @@ public:
     StartupStatusApp* statusScreen() const { return status_; }
     QWidget* rootApplication() const { return root_; }
     void retry();
+
+signals:
+    void firstFrameDrawn();
 
 protected:
     bool event(QEvent* event) override;  // the title goes to the window this view is placed in
@@ -52,6 +58,8 @@ private:
     QWidget* root_ = nullptr;
     Phase phase_ = Phase::restoring;
     quint64 attempt_ = 0;
+    bool painted_ = false;  // in the shown window
+    bool drawn_ = false;    // and told
 };
 
 }  // namespace tarvo

@@ -77,7 +77,6 @@ StartupStatusApp::StartupStatusApp(QWidget* parent)
     progress_->setRange(0, 0);  // runs without end
     progress_->setFixedHeight(4);
     progress_->setTextVisible(false);
-    retryButton_->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     connect(retryButton_, &QPushButton::clicked, this, [this] {
         if (retry_) retry_();
     });
@@ -106,6 +105,8 @@ void StartupStatusApp::showFailure(std::exception_ptr error, std::function<void(
     error_ = std::move(error);
     retry_ = std::move(retry);
     progress_->hide();
+    // Read from the style's images when first needed: loading them cost the first frame ten milliseconds.
+    if (retryButton_->icon().isNull()) retryButton_->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     retryButton_->show();
     retranslateUi();
     showBadge();

@@ -56,13 +56,13 @@ protected:
     LocaleNotifier& language() { return scope_.container().read(localeProvider.notifier()); }
 
     StartupGate& gate(std::function<QCoro::Task<void>()> restore,
-                      std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+                      std::chrono::milliseconds limit = std::chrono::seconds(10), bool rootAfterFirstFrame = false) {
         gate_ = std::make_unique<StartupGate>(
             [this] {
                 ++rootsMade;
                 return new QWidget;
             },
-            StartupGateOptions{std::move(restore), limit});
+            StartupGateOptions{std::move(restore), limit, rootAfterFirstFrame});
         return *gate_;
     }
     test::Gate& newGate() { return *gates_.emplace_back(std::make_unique<test::Gate>()); }
@@ -112,6 +112,7 @@ TEST_F(StartupGateTest, ShowsTheStartingScreenThenFollowsHowTheRestoreEnds) {
             EXPECT_EQ(textOf(&g, "startup_heading"), u"Unable to start Tarvo");
             EXPECT_EQ(textOf(&g, "startup_body"), QString::fromUtf8(c.body));
             EXPECT_TRUE(findByKey<QPushButton>(&g, "startup_retry")->isVisibleTo(&g));
+            EXPECT_FALSE(findByKey<QPushButton>(&g, "startup_retry")->icon().isNull());
         }
     }
 }
@@ -145,6 +146,30 @@ TEST_F(StartupGateTest, RetryStartsAFreshRestoreAndOnlyTheNewestDecides) {
     click(&g, u"startup_retry"_s);
     ASSERT_TRUE(waitUntil([&] { return g.phase() == Phase::ready; }));
     EXPECT_EQ(rootsMade, 1);
+}
+
+// The program's gate: a restore that ends before the window is drawn leaves the root application for after
+// the first frame, which a grab of the hidden view is not.
+TEST_F(StartupGateTest, TheProgramsGateBuildsTheRootAfterItsFirstFrameInTheShownWindow) {
+    bool restored = false;
+    StartupGate& g = gate(
+        [&]() -> QCoro::Task<void> {
+            co_await endLater();
+            restored = true;
+        },
+        std::chrono::seconds(10), true);
+    (void)g.grab();
+    ASSERT_TRUE(waitUntil([&] { return restored; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rootsMade, 0);
+    EXPECT_EQ(g.phase(), Phase::restoring);
+    EXPECT_NE(g.statusScreen(), nullptr);
+
+    g.resize(400, 300);
+    g.show();
+    ASSERT_TRUE(waitUntil([&] { return g.phase() == Phase::ready; }));
+    EXPECT_EQ(rootsMade, 1);
+    EXPECT_EQ(g.statusScreen(), nullptr);
 }
 
 TEST(StartupStatusApp, NamesTheRememberedBrandOrTheProductInTheInterfaceLanguage) {

@@ -32,6 +32,22 @@ QCoro::Task<> printFromButton(PdfBytesPreview* preview) {
     co_await preview->print();
 }
 
+QCoro::Task<> deleteOffThread(QPdfDocument* document) {
+    auto remove = [document] {
+        delete document;
+        return true;
+    };
+    co_await runOffThread(std::move(remove));
+}
+
+// Closing a document of a thousand labels frees every page it read, which held the window up for a tenth
+// of a second: the document leaves this thread and is deleted in the pool.
+void deleteInPool(QPdfDocument* document) {
+    document->setParent(nullptr);
+    document->moveToThread(nullptr);
+    launch(deleteOffThread(document), "Closing a PDF preview");
+}
+
 }  // namespace
 
 PdfBytesPreview::PdfBytesPreview(QByteArray bytes, QString documentName, int key, std::optional<qreal> maxPageWidth,
@@ -83,6 +99,14 @@ PdfBytesPreview::PdfBytesPreview(QByteArray bytes, QString documentName, int key
     launch(loadDocument(), "Opening a PDF preview");
 }
 
+// The viewer lets go of the document first, so its renderer no longer reads it.
+PdfBytesPreview::~PdfBytesPreview() {
+    if (!document_) return;
+    pdfView_->setDocument(nullptr);
+    disconnect(document_, nullptr, this, nullptr);
+    deleteInPool(document_);
+}
+
 // Opening a document of a thousand labels takes a noticeable time: it is read in the pool, from the
 // viewer's own copy of the bytes, and handed to this thread once open.
 QCoro::Task<> PdfBytesPreview::loadDocument() {
@@ -100,7 +124,7 @@ QCoro::Task<> PdfBytesPreview::loadDocument() {
         return document;
     });
     if (!self) {
-        delete opened;
+        deleteInPool(opened);
         co_return;
     }
     opened->setParent(this);

@@ -25,6 +25,7 @@ class PdfBytesPreview : public View {
 public:
     PdfBytesPreview(QByteArray bytes, QString documentName, int key, std::optional<qreal> maxPageWidth,
                     std::function<void()> onRetry, QWidget* parent = nullptr);
+    ~PdfBytesPreview() override;
 
     int key() const { return key_; }
     bool isBroken() const;

@@ -10,6 +10,8 @@
 #include "support/wait_until.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QThread>
+#include <QtCore/QThreadPool>
 #include <QtGui/QPainter>
 #include <QtGui/QPdfWriter>
 #include <QtPdf/QPdfDocument>
@@ -19,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <stdexcept>
 
@@ -109,6 +112,43 @@ TEST(PdfDocumentPreviewTest, ShowsARealDocumentInTheViewer) {
     ASSERT_TRUE(waitUntil([&] { return viewer->document() && viewer->document()->status() == QPdfDocument::Status::Ready; }));
     EXPECT_EQ(viewer->document()->pageCount(), 1);
     EXPECT_FALSE(preview.isPreviewBroken());
+}
+
+// Closing a long document frees every page it read: the viewer lets go of it and it is deleted in the pool,
+// also when the preview goes before the document has opened.
+TEST(PdfDocumentPreviewTest, AClosedPreviewDeletesItsDocumentOffTheUiThread) {
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        QPainter painter(&writer);
+        for (int page = 0; page < 3; ++page) {
+            if (page > 0) writer.newPage();
+            painter.drawText(100, 100, u"AWB %1"_s.arg(page));
+        }
+    }
+    for (const bool opened : {true, false}) {
+        SCOPED_TRACE(opened ? "open document" : "closed while opening");
+        auto preview = std::make_unique<PdfDocumentPreview>(answering(pdf), u"AWB"_s);
+        preview->show();
+        ASSERT_TRUE(waitUntil([&] { return preview->bytesPreview() != nullptr; }));
+        auto deletedOn = std::make_shared<std::atomic<QThread*>>(nullptr);
+        if (opened) {
+            auto* viewer = preview->findChild<QPdfView*>();
+            ASSERT_TRUE(waitUntil([&] { return viewer->document() != nullptr; }));
+            EXPECT_EQ(viewer->document()->pageCount(), 3);
+            QObject::connect(viewer->document(), &QObject::destroyed, viewer->document(),
+                             [deletedOn] { deletedOn->store(QThread::currentThread()); }, Qt::DirectConnection);
+            preview.reset();
+            ASSERT_TRUE(waitUntil([&] { return deletedOn->load() != nullptr; }));
+            EXPECT_NE(deletedOn->load(), QCoreApplication::instance()->thread());
+        } else {
+            preview.reset();  // the document opens in the pool after its viewer is gone
+            QThreadPool::globalInstance()->waitForDone();
+            QCoreApplication::processEvents();
+        }
+    }
 }
 
 TEST(PdfDocumentPreviewTest, FailsWhenTheProducerOverrunsItsLimit) {

@@ -357,7 +357,7 @@ void ShipmentManagementScreen::rebuildSurface() {
         inputs.highlightedId = quickViewId_;
         inputs.fitToWidth = true;
     }
-    if (surface_) inputs.width = surface_->width();
+    if (surface_) inputs.width = surface_->laidOutWidth();
     // A row's own press may be what rebuilds it: the region lets the old rows go later.
     surface_ = withKey(new ShipmentsSurface(std::move(inputs)), u"shipments-surface"_s);
     surfaceRegion_->setContent(surface_);

@@ -66,6 +66,7 @@ void ShipmentsSurface::resizeEvent(QResizeEvent* event) {
 void ShipmentsSurface::layOutFor(int width) {
     const std::optional<ShipmentTablePlan> plan =
         planFor(width, inputs_.fitToWidth, inputs_.sellerMode, [this] { return measure(); });
+    laidOutWidth_ = width;
     if (laidOut_ && plan == plan_) {
         // The same plan keeps its table: rebuilt, a table as tall as a long page would go and come back with
         // the page's scrollbar, whose width it changes.

@@ -59,6 +59,9 @@ public:
     bool showsCards() const { return !showsEmpty() && !plan_; }
     const std::optional<ShipmentTablePlan>& plan() const { return plan_; }
     PremiumDataTable* table() const { return table_; }
+    // The width its rows were last laid out for; none (0) before they were. A surface not yet placed has
+    // the default size of a new widget, which says nothing of the width it will get.
+    int laidOutWidth() const { return laidOutWidth_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -76,6 +79,7 @@ private:
     PremiumDataTable* table_ = nullptr;
     std::optional<ShipmentTablePlan> plan_;
     bool laidOut_ = false;
+    int laidOutWidth_ = 0;
 };
 
 }  // namespace tarvo

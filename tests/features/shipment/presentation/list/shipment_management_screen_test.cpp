@@ -10,6 +10,7 @@
 #include "features/shipment/presentation/list/shipment_pagination_footer.h"
 #include "features/shipment/presentation/list/shipment_quick_view_panel.h"
 #include "features/shipment/presentation/list/shipments_surface.h"
+#include "framework/state/consumer.h"
 #include "support/gallery.h"
 #include "support/json_assertions.h"
 #include "support/scoped_language.h"
@@ -45,6 +46,38 @@ TEST_F(ShipmentManagementTest, AWideListShowsTheTableAndANarrowOneCards) {
     screen.resize(700, 1600);
     ASSERT_TRUE(waitUntil([&] { return screen.surface()->showsCards(); }));
     EXPECT_EQ(screen.surface()->findChildren<QWidget*>(u"shipment-card"_s).size(), 3);
+}
+
+// Counts the shipment cards put into any widget while it lives.
+struct CardsBuilt : QObject {
+    int count = 0;
+    CardsBuilt() { QCoreApplication::instance()->installEventFilter(this); }
+    ~CardsBuilt() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ChildAdded &&
+            static_cast<QChildEvent*>(event)->child()->inherits("tarvo::ShipmentCard"))
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// A rebuild while the first rows are not laid out yet (the settlement states answering, a selection) waits
+// for the width the page gives, instead of taking the default size of a new widget and building a card a row.
+TEST_F(ShipmentManagementTest, TheFirstPageOfAWideWindowGoesStraightToTheTable) {
+    pages.reply(shipmentPageReply(u"p1"_s, 30, 30));
+    signIn(UserRole::admin);
+    CardsBuilt cards;
+    ShipmentManagementScreen& screen = showScreen(1300);
+    Consumer rebuildAtOnce(scope_->container());
+    rebuildAtOnce.listen(shipmentTableControllerProvider, [&](const ShipmentTableState& previous,
+                                                             const ShipmentTableState& next) {
+        if (!previous.page && next.page) screen.toggleAllVisible();
+    });
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(screen.selectedIds().size(), 30);
+    EXPECT_EQ(screen.surface()->plan(), ShipmentTablePlan::full());
+    EXPECT_EQ(screen.surface()->laidOutWidth(), screen.surface()->width());
+    EXPECT_EQ(cards.count, 0);
 }
 
 TEST_F(ShipmentManagementTest, AFailedFirstLoadOffersARetryAndOpeningThePageAgainReadsAgain) {
