@@ -53,7 +53,7 @@ protected:
         // Customer service's queue on top reads returns of its own: one here, so the list route serves the
         // page's cards alone (the queue has tests of its own).
         const CustomerServiceApi::Fetcher oneWaiting = [](int, int, std::optional<QString>) -> QCoro::Task<Json> {
-            co_return Json::parse(R"({"data":[{"id":"q1","tracking_number":"AWB-Q"}]})");
+            co_return Json::parse(R"({"rows":[{"return_id":"q1","tracking_number":"AWB-Q"}],"total":1})");
         };
         extraOverrides = {customerServiceApiProvider.overrideWithValue(
                               std::make_shared<const CustomerServiceApi>(oneWaiting, oneWaiting)),
@@ -112,8 +112,12 @@ TEST_F(ReturnsScreenTest, CardsCountsAndTheSheetFollowTheStagesForAManager) {
     EXPECT_FALSE(has(u"return-inspect-r5"_s));
     EXPECT_TRUE(findByKey<ThemedText>(cards()[5], u"return-card-details"_s)->text().contains(u"اتستلم 1 من 3 قطعة"_s));
     EXPECT_FALSE(findByKey<ThemedText>(cards()[2], u"return-card-details"_s)->text().contains(u"مرتجع جزئي"_s));
-    // Customer service's queue of waiting returns is on the page too.
-    EXPECT_TRUE(has(u"return-requests-queue"_s));
+    // Customer service's queue of waiting returns stands above the counts.
+    EXPECT_TRUE(waitUntil([&] { return has(u"return-request-0"_s); }));
+    EXPECT_TRUE(waitUntil([&] {
+        return findByKey<QWidget>(screen, u"return-requests-queue"_s)->mapTo(screen, QPoint()).y() <
+               findByKey<QWidget>(screen, u"returns-content"_s)->mapTo(screen, QPoint()).y();
+    }));
 }
 
 TEST_F(ReturnsScreenTest, WithoutTheManageRightOnlyPrintingIsOffered) {
@@ -291,6 +295,7 @@ TEST_F(ReturnsScreenTest, GalleryImages) {
         rootContainer().invalidate(returnsProvider);
         open();
         ASSERT_TRUE(cardsShown(6));
+        QTest::qWait(100);  // the page lays its cards out in the scroll area before the picture
         EXPECT_TRUE(unnamedControls(screen).isEmpty()) << unnamedControls(screen).join(u", "_s).toStdString();
         EXPECT_TRUE(grabToPng(screen, galleryImagePath(u"returns_management_"_s + QString::fromLatin1(look.name))));
     }
