@@ -1,5 +1,6 @@
 #include "support/view_helpers.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QStringList>
@@ -73,6 +74,12 @@ void typeText(QWidget* widget, const QString& text, Typing typing) {
 
 bool grabToPng(QWidget* widget, const QString& path) {
     if (!widget || !QDir().mkpath(QFileInfo(path).absolutePath())) return false;
+    // Layouts settle in posted requests, one level at a time (a scroll area sizes its box after its
+    // child asked): the picture shows the page as the window paints it a moment later, not half laid out.
+    for (int pass = 0; pass < 4; ++pass) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
     return widget->grab().save(path, "PNG");
 }
 

@@ -96,8 +96,6 @@ protected:
             QWidget* page = open();
             ASSERT_NE(page, nullptr);
             EXPECT_TRUE(unnamedControls(page).isEmpty()) << unnamedControls(page).join(u", "_s).toStdString();
-            // The page lays itself out before the picture, as the window shows it a moment later.
-            waitUntil([] { return false; }, std::chrono::milliseconds(100));
             EXPECT_TRUE(grabToPng(page, galleryImagePath(name + u"_"_s + QString::fromLatin1(look.name))));
         }
         applyThemeToApplication(AppTheme::lightTheme());

@@ -295,7 +295,6 @@ TEST_F(ReturnsScreenTest, GalleryImages) {
         rootContainer().invalidate(returnsProvider);
         open();
         ASSERT_TRUE(cardsShown(6));
-        QTest::qWait(100);  // the page lays its cards out in the scroll area before the picture
         EXPECT_TRUE(unnamedControls(screen).isEmpty()) << unnamedControls(screen).join(u", "_s).toStdString();
         EXPECT_TRUE(grabToPng(screen, galleryImagePath(u"returns_management_"_s + QString::fromLatin1(look.name))));
     }
