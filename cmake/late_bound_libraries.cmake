@@ -1,0 +1,16 @@
+# C libraries the app loads at their first use instead of linking them (core/utils/late_bound_library.h):
+# compiled in is the name the system's loader knows the library by, its SONAME where it has one.
+#   tarvo_late_bound_library(app TARVO_LIBZIP_FILE /usr/lib/x86_64-linux-gnu/libzip.so)
+function(tarvo_late_bound_library target definition library)
+  get_filename_component(name ${library} NAME_WE)
+  if(NOT WIN32)
+    get_filename_component(name ${library} NAME)
+    if(CMAKE_OBJDUMP)
+      execute_process(COMMAND ${CMAKE_OBJDUMP} -p ${library} OUTPUT_VARIABLE headers ERROR_QUIET)
+      if(headers MATCHES "SONAME +([^ \n]+)")
+        set(name ${CMAKE_MATCH_1})
+      endif()
+    endif()
+  endif()
+  target_compile_definitions(${target} PRIVATE ${definition}="${name}")
+endfunction()
