@@ -5,6 +5,7 @@
 #include "core/providers/brand_providers.h"
 #include "core/providers/theme_mode_notifier.h"
 #include "core/theme/app_theme.h"
+#include "core/theme/app_theme_data.h"
 #include "core/theme/theme_in_force.h"
 #include "features/auth/data/repositories/laravel_session_restore.h"
 #include "framework/async/launch.h"
@@ -21,9 +22,12 @@ StartupGate::StartupGate(std::function<QWidget*()> makeRoot, StartupGateOptions 
     : ConsumerView(parent),
       makeRoot_(std::move(makeRoot)),
       options_(std::move(options)),
-      stack_(new QStackedLayout(this)),
-      status_(new StartupStatusApp) {
+      stack_(new QStackedLayout(this)) {
     if (!options_.restore) options_.restore = restoreLaravelSession;
+    // Themed before the status screen is built, so its first layout measures its texts in the theme's font
+    // (in the default font, the Arabic texts sent Qt through every installed font for a fallback).
+    applyStatusTheme();
+    status_ = new StartupStatusApp;
     stack_->setContentsMargins(0, 0, 0, 0);
     stack_->addWidget(status_);
     watch(mobileTenantBrandProvider, [this](const std::optional<BrandConfig>& brand) {
@@ -42,7 +46,11 @@ StartupGate::StartupGate(std::function<QWidget*()> makeRoot, StartupGateOptions 
 }
 
 void StartupGate::applyStatusTheme() {
-    applyThemeToApplication(AppTheme::themeForMode(read(mobileTenantBrandProvider), read(themeModeProvider)));
+    const AppThemeData theme = AppTheme::themeForMode(read(mobileTenantBrandProvider), read(themeModeProvider));
+    // Applying restyles every widget: not again for the theme already in force.
+    if (themed_ && theme == themeInForce()) return;
+    themed_ = true;
+    applyThemeToApplication(theme);
 }
 
 void StartupGate::retry() {

@@ -54,10 +54,11 @@ private:
     std::function<QWidget*()> makeRoot_;
     StartupGateOptions options_;
     QStackedLayout* stack_;
-    StartupStatusApp* status_;
+    StartupStatusApp* status_ = nullptr;
     QWidget* root_ = nullptr;
     Phase phase_ = Phase::restoring;
     quint64 attempt_ = 0;
+    bool themed_ = false;   // the status theme was applied once
     bool painted_ = false;  // in the shown window
     bool drawn_ = false;    // and told
 };
