@@ -22,6 +22,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPdfWriter>
@@ -175,7 +177,8 @@ void BM_MegabytePastedAndTwentyKeys(benchmark::State& state) {
         clock.start();
         bench::UiTurnGaps watch;
         watch.start();
-        message->insertPlainText(text);
+        QGuiApplication::clipboard()->setText(text);
+        message->paste();  // as Ctrl+V does
         runFor(30);
         message->moveCursor(QTextCursor::Start);
         for (int key = 0; key < 20; ++key) {
@@ -187,6 +190,7 @@ void BM_MegabytePastedAndTwentyKeys(benchmark::State& state) {
         }
         runUntil([&] { return fill->isEnabled(); });
         report(state, "1 MB pasted and 20 keys", clock.nsecsElapsed() / 1e9, watch);
+        QGuiApplication::clipboard()->clear();  // the next dialog opens empty, as this one did
     }
 }
 BENCHMARK(BM_MegabytePastedAndTwentyKeys)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -2,6 +2,7 @@
 
 #include "core/localization/bound_text.h"
 #include "core/theme/app_space.h"
+#include "core/widgets/fields/chunked_text_edit.h"
 #include "core/widgets/fields/form_field.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/plain_label.h"
@@ -13,8 +14,8 @@
 
 namespace tarvo {
 
-QPlainTextEdit* multiLineField(const QString& key, int lines) {
-    auto* field = withKey(new QPlainTextEdit, key);
+ChunkedTextEdit* multiLineField(const QString& key, int lines) {
+    auto* field = withKey(new ChunkedTextEdit, key);
     field->setTabChangesFocus(true);
     const int lineHeight = QFontMetrics(field->font()).lineSpacing();
     // Room for the lines and the frame's own margins.

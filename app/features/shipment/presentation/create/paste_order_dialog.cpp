@@ -41,6 +41,9 @@ constexpr int pasteOrderFewestLines = 5;
 constexpr int pasteOrderMostLines = 9;
 constexpr int pasteOrderFieldsOfAnOrder = 2;  // a clipboard text with fewer is no order
 constexpr std::chrono::milliseconds pasteOrderTypingPause(300);
+// What a row shows of a value: laying out the whole of a note thousands of characters long held the
+// window up; the order keeps all of it.
+constexpr qsizetype pasteOrderShownValueLength = 300;
 
 quint32 pasteOrderIconColour() { return themeInForce().scheme.primary; }
 
@@ -59,6 +62,13 @@ QCoro::Task<ParsedOrder> parsedOrderOf(QString text) {
 }
 
 QString cappedText(const QString& text) { return text.left(PasteOrderDialog::readCap); }
+
+QString shownValue(const QString& value) {
+    if (value.size() <= pasteOrderShownValueLength) return value;
+    qsizetype cut = pasteOrderShownValueLength;
+    if (value.at(cut - 1).isHighSurrogate()) --cut;
+    return value.left(cut) + u'…';
+}
 
 // The first characters of the field without copying the whole of a huge text, in toPlainText's form.
 QString cappedMessage(QPlainTextEdit* field) {
@@ -158,8 +168,7 @@ QCoro::Task<> PasteOrderDialog::pasteFromClipboard(bool onlyIfEmpty) {
         const ParsedOrder order = co_await parsedOrderOf(cappedText(text));
         if (!self || !message_->document()->isEmpty() || order.filledCount() < pasteOrderFieldsOfAnOrder) co_return;
     }
-    message_->setPlainText(text);
-    message_->moveCursor(QTextCursor::End);
+    message_->replaceInPieces(text);  // the cursor ends after it
     typingPause_.cancel();
     co_await readMessage();
 }
@@ -192,7 +201,7 @@ void PasteOrderDialog::refresh() {
         order.notes.value_or(QString()),
     };
     for (qsizetype i = 0; i < rows_.size(); ++i) {
-        rows_[i].second->setText(values[i]);
+        rows_[i].second->setText(shownValue(values[i]));
         rows_[i].first->setVisible(!values[i].isEmpty());
     }
     heading_->setVisible(!order.isEmpty());

@@ -9,11 +9,11 @@
 #include <optional>
 
 class QLabel;
-class QPlainTextEdit;
 
 namespace tarvo {
 
 class AppButton;
+class ChunkedTextEdit;
 class ThemedText;
 
 // Where a customer's chat message is pasted: it is read once typing pauses, what was understood is shown
@@ -49,7 +49,7 @@ private:
     bool reading_ = false;  // typed, not yet read: nothing to fill with until then
     int readRun_ = 0;
     Debouncer typingPause_;
-    QPlainTextEdit* message_;
+    ChunkedTextEdit* message_;
     int fewestMessageHeight_;  // as multiLineField sized it; the frame takes what the lines do not
     ThemedText* heading_;
     ThemedText* nothingFound_;

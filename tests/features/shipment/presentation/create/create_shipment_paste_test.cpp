@@ -227,6 +227,27 @@ TEST_F(CreateShipmentPasteTest, AFilledOrderWritesTheFormPicksItsZoneAndCountsWh
     }
 }
 
+TEST_F(CreateShipmentPasteTest, ALongNoteIsShownByItsBeginningAndHandedOnWhole) {
+    open();
+    QString note;
+    while (note.size() < 3000) note += u"اتصل قبل ما توصل بنص ساعة 📦 "_s;
+    note = note.trimmed();
+    QApplication::clipboard()->setText(pastedOrder + u"\nملاحظات: "_s + note);
+    AppDialog* dialog = openPasteDialog();
+    ASSERT_NE(dialog, nullptr);
+    auto* fill = findByKey<AppButton>(dialog, u"paste-order-fill"_s);
+    ASSERT_TRUE(waitUntil([&] { return fill->isEnabled(); }));
+    const QString shown = findByKey<QLabel>(dialog, u"paste-order-notes-value"_s)->text();
+    EXPECT_EQ(shown.size(), 301);
+    EXPECT_TRUE(shown.endsWith(u'…'));
+    EXPECT_TRUE(note.startsWith(shown.chopped(1)));
+    click(dialog, u"paste-order-fill"_s);
+    ASSERT_TRUE(waitUntil([&] { return !snack().isEmpty(); }));
+    // The form keeps as much of it as its notes field takes, more than the row showed.
+    EXPECT_TRUE(note.startsWith(text("create-notes")));
+    EXPECT_GT(text("create-notes").size(), shown.size());
+}
+
 TEST_F(CreateShipmentPasteTest, GalleryTheDialogWithItsPreviewInBothLanguages) {
     QApplication::clipboard()->setText(pastedOrder + u"\nملاحظات: الدور التالت"_s);
     for (const char* language : {"ar", "en"}) {
