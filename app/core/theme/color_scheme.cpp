@@ -3,7 +3,10 @@
 #include "core/theme/hct.h"
 #include "core/theme/tonal_palette.h"
 
+#include <QtCore/QMutex>
+
 #include <cmath>
+#include <vector>
 
 namespace tarvo {
 
@@ -24,9 +27,7 @@ AccentRoles accentRoles(const TonalPalette& palette, bool dark) {
     return {at({40, 80}), at({100, 20}), at({90, 30}), at({10, 90})};
 }
 
-}  // namespace
-
-ColorScheme ColorScheme::fromSeed(quint32 seed, ThemeBrightness brightness) {
+ColorScheme schemeFromSeed(quint32 seed, ThemeBrightness brightness) {
     const Hct source = Hct::fromArgb(seed);
     const TonalPalette primaryPalette(source.hue, 36.0);
     const TonalPalette secondaryPalette(source.hue, 16.0);
@@ -76,6 +77,31 @@ ColorScheme ColorScheme::fromSeed(quint32 seed, ThemeBrightness brightness) {
     scheme.shadow = neutral.tone(0);
     scheme.scrim = neutral.tone(0);
     scheme.surfaceTint = scheme.primary;
+    return scheme;
+}
+
+}  // namespace
+
+ColorScheme ColorScheme::fromSeed(quint32 seed, ThemeBrightness brightness) {
+    // Solving a tone takes tens of microseconds and a theme asks for the same seeds again and again,
+    // the start-up among them; a program sees a handful of brands, so a short list is enough.
+    struct Entry {
+        quint32 seed;
+        ThemeBrightness brightness;
+        ColorScheme scheme;
+    };
+    static constexpr std::size_t capacity = 16;
+    static QMutex mutex;
+    static std::vector<Entry> known;
+    {
+        const QMutexLocker lock(&mutex);
+        for (const Entry& entry : known)
+            if (entry.seed == seed && entry.brightness == brightness) return entry.scheme;
+    }
+    const ColorScheme scheme = schemeFromSeed(seed, brightness);
+    const QMutexLocker lock(&mutex);
+    if (known.size() == capacity) known.erase(known.begin());
+    known.push_back({seed, brightness, scheme});
     return scheme;
 }
 
