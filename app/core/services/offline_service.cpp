@@ -5,6 +5,7 @@
 #include "core/services/preference_store_worker.h"
 #include "core/services/preference_write_error.h"
 #include "core/services/signed_in_user_id.h"
+#include "core/utils/whole_characters.h"
 #include "framework/async/serial_queue.h"
 
 #include <QtCore/QDateTime>
@@ -38,10 +39,7 @@ QString safeError(QString error) {
     if (const qsizetype at = error.indexOf(prefix); at >= 0) error.remove(at, prefix.size());
     error = error.trimmed();
     if (error.isEmpty()) return u"العملية ما اتبعتتش. جرب تاني."_s;
-    if (error.size() <= maxErrorLength) return error;
-    int cut = maxErrorLength;
-    if (error.at(cut - 1).isHighSurrogate()) --cut;  // never split a character in two
-    return error.left(cut) + QChar(0x2026);
+    return shortenedText(error, maxErrorLength);
 }
 
 bool inScope(const PendingOfflineAction& action, const std::optional<QString>& owner) {

@@ -3,6 +3,7 @@
 #include "core/spreadsheets/workbook.h"
 #include "core/utils/late_bound_library.h"
 #include "core/utils/state_error.h"
+#include "core/utils/whole_characters.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -46,10 +47,7 @@ constexpr int kLastColumn = 16383;
 [[noreturn]] void failWorkbookEncoding() { throw StateError(u"Could not encode Excel workbook"_s); }
 
 QByteArray cellTextBytes(const QString& text) {
-    if (text.size() <= kCellTextLimit) return text.toUtf8();
-    qsizetype cut = kCellTextLimit;
-    if (text.at(cut - 1).isHighSurrogate()) --cut;
-    return text.left(cut).toUtf8();
+    return text.left(wholeCharactersLength(text, kCellTextLimit)).toUtf8();
 }
 
 // One writer format per distinct look, made when first needed.

@@ -1,5 +1,7 @@
 #include "core/widgets/fields/chunked_text_edit.h"
 
+#include "core/utils/whole_characters.h"
+
 #include <QtCore/QMimeData>
 
 namespace tarvo {
@@ -42,8 +44,7 @@ void ChunkedTextEdit::insertFromMimeData(const QMimeData* source) {
 
 void ChunkedTextEdit::insertNextPiece() {
     if (pending_.isEmpty()) return;
-    qsizetype size = qMin(piece, pending_.size());
-    if (size < pending_.size() && pending_.at(size - 1).isHighSurrogate()) --size;  // a character stays whole
+    const qsizetype size = wholeCharactersLength(pending_, piece);
     // The first piece takes the selection's place, where the cursor is; later ones follow the cursor
     // only while the user left it at the end of what went in.
     const QTextCursor shown = textCursor();

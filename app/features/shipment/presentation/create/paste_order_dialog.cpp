@@ -7,6 +7,7 @@
 #include "core/theme/app_type.h"
 #include "core/theme/app_theme_data.h"
 #include "core/theme/theme_in_force.h"
+#include "core/utils/whole_characters.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/dialogs/app_dialog.h"
@@ -62,13 +63,6 @@ QCoro::Task<ParsedOrder> parsedOrderOf(QString text) {
 }
 
 QString cappedText(const QString& text) { return text.left(PasteOrderDialog::readCap); }
-
-QString shownValue(const QString& value) {
-    if (value.size() <= pasteOrderShownValueLength) return value;
-    qsizetype cut = pasteOrderShownValueLength;
-    if (value.at(cut - 1).isHighSurrogate()) --cut;
-    return value.left(cut) + u'…';
-}
 
 // The first characters of the field without copying the whole of a huge text, in toPlainText's form.
 QString cappedMessage(QPlainTextEdit* field) {
@@ -201,7 +195,7 @@ void PasteOrderDialog::refresh() {
         order.notes.value_or(QString()),
     };
     for (qsizetype i = 0; i < rows_.size(); ++i) {
-        rows_[i].second->setText(shownValue(values[i]));
+        rows_[i].second->setText(shortenedText(values[i], pasteOrderShownValueLength));
         rows_[i].first->setVisible(!values[i].isEmpty());
     }
     heading_->setVisible(!order.isEmpty());
