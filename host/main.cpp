@@ -2,6 +2,7 @@
 // the native plug-ins and shows the window once the app's first frame is ready.
 #include "app_library.h"
 #include "command_line.h"
+#include "installed_fonts.h"
 #include "main_window.h"
 #include "native_plugins.h"
 #include "placement_store.h"
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
     tarvo::host::initialiseCom();
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication application(argc, argv);
+    tarvo::host::startReadingInstalledFonts();
     QApplication::setOrganizationName("Tarvo");
     QApplication::setApplicationName("Zazudiz");
     QApplication::setApplicationVersion(tarvo::build::appVersionWithBuild);

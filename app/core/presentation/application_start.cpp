@@ -7,10 +7,12 @@
 #include "core/presentation/tarvo_zazudiz_app.h"
 #include "core/providers/tarvo_labs.h"
 #include "core/services/preference_store.h"
+#include "core/theme/tarvo_fonts.h"
 #include "core/theme/tarvo_private_font_loader.h"
 #include "core/utils/state_error.h"
 #include "features/branches/data/repositories/branch_error_codes.h"
 #include "framework/async/launch.h"
+#include "framework/async/run_off_thread.h"
 #include "framework/view/content_direction_style.h"
 #include "framework/view/left_to_right_runs.h"
 
@@ -34,9 +36,16 @@ QWidget* invalidBuildPage(const StateError& error) {
 
 QCoro::Task<void> loadInterfaceFont() { co_await TarvoPrivateFontLoader::loadIfConfigured(); }
 
+// Registering the bundled weights takes milliseconds; on a worker it overlaps the preference read, and
+// the first screen's text waits only for what is left of it.
+QCoro::Task<void> registerBundledFonts() {
+    co_await runOffThread([] { return TarvoFonts::installedFamily(TarvoFonts::interfaceFamily()); });
+}
+
 }  // namespace
 
 QWidget* startApplication() {
+    launch(registerBundledFonts(), "Registering the interface font");
     // Before any window and any style sheet, so every widget draws its texts through it.
     QApplication::setStyle(new ContentDirectionStyle(QStyleFactory::create(QApplication::style()->name())));
     try {

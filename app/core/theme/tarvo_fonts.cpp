@@ -24,6 +24,8 @@ QString registerBundledFamily() {
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         if (family.isEmpty() && !families.isEmpty()) family = families.first();
     }
+    // Each registration empties Qt's font list; read it again here, not at the first text to measure.
+    (void)QFontDatabase::families();
     return family;
 }
 

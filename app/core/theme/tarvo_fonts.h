@@ -26,6 +26,7 @@ public:
 
     // The family Qt should draw for a family a style names: the bundled font for the interface family
     // (or the application font when the bundle is missing), any other name unchanged.
+    // Registered once per process, on the first call from any thread; a caller meanwhile waits for it.
     static QString installedFamily(const QString& requested);
 };
 
