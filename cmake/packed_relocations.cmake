@@ -1,0 +1,10 @@
+# Relative relocations packed into a bitmap (DT_RELR): the loader reads and applies a few kilobytes
+# instead of tens of thousands of entries, which shortens loading the app library at start-up. Where
+# the linker cannot pack them, the build links as before.
+include(CheckLinkerFlag)
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" TARVO_LINKER_PACKS_RELOCATIONS)
+  if(TARVO_LINKER_PACKS_RELOCATIONS)
+    add_link_options(-Wl,-z,pack-relative-relocs)
+  endif()
+endif()
