@@ -13,7 +13,7 @@
 #include "core/widgets/print/print_preview_scaffold.h"
 #include "features/shipment/data/documents/awb_printing.h"
 #include "features/shipment/presentation/create/paste_order_dialog.h"
-#include "plugins/qt_pdf_printing.h"
+#include "printing_module/qt_pdf_printing.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,11 +5,9 @@
 #include "plugins/desktop_link_opener.h"
 #include "plugins/file_secure_storage.h"
 #include "plugins/keychain_secure_storage.h"
-#include "plugins/lazy_audio_player.h"
+#include "plugins/lazy_plugins.h"
 #include "plugins/qt_connectivity.h"
 #include "plugins/qt_file_dialogs.h"
-#include "plugins/qt_location.h"
-#include "plugins/qt_pdf_printing.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -29,13 +27,13 @@ std::shared_ptr<SecureStoragePlugin> secureStorage() {
 
 void registerNativePlugins(PlatformRegistrar& registrar, const QStringList& arguments) {
     registrar.registerAppLinks(std::make_shared<DesktopAppLinks>(arguments));
-    registrar.registerAudio(std::make_shared<LazyAudioPlayer>(
-        QDir(QCoreApplication::applicationDirPath()).filePath(u"data/tarvo_audio"_s)));
+    const QDir data(QDir(QCoreApplication::applicationDirPath()).filePath(u"data"_s));
+    registrar.registerAudio(std::make_shared<LazyAudioPlayer>(data.filePath(u"tarvo_audio"_s)));
     registrar.registerConnectivity(std::make_shared<QtConnectivity>());
     registrar.registerFileSelection(std::make_shared<QtFileDialogs>());
     registrar.registerSecureStorage(secureStorage());
-    registrar.registerLocation(std::make_shared<QtLocation>());
-    registrar.registerPrinting(std::make_shared<QtPdfPrinting>());
+    registrar.registerLocation(std::make_shared<LazyLocation>(data.filePath(u"tarvo_location"_s)));
+    registrar.registerPrinting(std::make_shared<LazyPrinting>(data.filePath(u"tarvo_printing"_s)));
     registrar.registerLinkOpener(std::make_shared<DesktopLinkOpener>());
 }
 

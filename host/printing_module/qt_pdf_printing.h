@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/platform/printing_plugin.h"
-#include "plugins/pdf_page_printing.h"
+#include "pdf_page_printing.h"
 
 #include <functional>
 #include <memory>

@@ -1,5 +1,5 @@
-#include "plugins/pdf_page_printing.h"
-#include "plugins/qt_pdf_printing.h"
+#include "printing_module/pdf_page_printing.h"
+#include "printing_module/qt_pdf_printing.h"
 
 #include "framework/async/wait_for_task.h"
 
