@@ -14,10 +14,12 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
+#include <future>
 #include <iostream>
 
 namespace {
 
+using tarvo::host::AppLibrary;
 using tarvo::host::MainWindow;
 using tarvo::host::SingleInstance;
 
@@ -47,11 +49,10 @@ void comeForwardOnHandOver(SingleInstance& instance, MainWindow& window) {
     });
 }
 
-int run(QApplication& application, SingleInstance& instance) {
+int run(QApplication& application, SingleInstance& instance, const AppLibrary& app, std::future<bool>& loaded) {
     MainWindow window(tarvo::host::makePlatformPlacementStore());
     comeForwardOnHandOver(instance, window);
-    tarvo::host::AppLibrary app;
-    if (!app.load(QDir(QCoreApplication::applicationDirPath()).filePath("data/app"))) {
+    if (!loaded.get()) {
         std::cerr << "Failed to load the application code: " << app.errorString().toStdString() << '\n';
         return 1;
     }
@@ -78,12 +79,18 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName("Tarvo");
     QApplication::setApplicationName("Zazudiz");
     QApplication::setApplicationVersion(tarvo::build::appVersionWithBuild);
+    // The application code loads on a worker meanwhile: claiming the single start and building the window
+    // need none of it (its static data touches no thread's objects). A later start that hands over waits
+    // for the load only to end.
+    AppLibrary app;
+    const QString appPath = QDir(QCoreApplication::applicationDirPath()).filePath("data/app");
+    std::future<bool> loaded = std::async(std::launch::async, [&app, appPath] { return app.load(appPath); });
     // Once per user: a second copy would write the same preference store and offline queue.
     SingleInstance instance(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     int code = 0;
     switch (instance.claim()) {
     case SingleInstance::Role::primary:
-        code = run(application, instance);
+        code = run(application, instance, app, loaded);
         break;
     case SingleInstance::Role::handedOver:
         break;
