@@ -57,7 +57,7 @@ QWidget* startApplication() {
     launch(loadInterfaceFont(), "Loading the interface font");
     DisplayScaleController::loadSaved(preferences());
     TarvoLabs::loadSaved(preferences());
-    return new StartupGate([] { return new TarvoZazudizApp; }, StartupGateOptions{.rootAfterFirstFrame = true});
+    return new StartupGate([] { return new TarvoZazudizApp; }, StartupGateOptions{.afterFirstFrame = true});
 }
 
 }  // namespace tarvo

@@ -14,7 +14,6 @@
 #include <QtCore/QEvent>
 #include <QtCore/QPointer>
 #include <QtWidgets/QStackedLayout>
-#include <qcoro/qcorosignal.h>
 
 namespace tarvo {
 
@@ -42,7 +41,10 @@ StartupGate::StartupGate(std::function<QWidget*()> makeRoot, StartupGateOptions 
     watch(localeProvider, [this](const QLocale&) {
         if (phase_ != Phase::ready) showStatusTitle();
     });
-    initializeServices();
+    if (options_.afterFirstFrame)
+        connect(this, &StartupGate::firstFrameDrawn, this, &StartupGate::initializeServices, Qt::SingleShotConnection);
+    else
+        initializeServices();
 }
 
 void StartupGate::applyStatusTheme() {
@@ -78,10 +80,6 @@ QCoro::Task<void> StartupGate::follow(QCoro::Task<void> restore, quint64 attempt
         enter(Phase::failed);
         co_return;
     }
-    if (options_.rootAfterFirstFrame && !drawn_) {
-        co_await qCoro(this, &StartupGate::firstFrameDrawn);
-        if (!self || attempt != attempt_ || phase_ == Phase::ready) co_return;
-    }
     root_ = makeRoot_();
     stack_->addWidget(root_);
     stack_->setCurrentWidget(root_);
@@ -107,10 +105,7 @@ bool StartupGate::event(QEvent* event) {
             [this] {
                 QMetaObject::invokeMethod(
                     this,
-                    [this] {
-                        drawn_ = true;
-                        emit firstFrameDrawn();
-                    },
+                    [this] { emit firstFrameDrawn(); },
                     Qt::QueuedConnection);
             },
             Qt::QueuedConnection);

@@ -16,9 +16,10 @@ struct StartupGateOptions {
     // Restores the signed-in session; the stored token's by default.
     std::function<QCoro::Task<void>()> restore;
     std::chrono::milliseconds limit = std::chrono::seconds(10);
-    // The program's own gate: the root application, long to build, waits until the status screen has been
-    // drawn in the shown window, so the first frame comes without it.
-    bool rootAfterFirstFrame = false;
+    // The program's own gate: the restore (whose secure-store read and replies run on the event loop) and
+    // the root application (long to build) wait until the status screen has been drawn in the shown
+    // window, so the first frame comes without them.
+    bool afterFirstFrame = false;
 };
 
 // Restores the session before the application opens: shows the start-up status screen while it runs
@@ -60,7 +61,6 @@ private:
     quint64 attempt_ = 0;
     bool themed_ = false;   // the status theme was applied once
     bool painted_ = false;  // in the shown window
-    bool drawn_ = false;    // and told
 };
 
 }  // namespace tarvo

@@ -56,13 +56,13 @@ protected:
     LocaleNotifier& language() { return scope_.container().read(localeProvider.notifier()); }
 
     StartupGate& gate(std::function<QCoro::Task<void>()> restore,
-                      std::chrono::milliseconds limit = std::chrono::seconds(10), bool rootAfterFirstFrame = false) {
+                      std::chrono::milliseconds limit = std::chrono::seconds(10), bool afterFirstFrame = false) {
         gate_ = std::make_unique<StartupGate>(
             [this] {
                 ++rootsMade;
                 return new QWidget;
             },
-            StartupGateOptions{std::move(restore), limit, rootAfterFirstFrame});
+            StartupGateOptions{std::move(restore), limit, afterFirstFrame});
         return *gate_;
     }
     test::Gate& newGate() { return *gates_.emplace_back(std::make_unique<test::Gate>()); }
@@ -148,28 +148,33 @@ TEST_F(StartupGateTest, RetryStartsAFreshRestoreAndOnlyTheNewestDecides) {
     EXPECT_EQ(rootsMade, 1);
 }
 
-// The program's gate: a restore that ends before the window is drawn leaves the root application for after
-// the first frame, which a grab of the hidden view is not.
-TEST_F(StartupGateTest, TheProgramsGateBuildsTheRootAfterItsFirstFrameInTheShownWindow) {
-    bool restored = false;
+// The program's gate: the restore starts, and the root application is built, only after the first frame in
+// the shown window, which a grab of the hidden view is not.
+TEST_F(StartupGateTest, TheProgramsGateRestoresAndBuildsTheRootAfterItsFirstFrameInTheShownWindow) {
+    int restores = 0;
     StartupGate& g = gate(
         [&]() -> QCoro::Task<void> {
+            ++restores;
             co_await endLater();
-            restored = true;
         },
         std::chrono::seconds(10), true);
     (void)g.grab();
-    ASSERT_TRUE(waitUntil([&] { return restored; }));
     QCoreApplication::processEvents();
-    EXPECT_EQ(rootsMade, 0);
+    EXPECT_EQ(restores, 0);
     EXPECT_EQ(g.phase(), Phase::restoring);
-    EXPECT_NE(g.statusScreen(), nullptr);
+    EXPECT_EQ(textOf(&g, "startup_heading"), u"Starting Tarvo"_s);
 
     g.resize(400, 300);
     g.show();
     ASSERT_TRUE(waitUntil([&] { return g.phase() == Phase::ready; }));
+    EXPECT_EQ(restores, 1);
     EXPECT_EQ(rootsMade, 1);
     EXPECT_EQ(g.statusScreen(), nullptr);
+    // Drawn again, the gate restores no second time.
+    g.hide();
+    g.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(restores, 1);
 }
 
 TEST(StartupStatusApp, NamesTheRememberedBrandOrTheProductInTheInterfaceLanguage) {
