@@ -1,12 +1,14 @@
 #include "core/printing/barcodes/barcode_blocks.h"
 
+#include "barcode_module/barcode_modules.h"
 #include "core/printing/layout/pdf_flex.h"
 #include "core/printing/layout/pdf_painted.h"
 #include "core/theme/app_palette.h"
+#include "core/utils/app_library_folder.h"
+#include "core/utils/late_bound_library.h"
 
+#include <QtCore/QDir>
 #include <QtGui/QPainter>
-#include <ZXing/BitMatrix.h>
-#include <ZXing/MultiFormatWriter.h>
 
 namespace tarvo {
 
@@ -21,29 +23,40 @@ struct BarcodeRuns {
     QList<QRectF> rects;
 };
 
-std::optional<BarcodeRuns> barcodeRuns(ZXing::BarcodeFormat format, const QString& content, int eccLevel, bool oneRow) {
-    try {
-        ZXing::MultiFormatWriter writer(format);
-        writer.setMargin(0);
-        if (eccLevel >= 0) writer.setEccLevel(eccLevel);
-        const ZXing::BitMatrix matrix = writer.encode(content.toStdWString(), 0, oneRow ? 1 : 0);
-        BarcodeRuns runs{matrix.width(), oneRow ? 1 : matrix.height(), {}};
-        for (int y = 0; y < runs.height; ++y) {
-            for (int x = 0; x < matrix.width();) {
-                if (!matrix.get(x, y)) {
+// ZXing comes with the barcode module beside the application library, opened at the first barcode; a
+// missing module is a StateError, so a document cannot come out without the bars it should carry.
+struct BarcodeModule {
+    LateBoundLibrary library{QDir(appLibraryFolder()).filePath(u"tarvo_barcodes"_s).toUtf8().constData()};
+    TARVO_LATE_BOUND(tarvo_barcode_modules);
+};
+
+const BarcodeModule& barcodeModule() {
+    static const BarcodeModule module;  // documents are built on several threads: made once
+    return module;
+}
+
+std::optional<BarcodeRuns> barcodeRuns(TarvoBarcodeFormat format, const QString& content, int eccLevel, bool oneRow) {
+    std::optional<BarcodeRuns> runs;
+    const auto collect = [](void* context, int width, int height, const unsigned char* modules) {
+        auto& found = *static_cast<std::optional<BarcodeRuns>*>(context);
+        found = BarcodeRuns{width, height, {}};
+        for (int y = 0; y < height; ++y) {
+            const unsigned char* row = modules + qsizetype(y) * width;
+            for (int x = 0; x < width;) {
+                if (!row[x]) {
                     ++x;
                     continue;
                 }
                 const int start = x;
-                while (x < matrix.width() && matrix.get(x, y)) ++x;
-                runs.rects.append(QRectF(start, y, x - start, 1));
+                while (x < width && row[x]) ++x;
+                found->rects.append(QRectF(start, y, x - start, 1));
             }
         }
-        if (runs.width <= 0) return std::nullopt;
-        return runs;
-    } catch (const std::exception&) {
-        return std::nullopt;  // the writer refuses text the symbology cannot carry
-    }
+    };
+    if (!barcodeModule().tarvo_barcode_modules(format, reinterpret_cast<const char16_t*>(content.utf16()),
+                                               int(content.size()), eccLevel, oneRow, collect, &runs))
+        return std::nullopt;  // the symbology cannot carry the text
+    return runs;
 }
 
 void paintRuns(QPainter& painter, const BarcodeRuns& runs, const QRectF& box) {
@@ -67,7 +80,7 @@ bool printableAscii(const QString& content) {
 
 pdf::BlockPtr code128Block(const QString& content, QSizeF size, std::optional<pdf::TextStyle> caption) {
     if (!printableAscii(content)) return nullptr;
-    auto runs = barcodeRuns(ZXing::BarcodeFormat::Code128, content, -1, true);
+    auto runs = barcodeRuns(tarvoCode128, content, -1, true);
     if (!runs) return nullptr;
     if (!caption) {
         return pdf::painted(
@@ -85,7 +98,7 @@ pdf::BlockPtr code128Block(const QString& content, QSizeF size, std::optional<pd
 }
 
 pdf::BlockPtr qrBlock(const QString& content, qreal side) {
-    auto runs = barcodeRuns(ZXing::BarcodeFormat::QRCode, content.isEmpty() ? u" "_s : content, 1, false);
+    auto runs = barcodeRuns(tarvoQrCode, content.isEmpty() ? u" "_s : content, 1, false);
     if (!runs) return pdf::painted({side, side}, [](QPainter&, const QRectF&) {});
     return pdf::painted({side, side}, [runs = std::move(*runs)](QPainter& painter, const QRectF& box) {
         paintRuns(painter, runs, box);
