@@ -96,7 +96,7 @@ void StartupGate::enter(Phase phase) {
 
 bool StartupGate::event(QEvent* event) {
     if (event->type() == QEvent::ParentChange && phase_ != Phase::ready) showStatusTitle();
-    // A paint of the hidden view (the host's first grab) is not a frame on the screen. Told two turns later:
+    // A paint of the hidden view (a grab) is not a frame on the screen. Told two turns later:
     // nothing is built inside the paint, and what was queued on the window's showing goes first.
     if (event->type() == QEvent::Paint && !painted_ && window()->isVisible()) {
         painted_ = true;

@@ -2,7 +2,6 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
-#include <QtGui/QPixmap>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QWidget>
 
@@ -11,13 +10,13 @@ namespace tarvo {
 void notifyWhenFirstFrameReady(QWidget* view, std::function<void()> ready) {
     QPointer<QWidget> guard(view);
     // Queued, so the frame reflects the state the view reaches once its constructor's work has settled.
+    // Not painted here: a frame drawn offscreen first is drawn again by the window, at its own size (it
+    // was a tenth of the start-up).
     QTimer::singleShot(0, view, [guard, ready = std::move(ready)] {
         if (!guard) return;
         guard->ensurePolished();
         if (guard->layout()) guard->layout()->activate();
-        const QPixmap frame = guard->grab();
-        (void)frame;
-        if (guard && ready) ready();
+        if (ready) ready();
     });
 }
 

@@ -6,8 +6,8 @@ class QWidget;
 
 namespace tarvo {
 
-// Runs `ready` once, after the view has been polished, laid out and painted once (offscreen, since the
-// window that will show it is still hidden). Nothing runs when the view is destroyed first.
+// Runs `ready` once, after the view has been polished and laid out: its first frame is settled, and the
+// window that shows it draws it. Nothing runs when the view is destroyed first.
 void notifyWhenFirstFrameReady(QWidget* view, std::function<void()> ready);
 
 }  // namespace tarvo
