@@ -9,7 +9,9 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -17,8 +19,16 @@ struct Totals {
     double firstFrame = 0;  // from the start to "shown" on standard output
     double wholeRun = 0;    // from the start to the end of the process, closing included
     int runs = 0;
+    std::vector<double> firstFrames;
     double meanFirstFrame() const { return firstFrame / runs; }
     double meanWholeRun() const { return wholeRun / runs; }
+    // A shared machine now and then stalls one run for tens of milliseconds; the median sees past it.
+    double medianFirstFrame() const {
+        std::vector<double> sorted = firstFrames;
+        std::sort(sorted.begin(), sorted.end());
+        const std::size_t n = sorted.size();
+        return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+    }
 };
 Totals host, bare;
 
@@ -43,6 +53,7 @@ double runOnce(const QString& program, const QString& configHome, Totals& totals
     const double whole = timer.nsecsElapsed() / 1e9;
     if (shown < 0) shown = whole;  // never announced: counts as the whole run
     totals.firstFrame += shown;
+    totals.firstFrames.push_back(shown);
     totals.wholeRun += whole;
     ++totals.runs;
     return shown;
@@ -70,6 +81,9 @@ int main(int argc, char** argv) {
         std::printf("to the first frame: host %.1f ms, bare window %.1f ms, host / bare %.2f\n",
                     host.meanFirstFrame() * 1e3, bare.meanFirstFrame() * 1e3,
                     host.meanFirstFrame() / bare.meanFirstFrame());
+        std::printf("to the first frame, medians: host %.1f ms, bare window %.1f ms, host / bare %.2f\n",
+                    host.medianFirstFrame() * 1e3, bare.medianFirstFrame() * 1e3,
+                    host.medianFirstFrame() / bare.medianFirstFrame());
         std::printf("whole run, closing included: host %.1f ms, bare window %.1f ms, host / bare %.2f\n",
                     host.meanWholeRun() * 1e3, bare.meanWholeRun() * 1e3, host.meanWholeRun() / bare.meanWholeRun());
     }
