@@ -10,8 +10,7 @@ namespace tarvo {
 void notifyWhenFirstFrameReady(QWidget* view, std::function<void()> ready) {
     QPointer<QWidget> guard(view);
     // Queued, so the frame reflects the state the view reaches once its constructor's work has settled.
-    // Not painted here: a frame drawn offscreen first is drawn again by the window, at its own size (it
-    // was a tenth of the start-up).
+    // Not painted here: a frame drawn offscreen first would be drawn again by the window, at its own size.
     QTimer::singleShot(0, view, [guard, ready = std::move(ready)] {
         if (!guard) return;
         guard->ensurePolished();
