@@ -4,9 +4,9 @@
 // reload (the parse, the page's records and the device copy written to the store).
 #include "core/services/preference_store.h"
 #include "core/utils/outside_json.h"
+#include "features/courier/data/services/courier_route_ordering.h"
 #include "features/shipment/data/models/shipment_page.h"
-#include "features/shipment/data/services/courier/courier_active_cache.h"
-#include "features/shipment/data/services/courier/courier_route_ordering.h"
+#include "features/shipment/data/services/courier_active_cache.h"
 #include "framework/async/wait_for_task.h"
 #include "support/bench_measures.h"
 

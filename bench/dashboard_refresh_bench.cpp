@@ -4,6 +4,9 @@
 // then the requests of one refresh of an administrator's dashboard (the profile's own read aside, which the
 // bench answers without the backend) and how many were in flight at once (the network access keeps six
 // connections to one host).
+#include "build_kind.h"
+#include "core/providers/preference_store_provider.h"
+#include "core/providers/refresh_counters.h"
 #include "core/services/preference_store.h"
 #include "features/auth/data/models/auth_user.h"
 #include "features/auth/data/models/user_profile.h"
@@ -11,13 +14,10 @@
 #include "features/dashboard/presentation/dashboard_screens.h"
 #include "features/dashboard/presentation/providers/dashboard_providers.h"
 #include "features/dashboard/presentation/providers/field_couriers_provider.h"
-#include "features/dashboard/presentation/providers/operations_today_provider.h"
-#include "features/dashboard/presentation/providers/today_refresh_provider.h"
 #include "features/dashboard/presentation/screens/dashboard_screen.h"
+#include "features/operations/presentation/providers/operations_today_provider.h"
 #include "framework/state/root_container.h"
 #include "support/loopback_backend.h"
-
-#include "build_kind.h"
 
 #include <benchmark/benchmark.h>
 
@@ -112,7 +112,7 @@ struct World {
         scope = std::make_unique<tarvo::ProviderScope>(std::vector<tarvo::ProviderOverride>{
             tarvo::currentUserProvider.overrideWithValue(std::optional(tarvo::AuthUser{.id = u"u1"_s})),
             tarvo::userProfileProvider.overrideWithValue(std::optional(profile)),
-            tarvo::dashboardPreferencesProvider.overrideWithValue(&preferences)});
+            tarvo::preferenceStoreProvider.overrideWithValue(&preferences)});
     }
     ~World() { scope.reset(); }
     tarvo::ProviderContainer& container() { return scope->container(); }

@@ -4,7 +4,7 @@
 // line of numbers and words (read as an address, where places are looked for), at two sizes (the same
 // figure at both means linear).
 #include "build_kind.h"
-#include "features/shipment/data/services/order_text_parser.h"
+#include "features/shipment_intake/data/services/order_text_parser.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,17 +1,16 @@
 // The shipment management screen over a page of 10,000 shipments: time from the page's answer to the
 // first drawn frame and time per scrolled frame, beside the bare data table over the same rows; and the
 // process's peak resident memory once both have been shown.
+#include "build_kind.h"
 #include "core/widgets/data_table/premium_data_table.h"
 #include "features/auth/data/models/user_profile.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/shipment/data/models/shipment_page.h"
-#include "features/shipment/presentation/list/shipment_management_screen.h"
-#include "features/shipment/presentation/list/shipment_table_model.h"
 #include "features/shipment/presentation/providers/shipment_table_controller.h"
 #include "features/shipment/presentation/providers/shipment_table_providers.h"
+#include "features/shipment_management/presentation/list/shipment_management_screen.h"
+#include "features/shipment_management/presentation/list/shipment_table_model.h"
 #include "framework/state/root_container.h"
-
-#include "build_kind.h"
 #include "support/bench_measures.h"
 
 #include <benchmark/benchmark.h>

@@ -3,17 +3,16 @@
 // (c) 1 MB is pasted into the paste dialog and 20 keys are typed, (d) a 200 MB update package is digested.
 // Each should stay under 50 ms.
 #include "build_kind.h"
-#include "support/bench_measures.h"
-#include "support/bench_shipments.h"
-
 #include "core/models/awb_config.h"
 #include "core/router/root_navigator_key.h"
 #include "core/services/update_package_digest.h"
 #include "core/widgets/page_frame/full_screen_page.h"
 #include "core/widgets/print/print_preview_scaffold.h"
 #include "features/shipment/data/documents/awb_printing.h"
-#include "features/shipment/presentation/create/paste_order_dialog.h"
+#include "features/shipment_intake/presentation/create/paste_order_dialog.h"
 #include "printing_module/qt_pdf_printing.h"
+#include "support/bench_measures.h"
+#include "support/bench_shipments.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,7 @@
 // picks the layout; the rest is sheets split by form feeds, rows by line feeds and cells by tabs.
 #include "core/spreadsheets/workbook.h"
 #include "features/shipment/data/models/intake/bulk_upload_parse_result.h"
-#include "features/shipment/data/services/bulk_upload_service.h"
+#include "features/shipment_intake/data/services/bulk_upload_service.h"
 #include "fuzz_check.h"
 #include "fuzz_input.h"
 

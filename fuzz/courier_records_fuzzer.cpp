@@ -5,9 +5,9 @@
 #include "core/utils/format_error.h"
 #include "core/utils/outside_json.h"
 #include "core/utils/type_error.h"
+#include "features/courier/data/models/courier_day_stats.h"
 #include "features/courier_tracking/data/models/courier_live_location.h"
-#include "features/shipment/data/models/courier/courier_day_stats.h"
-#include "features/shipment/data/services/courier/courier_active_cache.h"
+#include "features/shipment/data/services/courier_active_cache.h"
 #include "fuzz_check.h"
 #include "fuzz_input.h"
 

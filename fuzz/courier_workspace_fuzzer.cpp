@@ -3,8 +3,8 @@
 // route's answer reads as an order or none, never failing. The first byte picks the reader; the rest is
 // the JSON.
 #include "core/utils/outside_json.h"
-#include "features/shipment/data/models/courier/courier_performance_report.h"
-#include "features/shipment/data/services/courier/courier_road_route.h"
+#include "features/courier/data/models/courier_performance_report.h"
+#include "features/courier/data/services/courier_road_route.h"
 #include "fuzz_check.h"
 #include "fuzz_input.h"
 

@@ -1,5 +1,5 @@
 // A stored create-form draft: it reads without failing, and a draft written back reads back as itself.
-#include "features/shipment/data/stores/create_shipment_draft_store.h"
+#include "features/shipment_intake/data/stores/create_shipment_draft_store.h"
 #include "fuzz_check.h"
 
 #include <QtCore/QByteArray>

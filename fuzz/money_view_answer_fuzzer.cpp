@@ -4,7 +4,7 @@
 // rest is the JSON.
 #include "core/utils/outside_json.h"
 #include "features/dashboard/data/models/merchant_portal_home_data.h"
-#include "features/finance/data/models/digital_collection.h"
+#include "features/money/data/models/digital_collection.h"
 #include "fuzz_check.h"
 #include "fuzz_input.h"
 

@@ -5,11 +5,11 @@
 // rest is the JSON.
 #include "core/utils/outside_json.h"
 #include "core/utils/type_error.h"
-#include "features/dashboard/data/models/operations_today.h"
+#include "features/branches/data/models/hub.h"
 #include "features/operations/data/models/dispatch/dispatch_runsheets_page.h"
 #include "features/operations/data/models/dispatch/manifest_scope.h"
 #include "features/operations/data/models/exceptions/exceptions_summary.h"
-#include "features/operations/data/models/hub.h"
+#include "features/operations/data/models/operations_today.h"
 #include "features/operations/data/models/service/cs_queue_pages.h"
 #include "features/operations/presentation/widgets/follow_up_texts.h"
 #include "features/operations/presentation/widgets/operations_flow_figures.h"

@@ -1,7 +1,7 @@
 // Pasted customer messages: the order parser reads any text without failing, and whatever it finds has
 // the form its readers promise.
 #include "core/utils/egypt_governorates.h"
-#include "features/shipment/data/services/order_text_parser.h"
+#include "features/shipment_intake/data/services/order_text_parser.h"
 #include "fuzz_check.h"
 
 #include <QtCore/QRegularExpression>

@@ -3,12 +3,12 @@
 #include "core/router/app_routes.h"
 #include "core/router/mvp_scope.h"
 #include "core/router/route_arguments.h"
-#include "core/router/route_guard_decision.h"
 #include "features/shipment/data/models/shipment_deep_link.h"
 #include "features/shipment/data/models/shipment_query.h"
 #include "framework/routing/route_matcher.h"
 #include "framework/routing/route_state.h"
 #include "fuzz_check.h"
+#include "shell/routes/route_guard_decision.h"
 
 using namespace tarvo;
 

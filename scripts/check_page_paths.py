@@ -18,8 +18,8 @@ DECLARATION = re.compile(r'const AppPage (\w+)\{\s*\.path = u"([^"]*)"_s')
 LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 SOURCE_SUFFIXES = {".h", ".cpp"}
 # The route table's rows, and the list of areas.
-TABLE_FILES = ["app/core/router/public_and_desk_routes.cpp", "app/core/router/administration_and_finance_routes.cpp",
-               "app/core/router/app_routes.cpp"]
+TABLE_FILES = ["app/shell/routes/public_and_desk_routes.cpp", "app/shell/routes/administration_and_finance_routes.cpp",
+               "app/shell/routes/app_routes.cpp"]
 
 
 def is_declaration_file(path):

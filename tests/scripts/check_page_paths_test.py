@@ -41,7 +41,7 @@ def tree(folder, source_line, table=TABLE):
     root = Path(folder)
     files = {
         "app/features/shipment/presentation/shipment_pages.cpp": DECLARATIONS,
-        "app/core/router/public_and_desk_routes.cpp": table,
+        "app/shell/routes/public_and_desk_routes.cpp": table,
         "app/features/shipment/presentation/screens/s.cpp": f"void f() {{\n    {source_line}\n}}\n",
     }
     for name, text in files.items():

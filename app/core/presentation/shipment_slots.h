@@ -12,7 +12,7 @@ namespace tarvo {
 class ProviderContainer;
 struct CourierBulkOutcome;
 
-// Where other features' dialogs join the shipment screens.
+// Where other features' dialogs join the shipment screens and the courier's workspace.
 
 // Seller mode: hands the shipments to an outside carrier the user picks; true when at least one went.
 QCoro::Task<bool> handShipmentsToCarrier(QWidget* context, ProviderContainer& container, QStringList shipmentIds);
@@ -27,6 +27,9 @@ QWidget* sackPhotosCardFor(const QString& shipmentId);
 
 // The courier's line-haul banner, for the top of the courier's workspace.
 QWidget* courierSacksBanner();
+
+// The notifications bell of the courier's workspace, or nullptr where the frame shows none.
+QWidget* courierNotificationsBell();
 
 // The change-password dialog over the context.
 QCoro::Task<> changePasswordOver(QWidget* context);

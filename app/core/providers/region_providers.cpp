@@ -3,7 +3,7 @@
 #include "core/localization/app_currency_registry.h"
 #include "core/providers/brand_providers.h"
 #include "core/providers/regional_settings_provider.h"
-#include "core/providers/signed_in_company_region.h"
+#include "core/providers/signed_in_company.h"
 
 namespace tarvo {
 
@@ -16,8 +16,11 @@ std::optional<RegionSource> regionOfBrand(const std::optional<BrandConfig>& bran
 
 }  // namespace
 
-const Provider<std::optional<RegionSource>> companyRegionSourceProvider(
-    [](Ref& ref) -> std::optional<RegionSource> { return signedInCompanyRegion(ref); });
+const Provider<std::optional<RegionSource>> companyRegionSourceProvider([](Ref& ref) -> std::optional<RegionSource> {
+    const std::optional<ShippingCompany>& company = ref.watch(signedInCompanyProvider);
+    if (!company) return std::nullopt;
+    return RegionSource{company->id, company->code, company->countryCode, company->currencyCode};
+});
 
 const Provider<SupportedCountry> appCountryProvider([](Ref& ref) {
     const SupportedCountry country =

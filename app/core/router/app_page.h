@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/models/user_role.h"
 #include "core/router/screen_request.h"
-#include "features/auth/data/models/user_role.h"
 #include "framework/routing/route.h"
 
 #include <QtCore/QList>

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "features/branches/presentation/branches_screens.h"
-#include "features/shipment/presentation/shipment_screens.h"
-
 #include <optional>
 
 namespace tarvo {
@@ -11,7 +8,6 @@ class ScreenRegistration;
 struct RouteState;
 
 // The typed arguments of the pending screens that take more than texts, flags and numbers.
-
 
 // The screens whose features are not built yet. Each opens the shared pending page, which names it and
 // the arguments its route reads; the feature's page declaration names it. A feature that builds one

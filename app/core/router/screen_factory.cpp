@@ -2,7 +2,6 @@
 
 #include "core/presentation/display_error_view.h"
 #include "core/presentation/pending_page.h"
-#include "core/presentation/shell/main_layout.h"
 #include "core/router/screen_registration.h"
 #include "core/router/screen_request.h"
 #include "framework/async/warn_about_exception.h"
@@ -17,12 +16,6 @@ QWidget* buildScreenPage(const ScreenRequest& request) {
         warnAboutException("A screen failed while it was built", std::current_exception());
         return new DisplayErrorView;
     }
-}
-
-QWidget* buildFramedPage(const ScreenRequest& request) {
-    QWidget* page = buildScreenPage(request);
-    if (request.frame != PageFrame::Shell) return page;
-    return new MainLayout(page, request.title.value_or(RouteTitle{}), request.state.location);
 }
 
 }  // namespace tarvo

@@ -15,7 +15,4 @@ using ScreenPageFactory = std::function<QWidget*(const ScreenRequest&)>;
 // error view in place of a screen that fails while it is built.
 QWidget* buildScreenPage(const ScreenRequest& request);
 
-// The same page, drawn inside the application shell when the route asks for it.
-QWidget* buildFramedPage(const ScreenRequest& request);
-
 }  // namespace tarvo

@@ -12,7 +12,7 @@ struct PendingOfflineAction;
 using OfflineActionReplay = std::function<QCoro::Task<void>(const PendingOfflineAction&)>;
 
 // A replay for one sync service, with a backend gateway of its own. The queue holds the shipment
-// feature's actions; the shell supplies its replay (core/presentation/core_slots.cpp).
+// feature's actions; the shell supplies its replay (shell/slots/core_slots.cpp).
 OfflineActionReplay makeOfflineActionReplay();
 
 }  // namespace tarvo

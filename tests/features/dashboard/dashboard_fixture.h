@@ -1,13 +1,14 @@
 #pragma once
 
 #include "core/localization/business_terms.h"
+#include "core/providers/preference_store_provider.h"
+#include "core/router/router_provider.h"
 #include "core/services/preference_store.h"
 #include "features/auth/data/models/auth_user.h"
 #include "features/auth/data/models/user_profile.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/dashboard/presentation/providers/dashboard_providers.h"
 #include "features/shipment/shipment_backend_fixture.h"
-#include "core/router/router_provider.h"
 #include "framework/routing/app_router.h"
 #include "framework/state/root_container.h"
 #include "framework/view/layout_builder.h"
@@ -62,7 +63,7 @@ protected:
         });
         if (!ownProfile) more.push_back(userProfileProvider.overrideWithValue(std::move(profile)));
         more.push_back(dashboardClockProvider.overrideWithValue([this] { return now; }));
-        more.push_back(dashboardPreferencesProvider.overrideWithValue(store.get()));
+        more.push_back(preferenceStoreProvider.overrideWithValue(store.get()));
         more.push_back(routerProvider.overrideWithValue(router));
         scope_ = std::make_unique<ProviderScope>(std::move(more));
         return *scope_;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/models/user_role.h"
 #include "core/utils/json.h"
-#include "features/auth/data/models/user_role.h"
 
 #include <QtCore/QString>
 #include <optional>

@@ -5,7 +5,6 @@
 #include "features/auth/data/models/auth_user.h"
 #include "features/auth/data/repositories/auth_repository.h"
 #include "features/auth/presentation/providers/auth_providers.h"
-#include "features/dashboard/presentation/providers/dashboard_providers.h"
 
 #include <memory>
 #include <stdexcept>
@@ -68,9 +67,6 @@ QCoro::Task<ActionOutcome<bool>> AuthController::signUp(QString companyCode, QSt
 
 QCoro::Task<ActionOutcome<>> AuthController::signOut() {
     ref().read(workspaceProvider.notifier()).clearAll();
-    // The next user starts from the default period, and nobody sees this one's figures meanwhile.
-    ref().invalidate(dashboardStatsProvider);
-    ref().invalidate(selectedDateRangeProvider);
     // Cleared before the signed-out event, so the route guard already finds nobody signed in.
     BackendSession::instance().clear();
     return runAction([this] { return signOutThrough(ref().read(authRepositoryProvider)); });

@@ -2,7 +2,7 @@
 
 #include "features/branches/data/models/branch_manager_parity.h"
 #include "features/branches/data/models/branch_membership.h"
-#include "features/operations/data/models/hub.h"
+#include "features/branches/data/models/hub.h"
 
 #include <QtCore/QString>
 #include <optional>

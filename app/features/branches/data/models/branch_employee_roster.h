@@ -2,7 +2,7 @@
 
 #include "features/branches/data/models/branch_manager_parity.h"
 #include "features/branches/data/models/branch_staff_member_item.h"
-#include "features/operations/data/models/hub.h"
+#include "features/branches/data/models/hub.h"
 
 #include <QtCore/QList>
 #include <optional>

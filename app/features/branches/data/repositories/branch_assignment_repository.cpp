@@ -8,8 +8,8 @@
 #include "features/branches/data/models/branch_assignment_models.h"
 #include "features/branches/data/models/branch_manager_parity.h"
 #include "features/branches/data/models/branch_mutation_results.h"
+#include "features/branches/data/models/hub.h"
 #include "features/branches/data/repositories/branch_mutation_repository.h"
-#include "features/operations/data/models/hub.h"
 
 namespace tarvo {
 

@@ -9,8 +9,8 @@
 #include "features/branches/data/models/branch_manager_parity.h"
 #include "features/branches/data/models/branch_membership.h"
 #include "features/branches/data/models/branch_overview_data.h"
+#include "features/branches/data/models/hub.h"
 #include "features/branches/data/repositories/branch_membership_repository.h"
-#include "features/operations/data/models/hub.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QStringList>

@@ -14,10 +14,10 @@
 #include "core/widgets/text/themed_text.h"
 #include "features/branches/presentation/providers/branch_mutation_controller.h"
 #include "features/branches/presentation/providers/branch_mutation_providers.h"
+#include "features/branches/presentation/providers/hub_providers.h"
 #include "features/branches/presentation/widgets/branch_management_texts.h"
 #include "features/branches/presentation/widgets/branch_view_parts.h"
 #include "features/branches/presentation/widgets/management_dialog_parts.h"
-#include "features/operations/presentation/providers/hub_providers.h"
 #include "framework/async/launch.h"
 #include "framework/view/layout_builder.h"
 

@@ -2,7 +2,7 @@
 
 #include "features/branches/data/models/branch_assignment_models.h"
 #include "features/branches/data/models/branch_mutation_results.h"
-#include "features/operations/data/models/hub.h"
+#include "features/branches/data/models/hub.h"
 #include "framework/async/debouncer.h"
 #include "framework/state/consumer_view.h"
 

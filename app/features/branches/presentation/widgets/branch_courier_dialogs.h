@@ -2,7 +2,7 @@
 
 #include "features/branches/data/models/branch_courier_item.h"
 #include "features/branches/data/models/branch_mutation_results.h"
-#include "features/operations/data/models/hub.h"
+#include "features/branches/data/models/hub.h"
 #include "framework/state/consumer_view.h"
 
 #include <QtCore/QDateTime>

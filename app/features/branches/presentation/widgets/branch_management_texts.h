@@ -4,8 +4,8 @@
 #include "features/branches/data/models/branch_candidate.h"
 #include "features/branches/data/models/branch_manager_parity.h"
 #include "features/branches/data/models/branch_membership.h"
+#include "features/branches/data/models/hub.h"
 #include "features/branches/data/models/legacy_usage_entry.h"
-#include "features/operations/data/models/hub.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QList>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "features/branches/data/models/branch_manager_parity.h"
-#include "features/operations/data/models/hub.h"
 #include "core/widgets/page_frame/app_section_card.h"
+#include "features/branches/data/models/branch_manager_parity.h"
+#include "features/branches/data/models/hub.h"
 
 #include <functional>
 #include <optional>

@@ -1,13 +1,13 @@
 #include "features/branches/presentation/widgets/other_branch_picker.h"
 
-#include "core/widgets/status/app_status_chip.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_type.h"
 #include "core/utils/friendly_error_message.h"
 #include "core/widgets/page_frame/rebuilt_region.h"
+#include "core/widgets/status/app_status_chip.h"
 #include "core/widgets/text/themed_text.h"
+#include "features/branches/presentation/providers/hub_providers.h"
 #include "features/branches/presentation/widgets/branch_view_parts.h"
-#include "features/operations/presentation/providers/hub_providers.h"
 #include "framework/view/layout_builder.h"
 
 #include <QtWidgets/QComboBox>

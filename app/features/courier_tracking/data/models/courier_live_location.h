@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/utils/json.h"
-#include "features/shipment/data/models/courier_profile_summary.h"
+#include "features/courier_tracking/data/models/courier_profile_summary.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QList>

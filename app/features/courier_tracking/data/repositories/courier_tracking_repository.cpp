@@ -4,7 +4,7 @@
 #include "core/network/laravel/laravel_courier_api.h"
 #include "core/network/laravel/laravel_reverb_client.h"
 #include "core/network/laravel/laravel_scope.h"
-#include "features/shipment/data/models/courier_profile_summary.h"
+#include "features/courier_tracking/data/models/courier_profile_summary.h"
 #include "framework/async/launch.h"
 
 #include <QtCore/QHash>

@@ -1,9 +1,9 @@
 #include "features/courier_tracking/presentation/providers/courier_tracking_providers.h"
 
-#include "features/auth/presentation/providers/auth_providers.h"
 #include "features/auth/data/models/user_profile.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "features/courier_tracking/data/repositories/courier_tracking_repository.h"
-#include "features/shipment/presentation/providers/courier_directory_provider.h"
+#include "features/courier_tracking/presentation/providers/courier_directory_provider.h"
 #include "framework/async/launch.h"
 
 namespace tarvo {

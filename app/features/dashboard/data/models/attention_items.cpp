@@ -2,7 +2,7 @@
 
 #include "core/router/home_routes.h"
 #include "core/router/page_routes.h"
-#include "features/dashboard/data/models/operations_today.h"
+#include "features/operations/data/models/operations_today.h"
 #include "features/shipment/data/models/shipment_deep_link.h"
 
 #include <algorithm>

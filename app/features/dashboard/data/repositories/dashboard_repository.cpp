@@ -1,6 +1,5 @@
 #include "features/dashboard/data/repositories/dashboard_repository.h"
 
-#include "core/network/laravel/laravel_operations_api.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "core/network/laravel/laravel_shipment_api.h"
 #include "features/dashboard/data/models/dashboard_period.h"
@@ -18,8 +17,7 @@ bool readsCompanyWideStats(const QString& roleKey) {
 
 DashboardRepository::DashboardRepository(NamedQueryRunner runner) : runner_(std::move(runner)) {}
 
-QCoro::Task<Json> DashboardRepository::defaultRpc(QString name) {
-    if (name == u"operations_today") co_return co_await LaravelOperationsApi(LaravelScope::backend()).today();
+QCoro::Task<Json> DashboardRepository::defaultRpc(QString) {
     co_return co_await LaravelShipmentApi(LaravelScope::backend()).fetchDashboard();
 }
 
@@ -28,7 +26,5 @@ QCoro::Task<Json> DashboardRepository::getStats(QString userId, QString roleKey,
     const Json filters = dashboardSummaryFilters(roleKey, userId, window);
     co_return periodDashboardStats(co_await LaravelShipmentApi(LaravelScope::backend()).fetchSummary(filters));
 }
-
-QCoro::Task<Json> DashboardRepository::fetchOperationsToday() const { co_return co_await runner_(u"operations_today"_s); }
 
 }  // namespace tarvo

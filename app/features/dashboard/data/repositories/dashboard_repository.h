@@ -8,19 +8,15 @@
 
 namespace tarvo {
 
-
-
-// The dashboard's gateway: the statistics by role and today's operations picture.
+// The dashboard's gateway to the statistics by role.
 class DashboardRepository {
 public:
-    // Runs one of the backend's named queries ("dashboard_counts", "operations_today") and answers its
-    // object.
+    // Runs one of the backend's named queries ("dashboard_counts") and answers its object.
     using NamedQueryRunner = std::function<QCoro::Task<Json>(QString name)>;
 
     explicit DashboardRepository(NamedQueryRunner runner);
 
-    // The REST runner: "operations_today" is GET /api/v1/operations/today, every other name GET
-    // /api/v1/dashboard; each answers the reply's "data" object, else the reply.
+    // The REST runner: GET /api/v1/dashboard, answering the reply's "data" object, else the reply.
     static QCoro::Task<Json> defaultRpc(QString name);
 
     // The platform owner, administrators and operation staff get the company-wide counts, which take no
@@ -28,8 +24,6 @@ public:
     // courier's narrowed to their own shipments. Throws what the REST client throws, and TypeError for a
     // count that is not a number.
     QCoro::Task<Json> getStats(QString userId, QString roleKey, DashboardPeriodWindow window) const;
-
-    QCoro::Task<Json> fetchOperationsToday() const;
 
 private:
     NamedQueryRunner runner_;

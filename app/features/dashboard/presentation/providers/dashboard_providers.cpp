@@ -13,10 +13,13 @@ namespace tarvo {
 const Provider<std::function<QDateTime()>> dashboardClockProvider(
     [](Ref&) -> std::function<QDateTime()> { return &QDateTime::currentDateTime; });
 
-const Provider<PreferenceStore*> dashboardPreferencesProvider([](Ref&) { return &preferences(); });
-
 const Provider<std::shared_ptr<DashboardRepository>> dashboardRepositoryProvider(
     [](Ref&) { return std::make_shared<DashboardRepository>(&DashboardRepository::defaultRpc); });
+
+QString SelectedDateRangeNotifier::build() {
+    ref().watch(currentUserIdProvider);
+    return u"30_days"_s;
+}
 
 const NotifierProvider<SelectedDateRangeNotifier> selectedDateRangeProvider;
 

@@ -12,25 +12,21 @@
 namespace tarvo {
 
 class DashboardRepository;
-class PreferenceStore;
 
 // What the dashboards take the time from; tests put a fixed clock in its place.
 extern const Provider<std::function<QDateTime()>> dashboardClockProvider;
 
-// Where the dashboards keep what they remember on this device (the lab switch, the checklist's hidden
-// flag); tests put a store of their own in its place.
-extern const Provider<PreferenceStore*> dashboardPreferencesProvider;
-
 // The one repository of the provider scope, over the REST runner.
 extern const Provider<std::shared_ptr<DashboardRepository>> dashboardRepositoryProvider;
 
-// The period the dashboard's statistics cover: "30_days" until the user picks "7_days" or "today".
+// The period the dashboard's statistics cover: "30_days" until the user picks "7_days" or "today"; the
+// next user, and nobody after a sign-out, starts from "30_days" again.
 class SelectedDateRangeNotifier : public Notifier<QString> {
 public:
     void set(const QString& key) { setState(key); }
 
 protected:
-    QString build() override { return u"30_days"_s; }
+    QString build() override;
 };
 extern const NotifierProvider<SelectedDateRangeNotifier> selectedDateRangeProvider;
 

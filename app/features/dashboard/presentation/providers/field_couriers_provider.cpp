@@ -2,7 +2,7 @@
 
 #include "core/network/laravel/laravel_courier_api.h"
 #include "core/network/laravel/laravel_scope.h"
-#include "features/dashboard/presentation/providers/today_refresh_provider.h"
+#include "core/providers/refresh_counters.h"
 #include "framework/state/one_run_per_turn.h"
 
 namespace tarvo {

@@ -1,8 +1,8 @@
 #include "features/dashboard/presentation/providers/merchant_portal_providers.h"
 
+#include "core/providers/refresh_counters.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/dashboard/data/repositories/merchant_portal_repository.h"
-#include "features/finance/presentation/providers/finance_refresh_provider.h"
 
 namespace tarvo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/auth/data/models/user_role.h"
+#include "core/models/user_role.h"
 #include "features/dashboard/presentation/screens/dashboard_parts.h"
 #include "framework/state/consumer_view.h"
 

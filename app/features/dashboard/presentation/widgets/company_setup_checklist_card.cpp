@@ -5,11 +5,13 @@
 #include "core/localization/seller_mode_notifier.h"
 #include "core/models/awb_config.h"
 #include "core/models/whatsapp_session_status.h"
+#include "core/providers/preference_store_provider.h"
 #include "core/router/router_provider.h"
 #include "core/services/preference_store.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
 #include "core/theme/app_theme_data.h"
+#include "core/theme/app_type.h"
 #include "core/theme/theme_in_force.h"
 #include "core/widgets/buttons/app_icon_button.h"
 #include "core/widgets/dialogs/app_snackbars.h"
@@ -17,17 +19,16 @@
 #include "core/widgets/page_frame/collapse.h"
 #include "core/widgets/page_frame/rebuilt_region.h"
 #include "core/widgets/text/themed_text.h"
-#include "core/theme/app_type.h"
 #include "features/auth/data/models/user_profile.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/awb_settings/presentation/providers/awb_config_providers.h"
 #include "features/company_setup/presentation/providers/baileys_status_provider.h"
+#include "features/company_setup/presentation/providers/setup_checklist_refresh.h"
+#include "features/courier_tracking/presentation/providers/courier_directory_provider.h"
 #include "features/dashboard/presentation/providers/dashboard_providers.h"
-#include "features/dashboard/presentation/providers/operations_today_provider.h"
-#include "features/dashboard/presentation/providers/setup_checklist_refresh.h"
 #include "features/dashboard/presentation/widgets/company_setup_steps.h"
 #include "features/dashboard/presentation/widgets/setup_checklist_view.h"
-#include "features/shipment/presentation/providers/courier_directory_provider.h"
+#include "features/operations/presentation/providers/operations_today_provider.h"
 #include "features/shipment/presentation/providers/shipment_lookup_providers.h"
 #include "features/shipment/presentation/providers/zone_providers.h"
 #include "framework/routing/app_router.h"
@@ -144,7 +145,7 @@ void CompanySetupChecklistCard::rebuild() {
         const bool anyFailed = std::find(failed.begin(), failed.end(), true) != failed.end();
         const bool complete = steps.size() == (seller ? completeSellerSetup : completeCourierSetup);
         if (!anyFailed && complete && !std::exchange(autoHideWritten_, true))
-            read(dashboardPreferencesProvider)->setBool(key, true);
+            read(preferenceStoreProvider)->setBool(key, true);
         return show(nullptr);
     }
     show(checklistView(steps, seller, key));
@@ -152,7 +153,7 @@ void CompanySetupChecklistCard::rebuild() {
 
 void CompanySetupChecklistCard::loadFlag(const QString& key) {
     if (key_ != key) return;
-    hidden_ = read(dashboardPreferencesProvider)->getBool(key).value_or(false);
+    hidden_ = read(preferenceStoreProvider)->getBool(key).value_or(false);
     if (*hidden_) return rebuild();
     refreshSetupChecklist(container());
     follow(followsSources_, [this] {
@@ -175,7 +176,7 @@ void CompanySetupChecklistCard::follow(bool& following, const std::function<void
 void CompanySetupChecklistCard::dismiss(const QString& key) {
     if (key_ != key) return;
     hidden_ = true;
-    read(dashboardPreferencesProvider)->setBool(key, true);
+    read(preferenceStoreProvider)->setBool(key, true);
     rebuild();
     QPointer self(this);
     AppSnackbars::withAction(
@@ -188,7 +189,7 @@ void CompanySetupChecklistCard::dismiss(const QString& key) {
 void CompanySetupChecklistCard::undoDismiss(const QString& key) {
     if (key_ != key) return;
     hidden_ = false;
-    read(dashboardPreferencesProvider)->remove(key);
+    read(preferenceStoreProvider)->remove(key);
     rebuild();
 }
 

@@ -5,7 +5,7 @@
 #include "core/router/page_routes.h"
 #include "core/services/preference_store.h"
 #include "features/auth/data/models/user_profile.h"
-#include "features/dashboard/data/models/operations_today.h"
+#include "features/operations/data/models/operations_today.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "features/dashboard/presentation/widgets/lab_today_texts.h"
 
-#include "features/dashboard/data/models/operations_today.h"
+#include "features/operations/data/models/operations_today.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtCore/QStringList>

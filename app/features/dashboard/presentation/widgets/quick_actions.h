@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/auth/data/models/user_role.h"
+#include "core/models/user_role.h"
 
 #include <QtCore/QList>
 #include <QtCore/QSizeF>

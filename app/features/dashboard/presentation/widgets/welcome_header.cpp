@@ -1,7 +1,6 @@
 #include "features/dashboard/presentation/widgets/welcome_header.h"
 
 #include "core/localization/app_locale_registry.h"
-#include "core/presentation/shell/tenant_brand_mark.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_radius.h"
 #include "core/theme/app_space.h"
@@ -9,6 +8,7 @@
 #include "core/theme/app_type.h"
 #include "core/theme/color_space.h"
 #include "core/theme/theme_in_force.h"
+#include "core/widgets/brand/tenant_brand_mark.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/buttons/app_icon_button.h"

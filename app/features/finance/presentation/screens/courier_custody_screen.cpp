@@ -11,15 +11,15 @@
 #include "core/widgets/placeholders/async_value_view.h"
 #include "features/auth/data/models/user_profile.h"
 #include "features/auth/presentation/providers/auth_providers.h"
-#include "features/finance/data/repositories/finance_repository.h"
-#include "features/finance/presentation/providers/finance_providers.h"
 #include "features/finance/presentation/widgets/custody_card.h"
 #include "features/finance/presentation/widgets/custody_summary_bar.h"
 #include "features/finance/presentation/widgets/finance_empty_state.h"
 #include "features/finance/presentation/widgets/finance_error_state.h"
 #include "features/finance/presentation/widgets/finance_page_header.h"
-#include "features/finance/presentation/widgets/finance_tones.h"
 #include "features/finance/presentation/widgets/finance_pager.h"
+#include "features/finance/presentation/widgets/finance_tones.h"
+#include "features/money/data/repositories/finance_repository.h"
+#include "features/money/presentation/providers/finance_providers.h"
 #include "framework/view/layout_builder.h"
 
 namespace tarvo {

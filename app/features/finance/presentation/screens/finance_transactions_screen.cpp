@@ -10,8 +10,6 @@
 #include "core/widgets/page_frame/app_page_header.h"
 #include "core/widgets/page_frame/rebuilt_region.h"
 #include "core/widgets/placeholders/async_value_view.h"
-#include "features/finance/data/repositories/finance_repository.h"
-#include "features/finance/presentation/providers/finance_providers.h"
 #include "features/finance/presentation/widgets/finance_card_texts.h"
 #include "features/finance/presentation/widgets/finance_choice_chips.h"
 #include "features/finance/presentation/widgets/finance_empty_state.h"
@@ -22,6 +20,8 @@
 #include "features/finance/presentation/widgets/probe_pager.h"
 #include "features/finance/presentation/widgets/scope_required_state.h"
 #include "features/finance/presentation/widgets/transactions_pending_bar.h"
+#include "features/money/data/repositories/finance_repository.h"
+#include "features/money/presentation/providers/finance_providers.h"
 #include "framework/view/layout_builder.h"
 
 namespace tarvo {

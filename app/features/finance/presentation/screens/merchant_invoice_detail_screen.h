@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/finance/data/models/merchant_invoice_detail.h"
+#include "features/money/data/models/merchant_invoice_detail.h"
 #include "framework/state/consumer_view.h"
 
 #include <optional>

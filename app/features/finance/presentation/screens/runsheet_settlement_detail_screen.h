@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/finance/data/models/runsheet_settlement_preview.h"
+#include "features/money/data/models/runsheet_settlement_preview.h"
 #include "framework/state/consumer_view.h"
 
 #include <QtCore/QPointer>

@@ -2,7 +2,7 @@
 
 #include "features/finance/presentation/widgets/merchant_money_view.h"
 #include "features/finance/presentation/widgets/wallet_texts.h"
-#include "features/wallet/data/models/financial_transaction.h"
+#include "features/money/data/models/financial_transaction.h"
 #include "framework/state/async_value.h"
 #include "framework/state/consumer_view.h"
 

@@ -1,7 +1,7 @@
 #include "features/finance/presentation/widgets/accounting_ledger_texts.h"
 
-#include "features/finance/data/models/finance_fields.h"
 #include "features/finance/presentation/widgets/admin_accounting_texts.h"
+#include "features/money/data/models/finance_fields.h"
 
 #include <QtCore/QHash>
 

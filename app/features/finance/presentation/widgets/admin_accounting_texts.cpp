@@ -1,10 +1,10 @@
 #include "features/finance/presentation/widgets/admin_accounting_texts.h"
 
 #include "core/utils/iso_date_time.h"
-#include "features/finance/data/models/finance_fields.h"
 #include "features/finance/presentation/widgets/finance_tones.h"
-#include "features/wallet/data/models/financial_transaction.h"
-#include "features/wallet/data/models/transaction_type.h"
+#include "features/money/data/models/finance_fields.h"
+#include "features/money/data/models/financial_transaction.h"
+#include "features/money/data/models/transaction_type.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QLocale>

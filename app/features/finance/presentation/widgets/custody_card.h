@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/widgets/page_frame/app_section_card.h"
-#include "features/finance/data/models/courier_custody_page.h"
+#include "features/money/data/models/courier_custody_page.h"
 
 namespace tarvo {
 

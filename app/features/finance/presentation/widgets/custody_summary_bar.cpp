@@ -1,9 +1,9 @@
 #include "features/finance/presentation/widgets/custody_summary_bar.h"
 
 #include "core/localization/app_localization_context.h"
-#include "features/finance/data/models/courier_custody_page.h"
 #include "features/finance/presentation/widgets/finance_money.h"
 #include "features/finance/presentation/widgets/finance_tones.h"
+#include "features/money/data/models/courier_custody_page.h"
 
 namespace tarvo {
 

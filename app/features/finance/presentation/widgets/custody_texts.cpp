@@ -1,8 +1,8 @@
 #include "features/finance/presentation/widgets/custody_texts.h"
 
 #include "core/localization/app_localization_context.h"
-#include "features/finance/data/models/courier_custody_page.h"
 #include "features/finance/presentation/widgets/finance_money.h"
+#include "features/money/data/models/courier_custody_page.h"
 
 namespace tarvo {
 

@@ -2,7 +2,7 @@
 
 #include "core/localization/app_currency_build_context.h"
 #include "core/localization/app_localization_context.h"
-#include "features/finance/data/models/digital_collection.h"
+#include "features/money/data/models/digital_collection.h"
 
 namespace tarvo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/finance/data/models/digital_collection.h"
+#include "features/money/data/models/digital_collection.h"
 #include "framework/view/view.h"
 
 #include <QtCore/QList>

@@ -1,9 +1,9 @@
 #include "features/finance/presentation/widgets/finance_card_texts.h"
 
 #include "core/localization/app_localization_context.h"
-#include "features/finance/data/models/merchant_invoice_row.h"
-#include "features/finance/data/models/runsheet_settlement_preview.h"
 #include "features/finance/presentation/widgets/finance_money.h"
+#include "features/money/data/models/merchant_invoice_row.h"
+#include "features/money/data/models/runsheet_settlement_preview.h"
 
 namespace tarvo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/finance/data/models/finance_transactions_page.h"
+#include "features/money/data/models/finance_transactions_page.h"
 #include "framework/view/view.h"
 
 namespace tarvo {

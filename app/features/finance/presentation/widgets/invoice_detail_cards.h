@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/widgets/page_frame/app_section_card.h"
-#include "features/finance/data/models/merchant_invoice_detail.h"
+#include "features/money/data/models/merchant_invoice_detail.h"
 
 #include <functional>
 

@@ -4,13 +4,13 @@
 #include "core/localization/app_localization_context.h"
 #include "core/localization/business_terms.h"
 #include "core/models/shipment_status_label.h"
-#include "features/finance/data/models/finance_transaction_type_label.h"
-#include "features/finance/data/models/invoice_ledger_entry.h"
-#include "features/finance/data/models/invoice_payout_transaction.h"
-#include "features/finance/data/models/merchant_invoice_line.h"
-#include "features/finance/data/models/merchant_invoice_row.h"
 #include "features/finance/presentation/widgets/finance_card_texts.h"
 #include "features/finance/presentation/widgets/finance_money.h"
+#include "features/money/data/models/finance_transaction_type_label.h"
+#include "features/money/data/models/invoice_ledger_entry.h"
+#include "features/money/data/models/invoice_payout_transaction.h"
+#include "features/money/data/models/merchant_invoice_line.h"
+#include "features/money/data/models/merchant_invoice_row.h"
 
 namespace tarvo {
 

@@ -4,9 +4,9 @@
 #include "core/widgets/dialogs/change_step.h"
 #include "features/admin/data/services/report_export_service.h"
 #include "features/admin/presentation/providers/report_export_providers.h"
-#include "features/finance/data/models/finance_fields.h"
-#include "features/wallet/data/repositories/wallet_repository.h"
-#include "features/wallet/presentation/providers/wallet_providers.h"
+#include "features/money/data/models/finance_fields.h"
+#include "features/money/data/repositories/wallet_repository.h"
+#include "features/money/presentation/providers/wallet_providers.h"
 #include "framework/state/provider_container.h"
 
 #include <QtCore/QPointer>

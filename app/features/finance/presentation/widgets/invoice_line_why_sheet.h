@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/finance/data/models/merchant_invoice_line.h"
+#include "features/money/data/models/merchant_invoice_line.h"
 #include "framework/view/view.h"
 
 #include <qcoro/qcorotask.h>

@@ -3,9 +3,9 @@
 #include "core/localization/app_locale_registry.h"
 #include "core/localization/app_localization_context.h"
 #include "core/models/shipment_status_label.h"
-#include "features/finance/data/models/invoice_line_explanation.h"
 #include "features/finance/presentation/widgets/finance_money.h"
 #include "features/finance/presentation/widgets/finance_tones.h"
+#include "features/money/data/models/invoice_line_explanation.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/finance/data/models/invoice_payment_state.h"
+#include "features/money/data/models/invoice_payment_state.h"
 
 #include <QtCore/QString>
 

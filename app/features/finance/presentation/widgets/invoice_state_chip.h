@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/widgets/status/app_status_chip.h"
-#include "features/finance/data/models/invoice_payment_state.h"
+#include "features/money/data/models/invoice_payment_state.h"
 
 namespace tarvo {
 

@@ -1,9 +1,9 @@
 #include "features/finance/presentation/widgets/invoice_summary_bar.h"
 
 #include "core/localization/app_localization_context.h"
-#include "features/finance/data/models/merchant_invoices_page.h"
 #include "features/finance/presentation/widgets/finance_card_texts.h"
 #include "features/finance/presentation/widgets/finance_tones.h"
+#include "features/money/data/models/merchant_invoices_page.h"
 
 namespace tarvo {
 

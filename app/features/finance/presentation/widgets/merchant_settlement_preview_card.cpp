@@ -24,7 +24,7 @@
 #include "core/widgets/text/themed_text.h"
 #include "features/finance/presentation/widgets/finance_tones.h"
 #include "features/finance/presentation/widgets/merchant_settlement_texts.h"
-#include "features/wallet/presentation/providers/wallet_controller.h"
+#include "features/money/presentation/providers/wallet_controller.h"
 #include "framework/view/layout_builder.h"
 
 // Texts written in Arabic alone are shown so in both languages.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/wallet/data/models/merchant_settlement_preview.h"
+#include "features/money/data/models/merchant_settlement_preview.h"
 #include "framework/state/consumer_view.h"
 
 #include <functional>

@@ -10,7 +10,7 @@
 #include "core/widgets/fields/dialog_text_fields.h"
 #include "core/widgets/fields/form_field.h"
 #include "core/widgets/icons/material_icon.h"
-#include "features/wallet/presentation/providers/wallet_controller.h"
+#include "features/money/presentation/providers/wallet_controller.h"
 #include "framework/async/launch.h"
 #include "framework/state/provider_container.h"
 #include "framework/view/layout_builder.h"

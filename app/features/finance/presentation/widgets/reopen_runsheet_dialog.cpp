@@ -14,7 +14,7 @@
 #include "core/widgets/fields/dialog_text_fields.h"
 #include "core/widgets/icons/material_icon.h"
 #include "core/widgets/icons/tinted_icon_view.h"
-#include "features/finance/presentation/providers/finance_providers.h"
+#include "features/money/presentation/providers/finance_providers.h"
 #include "features/operations/presentation/providers/runsheet_controller.h"
 #include "framework/async/launch.h"
 #include "framework/state/provider_container.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/widgets/page_frame/app_section_card.h"
-#include "features/finance/data/models/runsheet_settlement_preview.h"
+#include "features/money/data/models/runsheet_settlement_preview.h"
 
 namespace tarvo {
 

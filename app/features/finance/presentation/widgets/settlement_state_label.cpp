@@ -1,6 +1,6 @@
 #include "features/finance/presentation/widgets/settlement_state_label.h"
 
-#include "features/finance/data/models/coded_text.h"
+#include "features/money/data/models/coded_text.h"
 
 namespace tarvo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/wallet/data/models/transaction_type.h"
+#include "features/money/data/models/transaction_type.h"
 #include "framework/view/text_binding.h"
 #include "framework/view/view.h"
 

@@ -1,9 +1,9 @@
 #include "features/finance/presentation/widgets/transactions_pending_bar.h"
 
 #include "core/localization/app_localization_context.h"
-#include "features/finance/data/models/finance_transactions_page.h"
 #include "features/finance/presentation/widgets/finance_card_texts.h"
 #include "features/finance/presentation/widgets/finance_tones.h"
+#include "features/money/data/models/finance_transactions_page.h"
 
 namespace tarvo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/wallet/data/models/transaction_type.h"
+#include "features/money/data/models/transaction_type.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QString>

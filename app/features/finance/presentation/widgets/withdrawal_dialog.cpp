@@ -18,7 +18,7 @@
 #include "core/widgets/icons/material_icon.h"
 #include "core/widgets/text/themed_text.h"
 #include "features/finance/presentation/widgets/wallet_texts.h"
-#include "features/wallet/presentation/providers/wallet_controller.h"
+#include "features/money/presentation/providers/wallet_controller.h"
 #include "framework/async/launch.h"
 #include "framework/state/provider_container.h"
 #include "framework/view/layout_builder.h"

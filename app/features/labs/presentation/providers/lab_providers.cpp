@@ -1,8 +1,8 @@
 #include "features/labs/presentation/providers/lab_providers.h"
 
+#include "core/providers/preference_store_provider.h"
 #include "core/providers/tarvo_labs.h"
 #include "core/services/preference_store.h"
-#include "features/dashboard/presentation/providers/dashboard_providers.h"
 
 namespace tarvo {
 
@@ -12,7 +12,7 @@ bool LabTodayHomeController::build() { return TarvoLabs::todayHomeEnabled(); }
 void LabTodayHomeController::setEnabled(bool enabled) {
     setState(enabled);
     TarvoLabs::setTodayHomeEnabled(enabled);
-    ref().read(dashboardPreferencesProvider)->setBool(TarvoLabs::todayHomeKey(), enabled);
+    ref().read(preferenceStoreProvider)->setBool(TarvoLabs::todayHomeKey(), enabled);
 }
 
 const NotifierProvider<LabTodayHomeController> labTodayHomeProvider;

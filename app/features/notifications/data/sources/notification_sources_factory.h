@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/auth/data/models/user_role.h"
+#include "core/models/user_role.h"
 #include "features/notifications/data/sources/notification_source.h"
 
 #include <QtCore/QList>

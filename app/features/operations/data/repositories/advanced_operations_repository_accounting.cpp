@@ -1,5 +1,3 @@
-#include "features/operations/data/repositories/advanced_operations_repository.h"
-
 #include "core/network/laravel/laravel_answer_shapes.h"
 #include "core/network/laravel/laravel_answer_tasks.h"
 #include "core/network/laravel/laravel_api_endpoints.h"
@@ -8,8 +6,9 @@
 #include "core/network/laravel/laravel_platform_api.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "core/network/laravel/laravel_tarvo_backend.h"
+#include "core/network/request_texts.h"
 #include "features/operations/data/models/accounting/company_expense_form.h"
-#include "features/operations/data/models/request_texts.h"
+#include "features/operations/data/repositories/advanced_operations_repository.h"
 
 // The ledger, the accounting days and receipts, and the administration's audit operations.
 namespace tarvo {

@@ -1,16 +1,15 @@
-#include "features/operations/data/repositories/advanced_operations_repository.h"
-
 #include "core/network/laravel/laravel_answer_shapes.h"
 #include "core/network/laravel/laravel_operations_api.h"
 #include "core/network/laravel/laravel_scope.h"
+#include "core/network/request_texts.h"
 #include "core/utils/json_record_fields.h"
-#include "features/operations/data/models/request_texts.h"
 #include "features/operations/data/models/returns/return_inspection.h"
 #include "features/operations/data/models/returns/return_receipt.h"
 #include "features/operations/data/models/service/customer_delivery_request.h"
 #include "features/operations/data/models/service/customer_feedback.h"
 #include "features/operations/data/models/service/support_interaction_form.h"
 #include "features/operations/data/models/service/ticket_status_action.h"
+#include "features/operations/data/repositories/advanced_operations_repository.h"
 
 // Returns and customer service.
 namespace tarvo {

@@ -1,15 +1,14 @@
-#include "features/operations/data/repositories/advanced_operations_repository.h"
-
 #include "core/network/laravel/laravel_answer_shapes.h"
 #include "core/network/laravel/laravel_finance_api.h"
 #include "core/network/laravel/laravel_operations_api.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "core/network/laravel/laravel_shipment_api.h"
+#include "core/network/request_texts.h"
 #include "features/operations/data/models/dispatch/dispatch_runsheets_page.h"
 #include "features/operations/data/models/dispatch/dispatch_target_form.h"
 #include "features/operations/data/models/dispatch/manifest_scope.h"
 #include "features/operations/data/models/dispatch/manifest_transport_details.h"
-#include "features/operations/data/models/request_texts.h"
+#include "features/operations/data/repositories/advanced_operations_repository.h"
 
 namespace tarvo {
 

@@ -1,14 +1,13 @@
-#include "features/operations/data/repositories/advanced_operations_repository.h"
-
 #include "core/network/laravel/laravel_answer_shapes.h"
 #include "core/network/laravel/laravel_json_text.h"
 #include "core/network/laravel/laravel_operations_api.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "core/network/laravel/laravel_shipment_api.h"
+#include "core/network/request_texts.h"
 #include "core/utils/iso_date_time.h"
 #include "core/utils/json_record_fields.h"
 #include "features/operations/data/models/follow_up/delivery_attempt_form.h"
-#include "features/operations/data/models/request_texts.h"
+#include "features/operations/data/repositories/advanced_operations_repository.h"
 
 // Delayed shipments, delivery attempts and codes, automatic assignment and route plans.
 namespace tarvo {

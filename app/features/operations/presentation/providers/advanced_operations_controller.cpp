@@ -1,10 +1,10 @@
 #include "features/operations/presentation/providers/advanced_operations_controller.h"
 
-#include "features/dashboard/presentation/providers/today_refresh_provider.h"
-#include "features/branches/presentation/providers/transfer_invalidation.h"
+#include "core/providers/refresh_counters.h"
 #include "features/operations/data/models/dispatch/manifest_scope.h"
 #include "features/operations/data/repositories/advanced_operations_repository.h"
 #include "features/operations/presentation/providers/advanced_operations_providers.h"
+#include "features/operations/presentation/providers/transfer_invalidation.h"
 
 namespace tarvo {
 

@@ -1,8 +1,8 @@
 #include "features/operations/presentation/providers/customer_service_providers.h"
 
+#include "core/providers/refresh_counters.h"
 #include "features/auth/data/models/user_profile.h"
 #include "features/auth/presentation/providers/auth_providers.h"
-#include "features/dashboard/presentation/providers/today_refresh_provider.h"
 #include "features/operations/data/repositories/customer_service_api.h"
 
 namespace tarvo {

@@ -1,15 +1,14 @@
 #include "features/operations/presentation/providers/runsheet_controller.h"
 
-#include "features/auth/presentation/providers/auth_providers.h"
-#include "features/dashboard/presentation/providers/today_refresh_provider.h"
+#include "core/providers/refresh_counters.h"
 #include "core/utils/state_error.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "features/branches/presentation/providers/branch_runsheet_providers.h"
 #include "features/branches/presentation/providers/branch_workspace_providers.h"
-#include "features/finance/presentation/providers/finance_refresh_provider.h"
 #include "features/operations/data/models/runsheets/runsheet.h"
 #include "features/operations/data/models/runsheets/runsheet_texts.h"
 #include "features/operations/presentation/providers/runsheet_providers.h"
-#include "features/shipment/presentation/providers/courier/courier_active_providers.h"
+#include "features/shipment/presentation/providers/courier_active_providers.h"
 #include "features/shipment/presentation/providers/shipment_table_providers.h"
 
 #include <exception>

@@ -1,7 +1,7 @@
 #include "features/operations/presentation/providers/warehouse_receipt.h"
 
+#include "core/providers/refresh_counters.h"
 #include "core/utils/friendly_error_message.h"
-#include "features/dashboard/presentation/providers/today_refresh_provider.h"
 #include "features/operations/data/models/warehouse/warehouse_bucket.h"
 #include "features/operations/data/repositories/advanced_operations_repository.h"
 #include "features/operations/presentation/providers/advanced_operations_providers.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "features/courier_tracking/data/models/courier_profile_summary.h"
 #include "features/operations/data/models/runsheets/runsheet.h"
-#include "features/shipment/data/models/courier_profile_summary.h"
 #include "framework/state/async_value.h"
 #include "framework/state/consumer_view.h"
 

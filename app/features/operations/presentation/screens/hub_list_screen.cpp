@@ -13,7 +13,7 @@
 #include "core/widgets/page_frame/app_page_header.h"
 #include "core/widgets/page_frame/rebuilt_region.h"
 #include "core/widgets/placeholders/async_value_view.h"
-#include "features/operations/presentation/providers/hub_providers.h"
+#include "features/branches/presentation/providers/hub_providers.h"
 #include "features/operations/presentation/widgets/arabic_text.h"
 #include "features/operations/presentation/widgets/create_hub_dialog.h"
 #include "features/operations/presentation/widgets/hub_card.h"

@@ -13,7 +13,7 @@
 #include "core/widgets/fields/field_error_line.h"
 #include "core/widgets/fields/form_field.h"
 #include "core/widgets/icons/material_icon.h"
-#include "features/operations/presentation/providers/hub_controller.h"
+#include "features/branches/presentation/providers/hub_controller.h"
 #include "features/operations/presentation/widgets/arabic_text.h"
 #include "features/operations/presentation/widgets/hub_texts.h"
 #include "framework/async/launch.h"

@@ -17,7 +17,7 @@
 #include "core/widgets/page_frame/theme_divider.h"
 #include "core/widgets/placeholders/async_value_view.h"
 #include "core/widgets/text/themed_text.h"
-#include "features/dashboard/presentation/providers/operations_today_provider.h"
+#include "features/operations/presentation/providers/operations_today_provider.h"
 #include "features/operations/presentation/providers/warehouse_queue_provider.h"
 #include "features/operations/presentation/widgets/warehouse_texts.h"
 #include "framework/routing/app_router.h"

@@ -13,10 +13,10 @@
 #include "core/widgets/icons/material_icon.h"
 #include "core/widgets/page_frame/rebuilt_region.h"
 #include "features/branches/presentation/providers/branch_courier_providers.h"
+#include "features/courier_tracking/presentation/providers/courier_directory_provider.h"
 #include "features/operations/presentation/widgets/dispatch_desk_rules.h"
 #include "features/operations/presentation/widgets/dispatch_desk_texts.h"
 #include "features/operations/presentation/widgets/runsheet_view_parts.h"
-#include "features/shipment/presentation/providers/courier_directory_provider.h"
 #include "framework/state/consumer.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/plain_label.h"
@@ -29,8 +29,6 @@
 namespace tarvo {
 
 namespace {
-
-
 
 QWidget* centredProgress(int height) {
     auto* bar = new QProgressBar;

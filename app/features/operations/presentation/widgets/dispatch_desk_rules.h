@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/branches/data/models/branch_courier_item.h"
-#include "features/shipment/data/models/courier_profile_summary.h"
+#include "features/courier_tracking/data/models/courier_profile_summary.h"
 #include "features/shipment/data/models/shipment.h"
 #include "framework/state/async_value.h"
 

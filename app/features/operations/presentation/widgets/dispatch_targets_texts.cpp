@@ -3,8 +3,8 @@
 #include "core/network/laravel/laravel_json_text.h"
 #include "core/utils/json_record_fields.h"
 #include "core/utils/localized_decimal.h"
-#include "features/operations/data/models/hub.h"
-#include "features/shipment/data/models/courier_profile_summary.h"
+#include "features/branches/data/models/hub.h"
+#include "features/courier_tracking/data/models/courier_profile_summary.h"
 
 #include <cmath>
 #include <limits>

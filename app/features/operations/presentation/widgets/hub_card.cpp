@@ -7,7 +7,7 @@
 #include "core/theme/theme_in_force.h"
 #include "core/widgets/icons/material_icon.h"
 #include "core/widgets/text/themed_text.h"
-#include "features/operations/data/models/hub.h"
+#include "features/branches/data/models/hub.h"
 #include "features/operations/presentation/widgets/hub_texts.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/painted_area.h"

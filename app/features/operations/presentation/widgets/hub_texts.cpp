@@ -1,6 +1,6 @@
 #include "features/operations/presentation/widgets/hub_texts.h"
 
-#include "features/operations/data/models/hub.h"
+#include "features/branches/data/models/hub.h"
 
 namespace tarvo {
 

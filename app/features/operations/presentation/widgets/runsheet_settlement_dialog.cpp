@@ -28,7 +28,7 @@
 #include "core/widgets/placeholders/progress_spinner.h"
 #include "core/widgets/text/tinted_notice.h"
 #include "features/auth/presentation/providers/auth_providers.h"
-#include "features/finance/presentation/providers/finance_providers.h"
+#include "features/money/presentation/providers/finance_providers.h"
 #include "features/operations/presentation/providers/runsheet_controller.h"
 #include "features/operations/presentation/widgets/runsheet_view_parts.h"
 #include "features/operations/presentation/widgets/settlement_money_rows.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/auth/data/models/user_profile.h"
-#include "features/finance/data/models/runsheet_settlement_preview.h"
+#include "features/money/data/models/runsheet_settlement_preview.h"
 #include "framework/state/async_value.h"
 #include "framework/state/consumer_view.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/theme/app_palette.h"
 #include "core/utils/localized_digits.h"
-#include "features/finance/data/models/runsheet_settlement_preview.h"
+#include "features/money/data/models/runsheet_settlement_preview.h"
 
 #include <cmath>
 

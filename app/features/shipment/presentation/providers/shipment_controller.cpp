@@ -1,11 +1,11 @@
 #include "features/shipment/presentation/providers/shipment_controller.h"
 
+#include "core/providers/refresh_counters.h"
 #include "core/services/offline_service.h"
 #include "core/utils/retryable_connection_error.h"
 #include "core/utils/state_error.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/branches/data/models/courier_guard_outcome.h"
-#include "features/dashboard/presentation/providers/today_refresh_provider.h"
 #include "features/shipment/data/models/bulk_status_summary.h"
 #include "features/shipment/data/models/courier_delivery_record.h"
 #include "features/shipment/data/models/intake/shipment_create_form.h"

@@ -22,8 +22,6 @@ QCoro::Task<std::optional<UserProfile>> profileOrNone(Ref& ref) {
 
 }  // namespace
 
-const NotifierProvider<RefreshCounter> shipmentDetailRefreshProvider;
-
 const FutureProviderFamily<std::optional<Shipment>, QString> shipmentDetailProvider(
     [](Ref& ref, const QString& id) -> QCoro::Task<std::optional<Shipment>> {
         ref.watch(shipmentDetailRefreshProvider);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/providers/refresh_counters.h"
 #include "core/utils/json.h"
 #include "features/shipment/data/models/shipment.h"
 #include "features/shipment/data/models/shipment_attempt.h"
@@ -9,7 +10,6 @@
 #include "features/shipment/presentation/providers/shipment_timeline_notifier.h"
 #include "framework/state/future_provider.h"
 #include "framework/state/notifier_provider.h"
-#include "framework/state/refresh_counter.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -19,9 +19,6 @@
 namespace tarvo {
 
 struct MerchantSettlementState;
-
-// Open shipment details reload whenever anything that changes a shipment bumps this counter.
-extern const NotifierProvider<RefreshCounter> shipmentDetailRefreshProvider;
 
 // One shipment: a merchant's own view for a merchant, the staff view for everybody else.
 extern const FutureProviderFamily<std::optional<Shipment>, QString> shipmentDetailProvider;

@@ -1,7 +1,7 @@
 #include "features/shipment/presentation/providers/shipment_lookup_providers.h"
 
+#include "core/providers/refresh_counters.h"
 #include "features/auth/presentation/providers/auth_providers.h"
-#include "features/dashboard/presentation/providers/today_refresh_provider.h"
 #include "features/shipment/data/repositories/shipment_repository.h"
 #include "features/shipment/presentation/providers/shipment_repository_provider.h"
 #include "framework/state/one_run_per_turn.h"

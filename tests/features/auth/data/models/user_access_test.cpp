@@ -1,8 +1,7 @@
+#include "core/models/user_role.h"
+#include "core/utils/type_error.h"
 #include "features/auth/data/models/employee_access.h"
 #include "features/auth/data/models/user_profile.h"
-#include "features/auth/data/models/user_role.h"
-
-#include "core/utils/type_error.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>

@@ -1,15 +1,13 @@
-#include "features/branches/presentation/screens/branch_management_screen.h"
-
-#include "features/branches/branch_screen_fixture.h"
-
 #include "core/theme/app_palette.h"
 #include "core/utils/friendly_error_message.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/status/app_status_chip.h"
 #include "core/widgets/text/themed_text.h"
 #include "core/widgets/workspace_tabs/app_workspace_tabs.h"
+#include "features/branches/branch_screen_fixture.h"
+#include "features/branches/presentation/providers/hub_providers.h"
+#include "features/branches/presentation/screens/branch_management_screen.h"
 #include "features/branches/presentation/widgets/management_hub_card.h"
-#include "features/operations/presentation/providers/hub_providers.h"
 
 using namespace tarvo;
 

@@ -1,11 +1,9 @@
-#include "features/branches/presentation/widgets/branch_courier_dialogs.h"
-
-#include "features/branches/branch_screen_fixture.h"
-
 #include "core/utils/iso_date_time.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/text/themed_text.h"
-#include "features/operations/presentation/providers/hub_providers.h"
+#include "features/branches/branch_screen_fixture.h"
+#include "features/branches/presentation/providers/hub_providers.h"
+#include "features/branches/presentation/widgets/branch_courier_dialogs.h"
 #include "framework/async/launch.h"
 #include "support/json_assertions.h"
 #include "support/reply_gate.h"

@@ -1,11 +1,9 @@
-#include "features/courier_tracking/data/repositories/courier_tracking_repository.h"
-
-#include "features/shipment/shipment_backend_fixture.h"
-
 #include "core/network/laravel/backend_api_exception.h"
 #include "core/network/laravel/laravel_reverb_client.h"
 #include "core/utils/type_error.h"
-#include "features/shipment/data/models/courier_profile_summary.h"
+#include "features/courier_tracking/data/models/courier_profile_summary.h"
+#include "features/courier_tracking/data/repositories/courier_tracking_repository.h"
+#include "features/shipment/shipment_backend_fixture.h"
 #include "support/json_assertions.h"
 #include "support/scoped_language.h"
 #include "support/single_request_check.h"

@@ -1,13 +1,11 @@
-#include "features/courier_tracking/presentation/providers/courier_tracking_providers.h"
-
-#include "features/shipment/shipment_backend_fixture.h"
-
 #include "core/network/laravel/backend_api_exception.h"
 #include "core/network/laravel/laravel_reverb_client.h"
-#include "features/auth/presentation/providers/auth_providers.h"
 #include "core/utils/type_error.h"
+#include "features/auth/presentation/providers/auth_providers.h"
 #include "features/courier_tracking/data/repositories/courier_tracking_repository.h"
-#include "features/shipment/presentation/providers/courier_directory_provider.h"
+#include "features/courier_tracking/presentation/providers/courier_directory_provider.h"
+#include "features/courier_tracking/presentation/providers/courier_tracking_providers.h"
+#include "features/shipment/shipment_backend_fixture.h"
 #include "framework/state/provider_container.h"
 #include "support/scoped_language.h"
 #include "support/wait_until.h"

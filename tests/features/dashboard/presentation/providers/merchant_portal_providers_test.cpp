@@ -1,9 +1,8 @@
-#include "features/dashboard/presentation/providers/merchant_portal_providers.h"
-
 #include "core/network/laravel/laravel_auth_events.h"
+#include "core/providers/refresh_counters.h"
 #include "core/utils/state_error.h"
+#include "features/dashboard/presentation/providers/merchant_portal_providers.h"
 #include "features/dashboard/presentation/providers/merchant_returns_controller.h"
-#include "features/finance/presentation/providers/finance_refresh_provider.h"
 #include "features/shipment/shipment_backend_fixture.h"
 #include "framework/state/notifier_provider.h"
 #include "framework/state/provider_container.h"

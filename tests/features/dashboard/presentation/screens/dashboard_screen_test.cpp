@@ -1,12 +1,11 @@
-#include "features/dashboard/presentation/screens/dashboard_screen.h"
-
 #include "core/localization/business_terms.h"
 #include "core/widgets/text/themed_text.h"
 #include "features/dashboard/dashboard_fixture.h"
 #include "features/dashboard/presentation/dashboard_screens.h"
 #include "features/dashboard/presentation/providers/field_couriers_provider.h"
-#include "features/dashboard/presentation/providers/operations_today_provider.h"
+#include "features/dashboard/presentation/screens/dashboard_screen.h"
 #include "features/dashboard/presentation/widgets/welcome_header.h"
+#include "features/operations/presentation/providers/operations_today_provider.h"
 #include "support/view_helpers.h"
 
 #include <QtTest/QTest>

@@ -1,5 +1,3 @@
-#include "features/dashboard/presentation/widgets/company_setup_checklist_card.h"
-
 #include "core/localization/business_terms.h"
 #include "core/services/preference_store.h"
 #include "core/widgets/dialogs/snackbar_toast.h"
@@ -7,7 +5,8 @@
 #include "features/awb_settings/presentation/providers/awb_config_providers.h"
 #include "features/company_setup/presentation/providers/baileys_status_provider.h"
 #include "features/dashboard/dashboard_fixture.h"
-#include "features/dashboard/presentation/providers/operations_today_provider.h"
+#include "features/dashboard/presentation/widgets/company_setup_checklist_card.h"
+#include "features/operations/presentation/providers/operations_today_provider.h"
 #include "features/shipment/presentation/providers/zone_providers.h"
 #include "support/view_helpers.h"
 

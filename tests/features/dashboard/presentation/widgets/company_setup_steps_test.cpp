@@ -1,8 +1,7 @@
-#include "features/dashboard/presentation/widgets/company_setup_steps.h"
-
 #include "core/models/awb_config.h"
 #include "features/auth/data/models/user_profile.h"
-#include "features/dashboard/data/models/operations_today.h"
+#include "features/dashboard/presentation/widgets/company_setup_steps.h"
+#include "features/operations/data/models/operations_today.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>

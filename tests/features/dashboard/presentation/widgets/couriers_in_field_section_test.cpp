@@ -1,10 +1,9 @@
-#include "features/dashboard/presentation/widgets/couriers_in_field_section.h"
-
+#include "core/providers/refresh_counters.h"
 #include "core/router/router_provider.h"
 #include "core/widgets/text/themed_text.h"
 #include "features/dashboard/dashboard_fixture.h"
 #include "features/dashboard/presentation/providers/field_couriers_provider.h"
-#include "features/dashboard/presentation/providers/today_refresh_provider.h"
+#include "features/dashboard/presentation/widgets/couriers_in_field_section.h"
 #include "framework/routing/app_router.h"
 #include "framework/view/layout_builder.h"
 #include "support/blank_routes.h"

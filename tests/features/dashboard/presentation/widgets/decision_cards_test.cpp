@@ -1,6 +1,5 @@
 #include "features/dashboard/presentation/widgets/decision_cards.h"
-
-#include "features/dashboard/data/models/operations_today.h"
+#include "features/operations/data/models/operations_today.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>

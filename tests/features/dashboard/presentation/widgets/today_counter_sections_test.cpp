@@ -1,9 +1,8 @@
-#include "features/dashboard/presentation/widgets/today_counter_sections.h"
-
+#include "core/providers/refresh_counters.h"
 #include "core/widgets/text/themed_text.h"
 #include "features/dashboard/dashboard_fixture.h"
-#include "features/dashboard/presentation/providers/operations_today_provider.h"
-#include "features/dashboard/presentation/providers/today_refresh_provider.h"
+#include "features/dashboard/presentation/widgets/today_counter_sections.h"
+#include "features/operations/presentation/providers/operations_today_provider.h"
 #include "support/scoped_language.h"
 #include "support/view_helpers.h"
 

@@ -1,11 +1,10 @@
-#include "features/dashboard/presentation/widgets/today_decision_section.h"
-
+#include "core/providers/refresh_counters.h"
 #include "core/widgets/page_frame/app_section_card.h"
 #include "core/widgets/text/themed_text.h"
 #include "features/dashboard/dashboard_fixture.h"
-#include "features/dashboard/presentation/providers/operations_today_provider.h"
-#include "features/dashboard/presentation/providers/today_refresh_provider.h"
 #include "features/dashboard/presentation/widgets/decision_card.h"
+#include "features/dashboard/presentation/widgets/today_decision_section.h"
+#include "features/operations/presentation/providers/operations_today_provider.h"
 #include "support/view_helpers.h"
 
 #include <QtWidgets/QAbstractButton>

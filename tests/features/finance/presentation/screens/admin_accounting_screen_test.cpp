@@ -1,5 +1,4 @@
-#include "features/finance/presentation/screens/admin_accounting_screen.h"
-
+#include "core/providers/refresh_counters.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_in_force.h"
 #include "core/widgets/buttons/app_button.h"
@@ -9,7 +8,7 @@
 #include "core/widgets/text/clamped_text.h"
 #include "core/widgets/text/themed_text.h"
 #include "features/admin/presentation/providers/report_export_providers.h"
-#include "features/finance/presentation/providers/finance_refresh_provider.h"
+#include "features/finance/presentation/screens/admin_accounting_screen.h"
 #include "features/finance/presentation/screens/money_screen_fixture.h"
 #include "features/finance/presentation/widgets/finance_tones.h"
 #include "features/finance/presentation/widgets/generate_invoice_dialog.h"

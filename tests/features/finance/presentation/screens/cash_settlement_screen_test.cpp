@@ -1,11 +1,10 @@
-#include "features/finance/presentation/screens/cash_settlement_screen.h"
-
 #include "core/localization/app_currency.h"
+#include "core/providers/refresh_counters.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/placeholders/async_value_view.h"
 #include "core/widgets/text/clamped_text.h"
 #include "core/widgets/text/themed_text.h"
-#include "features/finance/presentation/providers/finance_refresh_provider.h"
+#include "features/finance/presentation/screens/cash_settlement_screen.h"
 #include "features/finance/presentation/screens/money_screen_fixture.h"
 #include "features/finance/presentation/widgets/finance_kpi_bar.h"
 #include "features/finance/presentation/widgets/runsheet_settlement_tile.h"

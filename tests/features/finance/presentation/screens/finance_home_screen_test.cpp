@@ -1,6 +1,5 @@
-#include "features/finance/presentation/screens/finance_home_screen.h"
-
 #include "core/localization/app_currency.h"
+#include "core/providers/refresh_counters.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_in_force.h"
 #include "core/widgets/buttons/app_icon_button.h"
@@ -8,7 +7,7 @@
 #include "core/widgets/status/app_status_chip.h"
 #include "core/widgets/text/clamped_text.h"
 #include "core/widgets/text/themed_text.h"
-#include "features/finance/presentation/providers/finance_refresh_provider.h"
+#include "features/finance/presentation/screens/finance_home_screen.h"
 #include "features/finance/presentation/screens/money_screen_fixture.h"
 #include "features/finance/presentation/widgets/finance_activity_strip.h"
 #include "features/finance/presentation/widgets/finance_bucket_tile.h"

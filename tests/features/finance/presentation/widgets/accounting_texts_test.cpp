@@ -1,7 +1,7 @@
 #include "features/finance/presentation/widgets/accounting_ledger_texts.h"
 #include "features/finance/presentation/widgets/admin_accounting_texts.h"
 #include "features/finance/presentation/widgets/finance_tones.h"
-#include "features/wallet/data/models/financial_transaction.h"
+#include "features/money/data/models/financial_transaction.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "core/localization/app_currency.h"
 #include "core/widgets/text/themed_text.h"
-#include "features/finance/data/models/invoice_line_explanation.h"
 #include "features/finance/presentation/widgets/finance_tones.h"
 #include "features/finance/presentation/widgets/invoice_line_why_sheet.h"
 #include "features/finance/presentation/widgets/invoice_line_why_texts.h"
+#include "features/money/data/models/invoice_line_explanation.h"
 #include "support/scoped_language.h"
 #include "support/view_helpers.h"
 

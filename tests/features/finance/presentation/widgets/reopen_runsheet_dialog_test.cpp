@@ -1,9 +1,8 @@
-#include "features/finance/presentation/widgets/reopen_runsheet_dialog.h"
-
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/dialogs/app_dialog.h"
-#include "features/finance/presentation/providers/finance_providers.h"
 #include "features/finance/presentation/screens/money_screen_fixture.h"
+#include "features/finance/presentation/widgets/reopen_runsheet_dialog.h"
+#include "features/money/presentation/providers/finance_providers.h"
 #include "framework/async/launch.h"
 #include "support/dialog_helpers.h"
 #include "support/json_assertions.h"

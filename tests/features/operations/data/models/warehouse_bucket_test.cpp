@@ -1,6 +1,5 @@
+#include "features/operations/data/models/operations_today.h"
 #include "features/operations/data/models/warehouse/warehouse_bucket.h"
-
-#include "features/dashboard/data/models/operations_today.h"
 
 #include <gtest/gtest.h>
 

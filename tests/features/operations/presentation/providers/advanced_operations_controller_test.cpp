@@ -1,13 +1,11 @@
-#include "features/operations/presentation/providers/advanced_operations_controller.h"
-
-#include "features/shipment/shipment_backend_fixture.h"
-
-#include "features/dashboard/presentation/providers/today_refresh_provider.h"
+#include "core/providers/refresh_counters.h"
 #include "core/utils/error_text_form.h"
 #include "core/utils/friendly_error_message.h"
 #include "features/branches/branch_view_builds.h"
 #include "features/operations/operations_list_builds.h"
+#include "features/operations/presentation/providers/advanced_operations_controller.h"
 #include "features/shipment/presentation/providers/shipment_detail_providers.h"
+#include "features/shipment/shipment_backend_fixture.h"
 #include "support/json_assertions.h"
 #include "support/warning_capture.h"
 

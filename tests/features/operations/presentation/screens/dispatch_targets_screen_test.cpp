@@ -1,11 +1,10 @@
-#include "features/operations/presentation/screens/dispatch_targets_screen.h"
-
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/text/clamped_text.h"
 #include "core/widgets/text/themed_text.h"
+#include "features/branches/presentation/providers/hub_providers.h"
 #include "features/operations/presentation/providers/advanced_operations_providers.h"
-#include "features/operations/presentation/providers/hub_providers.h"
+#include "features/operations/presentation/screens/dispatch_targets_screen.h"
 #include "features/operations/runsheet_screen_fixture.h"
 #include "framework/view/row_when_wide.h"
 #include "support/gallery.h"

@@ -1,5 +1,3 @@
-#include "features/operations/presentation/screens/hub_list_screen.h"
-
 #include "core/localization/app_locale_registry.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_in_force.h"
@@ -7,7 +5,8 @@
 #include "core/widgets/dialogs/snackbar_toast.h"
 #include "core/widgets/text/clamped_text.h"
 #include "core/widgets/text/themed_text.h"
-#include "features/operations/presentation/providers/hub_providers.h"
+#include "features/branches/presentation/providers/hub_providers.h"
+#include "features/operations/presentation/screens/hub_list_screen.h"
 #include "features/operations/presentation/widgets/hub_card.h"
 #include "features/shipment/shipment_backend_fixture.h"
 #include "framework/state/root_container.h"

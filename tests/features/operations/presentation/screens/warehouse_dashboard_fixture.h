@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/providers/refresh_counters.h"
 #include "core/router/router_provider.h"
 #include "core/widgets/dialogs/snackbar_toast.h"
 #include "features/branches/presentation/providers/branch_workspace_providers.h"
-#include "features/dashboard/presentation/providers/operations_today_provider.h"
-#include "features/dashboard/presentation/providers/today_refresh_provider.h"
+#include "features/operations/presentation/providers/operations_today_provider.h"
 #include "features/operations/presentation/providers/warehouse_intake_provider.h"
 #include "features/operations/presentation/screens/warehouse_dashboard_screen.h"
 #include "features/shipment/shipment_backend_fixture.h"

@@ -1,18 +1,17 @@
-#include "features/operations/presentation/widgets/cs_exceptions_queue.h"
-#include "features/operations/presentation/widgets/return_requests_queue.h"
-
 #include "core/localization/app_currency.h"
 #include "core/models/shipment_status_label.h"
+#include "core/providers/refresh_counters.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/text/clamped_text.h"
 #include "core/widgets/text/themed_text.h"
-#include "features/dashboard/presentation/providers/today_refresh_provider.h"
 #include "features/operations/data/models/service/cs_queue_pages.h"
 #include "features/operations/presentation/providers/customer_service_providers.h"
 #include "features/operations/presentation/screens/customer_service_fixture.h"
+#include "features/operations/presentation/widgets/cs_exceptions_queue.h"
+#include "features/operations/presentation/widgets/return_requests_queue.h"
+#include "framework/view/layout_builder.h"
 #include "support/gallery.h"
 #include "support/scoped_language.h"
-#include "framework/view/layout_builder.h"
 
 #include <QtWidgets/QLabel>
 

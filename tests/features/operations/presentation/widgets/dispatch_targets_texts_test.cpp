@@ -1,7 +1,6 @@
+#include "features/branches/data/models/hub.h"
+#include "features/courier_tracking/data/models/courier_profile_summary.h"
 #include "features/operations/presentation/widgets/dispatch_targets_texts.h"
-
-#include "features/operations/data/models/hub.h"
-#include "features/shipment/data/models/courier_profile_summary.h"
 
 #include <gtest/gtest.h>
 

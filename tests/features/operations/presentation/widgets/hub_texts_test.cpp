@@ -1,6 +1,5 @@
+#include "features/branches/data/models/hub.h"
 #include "features/operations/presentation/widgets/hub_texts.h"
-
-#include "features/operations/data/models/hub.h"
 
 #include <gtest/gtest.h>
 

@@ -1,18 +1,12 @@
 #include "features/operations/presentation/widgets/runsheet_creation_rules.h"
-
 #include "features/operations/runsheet_screen_fixture.h"
+#include "features/shipment/shipment_ids.h"
 
 #include <gtest/gtest.h>
 
 using namespace tarvo;
 
 namespace {
-
-QStringList idsOf(const QList<Shipment>& shipments) {
-    QStringList ids;
-    for (const Shipment& shipment : shipments) ids << shipment.id;
-    return ids;
-}
 
 Shipment inCity(const QString& id, const char* city) {
     return Shipment::fromJson(shipmentRow(id, (R"({"city":")" + std::string(city) + R"("})").c_str()));
@@ -53,7 +47,7 @@ TEST(RunsheetCreationRules, ScannedShipmentsBeyondTheListComeFirstAndTheSearchLo
     pick.add(ready[2]);
     pick.add(inCity(u"far"_s, "Giza"));
     pick.add(ready[2]);
-    EXPECT_EQ(idsOf(runsheetPickList(pick, ready)), (QStringList{u"far"_s, u"a"_s, u"b"_s, u"c"_s}));
+    EXPECT_EQ(shipmentIds(runsheetPickList(pick, ready)), (QStringList{u"far"_s, u"a"_s, u"b"_s, u"c"_s}));
 
     Shipment other = inCity(u"x"_s, "Tanta");
     other.customerArea = u"El Bahr"_s;
@@ -71,7 +65,7 @@ TEST(RunsheetCreationRules, ScannedShipmentsBeyondTheListComeFirstAndTheSearchLo
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.search);
-        EXPECT_EQ(idsOf(runsheetPickSearch({inCity(u"a"_s, "Giza"), other}, QString::fromUtf8(c.search))), c.ids);
+        EXPECT_EQ(shipmentIds(runsheetPickSearch({inCity(u"a"_s, "Giza"), other}, QString::fromUtf8(c.search))), c.ids);
     }
 }
 

@@ -1,9 +1,8 @@
-#include "features/operations/presentation/widgets/runsheet_settlement_dialog.h"
-
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/page_frame/full_screen_page.h"
 #include "features/admin/presentation/screens/delivery_charge_screen.h"
-#include "features/finance/presentation/providers/finance_providers.h"
+#include "features/money/presentation/providers/finance_providers.h"
+#include "features/operations/presentation/widgets/runsheet_settlement_dialog.h"
 #include "features/operations/presentation/widgets/settlement_money_rows.h"
 #include "features/operations/runsheet_screen_fixture.h"
 #include "framework/async/launch.h"

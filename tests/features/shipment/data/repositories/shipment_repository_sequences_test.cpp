@@ -1,7 +1,3 @@
-#include "features/shipment/data/repositories/shipment_repository.h"
-
-#include "features/shipment/shipment_backend_fixture.h"
-
 #include "core/utils/state_error.h"
 #include "features/branches/data/models/courier_guard_outcome.h"
 #include "features/shipment/data/models/bulk_status_summary.h"
@@ -10,6 +6,9 @@
 #include "features/shipment/data/models/shipment_admin_edit.h"
 #include "features/shipment/data/models/shipment_page.h"
 #include "features/shipment/data/models/shipment_query.h"
+#include "features/shipment/data/repositories/shipment_repository.h"
+#include "features/shipment/shipment_backend_fixture.h"
+#include "features/shipment/shipment_ids.h"
 #include "support/json_assertions.h"
 
 #include <QtCore/QUuid>
@@ -33,12 +32,6 @@ QStringList pathsOf(const QList<RecordedRequest>& requests) {
     QStringList paths;
     for (const RecordedRequest& request : requests) paths << request.path;
     return paths;
-}
-
-QStringList idsOf(const QList<Shipment>& shipments) {
-    QStringList ids;
-    for (const Shipment& shipment : shipments) ids << shipment.id;
-    return ids;
 }
 
 Shipment shipmentWithCourier(const std::optional<QString>& courierId) {
@@ -105,7 +98,7 @@ TEST_F(ShipmentRepositorySequences, ReadyForRunsheetKeepsTheHubsShipmentsOnNoRun
                              shipmentRow(u"elsewhere"_s, R"({"current_hub_id":5})"),
                              shipmentRow(u"nowhere"_s), shipmentRow(u"planned"_s, R"({"current_hub_id":4,"runsheet_id":9})")});
     backend.on("GET", "/api/v1/shipments").reply(200, QByteArray::fromStdString(Json{{"data", rows}}.dump()));
-    EXPECT_EQ(idsOf(waitForTask(ShipmentRepository().fetchReadyForRunsheet(4))), QStringList{u"here"_s});
+    EXPECT_EQ(shipmentIds(waitForTask(ShipmentRepository().fetchReadyForRunsheet(4))), QStringList{u"here"_s});
     EXPECT_EQ(backend.requests().first().rawQueryString,
               "hub_id=4&no_runsheet=1&statuses%5B0%5D=in_warehouse&statuses%5B1%5D=line_in_warehouse"
               "&statuses%5B2%5D=rescheduled&statuses%5B3%5D=processing&sort=created_at&dir=desc&per_page=100&page=1");

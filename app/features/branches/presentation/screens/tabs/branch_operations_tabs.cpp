@@ -2,7 +2,7 @@
 
 #include "core/localization/bound_text.h"
 #include "core/theme/app_space.h"
-#include "features/operations/data/models/hub.h"
+#include "features/branches/data/models/hub.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/plain_label.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/branches/data/models/branch_manager_parity.h"
-#include "features/operations/data/models/hub.h"
+#include "features/branches/data/models/hub.h"
 #include "framework/state/consumer_view.h"
 
 #include <optional>

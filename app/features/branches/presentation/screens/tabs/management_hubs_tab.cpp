@@ -7,10 +7,10 @@
 #include "core/widgets/placeholders/async_value_view.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/branches/presentation/providers/branch_membership_providers.h"
+#include "features/branches/presentation/providers/hub_providers.h"
 #include "features/branches/presentation/widgets/assign_official_manager_dialog.h"
 #include "features/branches/presentation/widgets/branch_management_texts.h"
 #include "features/branches/presentation/widgets/management_hub_card.h"
-#include "features/operations/presentation/providers/hub_providers.h"
 #include "framework/async/launch.h"
 #include "framework/view/layout_builder.h"
 

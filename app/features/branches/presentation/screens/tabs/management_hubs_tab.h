@@ -2,7 +2,7 @@
 
 #include "features/auth/data/models/user_profile.h"
 #include "features/branches/data/models/branch_manager_parity.h"
-#include "features/operations/data/models/hub.h"
+#include "features/branches/data/models/hub.h"
 #include "framework/state/consumer_view.h"
 
 #include <QtCore/QHash>

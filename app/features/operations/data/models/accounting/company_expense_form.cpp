@@ -1,6 +1,6 @@
 #include "features/operations/data/models/accounting/company_expense_form.h"
 
-#include "features/operations/data/models/request_texts.h"
+#include "core/network/request_texts.h"
 
 namespace tarvo {
 

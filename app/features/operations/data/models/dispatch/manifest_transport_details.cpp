@@ -1,6 +1,6 @@
 #include "features/operations/data/models/dispatch/manifest_transport_details.h"
 
-#include "features/operations/data/models/request_texts.h"
+#include "core/network/request_texts.h"
 
 namespace tarvo {
 

@@ -1,7 +1,7 @@
 #include "features/operations/data/models/follow_up/delivery_attempt_form.h"
 
+#include "core/network/request_texts.h"
 #include "core/utils/iso_date_time.h"
-#include "features/operations/data/models/request_texts.h"
 
 namespace tarvo {
 

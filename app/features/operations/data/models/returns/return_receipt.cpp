@@ -1,6 +1,6 @@
 #include "features/operations/data/models/returns/return_receipt.h"
 
-#include "features/operations/data/models/request_texts.h"
+#include "core/network/request_texts.h"
 
 namespace tarvo {
 

@@ -1,6 +1,6 @@
 #include "features/operations/data/models/service/customer_feedback.h"
 
-#include "features/operations/data/models/request_texts.h"
+#include "core/network/request_texts.h"
 
 namespace tarvo {
 

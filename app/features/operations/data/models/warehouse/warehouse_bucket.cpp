@@ -1,6 +1,6 @@
 #include "features/operations/data/models/warehouse/warehouse_bucket.h"
 
-#include "features/dashboard/data/models/operations_today.h"
+#include "features/operations/data/models/operations_today.h"
 #include "features/shipment/data/models/shipment_deep_link.h"
 
 namespace tarvo {

@@ -1,9 +1,9 @@
+#include "features/auth/data/models/user_profile.h"
+#include "features/auth/role_profiles.h"
 #include "features/shipment/data/models/intake/bulk_shipment_row.h"
 #include "features/shipment/data/models/intake/bulk_upload_parse_result.h"
 #include "features/shipment/data/models/intake/shipment_create_form.h"
 #include "features/shipment/data/models/intake/upload_validation_batch.h"
-
-#include "features/auth/data/models/user_profile.h"
 #include "support/json_assertions.h"
 #include "support/qt_printers.h"
 #include "support/scoped_language.h"
@@ -13,8 +13,6 @@
 using namespace tarvo;
 
 namespace {
-
-UserProfile profileOf(UserRole role) { return UserProfile{u"u1"_s, u"N"_s, role, u"co1"_s, 0, std::nullopt}; }
 
 // The bulk row of one column, as sent.
 Json sentColumn(const char* column, const Json& value) {
@@ -30,11 +28,11 @@ TEST(ShipmentCreateForm, StaffCreatingForAnotherMerchantCreateIntoTheWarehouse) 
         std::optional<QString> merchant;
         const char* status;
     } cases[] = {
-        {"operation for another merchant", profileOf(UserRole::operation), u"m2"_s, "in_warehouse"},
-        {"hub manager for another merchant", profileOf(UserRole::hubManager), u"m2"_s, "in_warehouse"},
-        {"operation for no chosen merchant", profileOf(UserRole::operation), std::nullopt, "created"},
-        {"admin for itself", profileOf(UserRole::admin), u"u1"_s, "created"},
-        {"customer service for another merchant", profileOf(UserRole::customerService), u"m2"_s, "created"},
+        {"operation for another merchant", roleProfile(UserRole::operation), u"m2"_s, "in_warehouse"},
+        {"hub manager for another merchant", roleProfile(UserRole::hubManager), u"m2"_s, "in_warehouse"},
+        {"operation for no chosen merchant", roleProfile(UserRole::operation), std::nullopt, "created"},
+        {"admin for itself", roleProfile(UserRole::admin), u"u1"_s, "created"},
+        {"customer service for another merchant", roleProfile(UserRole::customerService), u"m2"_s, "created"},
         {"no profile loaded", std::nullopt, u"m2"_s, "created"},
     };
     for (const auto& c : cases) {
@@ -60,7 +58,7 @@ TEST(ShipmentCreateForm, StaffCreatingForAnotherMerchantCreateIntoTheWarehouse) 
     full.requestType = u"FDP"_s;
     full.deliveryNotes = u" ring twice "_s;
     full.externalReference = u"  "_s;
-    EXPECT_THAT(full.toCreateBody(u"u1"_s, profileOf(UserRole::admin)),
+    EXPECT_THAT(full.toCreateBody(u"u1"_s, roleProfile(UserRole::admin)),
                 JsonIs(R"({"merchant_id":"m2","company_id":"co1","customer_name":"Mona","customer_phone":"0100",
                     "customer_address":"12 Nile St","city":"Giza","customer_latitude":30.5,"zone_id":4,
                     "amount_to_collect":250.0,"shipping_cost":45.0,"weight":1.5,"allow_partial_delivery":false,

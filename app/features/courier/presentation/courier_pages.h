@@ -1,0 +1,10 @@
+#pragma once
+
+namespace tarvo {
+
+struct AppPage;
+
+// The courier's workspace.
+extern const AppPage courierDashboardPage;
+
+}  // namespace tarvo

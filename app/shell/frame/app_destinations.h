@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/models/user_role.h"
+
+#include <QtCore/QList>
+#include <QtCore/QSet>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <optional>
+
+namespace tarvo {
+
+// The route of the display-scale destination, which opens the scale dialog instead of a page.
+inline const QString displayScaleDestination = u"#display-scale"_s;
+
+// One place the command palette can offer.
+struct AppDestination {
+    QString labelAr, descriptionAr, sectionAr;
+    QString labelEn, descriptionEn, sectionEn;
+    QString route;
+    QString icon;
+    QList<UserRole> roles;
+    QStringList keywords;
+
+    // English when asked for and present, else Arabic.
+    QString labelFor(bool english) const;
+    QString descriptionFor(bool english) const;
+    QString sectionFor(bool english) const;
+    // Only for a role it lists, and only when the edition offers the route.
+    bool isVisibleFor(std::optional<UserRole> role) const;
+};
+
+// The fixed table of destinations, in the order the palette lists them.
+const QList<AppDestination>& appDestinations();
+
+// Lower case, no Arabic diacritics, one alef, ya and ha for their variants, single blanks, trimmed.
+QString normalizeAppSearch(const QString& text);
+
+QList<AppDestination> destinationsForRole(std::optional<UserRole> role);
+
+// The role's destinations whose joined texts and keywords contain the normalised query; all of them
+// for an empty query. The route is not searched, and the table order is kept.
+QList<AppDestination> searchAppDestinations(std::optional<UserRole> role, const QString& query);
+
+// The instant shipment look-ups offered first for a query that looks like a waybill, phone or code.
+QList<AppDestination> quickLookupActions(std::optional<UserRole> role, const QString& query);
+
+}  // namespace tarvo

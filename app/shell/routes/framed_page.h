@@ -1,0 +1,13 @@
+#pragma once
+
+class QWidget;
+
+namespace tarvo {
+
+struct ScreenRequest;
+
+// The page of the requested screen (core's buildScreenPage), drawn inside the application shell when the
+// route asks for it.
+QWidget* buildFramedPage(const ScreenRequest& request);
+
+}  // namespace tarvo

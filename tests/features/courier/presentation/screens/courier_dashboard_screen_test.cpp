@@ -1,0 +1,508 @@
+#include "core/localization/line_haul.h"
+#include "core/providers/app_timing_providers.h"
+#include "core/providers/refresh_counters.h"
+#include "core/services/offline_service.h"
+#include "core/services/preference_store.h"
+#include "core/theme/app_theme.h"
+#include "core/theme/theme_in_force.h"
+#include "core/utils/iso_date_time.h"
+#include "core/widgets/buttons/app_icon_button.h"
+#include "core/widgets/buttons/painted_button.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/dialogs/snackbar_toast.h"
+#include "core/widgets/page_frame/app_action_cluster.h"
+#include "core/widgets/scanner/scan_code_field.h"
+#include "core/widgets/text/themed_text.h"
+#include "features/auth/data/repositories/auth_repository.h"
+#include "features/auth/presentation/providers/auth_providers.h"
+#include "features/courier/data/services/courier_location_source.h"
+#include "features/courier/data/stores/courier_nearest_first_preference.h"
+#include "features/courier/presentation/day/courier_shipment_card.h"
+#include "features/courier/presentation/day/courier_sync_status.h"
+#include "features/courier/presentation/day/pending_courier_actions_sheet.h"
+#include "features/courier/presentation/outcomes/courier_proof_dialog.h"
+#include "features/courier/presentation/providers/courier_ordering_providers.h"
+#include "features/courier/presentation/screens/courier_dashboard_screen.h"
+#include "features/platform/presentation/providers/current_company_provider.h"
+#include "features/shipment/data/services/courier_active_cache.h"
+#include "features/shipment/presentation/providers/courier_active_providers.h"
+#include "features/shipment/presentation/providers/shipment_controller.h"
+#include "features/shipment/shipment_backend_fixture.h"
+#include "framework/state/root_container.h"
+#include "support/dialog_helpers.h"
+#include "support/fake_connectivity.h"
+#include "support/fake_link_opener.h"
+#include "support/fake_location.h"
+#include "support/gallery.h"
+#include "support/json_assertions.h"
+#include "support/manual_tickers.h"
+#include "support/offline_queue_entries.h"
+#include "support/scoped_fake_platform.h"
+#include "support/scoped_language.h"
+#include "support/view_helpers.h"
+#include "support/wait_until.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QUrlQuery>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QStackedWidget>
+
+using namespace tarvo;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+Shipment courierShipment(const QString& id, const char* extra) {
+    Json row = shipmentRow(id, R"({"status":"out_for_delivery","customer_city":"Cairo"})");
+    const Json extras = Json::parse(extra);
+    for (const auto& [key, value] : extras.items()) row[key] = value;
+    return Shipment::fromJson(row);
+}
+
+// A position source that never finds the courier: ordering stays in the base order.
+class NoPosition : public CourierLocationSource {
+public:
+    QCoro::Task<CourierLocationResult> currentPositionIfPermitted() override {
+        co_return CourierLocationResult::failed(CourierLocationIssue::unavailable);
+    }
+};
+
+Json queuedAction(const QString& id, const QString& owner, const char* tracking) {
+    return Json{{"id", id.toStdString()},
+                {"type", "record_courier_delivery"},
+                {"payload", {{"status", "delivered"}, {"trackingNumber", tracking}, {"shipmentId", "s1"}}},
+                {"timestamp", "2026-03-02T09:00:00"},
+                {"ownerUserId", owner.toStdString()},
+                {"attemptCount", 0}};
+}
+
+// The workspace over the fake backend and the fake plug-ins, its active list handed over by the test (each
+// load counted), its timers ticked and its life cycle reported by hand; courier "u1" is signed in.
+class CourierDashboardTest : public ShipmentBackendTest {
+protected:
+    ScopedFakePlatform platform;
+    ManualTickers tickers;
+    std::shared_ptr<AppLifecycle> lifecycle = std::make_shared<AppLifecycle>();
+    QTemporaryDir dir;
+    PreferenceStore copies{dir.filePath(u"copies.sqlite"_s), 0ms};
+    QList<Shipment> active;
+    int loads = 0;
+    std::unique_ptr<ProviderScope> scope;
+    std::unique_ptr<CourierDashboardScreen> screen;
+
+    void SetUp() override {
+        ShipmentBackendTest::SetUp();
+        clearOfflineQueue(preferences());
+        preferences().remove(courierNearestFirstKey);
+        backend.on("GET", u"/api/v1/me"_s).reply(200, R"({"id":"u1","email":"u1@x.io","profile":{"role":"courier"}})");
+        backend.on("GET", u"/api/v1/shipments"_s).reply(200, R"({"data":[],"meta":{"total":0,"has_more":false}})");
+        backend.on("GET", u"/api/v1/couriers/me/performance"_s)
+            .reply(200, R"({"data":{"counts":{"delivered":3},"money":{"cash_in_hand":120,"total_commission":30}}})");
+        backend.on("GET", u"/api/v1/company/preferences"_s).reply(200, R"({"data":{"settings":{}}})");
+        ShippingCompany company;
+        company.id = u"c1"_s;
+        company.name = u"Fast Courier"_s;
+        auto cache = std::make_shared<const CourierActiveCache>(copies, [] { return QDateTime::currentDateTime(); });
+        scope = std::make_unique<ProviderScope>(std::vector<ProviderOverride>{
+            periodicTickerProvider.overrideWithValue(tickers.factory()),
+            appLifecycleProvider.overrideWithValue(lifecycle),
+            authRepositoryProvider.overrideWithValue(std::make_shared<AuthRepository>()),
+            courierActiveCacheProvider.overrideWithValue(cache),
+            courierLocationSourceProvider.overrideWithValue(std::make_shared<NoPosition>()),
+            currentShippingCompanyProvider.overrideWithValue(std::optional<ShippingCompany>(company)),
+            courierActiveShipmentsProvider.overrideWith([this](Ref& ref) -> QCoro::Task<QList<Shipment>> {
+                ref.watch(todayRefreshProvider);
+                ++loads;
+                co_return active;
+            })});
+    }
+    void TearDown() override {
+        screen.reset();
+        QApplication::processEvents();
+        scope.reset();
+        LineHaul::set(false);
+        ShipmentBackendTest::TearDown();
+    }
+
+    void open(int width = 1100) {
+        screen = std::make_unique<CourierDashboardScreen>();
+        screen->resize(width, 900);
+        screen->show();
+        ASSERT_TRUE(waitUntil([&] { return loads > 0 && screen->findChild<QWidget*>(u"courier-day-hero"_s); }));
+    }
+    QStringList cardIds() const {
+        QStringList ids;
+        QWidget* home = screen->findChild<QWidget*>(u"courier-active-home"_s);
+        for (CourierShipmentCard* card : home->findChildren<CourierShipmentCard*>())
+            if (card->isVisibleTo(home)) ids << card->shipment().id;
+        return ids;
+    }
+    QString textOf(const QString& key) { return findByKey<ThemedText>(screen.get(), key)->text(); }
+    bool shown(const QString& key) {
+        QWidget* widget = screen->findChild<QWidget*>(key);
+        return widget && widget->isVisibleTo(screen.get());
+    }
+    QString lastSnack() const {
+        const QList<SnackbarToast*> toasts = screen->window()->findChildren<SnackbarToast*>();
+        return toasts.isEmpty() ? QString() : toasts.last()->message();
+    }
+    QStringList menuEntries() {
+        auto* cluster = findByKey<AppActionCluster>(screen.get(), u"courier-more"_s);
+        QStringList entries;
+        for (QAction* action : cluster->overflowMenu()->actions()) entries << action->text();
+        return entries;
+    }
+    void search(const QString& text) {
+        typeText(findByKey<QLineEdit>(screen.get(), u"courier-search"_s), text, Typing::replace);
+        QApplication::processEvents();  // a rebuilt region shows its new content a turn later
+    }
+};
+
+}  // namespace
+
+TEST_F(CourierDashboardTest, TheActiveTabShowsTheNextStopTheDayAndTheCardsInTheBaseOrder) {
+    active = {courierShipment(u"b"_s, R"({"customer_city":"Giza","admin_notes":" Call first "})"),
+              courierShipment(u"a"_s, R"({"customer_latitude":30.1,"customer_longitude":31.2})")};
+    open();
+    EXPECT_EQ(cardIds(), (QStringList{u"a"_s, u"b"_s}));
+    EXPECT_TRUE(shown(u"courier-next-stop-card"_s));
+    EXPECT_TRUE(shown(u"courier-search-row"_s));
+    EXPECT_FALSE(shown(u"courier-empty-list"_s));
+    EXPECT_EQ(textOf(u"courier-list-count-text"_s), u"2"_s);
+    EXPECT_EQ(textOf(u"courier-day-alert-text"_s), u"AWB-b: Call first"_s);
+    EXPECT_EQ(textOf(u"courier-company-name"_s), u"Fast Courier"_s);
+    ASSERT_TRUE(waitUntil([&] { return textOf(u"courier-day-done-value"_s) == u"3"_s; }));
+    EXPECT_TRUE(findByKey<PaintedButton>(screen.get(), u"courier-start-route"_s)->isEnabled());
+}
+
+TEST_F(CourierDashboardTest, QuickSearchNormalisesDigitsAndSaysWhenNothingMatches) {
+    active = {courierShipment(u"a"_s, R"({"customer_phone":"01012345678"})"),
+              courierShipment(u"b"_s, R"({"customer_phone":"0122","tracking_number":"TRK-778"})")};
+    open();
+    EXPECT_FALSE(shown(u"courier-search-clear"_s));
+    struct Case {
+        QString typed;
+        QStringList ids;
+        QString count;
+    } cases[] = {
+        {u"٠١٠١٢"_s, {u"a"_s}, u"1/2"_s},    // Arabic-Indic digits find an ASCII phone
+        {u"  trk-778 "_s, {u"b"_s}, u"1/2"_s},  // trimmed, any case
+        {u"Mona"_s, {u"a"_s, u"b"_s}, u"2/2"_s},
+        {u"nobody"_s, {}, u"0/2"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        search(c.typed);
+        EXPECT_TRUE(waitUntil([&] { return cardIds() == c.ids; })) << cardIds().join(u',').toStdString();
+        EXPECT_EQ(textOf(u"courier-list-count-text"_s), c.count);
+        EXPECT_TRUE(shown(u"courier-search-clear"_s));
+    }
+    EXPECT_TRUE(waitUntil([&] { return shown(u"courier-no-match"_s); }));
+    click(screen.get(), u"courier-search-clear"_s);
+    EXPECT_TRUE(waitUntil([&] { return cardIds() == QStringList{u"a"_s, u"b"_s}; }));
+    EXPECT_FALSE(shown(u"courier-search-clear"_s));
+    EXPECT_EQ(textOf(u"courier-list-count-text"_s), u"2"_s);
+
+    // The list shrinking to one while a query is set keeps the field, so the query can be cleared, and
+    // the search text and the selected tab survive the reload.
+    search(u"TRK"_s);
+    screen->selectTab(CourierDashboardScreen::alerts);
+    active = {courierShipment(u"b"_s, R"({"tracking_number":"TRK-778"})")};
+    rootContainer().read(todayRefreshProvider.notifier()).bump();
+    ASSERT_TRUE(waitUntil([&] { return cardIds() == QStringList{u"b"_s}; }));
+    EXPECT_FALSE(findByKey(screen.get(), u"courier-search-row"_s)->isHidden());
+    EXPECT_EQ(findByKey<QLineEdit>(screen.get(), u"courier-search"_s)->text(), u"TRK"_s);
+    EXPECT_EQ(screen->tabIndex(), CourierDashboardScreen::alerts);
+}
+
+TEST_F(CourierDashboardTest, WithNoShipmentsThereIsNoNextStopNoSearchAndTheEmptyNotices) {
+    open();
+    EXPECT_FALSE(shown(u"courier-next-stop-card"_s));
+    EXPECT_FALSE(shown(u"courier-search-row"_s));
+    EXPECT_TRUE(shown(u"courier-empty-list"_s));
+    EXPECT_FALSE(findByKey<PaintedButton>(screen.get(), u"courier-start-route"_s)->isEnabled());
+    EXPECT_TRUE(shown(u"courier-start-route-hint-row"_s));
+    screen->selectTab(CourierDashboardScreen::route);
+    EXPECT_TRUE(shown(u"courier-route-empty"_s));
+    screen->selectTab(CourierDashboardScreen::alerts);
+    EXPECT_TRUE(shown(u"courier-alerts-empty"_s));
+}
+
+TEST_F(CourierDashboardTest, TheTickReloadsOnlyWhileTheWorkspaceIsOnTopInFrontAndUncovered) {
+    active = {courierShipment(u"a"_s, "{}")};
+    open();
+    const int first = loads;
+    tickers.tick();
+    ASSERT_TRUE(waitUntil([&] { return loads == first + 1; }));
+
+    lifecycle->report(AppLifecycleState::inactive);
+    tickers.tick();
+    lifecycle->report(AppLifecycleState::resumed);  // the return itself reloads at once
+    ASSERT_TRUE(waitUntil([&] { return loads == first + 2; }));
+
+    QAction* guideEntry = nullptr;
+    for (QAction* action : findByKey<AppActionCluster>(screen.get(), u"courier-more"_s)->overflowMenu()->actions())
+        if (action->text() == u"Operations Guide"_s) guideEntry = action;
+    ASSERT_NE(guideEntry, nullptr);
+    guideEntry->trigger();
+    AppDialog* guide = waitForOpenDialog(*screen);
+    ASSERT_NE(guide, nullptr);
+    tickers.tick();
+    QApplication::processEvents();
+    guide->dismiss();
+    ASSERT_TRUE(waitUntil([&] { return !guide->isVisible(); }));
+
+    screen->hide();  // a page pushed over it
+    tickers.tick();
+    screen->show();
+    QApplication::processEvents();
+    EXPECT_EQ(loads, first + 2);
+    tickers.tick();
+    ASSERT_TRUE(waitUntil([&] { return loads == first + 3; }));
+    EXPECT_EQ(tickers.activePeriod(), 30s);
+}
+
+TEST_F(CourierDashboardTest, AConnectionThatReturnsSyncsQuietlyAndNoConnectionDoesNothing) {
+    open();
+    const int first = loads;
+    platform.connectivity().setKinds({ConnectionKind::none});
+    QApplication::processEvents();
+    EXPECT_FALSE(screen->isSyncing());
+    EXPECT_EQ(loads, first);
+    platform.connectivity().setKinds({ConnectionKind::mobile});
+    ASSERT_TRUE(waitUntil([&] { return loads == first + 1 && !screen->isSyncing(); }));  // the list read again
+    EXPECT_EQ(lastSnack(), QString());
+}
+
+TEST_F(CourierDashboardTest, TheMenuOffersSyncOrThePendingActionsWithTheirCountAndSacksOnlyInLineHaul) {
+    open();
+    ASSERT_TRUE(waitUntil([&] { return menuEntries().contains(u"Sync Shipments"_s); }));
+    EXPECT_EQ(screen->findChild<QWidget*>(u"courier-more-badge"_s), nullptr);
+    EXPECT_FALSE(menuEntries().contains(u"Sacks"_s));
+    EXPECT_EQ(menuEntries(), (QStringList{u"System Guide"_s, u"Sync Shipments"_s, u"Custody & Wallet"_s, u"Operations Guide"_s,
+                                          u"Change password"_s, u"Privacy Policy"_s, u"Sign Out"_s}));
+
+    const OfflineService queue;
+    for (const char* id : {"q1", "q2", "q3"}) waitForTask(queue.cacheAction(queuedAction(QString::fromLatin1(id), u"u1"_s, "AWB-1")));
+    rootContainer().invalidate(pendingCourierActionsProvider);
+    LineHaul::set(true);
+    ASSERT_TRUE(waitUntil([&] { return menuEntries().contains(u"Pending Actions (3)"_s); }));
+    EXPECT_EQ(findByKey<ThemedText>(screen.get(), u"courier-more-badge-text"_s)->text(), u"3"_s);
+    EXPECT_TRUE(menuEntries().contains(u"Sacks"_s));
+}
+
+TEST_F(CourierDashboardTest, TheSyncSlotCountsOnlyThisCouriersActionsAndSaysHowAPassWent) {
+    // Two of this courier's actions and one of another courier who used the device before.
+    for (const auto& [id, owner] : {std::pair{"mine-1", "u1"}, std::pair{"theirs", "u9"}, std::pair{"mine-2", "u1"}})
+        preferences().appendEntry(OfflineService::storageKey,
+                                  QString::fromStdString(queuedAction(QString::fromLatin1(id), QString::fromLatin1(owner), "AWB-7").dump()));
+    open();
+    ASSERT_TRUE(waitUntil([&] { return shown(u"courier-pending-banner"_s); }));
+    EXPECT_EQ(textOf(u"courier-pending-banner-text"_s), u"2 Pending Offline Actions Saved on Device"_s);
+
+    platform.connectivity().setKinds({ConnectionKind::none});
+    click(screen.get(), u"courier-pending-sync"_s);
+    ASSERT_TRUE(waitUntil([&] { return !lastSnack().isEmpty() && !screen->isSyncing(); }));
+    EXPECT_EQ(lastSnack(), u"No internet connection. 2 actions are safely queued on device."_s);
+    ASSERT_TRUE(waitUntil([&] { return shown(u"courier-pending-banner"_s); }));
+    EXPECT_EQ(offlineQueueTexts(preferences()).size(), 3);
+
+    click(screen.get(), u"courier-pending-open"_s);
+    AppDialog* sheet = waitForOpenDialog(*screen);
+    ASSERT_NE(sheet, nullptr);
+    auto* centre = findByKey<PendingCourierActionsSheet>(sheet, u"pending-courier-actions-sheet"_s);
+    ASSERT_TRUE(waitUntil([&] { return centre->actions().size() == 2; }));
+    EXPECT_EQ(centre->actions()[0].id, u"mine-1"_s);
+    EXPECT_EQ(centre->actions()[1].id, u"mine-2"_s);
+    EXPECT_EQ(findByKey<ThemedText>(sheet, u"courier-sync-center-subtitle"_s)->text(), u"2 offline actions queued on device"_s);
+    sheet->dismiss();
+}
+
+TEST_F(CourierDashboardTest, WithNothingQueuedTheChipShowsAndTheMenusSyncSaysAllIsUpToDate) {
+    open();
+    ASSERT_TRUE(waitUntil([&] { return shown(u"courier-sync-status-chip"_s); }));
+    EXPECT_EQ(findByKey<CourierSyncStatusChip>(screen.get(), u"courier-sync-status-chip"_s)->text(), u"All updates uploaded"_s);
+    waitForTask(screen->syncPendingActions(true));
+    EXPECT_EQ(lastSnack(), u"Shipments are up to date with no pending actions"_s);
+}
+
+TEST_F(CourierDashboardTest, SwitchingOnWithoutLocationShowsTheLocationMessageAndKeepsTheSwitchOff) {
+    backend.on("POST", u"/api/v1/courier/offline"_s).reply(200, "{}");
+    platform.location().setServiceEnabled(false);
+    open();
+    waitForTask(screen->toggleOnline(true));
+    EXPECT_EQ(lastSnack(), u"Unable to start location tracking. Please enable GPS and grant location permission."_s);
+    ASSERT_TRUE(waitUntil([&] { return textOf(u"courier-online-chip-label"_s) == u"Offline"_s; }));
+}
+
+TEST_F(CourierDashboardTest, TheReportRangeKeepsItsStartBeforeItsEnd) {
+    open();
+    const QDate start = screen->reportStart();
+    EXPECT_EQ(screen->reportEnd(), start.addDays(7));
+    screen->setReportStart(start.addDays(10));
+    EXPECT_EQ(screen->reportEnd(), start.addDays(10));
+    screen->setReportEnd(start.addDays(2));
+    EXPECT_EQ(screen->reportStart(), start.addDays(2));
+    EXPECT_EQ(screen->reportEnd(), start.addDays(2));
+}
+
+TEST_F(CourierDashboardTest, CardActionsCallAndOpenTheMapAndALinkThatCannotOpenSaysSo) {
+    active = {courierShipment(u"a"_s, R"({"customer_phone":"٠١٠ ١٢٣","customer_address":"12 Nile St","customer_city":"Giza"})")};
+    open();
+    QWidget* card = screen->findChild<CourierShipmentCard*>();
+    click(card, u"courier-card-call"_s);
+    click(card, u"courier-card-map"_s);
+    ASSERT_EQ(platform.linkOpener().openedUrls().size(), 2);
+    EXPECT_EQ(platform.linkOpener().openedUrls()[0].toString(), u"tel:010123"_s);
+    EXPECT_EQ(platform.linkOpener().openedUrls()[1].toString(QUrl::FullyEncoded),
+              u"https://www.google.com/maps/search/?api=1&query=12%20Nile%20St%2C%20Giza"_s);
+    EXPECT_EQ(screen->lastContact(u"a"_s)->second, u"phone"_s);
+    platform.linkOpener().setOpens(false);
+    click(card, u"courier-card-map"_s);
+    EXPECT_EQ(lastSnack(), u"Unable to open the requested application on this device"_s);
+}
+
+TEST_F(CourierDashboardTest, AScannedWaybillOpensItsSheetAndAnUnknownOneSaysItIsNotInTheDeliveries) {
+    active = {courierShipment(u"a"_s, R"({"tracking_number":"AWB-77","allow_partial_delivery":false})")};
+    open();
+    const auto scan = [&](const QString& typed) {
+        QTest::mouseClick(findByKey<AppIconButton>(screen.get(), u"courier-top-scan"_s), Qt::LeftButton);
+        AppDialog* scanner = waitForOpenDialog(*screen->window());
+        ASSERT_NE(scanner, nullptr);
+        QLineEdit* field = scanner->findChild<QLineEdit*>(u"courier-scan-manual"_s);
+        QTest::keyClicks(field, typed);
+        QTest::keyClick(field, Qt::Key_Return);
+    };
+    scan(u"awb-77"_s);  // no case folding
+    ASSERT_TRUE(waitUntil([&] { return lastSnack() == u"Waybill awb-77 is not in your active deliveries"_s; }));
+
+    scan(u"  AWB-77 "_s);
+    QWidget* sheet = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (sheet = screen->window()->findChild<QWidget*>(u"courier-scanned-sheet"_s)) && sheet->isVisible(); }));
+    EXPECT_EQ(sheet->findChild<QWidget*>(u"courier-scanned-partial"_s), nullptr);
+    // Not delivered closes the sheet and opens the problem sheet over the workspace.
+    QTest::mouseClick(sheet->findChild<PaintedButton*>(u"courier-scanned-not-delivered"_s), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] {
+        QWidget* problem = screen->window()->findChild<QWidget*>(u"courier-problem-sheet"_s);
+        return problem && problem->isVisible();
+    }));
+    EXPECT_TRUE(waitUntil([&] {
+        QWidget* closed = screen->window()->findChild<QWidget*>(u"courier-scanned-sheet"_s);
+        return !closed || !closed->isVisible();
+    }));
+    EXPECT_FALSE(screen->lastContact(u"a"_s));
+}
+
+TEST_F(CourierDashboardTest, ACardsWhatsAppLogsTheContactAndOpensTheChosenMessageForTheInternationalNumber) {
+    active = {courierShipment(u"a"_s, R"({"customer_phone":"0100 123 4567","tracking_number":"AWB-9"})")};
+    open();
+    QWidget* card = screen->findChild<CourierShipmentCard*>();
+    click(card, u"courier-card-whatsapp"_s);
+    EXPECT_EQ(screen->lastContact(u"a"_s)->second, u"whatsapp"_s);
+    AppDialog* templates = waitForOpenDialog(*screen->window());
+    ASSERT_NE(templates, nullptr);
+    QWidget* third = templates->findChild<QWidget*>(u"courier-whatsapp-template-3"_s);
+    ASSERT_NE(third, nullptr);
+    QTest::mouseClick(third, Qt::LeftButton, {}, third->rect().center());
+    ASSERT_TRUE(waitUntil([&] { return !platform.linkOpener().openedUrls().isEmpty(); }));
+    const QUrl link = platform.linkOpener().openedUrls().first();
+    EXPECT_EQ(link.host() + link.path(), u"wa.me/201001234567"_s);
+    EXPECT_EQ(QUrlQuery(link).queryItemValue(u"text"_s, QUrl::FullyDecoded),
+              u"We tried reaching you by phone regarding shipment (AWB-9). Please reply with a convenient delivery time."_s);
+}
+
+TEST_F(CourierDashboardTest, NotDeliveredFromACardRecordsTheReasonWithTheLoggedCallAndSaysItWasSaved) {
+    backend.on("POST", "/api/v1/shipments/a/delivery").reply(200, "{}");
+    active = {courierShipment(u"a"_s, R"({"customer_phone":"01001234567"})")};
+    open();
+    QWidget* card = screen->findChild<CourierShipmentCard*>();
+    click(card, u"courier-card-call"_s);
+    const QDateTime called = screen->lastContact(u"a"_s)->first;
+    click(card, u"courier-card-not-delivered"_s);
+    AppDialog* sheet = waitForOpenDialog(*screen->window());
+    ASSERT_NE(sheet, nullptr);
+    QWidget* noAnswer = sheet->findChild<QWidget*>(u"courier-problem-option-noAnswer"_s);
+    ASSERT_NE(noAnswer, nullptr);
+    QTest::mouseClick(noAnswer, Qt::LeftButton, {}, noAnswer->rect().center());
+    ASSERT_TRUE(waitUntil([&] { return sheet->findChild<QWidget*>(u"courier-problem-contact-logged"_s) != nullptr; }));
+    QTest::mouseClick(sheet->findChild<PaintedButton*>(u"courier-problem-confirm"_s), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return lastSnack() == u"Operation saved successfully"_s; }));
+    const QList<RecordedRequest> sent = backend.requestsTo("POST", u"/api/v1/shipments/a/delivery"_s);
+    ASSERT_EQ(sent.size(), 1);
+    const Json body = jsonOf(sent.first().body);
+    EXPECT_EQ(body["status"], "rescheduled");
+    EXPECT_EQ(body["collected_amount"], 0);
+    EXPECT_EQ(body["collection_method"], "cash");
+    EXPECT_EQ(body["failure_reason"], "Consignee did not answer");
+    EXPECT_EQ(body["call_channel"], "phone");
+    EXPECT_EQ(body["call_logged_at"].get<QString>(), isoDateTimeText(called.toUTC()));
+    EXPECT_FALSE(body.contains("recipient_name"));
+    EXPECT_FALSE(body.contains("notes"));
+}
+
+TEST_F(CourierDashboardTest, TheFastSheetAndTheProblemSheetHandOverToTheProofDialogWithWhatTheyKnow) {
+    active = {courierShipment(u"a"_s, R"({"amount_to_collect":120})")};
+    open();
+    QWidget* card = screen->findChild<CourierShipmentCard*>();
+    const auto openProof = [&]() -> CourierProofDialog* {
+        CourierProofDialog* proof = nullptr;
+        EXPECT_TRUE(waitUntil([&] {
+            for (CourierProofDialog* shown : screen->window()->findChildren<CourierProofDialog*>())
+                if (shown->isVisible()) proof = shown;
+            return proof != nullptr;
+        }));
+        return proof;
+    };
+    click(card, u"courier-card-delivered"_s);
+    AppDialog* fast = waitForOpenDialog(*screen->window());
+    ASSERT_NE(fast, nullptr);
+    QTest::mouseClick(fast->findChild<PaintedButton*>(u"courier-fast-adjust"_s), Qt::LeftButton);
+    CourierProofDialog* proof = openProof();
+    ASSERT_NE(proof, nullptr);
+    EXPECT_EQ(proof->status(), ShipmentStatus::delivered);
+    EXPECT_EQ(proof->findChild<QLineEdit*>(u"courier-proof-amount"_s)->text(), u"120.00"_s);
+    const QPointer<CourierProofDialog> adjusted(proof);
+    AppDialog::dismissHolding(proof);
+    ASSERT_TRUE(waitUntil([&] { return !adjusted || !adjusted->isVisible(); }));
+
+    click(card, u"courier-card-not-delivered"_s);
+    AppDialog* problem = waitForOpenDialog(*screen->window());
+    ASSERT_NE(problem, nullptr);
+    QWidget* refused = problem->findChild<QWidget*>(u"courier-problem-option-refused"_s);
+    QTest::mouseClick(refused, Qt::LeftButton, {}, refused->rect().center());
+    ASSERT_TRUE(waitUntil([&] { return problem->findChild<PaintedButton*>(u"courier-problem-full-form"_s) != nullptr; }));
+    QTest::mouseClick(problem->findChild<PaintedButton*>(u"courier-problem-full-form"_s), Qt::LeftButton);
+    proof = openProof();
+    ASSERT_NE(proof, nullptr);
+    EXPECT_EQ(proof->status(), ShipmentStatus::returned);
+    EXPECT_EQ(proof->findChild<QPlainTextEdit*>(u"courier-proof-reason"_s)->toPlainText(), u"Consignee refused delivery"_s);
+    AppDialog::dismissHolding(proof);
+}
+
+TEST_F(CourierDashboardTest, GalleryImages) {
+    active = {courierShipment(u"a"_s, R"({"customer_latitude":30.1,"customer_longitude":31.2,"amount_to_collect":250,
+                                          "admin_notes":"Fragile","allow_partial_delivery":true})"),
+              courierShipment(u"b"_s, R"({"customer_city":"Giza","customer_area":"Dokki","delivery_attempt_count":2})")};
+    for (const GalleryLook& look : galleryLooks) {
+        for (const int width : {1280, 400}) {
+            SCOPED_TRACE(std::string(look.name) + " " + std::to_string(width));
+            applyThemeToApplication(look.theme());
+            ScopedLanguage language(QString::fromLatin1(look.language));
+            open(width);
+            ASSERT_TRUE(waitUntil([&] { return textOf(u"courier-day-done-value"_s) == u"3"_s; }));
+            for (int turn = 0; turn < 5; ++turn) QApplication::processEvents();  // resized blocks settle
+            EXPECT_TRUE(unnamedControls(screen.get()).isEmpty()) << unnamedControls(screen.get()).join(u", "_s).toStdString();
+            EXPECT_TRUE(grabToPng(screen.get(), galleryImagePath(u"courier_dashboard_"_s + QString::fromLatin1(look.name) +
+                                                                 (width > 700 ? u"_wide"_s : u"_narrow"_s))));
+            screen.reset();
+        }
+    }
+    applyThemeToApplication(AppTheme::lightTheme());
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+}
