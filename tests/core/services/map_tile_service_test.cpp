@@ -1,6 +1,6 @@
 #include "core/services/google_map_tiles.h"
 
-#include "map_tile_session_printer.h"
+#include "core/services/map_tile_session_printer.h"
 #include "core/localization/app_locale_registry.h"
 #include "core/network/laravel/in_memory_token_store.h"
 #include "core/network/laravel/laravel_scope.h"

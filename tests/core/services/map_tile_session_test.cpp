@@ -1,6 +1,6 @@
 #include "core/services/google_tile_session.h"
 
-#include "map_tile_session_printer.h"
+#include "core/services/map_tile_session_printer.h"
 #include "support/json_assertions.h"
 #include "support/qt_printers.h"
 

@@ -1,4 +1,4 @@
-#include "crafted_workbook.h"
+#include "core/spreadsheets/crafted_workbook.h"
 
 #include "core/spreadsheets/workbook_limits.h"
 

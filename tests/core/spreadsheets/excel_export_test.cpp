@@ -5,7 +5,7 @@
 #include "core/spreadsheets/xml_tree.h"
 #include "core/utils/state_error.h"
 
-#include "crafted_workbook.h"
+#include "core/spreadsheets/crafted_workbook.h"
 #include "support/qt_printers.h"
 #include "support/scoped_language.h"
 

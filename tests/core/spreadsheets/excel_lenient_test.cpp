@@ -1,7 +1,7 @@
 #include "core/spreadsheets/excel_lenient.h"
 #include "core/spreadsheets/workbook_read_error.h"
 
-#include "crafted_workbook.h"
+#include "core/spreadsheets/crafted_workbook.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>

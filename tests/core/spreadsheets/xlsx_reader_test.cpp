@@ -5,7 +5,7 @@
 #include "core/spreadsheets/xlsx_reader.h"
 #include "core/spreadsheets/xlsx_sheet_reader.h"
 
-#include "crafted_workbook.h"
+#include "core/spreadsheets/crafted_workbook.h"
 #include "support/qt_printers.h"
 
 #include <QtCore/QStringEncoder>

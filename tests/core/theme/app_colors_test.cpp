@@ -1,6 +1,6 @@
 #include "core/theme/app_colors.h"
 
-#include "argb_text.h"
+#include "core/theme/argb_text.h"
 
 #include <gtest/gtest.h>
 

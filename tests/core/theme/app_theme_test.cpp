@@ -7,7 +7,7 @@
 #include "core/theme/theme_style_sheet.h"
 #include "framework/async/wait_for_task.h"
 
-#include "argb_text.h"
+#include "core/theme/argb_text.h"
 #include "support/warning_capture.h"
 
 #include <QtGui/QPalette>

@@ -1,7 +1,7 @@
 #include "core/theme/color_scheme.h"
 #include "core/theme/hct.h"
 
-#include "argb_text.h"
+#include "core/theme/argb_text.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "core/theme/tarvo_fonts.h"
 #include "core/theme/theme_in_force.h"
 
-#include "argb_text.h"
+#include "core/theme/argb_text.h"
 
 #include <QtGui/QFont>
 #include <QtGui/QFontInfo>

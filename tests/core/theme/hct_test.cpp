@@ -3,7 +3,7 @@
 #include "core/theme/hct.h"
 #include "core/theme/tonal_palette.h"
 
-#include "argb_text.h"
+#include "core/theme/argb_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "framework/state/consumer_view.h"
 #include "framework/state/provider.h"
 
-#include "cell.h"
+#include "framework/state/cell.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>

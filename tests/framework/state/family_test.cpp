@@ -3,7 +3,7 @@
 #include "framework/state/provider.h"
 #include "framework/state/stream_provider.h"
 
-#include "cell.h"
+#include "framework/state/cell.h"
 #include "support/gate.h"
 #include "support/qt_printers.h"
 

@@ -1,7 +1,7 @@
 #include "framework/state/future_provider.h"
 #include "framework/state/provider_error.h"
 
-#include "cell.h"
+#include "framework/state/cell.h"
 #include "support/gate.h"
 #include "framework/async/wait_for_task.h"
 #include "support/qt_printers.h"

@@ -1,6 +1,6 @@
 #include "framework/state/one_run_per_turn.h"
 
-#include "cell.h"
+#include "framework/state/cell.h"
 #include "framework/state/future_provider.h"
 #include "framework/state/provider_container.h"
 #include "support/qt_printers.h"

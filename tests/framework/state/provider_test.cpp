@@ -1,7 +1,7 @@
 #include "framework/state/provider.h"
 #include "framework/state/provider_error.h"
 
-#include "cell.h"
+#include "framework/state/cell.h"
 #include "support/warning_capture.h"
 #include "support/qt_printers.h"
 

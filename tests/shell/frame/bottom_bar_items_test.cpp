@@ -1,5 +1,5 @@
 #include "shell/frame/bottom_bar_items.h"
-#include "shell_profiles.h"
+#include "shell/frame/shell_profiles.h"
 
 #include <gtest/gtest.h>
 

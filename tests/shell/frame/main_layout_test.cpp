@@ -12,7 +12,7 @@
 #include "shell/frame/drawer_item.h"
 #include "shell/frame/drawer_nav_group.h"
 #include "shell/frame/main_layout.h"
-#include "shell_profiles.h"
+#include "shell/frame/shell_profiles.h"
 #include "support/scoped_language.h"
 #include "support/view_helpers.h"
 #include "support/wait_until.h"

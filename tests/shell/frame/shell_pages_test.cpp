@@ -5,7 +5,7 @@
 #include "shell/frame/bottom_bar_items.h"
 #include "shell/frame/secondary_drawer.h"
 #include "shell/frame/sidebar_sections.h"
-#include "shell_profiles.h"
+#include "shell/frame/shell_profiles.h"
 
 #include <gtest/gtest.h>
 

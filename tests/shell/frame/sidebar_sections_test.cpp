@@ -1,6 +1,6 @@
 #include "shell/frame/sidebar_routes.h"
 #include "shell/frame/sidebar_sections.h"
-#include "shell_profiles.h"
+#include "shell/frame/shell_profiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "api_request_table.h"
+#include "core/network/laravel/api_request_table.h"
 
 #include "core/network/laravel/in_memory_token_store.h"
 #include "core/network/laravel/laravel_tarvo_backend.h"

@@ -1,4 +1,4 @@
-#include "laravel_backend_fixture.h"
+#include "core/network/laravel/laravel_backend_fixture.h"
 
 #include "core/network/laravel/backend_session.h"
 #include "core/network/laravel/laravel_auth_api.h"

@@ -1,6 +1,6 @@
 #include "core/network/laravel/laravel_courier_api.h"
 
-#include "api_request_table.h"
+#include "core/network/laravel/api_request_table.h"
 
 #include <gtest/gtest.h>
 

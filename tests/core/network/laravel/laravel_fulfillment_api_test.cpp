@@ -2,8 +2,8 @@
 
 #include "core/utils/format_error.h"
 
-#include "api_request_table.h"
-#include "laravel_backend_fixture.h"
+#include "core/network/laravel/api_request_table.h"
+#include "core/network/laravel/laravel_backend_fixture.h"
 
 #include <gtest/gtest.h>
 

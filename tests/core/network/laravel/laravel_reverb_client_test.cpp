@@ -1,6 +1,6 @@
 #include "core/network/laravel/laravel_reverb_client.h"
 
-#include "laravel_backend_fixture.h"
+#include "core/network/laravel/laravel_backend_fixture.h"
 
 #include "support/json_assertions.h"
 #include "support/qt_printers.h"

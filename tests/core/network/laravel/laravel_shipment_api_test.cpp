@@ -1,7 +1,7 @@
 #include "core/network/laravel/laravel_shipment_api.h"
 
-#include "api_request_table.h"
-#include "laravel_backend_fixture.h"
+#include "core/network/laravel/api_request_table.h"
+#include "core/network/laravel/laravel_backend_fixture.h"
 
 #include "core/network/laravel/laravel_path.h"
 #include "core/utils/type_error.h"

@@ -1,4 +1,4 @@
-#include "laravel_backend_fixture.h"
+#include "core/network/laravel/laravel_backend_fixture.h"
 
 #include "core/network/laravel/laravel_storage_api.h"
 #include "core/utils/format_error.h"

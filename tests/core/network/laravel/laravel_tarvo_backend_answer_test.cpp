@@ -1,4 +1,4 @@
-#include "laravel_backend_fixture.h"
+#include "core/network/laravel/laravel_backend_fixture.h"
 
 #include "core/network/laravel/map_laravel_error.h"
 #include "core/utils/format_error.h"

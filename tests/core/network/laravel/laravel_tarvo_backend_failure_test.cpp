@@ -1,4 +1,4 @@
-#include "laravel_backend_fixture.h"
+#include "core/network/laravel/laravel_backend_fixture.h"
 
 #include "support/json_assertions.h"
 #include "support/qt_printers.h"

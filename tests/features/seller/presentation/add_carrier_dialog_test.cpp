@@ -1,6 +1,6 @@
 #include "features/seller/presentation/widgets/add_carrier_dialog.h"
 
-#include "seller_dialog_fixture.h"
+#include "features/seller/presentation/seller_dialog_fixture.h"
 
 #include "features/seller/data/models/suggested_carriers.h"
 #include "features/seller/presentation/providers/seller_providers.h"

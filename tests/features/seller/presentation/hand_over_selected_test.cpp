@@ -1,6 +1,6 @@
 #include "features/seller/presentation/hand_over_selected.h"
 
-#include "seller_dialog_fixture.h"
+#include "features/seller/presentation/seller_dialog_fixture.h"
 
 #include "core/widgets/print/print_preview_scaffold.h"
 #include "features/seller/presentation/providers/seller_providers.h"

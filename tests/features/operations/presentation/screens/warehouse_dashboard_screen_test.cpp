@@ -1,4 +1,4 @@
-#include "warehouse_dashboard_fixture.h"
+#include "features/operations/presentation/screens/warehouse_dashboard_fixture.h"
 
 #include "core/theme/app_palette.h"
 #include "core/theme/app_theme.h"

@@ -1,4 +1,4 @@
-#include "warehouse_dashboard_fixture.h"
+#include "features/operations/presentation/screens/warehouse_dashboard_fixture.h"
 
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_in_force.h"

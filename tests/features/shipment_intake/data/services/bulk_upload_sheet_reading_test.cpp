@@ -1,4 +1,4 @@
-#include "bulk_upload_sheet_fixture.h"
+#include "features/shipment_intake/data/services/bulk_upload_sheet_fixture.h"
 #include "core/spreadsheets/excel_export.h"
 #include "core/spreadsheets/workbook_read_error.h"
 #include "features/shipment_intake/data/services/bulk_upload_service.h"

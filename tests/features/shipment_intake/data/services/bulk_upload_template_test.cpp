@@ -1,4 +1,4 @@
-#include "bulk_upload_sheet_fixture.h"
+#include "features/shipment_intake/data/services/bulk_upload_sheet_fixture.h"
 #include "core/spreadsheets/excel_lenient.h"
 #include "core/spreadsheets/xml_tree.h"
 #include "core/spreadsheets/zip_archive.h"

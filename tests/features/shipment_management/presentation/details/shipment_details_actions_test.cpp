@@ -1,7 +1,7 @@
 #include "core/widgets/buttons/app_button.h"
 #include "features/shipment/presentation/providers/shipment_detail_providers.h"
 #include "features/shipment_management/presentation/details/shipment_details_actions.h"
-#include "shipment_details_screen_fixture.h"
+#include "features/shipment_management/presentation/details/shipment_details_screen_fixture.h"
 #include "support/reply_gate.h"
 
 #include <QtCore/QPointer>

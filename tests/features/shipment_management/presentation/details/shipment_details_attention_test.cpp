@@ -1,7 +1,7 @@
 #include "core/theme/app_palette.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/text/tinted_notice.h"
-#include "shipment_details_screen_fixture.h"
+#include "features/shipment_management/presentation/details/shipment_details_screen_fixture.h"
 
 using namespace tarvo;
 

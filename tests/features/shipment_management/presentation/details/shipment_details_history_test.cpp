@@ -1,4 +1,4 @@
-#include "shipment_details_screen_fixture.h"
+#include "features/shipment_management/presentation/details/shipment_details_screen_fixture.h"
 
 #include <QtWidgets/QLabel>
 

@@ -4,7 +4,7 @@
 #include "core/widgets/dialogs/app_feedback_kind.h"
 #include "features/shipment/presentation/providers/shipment_detail_providers.h"
 #include "features/shipment_management/presentation/shared/shipment_details_format.h"
-#include "shipment_details_screen_fixture.h"
+#include "features/shipment_management/presentation/details/shipment_details_screen_fixture.h"
 #include "support/fake_link_opener.h"
 #include "support/gallery.h"
 #include "support/scoped_language.h"

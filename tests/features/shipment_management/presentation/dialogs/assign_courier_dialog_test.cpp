@@ -1,6 +1,6 @@
 #include "features/shipment_management/presentation/dialogs/assign_courier_dialog.h"
 #include "features/shipment_management/presentation/dialogs/dialog_info_row.h"
-#include "single_shipment_dialog_fixture.h"
+#include "features/shipment_management/presentation/dialogs/single_shipment_dialog_fixture.h"
 #include "support/scoped_language.h"
 
 #include <QtWidgets/QLabel>

@@ -4,7 +4,7 @@
 #include "features/shipment_management/presentation/dialogs/bulk_delete_dialog.h"
 #include "features/shipment_management/presentation/dialogs/bulk_status_dialog.h"
 #include "features/shipment_management/presentation/dialogs/create_runsheet_dialog.h"
-#include "single_shipment_dialog_fixture.h"
+#include "features/shipment_management/presentation/dialogs/single_shipment_dialog_fixture.h"
 #include "support/scoped_language.h"
 #include "support/wait_until.h"
 

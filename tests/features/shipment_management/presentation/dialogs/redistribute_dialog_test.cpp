@@ -1,5 +1,5 @@
 #include "features/shipment_management/presentation/dialogs/redistribute_dialog.h"
-#include "single_shipment_dialog_fixture.h"
+#include "features/shipment_management/presentation/dialogs/single_shipment_dialog_fixture.h"
 #include "support/reply_gate.h"
 #include "support/scoped_language.h"
 

@@ -1,6 +1,6 @@
 #include "core/widgets/buttons/app_button.h"
 #include "features/shipment_management/presentation/dialogs/shipment_admin_edit_dialog.h"
-#include "single_shipment_dialog_fixture.h"
+#include "features/shipment_management/presentation/dialogs/single_shipment_dialog_fixture.h"
 #include "support/scoped_language.h"
 
 #include <QtWidgets/QLabel>

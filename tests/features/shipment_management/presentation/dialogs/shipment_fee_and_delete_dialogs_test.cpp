@@ -2,7 +2,7 @@
 #include "features/shipment_management/presentation/dialogs/dialog_info_row.h"
 #include "features/shipment_management/presentation/dialogs/shipment_delete_dialog.h"
 #include "features/shipment_management/presentation/dialogs/shipping_discount_dialog.h"
-#include "single_shipment_dialog_fixture.h"
+#include "features/shipment_management/presentation/dialogs/single_shipment_dialog_fixture.h"
 #include "support/reply_gate.h"
 #include "support/scoped_language.h"
 

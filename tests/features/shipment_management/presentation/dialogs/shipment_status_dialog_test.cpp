@@ -1,7 +1,7 @@
 #include "core/models/shipment_status_label.h"
 #include "core/widgets/buttons/app_button.h"
 #include "features/shipment_management/presentation/dialogs/shipment_status_dialog.h"
-#include "single_shipment_dialog_fixture.h"
+#include "features/shipment_management/presentation/dialogs/single_shipment_dialog_fixture.h"
 #include "support/scoped_language.h"
 
 #include <QtWidgets/QCalendarWidget>

@@ -5,7 +5,7 @@
 #include "core/widgets/page_frame/app_action_cluster.h"
 #include "core/widgets/text/clamped_text.h"
 #include "features/shipment_management/presentation/list/shipments_surface.h"
-#include "shipment_management_fixture.h"
+#include "features/shipment_management/presentation/list/shipment_management_fixture.h"
 #include "support/dialog_helpers.h"
 #include "support/json_assertions.h"
 #include "support/scoped_language.h"
