@@ -8,7 +8,7 @@
 #include "core/utils/json.h"
 #include "core/widgets/scanner/scan_code_field.h"
 #include "features/operations/presentation/providers/runsheet_providers.h"
-#include "features/operations/presentation/widgets/return_receiving_section.h"
+#include "features/operations/presentation/returns/return_receiving_section.h"
 #include "framework/state/root_container.h"
 #include "support/bench_measures.h"
 #include "support/loopback_backend.h"

@@ -11,8 +11,8 @@
 #include "features/operations/data/models/exceptions/exceptions_summary.h"
 #include "features/operations/data/models/operations_today.h"
 #include "features/operations/data/models/service/cs_queue_pages.h"
-#include "features/operations/presentation/widgets/follow_up_texts.h"
-#include "features/operations/presentation/widgets/operations_flow_figures.h"
+#include "features/operations/presentation/flow/operations_flow_figures.h"
+#include "features/operations/presentation/follow_up/follow_up_texts.h"
 #include "fuzz_check.h"
 #include "fuzz_input.h"
 

@@ -2,8 +2,8 @@
 // targets, manifests and candidate shipments): every row, whatever it holds, gives its lines without
 // failing. The first byte picks the reader and the second the search; the rest is the JSON list.
 #include "core/utils/outside_json.h"
-#include "features/operations/presentation/widgets/dispatch_targets_texts.h"
-#include "features/operations/presentation/widgets/returns_management_texts.h"
+#include "features/operations/presentation/dispatch/dispatch_targets_texts.h"
+#include "features/operations/presentation/returns/returns_management_texts.h"
 #include "fuzz_check.h"
 #include "fuzz_input.h"
 

@@ -1,6 +1,6 @@
 #include "features/operations/presentation/providers/runsheet_settlement_entry.h"
 
-#include "features/operations/presentation/widgets/runsheet_settlement_dialog.h"
+#include "features/operations/presentation/runsheets/runsheet_settlement_dialog.h"
 
 namespace tarvo {
 

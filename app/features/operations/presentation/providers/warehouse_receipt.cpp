@@ -6,7 +6,7 @@
 #include "features/operations/data/repositories/advanced_operations_repository.h"
 #include "features/operations/presentation/providers/advanced_operations_providers.h"
 #include "features/operations/presentation/providers/warehouse_queue_provider.h"
-#include "features/operations/presentation/widgets/warehouse_texts.h"
+#include "features/operations/presentation/warehouse/warehouse_texts.h"
 #include "features/shipment/presentation/providers/shipment_table_providers.h"
 #include "framework/state/provider_container.h"
 

@@ -1,0 +1,148 @@
+#include "features/operations/presentation/runsheets/runsheet_ready_list.h"
+
+#include "core/theme/app_colors.h"
+#include "core/theme/app_palette.h"
+#include "core/theme/app_space.h"
+#include "core/utils/friendly_error_message.h"
+#include "core/widgets/buttons/app_button.h"
+#include "core/widgets/buttons/app_button_variant.h"
+#include "core/widgets/buttons/app_icon_button.h"
+#include "core/widgets/icons/app_glyph.h"
+#include "core/widgets/icons/material_icon.h"
+#include "core/widgets/page_frame/rebuilt_region.h"
+#include "features/operations/presentation/runsheets/runsheet_view_parts.h"
+#include "features/operations/presentation/warehouse/shipment_pick_tile.h"
+#include "framework/view/layout_builder.h"
+#include "framework/view/plain_label.h"
+#include "framework/view/text_binding.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+
+namespace tarvo {
+
+namespace {
+
+QString readyHeaderText(bool loading, qsizetype readyCount) {
+    return loading ? u"الشحنات اللي في المخزن…"_s : u"في المخزن ومش على شيت (%1)"_s.arg(readyCount);
+}
+
+QString pickAllText(bool searching, qsizetype shownCount) {
+    return searching ? u"اختار كل اللي ظاهر (%1)"_s.arg(shownCount) : u"اختار الكل (%1)"_s.arg(shownCount);
+}
+
+}  // namespace
+
+RunsheetReadyList::RunsheetReadyList(const RunsheetPick& pick, Handlers handlers, QWidget* parent)
+    : View(parent),
+      pick_(pick),
+      handlers_(std::move(handlers)),
+      search_(withKey(new QLineEdit, u"runsheet-ready-search"_s)),
+      searchBox_(new QWidget),
+      top_(new RebuiltRegion),
+      rows_(new RebuiltRegion) {
+    bindText(search_, [] { return u"دور بالمنطقة أو اسم العميل أو التاجر أو البوليصة"_s; });
+    search_->addAction(themedGlyphIcon(AppGlyph::search, [] { return AppColors::textSubOn(); }),
+                       QLineEdit::LeadingPosition);
+    search_->setClearButtonEnabled(true);
+    connect(search_, &QLineEdit::textChanged, this, [this] { rebuild(); });
+    Column{search_}.attachTo(searchBox_);
+    Column{top_, searchBox_, rows_}.spacing(AppSpace::s8).attachTo(this);
+    rebuild();
+}
+
+QString RunsheetReadyList::search() const { return search_->text(); }
+
+void RunsheetReadyList::setReady(std::optional<AsyncValue<QList<Shipment>>> ready) {
+    ready_ = std::move(ready);
+    rebuild();
+}
+
+QList<Shipment> RunsheetReadyList::readyShipments() const {
+    // A reload of the same branch keeps the list it had; a failed load shows none.
+    if (!ready_ || !ready_->hasValue() || ready_->hasError()) return {};
+    return ready_->value();
+}
+
+QList<Shipment> RunsheetReadyList::shown() const {
+    return runsheetPickSearch(runsheetPickList(pick_, readyShipments()), search_->text());
+}
+
+void RunsheetReadyList::pickChanged() {
+    const QList<Shipment> visible = shown();
+    bool same = visible.size() == tiles_.size();
+    for (const Shipment& shipment : visible) same = same && tiles_.contains(shipment.id);
+    if (!same) return rebuild();
+    for (auto tile = tiles_.cbegin(); tile != tiles_.cend(); ++tile) tile.value()->setSelected(pick_.contains(tile.key()));
+    if (pickAll_) pickAll_->setChecked(pick_.allPicked(visible));
+}
+
+QWidget* RunsheetReadyList::header(bool loading, qsizetype readyCount) {
+    QLabel* title = plainLabel(readyHeaderText(loading, readyCount), u"runsheet-ready-header"_s);
+    QFont bold = title->font();
+    bold.setWeight(QFont::Bold);
+    title->setFont(bold);
+    auto* intake = withKey(new AppButton(u"استلام من التاجر"_s, handlers_.openIntake, AppButtonVariant::tertiary),
+                           u"runsheet-open-intake"_s);
+    intake->setIcon(materialIcon(u"move_to_inbox"_s, [] { return AppColors::textSubOn(); }));
+    intake->setToolTip(u"مش لاقي شحنة؟ لازم تتستلم في الفرع الأول."_s);
+    intake->setCompact(true);
+    auto* refresh = withKey(new AppIconButton(AppGlyph::refresh, u"تحديث القايمة"_s, handlers_.refresh),
+                            u"runsheet-ready-refresh"_s);
+    return Row{Flex{1, title}, intake, refresh}.spacing(AppSpace::s6).build();
+}
+
+void RunsheetReadyList::rebuild() {
+    tiles_.clear();
+    pickAll_ = nullptr;
+    if (!ready_) {
+        top_->clear();
+        searchBox_->hide();
+        rows_->setContent(listPlaceholder(u"runsheet-list-placeholder"_s, u"checklist"_s,
+                                          {u"اختار الفرع والمندوب"_s, u"وبعدين علم على الشحنات من القايمة أو امسحها"_s}));
+        return;
+    }
+    const bool loading = ready_->isLoading();
+    const QList<Shipment> ready = readyShipments();
+    const QList<Shipment> combined = runsheetPickList(pick_, ready);
+    const QList<Shipment> visible = runsheetPickSearch(combined, search_->text());
+    top_->setContent(header(loading, ready.size()));
+    searchBox_->show();
+
+    std::vector<LayoutItem> items;
+    if (loading) items.push_back(thinProgressLine(u"runsheet-ready-loading"_s));
+    if (!loading && ready_->hasError())
+        items.push_back(colouredLine(u"القايمة ماتحملتش: "_s + friendlyErrorMessage(ready_->error()) +
+                                         u" تقدر تمسح البوالص، أو تحدث القايمة."_s,
+                                     u"runsheet-ready-error"_s, AppPalette::red500));
+    if (!visible.isEmpty()) {
+        pickAll_ = withKey(new QCheckBox(pickAllText(!search_->text().trimmed().isEmpty(), visible.size())),
+                           u"runsheet-pick-all"_s);
+        pickAll_->setChecked(pick_.allPicked(visible));
+        connect(pickAll_, &QCheckBox::clicked, this, [this, visible](bool checked) {
+            pickAll_->setChecked(pick_.allPicked(visible));
+            if (handlers_.pickAllShown) handlers_.pickAllShown(visible, checked);
+        });
+        pickAll_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        items.push_back(pickAll_);
+    }
+    if (!loading && combined.isEmpty())
+        items.push_back(listPlaceholder(u"runsheet-ready-empty"_s, u"inventory"_s,
+                                        {u"مفيش شحنات مستلمة في الفرع ده ومستنية شيت."_s,
+                                         u"استلم الشحنات الأول من استلام من التاجر."_s}));
+    auto* tiles = new QWidget;
+    std::vector<LayoutItem> tileItems;
+    for (const Shipment& shipment : visible) {
+        auto* tile = new ShipmentPickTile(shipment, pick_.contains(shipment.id), [this, shipment](bool picked) {
+            if (handlers_.toggle) handlers_.toggle(shipment, picked);
+        });
+        tiles_.insert(shipment.id, tile);
+        tileItems.push_back(tile);
+    }
+    Column{std::move(tileItems)}.spacing(AppSpace::s6).attachTo(tiles);
+    items.push_back(tiles);
+    rows_->setContent(Column{std::move(items)}.spacing(AppSpace::s8).build());
+}
+
+}  // namespace tarvo

@@ -1,0 +1,110 @@
+#include "features/operations/presentation/warehouse/shipment_pick_tile.h"
+
+#include "core/localization/app_currency_build_context.h"
+#include "core/theme/app_palette.h"
+#include "core/theme/app_radius.h"
+#include "core/theme/app_space.h"
+#include "core/theme/app_theme_data.h"
+#include "core/theme/color_space.h"
+#include "core/theme/theme_in_force.h"
+#include "core/widgets/page_frame/tap_to_open.h"
+#include "features/operations/presentation/runsheets/runsheet_screen_texts.h"
+#include "framework/view/layout_builder.h"
+#include "framework/view/plain_label.h"
+
+#include <QtGui/QPainter>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+
+namespace tarvo {
+
+namespace {
+
+constexpr qreal selectedTintLight = 0.08;
+constexpr qreal selectedTintDark = 0.2;
+constexpr int smallTextPixels = 12;
+
+QLabel* tileLine(const QString& text, const QString& key, QFont::Weight weight, int pixelSize = 0) {
+    QLabel* line = plainLabel(text, key);
+    QFont font = line->font();
+    font.setWeight(weight);
+    if (pixelSize > 0) font.setPixelSize(pixelSize);
+    line->setFont(font);
+    line->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    return line;
+}
+
+}  // namespace
+
+ShipmentPickTile::ShipmentPickTile(Shipment shipment, bool selected, std::function<void(bool)> onChanged,
+                                   std::optional<QString> note, QWidget* parent)
+    : View(parent),
+      shipment_(std::move(shipment)),
+      selected_(selected),
+      onChanged_(std::move(onChanged)),
+      tick_(withKey(new QCheckBox, u"pick-tile-tick"_s)),
+      amount_(tileLine({}, u"pick-tile-amount"_s, QFont::ExtraBold)) {
+    setObjectName(u"pick-tile-"_s + shipment_.id);
+    tick_->setChecked(selected_);
+    tick_->setAccessibleName(shipment_.trackingNumber);
+    // The box shows the owner's flag until the owner draws the row again.
+    connect(tick_, &QCheckBox::clicked, this, [this](bool checked) {
+        tick_->setChecked(selected_);
+        if (onChanged_) onChanged_(checked);
+    });
+    tapToOpen(this, [this] {
+        if (onChanged_) onChanged_(!selected_);
+    });
+
+    QLabel* title = tileLine(pickTileTitle(shipment_), u"pick-tile-title"_s, QFont::Bold);
+    QLabel* tracking = tileLine(shipment_.trackingNumber, u"pick-tile-tracking"_s, QFont::ExtraBold, smallTextPixels);
+    tracking->setLayoutDirection(Qt::LeftToRight);
+    tracking->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    QLabel* merchant =
+        tileLine(pickTileMerchantLine(shipment_, note), u"pick-tile-merchant"_s, QFont::Normal, smallTextPixels);
+    QPalette grey = merchant->palette();
+    grey.setColor(QPalette::WindowText,
+                  QColor::fromRgba(themeInForce().isDark() ? AppPalette::grey400 : AppPalette::grey700));
+    merchant->setPalette(grey);
+    QPalette green = amount_->palette();
+    green.setColor(QPalette::WindowText, QColor::fromRgba(AppPalette::emerald500));
+    amount_->setPalette(green);
+    amount_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+
+    Row{tick_,
+        Flex{1, Column{title, Row{tracking, Flex{1, merchant}}.spacing(AppSpace::s8)}.spacing(AppSpace::s2)},
+        amount_}
+        .spacing(AppSpace::s10)
+        .padding(AppSpace::s12, AppSpace::s8)
+        .attachTo(this);
+    retranslateUi();
+}
+
+void ShipmentPickTile::setSelected(bool selected) {
+    if (selected == selected_) return;
+    selected_ = selected;
+    tick_->setChecked(selected_);
+    update();
+}
+
+void ShipmentPickTile::retranslateUi() {
+    amount_->setText(AppCurrencyBuildContext().formatMoney(shipment_.amountToCollect));
+}
+
+void ShipmentPickTile::paintEvent(QPaintEvent*) {
+    const bool dark = themeInForce().isDark();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (selected_) {
+        painter.setBrush(QColor::fromRgba(
+            color_space::withOpacity(AppPalette::blue600, dark ? selectedTintDark : selectedTintLight)));
+        painter.setPen(QPen(QColor::fromRgba(AppPalette::blue600), 1));
+    } else {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QColor::fromRgba(dark ? AppPalette::night700 : AppPalette::slate200), 1));
+    }
+    painter.drawRoundedRect(frame, AppRadius::rMedium, AppRadius::rMedium);
+}
+
+}  // namespace tarvo

@@ -1,9 +1,0 @@
-#include "features/operations/presentation/widgets/arabic_text.h"
-
-namespace tarvo {
-
-TextSource arabicText(QString text) {
-    return [text = std::move(text)] { return text; };
-}
-
-}  // namespace tarvo

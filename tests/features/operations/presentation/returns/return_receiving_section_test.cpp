@@ -1,0 +1,279 @@
+#include "core/widgets/buttons/app_button.h"
+#include "core/widgets/buttons/app_icon_button.h"
+#include "core/widgets/text/tinted_notice.h"
+#include "features/operations/presentation/returns/return_receiving_section.h"
+#include "features/operations/presentation/returns/return_receiving_texts.h"
+#include "features/operations/runsheet_rows.h"
+#include "features/operations/runsheet_screen_fixture.h"
+#include "support/reply_gate.h"
+
+#include <QtCore/QRegularExpression>
+#include <QtTest/QTest>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
+
+using namespace tarvo;
+
+namespace {
+
+// An expected return item of runsheet 7 for shipment `id` (its AWB "AWB-" and the id), `extra` written
+// over it.
+Json returnItem(const QString& id, const char* extra = "{}") {
+    Json row = returnItemRow(R"({"item_type":"return","source_shipment_status":"returned"})");
+    row["id"] = (u"ri-"_s + id).toStdString();
+    row["shipment_id"] = id.toStdString();
+    row["shipment"] = shipmentRow(id, R"({"city":"Giza"})");
+    const Json extras = Json::parse(extra);
+    for (const auto& [key, value] : extras.items()) row[key] = value;
+    return row;
+}
+
+QByteArray itemsAnswer(const QList<Json>& items) {
+    Json list = Json::array();
+    for (const Json& item : items) list.push_back(item);
+    return jsonBytes(Json{{"data", list}});
+}
+
+RunsheetReturnItem item(const char* json) { return RunsheetReturnItem::fromJson(returnItem(u"s1"_s, json)); }
+
+class ReturnReceivingTest : public RunsheetScreenTest {
+protected:
+    ReturnReceivingSection* section = nullptr;
+
+    void open(const QList<Json>& items, qint64 runsheetId = 7) {
+        backend.on("GET", u"/api/v1/runsheets/%1/return-items"_s.arg(runsheetId)).reply(200, itemsAnswer(items));
+        openScope();
+        section = place(new ReturnReceivingSection(runsheetId));
+        ASSERT_TRUE(waitUntil([&] { return section->findChild<QWidget*>(u"return-pill-pending"_s) != nullptr; }));
+        // The tiles show once the event loop has run.
+        ASSERT_TRUE(waitUntil([&] {
+            const QList<QWidget*> tiles = section->findChildren<QWidget*>(QRegularExpression(u"^return-tile-ri-"_s));
+            return tiles.size() == items.size() &&
+                   std::all_of(tiles.cbegin(), tiles.cend(), [](QWidget* tile) { return tile->isVisible(); });
+        }));
+    }
+    QLineEdit* field() const { return findByKey<QLineEdit>(section, u"return-scan-code"_s); }
+    QString message() const { return findByKey<TintedNotice>(section, u"return-scan-message"_s)->text(); }
+    QString pill(const char* key) const {
+        return findByKey<QLabel>(section, QString::fromLatin1(key) + u"-text"_s)->text();
+    }
+    static void scanInto(QWidget* target, const QString& code) {
+        typeText(target, code);
+        QTest::keyClick(target, Qt::Key_Return);
+    }
+    QList<Json> marks() const {
+        QList<Json> bodies;
+        for (const RecordedRequest& request : backend.requests())
+            if (request.method == "POST") bodies << jsonOf(request.body);
+        return bodies;
+    }
+    QStringList markedPaths() const {
+        QStringList paths;
+        for (const RecordedRequest& request : backend.requests())
+            if (request.method == "POST") paths << request.path;
+        return paths;
+    }
+};
+
+}  // namespace
+
+TEST(ReturnReceivingTexts, TheDetailLineNamesTheKindThePiecesAndTheCustomer) {
+    const struct {
+        const char* name;
+        const char* json;
+        QString detail;
+    } cases[] = {
+        {"an exchange parcel", R"({"source_shipment_status":"delivered","received_quantity":1})",
+         u"طرد استبدال اتاخد من العميل - اتستلم 1 قطعة - Mona - Giza"_s},
+        {"a partial return", R"({"source_shipment_status":"partial_delivered","expected_quantity":3})",
+         u"مرتجع جزئي، المطلوب 3 قطعة - Mona - Giza"_s},
+        {"a partial return without its pieces", R"({"source_shipment_status":"partial_delivered"})",
+         u"مرتجع جزئي، المطلوب مش متسجل قطعة - Mona - Giza"_s},
+        {"a return", "{}", u"مرتجع - Mona - Giza"_s},
+        {"a line without its shipment", R"({"source_shipment_status":"rescheduled","shipment":null})", u"خط"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(returnItemDetail(item(c.json)), c.detail);
+    }
+    EXPECT_EQ(returnItemAwb(item("{}")), u"AWB-s1"_s);
+    EXPECT_EQ(returnItemAwb(item(R"({"shipment":null})")), u"s1"_s);
+}
+
+TEST(ReturnReceivingTexts, CountsProgressAndOrderFollowTheReceiveStates) {
+    QList<RunsheetReturnItem> items{item(R"({"id":"a","receive_status":"received"})"),
+                                    item(R"({"id":"b","receive_status":"cancelled"})"),
+                                    item(R"({"id":"c","receive_status":"missing"})"),
+                                    item(R"({"id":"d"})"), item(R"({"id":"e"})")};
+    const ReturnReceivingCounts counts = ReturnReceivingCounts::of(items);
+    EXPECT_EQ(counts.toExamine(), 4);
+    EXPECT_EQ(counts.examined(), 2);
+    EXPECT_EQ(returnProgressLine(counts), u"اتفحص 2 من 4، وباقي 2"_s);
+    EXPECT_EQ(returnProgressValue(counts), u"2 من 4"_s);
+    EXPECT_EQ(returnProgressLine(ReturnReceivingCounts{.received = 1}),
+              u"كل الشحنات اتفحصت. راجع الناقص وبعدين اقفل الاستلام."_s);
+    QStringList order;
+    for (const RunsheetReturnItem& sorted : sortedForReceiving(items)) order << sorted.id;
+    EXPECT_EQ(order, (QStringList{u"d"_s, u"e"_s, u"c"_s, u"a"_s, u"b"_s}));
+}
+
+TEST(ReturnReceivingTexts, TheShortageReasonAndThePieceCountAreChecked) {
+    EXPECT_EQ(missingReasonRefusal(u"  ab "_s), u"اكتب سبب واضح للعجز"_s);
+    EXPECT_EQ(missingReasonRefusal(u"abc"_s), std::nullopt);
+    const struct {
+        QString typed;
+        bool accepted;
+    } counts[] = {{u"3"_s, true}, {u" ٣ "_s, true}, {u"۳"_s, true}, {u"2"_s, false},
+                  {u""_s, false}, {u"3.0"_s, false}, {u"three"_s, false}};
+    for (const auto& c : counts) {
+        SCOPED_TRACE(c.typed.toStdString());
+        EXPECT_EQ(partialCountRefusal(c.typed, 3).has_value(), !c.accepted);
+    }
+}
+
+TEST_F(ReturnReceivingTest, ThePillsAndTheProgressFollowTheItemsAndAllCancelledShowsNoProgress) {
+    open({returnItem(u"a"_s, R"({"receive_status":"received"})"), returnItem(u"b"_s, R"({"receive_status":"missing"})"),
+          returnItem(u"c"_s)});
+    EXPECT_EQ(pill("return-pill-pending"), u"باقي 1"_s);
+    EXPECT_EQ(pill("return-pill-received"), u"اتستلم 1"_s);
+    EXPECT_EQ(pill("return-pill-missing"), u"ناقص 1"_s);
+    EXPECT_EQ(findByKey<QLabel>(section, u"return-progress-line"_s)->text(), u"اتفحص 2 من 3، وباقي 1"_s);
+
+    open({returnItem(u"a"_s, R"({"receive_status":"cancelled"})")}, 8);
+    EXPECT_EQ(pill("return-pill-pending"), u"باقي 0"_s);
+    EXPECT_EQ(section->findChild<QWidget*>(u"return-progress"_s), nullptr);
+    EXPECT_TRUE(findByKey<QWidget>(section, u"return-scan-box"_s)->isVisibleTo(section));
+    EXPECT_NE(section->findChild<QWidget*>(u"return-tile-ri-a"_s), nullptr);
+
+    open({}, 9);
+    EXPECT_EQ(findByKey<QLabel>(section, u"return-items-empty"_s)->text(), u"مفيش مرتجعات أو خط على الشيت ده"_s);
+    EXPECT_FALSE(findByKey<QWidget>(section, u"return-scan-box"_s)->isVisibleTo(section));
+}
+
+TEST_F(ReturnReceivingTest, EachScanIsFoundOrRefusedWithItsMessageAndSoundAndOnlyAPendingOneIsSent) {
+    backend.onPattern("POST", u"/api/v1/runsheet-return-items/.*/mark"_s).reply(200, R"({"data":{}})");
+    open({returnItem(u"S12"_s), returnItem(u"old"_s, R"({"receive_status":"received"})"),
+          returnItem(u"gone"_s, R"({"receive_status":"cancelled"})"),
+          returnItem(u"line"_s, R"({"receive_status":"missing","item_type":"line","source_shipment_status":"rescheduled"})")});
+    const struct {
+        QString code;
+        QString message;
+        QString feedback;
+        QString marked;  // the item marked, none when nothing is sent
+    } cases[] = {
+        {u"*awb-s\u0661\u0662\u200b* "_s, u"اتستلم المرتجع: AWB-S12"_s, u"scan_return_received"_s, u"ri-S12"_s},
+        {u"AWB-NONE"_s, u"مرفوض: AWB-NONE مش على شيت المرتجعات"_s, u"scan_error"_s, {}},
+        {u"awb-old"_s, u"تنبيه: AWB-old اتستلم قبل كده، ومتسجلش تاني"_s, u"scan_warning"_s, {}},
+        {u"AWB-S12"_s, u"تنبيه: AWB-S12 اتستلم قبل كده، ومتسجلش تاني"_s, u"scan_warning"_s, {}},
+        {u"gone"_s, u"مرفوض: AWB-gone اتلغى من شيت المرتجعات"_s, u"scan_error"_s, {}},
+        {u"line"_s, u"اتستلم الخط: AWB-line"_s, u"scan_line_received"_s, u"ri-line"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code.toStdString());
+        const qsizetype sent = markedPaths().size();
+        const qsizetype heard = feedback.size();
+        scanInto(field(), c.code);
+        ASSERT_TRUE(waitUntil([&] { return feedback.size() == heard + 1; }));
+        EXPECT_EQ(message(), c.message);
+        EXPECT_EQ(feedback.last(), c.feedback);
+        if (c.marked.isEmpty()) {
+            EXPECT_EQ(markedPaths().size(), sent);
+        } else {
+            ASSERT_EQ(markedPaths().size(), sent + 1);
+            EXPECT_EQ(markedPaths().last(), u"/api/v1/runsheet-return-items/"_s + c.marked + u"/mark"_s);
+            EXPECT_THAT(marks().last(), JsonIs(R"({"outcome":"received","notes":"تم الاستلام بالباركود"})"));
+        }
+        EXPECT_TRUE(field()->text().isEmpty());
+    }
+}
+
+TEST_F(ReturnReceivingTest, ABurstOfReturnScansWhileAMarkIsSlowIsHandledInOrderNoneLostNoneTwice) {
+    ReplyGate gate;
+    backend.onPattern("POST", u"/api/v1/runsheet-return-items/.*/mark"_s)
+        .reply(FakeReply(200, R"({"data":{}})").heldBy(gate))
+        .reply(200, R"({"data":{}})");
+    QList<Json> items;
+    QStringList codes;
+    for (int n = 0; n < 19; ++n) {
+        items << returnItem(u"s%1"_s.arg(n));
+        codes << u"AWB-s%1"_s.arg(n);
+    }
+    codes << u"AWB-s0"_s;  // the first again, before its mark has been read back
+    open(items);
+    field()->setFocus();
+    for (const QString& code : codes) scanInto(qobject_cast<QLineEdit*>(window->focusWidget()), code);
+    ASSERT_TRUE(waitUntil([&] { return markedPaths().size() == 1; }));  // the first mark, held
+    EXPECT_EQ(window->focusWidget(), field());
+    EXPECT_TRUE(field()->text().isEmpty());
+    EXPECT_TRUE(feedback.isEmpty());
+    gate.release();
+    // Twenty marks under the sanitizers on a loaded machine can take longer than the usual limit.
+    ASSERT_TRUE(waitUntil([&] { return feedback.size() == 20; }, std::chrono::seconds(60))) << feedback.size();
+    QStringList expected;
+    for (int n = 0; n < 19; ++n) expected << u"/api/v1/runsheet-return-items/ri-s%1/mark"_s.arg(n);
+    EXPECT_EQ(markedPaths(), expected);
+    EXPECT_EQ(feedback.last(), u"scan_warning"_s);
+    EXPECT_EQ(window->focusWidget(), field());
+}
+
+TEST_F(ReturnReceivingTest, APartialReturnIsReceivedOnlyWithItsExpectedCount) {
+    backend.onPattern("POST", u"/api/v1/runsheet-return-items/.*/mark"_s).reply(200, R"({"data":{}})");
+    open({returnItem(u"p"_s, R"({"source_shipment_status":"partial_delivered","expected_quantity":3})"),
+          returnItem(u"q"_s, R"({"source_shipment_status":"partial_delivered"})")});
+    scanInto(field(), u"AWB-q"_s);
+    ASSERT_TRUE(waitUntil([&] { return lastSnack() == u"عدد القطع الباقية مش متسجل. راجع بيانات الشحنة"_s; }));
+    EXPECT_TRUE(markedPaths().isEmpty());
+    EXPECT_EQ(field()->text(), u"AWB-q"_s);  // the code waits for another try
+
+    field()->clear();
+    scanInto(field(), u"AWB-p"_s);
+    AppDialog* asked = dialog();
+    ASSERT_NE(asked, nullptr);
+    typeText(findByKey<QLineEdit>(asked, u"return-partial-count"_s), u"2"_s);
+    click(asked, u"return-partial-confirm"_s);
+    EXPECT_EQ(findByKey<QLabel>(asked, u"return-partial-count-error"_s)->text(),
+              u"العدد مش مطابق للباقي. راجع القطع قبل الاستلام"_s);
+    EXPECT_TRUE(asked->isVisible());
+    typeText(findByKey<QLineEdit>(asked, u"return-partial-count"_s), u"٣"_s, Typing::replace);
+    click(asked, u"return-partial-confirm"_s);
+    ASSERT_TRUE(waitUntil([&] { return markedPaths().size() == 1; }));
+    EXPECT_THAT(marks().last(), JsonIs(R"({"outcome":"received","received_quantity":3,"notes":"تم الاستلام بالباركود"})"));
+    ASSERT_TRUE(waitUntil([&] { return message() == u"اتستلم المرتجع الجزئي: AWB-p"_s; }));
+}
+
+TEST_F(ReturnReceivingTest, AShortageNeedsAReasonOfThreeTo160CharactersAndIsSaidInAmber) {
+    backend.onPattern("POST", u"/api/v1/runsheet-return-items/.*/mark"_s).reply(200, R"({"data":{}})");
+    open({returnItem(u"m"_s)});
+    click(section, u"return-tile-missing"_s);
+    AppDialog* asked = dialog();
+    ASSERT_NE(asked, nullptr);
+    auto* reason = findByKey<QPlainTextEdit>(asked, u"return-missing-reason"_s);
+    typeText(reason, u" ab "_s);
+    click(asked, u"return-missing-confirm"_s);
+    EXPECT_EQ(findByKey<QLabel>(asked, u"return-missing-reason-error"_s)->text(), u"اكتب سبب واضح للعجز"_s);
+    typeText(reason, QString(161, u'x'), Typing::replace);
+    EXPECT_EQ(reason->toPlainText().size(), 160);
+    typeText(reason, u"  المندوب مسلمش  "_s, Typing::replace);
+    click(asked, u"return-missing-confirm"_s);
+    ASSERT_TRUE(waitUntil([&] { return markedPaths().size() == 1; }));
+    EXPECT_THAT(marks().last(), JsonIs(R"({"outcome":"missing","notes":"المندوب مسلمش"})"));
+    ASSERT_TRUE(waitUntil([&] { return lastSnack() == u"AWB-m اتسجلت ناقصة على المندوب"_s; }));
+    EXPECT_EQ(feedback.last(), u"scan_warning"_s);
+}
+
+TEST_F(ReturnReceivingTest, TheSoundSwitchMutesTheScansAndIsOnAgainWhenTheSectionComesBack) {
+    open({returnItem(u"a"_s)});
+    click(section, u"return-scan-sound"_s);
+    EXPECT_EQ(findByKey<AppIconButton>(section, u"return-scan-sound"_s)->toolTip(), u"تشغيل صوت السكان"_s);
+    scanInto(field(), u"AWB-none"_s);
+    ASSERT_TRUE(waitUntil([&] { return !feedback.isEmpty(); }));
+    EXPECT_EQ(feedback.last(), u"scan_error muted"_s);
+    delete section;
+    section = place(new ReturnReceivingSection(7));
+    ASSERT_TRUE(waitUntil([&] { return section->findChild<QWidget*>(u"return-pill-pending"_s) != nullptr; }));
+    EXPECT_EQ(findByKey<AppIconButton>(section, u"return-scan-sound"_s)->toolTip(), u"كتم صوت السكان"_s);
+    scanInto(field(), u"AWB-none"_s);
+    ASSERT_TRUE(waitUntil([&] { return feedback.size() == 2; }));
+    EXPECT_EQ(feedback.last(), u"scan_error"_s);
+}
