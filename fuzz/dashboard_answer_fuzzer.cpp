@@ -6,7 +6,7 @@
 #include "core/utils/type_error.h"
 #include "features/dashboard/data/models/dashboard_stats.h"
 #include "features/dashboard/data/models/field_courier.h"
-#include "features/dashboard/presentation/widgets/shipment_ring_geometry.h"
+#include "features/dashboard/presentation/stats/shipment_ring_geometry.h"
 #include "fuzz_check.h"
 #include "fuzz_input.h"
 

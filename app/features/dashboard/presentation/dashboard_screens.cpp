@@ -2,7 +2,7 @@
 
 #include "core/presentation/dashboard_slots.h"
 #include "core/router/screen_registration.h"
-#include "features/dashboard/presentation/screens/lab_aware_dashboard.h"
+#include "features/dashboard/presentation/today/lab_aware_dashboard.h"
 
 namespace tarvo {
 

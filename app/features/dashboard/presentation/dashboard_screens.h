@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/dashboard/presentation/screens/dashboard_parts.h"
+#include "features/dashboard/presentation/home/dashboard_parts.h"
 
 namespace tarvo {
 

@@ -3,9 +3,9 @@
 #include "core/router/argument_lines.h"
 #include "core/router/route_arguments.h"
 #include "core/router/screen_registration.h"
-#include "features/dashboard/presentation/screens/merchant_portal_screen.h"
-#include "features/dashboard/presentation/screens/merchant_return_detail_screen.h"
-#include "features/dashboard/presentation/screens/merchant_returns_screen.h"
+#include "features/dashboard/presentation/merchant/merchant_portal_screen.h"
+#include "features/dashboard/presentation/merchant/merchant_return_detail_screen.h"
+#include "features/dashboard/presentation/merchant/merchant_returns_screen.h"
 #include "framework/routing/route_state.h"
 
 namespace tarvo {
