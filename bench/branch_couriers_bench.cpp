@@ -5,9 +5,9 @@
 #include "features/auth/data/models/user_profile.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/branches/data/models/branch_courier_item.h"
+#include "features/branches/presentation/couriers/branch_courier_card.h"
+#include "features/branches/presentation/couriers/branch_couriers_tab.h"
 #include "features/branches/presentation/providers/branch_courier_providers.h"
-#include "features/branches/presentation/screens/tabs/branch_couriers_tab.h"
-#include "features/branches/presentation/widgets/branch_courier_card.h"
 #include "framework/state/root_container.h"
 
 #include <benchmark/benchmark.h>

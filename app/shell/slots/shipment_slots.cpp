@@ -1,7 +1,7 @@
 #include "core/presentation/shipment_slots.h"
 
 #include "features/auth/presentation/dialogs/change_password_dialog.h"
-#include "features/branches/presentation/widgets/branch_action_dialogs.h"
+#include "features/branches/presentation/shared/branch_action_dialogs.h"
 #include "features/sacks/presentation/courier_sacks_banner.h"
 #include "features/sacks/presentation/sack_photos.h"
 #include "features/seller/presentation/hand_over_selected.h"

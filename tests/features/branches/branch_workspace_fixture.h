@@ -32,6 +32,14 @@ inline Json branchMembershipRow(qint64 hubId, const char* profileId, const Json&
     return row;
 }
 
+// A membership of hub 7 with its profile; the profile's role is "operation" unless it names one.
+inline Json branchStaffRow(const char* profileId, const Json& membership, const Json& profile = Json::object()) {
+    Json row = branchMembershipRow(7, profileId, membership);
+    row["profiles"] = profile;
+    if (!row["profiles"].contains("role")) row["profiles"]["role"] = "operation";
+    return row;
+}
+
 inline QByteArray listAnswer(const Json& rows) { return QByteArray::fromStdString(Json{{"data", rows}}.dump()); }
 
 inline UserProfile branchUser(UserRole role, std::optional<QString> companyId = u"co1"_s,

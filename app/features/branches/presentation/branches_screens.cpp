@@ -3,12 +3,12 @@
 #include "core/router/argument_lines.h"
 #include "core/router/route_arguments.h"
 #include "core/router/screen_registration.h"
-#include "features/branches/presentation/screens/branch_directory_screen.h"
-#include "features/branches/presentation/screens/branch_management_screen.h"
-#include "features/branches/presentation/screens/branch_tab_not_found_screen.h"
-#include "features/branches/presentation/screens/branch_workspace_shell.h"
-#include "features/branches/presentation/screens/followup_screen.h"
-#include "features/branches/presentation/screens/staff_scope_triage_screen.h"
+#include "features/branches/presentation/directory/branch_directory_screen.h"
+#include "features/branches/presentation/followup/followup_screen.h"
+#include "features/branches/presentation/management/branch_management_screen.h"
+#include "features/branches/presentation/staff/staff_scope_triage_screen.h"
+#include "features/branches/presentation/workspace/branch_tab_not_found_screen.h"
+#include "features/branches/presentation/workspace/branch_workspace_shell.h"
 #include "framework/routing/route_state.h"
 
 namespace tarvo {

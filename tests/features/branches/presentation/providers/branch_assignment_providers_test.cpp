@@ -7,6 +7,7 @@
 #include "core/utils/type_error.h"
 #include "features/branches/data/models/branch_manager_parity.h"
 #include "features/branches/data/repositories/branch_assignment_repository.h"
+#include "features/branches/data/repositories/branch_mutation_repository.h"
 #include "features/branches/presentation/providers/branch_courier_providers.h"
 #include "features/branches/presentation/providers/branch_employee_providers.h"
 #include "features/branches/presentation/providers/branch_workspace_providers.h"

@@ -12,13 +12,6 @@ QString isoSecondsFromNow(qint64 seconds) {
     return QDateTime::currentDateTimeUtc().addSecs(seconds).toString(Qt::ISODate);
 }
 
-// A membership of hub 7 with its profile.
-Json staffRow(const char* profileId, const Json& membership, const Json& profile = {{"role", "operation"}}) {
-    Json row = branchMembershipRow(7, profileId, membership);
-    row["profiles"] = profile;
-    return row;
-}
-
 QStringList idsOf(const QList<BranchStaffMemberItem>& items) {
     QStringList ids;
     for (const BranchStaffMemberItem& item : items) ids << item.profileId;
@@ -47,23 +40,23 @@ TEST_F(BranchEmployeesTest, EachMembershipLandsInTheSectionsItsStateAndFunctionG
     const Json primary{{"is_primary", true}};
     backend.on("GET", "/api/v1/branch-memberships")
         .reply(200, listAnswer(Json::array({
-                        staffRow("op", primary),
-                        staffRow("no-start", {{"is_primary", true}, {"started_at", nullptr}}),
-                        staffRow("hm", primary, {{"role", " hub_manager "}}),
-                        staffRow("helper", {{"assignment_function", "helper"}}),
-                        staffRow("viewer", {{"is_primary", true}, {"assignment_function", "viewer"}}),
-                        staffRow("secondary", Json::object()),
-                        staffRow("primary-helper", {{"is_primary", true}, {"assignment_function", "helper"}}),
-                        staffRow("future", {{"is_primary", true}, {"started_at", isoSecondsFromNow(3600)}}),
-                        staffRow("ended", {{"is_primary", true}, {"ended_at", isoSecondsFromNow(-1)}}),
-                        staffRow("off-ended", {{"is_primary", true}, {"ended_at", isoSecondsFromNow(-1)}},
+                        branchStaffRow("op", primary),
+                        branchStaffRow("no-start", {{"is_primary", true}, {"started_at", nullptr}}),
+                        branchStaffRow("hm", primary, {{"role", " hub_manager "}}),
+                        branchStaffRow("helper", {{"assignment_function", "helper"}}),
+                        branchStaffRow("viewer", {{"is_primary", true}, {"assignment_function", "viewer"}}),
+                        branchStaffRow("secondary", Json::object()),
+                        branchStaffRow("primary-helper", {{"is_primary", true}, {"assignment_function", "helper"}}),
+                        branchStaffRow("future", {{"is_primary", true}, {"started_at", isoSecondsFromNow(3600)}}),
+                        branchStaffRow("ended", {{"is_primary", true}, {"ended_at", isoSecondsFromNow(-1)}}),
+                        branchStaffRow("off-ended", {{"is_primary", true}, {"ended_at", isoSecondsFromNow(-1)}},
                                  {{"role", "operation"}, {"disabled_at", "2024-01-01T00:00:00Z"}}),
-                        staffRow("inactive", primary, {{"role", "operation"}, {"is_active", false}}),
-                        staffRow("mgr", {{"assignment_function", "manager"}}, {{"role", "hub_manager"}}),
-                        staffRow("mgr", {{"assignment_function", "helper"}}, {{"role", "hub_manager"}}),
-                        staffRow("other-mgr", {{"assignment_function", "manager"}}, {{"role", "hub_manager"}}),
-                        staffRow("courier", primary, {{"role", "courier"}}),
-                        staffRow("capital", primary, {{"role", "Operation"}}),
+                        branchStaffRow("inactive", primary, {{"role", "operation"}, {"is_active", false}}),
+                        branchStaffRow("mgr", {{"assignment_function", "manager"}}, {{"role", "hub_manager"}}),
+                        branchStaffRow("mgr", {{"assignment_function", "helper"}}, {{"role", "hub_manager"}}),
+                        branchStaffRow("other-mgr", {{"assignment_function", "manager"}}, {{"role", "hub_manager"}}),
+                        branchStaffRow("courier", primary, {{"role", "courier"}}),
+                        branchStaffRow("capital", primary, {{"role", "Operation"}}),
                         branchMembershipRow(7, "no-profile"),
                     })));
     const BranchEmployeeRoster staff = roster();
@@ -119,8 +112,8 @@ TEST_F(BranchEmployeesTest, ABranchTheUserMayNotOpenGivesAnEmptyRosterWithoutAMe
 
 TEST_F(BranchEmployeesTest, ARowOfTheWrongKindFailsTheWholeRoster) {
     backend.on("GET", "/api/v1/branch-memberships")
-        .reply(200, listAnswer(Json::array({staffRow("op", {{"is_primary", true}}),
-                                            staffRow("bad", Json::object(), {{"role", "operation"}, {"full_name", 5}})})));
+        .reply(200, listAnswer(Json::array({branchStaffRow("op", {{"is_primary", true}}),
+                                            branchStaffRow("bad", Json::object(), {{"role", "operation"}, {"full_name", 5}})})));
     backend.on("GET", "/api/v1/hubs").reply(200, listAnswer(Json::array({hub})));
     EXPECT_THROW(waitForTask(signedIn(branchUser(UserRole::admin)).read(branchEmployeesRosterProvider(7).future())),
                  TypeError);

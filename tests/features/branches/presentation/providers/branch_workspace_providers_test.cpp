@@ -2,6 +2,7 @@
 
 #include "features/branches/branch_workspace_fixture.h"
 
+#include "core/network/laravel/backend_api_exception.h"
 #include "core/utils/state_error.h"
 #include "features/branches/data/repositories/branch_workspace_repository.h"
 
