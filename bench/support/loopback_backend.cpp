@@ -1,8 +1,8 @@
 #include "loopback_backend.h"
 
-#include "core/network/laravel/in_memory_token_store.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "core/network/laravel/laravel_tarvo_backend.h"
+#include "core/network/laravel/tokens/in_memory_token_store.h"
 
 #include <QtCore/QTimer>
 #include <QtNetwork/QTcpSocket>

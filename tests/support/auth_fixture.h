@@ -2,10 +2,10 @@
 
 #include "core/localization/app_locale_registry.h"
 #include "core/network/laravel/backend_session.h"
-#include "core/network/laravel/in_memory_token_store.h"
 #include "core/network/laravel/laravel_auth_events.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "core/network/laravel/laravel_tarvo_backend.h"
+#include "core/network/laravel/tokens/in_memory_token_store.h"
 #include "features/auth/data/repositories/auth_repository.h"
 #include "features/auth/presentation/providers/auth_controller.h"
 #include "features/auth/presentation/providers/auth_providers.h"

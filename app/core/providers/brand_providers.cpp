@@ -1,7 +1,7 @@
 #include "core/providers/brand_providers.h"
 
+#include "core/network/laravel/apis/laravel_auth_api.h"
 #include "core/network/laravel/backend_session.h"
-#include "core/network/laravel/laravel_auth_api.h"
 #include "core/network/laravel/laravel_auth_events.h"
 #include "core/network/laravel/laravel_scope.h"
 

@@ -1,7 +1,7 @@
 #include "core/providers/mobile_tenant_controller.h"
 
 #include "core/models/company_brand_record.h"
-#include "core/network/laravel/laravel_auth_api.h"
+#include "core/network/laravel/apis/laravel_auth_api.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "core/services/preference_store.h"
 #include "core/utils/format_error.h"

@@ -2,7 +2,7 @@
 
 #include "core/config/google_tile_service.h"
 #include "core/localization/app_locale_registry.h"
-#include "core/network/laravel/laravel_api_endpoints.h"
+#include "core/network/laravel/apis/laravel_api_endpoints.h"
 #include "core/network/laravel/laravel_json_text.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "core/network/laravel/laravel_tarvo_backend.h"

@@ -1,6 +1,6 @@
 #include "core/services/location_service.h"
 
-#include "core/network/laravel/laravel_courier_api.h"
+#include "core/network/laravel/apis/laravel_courier_api.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "core/services/position_watch.h"
 #include "framework/platform/platform_registrar.h"

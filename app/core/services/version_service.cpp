@@ -3,7 +3,7 @@
 #include "core/config/app_environment.h"
 #include "core/config/backend_mode_config.h"
 #include "core/config/release_manifest_address.h"
-#include "core/network/laravel/laravel_platform_api.h"
+#include "core/network/laravel/apis/laravel_platform_api.h"
 #include "core/network/laravel/laravel_tarvo_backend.h"
 #include "core/services/release_candidate.h"
 #include "core/services/release_manifest.h"

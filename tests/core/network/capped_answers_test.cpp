@@ -1,8 +1,8 @@
 // Every client of an outside answer reads it as it arrives and gives up at its cap, however busy the
 // window's thread is while the answer pours in.
 #include "core/network/laravel/backend_api_exception.h"
-#include "core/network/laravel/in_memory_token_store.h"
 #include "core/network/laravel/laravel_tarvo_backend.h"
+#include "core/network/laravel/tokens/in_memory_token_store.h"
 #include "core/services/tile_service_client.h"
 #include "core/widgets/brand/plain_image_fetcher.h"
 #include "framework/async/wait_for_task.h"

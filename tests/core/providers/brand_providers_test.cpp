@@ -1,15 +1,13 @@
-#include "core/providers/brand_providers.h"
-
 #include "core/network/laravel/backend_session.h"
-#include "core/network/laravel/in_memory_token_store.h"
 #include "core/network/laravel/laravel_auth_events.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "core/network/laravel/laravel_tarvo_backend.h"
+#include "core/network/laravel/tokens/in_memory_token_store.h"
+#include "core/providers/brand_providers.h"
 #include "core/services/preference_store.h"
 #include "framework/async/timeout_error.h"
 #include "framework/async/wait_for_task.h"
 #include "framework/state/provider_container.h"
-
 #include "support/fake_backend.h"
 #include "support/gate.h"
 #include "support/json_assertions.h"

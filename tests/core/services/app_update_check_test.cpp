@@ -1,8 +1,7 @@
-#include "core/network/laravel/in_memory_token_store.h"
 #include "core/network/laravel/laravel_tarvo_backend.h"
+#include "core/network/laravel/tokens/in_memory_token_store.h"
 #include "core/services/version_service.h"
 #include "framework/async/wait_for_task.h"
-
 #include "support/app_update_info_printer.h"
 #include "support/fake_backend.h"
 #include "support/qt_printers.h"

@@ -1,10 +1,9 @@
-#include "core/services/google_map_tiles.h"
-
-#include "core/services/map_tile_session_printer.h"
 #include "core/localization/app_locale_registry.h"
-#include "core/network/laravel/in_memory_token_store.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "core/network/laravel/laravel_tarvo_backend.h"
+#include "core/network/laravel/tokens/in_memory_token_store.h"
+#include "core/services/google_map_tiles.h"
+#include "core/services/map_tile_session_printer.h"
 #include "core/services/preference_store.h"
 #include "core/services/tile_service_client.h"
 #include "framework/async/wait_for_task.h"

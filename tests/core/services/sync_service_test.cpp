@@ -1,11 +1,10 @@
-#include "core/services/sync_service.h"
-
 #include "core/network/laravel/backend_session.h"
-#include "core/network/laravel/in_memory_token_store.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "core/network/laravel/laravel_tarvo_backend.h"
+#include "core/network/laravel/tokens/in_memory_token_store.h"
 #include "core/services/preference_store.h"
 #include "core/services/preference_write_error.h"
+#include "core/services/sync_service.h"
 #include "framework/async/wait_for_task.h"
 #include "support/fake_backend.h"
 #include "support/fake_connectivity.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/localization/app_locale_registry.h"
-#include "core/network/laravel/in_memory_token_store.h"
 #include "core/network/laravel/laravel_tarvo_backend.h"
+#include "core/network/laravel/tokens/in_memory_token_store.h"
 #include "core/services/preference_store.h"
 #include "features/notifications/data/sources/notification_source.h"
 #include "framework/async/wait_for_task.h"

@@ -2,9 +2,9 @@
 
 #include "core/localization/app_locale_registry.h"
 #include "core/network/laravel/backend_session.h"
-#include "core/network/laravel/in_memory_token_store.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "core/network/laravel/laravel_tarvo_backend.h"
+#include "core/network/laravel/tokens/in_memory_token_store.h"
 #include "framework/async/wait_for_task.h"
 #include "support/fake_backend.h"
 #include "support/qt_printers.h"

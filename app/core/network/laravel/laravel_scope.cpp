@@ -2,7 +2,7 @@
 
 #include "core/config/backend_mode_config.h"
 #include "core/network/laravel/laravel_tarvo_backend.h"
-#include "core/network/laravel/migrating_secure_token_store.h"
+#include "core/network/laravel/tokens/migrating_secure_token_store.h"
 
 #include <QtCore/QCoreApplication>
 

@@ -6,7 +6,7 @@
 #include "core/network/laravel/laravel_request_address.h"
 #include "core/network/laravel/laravel_transport_policy.h"
 #include "core/network/laravel/map_laravel_error.h"
-#include "core/network/laravel/token_store.h"
+#include "core/network/laravel/tokens/token_store.h"
 #include "core/network/reply_deadline.h"
 #include "core/utils/format_error.h"
 

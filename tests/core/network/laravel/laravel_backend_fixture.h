@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/network/laravel/backend_api_exception.h"
-#include "core/network/laravel/in_memory_token_store.h"
 #include "core/network/laravel/laravel_tarvo_backend.h"
+#include "core/network/laravel/tokens/in_memory_token_store.h"
 #include "framework/async/wait_for_task.h"
 #include "support/fake_backend.h"
 

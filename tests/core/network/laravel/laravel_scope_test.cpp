@@ -1,10 +1,8 @@
-#include "core/network/laravel/laravel_scope.h"
-
 #include "core/config/backend_mode_config.h"
-#include "core/network/laravel/in_memory_token_store.h"
+#include "core/network/laravel/laravel_scope.h"
 #include "core/network/laravel/laravel_tarvo_backend.h"
+#include "core/network/laravel/tokens/in_memory_token_store.h"
 #include "core/utils/state_error.h"
-
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>

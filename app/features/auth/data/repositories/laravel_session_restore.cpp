@@ -1,13 +1,13 @@
 #include "features/auth/data/repositories/laravel_session_restore.h"
 
 #include "core/config/backend_mode_config.h"
+#include "core/network/laravel/apis/laravel_auth_api.h"
 #include "core/network/laravel/backend_api_exception.h"
 #include "core/network/laravel/backend_session.h"
 #include "core/network/laravel/laravel_answer_shapes.h"
-#include "core/network/laravel/laravel_auth_api.h"
 #include "core/network/laravel/laravel_auth_events.h"
 #include "core/network/laravel/laravel_scope.h"
-#include "core/network/laravel/token_store.h"
+#include "core/network/laravel/tokens/token_store.h"
 #include "core/utils/state_error.h"
 
 #include <QtCore/QDebug>

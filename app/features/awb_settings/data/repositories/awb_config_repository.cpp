@@ -1,8 +1,8 @@
 #include "features/awb_settings/data/repositories/awb_config_repository.h"
 
 #include "core/models/awb_config.h"
-#include "core/network/laravel/laravel_auth_api.h"
-#include "core/network/laravel/laravel_platform_api.h"
+#include "core/network/laravel/apis/laravel_auth_api.h"
+#include "core/network/laravel/apis/laravel_platform_api.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "core/utils/json_record_fields.h"
 #include "core/utils/state_error.h"

@@ -1,7 +1,7 @@
 #include "features/branches/data/repositories/branch_assignment_repository.h"
 
+#include "core/network/laravel/apis/laravel_operations_api.h"
 #include "core/network/laravel/laravel_answer_shapes.h"
-#include "core/network/laravel/laravel_operations_api.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "core/utils/json_record_fields.h"
 #include "core/utils/type_error.h"

@@ -1,9 +1,9 @@
 #include "features/branches/data/repositories/branch_courier_repository.h"
 
+#include "core/network/laravel/apis/laravel_courier_api.h"
+#include "core/network/laravel/apis/laravel_operations_api.h"
 #include "core/network/laravel/laravel_answer_shapes.h"
-#include "core/network/laravel/laravel_courier_api.h"
 #include "core/network/laravel/laravel_json_text.h"
-#include "core/network/laravel/laravel_operations_api.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "core/utils/json_record_fields.h"
 #include "core/utils/type_error.h"

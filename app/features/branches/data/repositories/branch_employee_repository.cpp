@@ -1,6 +1,6 @@
 #include "features/branches/data/repositories/branch_employee_repository.h"
 
-#include "core/network/laravel/laravel_operations_api.h"
+#include "core/network/laravel/apis/laravel_operations_api.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "core/utils/json_record_fields.h"
 #include "features/branches/data/models/branch_employee_roster.h"

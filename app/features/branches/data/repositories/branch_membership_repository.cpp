@@ -1,6 +1,6 @@
 #include "features/branches/data/repositories/branch_membership_repository.h"
 
-#include "core/network/laravel/laravel_operations_api.h"
+#include "core/network/laravel/apis/laravel_operations_api.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "features/branches/data/models/branch_manager_parity.h"
 #include "features/branches/data/models/branch_membership.h"

@@ -1,7 +1,7 @@
 #include "features/branches/data/repositories/branch_mutation_repository.h"
 
+#include "core/network/laravel/apis/laravel_operations_api.h"
 #include "core/network/laravel/laravel_answer_shapes.h"
-#include "core/network/laravel/laravel_operations_api.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "core/utils/error_text_form.h"
 #include "core/utils/iso_date_time.h"

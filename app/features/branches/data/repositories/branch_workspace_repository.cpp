@@ -1,10 +1,10 @@
 #include "features/branches/data/repositories/branch_workspace_repository.h"
 
+#include "core/network/laravel/apis/laravel_operations_api.h"
+#include "core/network/laravel/apis/laravel_shipment_api.h"
 #include "core/network/laravel/laravel_answer_shapes.h"
 #include "core/network/laravel/laravel_json_text.h"
-#include "core/network/laravel/laravel_operations_api.h"
 #include "core/network/laravel/laravel_scope.h"
-#include "core/network/laravel/laravel_shipment_api.h"
 #include "core/utils/json_record_fields.h"
 #include "features/branches/data/models/branch_manager_parity.h"
 #include "features/branches/data/models/branch_membership.h"

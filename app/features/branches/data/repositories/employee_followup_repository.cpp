@@ -1,6 +1,6 @@
 #include "features/branches/data/repositories/employee_followup_repository.h"
 
-#include "core/network/laravel/laravel_api_endpoints.h"
+#include "core/network/laravel/apis/laravel_api_endpoints.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "core/network/laravel/laravel_tarvo_backend.h"
 #include "core/utils/format_error.h"

@@ -1,6 +1,6 @@
 #include "features/branches/data/repositories/hub_repository.h"
 
-#include "core/network/laravel/laravel_operations_api.h"
+#include "core/network/laravel/apis/laravel_operations_api.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "core/network/request_texts.h"
 #include "features/branches/data/models/hub.h"

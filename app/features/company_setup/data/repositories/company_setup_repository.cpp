@@ -1,6 +1,6 @@
 #include "features/company_setup/data/repositories/company_setup_repository.h"
 
-#include "core/network/laravel/laravel_api_endpoints.h"
+#include "core/network/laravel/apis/laravel_api_endpoints.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "core/network/laravel/laravel_tarvo_backend.h"
 #include "features/company_setup/data/models/company_setup_state.h"

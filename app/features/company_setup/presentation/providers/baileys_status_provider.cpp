@@ -1,6 +1,6 @@
 #include "features/company_setup/presentation/providers/baileys_status_provider.h"
 
-#include "core/network/laravel/laravel_integrations_api.h"
+#include "core/network/laravel/apis/laravel_integrations_api.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 

@@ -1,8 +1,8 @@
 #include "features/company_site/data/repositories/company_site_repository.h"
 
-#include "core/network/laravel/laravel_api_endpoints.h"
+#include "core/network/laravel/apis/laravel_api_endpoints.h"
+#include "core/network/laravel/apis/laravel_storage_api.h"
 #include "core/network/laravel/laravel_scope.h"
-#include "core/network/laravel/laravel_storage_api.h"
 #include "core/network/laravel/laravel_tarvo_backend.h"
 #include "core/utils/state_error.h"
 #include "features/company_site/data/models/company_site_settings.h"

@@ -1,6 +1,6 @@
 #include "features/courier/data/services/courier_road_route.h"
 
-#include "core/network/laravel/laravel_courier_api.h"
+#include "core/network/laravel/apis/laravel_courier_api.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "core/network/laravel/laravel_tarvo_backend.h"
 

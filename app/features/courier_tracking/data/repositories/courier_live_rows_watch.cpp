@@ -1,6 +1,6 @@
 #include "features/courier_tracking/data/repositories/courier_live_rows_watch.h"
 
-#include "core/network/laravel/laravel_courier_api.h"
+#include "core/network/laravel/apis/laravel_courier_api.h"
 #include "core/network/laravel/laravel_reverb_client.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "core/utils/json_record_fields.h"

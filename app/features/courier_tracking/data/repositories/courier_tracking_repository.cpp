@@ -1,7 +1,7 @@
 #include "features/courier_tracking/data/repositories/courier_tracking_repository.h"
 
+#include "core/network/laravel/apis/laravel_courier_api.h"
 #include "core/network/laravel/backend_company_id.h"
-#include "core/network/laravel/laravel_courier_api.h"
 #include "core/network/laravel/laravel_reverb_client.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "features/courier_tracking/data/models/courier_profile_summary.h"

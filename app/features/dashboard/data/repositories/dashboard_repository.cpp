@@ -1,7 +1,7 @@
 #include "features/dashboard/data/repositories/dashboard_repository.h"
 
+#include "core/network/laravel/apis/laravel_shipment_api.h"
 #include "core/network/laravel/laravel_scope.h"
-#include "core/network/laravel/laravel_shipment_api.h"
 #include "features/dashboard/data/models/dashboard_period.h"
 #include "features/dashboard/data/models/dashboard_stats.h"
 

@@ -1,6 +1,6 @@
 #include "features/dashboard/presentation/providers/field_couriers_provider.h"
 
-#include "core/network/laravel/laravel_courier_api.h"
+#include "core/network/laravel/apis/laravel_courier_api.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "core/providers/refresh_counters.h"
 #include "framework/state/one_run_per_turn.h"

@@ -1,7 +1,7 @@
 #include "features/money/data/repositories/finance_repository.h"
 
-#include "core/network/laravel/laravel_courier_api.h"
-#include "core/network/laravel/laravel_finance_api.h"
+#include "core/network/laravel/apis/laravel_courier_api.h"
+#include "core/network/laravel/apis/laravel_finance_api.h"
 #include "core/network/laravel/laravel_json_text.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "features/money/data/models/courier_custody_page.h"

@@ -1,9 +1,9 @@
 #include "features/money/data/repositories/wallet_repository.h"
 
+#include "core/network/laravel/apis/laravel_auth_api.h"
+#include "core/network/laravel/apis/laravel_finance_api.h"
+#include "core/network/laravel/apis/laravel_operations_api.h"
 #include "core/network/laravel/laravel_answer_shapes.h"
-#include "core/network/laravel/laravel_auth_api.h"
-#include "core/network/laravel/laravel_finance_api.h"
-#include "core/network/laravel/laravel_operations_api.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "core/utils/flexible_number.h"
 #include "core/utils/iso_date_time.h"

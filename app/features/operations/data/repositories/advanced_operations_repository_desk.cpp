@@ -1,5 +1,5 @@
+#include "core/network/laravel/apis/laravel_operations_api.h"
 #include "core/network/laravel/laravel_answer_shapes.h"
-#include "core/network/laravel/laravel_operations_api.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "core/network/request_texts.h"
 #include "core/utils/json_record_fields.h"

@@ -1,6 +1,5 @@
+#include "core/network/laravel/apis/laravel_operations_api.h"
 #include "features/operations/data/repositories/advanced_operations_repository.h"
-
-#include "core/network/laravel/laravel_operations_api.h"
 
 // The operations flow summary behind the company's operations map.
 namespace tarvo {

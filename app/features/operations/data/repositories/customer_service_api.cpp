@@ -1,6 +1,6 @@
 #include "features/operations/data/repositories/customer_service_api.h"
 
-#include "core/network/laravel/laravel_operations_api.h"
+#include "core/network/laravel/apis/laravel_operations_api.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "features/operations/data/models/service/cs_queue_pages.h"
 

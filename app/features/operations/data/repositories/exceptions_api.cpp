@@ -1,6 +1,6 @@
 #include "features/operations/data/repositories/exceptions_api.h"
 
-#include "core/network/laravel/laravel_operations_api.h"
+#include "core/network/laravel/apis/laravel_operations_api.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "features/operations/data/models/exceptions/exceptions_summary.h"
 

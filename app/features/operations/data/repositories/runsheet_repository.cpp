@@ -1,8 +1,8 @@
 #include "features/operations/data/repositories/runsheet_repository.h"
 
+#include "core/network/laravel/apis/laravel_operations_api.h"
 #include "core/network/laravel/laravel_answer_shapes.h"
 #include "core/network/laravel/laravel_answer_tasks.h"
-#include "core/network/laravel/laravel_operations_api.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "core/utils/json_record_fields.h"
 #include "core/utils/state_error.h"

@@ -1,6 +1,6 @@
 #include "features/operations/presentation/providers/operations_today_provider.h"
 
-#include "core/network/laravel/laravel_operations_api.h"
+#include "core/network/laravel/apis/laravel_operations_api.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "core/providers/refresh_counters.h"
 #include "features/auth/data/models/user_profile.h"

@@ -1,6 +1,6 @@
 #include "features/platform/presentation/providers/current_company_provider.h"
 
-#include "core/network/laravel/laravel_platform_api.h"
+#include "core/network/laravel/apis/laravel_platform_api.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "core/providers/brand_providers.h"
 #include "features/auth/presentation/providers/auth_providers.h"

@@ -1,9 +1,7 @@
-#include "features/shipment/data/repositories/shipment_repository.h"
-
 #include "core/localization/app_localization_context.h"
+#include "core/network/laravel/apis/laravel_shipment_api.h"
 #include "core/network/laravel/laravel_answer_shapes.h"
 #include "core/network/laravel/laravel_scope.h"
-#include "core/network/laravel/laravel_shipment_api.h"
 #include "core/utils/distinct_texts.h"
 #include "core/utils/json_record_fields.h"
 #include "features/branches/data/models/courier_guard_outcome.h"
@@ -11,6 +9,7 @@
 #include "features/shipment/data/models/shipment.h"
 #include "features/shipment/data/models/shipment_admin_edit.h"
 #include "features/shipment/data/models/shipment_redistribution_result.h"
+#include "features/shipment/data/repositories/shipment_repository.h"
 
 namespace tarvo {
 

@@ -1,14 +1,13 @@
-#include "features/shipment/data/repositories/shipment_repository.h"
-
+#include "core/network/laravel/apis/laravel_shipment_api.h"
 #include "core/network/laravel/backend_session.h"
 #include "core/network/laravel/laravel_scope.h"
-#include "core/network/laravel/laravel_shipment_api.h"
 #include "core/utils/json_record_fields.h"
 #include "core/utils/state_error.h"
 #include "features/shipment/data/models/intake/bulk_shipment_row.h"
 #include "features/shipment/data/models/intake/bulk_upload_parse_result.h"
 #include "features/shipment/data/models/intake/upload_validation_batch.h"
 #include "features/shipment/data/models/shipment.h"
+#include "features/shipment/data/repositories/shipment_repository.h"
 
 #include <QtCore/QUuid>
 

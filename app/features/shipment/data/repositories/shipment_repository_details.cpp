@@ -1,13 +1,12 @@
-#include "features/shipment/data/repositories/shipment_repository.h"
-
+#include "core/network/laravel/apis/laravel_shipment_api.h"
 #include "core/network/laravel/laravel_answer_shapes.h"
 #include "core/network/laravel/laravel_scope.h"
-#include "core/network/laravel/laravel_shipment_api.h"
 #include "features/shipment/data/models/merchant_settlement_state.h"
 #include "features/shipment/data/models/shipment_attempt.h"
 #include "features/shipment/data/models/shipment_branch_state.h"
 #include "features/shipment/data/models/shipment_custody.h"
 #include "features/shipment/data/models/shipment_timeline.h"
+#include "features/shipment/data/repositories/shipment_repository.h"
 
 #include <algorithm>
 

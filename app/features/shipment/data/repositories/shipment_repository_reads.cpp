@@ -1,15 +1,14 @@
-#include "features/shipment/data/repositories/shipment_repository.h"
-
+#include "core/network/laravel/apis/laravel_operations_api.h"
+#include "core/network/laravel/apis/laravel_shipment_api.h"
 #include "core/network/laravel/backend_api_exception.h"
 #include "core/network/laravel/laravel_answer_shapes.h"
-#include "core/network/laravel/laravel_operations_api.h"
 #include "core/network/laravel/laravel_scope.h"
-#include "core/network/laravel/laravel_shipment_api.h"
 #include "core/utils/distinct_texts.h"
 #include "core/utils/json_record_fields.h"
 #include "features/shipment/data/models/shipment_page.h"
 #include "features/shipment/data/models/shipment_query.h"
 #include "features/shipment/data/models/shipment_summary.h"
+#include "features/shipment/data/repositories/shipment_repository.h"
 
 #include <functional>
 

@@ -1,8 +1,6 @@
-#include "features/shipment/data/repositories/shipment_repository.h"
-
+#include "core/network/laravel/apis/laravel_shipment_api.h"
+#include "core/network/laravel/apis/laravel_storage_api.h"
 #include "core/network/laravel/laravel_scope.h"
-#include "core/network/laravel/laravel_shipment_api.h"
-#include "core/network/laravel/laravel_storage_api.h"
 #include "core/utils/distinct_texts.h"
 #include "core/utils/error_text_form.h"
 #include "core/utils/iso_date_time.h"
@@ -10,6 +8,7 @@
 #include "features/shipment/data/models/bulk_status_summary.h"
 #include "features/shipment/data/models/courier_delivery_record.h"
 #include "features/shipment/data/models/shipment.h"
+#include "features/shipment/data/repositories/shipment_repository.h"
 
 namespace tarvo {
 

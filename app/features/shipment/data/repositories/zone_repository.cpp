@@ -1,9 +1,9 @@
 #include "features/shipment/data/repositories/zone_repository.h"
 
+#include "core/network/laravel/apis/laravel_api_endpoints.h"
+#include "core/network/laravel/apis/laravel_shipment_api.h"
 #include "core/network/laravel/laravel_answer_shapes.h"
-#include "core/network/laravel/laravel_api_endpoints.h"
 #include "core/network/laravel/laravel_scope.h"
-#include "core/network/laravel/laravel_shipment_api.h"
 #include "core/network/laravel/laravel_tarvo_backend.h"
 #include "core/utils/json_record_fields.h"
 #include "features/shipment/data/models/zone.h"

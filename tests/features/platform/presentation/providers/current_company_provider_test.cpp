@@ -1,14 +1,12 @@
-#include "features/platform/presentation/providers/current_company_provider.h"
-
 #include "core/network/laravel/backend_session.h"
-#include "core/network/laravel/in_memory_token_store.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "core/network/laravel/laravel_tarvo_backend.h"
+#include "core/network/laravel/tokens/in_memory_token_store.h"
 #include "core/providers/brand_providers.h"
 #include "features/auth/presentation/providers/auth_providers.h"
+#include "features/platform/presentation/providers/current_company_provider.h"
 #include "framework/async/wait_for_task.h"
 #include "framework/state/provider_container.h"
-
 #include "support/fake_backend.h"
 
 #include <gtest/gtest.h>
