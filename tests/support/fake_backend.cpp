@@ -2,7 +2,7 @@
 
 #include "core/utils/json.h"
 #include "support/fake_backend_connection.h"
-#include "support/http_request_parser.h"
+#include "support/http/http_request_parser.h"
 #include "support/wait_until.h"
 
 #include <QtCore/QUrl>

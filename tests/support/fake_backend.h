@@ -1,9 +1,9 @@
 #pragma once
 
-#include "support/fake_reply.h"
 #include "support/fake_route.h"
+#include "support/http/fake_reply.h"
+#include "support/http/recorded_request.h"
 #include "support/qt_printers.h"
-#include "support/recorded_request.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "support/fake_reply.h"
-#include "support/http_request_parser.h"
+#include "support/http/fake_reply.h"
+#include "support/http/http_request_parser.h"
 
 #include <QtCore/QObject>
 #include <deque>

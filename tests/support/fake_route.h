@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/fake_reply.h"
+#include "support/http/fake_reply.h"
 
 #include <QtCore/QString>
 #include <deque>

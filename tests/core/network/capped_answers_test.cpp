@@ -6,7 +6,7 @@
 #include "core/services/tile_service_client.h"
 #include "core/widgets/brand/plain_image_fetcher.h"
 #include "framework/async/wait_for_task.h"
-#include "support/endless_answer_server.h"
+#include "support/http/endless_answer_server.h"
 
 #include <gtest/gtest.h>
 

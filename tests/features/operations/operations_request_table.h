@@ -1,10 +1,9 @@
 #pragma once
 
-#include "features/shipment/shipment_backend_fixture.h"
-
 #include "features/operations/data/repositories/advanced_operations_repository.h"
+#include "features/shipment/shipment_backend_fixture.h"
+#include "support/http/single_request_check.h"
 #include "support/json_assertions.h"
-#include "support/single_request_check.h"
 
 #include <QtCore/QDateTime>
 #include <functional>

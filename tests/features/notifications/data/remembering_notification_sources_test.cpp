@@ -1,8 +1,7 @@
 #include "features/notifications/data/sources/remembering_notification_sources.h"
 #include "features/notifications/data/stores/notification_memory_store.h"
-
 #include "features/notifications/notification_backend_fixture.h"
-#include "support/recorded_request.h"
+#include "support/http/recorded_request.h"
 
 using namespace tarvo;
 

@@ -1,7 +1,6 @@
 #include "features/notifications/data/sources/staff_notification_sources.h"
-
 #include "features/notifications/notification_backend_fixture.h"
-#include "support/recorded_request.h"
+#include "support/http/recorded_request.h"
 
 using namespace tarvo;
 

@@ -4,9 +4,9 @@
 #include "core/network/laravel/tokens/in_memory_token_store.h"
 #include "framework/async/wait_for_task.h"
 #include "support/fake_backend.h"
+#include "support/http/single_request_check.h"
 #include "support/json_assertions.h"
 #include "support/qt_printers.h"
-#include "support/single_request_check.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,10 @@
-#include "features/awb_settings/data/repositories/awb_config_repository.h"
-
 #include "core/models/awb_config.h"
-#include "features/shipment/shipment_backend_fixture.h"
-
 #include "core/utils/state_error.h"
 #include "core/utils/type_error.h"
+#include "features/awb_settings/data/repositories/awb_config_repository.h"
+#include "features/shipment/shipment_backend_fixture.h"
+#include "support/http/single_request_check.h"
 #include "support/json_assertions.h"
-#include "support/single_request_check.h"
 
 using namespace tarvo;
 

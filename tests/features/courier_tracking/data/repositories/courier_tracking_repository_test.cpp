@@ -4,9 +4,9 @@
 #include "features/courier_tracking/data/models/courier_profile_summary.h"
 #include "features/courier_tracking/data/repositories/courier_tracking_repository.h"
 #include "features/shipment/shipment_backend_fixture.h"
+#include "support/http/single_request_check.h"
 #include "support/json_assertions.h"
 #include "support/scoped_language.h"
-#include "support/single_request_check.h"
 #include "support/wait_until.h"
 
 using namespace tarvo;

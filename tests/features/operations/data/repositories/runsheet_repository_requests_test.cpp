@@ -1,22 +1,18 @@
-#include "features/operations/data/repositories/runsheet_repository.h"
-
-#include "features/shipment/shipment_backend_fixture.h"
-
 #include "core/network/laravel/backend_api_exception.h"
 #include "core/utils/state_error.h"
 #include "core/utils/type_error.h"
 #include "features/operations/data/models/runsheets/runsheet.h"
+#include "features/operations/data/repositories/runsheet_repository.h"
 #include "features/operations/runsheet_rows.h"
+#include "features/shipment/shipment_backend_fixture.h"
+#include "support/http/single_request_check.h"
 #include "support/json_assertions.h"
-#include "support/single_request_check.h"
 
 #include <functional>
 
 using namespace tarvo;
 
 namespace {
-
-
 
 Json runsheetIdsOf(const QList<Runsheet>& runsheets) {
     Json ids = Json::array();

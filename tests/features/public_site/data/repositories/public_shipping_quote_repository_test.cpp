@@ -1,8 +1,8 @@
-#include "features/public_site/data/repositories/public_shipping_quote_repository.h"
 #include "core/network/laravel/backend_api_exception.h"
+#include "features/public_site/data/repositories/public_shipping_quote_repository.h"
 #include "framework/async/wait_for_task.h"
 #include "support/auth_fixture.h"
-#include "support/single_request_check.h"
+#include "support/http/single_request_check.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,3 @@
-#include "features/shipment/data/repositories/shipment_repository.h"
-
-#include "features/shipment/shipment_backend_fixture.h"
-
 #include "core/network/laravel/backend_api_exception.h"
 #include "features/branches/data/models/courier_guard_outcome.h"
 #include "features/shipment/data/models/merchant_settlement_state.h"
@@ -15,8 +11,10 @@
 #include "features/shipment/data/models/shipment_redistribution_result.h"
 #include "features/shipment/data/models/shipment_summary.h"
 #include "features/shipment/data/models/shipment_timeline.h"
+#include "features/shipment/data/repositories/shipment_repository.h"
+#include "features/shipment/shipment_backend_fixture.h"
+#include "support/http/single_request_check.h"
 #include "support/json_assertions.h"
-#include "support/single_request_check.h"
 
 #include <functional>
 
@@ -64,7 +62,6 @@ Json rowsJson(const QList<Json>& rows) {
 }
 
 Json rowsAnswer(std::initializer_list<Json> rows) { return Json{{"data", Json(rows)}}; }
-
 
 ShipmentQuery filteredQuery() {
     ShipmentQuery query;

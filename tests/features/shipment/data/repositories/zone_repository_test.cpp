@@ -1,12 +1,10 @@
-#include "features/shipment/data/repositories/zone_repository.h"
-
-#include "features/shipment/shipment_backend_fixture.h"
-
 #include "core/network/laravel/backend_api_exception.h"
 #include "core/utils/type_error.h"
 #include "features/shipment/data/models/zone.h"
+#include "features/shipment/data/repositories/zone_repository.h"
+#include "features/shipment/shipment_backend_fixture.h"
+#include "support/http/single_request_check.h"
 #include "support/json_assertions.h"
-#include "support/single_request_check.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #include "core/widgets/text/themed_text.h"
 #include "features/shipment_intake/data/stores/create_shipment_draft_store.h"
 #include "features/shipment_intake/presentation/create/create_shipment_screen_fixture.h"
-#include "support/fake_reply.h"
+#include "support/http/fake_reply.h"
 #include "support/reply_gate.h"
 
 #include <QtWidgets/QLineEdit>

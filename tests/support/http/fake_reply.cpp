@@ -1,4 +1,4 @@
-#include "support/fake_reply.h"
+#include "support/http/fake_reply.h"
 
 namespace tarvo {
 

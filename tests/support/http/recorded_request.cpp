@@ -1,7 +1,7 @@
-#include "support/recorded_request.h"
+#include "support/http/recorded_request.h"
 
-#include "support/http_request_parser.h"
-#include "support/multipart_parser.h"
+#include "support/http/http_request_parser.h"
+#include "support/http/multipart_parser.h"
 
 namespace tarvo {
 

@@ -1,4 +1,4 @@
-#include "support/multipart_parser.h"
+#include "support/http/multipart_parser.h"
 
 namespace tarvo {
 

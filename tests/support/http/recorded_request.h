@@ -1,7 +1,7 @@
 #pragma once
 
-#include "support/http_headers.h"
-#include "support/multipart_part.h"
+#include "support/http/http_headers.h"
+#include "support/http/multipart_part.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>

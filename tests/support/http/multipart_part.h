@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/http_headers.h"
+#include "support/http/http_headers.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>

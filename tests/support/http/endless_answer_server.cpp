@@ -1,4 +1,4 @@
-#include "support/endless_answer_server.h"
+#include "support/http/endless_answer_server.h"
 
 #include <QtNetwork/QHostAddress>
 #include <QtNetwork/QTcpServer>

@@ -1,4 +1,4 @@
-#include "support/single_request_check.h"
+#include "support/http/single_request_check.h"
 
 #include "support/fake_backend.h"
 #include "support/json_assertions.h"

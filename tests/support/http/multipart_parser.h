@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/multipart_part.h"
+#include "support/http/multipart_part.h"
 
 #include <QtCore/QList>
 

@@ -1,4 +1,4 @@
-#include "support/http_request_parser.h"
+#include "support/http/http_request_parser.h"
 
 namespace tarvo {
 

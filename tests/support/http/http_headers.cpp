@@ -1,4 +1,4 @@
-#include "support/http_headers.h"
+#include "support/http/http_headers.h"
 
 namespace tarvo {
 
