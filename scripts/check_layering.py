@@ -6,7 +6,7 @@ order (app/features/features.txt), and the application's assembly (app/shell and
 includes that resolve to a file of the tree:
 - The framework includes nothing of core, the features or the assembly; nor do the text tables.
 - Core includes nothing of the features or the assembly.
-- A feature includes only features declared above it in the order, so no two include each other; of
+- A feature includes only features declared before it in the order, so no two include each other; of
   those only their data/ (records, repositories, services) and presentation/providers/ (providers and
   controllers), never their screens, widgets or anything else; and nothing of the assembly.
 - A feature's data includes no widget (core/widgets, QtWidgets) and no presentation, its own or another's.

@@ -28,9 +28,8 @@ CourierCustodyScreen::CourierCustodyScreen(QWidget* parent) : ConsumerView(paren
     setObjectName(u"courier_custody_screen"_s);
     region_ = new RebuiltRegion;
     Column{Flex{1, region_}}.attachTo(this);
-    // While the profile loads the list goes on: its provider waits for the profile itself.
     watch(userProfileProvider, [this](const AsyncValue<std::optional<UserProfile>>& profile) {
-        if (profile.hasValue() && !profile.isLoading() && !readsCourierMoney(profile.value()))
+        if (barredFromCourierMoney(profile))
             showLocked();
         else if (!shown_ || locked_)
             showPage(page_);
@@ -40,11 +39,8 @@ CourierCustodyScreen::CourierCustodyScreen(QWidget* parent) : ConsumerView(paren
 void CourierCustodyScreen::showLocked() {
     if (locked_) return;
     locked_ = true;
-    region_->setContent(new FinanceEmptyState(
-        bilingual(u"حسابك مش مسموحله يشوف عهدة المناديب"_s, u"Courier Custody Access Restricted"_s),
-        bilingual(u"الشاشة دي للإدارة والتشغيل ومدير الفرع"_s,
-                  u"Restricted to Finance, Admin, Operations, and Branch Managers."_s),
-        financeMutedIcon(u"lock"_s)));
+    region_->setContent(courierMoneyRestricted(
+        bilingual(u"حسابك مش مسموحله يشوف عهدة المناديب"_s, u"Courier Custody Access Restricted"_s)));
 }
 
 void CourierCustodyScreen::showPage(int page) {
@@ -62,18 +58,19 @@ QWidget* CourierCustodyScreen::pageView() {
     auto* pager = new RebuiltRegion;
     auto* list = withKey(new AppPageBody(Column{cards, Stretch{}}.build(), AppPageBody::fullWidth), u"custody_list"_s);
     list->setContentPadding(QMargins(0, AppSpace::s12, 0, AppSpace::s12));
-    auto* data = Column{financePageHeader({.titleAr = u"عهدة المناديب"_s,
-                                           .titleEn = u"Courier Cash Custody"_s,
-                                           .subtitleAr = u"الكاش اللي مع المناديب دلوقتي. اللي عدى الحد بيظهر الأول."_s,
-                                           .subtitleEn = u"Cash the couriers hold now. Couriers over the limit come first."_s,
-                                           .icon = u"account_balance_wallet"_s,
-                                           .refreshTipAr = u"تحديث العهدة"_s,
-                                           .refreshTipEn = u"Refresh Custody"_s},
-                                          reload),
-                        summary, Flex{1, list}, pager}
-                     .padding(AppSpace::s16)
-                     .spacing(AppSpace::s12)
-                     .build();
+    auto* data =
+        Column{financePageHeader({.titleAr = u"عهدة المناديب"_s,
+                                  .titleEn = u"Courier Cash Custody"_s,
+                                  .subtitleAr = u"الكاش اللي مع المناديب دلوقتي. اللي عدى الحد بيظهر الأول."_s,
+                                  .subtitleEn = u"Cash the couriers hold now. Couriers over the limit come first."_s,
+                                  .icon = u"account_balance_wallet"_s,
+                                  .refreshTipAr = u"تحديث العهدة"_s,
+                                  .refreshTipEn = u"Refresh Custody"_s},
+                                 reload),
+               summary, Flex{1, list}, pager}
+            .padding(AppSpace::s16)
+            .spacing(AppSpace::s12)
+            .build();
     const auto show = [this, summary, cards, pager](const CourierCustodyPage& page) {
         summary->setContent(new CustodySummaryBar(page));
         std::vector<LayoutItem> rows;
@@ -88,8 +85,9 @@ QWidget* CourierCustodyScreen::pageView() {
         {.show = show,
          .isEmpty = [](const CourierCustodyPage& page) { return page.total == 0; },
          .empty = {.title = bilingual(u"مفيش كاش مع أي مندوب"_s, u"No Outstanding Courier Cash Custody"_s),
-                   .message = bilingual(u"العهد كلها اتحصلت، ومفيش شيت مستني التقفيل."_s,
-                                        u"All courier COD balances are settled and no runsheets are pending closure."_s),
+                   .message =
+                       bilingual(u"العهد كلها اتحصلت، ومفيش شيت مستني التقفيل."_s,
+                                 u"All courier COD balances are settled and no runsheets are pending closure."_s),
                    .icon = financeMutedIcon(u"verified"_s)},
          .loading = bilingual(u"جاري تحميل عهدة المناديب"_s, u"Loading courier custody..."_s),
          .errorPage = financeErrorPage(reload)},

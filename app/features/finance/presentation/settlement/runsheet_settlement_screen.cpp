@@ -4,7 +4,6 @@
 #include "core/theme/app_colors.h"
 #include "core/theme/app_space.h"
 #include "core/widgets/buttons/app_button.h"
-#include "core/widgets/data_table/app_filter_bar.h"
 #include "core/widgets/icons/material_icon.h"
 #include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/app_page_header.h"
@@ -17,6 +16,7 @@
 #include "features/finance/presentation/shared/finance_choice_chips.h"
 #include "features/finance/presentation/shared/finance_empty_state.h"
 #include "features/finance/presentation/shared/finance_error_state.h"
+#include "features/finance/presentation/shared/finance_filtered_list.h"
 #include "features/finance/presentation/shared/finance_page_header.h"
 #include "features/finance/presentation/shared/finance_pager.h"
 #include "features/finance/presentation/shared/finance_tones.h"
@@ -46,9 +46,8 @@ RunsheetSettlementScreen::RunsheetSettlementScreen(std::optional<QString> initia
     setObjectName(u"runsheet_settlement_screen"_s);
     region_ = new RebuiltRegion;
     Column{Flex{1, region_}}.attachTo(this);
-    // While the profile loads the queue goes on: its provider waits for the profile itself.
     watch(userProfileProvider, [this](const AsyncValue<std::optional<UserProfile>>& profile) {
-        if (profile.hasValue() && !profile.isLoading() && !readsCourierMoney(profile.value()))
+        if (barredFromCourierMoney(profile))
             showLocked();
         else if (!shown_ || locked_)
             showQueue();
@@ -60,11 +59,8 @@ void RunsheetSettlementScreen::showLocked() {
     locked_ = true;
     pageState_ = nullptr;
     chips_ = nullptr;
-    region_->setContent(new FinanceEmptyState(
-        bilingual(u"حسابك مش مسموحله يشوف تقفيلات الشيتات"_s, u"Runsheet Settlements Restricted"_s),
-        bilingual(u"الشاشة دي للإدارة والتشغيل ومدير الفرع"_s,
-                  u"Restricted to Finance, Admin, Operations, and Branch Managers."_s),
-        financeMutedIcon(u"lock"_s)));
+    region_->setContent(courierMoneyRestricted(
+        bilingual(u"حسابك مش مسموحله يشوف تقفيلات الشيتات"_s, u"Runsheet Settlements Restricted"_s)));
 }
 
 void RunsheetSettlementScreen::showQueue() {
@@ -74,21 +70,18 @@ void RunsheetSettlementScreen::showQueue() {
         {.titleAr = u"تقفيلات الشيتات"_s,
          .titleEn = u"Runsheet Settlements"_s,
          .subtitleAr = u"الشيتات الجاهزة للتقفيل بتظهر الأول، ومعاها الصافي المتوقع والفرق وسبب أي تعطيل."_s,
-         .subtitleEn = u"Runsheets ready to settle come first, with the expected net, the difference and anything blocking them."_s,
+         .subtitleEn =
+             u"Runsheets ready to settle come first, with the expected net, the difference and anything blocking them."_s,
          .icon = u"fact_check"_s,
          .refreshTipAr = u"تحديث التقفيلات"_s,
          .refreshTipEn = u"Refresh Settlements"_s},
         [this] { reload(); });
     auto* content = new QWidget;
-    chips_ = new FinanceChoiceChips(u"settlement_state"_s, settlementStateChoices(), state_,
-                                    [this](const std::optional<QString>& state) { showPage(0, state); }, content);
-    QList<QWidget*> filters;
-    for (QWidget* chip : chips_->chips()) filters << chip;
+    chips_ = new FinanceChoiceChips(
+        u"settlement_state"_s, settlementStateChoices(), state_,
+        [this](const std::optional<QString>& state) { showPage(0, state); }, content);
     pageState_ = new RebuiltRegion;
-    Column{header, new AppFilterBar({.filters = filters}), Flex{1, pageState_}}
-        .padding(AppSpace::s16)
-        .spacing(AppSpace::s12)
-        .attachTo(content);
+    attachFilteredList(content, header, *chips_, pageState_);
     region_->setContent(content);
     showPage(page_, state_);
 }
@@ -107,9 +100,9 @@ QWidget* RunsheetSettlementScreen::pageState() {
     auto* cards = new RebuiltRegion;
     auto* pager = new RebuiltRegion;
     // The queue scrolls under the header and the chips.
-    auto* data = withKey(
-        new AppPageBody(Column{summary, cards, pager, Stretch{}}.spacing(AppSpace::s12).build(), AppPageBody::fullWidth),
-        u"settlement_queue"_s);
+    auto* data = withKey(new AppPageBody(Column{summary, cards, pager, Stretch{}}.spacing(AppSpace::s12).build(),
+                                         AppPageBody::fullWidth),
+                         u"settlement_queue"_s);
     const auto show = [this, summary, cards, pager](const RunsheetSettlementPage& page) {
         summary->setContent(new SettlementSummaryBar(page));
         std::vector<LayoutItem> rows;

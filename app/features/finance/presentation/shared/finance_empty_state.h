@@ -13,4 +13,7 @@ public:
     FinanceEmptyState(TextSource title, TextSource message, const QIcon& icon, QWidget* parent = nullptr);
 };
 
+// What a role that may not read courier money sees in place of a courier money screen.
+FinanceEmptyState* courierMoneyRestricted(TextSource title);
+
 }  // namespace tarvo

@@ -4,7 +4,6 @@
 #include "core/theme/app_colors.h"
 #include "core/theme/app_space.h"
 #include "core/widgets/buttons/app_button.h"
-#include "core/widgets/data_table/app_filter_bar.h"
 #include "core/widgets/icons/material_icon.h"
 #include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/app_page_header.h"
@@ -14,6 +13,7 @@
 #include "features/finance/presentation/shared/finance_choice_chips.h"
 #include "features/finance/presentation/shared/finance_empty_state.h"
 #include "features/finance/presentation/shared/finance_error_state.h"
+#include "features/finance/presentation/shared/finance_filtered_list.h"
 #include "features/finance/presentation/shared/finance_page_header.h"
 #include "features/finance/presentation/shared/finance_tones.h"
 #include "features/finance/presentation/shared/probe_pager.h"
@@ -46,23 +46,20 @@ const QList<FinanceChoice>& transactionTypeChoices() {
 FinanceTransactionsScreen::FinanceTransactionsScreen(FinanceTransactionsScope scope, QWidget* parent)
     : ConsumerView(parent), scope_(std::move(scope)), type_(scope_.type) {
     setObjectName(u"finance_transactions_screen"_s);
-    auto* header = financePageHeader({.titleAr = u"الحركات المالية"_s,
-                                      .titleEn = u"Financial Transactions"_s,
-                                      .subtitleAr = u"اختار مندوب أو تاجر، وشوف حركاته ورصيده."_s,
-                                      .subtitleEn = u"Pick a courier or merchant to see their transactions and balance."_s,
-                                      .icon = u"swap_horiz"_s,
-                                      .refreshTipAr = u"تحديث الحركات"_s,
-                                      .refreshTipEn = u"Refresh Transactions"_s},
-                                     [this] { reload(); });
-    chips_ = new FinanceChoiceChips(u"transaction_type"_s, transactionTypeChoices(), type_,
-                                    [this](const std::optional<QString>& type) { showPage(0, type); }, this);
-    QList<QWidget*> filters;
-    for (QWidget* chip : chips_->chips()) filters << chip;
+    auto* header =
+        financePageHeader({.titleAr = u"الحركات المالية"_s,
+                           .titleEn = u"Financial Transactions"_s,
+                           .subtitleAr = u"اختار مندوب أو تاجر، وشوف حركاته ورصيده."_s,
+                           .subtitleEn = u"Pick a courier or merchant to see their transactions and balance."_s,
+                           .icon = u"swap_horiz"_s,
+                           .refreshTipAr = u"تحديث الحركات"_s,
+                           .refreshTipEn = u"Refresh Transactions"_s},
+                          [this] { reload(); });
+    chips_ = new FinanceChoiceChips(
+        u"transaction_type"_s, transactionTypeChoices(), type_,
+        [this](const std::optional<QString>& type) { showPage(0, type); }, this);
     pageState_ = new RebuiltRegion;
-    Column{header, new AppFilterBar({.filters = filters}), Flex{1, pageState_}}
-        .padding(AppSpace::s16)
-        .spacing(AppSpace::s12)
-        .attachTo(this);
+    attachFilteredList(this, header, *chips_, pageState_);
     showPage(page_, type_);
 }
 
@@ -85,8 +82,7 @@ QWidget* FinanceTransactionsScreen::pageState() {
         if (page.rows.isEmpty())
             return content->setContent(new FinanceEmptyState(
                 bilingual(u"مفيش حركات مالية هنا"_s, u"No Transactions in This Scope"_s),
-                [days = page.windowDays] { return transactionsEmptyMessage(days); },
-                financeMutedIcon(u"inbox"_s)));
+                [days = page.windowDays] { return transactionsEmptyMessage(days); }, financeMutedIcon(u"inbox"_s)));
         std::vector<LayoutItem> rows;
         for (const FinanceTransactionRow& row : page.rows) rows.emplace_back(new FinanceTransactionRowView(row));
         auto* list = withKey(new AppPageBody(Column{Column{std::move(rows)}.spacing(AppSpace::s4), Stretch{}}.build(),

@@ -31,17 +31,20 @@ QCoro::Task<MoneyRead> startMoneyRead(Ref& ref) {
     co_return read;
 }
 
-constexpr UserRole custodyReaders[] = {UserRole::platformOwner, UserRole::admin, UserRole::finance,
-                                                         UserRole::operation, UserRole::hubManager};
-constexpr UserRole invoiceReaders[] = {UserRole::platformOwner, UserRole::admin,
-                                                         UserRole::finance,       UserRole::operation,
-                                                         UserRole::customerService, UserRole::merchant};
+constexpr UserRole custodyReaders[] = {UserRole::platformOwner, UserRole::admin, UserRole::finance, UserRole::operation,
+                                       UserRole::hubManager};
+constexpr UserRole invoiceReaders[] = {UserRole::platformOwner, UserRole::admin,           UserRole::finance,
+                                       UserRole::operation,     UserRole::customerService, UserRole::merchant};
 constexpr UserRole overviewReaders[] = {UserRole::platformOwner, UserRole::admin, UserRole::finance,
-                                                          UserRole::operation};
+                                        UserRole::operation};
 
 }  // namespace
 
 bool readsCourierMoney(const std::optional<UserProfile>& profile) { return roleIn(profile, custodyReaders); }
+
+bool barredFromCourierMoney(const AsyncValue<std::optional<UserProfile>>& profile) {
+    return profile.hasValue() && !profile.isLoading() && !readsCourierMoney(profile.value());
+}
 bool readsFinanceOverview(const std::optional<UserProfile>& profile) { return roleIn(profile, overviewReaders); }
 
 const Provider<std::shared_ptr<const FinanceRepository>> financeRepositoryProvider([](Ref& ref) {

@@ -22,6 +22,9 @@ struct UserProfile;
 // Whether the profile may read couriers' custody and the runsheet settlements: platform owner, admin,
 // finance, operation and hub manager.
 bool readsCourierMoney(const std::optional<UserProfile>& profile);
+// Whether the profile read has settled on one that may not read courier money. While it loads a screen
+// goes on: its providers wait for the profile themselves.
+bool barredFromCourierMoney(const AsyncValue<std::optional<UserProfile>>& profile);
 // Whether the profile may read the finance overview: platform owner, admin, finance and operation.
 bool readsFinanceOverview(const std::optional<UserProfile>& profile);
 
