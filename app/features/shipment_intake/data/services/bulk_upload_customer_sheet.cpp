@@ -102,12 +102,8 @@ void readCustomerRow(const SheetRow& cells, qint64 n, int sheetIndex, const Know
     const qint64 pieces = parseCount(piecesCell);
     const bool partial = request == u"PDP";
     const QString waybill = normalizeTrackingNumber(cell(kWaybill));
-    if (partial && !piecesCell.isEmpty() && pieces < 2)
-        result.issues.append(partialDeliveryIssue(n, waybill, sheetIndex));
-    if (readsAsAnotherNumber(cell(kCod), false))
-        result.issues.append(unreadableNumberIssue(n, u"goods_value"_s, cell(kCod), waybill, sheetIndex));
-    if (readsAsAnotherNumber(piecesCell, true))
-        result.issues.append(unreadableNumberIssue(n, u"original_item_count"_s, piecesCell, waybill, sheetIndex));
+    checkRowNumbers({.piecesCell = piecesCell, .pieces = pieces, .partial = partial, .codCell = cell(kCod)}, n, waybill,
+                    sheetIndex, result.issues);
     const QString phone = phoneCell.isEmpty() ? cell(kSecondPhone) : phoneCell;
     const QString area = cell(kArea);
     const QString city = cell(kCity);
@@ -152,8 +148,8 @@ void readCustomerRow(const SheetRow& cells, qint64 n, int sheetIndex, const Know
     row["city"] = city;
     row["customer_area"] = area;
     row["goods_value"] = cod;
-    row["amount_to_collect"] = collection == u"PAID" || collection == u"CRDT" ? 0.0 : cod;
-    row["weight"] = weight > 0 ? weight : 1.0;
+    row["amount_to_collect"] = amountToCollect(collection, cod);
+    row["weight"] = recordWeight(weight);
     row["service_type"] = normalizeServiceType(cell(kService));
     row["request_type"] = request;
     row["price_type"] = price;
@@ -161,7 +157,7 @@ void readCustomerRow(const SheetRow& cells, qint64 n, int sheetIndex, const Know
     row["shipping_payer"] = customerShippingPayer(collection, price);
     row["open_package_allowed"] = openParcel == u"Y";
     row["allow_partial_delivery"] = partial;
-    row["original_item_count"] = pieces >= 1 ? pieces : partial ? 2 : 1;
+    row["original_item_count"] = recordPieceCount(pieces, partial);
     row["external_reference"] = cell(kReference);
     row["sender_sub_account"] = cell(kSenderSubAccount);
     row["sender_phone"] = cell(kSenderPhone);
@@ -171,8 +167,7 @@ void readCustomerRow(const SheetRow& cells, qint64 n, int sheetIndex, const Know
     if (!waybill.isEmpty()) row["tracking_number"] = waybill;
     if (latitude) row["customer_latitude"] = *latitude;
     if (longitude) row["customer_longitude"] = *longitude;
-    result.rows << std::move(row);
-    result.rowSheets << sheetIndex;
+    result.addRow(std::move(row), sheetIndex);
 }
 
 }  // namespace

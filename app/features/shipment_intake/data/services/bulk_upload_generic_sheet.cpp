@@ -134,14 +134,9 @@ void readGenericRow(const SheetRow& cells, qint64 n, const GenericColumns& c, in
     const QString contents = cell(c.contents);
     const QString reference = cell(c.reference);
     const QString waybill = normalizeTrackingNumber(cell(c.waybill));
-    if (partial && !piecesCell.isEmpty() && pieces < 2)
-        result.issues.append(partialDeliveryIssue(n, waybill, sheetIndex));
-    if (readsAsAnotherNumber(piecesCell, true))
-        result.issues.append(unreadableNumberIssue(n, u"original_item_count"_s, piecesCell, waybill, sheetIndex));
-    if (readsAsAnotherNumber(cell(c.cod), false))
-        result.issues.append(unreadableNumberIssue(n, u"goods_value"_s, cell(c.cod), waybill, sheetIndex));
+    checkRowNumbers({.piecesCell = piecesCell, .pieces = pieces, .partial = partial, .codCell = cell(c.cod)}, n,
+                    waybill, sheetIndex, result.issues);
     const double cod = parseMoney(cell(c.cod));
-    const bool nothingToCollect = collection == u"PAID" || collection == u"CRDT";
 
     QStringList notes{cell(c.notes)};
     if (!contents.isEmpty()) notes << noteLine(trText(u"محتوى الشحنة"_s, u"Contents"_s), contents);
@@ -174,9 +169,9 @@ void readGenericRow(const SheetRow& cells, qint64 n, const GenericColumns& c, in
     row["customer_area"] = area;
     if (!area.isEmpty()) row["zone_id"] = area;
     row["goods_value"] = cod;
-    row["amount_to_collect"] = nothingToCollect ? 0.0 : cod;
-    row["weight"] = weight > 0 ? weight : 1.0;
-    row["original_item_count"] = pieces >= 1 ? pieces : partial ? 2 : 1;
+    row["amount_to_collect"] = amountToCollect(collection, cod);
+    row["weight"] = recordWeight(weight);
+    row["original_item_count"] = recordPieceCount(pieces, partial);
     row["service_type"] = normalizeServiceType(cell(c.service));
     row["request_type"] = "FDP";
     row["price_type"] = "INCLD";
@@ -189,8 +184,7 @@ void readGenericRow(const SheetRow& cells, qint64 n, const GenericColumns& c, in
     row["admin_notes"] = buildAdminNotes(notes);
     row["allow_partial_delivery"] = partial;
     if (!waybill.isEmpty()) row["tracking_number"] = waybill;
-    result.rows << std::move(row);
-    result.rowSheets << sheetIndex;
+    result.addRow(std::move(row), sheetIndex);
 }
 
 }  // namespace

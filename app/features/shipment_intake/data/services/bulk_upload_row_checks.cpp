@@ -75,14 +75,26 @@ void validateCoreShipmentFields(const CoreShipmentFields& row, const KnownRegion
                     u"Pieces must be between 1 and 100000"_s);
 }
 
-BulkUploadValidationIssue partialDeliveryIssue(qint64 rowNumber, const QString& waybill, std::optional<int> sheet) {
-    return {rowNumber,
-            u"error"_s,
-            u"original_item_count"_s,
-            trText(u"التسليم الجزئي يتطلب قطعتين على الأقل"_s, u"Partial delivery requires at least 2 items"_s),
-            waybill.isEmpty() ? std::nullopt : std::optional(waybill),
-            sheet};
+void checkRowNumbers(const RowNumbers& numbers, qint64 rowNumber, const QString& waybill, std::optional<int> sheet,
+                     QList<BulkUploadValidationIssue>& issues) {
+    const std::optional<QString> shownWaybill = waybill.isEmpty() ? std::nullopt : std::optional(waybill);
+    if (numbers.partial && !numbers.piecesCell.isEmpty() && numbers.pieces < 2)
+        issues.append({rowNumber, u"error"_s, u"original_item_count"_s,
+                       trText(u"التسليم الجزئي يتطلب قطعتين على الأقل"_s, u"Partial delivery requires at least 2 items"_s),
+                       shownWaybill, sheet});
+    if (readsAsAnotherNumber(numbers.piecesCell, true))
+        issues.append(unreadableNumberIssue(rowNumber, u"original_item_count"_s, numbers.piecesCell, waybill, sheet));
+    if (readsAsAnotherNumber(numbers.codCell, false))
+        issues.append(unreadableNumberIssue(rowNumber, u"goods_value"_s, numbers.codCell, waybill, sheet));
 }
+
+double amountToCollect(const QString& collectionCode, double goodsValue) {
+    return collectionCode == u"PAID" || collectionCode == u"CRDT" ? 0.0 : goodsValue;
+}
+
+double recordWeight(double weight) { return weight > 0 ? weight : 1.0; }
+
+qint64 recordPieceCount(qint64 pieces, bool partial) { return pieces >= 1 ? pieces : partial ? 2 : 1; }
 
 BulkUploadValidationIssue unreadableNumberIssue(qint64 rowNumber, const QString& field, const QString& value,
                                                 const QString& waybill, std::optional<int> sheet) {

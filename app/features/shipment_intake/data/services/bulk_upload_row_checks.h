@@ -39,8 +39,18 @@ struct CoreShipmentFields {
 void validateCoreShipmentFields(const CoreShipmentFields& row, const KnownRegions& regions,
                                 QList<BulkUploadValidationIssue>& issues);
 
-// The error of a partial delivery with fewer than 2 pieces given.
-BulkUploadValidationIssue partialDeliveryIssue(qint64 rowNumber, const QString& waybill, std::optional<int> sheet);
+// A row's counted and priced cells, as read.
+struct RowNumbers {
+    QString piecesCell;
+    qint64 pieces = 0;  // as read from piecesCell
+    bool partial = false;
+    QString codCell;
+};
+
+// Appends the errors of a row's numbers, in order: a partial delivery with fewer than 2 pieces given,
+// then a piece count and a goods value that would read as another number (readsAsAnotherNumber).
+void checkRowNumbers(const RowNumbers& numbers, qint64 rowNumber, const QString& waybill, std::optional<int> sheet,
+                     QList<BulkUploadValidationIssue>& issues);
 // The error of a cell on `field` whose number would read as another one (readsAsAnotherNumber), naming it.
 BulkUploadValidationIssue unreadableNumberIssue(qint64 rowNumber, const QString& field, const QString& value,
                                                 const QString& waybill, std::optional<int> sheet);
@@ -49,6 +59,13 @@ BulkUploadValidationIssue unreadableNumberIssue(qint64 rowNumber, const QString&
 // `rowSheets` is parallel to `rows` (see BulkUploadParseResult).
 void validateDuplicateAwbs(const QList<Json>& rows, const QList<int>& rowSheets,
                            QList<BulkUploadValidationIssue>& issues);
+
+// The record's amount to collect: none when paid ("PAID") or on credit ("CRDT"), else the goods value.
+double amountToCollect(const QString& collectionCode, double goodsValue);
+// The record's weight: 1 when none above 0 is given.
+double recordWeight(double weight);
+// The record's piece count: as given when at least 1, else 2 for a partial delivery and 1 otherwise.
+qint64 recordPieceCount(qint64 pieces, bool partial);
 
 // 7 to 15 digits after folding, with at most one "+", in front.
 bool isValidPhone(const QString& text);

@@ -31,6 +31,11 @@ struct BulkUploadParseResult {
     // The workbook position of each row's sheet, parallel to `rows`; a row past its end has none.
     QList<int> rowSheets;
 
+    // Appends a row record read from the sheet at `sheet`, keeping rowSheets parallel to rows.
+    void addRow(Json row, int sheet) {
+        rows << std::move(row);
+        rowSheets << sheet;
+    }
     qsizetype errorCount() const;
     // Every issue that is not an error.
     qsizetype warningCount() const;
