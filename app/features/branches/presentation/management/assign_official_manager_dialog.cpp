@@ -89,16 +89,9 @@ QCoro::Task<> AssignOfficialManagerDialog::submit() {
     if (!chosen_ || saving_) co_return;
     showManagementError(error_, QString());
     BranchMutationController& controller = read(branchMutationControllerProvider.notifier());
-    const ChangeOutcome<ManagerAssignResult> change = co_await runChange(
-        this,
-        {.busy = confirm_,
-         .setBusy =
-             [this](bool busy) {
-                 saving_ = busy;
-                 refreshButtons();
-             },
-         .callerShowsFailure = true},
-        [&] { return controller.assignManager(hub_.id, *chosen_, managementReasonOf(reason_)); });
+    const ChangeOutcome<ManagerAssignResult> change =
+        co_await runChange(this, managementChangeStep(confirm_, saving_, [this] { refreshButtons(); }),
+                           [&] { return controller.assignManager(hub_.id, *chosen_, managementReasonOf(reason_)); });
     if (change.failed()) showManagementError(error_, friendlyErrorMessage(change.error()));
     // A dialog closed meanwhile (its form may wait for deletion) leaves the rest to the controller.
     if (!change.succeeded() || !isVisible()) co_return;

@@ -188,14 +188,7 @@ QCoro::Task<> GrantStaffHelpDialog::submit() {
     clearError();
     BranchMutationController& controller = read(branchMutationControllerProvider.notifier());
     const ChangeOutcome<HelpGrantResult> change = co_await runChange(
-        this,
-        {.busy = confirm_,
-         .setBusy =
-             [this](bool busy) {
-                 saving_ = busy;
-                 refreshButtons();
-             },
-         .callerShowsFailure = true},
+        this, managementChangeStep(confirm_, saving_, [this] { refreshButtons(); }),
         [&] { return controller.grantHelp(end_, *hostHubId_, *accountId_, managementReasonOf(reason_), start_); });
     if (change.failed()) showManagementError(error_, friendlyErrorMessage(change.error()));
     if (change.succeeded()) AppDialog::closeWith(this, change.value().endedAt);

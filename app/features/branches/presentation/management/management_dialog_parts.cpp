@@ -61,4 +61,14 @@ void showManagementError(ThemedText* text, const QString& message) {
     text->setVisible(!message.isEmpty());
 }
 
+ChangeStep managementChangeStep(QWidget* confirm, bool& saving, std::function<void()> refreshButtons) {
+    return {.busy = confirm,
+            .setBusy =
+                [&saving, refreshButtons = std::move(refreshButtons)](bool busy) {
+                    saving = busy;
+                    refreshButtons();
+                },
+            .callerShowsFailure = true};
+}
+
 }  // namespace tarvo

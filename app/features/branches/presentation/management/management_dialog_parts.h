@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/widgets/dialogs/change_step.h"
+
 #include <QtCore/QString>
+#include <functional>
 #include <optional>
 
 class QComboBox;
@@ -24,5 +27,8 @@ QWidget* managementLabelled(const QString& label, QWidget* field);
 // The red line of a failure, hidden while empty.
 ThemedText* managementErrorText(const QString& key);
 void showManagementError(ThemedText* text, const QString& message);
+// The change step of a dialog's confirm: the button busy and `saving` set while the change runs, the
+// buttons refreshed as it starts and ends; the dialog shows a failure on its own error line.
+ChangeStep managementChangeStep(QWidget* confirm, bool& saving, std::function<void()> refreshButtons);
 
 }  // namespace tarvo
