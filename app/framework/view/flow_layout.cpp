@@ -7,13 +7,7 @@
 
 namespace tarvo {
 
-FlowLayout::FlowLayout(QWidget* parent) : QLayout(parent) {
-    setContentsMargins(0, 0, 0, 0);
-}
-
-FlowLayout::~FlowLayout() {
-    while (QLayoutItem* item = takeAt(0)) delete item;
-}
+FlowLayout::FlowLayout(QWidget* parent) : ItemListLayout(parent) {}
 
 void FlowLayout::setHorizontalSpacing(int px) {
     horizontalSpacing_ = px;
@@ -45,26 +39,6 @@ void FlowLayout::addLayout(QLayout* layout) {
     addItem(layout);
 }
 
-void FlowLayout::addItem(QLayoutItem* item) {
-    items_.append(item);
-    invalidate();
-}
-
-int FlowLayout::count() const {
-    return int(items_.size());
-}
-
-QLayoutItem* FlowLayout::itemAt(int index) const {
-    return index >= 0 && index < items_.size() ? items_.at(index) : nullptr;
-}
-
-QLayoutItem* FlowLayout::takeAt(int index) {
-    if (index < 0 || index >= items_.size()) return nullptr;
-    QLayoutItem* item = items_.takeAt(index);
-    invalidate();
-    return item;
-}
-
 Qt::Orientations FlowLayout::expandingDirections() const {
     return {};
 }
@@ -79,7 +53,7 @@ int FlowLayout::heightForWidth(int width) const {
 
 QSize FlowLayout::minimumSize() const {
     QSize size;
-    for (const QLayoutItem* item : items_) {
+    for (const QLayoutItem* item : items()) {
         if (!item->isEmpty()) size = size.expandedTo(item->minimumSize());
     }
     if (tileWidth_) size.setWidth(0);  // tiles take the width they are given
@@ -91,7 +65,7 @@ QSize FlowLayout::sizeHint() const {
     int width = 0;
     int height = 0;
     int shown = 0;
-    for (const QLayoutItem* item : items_) {
+    for (const QLayoutItem* item : items()) {
         if (item->isEmpty()) continue;
         const QSize hint = item->sizeHint();
         width += hint.width();
@@ -134,7 +108,7 @@ int FlowLayout::arrange(const QRect& rect, bool apply) const {
     int x = area.x();
     int y = area.y();
     int lineHeight = 0;
-    for (QLayoutItem* item : items_) {
+    for (QLayoutItem* item : items()) {
         if (item->isEmpty()) continue;
         const int width = tile ? tile
                                : std::max(item->minimumSize().width(), std::min(item->sizeHint().width(), area.width()));

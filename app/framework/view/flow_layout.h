@@ -1,18 +1,17 @@
 #pragma once
 
-#include <functional>
+#include "framework/view/item_list_layout.h"
 
-#include <QtWidgets/QLayout>
+#include <functional>
 
 namespace tarvo {
 
 // Places items in reading order and starts a new line when the next one does not fit: left to right, or
 // from the right edge in a right-to-left widget. Items keep their size hint, narrowed to the line when
 // wider (never below their minimum); each line is as tall as its tallest item.
-class FlowLayout : public QLayout {
+class FlowLayout : public ItemListLayout {
 public:
     explicit FlowLayout(QWidget* parent = nullptr);
-    ~FlowLayout() override;
 
     void setHorizontalSpacing(int px);
     int horizontalSpacing() const { return horizontalSpacing_; }
@@ -28,11 +27,6 @@ public:
 
     void addLayout(QLayout* layout);
 
-    void addItem(QLayoutItem* item) override;
-    int count() const override;
-    QLayoutItem* itemAt(int index) const override;
-    QLayoutItem* takeAt(int index) override;
-
     Qt::Orientations expandingDirections() const override;
     bool hasHeightForWidth() const override;
     int heightForWidth(int width) const override;
@@ -45,7 +39,6 @@ private:
     // Lays the items out in `rect` (moving them only when `apply`) and returns the height used.
     int arrange(const QRect& rect, bool apply) const;
 
-    QList<QLayoutItem*> items_;
     std::function<int(int)> tileWidth_;
     int horizontalSpacing_ = 0;
     int verticalSpacing_ = 0;

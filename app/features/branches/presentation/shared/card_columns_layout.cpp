@@ -9,31 +9,7 @@ namespace tarvo {
 
 CardColumnsLayout::CardColumnsLayout(std::function<CardColumns(int)> rule, std::optional<int> fixedHeight,
                                      QWidget* parent)
-    : QLayout(parent), rule_(std::move(rule)), fixedHeight_(fixedHeight) {
-    setContentsMargins(0, 0, 0, 0);
-}
-
-CardColumnsLayout::~CardColumnsLayout() {
-    while (QLayoutItem* item = takeAt(0)) delete item;
-}
-
-void CardColumnsLayout::addItem(QLayoutItem* item) {
-    items_.append(item);
-    invalidate();
-}
-
-int CardColumnsLayout::count() const { return int(items_.size()); }
-
-QLayoutItem* CardColumnsLayout::itemAt(int index) const {
-    return index >= 0 && index < items_.size() ? items_.at(index) : nullptr;
-}
-
-QLayoutItem* CardColumnsLayout::takeAt(int index) {
-    if (index < 0 || index >= items_.size()) return nullptr;
-    QLayoutItem* item = items_.takeAt(index);
-    invalidate();
-    return item;
-}
+    : ItemListLayout(parent), rule_(std::move(rule)), fixedHeight_(fixedHeight) {}
 
 Qt::Orientations CardColumnsLayout::expandingDirections() const { return Qt::Horizontal; }
 
@@ -43,7 +19,7 @@ int CardColumnsLayout::heightForWidth(int width) const { return arrange(QRect(0,
 
 QSize CardColumnsLayout::minimumSize() const {
     QSize size(0, 0);
-    for (const QLayoutItem* item : items_)
+    for (const QLayoutItem* item : items())
         if (!item->isEmpty()) size.setWidth(std::max(size.width(), item->minimumSize().width()));
     return size;
 }
@@ -65,7 +41,7 @@ int CardColumnsLayout::arrange(const QRect& rect, bool apply) const {
     const Qt::LayoutDirection direction =
         parentWidget() ? parentWidget()->layoutDirection() : QGuiApplication::layoutDirection();
     QList<QLayoutItem*> shown;
-    for (QLayoutItem* item : items_)
+    for (QLayoutItem* item : items())
         if (!item->isEmpty()) shown << item;
     int y = rect.y();
     for (qsizetype start = 0; start < shown.size(); start += perRow) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QtWidgets/QLayout>
+#include "framework/view/item_list_layout.h"
+
 #include <functional>
 #include <optional>
 
@@ -18,19 +19,14 @@ struct CardColumns {
 // Cards in reading order, in as many equal columns as `rule` gives for the width offered; a short last
 // row keeps the card width. Each row is as tall as its tallest card (or every card `fixedHeight`), and
 // hidden cards take no cell, so a filter shows and hides cards without rebuilding them.
-class CardColumnsLayout : public QLayout {
+class CardColumnsLayout : public ItemListLayout {
 public:
-    explicit CardColumnsLayout(std::function<CardColumns(int width)> rule, std::optional<int> fixedHeight = std::nullopt,
-                               QWidget* parent = nullptr);
-    ~CardColumnsLayout() override;
+    explicit CardColumnsLayout(std::function<CardColumns(int width)> rule,
+                               std::optional<int> fixedHeight = std::nullopt, QWidget* parent = nullptr);
 
     // What the rule gives at the width the layout has now.
     CardColumns current() const { return rule_(geometry().width()); }
 
-    void addItem(QLayoutItem* item) override;
-    int count() const override;
-    QLayoutItem* itemAt(int index) const override;
-    QLayoutItem* takeAt(int index) override;
     Qt::Orientations expandingDirections() const override;
     bool hasHeightForWidth() const override;
     int heightForWidth(int width) const override;
@@ -44,7 +40,6 @@ private:
 
     std::function<CardColumns(int)> rule_;
     std::optional<int> fixedHeight_;
-    QList<QLayoutItem*> items_;
 };
 
 }  // namespace tarvo
