@@ -89,6 +89,13 @@ bool AppRouter::canPop() const {
     return stack_.size() > 1;
 }
 
+void AppRouter::popOr(const QString& fallback) {
+    if (canPop())
+        pop();
+    else
+        go(fallback);
+}
+
 void AppRouter::refresh() {
     if (pending_) {
         start(*pending_);

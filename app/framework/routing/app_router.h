@@ -42,6 +42,9 @@ public:
     void push(const QString& location, const QVariant& extra = {});  // adds a page on top
     void pop();
     bool canPop() const;
+    // Back to the page below, or to `fallback` (replacing the stack) when there is none: the way back
+    // of a page that may also be opened first.
+    void popOr(const QString& fallback);
     // Re-runs the redirects for the current location (or restarts a pending navigation), e.g. after
     // sign-in state changed. The current page stays when nothing redirects.
     void refresh();

@@ -446,6 +446,20 @@ TEST_F(RouterTest, PushKeepsTheEarlierPageAliveAndPopReturnsToIt) {
     EXPECT_EQ(transitions, (QList<PageKind>{PageKind::Instant, PageKind::Standard, PageKind::Standard}));
 }
 
+TEST_F(RouterTest, PopOrGoesBackWhenItCanAndToTheFallbackWhenNothingIsBelow) {
+    AppRouter router({{route("/home"), route("/list"), route("/detail")}});
+    router.go("/list");
+    router.push("/detail");
+    router.popOr("/home");
+    EXPECT_EQ(router.currentLocation(), "/list");
+    EXPECT_EQ(router.pages().size(), 1);
+
+    router.popOr("/home");
+    EXPECT_EQ(router.currentLocation(), "/home");
+    EXPECT_EQ(router.pages().size(), 1);
+    EXPECT_FALSE(router.canPop());
+}
+
 TEST_F(RouterTest, GoReplacesTheWholeStackAndDeletesItsPages) {
     AppRouter router({{route("/a"), route("/b"), route("/c")}});
     router.go("/a");

@@ -387,10 +387,7 @@ void CompanySetupScreen::go(SetupStep step) {
 
 void CompanySetupScreen::close() {
     const auto router = read(routerProvider);
-    if (router->canPop())
-        router->pop();
-    else
-        router->go(dashboardRoute());
+    router->popOr(dashboardRoute());
 }
 
 void CompanySetupScreen::setSaving(bool saving) {

@@ -76,10 +76,7 @@ QWidget* MerchantInvoiceDetailScreen::titleBar() {
 
 void MerchantInvoiceDetailScreen::goBack() {
     const auto router = read(routerProvider);
-    if (router->canPop())
-        router->pop();
-    else
-        router->go(merchantView_ ? merchantInvoicesRoute() : financeInvoicesRoute());
+    router->popOr(merchantView_ ? merchantInvoicesRoute() : financeInvoicesRoute());
 }
 
 void MerchantInvoiceDetailScreen::reload() {

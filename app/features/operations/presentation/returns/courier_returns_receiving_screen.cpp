@@ -71,10 +71,7 @@ void CourierReturnsReceivingScreen::refreshAll() {
 void CourierReturnsReceivingScreen::goBack() {
     const std::shared_ptr<AppRouter> router = read(routerProvider);
     if (!router) return;
-    if (router->canPop())
-        router->pop();
-    else
-        router->go(warehouseRoute());
+    router->popOr(warehouseRoute());
 }
 
 void CourierReturnsReceivingScreen::showRunsheets() {

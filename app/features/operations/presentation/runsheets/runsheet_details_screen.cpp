@@ -147,10 +147,7 @@ void RunsheetDetailsScreen::refreshAll() {
 void RunsheetDetailsScreen::goBack() {
     const std::shared_ptr<AppRouter> router = read(routerProvider);
     if (!router) return;
-    if (router->canPop())
-        router->pop();
-    else
-        router->go(warehouseRoute());
+    router->popOr(warehouseRoute());
 }
 
 void RunsheetDetailsScreen::showBody() {

@@ -13,18 +13,6 @@ QString notReadyText(const Shipment& shipment, const QString& shownCode) {
 
 }  // namespace
 
-bool isReadyForRunsheet(ShipmentStatus status) {
-    switch (status) {
-    case ShipmentStatus::inWarehouse:
-    case ShipmentStatus::lineInWarehouse:
-    case ShipmentStatus::processing:
-    case ShipmentStatus::rescheduled:
-        return true;
-    default:
-        return false;
-    }
-}
-
 std::optional<ScanVerdict> creationRepeatBeforeLookup(const QString& code, const QList<Shipment>& picked) {
     for (const Shipment& shipment : picked)
         if (shipment.trackingNumber.compare(code, Qt::CaseInsensitive) == 0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/shipment/data/models/runsheet_selection_check.h"
 #include "features/shipment/data/models/shipment.h"
 
 #include <QtCore/QList>
@@ -42,9 +43,5 @@ ScanVerdict appendScanVerdict(const std::optional<Shipment>& found, const QStrin
                               const QSet<QString>& idsOnRunsheet, qint64 runsheetId);
 // A failed look-up: "مقدرناش ندور على الكود: " and the code.
 ScanVerdict appendLookupFailed(const QString& code);
-
-// The statuses a runsheet may take a shipment in: in the warehouse, in the warehouse for the line,
-// processing and rescheduled.
-bool isReadyForRunsheet(ShipmentStatus status);
 
 }  // namespace tarvo

@@ -121,10 +121,7 @@ LegalScreen::LegalScreen(LegalDocument document, QWidget* parent) : ConsumerView
 void LegalScreen::goBackOrHome() {
     const std::shared_ptr<AppRouter> router = read(routerProvider);
     if (!router) return;
-    if (router->canPop())
-        router->pop();
-    else
-        router->go(landingRoute());
+    router->popOr(landingRoute());
 }
 
 void LegalScreen::retranslateUi() {

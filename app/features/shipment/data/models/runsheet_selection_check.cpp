@@ -6,9 +6,7 @@
 
 namespace tarvo {
 
-namespace {
-
-bool runsheetTakesStatus(ShipmentStatus status) {
+bool isReadyForRunsheet(ShipmentStatus status) {
     switch (status) {
     case ShipmentStatus::inWarehouse:
     case ShipmentStatus::lineInWarehouse:
@@ -20,8 +18,6 @@ bool runsheetTakesStatus(ShipmentStatus status) {
     }
 }
 
-}  // namespace
-
 RunsheetSelectionCheck RunsheetSelectionCheck::of(const QList<Shipment>& shipments) {
     using P = Problem;
     if (shipments.isEmpty()) return {P::empty};
@@ -29,7 +25,7 @@ RunsheetSelectionCheck RunsheetSelectionCheck::of(const QList<Shipment>& shipmen
                                           [](const Shipment& s) { return !s.currentHubId.has_value(); });
     if (withoutHub > 0) return {P::withoutHub, int(withoutHub)};
     const auto notReady = std::count_if(shipments.begin(), shipments.end(), [](const Shipment& s) {
-        return s.runsheetId.has_value() || !runsheetTakesStatus(s.status);
+        return s.runsheetId.has_value() || !isReadyForRunsheet(s.status);
     });
     if (notReady > 0) return {P::notReady, int(notReady)};
     const qint64 hub = *shipments.first().currentHubId;

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "core/models/shipment_status.h"
+
 #include <QtCore/QList>
 #include <optional>
 
 namespace tarvo {
 
 struct Shipment;
+
+// The statuses a runsheet may take a shipment in: in the warehouse, in the warehouse for the line,
+// processing and rescheduled.
+bool isReadyForRunsheet(ShipmentStatus status);
 
 // Whether selected shipments can make one new runsheet together: all or nothing, checked in this order.
 struct RunsheetSelectionCheck {

@@ -850,10 +850,7 @@ void CreateShipmentScreen::leaveAfterCreate() {
     AppSnackbars::success(window(), trText(u"تم إنشاء الشحنة بنجاح"_s, u"Shipment created successfully"_s));
     const std::shared_ptr<AppRouter> router = read(routerProvider);
     if (!router) return;
-    if (router->canPop())
-        router->pop();
-    else
-        router->go(shipmentsRoute());
+    router->popOr(shipmentsRoute());
 }
 
 }  // namespace tarvo

@@ -321,10 +321,7 @@ void ShipmentDetailsScreen::refreshAll() {
 
 void ShipmentDetailsScreen::goBack() {
     const std::shared_ptr<AppRouter> router = read(routerProvider);
-    if (router->canPop())
-        router->pop();
-    else
-        router->go(shipmentsRoute());
+    router->popOr(shipmentsRoute());
 }
 
 void ShipmentDetailsScreen::openLink(const QString& link) {
