@@ -115,7 +115,7 @@ QWidget* AdminInvoicesTab::invoiceActions(const Json& invoice) {
                "Exporting an invoice");
     });
     std::vector<LayoutItem> actions{pdf, excel};
-    if (FinanceFields(invoice).has("payout_released_at")) {
+    if (FinanceFields(invoice).isSet("payout_released_at")) {
         actions.emplace_back(accountingStatusChip(key + u"_released"_s, u"اتصرف"_s, FinanceTone::green));
     } else {
         AppButton* release = compactButton(key + u"_release"_s, u"اصرف المستحق"_s, AppButtonVariant::primary);

@@ -53,8 +53,8 @@ AppButton* outlined(const QString& key, const QString& label) {
 
 StatementPayoutState statementPayoutState(const Json& statement) {
     const FinanceFields fields(statement);
-    if (fields.has("payout_released_at")) return StatementPayoutState::released;
-    if (fields.has("merchant_confirmed_at")) return StatementPayoutState::confirmed;
+    if (fields.isSet("payout_released_at")) return StatementPayoutState::released;
+    if (fields.isSet("merchant_confirmed_at")) return StatementPayoutState::confirmed;
     return StatementPayoutState::awaitingConfirmation;
 }
 

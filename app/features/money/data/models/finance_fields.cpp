@@ -31,6 +31,11 @@ const Json* FinanceFields::member(const char* key) const {
     return object_.is_object() ? presentField(object_, key) : nullptr;
 }
 
+bool FinanceFields::isSet(const char* key) const {
+    const Json* value = member(key);
+    return value && !(value->is_string() && jsonText(*value).trimmed().isEmpty());
+}
+
 double FinanceFields::amount(const char* key) const {
     const Json* value = member(key);
     return value ? financeAmount(*value) : 0;

@@ -27,6 +27,9 @@ public:
 
     // Present and not null.
     bool has(const char* key) const { return member(key) != nullptr; }
+    // Present, not null and not a blank text: how a row marks a step as done (some backends send "" for
+    // a step not taken).
+    bool isSet(const char* key) const;
     double amount(const char* key) const;
     qint64 count(const char* key) const;
     // None when the member is missing or null, else its count.

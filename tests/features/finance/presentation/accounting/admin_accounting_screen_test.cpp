@@ -141,6 +141,28 @@ TEST_F(AdminAccountingScreenTest, EachTabListsItsCardsWithTheirTitlesActionsAndC
     EXPECT_TRUE(waitUntil([&] { return !dialog || !dialog->isVisible(); }));
 }
 
+TEST_F(AdminAccountingScreenTest, OnlyAReleaseTimeMarksAnInvoiceReleased) {
+    backend.on("GET", adminInvoicesPath).clear().reply(200, R"({"data":[
+        {"id":"absent","invoice_number":"A"},
+        {"id":"null","invoice_number":"N","payout_released_at":null},
+        {"id":"empty","invoice_number":"E","payout_released_at":""},
+        {"id":"blank","invoice_number":"B","payout_released_at":"  "},
+        {"id":"dated","invoice_number":"D","payout_released_at":"2025-03-02T10:00:00"}]})");
+    openAccounting();
+    showTab(1);
+    ASSERT_TRUE(waitForKey(u"admin_invoice_dated"_s));
+    const struct {
+        const char* id;
+        bool released;
+    } rows[] = {{"absent", false}, {"null", false}, {"empty", false}, {"blank", false}, {"dated", true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.id);
+        const QString key = u"admin_invoice_"_s + QString::fromLatin1(row.id);
+        EXPECT_EQ(screen->findChild<AppButton*>(key + u"_release"_s) != nullptr, !row.released);
+        EXPECT_EQ(screen->findChild<AppStatusChip*>(key + u"_released"_s) != nullptr, row.released);
+    }
+}
+
 TEST_F(AdminAccountingScreenTest, EmptyListsAndFailedReadsShowTheirOwnViewsAndARetryReadsAgain) {
     backend.on("GET", adminPendingPath).clear().reply(200, R"({"data":[]})");
     backend.on("GET", adminInvoicesPath).clear().reply(500, R"({"message":"down"})").reply(200, R"({"data":[]})");

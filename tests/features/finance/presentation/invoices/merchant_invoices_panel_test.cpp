@@ -125,6 +125,25 @@ TEST_F(MerchantInvoicesPanelTest, AFailedListOffersARetryAndAMerchantWithoutStat
     EXPECT_EQ(screen->findChild<QWidget*>(u"merchant_statement_i1"_s), nullptr);
 }
 
+TEST(StatementPayoutState, OnlyAStepWithATimeCountsAsTaken) {
+    const struct {
+        const char* statement;
+        StatementPayoutState state;
+    } cases[] = {
+        {R"({})", StatementPayoutState::awaitingConfirmation},
+        {R"({"payout_released_at":null,"merchant_confirmed_at":null})", StatementPayoutState::awaitingConfirmation},
+        {R"({"payout_released_at":"","merchant_confirmed_at":" "})", StatementPayoutState::awaitingConfirmation},
+        {R"({"payout_released_at":"  ","merchant_confirmed_at":"2025-03-02T10:00:00"})",
+         StatementPayoutState::confirmed},
+        {R"({"payout_released_at":"2025-04-02T10:00:00"})", StatementPayoutState::released},
+        {R"({"payout_released_at":"2025-04-02T10:00:00","merchant_confirmed_at":""})", StatementPayoutState::released},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.statement);
+        EXPECT_EQ(statementPayoutState(Json::parse(c.statement)), c.state);
+    }
+}
+
 TEST_F(MerchantInvoicesPanelTest, OnePressReleasesOnceWhileEveryReleaseRestsAndTheListThenShowsItReleased) {
     ReplyGate gate;
     backend.on("GET", panelStatementsPath).reply(200, panelStatements).reply(200, panelStatementsAfterRelease);
