@@ -108,8 +108,9 @@ QWidget* actionCard(const QList<FinanceBucket>& buckets) {
     return card;
 }
 
+// A reload decides with the last known profile, so the page does not flip while it runs.
 bool financeHomeAllowed(const AsyncValue<std::optional<UserProfile>>& profile) {
-    if (!profile.hasValue() || profile.isLoading()) return true;  // the overview itself guards the data
+    if (!profile.hasValue()) return true;  // the overview itself guards the data
     return readsFinanceOverview(profile.value());
 }
 

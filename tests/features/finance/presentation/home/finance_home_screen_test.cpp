@@ -14,9 +14,14 @@
 #include "features/finance/presentation/shared/finance_kpi_bar.h"
 #include "features/finance/presentation/shared/finance_tones.h"
 #include "support/gallery.h"
+#include "support/gate.h"
 #include "support/reply_gate.h"
 #include "support/scoped_language.h"
 #include "support/view_helpers.h"
+
+#include <QtCore/QPointer>
+
+#include <memory>
 
 using namespace tarvo;
 
@@ -160,6 +165,51 @@ TEST_F(FinanceHomeScreenTest, OtherRolesSeeItLockedWithoutARequest) {
         EXPECT_EQ(screen->findChild<QWidget*>(u"finance_home_overview"_s), nullptr);
     }
     EXPECT_EQ(reads(homeOverviewPath), 0);
+}
+
+TEST_F(FinanceHomeScreenTest, AProfileReadAgainKeepsTheLastDecisionWhileItLoads) {
+    backend.on("GET", homeOverviewPath).reply(200, homeOverviewWith(""));
+    const struct {
+        UserRole role;
+        bool allowed;
+    } roles[] = {{UserRole::platformOwner, true}, {UserRole::admin, true},
+                 {UserRole::finance, true},       {UserRole::operation, true},
+                 {UserRole::merchant, false},     {UserRole::courier, false},
+                 {UserRole::hubManager, false},   {UserRole::customerService, false},
+                 {UserRole::employee, false}};
+    for (const auto& c : roles) {
+        SCOPED_TRACE(userRoleText(c.role).toStdString());
+        // The first read answers at once, every later one waits at the gate.
+        auto held = std::make_shared<test::Gate>();
+        auto profileReads = std::make_shared<int>(0);
+        screen.reset();
+        scope.reset();
+        scope = std::make_unique<ProviderScope>(std::vector<ProviderOverride>{
+            routerProvider.overrideWithValue(router),
+            userProfileProvider.overrideWith(
+                [held, profileReads, role = c.role](Ref&) -> QCoro::Task<std::optional<UserProfile>> {
+                    if (++*profileReads > 1) co_await *held;
+                    co_return moneyProfile(role);
+                })});
+        ProviderContainer& container = scope->container();
+        open<FinanceHomeScreen>();
+        const QString shownKey = c.allowed ? u"finance_home_overview"_s : u"finance_empty_state"_s;
+        QWidget* shown = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (shown = screen->findChild<QWidget*>(shownKey)) != nullptr; }));
+        const QPointer<QWidget> decided(shown);
+
+        container.invalidate(userProfileProvider);
+        ASSERT_TRUE(waitUntil([&] { return container.read(userProfileProvider).isLoading(); }));
+        for (int turn = 0; turn < 5; ++turn) QCoreApplication::processEvents();
+        EXPECT_TRUE(decided && decided->isVisible()) << "the page flipped while the profile was read again";
+        EXPECT_EQ(screen->findChild<QWidget*>(u"finance_empty_state"_s) != nullptr, !c.allowed);
+
+        held->open();
+        ASSERT_TRUE(waitUntil([&] { return !container.read(userProfileProvider).isLoading(); }));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(decided && decided->isVisible());
+        EXPECT_EQ(*profileReads, 2);
+    }
 }
 
 TEST_F(FinanceHomeScreenTest, AProfileThatCannotBeReadShowsTheErrorNotTheLock) {
