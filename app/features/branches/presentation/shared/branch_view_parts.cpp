@@ -12,9 +12,6 @@
 #include "core/widgets/text/themed_text.h"
 #include "framework/view/layout_builder.h"
 
-#include <QtGui/QKeySequence>
-#include <QtGui/QShortcut>
-
 namespace tarvo {
 
 ThemedText* styledText(const QString& key, const QString& text, std::function<TextStyle()> style, int maxLines) {
@@ -63,12 +60,6 @@ QWidget* tintedPanel(const QString& key, quint32 tone, QWidget* content, qreal f
                           key);
     Column{content}.padding(AppSpace::s12).attachTo(panel);
     return panel;
-}
-
-void onRefreshKey(QWidget* view, std::function<void()> refresh) {
-    auto* key = new QShortcut(QKeySequence::Refresh, view);
-    key->setContext(Qt::WidgetWithChildrenShortcut);
-    QObject::connect(key, &QShortcut::activated, view, std::move(refresh));
 }
 
 }  // namespace tarvo

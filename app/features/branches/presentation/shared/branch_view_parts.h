@@ -28,7 +28,5 @@ QWidget* tintedIconTile(const QString& icon, quint32 tone, int size = 40, qreal 
 // A box tinted with the tone (fill and border at the given opacities) around `content`.
 QWidget* tintedPanel(const QString& key, quint32 tone, QWidget* content, qreal fillOpacity = 0.08,
                      qreal borderOpacity = 0.25);
-// Runs `refresh` on the refresh key (F5) anywhere inside `view`: the desktop's pull to refresh.
-void onRefreshKey(QWidget* view, std::function<void()> refresh);
 
 }  // namespace tarvo

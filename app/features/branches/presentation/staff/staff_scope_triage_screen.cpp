@@ -4,6 +4,7 @@
 #include "core/theme/app_type.h"
 #include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/rebuilt_region.h"
+#include "core/widgets/page_frame/refresh_key.h"
 #include "core/widgets/page_frame/theme_divider.h"
 #include "core/widgets/placeholders/async_value_view.h"
 #include "core/widgets/text/themed_text.h"

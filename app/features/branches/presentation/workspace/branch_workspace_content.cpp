@@ -10,6 +10,7 @@
 #include "core/widgets/icons/material_icon.h"
 #include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/app_page_header.h"
+#include "core/widgets/page_frame/refresh_key.h"
 #include "core/widgets/status/app_status_chip.h"
 #include "core/widgets/text/themed_text.h"
 #include "core/widgets/workspace_tabs/app_workspace_tab_button.h"
