@@ -12,6 +12,8 @@
 #include "support/blank_routes.h"
 #include "support/wait_until.h"
 
+#include <QtGui/QKeySequence>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
 #include <memory>
@@ -64,6 +66,13 @@ protected:
     void showEnglish(bool english) {
         AppLocaleRegistry::update(english ? u"en"_s : u"ar"_s);
         applyLanguageChange(english ? Qt::LeftToRight : Qt::RightToLeft);
+    }
+
+    // F5 as the user presses it, with the focus inside the screen so its shortcuts are in context.
+    void pressRefreshKey() {
+        screen->activateWindow();
+        if (!screen->isAncestorOf(QApplication::focusWidget())) screen->setFocus();
+        QTest::keySequence(screen.get(), QKeySequence::Refresh);
     }
 
     QString lastSnack() const {

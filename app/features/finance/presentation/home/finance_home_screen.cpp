@@ -15,6 +15,7 @@
 #include "core/widgets/page_frame/app_page_header.h"
 #include "core/widgets/page_frame/app_section_card.h"
 #include "core/widgets/page_frame/rebuilt_region.h"
+#include "core/widgets/page_frame/refresh_key.h"
 #include "core/widgets/placeholders/async_value_view.h"
 #include "core/widgets/status/app_status_chip.h"
 #include "features/auth/data/models/user_profile.h"
@@ -120,6 +121,10 @@ FinanceHomeScreen::FinanceHomeScreen(QWidget* parent) : ConsumerView(parent) {
     setObjectName(u"finance_home_screen"_s);
     region_ = new RebuiltRegion;
     Column{Flex{1, region_}}.attachTo(this);
+    // The locked view has no refresh to run.
+    onRefreshKey(this, [this] {
+        if (refresh_) refresh();
+    });
     watch(userProfileProvider, [this](const AsyncValue<std::optional<UserProfile>>& profile) {
         if (!financeHomeAllowed(profile))
             showLocked();

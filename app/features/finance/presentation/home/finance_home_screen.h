@@ -9,9 +9,10 @@ class RebuiltRegion;
 
 // "/finance": which money needs action now. The company-wide overview of financeOverviewProvider as
 // action buckets (only those whose pages the user may open), today's money and four links into the
-// money pages. Platform owner, admin, finance and operation see it; anyone else sees it locked, while
-// the profile is still loading it is shown. The refresh tells every money view to read again and is busy
-// while the overview is read, so a second press sends nothing more.
+// money pages. Platform owner, admin, finance and operation see it; anyone else sees it locked. Until a
+// first profile arrives it is shown; while the profile is read again the last one decides. The refresh
+// (its button or F5) tells every money view to read again and is busy while the overview is read, so a
+// second press sends nothing more.
 class FinanceHomeScreen : public ConsumerView {
     Q_OBJECT
 public:

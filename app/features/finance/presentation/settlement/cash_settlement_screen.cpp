@@ -13,6 +13,7 @@
 #include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/app_page_header.h"
 #include "core/widgets/page_frame/rebuilt_region.h"
+#include "core/widgets/page_frame/refresh_key.h"
 #include "core/widgets/placeholders/app_empty_view.h"
 #include "core/widgets/placeholders/async_value_view.h"
 #include "features/courier_tracking/presentation/providers/courier_directory_provider.h"
@@ -66,6 +67,7 @@ CashSettlementScreen::CashSettlementScreen(QWidget* parent) : ConsumerView(paren
                            nullptr, container()),
         u"cash_settlement_runsheets"_s);
     Column{header, Flex{1, runsheets}}.padding(AppSpace::s16).spacing(AppSpace::s8).attachTo(this);
+    onRefreshKey(this, [this] { refresh(); });
 
     // Names and the custody total come and go on their own; a failure of either blocks nothing.
     watch(courierDirectoryProvider, [this](const AsyncValue<QList<CourierProfileSummary>>& directory) {

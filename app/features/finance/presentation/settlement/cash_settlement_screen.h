@@ -14,7 +14,8 @@ class RebuiltRegion;
 // "/warehouse/settlement": the warehouse's list of courier runsheets whose cash is still to be settled
 // (active) or whose returns wait for inspection, with their counts and the couriers' custody total; each
 // card opens its runsheet's page on top of this one, where settling and receiving happen. The courier
-// directory and the custody total fail on their own: a name is then unknown, the total "—".
+// directory and the custody total fail on their own: a name is then unknown, the total "—". F5 refreshes
+// as the header's button does.
 class CashSettlementScreen : public ConsumerView {
     Q_OBJECT
 public:

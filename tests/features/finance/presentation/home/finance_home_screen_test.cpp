@@ -260,6 +260,18 @@ TEST_F(FinanceHomeScreenTest, RefreshBumpsTheMoneyCounterAndADoublePressSendsOne
     EXPECT_EQ(container.read(financeRefreshProvider), counter + 2);
 }
 
+TEST_F(FinanceHomeScreenTest, F5RefreshesAsTheButtonDoes) {
+    backend.on("GET", homeOverviewPath).reply(200, homeBusyDay);
+    ProviderContainer& container = signIn(moneyProfile(UserRole::finance));
+    open<FinanceHomeScreen>();
+    ASSERT_TRUE(dataShown());
+    const int counter = container.read(financeRefreshProvider);
+    pressRefreshKey();
+    EXPECT_EQ(container.read(financeRefreshProvider), counter + 1);
+    ASSERT_TRUE(waitUntil([&] { return reads(homeOverviewPath) == 2; }));
+    ASSERT_TRUE(dataShown());
+}
+
 TEST_F(FinanceHomeScreenTest, TheQuickLinksReplaceTheHomeWithTheirPage) {
     backend.on("GET", homeOverviewPath).reply(200, homeOverviewWith(""));
     const struct {

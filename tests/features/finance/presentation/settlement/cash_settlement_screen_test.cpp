@@ -13,6 +13,8 @@
 
 #include <QtCore/QTimeZone>
 
+#include <functional>
+
 using namespace tarvo;
 
 namespace {
@@ -120,11 +122,19 @@ TEST_F(CashSettlementScreenTest, AFailedListOffersARetryAndRefreshReadsEverythin
     EXPECT_EQ(reads(cashCouriersPath), 0);
     EXPECT_TRUE(lines(tiles()[0]).startsWith(u"المندوب: مش معروف"_s));
 
-    const int counter = container.read(financeRefreshProvider);
-    const qsizetype custodyReads = reads(cashCustodyPath);
-    click(screen.get(), u"finance_page_refresh"_s);
-    EXPECT_EQ(container.read(financeRefreshProvider), counter + 1);
-    ASSERT_TRUE(waitUntil([&] { return reads(cashRunsheetsPath) == 3 && reads(cashCustodyPath) == custodyReads + 1; }));
+    // The header's button and F5 refresh alike.
+    const std::function<void()> ways[] = {[&] { click(screen.get(), u"finance_page_refresh"_s); },
+                                          [&] { pressRefreshKey(); }};
+    for (const auto& refresh : ways) {
+        const int counter = container.read(financeRefreshProvider);
+        const qsizetype runsheetReads = reads(cashRunsheetsPath);
+        const qsizetype custodyReads = reads(cashCustodyPath);
+        refresh();
+        EXPECT_EQ(container.read(financeRefreshProvider), counter + 1);
+        ASSERT_TRUE(waitUntil([&] {
+            return reads(cashRunsheetsPath) == runsheetReads + 1 && reads(cashCustodyPath) == custodyReads + 1;
+        }));
+    }
     click(screen.get(), u"cash_settlement_custody"_s);
     EXPECT_EQ(router->currentLocation(), u"/finance/custody"_s);
     EXPECT_FALSE(router->canPop());
