@@ -1,4 +1,5 @@
 #include "core/localization/business_terms.h"
+#include "core/widgets/text/clamped_text.h"
 #include "core/widgets/text/themed_text.h"
 #include "features/dashboard/dashboard_fixture.h"
 #include "features/dashboard/presentation/dashboard_screens.h"
@@ -6,6 +7,7 @@
 #include "features/dashboard/presentation/home/welcome_header.h"
 #include "features/dashboard/presentation/providers/field_couriers_provider.h"
 #include "features/operations/presentation/providers/operations_today_provider.h"
+#include "support/scoped_language.h"
 #include "support/view_helpers.h"
 
 #include <QtTest/QTest>
@@ -64,6 +66,9 @@ TEST_F(DashboardScreenTest, WhatEachRoleSees) {
         {"finance", UserRole::finance, false, "3PL Operations Control Center", false, false, true, false, false, 0},
         {"finance in seller mode", UserRole::finance, true, "Your store", false, false, false, false, false, 8},
         {"merchant", UserRole::merchant, false, "Merchant Workspace", false, false, true, false, false, 4},
+        {"courier", UserRole::courier, false, "Courier Operations", false, false, true, false, false, 1},
+        {"customer service", UserRole::customerService, false, "3PL Operations Control Center", true, true, true, false,
+         false, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -122,4 +127,39 @@ TEST_F(DashboardScreenTest, TheRefreshReadsWhatThePartsShowAgainWithoutTheAuditL
     for (int turn = 0; turn < 10; ++turn) QCoreApplication::processEvents();
     EXPECT_EQ(backend.requestsTo("GET", u"/api/v1/admin/audit-logs"_s).size(), 1);
     EXPECT_LE(backend.requests().size() - before, 12);
+}
+
+TEST_F(DashboardScreenTest, FailedStatisticsSayWhyWithoutARetryAndLeaveTheRestOfThePageUsable) {
+    const struct {
+        const char* language;
+        const char* title;
+    } languages[] = {{"en", "Unable to load data"}, {"ar", "تعذر تحميل البيانات"}};
+    for (const auto& c : languages) {
+        SCOPED_TRACE(c.language);
+        ScopedLanguage language(QString::fromLatin1(c.language));
+        backend.on("GET", u"/api/v1/dashboard"_s)
+            .clear()
+            .reply(422, R"({"message":"stats unavailable"})")
+            .reply(200, R"({"data":{"total_shipments":12,"recent_activity":[]}})");
+        startOnDashboard();
+        open(dashboardProfile(UserRole::admin));
+        ASSERT_TRUE(shows("dashboard-stats-error"));
+        const qsizetype statsReads = requestsTo("/api/v1/dashboard");
+        auto* error = findByKey<QWidget>(screen, u"dashboard-stats-error"_s);
+        EXPECT_EQ(findByKey<ClampedText>(error, u"app_error_title"_s)->text(), QString::fromUtf8(c.title));
+        EXPECT_EQ(findByKey<ClampedText>(error, u"app_error_message"_s)->text(), u"stats unavailable"_s);
+        EXPECT_FALSE(findByKey<QWidget>(error, u"app_error_retry"_s)->isVisible());
+        EXPECT_FALSE(has("premium-dashboard-stats"));
+        EXPECT_FALSE(has("recent-activity-list"));
+
+        // The other blocks stay: the audit log shows and a quick action opens its page.
+        ASSERT_TRUE(shows("audit-log"));
+        ASSERT_TRUE(shows("quick-actions-heading"));
+        click(screen, u"quick-action-/shipments"_s);
+        EXPECT_TRUE(waitUntil([&] { return router->currentLocation() == u"/shipments"_s; }));
+        // The refresh, the desktop's pull down, reads the statistics again.
+        QTest::keySequence(screen, QKeySequence::Refresh);
+        EXPECT_TRUE(shows("premium-dashboard-stats"));
+        EXPECT_EQ(requestsTo("/api/v1/dashboard"), statsReads + 1);
+    }
 }
