@@ -1,9 +1,11 @@
 // Labels per second of 1,000 classic labels (Arabic names and addresses, Code 128, QR, amount banner)
-// written to one PDF, beside the same pages drawn straight with QPainter (same texts, codes and boxes,
-// no layout); and pages per second of a 500-row runsheet.
+// written to one PDF on one core and on every core, beside the same pages drawn straight with QPainter
+// (same texts, codes and boxes, no layout) and beside ReportLab drawing them (bench/reportlab_labels.py,
+// when Debian's python3-reportlab is installed); and pages per second of a 500-row runsheet.
 #include "core/localization/app_locale_registry.h"
 #include "core/models/awb_config.h"
 #include "core/printing/barcodes/barcode_blocks.h"
+#include "core/printing/pdf_parts.h"
 #include "core/printing/print_fonts.h"
 #include "core/utils/heap_tuning.h"
 #include "features/operations/data/documents/runsheet_document.h"
@@ -15,6 +17,9 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QThread>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPageLayout>
 #include <QtGui/QPainter>
@@ -40,13 +45,18 @@ struct Totals {
     double perSecond() const { return seconds > 0 ? double(units) / seconds : 0; }
 };
 Totals layoutTotals;
+Totals coresTotals;
 Totals painterTotals;
 Totals runsheetTotals;
 
-double secondsThroughTheLayout(const QList<tarvo::Shipment>& shipments, const tarvo::pdf::PdfFonts& fonts) {
+// `parts` 1: on this thread alone; 0: in parts on every core, as the application prints.
+double secondsThroughTheLayout(const QList<tarvo::Shipment>& shipments, const tarvo::pdf::PdfFonts& fonts, int parts) {
     QElapsedTimer timer;
     timer.start();
-    const QByteArray bytes = tarvo::createAwbDocument(shipments, benchConfig(), QImage(), fonts).save();
+    const auto part = [&](qsizetype first, qsizetype count) {
+        return tarvo::createAwbDocument(shipments.mid(first, count), benchConfig(), QImage(), fonts);
+    };
+    const QByteArray bytes = tarvo::savedInParts(shipments.size(), part, {.parts = parts});
     benchmark::DoNotOptimize(bytes.data());
     return timer.nsecsElapsed() / 1e9;
 }
@@ -128,19 +138,33 @@ double secondsStraightWithQPainter(const QList<tarvo::Shipment>& shipments, cons
     return timer.nsecsElapsed() / 1e9;
 }
 
-// Both ways in turn within each iteration, so a busy machine slows both alike and the ratio holds.
+// All ways in turn within each iteration, so a busy machine slows them alike and the ratios hold.
 void BM_LabelsThroughTheLayoutBesideStraightQPainter(benchmark::State& state) {
     const QList<tarvo::Shipment> shipments = tarvo::bench::labelShipments(labelCount);
     const tarvo::pdf::PdfFonts fonts = tarvo::printFonts();
     for (auto _ : state) {
-        const double layoutSeconds = secondsThroughTheLayout(shipments, fonts);
+        const double layoutSeconds = secondsThroughTheLayout(shipments, fonts, 1);
+        const double coresSeconds = secondsThroughTheLayout(shipments, fonts, 0);
         const double straightSeconds = secondsStraightWithQPainter(shipments, fonts);
-        state.SetIterationTime(layoutSeconds);
+        state.SetIterationTime(coresSeconds);
         layoutTotals.seconds += layoutSeconds;
         layoutTotals.units += labelCount;
+        coresTotals.seconds += coresSeconds;
+        coresTotals.units += labelCount;
         painterTotals.seconds += straightSeconds;
         painterTotals.units += labelCount;
     }
+}
+
+// ReportLab's rate from its script beside this file, or 0 when it cannot run here.
+double reportLabLabelsPerSecond() {
+    QProcess script;
+    script.start(u"/usr/bin/python3"_s,
+                 {QStringLiteral(TARVO_BENCH_SOURCE_DIR "/reportlab_labels.py"), u"200"_s, u"2"_s});
+    if (!script.waitForFinished(300'000) || script.exitCode() != 0) return 0;
+    const auto match =
+        QRegularExpression(u"per second: (\\d+)"_s).match(QString::fromUtf8(script.readAllStandardOutput()));
+    return match.hasMatch() ? match.captured(1).toDouble() : 0;
 }
 
 void BM_RunsheetOf500Rows(benchmark::State& state) {
@@ -180,9 +204,20 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (layoutTotals.units && painterTotals.units)
-        std::printf("labels per second: layout %.0f, straight QPainter %.0f, ratio %.2f\n", layoutTotals.perSecond(),
-                    painterTotals.perSecond(), painterTotals.perSecond() / layoutTotals.perSecond());
+    if (layoutTotals.units && painterTotals.units) {
+        std::printf(
+            "labels per second: one core %.0f, %d cores %.0f (%.2f times one core), straight QPainter %.0f "
+            "(ratio to one core %.2f)\n",
+            layoutTotals.perSecond(), QThread::idealThreadCount(), coresTotals.perSecond(),
+            coresTotals.perSecond() / layoutTotals.perSecond(), painterTotals.perSecond(),
+            painterTotals.perSecond() / layoutTotals.perSecond());
+        if (const double reportLab = reportLabLabelsPerSecond(); reportLab > 0)
+            std::printf("ReportLab %.0f labels per second: one core %.1f times it, %d cores %.1f times it\n", reportLab,
+                        layoutTotals.perSecond() / reportLab, QThread::idealThreadCount(),
+                        coresTotals.perSecond() / reportLab);
+        else
+            std::printf("ReportLab not measured (needs Debian's python3-reportlab)\n");
+    }
     if (runsheetTotals.units)
         std::printf("runsheet of %d rows: %.1f pages per second\n", runsheetRows, runsheetTotals.perSecond());
     return 0;

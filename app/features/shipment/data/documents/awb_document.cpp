@@ -14,6 +14,8 @@
 #include "features/shipment/data/documents/label_strip.h"
 #include "features/shipment/data/documents/mini_label.h"
 
+#include <numeric>
+
 namespace tarvo {
 
 using namespace pdf;
@@ -83,6 +85,13 @@ BlockPtr awbSheet(const std::vector<std::pair<const Shipment*, int>>& run, const
 
 int awbCopies(const std::optional<AwbConfig>& config) {
     return PrintOptions::clampedCopies(config ? config->defaultCopies : 1);
+}
+
+qsizetype awbShipmentsPerWholeSheets(const std::optional<AwbConfig>& config) {
+    const std::optional<AwbSheetLayout> sheet = config ? awbSheetLayoutFor(config->paperSize) : std::nullopt;
+    if (!sheet) return 1;
+    const qsizetype copies = awbCopies(config);
+    return std::lcm(qsizetype(sheet->perSheet()), copies) / copies;
 }
 
 PdfDocument createAwbDocument(const QList<Shipment>& shipments, const std::optional<AwbConfig>& config,

@@ -18,6 +18,10 @@ struct Shipment;
 pdf::PdfDocument createAwbDocument(const QList<Shipment>& shipments, const std::optional<AwbConfig>& config,
                                    const QImage& logo, const pdf::PdfFonts& fonts);
 
+// The fewest shipments whose labels fill whole sheets of the configuration's paper (1 for one label a
+// page): a document split after a multiple of them has the same pages as the whole.
+qsizetype awbShipmentsPerWholeSheets(const std::optional<AwbConfig>& config);
+
 // The copies a configuration prints of each label: its default copies held to 1 to 5, one without it.
 int awbCopies(const std::optional<AwbConfig>& config);
 

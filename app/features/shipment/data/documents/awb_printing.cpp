@@ -2,6 +2,7 @@
 
 #include "core/printing/layout/pdf_document.h"
 #include "core/printing/paper_size_option.h"
+#include "core/printing/pdf_parts.h"
 #include "core/printing/pdf_trace.h"
 #include "core/printing/print_fonts.h"
 #include "core/printing/print_logo.h"
@@ -33,14 +34,16 @@ QCoro::Task<QByteArray> awbDocumentBytes(QList<Shipment> shipments, std::optiona
     tracePdf(u"fonts_loaded"_s, {.shipments = count, .elapsedMilliseconds = clock.elapsed()});
     const QImage logo = co_await loadPrintLogo(config);
     tracePdf(u"assets_loaded"_s, {.shipments = count, .elapsedMilliseconds = clock.elapsed()});
-    // Laying out and saving a thousand labels takes seconds: never on the UI thread.
+    // Laying out and saving a thousand labels takes seconds: never on the UI thread, and on every core.
     co_return co_await runOffThread([shipments = std::move(shipments), config, logo, fonts, clock, count] {
-        const pdf::PdfDocument document = createAwbDocument(shipments, config, logo, fonts);
         const QString paper = config ? config->paperSize : u"A4"_s;
         tracePdf(u"pages_built"_s, {.shipments = count,
                                     .pages = awbPageCount(paper, awbCopies(config) * int(count)),
                                     .elapsedMilliseconds = clock.elapsed()});
-        return savedWithTrace(document, QString());
+        const auto part = [&](qsizetype first, qsizetype size) {
+            return createAwbDocument(shipments.mid(first, size), config, logo, fonts);
+        };
+        return savedInParts(count, part, {.granule = awbShipmentsPerWholeSheets(config)});
     });
 }
 
