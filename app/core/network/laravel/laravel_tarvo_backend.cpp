@@ -123,8 +123,7 @@ QCoro::Task<Json> LaravelTarvoBackend::send(Outgoing outgoing) {
     if (!address) throw BackendApiException::offline();
 
     const QNetworkRequest request = requestFor(*address, authorization, outgoing.idempotencyKey);
-    QNetworkReply* reply = outgoing.body ? network_->sendCustomRequest(request, outgoing.verb, *outgoing.body)
-                                         : network_->sendCustomRequest(request, outgoing.verb);
+    QNetworkReply* reply = sendToBackend(*network_, request, outgoing.verb, std::move(outgoing.body));
     // Deleted later, never here: this frame may be running inside one of the reply's own signals.
     const auto release = qScopeGuard([guarded = QPointer<QNetworkReply>(reply)] {
         if (guarded) guarded->deleteLater();

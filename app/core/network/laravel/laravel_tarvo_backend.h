@@ -21,6 +21,8 @@ class TokenStore;
 // {"data": value}); every failure is a BackendApiException, except a 2xx answer body that is not valid
 // text in its character set (FormatError). An answer that grows past the size limit is cut off as it
 // arrives and fails as "invalid_response"; an error answer that cannot be read fails with its status.
+// Only reads may be sent twice by the HTTP client on its own (sendToBackend); a change whose connection
+// closes before its answer fails as offline.
 class LaravelTarvoBackend {
 public:
     static constexpr std::chrono::milliseconds defaultTimeLimit = std::chrono::seconds(20);

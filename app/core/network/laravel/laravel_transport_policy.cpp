@@ -1,5 +1,8 @@
 #include "core/network/laravel/laravel_transport_policy.h"
 
+#include "core/network/single_send_body.h"
+
+#include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QNetworkRequest>
 
@@ -10,6 +13,16 @@ void applyBackendTransportPolicy(QNetworkRequest& request) {
     // No cookie of one account may ride along with the next.
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+}
+
+QNetworkReply* sendToBackend(QNetworkAccessManager& network, const QNetworkRequest& request, const QByteArray& verb,
+                             std::optional<QByteArray> body) {
+    const bool read = verb == "GET" || verb == "HEAD";
+    if (read) return body ? network.sendCustomRequest(request, verb, *body) : network.sendCustomRequest(request, verb);
+    auto* once = new SingleSendBody(std::move(body).value_or(QByteArray()));
+    QNetworkReply* reply = network.sendCustomRequest(request, verb, once);
+    once->setParent(reply);
+    return reply;
 }
 
 bool lostBeforeAnswer(const QNetworkReply& reply) {

@@ -147,3 +147,43 @@ TEST_F(LaravelBackendTest, ARequestStillOutWhenTheClientGoesEndsAsOffline) {
     EXPECT_EQ(*error, BackendApiException::offline());
     gate.release();
 }
+
+TEST_F(LaravelBackendTest, OnlyAReadIsSentAgainWhenItsConnectionClosesUnanswered) {
+    // The server reads each request whole, then closes without a word; a second copy would be answered.
+    struct Case {
+        const char* name;
+        QByteArray method;
+        std::function<QCoro::Task<void>(LaravelTarvoBackend&, QString)> call;
+        int copiesAtTheServer;
+    };
+    const auto ignoring = [](QCoro::Task<Json> task) -> QCoro::Task<void> { co_await std::move(task); };
+    const Case cases[] = {
+        {"a read", "GET", [&](auto& c, QString path) { return ignoring(c.get(path)); }, 2},
+        {"a post with a key", "POST",
+         [&](auto& c, QString path) { return ignoring(c.post(path, Json{{"amount", 500}}, u"key-1"_s)); }, 1},
+        {"a post without a body", "POST", [&](auto& c, QString path) { return ignoring(c.post(path)); }, 1},
+        {"a put", "PUT", [&](auto& c, QString path) { return ignoring(c.put(path, Json{{"a", 1}})); }, 1},
+        {"a patch", "PATCH", [&](auto& c, QString path) { return ignoring(c.patch(path, Json{{"a", 1}})); }, 1},
+        {"a delete", "DELETE", [](auto& c, QString path) { return c.deleteResource(path); }, 1},
+    };
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        const QString path = casePath("flaky", i);
+        backend.on(c.method, path).reply(FakeReply::dropped()).reply(200, R"({"data":{}})");
+        // A client of its own: Qt's resend allowance is kept per connection.
+        LaravelTarvoBackend fresh(backend.baseUrl(), store, std::chrono::seconds(30));
+        const std::optional<BackendApiException> error = failureOf(c.call(fresh, path));
+        const qsizetype copies = backend.requestsTo(c.method, path).size();
+        EXPECT_EQ(copies, c.copiesAtTheServer);
+        if (c.copiesAtTheServer == 1) {
+            ASSERT_TRUE(error.has_value());
+            EXPECT_EQ(*error, BackendApiException::offline());
+        } else {
+            EXPECT_FALSE(error.has_value()) << error->toString().toStdString();
+        }
+    }
+    // What was sent once is whole: the body Qt could not rewind still went out in full.
+    EXPECT_THAT(backend.requestsTo("POST", casePath("flaky", 1)).first().body, JsonIs(R"({"amount":500})"));
+    EXPECT_EQ(backend.requestsTo("POST", casePath("flaky", 1)).first().headers.value("Idempotency-Key"), "key-1");
+}

@@ -14,7 +14,7 @@
 
 #include <QtCore/QScopeGuard>
 #include <QtCore/QUrl>
-#include <QtNetwork/QHttpMultiPart>
+#include <QtCore/QUuid>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QNetworkRequest>
@@ -63,6 +63,13 @@ QByteArray fileDisposition(const QString& fileName) {
     return "form-data; name=\"file\"; filename=\"" + quoted + '"';
 }
 
+// The form of one part "file", built here rather than by QHttpMultiPart so that it goes as a body that is
+// never sent twice.
+QByteArray fileFormBody(const QByteArray& boundary, const QByteArray& disposition, const QByteArray& bytes) {
+    return "--" + boundary + "\r\nContent-Disposition: " + disposition +
+           "\r\nContent-Type: application/octet-stream\r\n\r\n" + bytes + "\r\n--" + boundary + "--\r\n";
+}
+
 // One exchange on an HTTP client of its own. The answer head must come within `headLimit`; with a
 // `bodyLimit` the rest of the answer then gets that long, else the whole exchange ends within `headLimit`.
 QCoro::Task<StorageAnswer> exchange(SendRequest send, milliseconds headLimit, std::optional<milliseconds> bodyLimit) {
@@ -107,15 +114,10 @@ QCoro::Task<LaravelStorageApi::FileAnswer> LaravelStorageApi::postFile(QString p
     const QNetworkRequest request = co_await storageRequest(backend_.tokenStore(), address);
 
     SendRequest send = [&request, &disposition, &bytes](QNetworkAccessManager& network) {
-        auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-        QHttpPart file;
-        file.setRawHeader("Content-Disposition", disposition);
-        file.setRawHeader("Content-Type", "application/octet-stream");
-        file.setBody(bytes);
-        form->append(file);
-        QNetworkReply* reply = network.post(request, form);
-        form->setParent(reply);
-        return reply;
+        const QByteArray boundary = "tarvo-" + QUuid::createUuid().toByteArray(QUuid::Id128);
+        QNetworkRequest form = request;
+        form.setRawHeader("Content-Type", "multipart/form-data; boundary=" + boundary);
+        return sendToBackend(network, form, "POST", fileFormBody(boundary, disposition, bytes));
     };
     co_return co_await exchange(std::move(send), limits.uploadHead, limits.uploadBody);
 }
@@ -126,7 +128,9 @@ QCoro::Task<QString> LaravelStorageApi::signedUrl(QString bucket, QString path, 
     const milliseconds limit = limits_.sign;
     const QNetworkRequest request = co_await storageRequest(backend_.tokenStore(), address);
 
-    SendRequest send = [&request](QNetworkAccessManager& network) { return network.get(request); };
+    SendRequest send = [&request](QNetworkAccessManager& network) {
+        return sendToBackend(network, request, "GET", std::nullopt);
+    };
     const StorageAnswer answer = co_await exchange(std::move(send), limit, std::nullopt);
     if (!answer.succeeded()) throw StateError(u"sign failed: %1"_s.arg(answer.status));
     const QString url = idField(answer.dataObject(), "url");

@@ -79,6 +79,7 @@ TEST_F(LaravelStorageApiTest, UploadReadsThePathOrFailsWithTheAnswer) {
         server.on("POST", "/api/v1/storage/docs/upload").reply(c.reply);
         LaravelTarvoBackend rest(server.baseUrl(), store);
         EXPECT_EQ(outcomeOf(LaravelStorageApi(rest).upload("docs", "x", "a.txt")), c.outcome);
+        EXPECT_EQ(server.requests().size(), 1) << "an upload reaches the server once, a lost answer included";
     }
 }
 

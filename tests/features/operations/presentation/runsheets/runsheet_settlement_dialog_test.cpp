@@ -258,6 +258,18 @@ TEST_F(SettlementDialogTest, AdminAndFinanceReviewTheAttemptsAndTheFiguresReload
     }
 }
 
+TEST_F(SettlementDialogTest, ACloseWhoseAnswerIsLostReachesTheServerOnceAndFailsOnScreen) {
+    // The server reads the close, then the connection drops; a copy sent again would be answered.
+    backend.on("POST", u"/api/v1/runsheets/7/close"_s).reply(FakeReply::dropped()).reply(200, R"({"data":{}})");
+    open();
+    click(confirm());
+    ASSERT_TRUE(waitUntil([&] { return !lastSnack().isEmpty() || window->findChild<QWidget*>(u"settlement-done"_s); }));
+    EXPECT_EQ(lastSnack(), u"التسوية متقفلتش: Unable to reach the server. Check your internet connection and try again."_s);
+    EXPECT_EQ(writes(), QStringList{u"POST /api/v1/runsheets/7/close"_s});
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_TRUE(confirm()->isEnabled()) << "a retry is the user's";
+}
+
 TEST_F(SettlementDialogTest, GalleryImages) {
     previews = {preview(R"({"commission_mode":"approved_attempts","pending_attempts":2,"collected_cod_ledger":1480,
                           "accounting_closed_at":"2025-03-01T10:00:00Z","settled_cash":1200,"variance":-50.5,
