@@ -1,5 +1,8 @@
 #include "core/services/sync_service.h"
 
+#include "core/network/laravel/backend_api_exception.h"
+#include "core/network/laravel/laravel_scope.h"
+#include "core/network/laravel/laravel_tarvo_backend.h"
 #include "core/services/offline_action_replay.h"
 #include "core/services/signed_in_user_id.h"
 #include "core/services/sync_failure_message.h"
@@ -28,6 +31,26 @@ SerialQueue& passes() {
 
 bool deviceReportsNoConnection() {
     return platformRegistrar().connectivity().currentKinds().contains(ConnectionKind::none);
+}
+
+bool isStaleSession(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const BackendApiException& error) {
+        return error == BackendApiException::staleSession();
+    } catch (...) {
+        return false;
+    }
+}
+
+// The gateway for the owner's requests: bound to the token stored while the owner is the user signed
+// in; none once another user is.
+QCoro::Task<std::shared_ptr<LaravelTarvoBackend>> ownersGateway(std::optional<QString> owner) {
+    // Checked on both sides of the read: the token must be read while the owner is signed in.
+    if (owner != signedInUserId()) co_return std::shared_ptr<LaravelTarvoBackend>();
+    std::shared_ptr<LaravelTarvoBackend> gateway = co_await LaravelScope::backend().boundToStoredToken();
+    if (!gateway || owner != signedInUserId()) co_return std::shared_ptr<LaravelTarvoBackend>();
+    co_return gateway;
 }
 
 }  // namespace
@@ -62,16 +85,21 @@ QCoro::Task<SyncResult> SyncService::enqueueSync(std::optional<QString> onlyActi
 
         SyncResult result;
         for (const PendingOfflineAction& action : actions) {
-            // The session may have changed while the pass ran; another user's action waits for its owner.
-            if (action.ownerUserId != signedInUserId()) continue;
             std::exception_ptr failure;
+            bool ownerGone = false;
             try {
-                co_await collaborators->replayer()(action);
-                co_await queue.removeActionById(action.id);
-                ++result.synced;
+                const std::shared_ptr<LaravelTarvoBackend> gateway = co_await ownersGateway(action.ownerUserId);
+                ownerGone = !gateway;
+                if (gateway) {
+                    co_await collaborators->replayer()(action, gateway);
+                    co_await queue.removeActionById(action.id);
+                    ++result.synced;
+                }
             } catch (...) {
                 failure = std::current_exception();
             }
+            // The session changed while the pass ran: the rest waits for its owner, unmarked.
+            if (ownerGone || (failure && isStaleSession(failure))) break;
             if (!failure) continue;
             const QString reason = syncFailureMessage(failure);
             co_await queue.markActionFailed(action.id, reason);

@@ -15,6 +15,10 @@ namespace tarvo {
 // is sent without a connection, for a queue without owner, or for an action whose owner is not the
 // user signed in at the moment of sending.
 //
+// Every request of an action carries its owner's token, read while the owner is signed in. A change of
+// user (or a sign-out) ends the pass: the action under way and those after it stay queued for their
+// owner as they were, without a failure.
+//
 // Passes never overlap, across all instances: a pass asked for while another runs starts after it.
 // A pass throws only when the queue's storage fails; an action's failure is counted, never thrown.
 class SyncService {

@@ -1,6 +1,7 @@
 // Where features supply what core needs of them at run time: the definitions of the functions core
 // declares for that purpose.
 
+#include "core/models/pending_offline_action.h"
 #include "core/models/shipping_company.h"
 #include "core/providers/signed_in_company.h"
 #include "core/services/offline_action_replay.h"
@@ -12,9 +13,21 @@
 
 namespace tarvo {
 
+namespace {
+
+QCoro::Task<void> keepingRepository(QCoro::Task<void> sending, std::shared_ptr<const ShipmentRepository>) {
+    co_await std::move(sending);
+}
+
+}  // namespace
+
 OfflineActionReplay makeOfflineActionReplay() {
-    auto repository = std::make_shared<const ShipmentRepository>();
-    return [repository](const PendingOfflineAction& action) { return replayQueuedAction(*repository, action); };
+    // Not a coroutine, so that an entry that cannot be read fails at the call, before anything is sent.
+    return [](const PendingOfflineAction& action, std::shared_ptr<LaravelTarvoBackend> gateway) {
+        auto repository = std::make_shared<const ShipmentRepository>(std::move(gateway));
+        QCoro::Task<void> sending = replayQueuedAction(*repository, action);
+        return keepingRepository(std::move(sending), std::move(repository));
+    };
 }
 
 std::optional<ShippingCompany> signedInCompany(Ref& ref) {

@@ -12,6 +12,7 @@
 #include "support/offline_queue_entries.h"
 #include "support/preference_write_lock.h"
 #include "support/qt_printers.h"
+#include "support/reply_gate.h"
 #include "support/scoped_fake_platform.h"
 #include "support/wait_until.h"
 
@@ -359,4 +360,68 @@ TEST_F(SyncServiceTest, AFailedProofUploadKeepsTheRecordQueuedAndUnsent) {
     ASSERT_EQ(sent.size(), 1);
     EXPECT_THAT(sent[0].body, JsonIs(R"({"status":"delivered","collected_amount":0.0,"collection_method":"cash",
                                           "photo_path":"shipment_images/d.jpg"})"));
+}
+
+TEST_F(SyncServiceTest, AChangeOfUserDuringAReplayLeavesTheActionQueuedForItsOwner) {
+    struct Case {
+        const char* name;
+        QString heldPath;
+        const char* nextUser;  // null: signed out
+    };
+    const QString upload = u"/api/v1/storage/shipment_images/upload"_s;
+    const QString delivery = u"/api/v1/shipments/s1/delivery"_s;
+    const Case cases[] = {
+        {"another courier signs in during the proof upload", upload, "courier-2"},
+        {"the courier signs out during the proof upload", upload, nullptr},
+        {"another courier signs in while the delivery is out", delivery, "courier-2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(clearOfflineQueue(store));
+        FakeBackend server;
+        LaravelScope::overrideForTests(std::make_shared<LaravelTarvoBackend>(server.baseUrl(), tokens, 30s), tokens);
+        signIn("courier-1");
+        waitForTask(tokens->writeToken(u"token-1"_s));
+        enqueue(Json::parse(R"({"id":"d","type":"record_courier_delivery","payload":{"shipmentId":"s1",
+            "idempotencyKey":"key-d","status":"delivered","photoBase64":"cGhvdG8="}})"));
+        enqueue(statusChange(u"later"_s, u"s2"_s));
+        ReplyGate gate;
+        const auto answer = [&](const QString& path, const char* body) {
+            FakeReply reply(200, body);
+            if (path == c.heldPath) reply.heldBy(gate);
+            server.on("POST", path).reply(reply);
+        };
+        answer(upload, R"({"data":{"path":"shipment_images/d.jpg"}})");
+        answer(delivery, R"({"data":{}})");
+        server.on("POST", "/api/v1/shipments/s2/status").reply(200, okStatus);
+
+        auto pass = SyncService(queue()).syncPendingActions();
+        ASSERT_TRUE(server.waitForRequest(c.heldPath == upload ? 1 : 2));
+        if (c.nextUser) {
+            waitForTask(tokens->writeToken(u"token-2"_s));
+            signIn(c.nextUser);
+        } else {
+            waitForTask(tokens->clearToken());
+            BackendSession::instance().clear();
+        }
+        gate.release();
+        EXPECT_EQ(waitForTask(std::move(pass)), result(0, 0, 2));
+        EXPECT_EQ(server.requestsTo("POST", delivery).size(), c.heldPath == delivery ? 1 : 0);
+        EXPECT_TRUE(server.requestsTo("POST", u"/api/v1/shipments/s2/status"_s).isEmpty());
+        for (const RecordedRequest& sent : server.requests())
+            EXPECT_EQ(sent.headers.value("Authorization"), "Bearer token-1") << sent.path.toStdString();
+
+        // Still the owner's, untouched, and sent with the owner's token and key once the owner is back.
+        signIn("courier-1");
+        waitForTask(tokens->writeToken(u"token-1"_s));
+        const auto left = pending();
+        ASSERT_EQ(left.size(), 2);
+        for (const PendingOfflineAction& action : left) EXPECT_EQ(action.attemptCount, 0);
+        EXPECT_EQ(syncAll(), result(2, 0, 0));
+        for (const RecordedRequest& sent : server.requests())
+            EXPECT_EQ(sent.headers.value("Authorization"), "Bearer token-1") << sent.path.toStdString();
+        for (const RecordedRequest& sent : server.requestsTo("POST", delivery))
+            EXPECT_EQ(sent.headers.value("Idempotency-Key"), "key-d");
+        LaravelScope::overrideForTests(client, tokens);
+    }
 }

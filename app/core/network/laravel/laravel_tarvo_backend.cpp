@@ -6,10 +6,12 @@
 #include "core/network/laravel/laravel_request_address.h"
 #include "core/network/laravel/laravel_transport_policy.h"
 #include "core/network/laravel/map_laravel_error.h"
+#include "core/network/laravel/tokens/session_bound_token_store.h"
 #include "core/network/laravel/tokens/token_store.h"
 #include "core/network/reply_deadline.h"
 #include "core/utils/format_error.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QScopeGuard>
 #include <QtCore/QUuid>
 #include <QtNetwork/QNetworkAccessManager>
@@ -60,6 +62,16 @@ Json errorAnswerBody(const QByteArray& body, const QByteArray& contentType) {
     }
 }
 
+// Its last holder may let go inside a signal of one of its replies, which deleting it now would free.
+void deleteOnALaterTurn(LaravelTarvoBackend* backend) {
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application) {
+        delete backend;
+        return;
+    }
+    QMetaObject::invokeMethod(application, [backend] { delete backend; }, Qt::QueuedConnection);
+}
+
 }  // namespace
 
 LaravelTarvoBackend::LaravelTarvoBackend(QString baseUrl, std::shared_ptr<TokenStore> tokenStore,
@@ -106,11 +118,31 @@ QCoro::Task<std::optional<QByteArray>> LaravelTarvoBackend::authorizationNow() c
     std::optional<QString> token;
     try {
         token = co_await store->readToken();
+    } catch (const BackendApiException&) {
+        throw;
     } catch (...) {
         throw BackendApiException::offline();
     }
     if (!token || token->isEmpty()) co_return std::nullopt;
     co_return "Bearer " + token->toUtf8();
+}
+
+QCoro::Task<std::shared_ptr<LaravelTarvoBackend>> LaravelTarvoBackend::boundToStoredToken() const {
+    // Copied first: this object may go while the read waits.
+    const QString baseUrl = baseUrl_;
+    const std::shared_ptr<TokenStore> store = tokenStore_;
+    const std::chrono::milliseconds timeLimit = timeLimit_;
+    const qint64 answerSizeLimit = answerSizeLimit_;
+    std::optional<QString> token;
+    try {
+        token = co_await store->readToken();
+    } catch (...) {
+        throw BackendApiException::offline();
+    }
+    if (!token || token->isEmpty()) co_return std::shared_ptr<LaravelTarvoBackend>();
+    auto* bound = new LaravelTarvoBackend(baseUrl, std::make_shared<SessionBoundTokenStore>(store, *token), timeLimit,
+                                          answerSizeLimit);
+    co_return std::shared_ptr<LaravelTarvoBackend>(bound, deleteOnALaterTurn);
 }
 
 QCoro::Task<Json> LaravelTarvoBackend::send(Outgoing outgoing) {

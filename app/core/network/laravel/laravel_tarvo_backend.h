@@ -45,13 +45,20 @@ public:
     // A 2xx answer's body is not read.
     QCoro::Task<void> deleteResource(QString path);
 
+    // A gateway to the same backend, with the same limits, for the session signed in now: its requests
+    // carry the token stored at this call and, once the store holds another or none, fail with
+    // staleSession before anything is sent. Nothing when no token is stored; offline when the store
+    // cannot be read.
+    QCoro::Task<std::shared_ptr<LaravelTarvoBackend>> boundToStoredToken() const;
+
     const QString& baseUrl() const { return baseUrl_; }
     TokenStore& tokenStore() const { return *tokenStore_; }
 
 private:
     struct Outgoing;
     QCoro::Task<Json> send(Outgoing outgoing);
-    // The Authorization value the stored token calls for, none for an absent or empty token.
+    // The Authorization value the stored token calls for, none for an absent or empty token. A store
+    // that cannot be read fails as offline, one that refuses a stale session as staleSession.
     QCoro::Task<std::optional<QByteArray>> authorizationNow() const;
 
     QString baseUrl_;

@@ -187,3 +187,43 @@ TEST_F(LaravelBackendTest, OnlyAReadIsSentAgainWhenItsConnectionClosesUnanswered
     EXPECT_THAT(backend.requestsTo("POST", casePath("flaky", 1)).first().body, JsonIs(R"({"amount":500})"));
     EXPECT_EQ(backend.requestsTo("POST", casePath("flaky", 1)).first().headers.value("Idempotency-Key"), "key-1");
 }
+
+TEST_F(LaravelBackendTest, AGatewayBoundToTheStoredTokenKeepsItAndStopsOnceTheStoreHoldsAnother) {
+    backend.onPrefix("*", "/api/v1/").reply(200, R"({"data":{}})");
+    const std::shared_ptr<LaravelTarvoBackend> bound = waitForTask(client.boundToStoredToken());
+    ASSERT_NE(bound, nullptr);
+    EXPECT_EQ(bound->baseUrl(), client.baseUrl());
+    waitForTask(bound->post(u"/api/v1/first"_s));
+    EXPECT_EQ(backend.requests().last().headers.value("Authorization"), "Bearer tok");
+
+    struct Case {
+        const char* name;
+        std::optional<QString> stored;  // nothing: signed out
+        bool sends;
+    };
+    const Case cases[] = {
+        {"another user signed in", u"other"_s, false},
+        {"signed out", std::nullopt, false},
+        {"the same token again", u"tok"_s, true},
+    };
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        c.stored ? waitForTask(store->writeToken(*c.stored)) : waitForTask(store->clearToken());
+        const qsizetype before = backend.requests().size();
+        const auto error = failureOf(bound->post(casePath("bound", i)));
+        EXPECT_EQ(backend.requests().size(), before + (c.sends ? 1 : 0));
+        if (c.sends) {
+            EXPECT_FALSE(error.has_value());
+            EXPECT_EQ(backend.requests().last().headers.value("Authorization"), "Bearer tok");
+        } else {
+            ASSERT_TRUE(error.has_value());
+            EXPECT_EQ(*error, BackendApiException::staleSession());
+        }
+    }
+
+    waitForTask(store->clearToken());
+    EXPECT_EQ(waitForTask(client.boundToStoredToken()), nullptr) << "nobody's session to bind to";
+    LaravelTarvoBackend locked(backend.baseUrl(), std::make_shared<FailingTokenStore>());
+    EXPECT_EQ(failureOf(locked.boundToStoredToken()), BackendApiException::offline());
+}

@@ -12,11 +12,13 @@
 #include <QtCore/QStringList>
 #include <qcoro/qcorotask.h>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace tarvo {
 
 class LaravelShipmentApi;
+class LaravelTarvoBackend;
 struct BulkStatusSummary;
 struct BulkUploadParseResult;
 struct CourierBulkOutcome;
@@ -40,8 +42,9 @@ struct BulkCreateKeys {
     QList<qsizetype> rowKeys;
 };
 
-// The one gateway for every shipment read and write, through the process's REST client. It holds no
-// state; a caller keeps the object while its tasks run.
+// The one gateway for every shipment read and write, through the process's REST client or a client the
+// caller gives (a replay bound to one session). It holds nothing else; a caller keeps the object while
+// its tasks run.
 //
 // Failures are the client's BackendApiException (a storage upload's own error for proof files), and
 // the TypeError or FormatError of a record that cannot be read, which fails the whole page or list that
@@ -49,6 +52,8 @@ struct BulkCreateKeys {
 // ids, drop blank ones and keep each once, in first-seen order, before any request.
 class ShipmentRepository {
 public:
+    explicit ShipmentRepository(std::shared_ptr<LaravelTarvoBackend> client = nullptr);
+
     // Lists and look-ups.
 
     // The page the cursor names (the first without one), with the query's filters, sort and clamped
@@ -185,8 +190,12 @@ public:
     QCoro::Task<void> recordAwbPrints(Json configSnapshot, QString printType, QList<Shipment> shipments) const;
 
 private:
-    // The shipment protocol on the process's REST client.
-    static LaravelShipmentApi api();
+    // The client given, else the process's.
+    LaravelTarvoBackend& client() const;
+    // The shipment protocol on that client.
+    LaravelShipmentApi api() const;
+
+    std::shared_ptr<LaravelTarvoBackend> client_;
 };
 
 }  // namespace tarvo

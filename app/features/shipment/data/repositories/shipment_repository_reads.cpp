@@ -85,7 +85,11 @@ bool isDisabled(const Json& row) {
 
 }  // namespace
 
-LaravelShipmentApi ShipmentRepository::api() { return LaravelShipmentApi(LaravelScope::backend()); }
+ShipmentRepository::ShipmentRepository(std::shared_ptr<LaravelTarvoBackend> client) : client_(std::move(client)) {}
+
+LaravelTarvoBackend& ShipmentRepository::client() const { return client_ ? *client_ : LaravelScope::backend(); }
+
+LaravelShipmentApi ShipmentRepository::api() const { return LaravelShipmentApi(client()); }
 
 QCoro::Task<ShipmentPage> ShipmentRepository::fetchShipmentPage(ShipmentQuery query,
                                                                 std::optional<ShipmentPageCursor> cursor) const {
@@ -195,7 +199,7 @@ QCoro::Task<QList<Json>> ShipmentRepository::getProfilesByRole(std::optional<QSt
     Json filters{{"role", "merchant"}, {"is_active", "true"}};
     if (companyId && !companyId->isEmpty()) filters["company_id"] = *companyId;
     filters["per_page"] = 200;
-    const QList<Json> rows = co_await LaravelOperationsApi(LaravelScope::backend()).profiles(filters);
+    const QList<Json> rows = co_await LaravelOperationsApi(client()).profiles(filters);
     QList<Json> directory;
     for (const Json& row : rows)
         if (!isDisabled(row)) directory.append(directoryRow(row));

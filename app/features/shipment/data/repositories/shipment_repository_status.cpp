@@ -1,6 +1,5 @@
 #include "core/network/laravel/apis/laravel_shipment_api.h"
 #include "core/network/laravel/apis/laravel_storage_api.h"
-#include "core/network/laravel/laravel_scope.h"
 #include "core/utils/distinct_texts.h"
 #include "core/utils/error_text_form.h"
 #include "core/utils/iso_date_time.h"
@@ -62,7 +61,7 @@ QCoro::Task<BulkStatusSummary> ShipmentRepository::staffUpdateShipmentsStatusBul
 }
 
 QCoro::Task<void> ShipmentRepository::recordCourierDeliveryById(CourierDeliveryRecord record) const {
-    LaravelStorageApi storage(LaravelScope::backend());
+    LaravelStorageApi storage(client());
     std::optional<QString> photoPath;
     if (record.photoBytes)
         photoPath = co_await storage.upload(u"shipment_images"_s, *record.photoBytes,
