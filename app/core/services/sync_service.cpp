@@ -9,6 +9,8 @@
 #include "framework/async/serial_queue.h"
 #include "framework/platform/platform_registrar.h"
 
+#include <QtCore/QSet>
+
 namespace tarvo {
 
 struct SyncService::Collaborators {
@@ -60,15 +62,32 @@ SyncService::SyncService(std::optional<OfflineService> offlineService)
           offlineService ? std::move(*offlineService) : OfflineService(), nullptr})) {}
 
 QCoro::Task<SyncResult> SyncService::syncPendingActions() const {
-    return enqueueSync(std::nullopt);
+    return enqueueSync([](QList<PendingOfflineAction> actions) { return actions; });
 }
 
 QCoro::Task<SyncResult> SyncService::syncAction(QString actionId) const {
-    return enqueueSync(std::move(actionId));
+    return enqueueSync([actionId](QList<PendingOfflineAction> actions) {
+        const auto chosen = std::find_if(actions.cbegin(), actions.cend(),
+                                         [&](const PendingOfflineAction& action) { return action.id == actionId; });
+        if (chosen == actions.cend()) return QList<PendingOfflineAction>{};
+        const std::optional<QString> shipment = chosen->shipmentId();
+        QList<PendingOfflineAction> selected;
+        for (auto action = actions.cbegin(); action != chosen; ++action)
+            if (shipment && action->shipmentId() == shipment) selected.append(*action);
+        selected.append(*chosen);
+        return selected;
+    });
 }
 
-QCoro::Task<SyncResult> SyncService::enqueueSync(std::optional<QString> onlyActionId) const {
-    return passes().run([collaborators = collaborators_, onlyActionId]() -> QCoro::Task<SyncResult> {
+QCoro::Task<SyncResult> SyncService::syncShipment(QString shipmentId) const {
+    return enqueueSync([shipmentId = shipmentId.trimmed()](QList<PendingOfflineAction> actions) {
+        actions.removeIf([&](const PendingOfflineAction& action) { return action.shipmentId() != shipmentId; });
+        return actions;
+    });
+}
+
+QCoro::Task<SyncResult> SyncService::enqueueSync(Selection selection) const {
+    return passes().run([collaborators = collaborators_, selection]() -> QCoro::Task<SyncResult> {
         const OfflineService& queue = collaborators->offline;
         // A queue without owner holds every account's actions: none of them is this session's to send.
         if (!queue.ownerUserId()) co_return SyncResult{};
@@ -80,18 +99,29 @@ QCoro::Task<SyncResult> SyncService::enqueueSync(std::optional<QString> onlyActi
             offline.offline = true;
             co_return offline;
         }
-        if (onlyActionId)
-            actions.removeIf([&](const PendingOfflineAction& action) { return action.id != *onlyActionId; });
+        actions = selection(std::move(actions));
 
         SyncResult result;
+        // Shipments with an action left queued in this pass: their later actions must not overtake it.
+        QSet<QString> waiting;
         for (const PendingOfflineAction& action : actions) {
+            const std::optional<QString> shipment = action.shipmentId();
+            if (shipment && waiting.contains(*shipment)) continue;
             std::exception_ptr failure;
             bool ownerGone = false;
+            bool unreadable = false;
             try {
                 const std::shared_ptr<LaravelTarvoBackend> gateway = co_await ownersGateway(action.ownerUserId);
                 ownerGone = !gateway;
                 if (gateway) {
-                    co_await collaborators->replayer()(action, gateway);
+                    std::optional<QCoro::Task<void>> sending;
+                    try {
+                        sending.emplace(collaborators->replayer()(action, gateway));
+                    } catch (...) {
+                        unreadable = true;
+                        throw;
+                    }
+                    co_await std::move(*sending);
                     co_await queue.removeActionById(action.id);
                     ++result.synced;
                 }
@@ -104,6 +134,8 @@ QCoro::Task<SyncResult> SyncService::enqueueSync(std::optional<QString> onlyActi
             const QString reason = syncFailureMessage(failure);
             co_await queue.markActionFailed(action.id, reason);
             ++result.failed;
+            // An entry that cannot be read is never sent, so nothing needs to wait behind it.
+            if (shipment && !unreadable) waiting.insert(*shipment);
         }
         const int remaining = co_await queue.getPendingActionCount();
         result.remaining = remaining;

@@ -5,6 +5,7 @@
 
 #include <QtCore/QString>
 #include <qcoro/qcorotask.h>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -19,6 +20,10 @@ namespace tarvo {
 // user (or a sign-out) ends the pass: the action under way and those after it stay queued for their
 // owner as they were, without a failure.
 //
+// Changes to one shipment reach the backend in the order they were made: once an action of a shipment
+// fails, the shipment's later actions wait for a later pass. An entry this version cannot read holds
+// nothing back, as it is never sent.
+//
 // Passes never overlap, across all instances: a pass asked for while another runs starts after it.
 // A pass throws only when the queue's storage fails; an action's failure is counted, never thrown.
 class SyncService {
@@ -27,13 +32,17 @@ public:
     explicit SyncService(std::optional<OfflineService> offlineService = std::nullopt);
 
     QCoro::Task<SyncResult> syncPendingActions() const;
-    // Only the action with that id; an unknown id sends nothing.
+    // The action with that id, after the earlier actions of its shipment; an unknown id sends nothing.
     QCoro::Task<SyncResult> syncAction(QString actionId) const;
+    // The actions of that shipment.
+    QCoro::Task<SyncResult> syncShipment(QString shipmentId) const;
 
 private:
     struct Collaborators;
+    // Which of the queued actions, oldest first, a pass sends.
+    using Selection = std::function<QList<PendingOfflineAction>(QList<PendingOfflineAction>)>;
 
-    QCoro::Task<SyncResult> enqueueSync(std::optional<QString> onlyActionId) const;
+    QCoro::Task<SyncResult> enqueueSync(Selection selection) const;
 
     std::shared_ptr<Collaborators> collaborators_;
 };

@@ -425,3 +425,48 @@ TEST_F(SyncServiceTest, AChangeOfUserDuringAReplayLeavesTheActionQueuedForItsOwn
         LaravelScope::overrideForTests(client, tokens);
     }
 }
+
+TEST_F(SyncServiceTest, AShipmentsLaterActionsWaitBehindOneThatStaysQueued) {
+    struct Case {
+        const char* name;
+        FakeReply firstAnswer;
+    };
+    const Case cases[] = {
+        {"busy", FakeReply(503, R"({"message":"busy"})")},
+        {"refused", FakeReply(422, R"({"message":"not now"})")},
+        {"connection lost", FakeReply::dropped()},
+    };
+    const QString statusX = u"/api/v1/shipments/sx/status"_s, deliveryX = u"/api/v1/shipments/sx/delivery"_s,
+                  statusY = u"/api/v1/shipments/sy/status"_s;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(clearOfflineQueue(store));
+        FakeBackend server;
+        LaravelScope::overrideForTests(std::make_shared<LaravelTarvoBackend>(server.baseUrl(), tokens, 30s), tokens);
+        // An entry of an older version for the same shipment is never sent, so nothing waits behind it.
+        enqueue(Json::parse(R"({"id":"old","type":"partial_delivery","payload":{"shipmentId":"sx"}})"));
+        Json rescheduled = statusChange(u"x1"_s, u"sx"_s, "rescheduled");
+        rescheduled["payload"]["rescheduledDate"] = "2026-03-05T09:00:00.000+02:00";
+        enqueue(rescheduled);
+        enqueue(statusChange(u"y"_s, u"sy"_s));
+        const QString x2 = enqueue(Json::parse(R"({"id":"x2","type":"record_courier_delivery","payload":{
+            "shipmentId":"sx","idempotencyKey":"key-x2","status":"delivered"}})"));
+        server.on("POST", statusX).reply(c.firstAnswer).reply(200, okStatus);
+        server.on("POST", deliveryX).reply(200, R"({"data":{}})");
+        server.on("POST", statusY).reply(200, okStatus);
+
+        EXPECT_EQ(syncAll(), result(1, 2, 3));
+        EXPECT_TRUE(server.requestsTo("POST", deliveryX).isEmpty())
+            << "the delivery must not overtake the rescheduling";
+        EXPECT_EQ(server.requestsTo("POST", statusY).size(), 1) << "another shipment does not wait";
+
+        // Sending the delivery alone sends what must go before it first.
+        EXPECT_EQ(waitForTask(SyncService(queue()).syncAction(x2)), result(2, 1, 1));
+        const QStringList sent = pathsOf(server.requests());
+        ASSERT_FALSE(sent.isEmpty());
+        EXPECT_EQ(sent.last(), deliveryX);
+        EXPECT_EQ(sent.lastIndexOf(statusX), sent.size() - 2);
+        EXPECT_EQ(pending().value(0).id, u"old"_s);
+        LaravelScope::overrideForTests(client, tokens);
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "core/providers/refresh_counters.h"
 #include "core/services/offline_service.h"
+#include "core/services/sync_service.h"
 #include "core/utils/retryable_connection_error.h"
 #include "core/utils/state_error.h"
 #include "features/auth/presentation/providers/auth_providers.h"
@@ -28,6 +29,13 @@ using Repository = std::shared_ptr<const ShipmentRepository>;
 
 bool deviceIsOffline() { return !isOnline(platformRegistrar().connectivity().currentKinds()); }
 
+QCoro::Task<bool> holdsActionOf(const OfflineService& queue, QString shipmentId) {
+    const QList<PendingOfflineAction> actions = co_await queue.getPendingActions();
+    shipmentId = shipmentId.trimmed();
+    co_return std::any_of(actions.cbegin(), actions.cend(),
+                          [&](const PendingOfflineAction& action) { return action.shipmentId() == shipmentId; });
+}
+
 }  // namespace
 
 const NotifierProvider<ShipmentController> shipmentControllerProvider;
@@ -37,15 +45,28 @@ const FutureProvider<int> pendingCourierActionsProvider([](Ref& ref) -> QCoro::T
     co_return co_await OfflineService().getPendingActionCount();
 });
 
-QCoro::Task<bool> ShipmentController::sendOrQueue(std::function<QCoro::Task<void>()> send, Json queued) {
+QCoro::Task<bool> ShipmentController::sendOrQueue(QString shipmentId, std::function<QCoro::Task<void>()> send,
+                                                  Json queued) {
+    const OfflineService queue;
     if (!deviceIsOffline()) {
+        if (co_await holdsActionOf(queue, shipmentId))
+            co_return co_await sendBehindQueued(queue, shipmentId, std::move(queued));
         const auto sent = co_await detail::awaitOutcome(send);
         if (!sent.failed()) co_return true;
         if (!isRetryableConnectionError(sent.error())) std::rethrow_exception(sent.error());
     }
-    co_await OfflineService().cacheAction(std::move(queued));
+    co_await queue.cacheAction(std::move(queued));
     ref().invalidate(pendingCourierActionsProvider);
     co_return false;
+}
+
+QCoro::Task<bool> ShipmentController::sendBehindQueued(OfflineService queue, QString shipmentId, Json queued) {
+    const QString actionId = co_await queue.cacheAction(std::move(queued));
+    co_await SyncService(queue).syncShipment(shipmentId);
+    ref().invalidate(pendingCourierActionsProvider);
+    const QList<PendingOfflineAction> left = co_await queue.getPendingActions();
+    co_return std::none_of(left.cbegin(), left.cend(),
+                           [&](const PendingOfflineAction& action) { return action.id == actionId; });
 }
 
 void ShipmentController::reloadTimeline(const QString& shipmentId) { ref().invalidate(shipmentTimelineProvider(shipmentId)); }
@@ -71,7 +92,8 @@ QCoro::Task<ActionOutcome<>> ShipmentController::updateStatus(QString shipmentId
         auto send = [repository, shipmentId, status, note, rescheduledDate]() -> QCoro::Task<void> {
             co_await repository->staffUpdateShipmentStatus(shipmentId, status, note, rescheduledDate);
         };
-        const bool sent = co_await sendOrQueue(send, queuedStatusChange(shipmentId, status, note, rescheduledDate));
+        const bool sent =
+            co_await sendOrQueue(shipmentId, send, queuedStatusChange(shipmentId, status, note, rescheduledDate));
         if (sent) reloadToday();
     });
 }
@@ -104,7 +126,7 @@ QCoro::Task<ActionOutcome<>> ShipmentController::recordCourierDelivery(Shipment 
     return runAction([this, shipment = std::move(shipment), record = std::move(record)]() -> QCoro::Task<void> {
         const Repository repository = ref().read(shipmentRepositoryProvider);
         auto send = [repository, record]() -> QCoro::Task<void> { co_await repository->recordCourierDeliveryById(record); };
-        const bool sent = co_await sendOrQueue(send, queuedCourierDelivery(shipment, record));
+        const bool sent = co_await sendOrQueue(shipment.id, send, queuedCourierDelivery(shipment, record));
         if (!sent) co_return;
         reloadTimeline(shipment.id);
         reloadToday();

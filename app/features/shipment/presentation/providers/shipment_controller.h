@@ -16,6 +16,7 @@
 
 namespace tarvo {
 
+class OfflineService;
 struct BulkStatusSummary;
 struct CourierBulkOutcome;
 struct CourierDeliveryRecord;
@@ -31,6 +32,9 @@ struct ShipmentCreateForm;
 // A staff status change or a delivery record made while the device reports no connection, or whose
 // request fails for want of one, is queued offline (with its idempotency key) instead, for the sync
 // service to replay; it then succeeds without reloading anything but the count of queued actions.
+// One made while earlier changes of its shipment wait in the queue goes behind them: it is queued and
+// that shipment's actions are replayed at once, in order; it counts as sent once it has left the queue,
+// else as queued (a refusal is then recorded on it in the queue, not thrown).
 class ShipmentController : public Controller<> {
 public:
     // Fails without a signed-in user. Reloads nothing: lists show the shipment when they next load.
@@ -63,7 +67,9 @@ public:
 private:
     // Sends unless the device has no connection; queues `queued` instead then, or when sending fails
     // for want of one. True when it was sent.
-    QCoro::Task<bool> sendOrQueue(std::function<QCoro::Task<void>()> send, Json queued);
+    QCoro::Task<bool> sendOrQueue(QString shipmentId, std::function<QCoro::Task<void>()> send, Json queued);
+    // Queues `queued` behind the shipment's queued actions and replays them; true once it left the queue.
+    QCoro::Task<bool> sendBehindQueued(OfflineService queue, QString shipmentId, Json queued);
     void reloadTimeline(const QString& shipmentId);
     void reloadToday();
 };

@@ -2,6 +2,7 @@
 #include "core/providers/refresh_counters.h"
 #include "core/services/offline_service.h"
 #include "core/services/preference_store.h"
+#include "core/services/sync_service.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/branches/data/models/courier_guard_outcome.h"
 #include "features/shipment/data/models/bulk_status_summary.h"
@@ -291,4 +292,49 @@ TEST_F(ShipmentControllerTest, CreatingWithoutASignedInUserFailsWithoutARequest)
         EXPECT_STREQ(error.what(), "User not logged in");
     }
     EXPECT_TRUE(backend.requests().isEmpty());
+}
+
+TEST_F(ShipmentControllerTest, AChangeMadeOnlineNeverOvertakesTheShipmentsQueuedOne) {
+    // A rescheduling queued offline has met a 503 on its first pass; the courier then records the
+    // delivery online. Whatever the backend does next, the rescheduling never reaches it after the delivery.
+    struct Case {
+        const char* name;
+        FakeReply reschedulingAnswer;  // while the delivery is being recorded
+        bool deliveredAtOnce;
+    };
+    const Case cases[] = {
+        {"the backend takes the rescheduling now", FakeReply(200, changed), true},
+        {"still busy", FakeReply(503, R"({"message":"busy"})"), false},
+        {"the connection is lost", FakeReply::dropped(), false},
+    };
+    backend.on("POST", "/api/v1/storage/shipment_images/upload").reply(200, R"({"data":{"path":"img/p.jpg"}})");
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearOfflineQueue(preferences());
+        const QString id = u"r%1"_s.arg(++index);
+        const QString status = u"/api/v1/shipments/%1/status"_s.arg(id), delivery = u"/api/v1/shipments/%1/delivery"_s.arg(id);
+        backend.on("POST", status).reply(503, R"({"message":"busy"})").reply(c.reschedulingAnswer).reply(200, changed);
+        backend.on("POST", delivery).reply(200, "{}");
+
+        offline();
+        ASSERT_TRUE(waitForTask(controller().updateStatus(id, S::rescheduled, std::nullopt,
+                                                          QDateTime(QDate(2024, 6, 2), QTime(8, 30), Qt::UTC))));
+        platform.connectivity().setKinds({ConnectionKind::wifi});
+        EXPECT_EQ(waitForTask(SyncService().syncPendingActions()).failed, 1);
+
+        EXPECT_TRUE(waitForTask(controller().recordCourierDelivery(shipment(id), delivered(20))));
+        EXPECT_FALSE(state().hasError());
+        EXPECT_EQ(backend.requestsTo("POST", delivery).size(), c.deliveredAtOnce ? 1 : 0);
+        EXPECT_EQ(queued().size(), c.deliveredAtOnce ? 0 : 2);
+        EXPECT_EQ(pendingCount(), queued().size());
+
+        waitForTask(SyncService().syncPendingActions());
+        EXPECT_TRUE(queued().isEmpty());
+        QStringList order;
+        for (const RecordedRequest& sent : backend.requests())
+            if (sent.path == status || sent.path == delivery) order << sent.path;
+        EXPECT_EQ(order.count(delivery), 1);
+        EXPECT_EQ(order.last(), delivery) << order.join(u", "_s).toStdString();
+    }
 }
