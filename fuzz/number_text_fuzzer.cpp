@@ -4,6 +4,7 @@
 #include "core/utils/flexible_number.h"
 #include "core/utils/localized_decimal.h"
 #include "core/utils/localized_digits.h"
+#include "core/localization/typed_amount.h"
 #include "fuzz_check.h"
 
 #include <cmath>
@@ -19,6 +20,8 @@ void readText(const QString& text) {
     fuzz::require(normalizeLocalizedDigits(text).size() == text.size(), "digits are turned one for one");
     fuzz::require(finiteOrNothing(parseFiniteDouble(text)), "parseFiniteDouble is finite");
     fuzz::require(finiteOrNothing(parseLocalizedDecimal(text)), "parseLocalizedDecimal is finite");
+    const std::optional<double> amount = parseTypedAmount(text);
+    fuzz::require(!amount || (*amount >= 0 && *amount <= largestTypedAmount), "a typed amount is a sum money holds");
     parseInteger(text);
     const Json asJson = text.toStdString();
     fuzz::require(finiteOrNothing(flexibleDouble(asJson)), "flexibleDouble of a text is finite");
