@@ -51,12 +51,13 @@ TEST(BrandChanges, OnlyWhatDiffersFromTheSite) {
 }
 
 TEST_F(EnglishTexts, TierPricesFollowTheChoiceAndRefuseAnUnreadablePrice) {
-    const QHash<QString, QString> fields{
-        {u"delta"_s, u" 70 "_s}, {u"greater_cairo"_s, u"62.5"_s}, {u"canal"_s, QString()}, {u"remote"_s, u"-3"_s}};
-    EXPECT_EQ(chosenTierPrices({u"delta"_s, u"greater_cairo"_s}, fields),
-              (TierPrices{{u"delta"_s, 70}, {u"greater_cairo"_s, 62.5}}));
+    const QHash<QString, QString> fields{{u"delta"_s, u" ٧٠ "_s},        {u"greater_cairo"_s, u"62.5"_s},
+                                         {u"upper_egypt"_s, u"1,500"_s}, {u"canal"_s, QString()},
+                                         {u"remote"_s, u"-3"_s},         {u"alexandria"_s, u"1e9"_s}};
+    EXPECT_EQ(chosenTierPrices({u"delta"_s, u"greater_cairo"_s, u"upper_egypt"_s}, fields),
+              (TierPrices{{u"delta"_s, 70}, {u"greater_cairo"_s, 62.5}, {u"upper_egypt"_s, 1500}}));
     EXPECT_TRUE(chosenTierPrices({}, fields).isEmpty());
-    for (const char* tier : {"canal", "remote"}) {
+    for (const char* tier : {"canal", "remote", "alexandria"}) {
         SCOPED_TRACE(tier);
         EXPECT_EQ(formatMessageOf([&] { chosenTierPrices({u"delta"_s, QString::fromLatin1(tier)}, fields); }),
                   "Enter a valid price for every chosen area.");
@@ -102,8 +103,6 @@ TEST(SetupPriceText, WholePricesHaveNoDecimalsOthersTwo) {
     EXPECT_EQ(setupPriceText(55), u"55"_s);
     EXPECT_EQ(setupPriceText(62.5), u"62.50"_s);
     EXPECT_EQ(setupPriceText(0), u"0"_s);
-    EXPECT_EQ(setupAmountOf(u"٧٠"_s).value_or(-1), 70.0);
-    EXPECT_FALSE(setupAmountOf(u"."_s));
 }
 
 TEST(SetupFlow, CourierModeAsksFiveQuestionsSellerModeTwo) {

@@ -1,8 +1,8 @@
 #include "features/company_setup/presentation/steps/setup_step_changes.h"
 
 #include "core/localization/app_localization_context.h"
+#include "core/localization/typed_amount.h"
 #include "core/utils/format_error.h"
-#include "core/utils/localized_decimal.h"
 #include "features/company_site/data/models/company_site_settings.h"
 
 #include <cmath>
@@ -28,7 +28,7 @@ Json brandChanges(const std::optional<QString>& chosenColour, const QString& pho
 TierPrices chosenTierPrices(const QStringList& chosenTiers, const QHash<QString, QString>& priceFields) {
     TierPrices prices;
     for (const QString& tier : chosenTiers) {
-        const std::optional<double> price = setupAmountOf(priceFields.value(tier));
+        const std::optional<double> price = parseTypedAmount(priceFields.value(tier));
         if (!price)
             throw FormatError(trText(u"اكتب سعر صحيح لكل منطقة مختارة."_s,
                                                          u"Enter a valid price for every chosen area."_s));
@@ -41,7 +41,7 @@ Json courierChanges(const QString& commissionField, bool applyToCurrent, int att
     const QString typed = commissionField.trimmed();
     std::optional<double> commission;
     if (!typed.isEmpty()) {
-        commission = setupAmountOf(typed);
+        commission = parseTypedAmount(typed);
         if (!commission)
             throw FormatError(
                 trText(u"اكتب العمولة بالأرقام."_s, u"Enter the commission as a number."_s));
@@ -77,12 +77,6 @@ QStringList carriersToCreate(const QStringList& chosen, const QString& otherFiel
 QString setupPriceText(double price) {
     if (price == std::floor(price)) return QString::number(qint64(price));
     return QString::number(price, 'f', 2);
-}
-
-std::optional<double> setupAmountOf(const QString& text) {
-    const std::optional<double> amount = parseLocalizedDecimal(text.trimmed());
-    if (!amount || *amount < 0) return std::nullopt;
-    return amount;
 }
 
 }  // namespace tarvo

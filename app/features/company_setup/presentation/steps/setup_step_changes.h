@@ -39,8 +39,5 @@ QStringList carriersToCreate(const QStringList& chosen, const QString& otherFiel
 
 // A price as the fields show it: no decimals when whole, else exactly two (55, 62.50).
 QString setupPriceText(double price);
-// A typed amount: digits and one "." only, localized digits allowed; nothing when it does not read or
-// is negative.
-std::optional<double> setupAmountOf(const QString& text);
 
 }  // namespace tarvo

@@ -1,26 +1,18 @@
 #include "features/courier/presentation/outcomes/courier_proof_checks.h"
 
 #include "core/localization/app_localization_context.h"
+#include "core/localization/typed_amount.h"
 #include "core/utils/localized_digits.h"
 #include "features/courier/presentation/day/courier_card_rules.h"
 #include "features/shipment/data/models/shipment.h"
 
-#include <cmath>
-
 namespace tarvo {
-
-std::optional<double> readCourierAmount(const QString& text) {
-    bool ok = false;
-    const double amount = normalizeLocalizedDigits(text).trimmed().replace(u',', u'.').toDouble(&ok);
-    if (!ok || !std::isfinite(amount)) return std::nullopt;
-    return amount;
-}
 
 CourierProofCheck checkCourierProof(const Shipment& shipment, const CourierProofForm& form) {
     CourierProofCheck check;
     const bool delivery = !form.notDelivered;
-    const std::optional<double> amount = readCourierAmount(form.amountText);
-    if (!amount || *amount < 0) {
+    const std::optional<double> amount = parseTypedAmount(form.amountText);
+    if (!amount) {
         check.error = trText(u"قيمة التحصيل غير صحيحة"_s, u"Invalid collected amount"_s);
         return check;
     }

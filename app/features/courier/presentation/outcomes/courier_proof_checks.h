@@ -28,14 +28,11 @@ struct CourierProofCheck {
     std::optional<qint64> deliveredItemCount;
 };
 
-// The six checks of a save, in their order (the confirmation of a delivery follows them): a readable
-// amount of at least 0 (localized digits, a comma as the decimal point), a photo when a delivery collects
+// The six checks of a save, in their order (the confirmation of a delivery follows them): an amount that
+// reads as a typed sum of money (0 included), a photo when a delivery collects
 // less than due, a partial collection within the amount due, a transfer reference or photo for a
 // non-cash collection, a reason for a failed attempt, and a partial delivery's item count between 1 and
 // one less than the original count.
 CourierProofCheck checkCourierProof(const Shipment& shipment, const CourierProofForm& form);
-
-// A localized decimal as the amount field holds it; none when unreadable or not finite.
-std::optional<double> readCourierAmount(const QString& text);
 
 }  // namespace tarvo

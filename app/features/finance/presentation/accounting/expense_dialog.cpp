@@ -1,10 +1,10 @@
 #include "features/finance/presentation/accounting/expense_dialog.h"
 
 #include "core/localization/app_currency_build_context.h"
+#include "core/localization/typed_amount.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
-#include "core/utils/localized_decimal.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/dialogs/app_dialog.h"
@@ -82,7 +82,7 @@ ExpenseForm::ExpenseForm(ProviderContainer& container, std::function<QDate()> to
 QList<QWidget*> ExpenseForm::actions() const { return {cancel_, save_}; }
 
 QCoro::Task<> ExpenseForm::save() {
-    const double amount = parseLocalizedDecimal(amount_->text()).value_or(0);
+    const double amount = parseTypedAmount(amount_->text()).value_or(0);
     if (!(amount > 0) || description_->toPlainText().trimmed().isEmpty()) {
         AppSnackbars::error(this, u"اكتب مبلغ ووصف واضح للمصروف"_s);
         co_return;

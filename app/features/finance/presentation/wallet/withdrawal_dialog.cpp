@@ -3,11 +3,11 @@
 #include "core/localization/app_currency_build_context.h"
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
+#include "core/localization/typed_amount.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
 #include "core/theme/app_type.h"
-#include "core/utils/localized_decimal.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/dialogs/app_dialog.h"
@@ -61,7 +61,7 @@ WithdrawalForm::WithdrawalForm(double balance, ProviderContainer& container, QWi
 QList<QWidget*> WithdrawalForm::actions() const { return {cancel_, confirm_}; }
 
 QCoro::Task<> WithdrawalForm::confirm() {
-    const std::optional<double> amount = parseLocalizedDecimal(amount_->text());
+    const std::optional<double> amount = parseTypedAmount(amount_->text());
     if (!amount || *amount <= 0) {
         AppSnackbars::error(this, languagePick(u"اكتب المبلغ"_s, u"Amount is required"_s));
         co_return;

@@ -112,9 +112,14 @@ public:
 
 private:
     QCoro::Task<> save() {
+        const std::optional<double> cost = typedTransportCost(cost_->text());
+        if (!cost) {
+            AppSnackbars::error(this, u"اكتب تكلفة النقل بالأرقام"_s);
+            co_return;
+        }
         ManifestTransportDetails details;
         details.externalNumber = number_->text();
-        details.externalCost = typedTransportCost(cost_->text());
+        details.externalCost = *cost;
         details.vehicleNumber = vehicle_->text();
         details.driverName = driver_->text();
         details.driverPhone = driverPhone_->text();

@@ -1,5 +1,6 @@
 #include "features/operations/presentation/dispatch/dispatch_targets_texts.h"
 
+#include "core/localization/typed_amount.h"
 #include "core/network/laravel/laravel_json_text.h"
 #include "core/utils/json_record_fields.h"
 #include "core/utils/localized_decimal.h"
@@ -124,6 +125,8 @@ qint64 typedCapacity(const QString& typed) {
     return qint64(*value);
 }
 
-double typedTransportCost(const QString& typed) { return parseLocalizedDecimal(typed.trimmed()).value_or(0); }
+std::optional<double> typedTransportCost(const QString& typed) {
+    return typed.trimmed().isEmpty() ? std::optional(0.0) : parseTypedAmount(typed);
+}
 
 }  // namespace tarvo

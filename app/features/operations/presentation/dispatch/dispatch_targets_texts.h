@@ -43,7 +43,7 @@ QString manifestLine(const Json& manifest);
 
 // The daily capacity as typed: a whole number, localized digits accepted; anything else is 0.
 qint64 typedCapacity(const QString& text);
-// The transport cost as typed: localized digits, a comma as the decimal mark; blank or unreadable is 0.
-double typedTransportCost(const QString& text);
+// The transport cost as a typed sum of money; a blank cost is 0, and nothing when the text is not a sum.
+std::optional<double> typedTransportCost(const QString& text);
 
 }  // namespace tarvo

@@ -1,5 +1,6 @@
 #include "features/operations/presentation/returns/return_dialogs.h"
 
+#include "core/localization/typed_amount.h"
 #include "core/network/laravel/laravel_json_text.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
@@ -69,18 +70,25 @@ public:
                                          ? record["item_condition"].get<QString>()
                                          : u"unknown"_s)),
           fee_(returnNumberField(u"inspect-return-fee"_s, feeText(record))),
+          feeField_{.control = fee_,
+                    .label = arabicText(u"قيمة خصم المرتجع"_s),
+                    .error = fieldErrorLine(u"inspect-return-fee-error"_s),
+                    .check = [this] { return returnFeeProblem(fee_->text()); }},
           deduct_(withKey(new QCheckBox(u"اخصم من التاجر"_s), u"inspect-return-deduct"_s)),
           notes_(multiLineField(u"inspect-return-notes"_s, inspectionNoteLines)),
           cancel_(returnCancelButton(u"inspect-return-cancel"_s, this)),
           confirm_(withKey(new AppButton(
-                               u"تأكيد الفحص"_s, [this] { AppDialog::closeWith(this, inspection()); },
+                               u"تأكيد الفحص"_s,
+                               [this] {
+                                   if (feeField_.validate()) AppDialog::closeWith(this, inspection());
+                               },
                                AppButtonVariant::primary),
                            u"inspect-return-confirm"_s)) {
         deduct_->setChecked(record.value("deduction_status", Json()) != Json("waived"));
         const Json notes = record.value("inspection_notes", Json());
         notes_->setPlainText(notes.is_string() ? notes.get<QString>() : QString());
         Column{FormField{.control = condition_, .label = arabicText(u"حالة المنتج بعد الفحص"_s)}.layout(),
-               FormField{.control = fee_, .label = arabicText(u"قيمة خصم المرتجع"_s)}.layout(), deduct_,
+               feeField_.layout(), deduct_,
                FormField{.control = notes_, .label = arabicText(u"ملاحظات الفحص"_s)}.layout()}
             .spacing(AppSpace::s12)
             .attachTo(this);
@@ -99,7 +107,7 @@ private:
         inspection.returnId = jsonText(record_.value("id", Json()));
         inspection.itemCondition = chosenCondition(condition_);
         inspection.notes = notes_->toPlainText();
-        inspection.returnShippingFee = typedReturnAmount(fee_->text()).value_or(0);
+        inspection.returnShippingFee = parseTypedAmount(fee_->text()).value_or(0);
         inspection.applyDeduction = deduct_->isChecked();
         return inspection;
     }
@@ -107,6 +115,7 @@ private:
     Json record_;
     QComboBox* condition_;
     QLineEdit* fee_;
+    FormField feeField_;
     QCheckBox* deduct_;
     QPlainTextEdit* notes_;
     AppButton* cancel_;
@@ -140,7 +149,7 @@ public:
           feeField_{.control = fee_,
                     .label = arabicText(u"خصم شحن المرتجع"_s),
                     .error = fieldErrorLine(u"receive-return-fee-error"_s),
-                    .check = [this] { return receiveFeeProblem(fee_->text()); }},
+                    .check = [this] { return returnFeeProblem(fee_->text()); }},
           cancel_(returnCancelButton(u"receive-return-cancel"_s, this)),
           save_(withKey(new AppButton(
                             u"حفظ"_s, [this] { save(); }, AppButtonVariant::primary),
@@ -175,7 +184,7 @@ private:
         receipt.itemCondition = chosenCondition(condition_);
         receipt.reason = reason_->toPlainText();
         receipt.receivedQuantity = typedReceivedQuantity(quantity_->text());
-        receipt.returnShippingFee = typedReturnAmount(fee_->text()).value_or(0);
+        receipt.returnShippingFee = parseTypedAmount(fee_->text()).value_or(0);
         AppDialog::closeWith(this, receipt);
     }
 

@@ -1,6 +1,7 @@
 #include "features/operations/presentation/returns/returns_management_texts.h"
 
 #include "core/localization/app_currency.h"
+#include "core/localization/typed_amount.h"
 #include "core/network/laravel/laravel_json_text.h"
 #include "core/theme/app_palette.h"
 #include "core/utils/flexible_number.h"
@@ -185,23 +186,22 @@ QString returnCardCreatedAt(const Json& record) {
 
 double returnFee(const Json& record) { return flexibleDouble(record.value("return_shipping_fee", Json())).value_or(0); }
 
-std::optional<double> typedReturnAmount(const QString& text) { return parseLocalizedDecimal(text.trimmed()); }
+std::optional<double> typedReturnCount(const QString& text) { return parseLocalizedDecimal(text.trimmed()); }
 
 QString receivedQuantityProblem(const QString& quantity, const QString& condition) {
     if (quantity.trimmed().isEmpty())
         return condition == u"partial"_s ? u"اكتب عدد القطع اللي اتستلمت"_s : QString();
-    const std::optional<double> value = typedReturnAmount(quantity);
+    const std::optional<double> value = typedReturnCount(quantity);
     if (!value || *value < 1 || std::floor(*value) != *value) return u"اكتب رقم صحيح أكبر من صفر"_s;
     return {};
 }
 
-QString receiveFeeProblem(const QString& fee) {
-    const std::optional<double> value = typedReturnAmount(fee);
-    return value && *value >= 0 ? QString() : u"اكتب قيمة خصم صحيحة أو صفر"_s;
+QString returnFeeProblem(const QString& fee) {
+    return parseTypedAmount(fee) ? QString() : u"اكتب قيمة خصم صحيحة أو صفر"_s;
 }
 
 std::optional<qint64> typedReceivedQuantity(const QString& quantity) {
-    const std::optional<double> value = typedReturnAmount(quantity);
+    const std::optional<double> value = typedReturnCount(quantity);
     if (!value) return std::nullopt;
     return qint64(*value);
 }

@@ -61,12 +61,13 @@ QString returnCardCreatedAt(const Json& record);
 
 // The fee a record carries: a number, a numeric text, else 0.
 double returnFee(const Json& record);
-// A typed amount or count: localized digits and a comma as the decimal mark are accepted.
-std::optional<double> typedReturnAmount(const QString& text);
+// A typed count: localized digits and a comma as the decimal mark are accepted.
+std::optional<double> typedReturnCount(const QString& text);
 
-// The receiving form's checks; each gives the message of what is wrong, empty when nothing is.
+// The return forms' checks; each gives the message of what is wrong, empty when nothing is. A fee is a
+// typed sum of money, zero included.
 QString receivedQuantityProblem(const QString& quantity, const QString& condition);
-QString receiveFeeProblem(const QString& fee);
+QString returnFeeProblem(const QString& fee);
 // The received quantity as sent: none when blank.
 std::optional<qint64> typedReceivedQuantity(const QString& quantity);
 

@@ -4,6 +4,7 @@
 #include "core/localization/app_currency_build_context.h"
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
+#include "core/localization/typed_amount.h"
 #include "core/presentation/operations_slots.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_palette.h"
@@ -246,7 +247,7 @@ void RunsheetSettlementForm::refreshEnabled() {
 }
 
 QCoro::Task<> RunsheetSettlementForm::submit() {
-    const std::optional<double> cash = settlementCashAmount(cash_->text());
+    const std::optional<double> cash = parseTypedAmount(cash_->text());
     showFieldError(cashError_, cash ? QString()
                                     : trText(u"اكتب المبلغ اللي استلمته من المندوب بالأرقام"_s,
                                              u"Enter the cash received from the courier as a number"_s));

@@ -1,7 +1,6 @@
 #include "features/operations/presentation/runsheets/settlement_money_rows.h"
 
 #include "core/theme/app_palette.h"
-#include "core/utils/localized_digits.h"
 #include "features/money/data/models/runsheet_settlement_preview.h"
 
 #include <cmath>
@@ -47,15 +46,6 @@ QList<SettlementMoneyRow> settlementMoneyRows(const RunsheetSettlementPreview& p
     }
     rows << moneyRow(u"settlement-wallet"_s, u"رصيد محفظة المندوب:"_s, p.courierWalletBalance);
     return rows;
-}
-
-std::optional<double> settlementCashAmount(const QString& text) {
-    const QString cleaned = normalizeLocalizedDigits(text).trimmed().replace(u',', u'.');
-    if (cleaned.isEmpty()) return std::nullopt;
-    bool read = false;
-    const double amount = cleaned.toDouble(&read);
-    if (!read || !std::isfinite(amount)) return std::nullopt;
-    return amount;
 }
 
 }  // namespace tarvo

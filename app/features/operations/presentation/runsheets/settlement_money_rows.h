@@ -30,8 +30,4 @@ struct SettlementMoneyRow {
 
 QList<SettlementMoneyRow> settlementMoneyRows(const RunsheetSettlementPreview& preview);
 
-// The counted cash as typed: Arabic-Indic and Persian digits as ASCII, trimmed, every "," read as the
-// decimal point; none for an empty text or one that is no finite number.
-std::optional<double> settlementCashAmount(const QString& text);
-
 }  // namespace tarvo

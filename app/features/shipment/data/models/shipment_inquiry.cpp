@@ -1,7 +1,6 @@
 #include "features/shipment/data/models/shipment_inquiry.h"
 
-#include "core/utils/finite_number.h"
-#include "core/utils/localized_digits.h"
+#include "core/localization/typed_amount.h"
 #include "core/utils/phone_number.h"
 #include "core/utils/whatsapp_phone.h"
 
@@ -56,8 +55,6 @@ ShipmentPage keepInquiryPhoneMatches(ShipmentPage page, const QString& typed) {
     return page;
 }
 
-std::optional<double> inquiryCodBound(const QString& text) {
-    return parseFiniteDouble(normalizeLocalizedDigits(text.trimmed()));
-}
+std::optional<double> inquiryCodBound(const QString& text) { return parseTypedAmount(text); }
 
 }  // namespace tarvo

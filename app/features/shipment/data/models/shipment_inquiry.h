@@ -39,8 +39,7 @@ bool inquiryPhoneMatches(const QString& customerPhone, const QString& typed);
 // The page with only the rows whose phone matches; the total, more flag and cursor stay the server's.
 ShipmentPage keepInquiryPhoneMatches(ShipmentPage page, const QString& typed);
 
-// A COD bound as typed: localized digits allowed, anything that is no finite number is no bound (a comma
-// is not read as a decimal mark).
+// A COD bound as a typed sum of money; anything that does not read as one is no bound.
 std::optional<double> inquiryCodBound(const QString& text);
 
 }  // namespace tarvo

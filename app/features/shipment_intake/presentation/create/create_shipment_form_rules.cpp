@@ -1,7 +1,6 @@
 #include "features/shipment_intake/presentation/create/create_shipment_form_rules.h"
 
 #include "core/localization/app_localization_context.h"
-#include "core/utils/localized_decimal.h"
 #include "core/utils/localized_digits.h"
 #include "core/utils/phone_number.h"
 
@@ -20,10 +19,10 @@ QString createShipmentTrimmedLengthError(const QString& text, int fewest, const 
 
 }  // namespace
 
-QString shipmentNumberError(const QString& text, const QString& name, double maximum, double minimum,
+QString shipmentNumberError(const QString& text, NumberReader read, const QString& name, double maximum, double minimum,
                             NumberMinimum kind) {
     if (text.trimmed().isEmpty()) return name + trText(u" مطلوب"_s, u" is required"_s);
-    const std::optional<double> value = parseLocalizedDecimal(text);
+    const std::optional<double> value = read(text);
     if (!value) return trText(u"اكتب "_s + name + u" كرقم صحيح"_s, u"Enter a valid numeric value for "_s + name);
     const QString least = QString::number(minimum, 'f', 1);
     if (kind == NumberMinimum::inclusive && *value < minimum)

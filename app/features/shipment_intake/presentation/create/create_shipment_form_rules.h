@@ -10,9 +10,13 @@ namespace tarvo {
 
 enum class NumberMinimum { exclusive, inclusive };
 
-// A decimal as typed (localized digits, "," or "." as the mark) between `minimum` and `maximum`; the
-// messages name the field by `name`, its label word.
-QString shipmentNumberError(const QString& text, const QString& name, double maximum, double minimum,
+// How a field's text reads as a number: parseLocalizedDecimal for a measure, parseTypedAmount for a sum
+// of money.
+using NumberReader = std::optional<double> (*)(const QString&);
+
+// A number as `read` takes it, between `minimum` and `maximum`; the messages name the field by `name`,
+// its label word.
+QString shipmentNumberError(const QString& text, NumberReader read, const QString& name, double maximum, double minimum,
                             NumberMinimum kind);
 // 7 to 15 digits with an optional leading "+"; the message shows the country's sample number.
 QString shipmentPhoneError(const QString& text, const QString& samplePhone);

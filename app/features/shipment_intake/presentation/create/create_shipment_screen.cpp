@@ -5,6 +5,7 @@
 #include "core/localization/bound_text.h"
 #include "core/localization/seller_mode_notifier.h"
 #include "core/localization/supported_country.h"
+#include "core/localization/typed_amount.h"
 #include "core/network/laravel/laravel_json_text.h"
 #include "core/providers/region_providers.h"
 #include "core/router/page_routes.h"
@@ -91,7 +92,7 @@ constexpr int createPickerMinMapHeight = 280;
 const QString createDefaultWeight = u"1.0"_s;
 
 const QString createPhoneCharacters = u"[0-9٠-٩۰-۹+()\\-\\s]*"_s;
-const QString createNumberCharacters = u"[0-9٠-٩۰-۹.,٫٬\\s]*"_s;
+const QString createNumberCharacters = u"[0-9٠-٩۰-۹.,٫٬،\\s]*"_s;
 
 QLineEdit* createField(const QString& key, const QString& characters = {}) {
     auto* field = withKey(new QLineEdit, key);
@@ -661,7 +662,7 @@ std::optional<ShipmentPricingInputs> CreateShipmentScreen::pricingInputs() const
         if (const std::optional<AuthUser>& user = read(currentUserProvider)) merchantId = user->id;
     if (merchantId.isEmpty()) return std::nullopt;
     return ShipmentPricingInputs{merchantId, selectedZone_->id, parseLocalizedDecimal(weight_->text()).value_or(1),
-                                 parseLocalizedDecimal(cod_->text()).value_or(0), serviceType_->currentData().toString()};
+                                 parseTypedAmount(cod_->text()).value_or(0), serviceType_->currentData().toString()};
 }
 
 void CreateShipmentScreen::schedulePricingRefresh() {
@@ -721,8 +722,9 @@ bool CreateShipmentScreen::checkFields() {
         {zoneError_, selectedZone_ ? QString() : trText(u"اختار منطقة التوصيل الأول"_s, u"Please select a delivery zone"_s)},
         {cityError_, deliveryCityError(city_->text())},
         {addressError_, deliveryAddressError(createTextOf(address_))},
-        {weightError_, shipmentNumberError(weight_->text(), weightName, 500, 0, NumberMinimum::exclusive)},
-        {codError_, shipmentNumberError(cod_->text(), codName, 1000000, 0, NumberMinimum::inclusive)},
+        {weightError_,
+         shipmentNumberError(weight_->text(), parseLocalizedDecimal, weightName, 500, 0, NumberMinimum::exclusive)},
+        {codError_, shipmentNumberError(cod_->text(), parseTypedAmount, codName, 1000000, 0, NumberMinimum::inclusive)},
         {itemCountError_, partialDelivery_->isChecked() ? originalItemCountError(itemCount_->text()) : QString()},
     };
     bool valid = true;
@@ -746,7 +748,7 @@ QCoro::Task<> CreateShipmentScreen::submit(bool addAnother) {
         co_return;
     }
     if (!valid) co_return;
-    const std::optional<double> cod = parseLocalizedDecimal(cod_->text());
+    const std::optional<double> cod = parseTypedAmount(cod_->text());
     const std::optional<double> weight = parseLocalizedDecimal(weight_->text());
     if (!cod || !weight) co_return;
 

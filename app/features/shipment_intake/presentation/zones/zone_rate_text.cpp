@@ -6,7 +6,7 @@
 
 namespace tarvo {
 
-std::optional<double> parseZoneAmount(const QString& text) {
+std::optional<double> parseZoneWeight(const QString& text) {
     QString ascii;
     for (const QChar c : text.trimmed()) {
         const char16_t unit = c.unicode();

@@ -4,6 +4,7 @@
 #include "core/localization/app_currency_build_context.h"
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
+#include "core/localization/typed_amount.h"
 #include "core/theme/app_space.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
@@ -95,13 +96,13 @@ ZoneRatesForm::ZoneRatesForm(std::optional<Zone> zone, QWidget* parent)
 
 void ZoneRatesForm::submit() {
     const QString name = name_ ? name_->text().trimmed() : QString();
-    const std::optional<double> baseCost = parseZoneAmount(baseCost_->text());
-    const std::optional<double> freeWeight = parseZoneAmount(freeWeight_->text());
-    const std::optional<double> extraCost = parseZoneAmount(extraCost_->text());
+    const std::optional<double> baseCost = parseTypedAmount(baseCost_->text());
+    const std::optional<double> freeWeight = parseZoneWeight(freeWeight_->text());
+    const std::optional<double> extraCost = parseTypedAmount(extraCost_->text());
     const bool nameOk = !adding_ || !name.isEmpty();
     const bool baseOk = baseCost.value_or(0) > 0;
     const bool freeOk = freeWeight && *freeWeight >= 0;
-    const bool extraOk = extraCost && *extraCost >= 0;
+    const bool extraOk = extraCost.has_value();
     if (nameError_)
         showFieldError(nameError_, nameOk ? QString() : trText(u"أدخل اسم المنطقة"_s, u"Enter the region name"_s));
     showFieldError(baseCostError_,

@@ -3,6 +3,7 @@
 #include "core/localization/app_currency.h"
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
+#include "core/localization/typed_amount.h"
 #include "core/theme/app_space.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
@@ -63,7 +64,7 @@ EditCodDialog::EditCodDialog(const Shipment& shipment, DetailsSubmit<CodEditChoi
 QList<QWidget*> EditCodDialog::actions() const { return {cancel_, save_}; }
 
 QCoro::Task<> EditCodDialog::save() {
-    const std::optional<double> amount = parseDetailsAmount(amount_->text());
+    const std::optional<double> amount = parseTypedAmount(amount_->text());
     if (!amount) {
         AppSnackbars::error(this, trText(u"أدخل مبلغ تحصيل صحيح (0 أو أكثر)"_s, u"Enter a valid COD amount (0 or greater)"_s));
         co_return;

@@ -2,6 +2,7 @@
 
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
+#include "core/localization/typed_amount.h"
 #include "core/models/shipment_status_label.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_palette.h"
@@ -53,7 +54,8 @@ QWidget* editField(QWidget* field, const QString& ar, const QString& en, int wid
     return box;
 }
 
-std::optional<double> amountOf(const QLineEdit* field) { return parseLocalizedDecimal(field->text()); }
+std::optional<double> amountOf(const QLineEdit* field) { return parseTypedAmount(field->text()); }
+std::optional<double> weightOf(const QLineEdit* field) { return parseLocalizedDecimal(field->text()); }
 
 }  // namespace
 
@@ -171,7 +173,7 @@ QCoro::Task<> ShipmentAdminEditDialog::quoteRate() {
     QPointer self(this);
     const std::shared_ptr<const ShipmentRepository> repository = read(shipmentRepositoryProvider);
     const double cod = amountOf(cod_).value_or(shipment_.amountToCollect);
-    const double weight = amountOf(weight_).value_or(shipment_.weight);
+    const double weight = weightOf(weight_).value_or(shipment_.weight);
     std::optional<double> cost;
     try {
         const Json quote =
@@ -186,7 +188,7 @@ QCoro::Task<> ShipmentAdminEditDialog::quoteRate() {
 QCoro::Task<> ShipmentAdminEditDialog::save() {
     const std::optional<double> cod = amountOf(cod_);
     const std::optional<double> fee = amountOf(fee_);
-    const std::optional<double> weight = amountOf(weight_);
+    const std::optional<double> weight = weightOf(weight_);
     const std::optional<qint64> attempts = parseInteger(normalizeLocalizedDigits(attempts_->text().trimmed()));
     const bool blank = name_->text().trimmed().isEmpty() || phone_->text().trimmed().isEmpty() ||
                        city_->text().trimmed().isEmpty() || trimmedText(address_).isEmpty();

@@ -3,8 +3,8 @@
 #include "core/localization/app_currency.h"
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
+#include "core/localization/typed_amount.h"
 #include "core/theme/app_space.h"
-#include "core/utils/localized_decimal.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/dialogs/app_dialog.h"
@@ -25,7 +25,7 @@
 namespace tarvo {
 
 std::optional<double> readShippingDiscount(const QString& typed, double currentFee) {
-    const std::optional<double> amount = parseLocalizedDecimal(typed);
+    const std::optional<double> amount = parseTypedAmount(typed);
     if (!amount || *amount <= 0 || *amount > currentFee) return std::nullopt;
     return amount;
 }

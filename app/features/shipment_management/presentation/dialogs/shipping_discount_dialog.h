@@ -14,7 +14,7 @@ namespace tarvo {
 
 class AppButton;
 
-// The discount typed for a fee: a number above 0 and at most the fee; nothing otherwise.
+// The discount typed for a fee: a typed sum of money above 0 and at most the fee; nothing otherwise.
 std::optional<double> readShippingDiscount(const QString& typed, double currentFee);
 // "Shipping discount 10.00 EGP - <reason>" in the interface language, the reason only when not blank.
 QString shippingDiscountNote(double amount, const QString& reason);

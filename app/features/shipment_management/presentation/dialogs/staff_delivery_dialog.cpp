@@ -3,6 +3,7 @@
 #include "core/localization/app_currency.h"
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
+#include "core/localization/typed_amount.h"
 #include "core/theme/app_space.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
@@ -122,7 +123,7 @@ void StaffDeliveryDialog::relabel() {
 }
 
 QCoro::Task<> StaffDeliveryDialog::save() {
-    const std::optional<double> amount = parseDetailsAmount(amount_->text());
+    const std::optional<double> amount = parseTypedAmount(amount_->text());
     if (!amount) {
         AppSnackbars::error(this, trText(u"أدخل مبلغ تحصيل صحيح"_s, u"Enter a valid collected amount"_s));
         co_return;

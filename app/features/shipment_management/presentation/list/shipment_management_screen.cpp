@@ -3,12 +3,12 @@
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
 #include "core/localization/business_terms.h"
+#include "core/localization/typed_amount.h"
 #include "core/models/awb_config.h"
 #include "core/router/page_routes.h"
 #include "core/router/router_provider.h"
 #include "core/services/preference_store.h"
 #include "core/theme/app_space.h"
-#include "core/utils/localized_decimal.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/buttons/app_icon_button.h"
@@ -201,8 +201,8 @@ void ShipmentManagementScreen::syncFilterFields(const ShipmentQuery& query) {
 
 void ShipmentManagementScreen::onAdvancedFiltersChanged() {
     const QString city = city_->text().trimmed();
-    const std::optional<double> minCod = parseLocalizedDecimal(minCod_->text().trimmed());
-    const std::optional<double> maxCod = parseLocalizedDecimal(maxCod_->text().trimmed());
+    const std::optional<double> minCod = parseTypedAmount(minCod_->text());
+    const std::optional<double> maxCod = parseTypedAmount(maxCod_->text());
     setQuery([city, minCod, maxCod](ShipmentQuery query) {
         query.city = city.isEmpty() ? std::nullopt : std::optional(city);
         query.minCod = minCod;

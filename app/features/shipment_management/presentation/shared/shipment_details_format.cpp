@@ -1,7 +1,6 @@
 #include "features/shipment_management/presentation/shared/shipment_details_format.h"
 
 #include "core/localization/app_localization_context.h"
-#include "core/utils/localized_decimal.h"
 #include "features/shipment/data/models/shipment.h"
 #include "features/shipment_management/presentation/dialogs/redistribute_dialog.h"
 
@@ -31,12 +30,6 @@ bool isTerminalShipmentStatus(ShipmentStatus status) {
     using S = ShipmentStatus;
     return status == S::delivered || status == S::partialDelivered || status == S::returned ||
            status == S::returnInWarehouse || status == S::lost || status == S::damaged;
-}
-
-std::optional<double> parseDetailsAmount(const QString& text) {
-    const std::optional<double> amount = parseLocalizedDecimal(text.trimmed());
-    if (!amount || *amount < 0) return std::nullopt;
-    return amount;
 }
 
 QString detailsAmountText(double amount) { return QString::number(amount, 'f', 2); }

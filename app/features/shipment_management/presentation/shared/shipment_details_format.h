@@ -19,9 +19,6 @@ QString formatDetailsDate(const std::optional<QDateTime>& time);
 QString serviceTypeLabel(const std::optional<QString>& code);
 // The statuses that close a shipment, which only a reopen changes.
 bool isTerminalShipmentStatus(ShipmentStatus status);
-// An amount typed into a details dialog: localized digits and a comma as the decimal mark allowed;
-// nothing for text that is no finite number or a negative one.
-std::optional<double> parseDetailsAmount(const QString& text);
 // An amount as a dialog field starts with it, two decimals.
 QString detailsAmountText(double amount);
 // The city, with " - " and the area when it has one.

@@ -68,11 +68,13 @@ TEST(CourierProofChecks, TheFirstFailingCheckSpeaksInItsOrder) {
     } cases[] = {
         {"whole amount in cash", cod, delivery(u"100"), {}, 100},
         {"comma as the decimal point", cod, delivery(u"100,5"), {}, 100.5},
+        {"comma grouping thousands", cod, delivery(u"1,500"), {}, 1500},
         {"Arabic-Indic digits", cod, delivery(u" ١٠٠ "), {}, 100},
         {"empty amount", cod, delivery(u""), invalidAmount, 0},
         {"letters", cod, delivery(u"abc"), invalidAmount, 0},
         {"negative", cod, delivery(u"-1"), invalidAmount, 0},
         {"not finite", cod, delivery(u"inf"), invalidAmount, 0},
+        {"exponent", cod, delivery(u"1e9"), invalidAmount, 0},
         {"less than due without photo", cod, delivery(u"12,5"), photoToReduce, 12.5},
         {"less than due with photo", cod, delivery(u"12.5", true), {}, 12.5},
         {"InstaPay without reference", cod, delivery(u"100", false, u"instapay"), transferProof, 100},

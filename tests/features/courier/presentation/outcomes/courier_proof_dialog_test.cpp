@@ -185,6 +185,33 @@ TEST_F(CourierProofDialogTest, AFailedCheckKeepsTheDialogOpenAndAReviewedConfirm
     EXPECT_FALSE(waitForTask(std::move(task)));
 }
 
+TEST_F(CourierProofDialogTest, ACollectedSumWithAThousandsCommaIsRecordedAndASignOrExponentIsRefused) {
+    backend.on("POST", "/api/v1/shipments/s1/delivery").reply(200, "{}");
+    auto task = open(parcel(R"({"amount_to_collect":1500})"), ShipmentStatus::delivered);
+    AppDialog* proof = dialog();
+    ASSERT_NE(proof, nullptr);
+    auto* amount = in<QLineEdit>(proof, u"courier-proof-amount"_s);
+    for (const QString& refused : {u"-500"_s, u"1e9"_s}) {
+        SCOPED_TRACE(refused.toStdString());
+        typeText(amount, refused, Typing::replace);
+        QTest::mouseClick(in<AppButton>(proof, u"courier-proof-save"_s), Qt::LeftButton);
+        EXPECT_TRUE(waitUntil([&] { return lastSnack() == u"Invalid collected amount"_s; }));
+        EXPECT_TRUE(proof->isVisible());
+    }
+    typeText(amount, u"1,500"_s, Typing::replace);
+    QTest::mouseClick(in<AppButton>(proof, u"courier-proof-save"_s), Qt::LeftButton);
+    AppDialog* confirm = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (AppDialog* open : window.findChildren<AppDialog*>())
+            if (open != proof && open->isVisible()) confirm = open;
+        return confirm != nullptr;
+    }));
+    QTest::mouseClick(confirm->findChild<AppButton*>(u"app_confirm_accept"_s), Qt::LeftButton);
+    EXPECT_TRUE(waitForTask(std::move(task)));
+    ASSERT_EQ(deliveries().size(), 1);
+    expectFields(deliveries().first().body, R"({"status":"delivered","collected_amount":1500.0})");
+}
+
 TEST_F(CourierProofDialogTest, ANotDeliveredDialogSwitchesStatusByChipAndRecordsTheReasonAndContact) {
     backend.on("POST", "/api/v1/shipments/s1/delivery").reply(200, "{}");
     auto task = open(parcel(R"({"amount_to_collect":100,"shipping_cost":40})"), ShipmentStatus::rescheduled,

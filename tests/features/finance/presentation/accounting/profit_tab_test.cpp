@@ -146,7 +146,11 @@ TEST_F(ProfitTabTest, AnExpenseAmountIsReadAsTypedAndAFailedSaveKeepsItsKey) {
     const struct {
         QString amount;
         QString description;
-    } refused[] = {{u"0"_s, u"Rent"_s}, {u"abc"_s, u"Rent"_s}, {u"100"_s, u"   "_s}};
+    } refused[] = {{u"0"_s, u"Rent"_s},
+                   {u"abc"_s, u"Rent"_s},
+                   {u"-500"_s, u"Rent"_s},
+                   {u"1e9"_s, u"Rent"_s},
+                   {u"100"_s, u"   "_s}};
     for (const auto& c : refused) {
         SCOPED_TRACE(c.amount.toStdString());
         typeText(findByKey<QLineEdit>(dialog, u"expense_amount"_s), c.amount, Typing::replace);
@@ -186,5 +190,5 @@ TEST_F(ProfitTabTest, AnExpenseAmountIsReadAsTypedAndAFailedSaveKeepsItsKey) {
     ASSERT_TRUE(waitUntil([&] { return backend.requestsTo("POST", expensesPath).size() == 3; }));
     const RecordedRequest third = backend.requestsTo("POST", expensesPath).last();
     EXPECT_NE(third.headers.value("Idempotency-Key"), saves[0].headers.value("Idempotency-Key"));
-    EXPECT_EQ(Json::parse(third.body.toStdString())["amount"].get<double>(), 1.25);
+    EXPECT_EQ(Json::parse(third.body.toStdString())["amount"].get<double>(), 1250);
 }

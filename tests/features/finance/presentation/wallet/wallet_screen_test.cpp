@@ -176,6 +176,8 @@ TEST_F(WalletScreenTest, APayoutAmountIsReadAsTypedAndCheckedAgainstTheBalanceBe
         {u""_s, u"Amount is required"_s, 0},
         {u"0"_s, u"Amount is required"_s, 0},
         {u"abc"_s, u"Amount is required"_s, 0},
+        {u"-500"_s, u"Amount is required"_s, 0},
+        {u"1e9"_s, u"Amount is required"_s, 0},
         {u"300.01"_s, u"Requested amount exceeds available balance"_s, 0},
         {u"١٢,٥"_s, QString(), 12.5},
         {u"٣٠٠"_s, QString(), 300},

@@ -277,6 +277,14 @@ TEST_F(DispatchTargetsTest, TransportDetailsReadACommaCostAndCloseAfterAFailureT
     QPointer<AppDialog> form = dialog();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(findByKey<QLineEdit>(form, u"transport-cost"_s)->text(), u"30"_s);
+    for (const QString& refused : {u"-500"_s, u"1e9"_s}) {
+        SCOPED_TRACE(refused.toStdString());
+        typeText(findByKey<QLineEdit>(form, u"transport-cost"_s), refused, Typing::replace);
+        click(form, u"transport-save"_s);
+        EXPECT_EQ(lastSnack(), u"اكتب تكلفة النقل بالأرقام"_s);
+        EXPECT_TRUE(form->isVisible());
+    }
+    EXPECT_TRUE(backend.requestsTo("PATCH", u"/api/v1/manifests/5/external"_s).isEmpty());
     typeText(findByKey<QLineEdit>(form, u"transport-cost"_s), u"١٥٠,٥"_s, Typing::replace);
     typeText(findByKey<QLineEdit>(form, u"transport-number"_s), u" AX-9 "_s);
     click(form, u"transport-save"_s);
@@ -290,10 +298,23 @@ TEST_F(DispatchTargetsTest, TransportDetailsReadACommaCostAndCloseAfterAFailureT
     form = dialog();
     ASSERT_NE(form, nullptr);
     typeText(findByKey<QLineEdit>(form, u"transport-cost"_s), u""_s, Typing::replace);
+    const int manifestReads = manifestsRoute.hits();
     click(form, u"transport-save"_s);
     EXPECT_TRUE(waitUntil([&] { return lastSnack() == u"بيانات النقل اتحفظت"_s; })) << lastSnack().toStdString();
     EXPECT_THAT(backend.requestsTo("PATCH", u"/api/v1/manifests/5/external"_s).last().body,
                 JsonIs(R"({"external_manifest_number":"","external_cost":0.0})"));
+
+    // The list is read and drawn again after the save.
+    ASSERT_TRUE(waitUntil([&] { return manifestsRoute.hits() > manifestReads; }));
+    ASSERT_TRUE(shows(u"dispatch-manifest-details-5"_s));
+    click(screen, u"dispatch-manifest-details-5"_s);
+    form = dialog();
+    ASSERT_NE(form, nullptr);
+    typeText(findByKey<QLineEdit>(form, u"transport-cost"_s), u"1,500"_s, Typing::replace);
+    click(form, u"transport-save"_s);
+    ASSERT_TRUE(waitUntil([&] { return backend.requestsTo("PATCH", u"/api/v1/manifests/5/external"_s).size() == 3; }));
+    EXPECT_EQ(jsonOf(backend.requestsTo("PATCH", u"/api/v1/manifests/5/external"_s).last().body)["external_cost"],
+              1500.0);
 }
 
 TEST_F(DispatchTargetsTest, AListThatFailsShowsItsPanelsPrefixAndTheOthersWorkOn) {

@@ -104,14 +104,14 @@ TEST(DispatchTargetsTexts, CapacityAndTransportCostReadAsTyped) {
     const struct {
         QString typed;
         qint64 capacity;
-        double cost;
+        std::optional<double> cost;
     } cases[] = {
-        {u"25"_s, 25, 25},         {u"٤٠"_s, 40, 40},   {u" 12 "_s, 12, 12}, {u"150,5"_s, 0, 150.5},
-        {u"١٥٠٫٧٥"_s, 0, 150.75}, {u"1,200.5"_s, 0, 1200.5}, {u""_s, 0, 0},  {u"many"_s, 0, 0},
+        {u"25"_s, 25, 25},        {u"٤٠"_s, 40, 40},         {u" 12 "_s, 12, 12}, {u"150,5"_s, 0, 150.5},
+        {u"١٥٠٫٧٥"_s, 0, 150.75}, {u"1,200.5"_s, 0, 1200.5}, {u""_s, 0, 0},       {u"many"_s, 0, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         EXPECT_EQ(typedCapacity(c.typed), c.capacity);
-        EXPECT_DOUBLE_EQ(typedTransportCost(c.typed), c.cost);
+        EXPECT_EQ(typedTransportCost(c.typed), c.cost);
     }
 }

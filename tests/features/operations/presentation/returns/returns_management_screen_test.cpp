@@ -234,7 +234,15 @@ TEST_F(ReturnsScreenTest, TheInspectionStartsFromTheStoredValuesAndSendsWhatWasC
     EXPECT_EQ(findByKey<QPlainTextEdit>(form, u"inspect-return-notes"_s)->toPlainText(), u"box torn"_s);
 
     pick(findByKey<QComboBox>(form, u"inspect-return-condition"_s), u"damaged"_s);
-    typeText(findByKey<QLineEdit>(form, u"inspect-return-fee"_s), u"twenty"_s, Typing::replace);
+    for (const QString& refused : {u"twenty"_s, u"-500"_s, u"1e9"_s}) {
+        SCOPED_TRACE(refused.toStdString());
+        typeText(findByKey<QLineEdit>(form, u"inspect-return-fee"_s), refused, Typing::replace);
+        click(form, u"inspect-return-confirm"_s);
+        EXPECT_EQ(findByKey<QLabel>(form, u"inspect-return-fee-error"_s)->text(), u"اكتب قيمة خصم صحيحة أو صفر"_s);
+        EXPECT_TRUE(form->isVisible());
+    }
+    EXPECT_EQ(backend.requestsTo("POST", u"/api/v1/returns/r3/inspect"_s).size(), 0);
+    typeText(findByKey<QLineEdit>(form, u"inspect-return-fee"_s), u"1,500"_s, Typing::replace);
     findByKey<QCheckBox>(form, u"inspect-return-deduct"_s)->click();
     click(form, u"inspect-return-confirm"_s);
     ASSERT_TRUE(backend.waitForRequest(2));
@@ -247,7 +255,7 @@ TEST_F(ReturnsScreenTest, TheInspectionStartsFromTheStoredValuesAndSendsWhatWasC
     gate.release();
     ASSERT_TRUE(waitUntil([&] { return lastSnack() == u"المرتجع اتفحص والحسابات اتحدثت"_s; }));
     EXPECT_THAT(bodyOf(u"/api/v1/returns/r3/inspect"_s),
-                JsonIs(R"({"item_condition":"damaged","inspection_notes":"box torn","return_shipping_fee":0.0,
+                JsonIs(R"({"item_condition":"damaged","inspection_notes":"box torn","return_shipping_fee":1500.0,
                            "apply_deduction":true})"));
     EXPECT_TRUE(waitUntil([&] { return sounds == QList<bool>{true}; }));
 }

@@ -135,7 +135,7 @@ TEST(ReturnsManagementTexts, ACardShowsWhatTheReturnHoldsAndADashForWhatIsMissin
     EXPECT_EQ(returnCardCreatedAt(record(R"({"created_at":"yesterday"})")), u"yesterday"_s);
 }
 
-TEST(ReturnsManagementTexts, TypedAmountsReadLocalizedDigitsAndACommaAsTheDecimalMark) {
+TEST(ReturnsManagementTexts, TypedCountsReadLocalizedDigitsAndACommaAsTheDecimalMark) {
     const struct {
         QString typed;
         std::optional<double> read;
@@ -145,7 +145,7 @@ TEST(ReturnsManagementTexts, TypedAmountsReadLocalizedDigitsAndACommaAsTheDecima
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
-        EXPECT_EQ(typedReturnAmount(c.typed), c.read);
+        EXPECT_EQ(typedReturnCount(c.typed), c.read);
     }
 }
 
@@ -174,9 +174,10 @@ TEST(ReturnsManagementTexts, TheReceivingFormRefusesAMissingPartialCountAndABadF
     const struct {
         QString fee;
         bool accepted;
-    } fees[] = {{u"0"_s, true}, {u"15,5"_s, true}, {u"٢٠"_s, true}, {u""_s, false}, {u"-1"_s, false}, {u"x"_s, false}};
+    } fees[] = {{u"0"_s, true}, {u"15,5"_s, true}, {u"٢٠"_s, true}, {u"1,500"_s, true},
+                {u""_s, false}, {u"-1"_s, false},  {u"x"_s, false}, {u"1e9"_s, false}};
     for (const auto& c : fees) {
         SCOPED_TRACE(c.fee.toStdString());
-        EXPECT_EQ(receiveFeeProblem(c.fee).isEmpty(), c.accepted);
+        EXPECT_EQ(returnFeeProblem(c.fee).isEmpty(), c.accepted);
     }
 }

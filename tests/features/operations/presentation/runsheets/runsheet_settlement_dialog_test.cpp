@@ -129,21 +129,6 @@ TEST(SettlementMoneyRows, TheCardShowsItsRowsByTheCommissionModeAndTheClosedAcco
     }
 }
 
-TEST(SettlementMoneyRows, TheCountedCashReadsLocalizedDigitsAndACommaButNeverAnUnreadableText) {
-    const struct {
-        QString typed;
-        std::optional<double> amount;
-    } cases[] = {
-        {u"1200,75"_s, 1200.75}, {u" 1250.50 "_s, 1250.5}, {u"١٢٠٠"_s, 1200.0},  {u"۱۲۰۰,۵"_s, 1200.5},
-        {u""_s, std::nullopt},   {u"   "_s, std::nullopt},  {u"abc"_s, std::nullopt}, {u"1,2,3"_s, std::nullopt},
-        {u"inf"_s, std::nullopt}, {u"nan"_s, std::nullopt}, {u"1e999"_s, std::nullopt}, {u"0"_s, 0.0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed.toStdString());
-        EXPECT_EQ(settlementCashAmount(c.typed), c.amount);
-    }
-}
-
 TEST_F(SettlementDialogTest, TheCashIsFilledOnceATypedAmountSurvivesAReloadAndAnUnreadableOneIsRefused) {
     backend.on("POST", u"/api/v1/runsheets/7/close"_s).reply(200, R"({"data":{}})");
     open();
@@ -156,7 +141,7 @@ TEST_F(SettlementDialogTest, TheCashIsFilledOnceATypedAmountSurvivesAReloadAndAn
     EXPECT_EQ(cash()->text(), u"1200"_s);
     EXPECT_EQ(findByKey<QLabel>(shown, u"settlement-net-cash"_s)->text(), u"990 EGP"_s);
 
-    for (const QString& unreadable : {u""_s, u"ألف"_s}) {
+    for (const QString& unreadable : {u""_s, u"ألف"_s, u"-500"_s, u"1e9"_s}) {
         SCOPED_TRACE(unreadable.toStdString());
         typeText(cash(), unreadable, Typing::replace);
         click(confirm());
@@ -177,6 +162,15 @@ TEST_F(SettlementDialogTest, TheCashIsFilledOnceATypedAmountSurvivesAReloadAndAn
     }));
     click(done, u"settlement-done-close"_s);
     EXPECT_TRUE(waitUntil([&] { return !done->isVisible(); }));
+}
+
+TEST_F(SettlementDialogTest, CashWrittenWithAThousandsCommaClosesTheRunsheetWithThatSum) {
+    backend.on("POST", u"/api/v1/runsheets/7/close"_s).reply(200, R"({"data":{}})");
+    open();
+    typeText(cash(), u"1,500"_s, Typing::replace);
+    click(confirm());
+    ASSERT_TRUE(waitUntil([&] { return !writes().isEmpty(); }));
+    EXPECT_THAT(bodyOf(u"/api/v1/runsheets/7/close"_s), JsonIs(R"({"actual_cash":1500.0})"));
 }
 
 TEST_F(SettlementDialogTest, AFailedCloseKeepsTheFiguresAndTheTypedValuesAndTheButtonsAreLockedMeanwhile) {

@@ -44,13 +44,17 @@ TEST(ShipmentInquiryPhone, NarrowsTheRowsButKeepsTheServersCounts) {
     EXPECT_EQ(kept.nextCursor, page.nextCursor);
 }
 
-TEST(ShipmentInquiryCod, OnlyAFiniteNumberIsABound) {
+TEST(ShipmentInquiryCod, OnlyATypedSumOfMoneyIsABound) {
     const struct {
         const char* typed;
         std::optional<double> bound;
     } cases[] = {
-        {" 250 ", 250}, {"١٥٠", 150}, {"12.5", 12.5}, {"1,5", std::nullopt},
-        {"inf", std::nullopt}, {"nan", std::nullopt}, {"1e999", std::nullopt}, {"", std::nullopt},
+        {" 250 ", 250},        {"١٥٠", 150},
+        {"12.5", 12.5},        {"1,5", 1.5},
+        {"1,500", 1500},       {"-500", std::nullopt},
+        {"1e9", std::nullopt}, {"inf", std::nullopt},
+        {"nan", std::nullopt}, {"1e999", std::nullopt},
+        {"", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -1,3 +1,5 @@
+#include "core/localization/typed_amount.h"
+#include "core/utils/localized_decimal.h"
 #include "features/shipment_intake/presentation/create/create_shipment_form_rules.h"
 #include "features/shipment_intake/presentation/create/create_shipment_quote_lines.h"
 #include "support/qt_printers.h"
@@ -12,11 +14,11 @@ namespace {
 const QString sample = u"01012345678"_s;
 
 QString weightError(const QString& text) {
-    return shipmentNumberError(text, u"Weight"_s, 500, 0, NumberMinimum::exclusive);
+    return shipmentNumberError(text, parseLocalizedDecimal, u"Weight"_s, 500, 0, NumberMinimum::exclusive);
 }
 
 QString codError(const QString& text) {
-    return shipmentNumberError(text, u"COD"_s, 1000000, 0, NumberMinimum::inclusive);
+    return shipmentNumberError(text, parseTypedAmount, u"COD"_s, 1000000, 0, NumberMinimum::inclusive);
 }
 
 }  // namespace
@@ -44,6 +46,9 @@ TEST(CreateShipmentFormRules, NumbersAreReadAsPeopleTypeThemAndHeldToTheirRange)
         {u"1.234,5"_s, u""_s},
         {u"1000001"_s, u"COD cannot exceed 1000000"_s},
         {u"١٢٣"_s, u""_s},
+        {u"1,000,001"_s, u"COD cannot exceed 1000000"_s},
+        {u"-500"_s, u"Enter a valid numeric value for COD"_s},
+        {u"1e9"_s, u"Enter a valid numeric value for COD"_s},
     };
     for (const auto& c : cods) EXPECT_EQ(codError(c.cod), c.expected) << c.cod.toStdString();
 }

@@ -107,6 +107,32 @@ TEST_F(CreateShipmentScreenTest, FieldMessagesShowOnSubmitOnlyAndStopTheShipment
     EXPECT_TRUE(creates().isEmpty());
 }
 
+TEST_F(CreateShipmentScreenTest, ACodWithAThousandsCommaIsPricedAndSentAsThatSumAndASignOrExponentIsRefused) {
+    backend.on("GET", u"/api/v1/pricing/quote"_s).reply(200, pricedAnswer);
+    backend.on("POST", u"/api/v1/shipments"_s).reply(201, createdAnswer().c_str());
+    open();
+    fillValidShipment();
+    priceInZone(4);
+    // Typing cannot put a sign or a letter into the field; a restored draft or a paste can.
+    for (const QString& refused : {u"-500"_s, u"1e9"_s}) {
+        SCOPED_TRACE(refused.toStdString());
+        find<QLineEdit>("create-cod")->setText(refused);
+        click(screen, u"create-submit"_s);
+        EXPECT_EQ(find<QLabel>("create-cod-error")->text(),
+                  u"Enter a valid numeric value for Cash on Delivery (COD)"_s);
+        EXPECT_TRUE(creates().isEmpty());
+    }
+    typeText(find("create-cod"), u"١،٥٠٠"_s, Typing::replace);  // the Arabic comma is typed too
+    EXPECT_EQ(find<QLineEdit>("create-cod")->text(), u"١،٥٠٠"_s);
+    typeText(find("create-cod"), u"1,500"_s, Typing::replace);
+    pricingWait.elapse();
+    ASSERT_TRUE(waitUntil([&] { return quotes().size() >= 2 && quoteCase() == QuoteCase::priced; }));
+    EXPECT_EQ(quotes().last().queryValue(u"cod"_s).toDouble(), 1500);
+    click(screen, u"create-submit"_s);
+    ASSERT_TRUE(waitUntil([&] { return creates().size() == 1; }));
+    EXPECT_EQ(jsonOf(creates().first().body)["amount_to_collect"], 1500.0);
+}
+
 TEST_F(CreateShipmentScreenTest, SaveAndAddAnotherKeepsThePlaceAndResetsTheParcel) {
     backend.on("GET", u"/api/v1/pricing/quote"_s).reply(200, pricedAnswer).reply(200, pricedAnswer);
     backend.on("POST", u"/api/v1/shipments"_s).reply(201, createdAnswer().c_str());

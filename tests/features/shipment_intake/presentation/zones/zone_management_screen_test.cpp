@@ -152,13 +152,24 @@ TEST_F(ZoneScreenDeleteTest, TheRatesDialogSendsOnlyAcceptedRatesAndNeverTheName
     EXPECT_TRUE(dialog->findChild<QLabel*>(u"zone-free-weight-error"_s)->isVisibleTo(dialog));
     EXPECT_TRUE(backend.requestsTo("PATCH", u"/api/v1/zones/7"_s).isEmpty());
 
-    base->setText(u"١٥"_s);
+    // A sign or an exponent is no rate either.
+    base->setText(u"1e9"_s);
+    free->setText(u"1"_s);
+    extra->setText(u"-500"_s);
+    QTest::mouseClick(submit, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->findChild<QLabel*>(u"zone-base-cost-error"_s)->isVisibleTo(dialog));
+    EXPECT_TRUE(dialog->findChild<QLabel*>(u"zone-extra-weight-cost-error"_s)->isVisibleTo(dialog));
+    EXPECT_TRUE(backend.requestsTo("PATCH", u"/api/v1/zones/7"_s).isEmpty());
+
+    base->setText(u"1,500"_s);
     free->setText(u"2,5"_s);
-    extra->setText(u"0"_s);
+    extra->setText(u"٠"_s);
     QTest::mouseClick(submit, Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return backend.requestsTo("PATCH", u"/api/v1/zones/7"_s).size() == 1; }));
     const Json body = Json::parse(backend.requestsTo("PATCH", u"/api/v1/zones/7"_s).first().body.toStdString());
-    EXPECT_EQ(body.dump(), R"({"base_cost":15.0,"free_weight_kg":2.5,"extra_weight_cost":0.0})");
+    EXPECT_EQ(body.dump(), R"({"base_cost":1500.0,"free_weight_kg":2.5,"extra_weight_cost":0.0})");
 }
 
 // The zone screen over a backend with no answers scripted yet.

@@ -4,7 +4,7 @@
 
 using namespace tarvo;
 
-TEST(ZoneRateText, ReadsRatesAsTypedWithACommaAlwaysADecimalPoint) {
+TEST(ZoneRateText, ReadsWeightsAsTypedWithACommaAlwaysADecimalPoint) {
     const struct {
         const char16_t* typed;
         std::optional<double> amount;
@@ -25,7 +25,7 @@ TEST(ZoneRateText, ReadsRatesAsTypedWithACommaAlwaysADecimalPoint) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.typed).toStdString());
-        EXPECT_EQ(parseZoneAmount(QString::fromUtf16(c.typed)), c.amount);
+        EXPECT_EQ(parseZoneWeight(QString::fromUtf16(c.typed)), c.amount);
     }
 }
 

@@ -121,6 +121,12 @@ TEST_F(ShipmentDetailsActionsTest, EachActionSendsItsRequestThenReloadsTheShipme
          [](AppDialog* open) { find<QLineEdit>(open, "cod-amount")->setText(u"300,5"_s); },
          u"/api/v1/shipments/s1/admin-update"_s, R"({"amount_to_collect":300.5,"admin_notes":"call first","customer_city":"Giza","shipping_cost":40.0,
              "service_type":"standard","max_delivery_attempts":3})"},
+        {"COD typed with a thousands comma", outForDeliveryRow, "actions-edit-cod",
+         [](AppDialog* open) { find<QLineEdit>(open, "cod-amount")->setText(u"1,500"_s); },
+         u"/api/v1/shipments/s1/admin-update"_s, R"({"amount_to_collect":1500.0})"},
+        {"collected amount typed with a thousands comma", outForDeliveryRow, "actions-record-delivery",
+         [](AppDialog* open) { find<QLineEdit>(open, "delivery-amount")->setText(u"1,500"_s); },
+         u"/api/v1/shipments/s1/delivery"_s, R"({"status":"delivered","collected_amount":1500.0})"},
         {"reopen", deliveredRow, "header-reopen",
          [](AppDialog* open) { find<QPlainTextEdit>(open, "reopen-reason")->setPlainText(u"closed by mistake"_s); },
          u"/api/v1/shipments/s1/override"_s,
@@ -244,6 +250,37 @@ TEST_F(ShipmentDetailsActionsTest, TheCourierDialogOffersTheCurrentCourierAndAss
         click(shown, u"details-courier-cancel"_s);
     }
     close();
+}
+
+TEST_F(ShipmentDetailsActionsTest, TheCodAndDeliveryDialogsRefuseASignedOrExponentAmountAndSendNothing) {
+    serveShipment(outForDeliveryRow);
+    const struct {
+        const char* button;
+        const char* amount;
+        const char* save;
+        QString refusal;
+    } dialogs[] = {
+        {"actions-edit-cod", "cod-amount", "cod-save", u"Enter a valid COD amount (0 or greater)"_s},
+        {"actions-record-delivery", "delivery-amount", "delivery-save", u"Enter a valid collected amount"_s},
+    };
+    ShipmentDetailsScreen* screen = openLoaded();
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.button);
+        click(screen, QString::fromLatin1(d.button));
+        AppDialog* open = dialog();
+        ASSERT_NE(open, nullptr);
+        for (const QString& refused : {u"-500"_s, u"1e9"_s}) {
+            SCOPED_TRACE(refused.toStdString());
+            typeText(find<QLineEdit>(open, d.amount), refused, Typing::replace);
+            click(open, QString::fromLatin1(d.save));
+            EXPECT_EQ(snack(open), d.refusal);
+            EXPECT_TRUE(open->isVisible());
+        }
+        const QPointer<AppDialog> shown(open);
+        open->dismiss();
+        ASSERT_TRUE(waitUntil([&] { return !shown || !shown->isVisible(); }));
+    }
+    EXPECT_TRUE(writes().isEmpty());
 }
 
 TEST_F(ShipmentDetailsActionsTest, AFailedChangeKeepsTheDialogAndWhatWasTypedAndReloadsNothing) {

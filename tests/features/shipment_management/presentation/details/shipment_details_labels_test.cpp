@@ -10,20 +10,7 @@
 
 using namespace tarvo;
 
-TEST(ShipmentDetailsLabels, AmountsAreReadAsPeopleTypeThemAndNeverNegative) {
-    const struct {
-        const char* typed;
-        std::optional<double> read;
-    } cases[] = {
-        {" 12,5 ", 12.5}, {"٣٠٠.٧٥", 300.75}, {"0", 0.0}, {"-1", std::nullopt},
-        {"abc", std::nullopt}, {"inf", std::nullopt}, {"", std::nullopt},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        EXPECT_EQ(parseDetailsAmount(QString::fromUtf8(c.typed)), c.read);
-    }
-    EXPECT_EQ(detailsAmountText(250), u"250.00"_s);
-}
+TEST(ShipmentDetailsLabels, AmountsAreShownWithTwoDecimals) { EXPECT_EQ(detailsAmountText(250), u"250.00"_s); }
 
 TEST(ShipmentDetailsLabels, HistoryEventsAndAttemptsAreNamedAndTheAuditKeepsFifteenChanges) {
     ScopedLanguage english(u"en"_s);

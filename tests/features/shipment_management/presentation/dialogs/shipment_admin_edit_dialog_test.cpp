@@ -73,6 +73,8 @@ TEST_F(ShipmentAdminEditDialogTest, ANewCourierSendsTheShipmentOutInTheOrderCour
     EXPECT_EQ(form(open)->chosenStatus(), ShipmentStatus::outForDelivery) << "Unassigned keeps the chosen status";
     pick(couriers, u"c2"_s);
     typeText(find(open, "admin-edit-name"), u" Mona Ali "_s, Typing::replace);
+    typeText(find(open, "admin-edit-cod"), u"1,500"_s, Typing::replace);
+    typeText(find(open, "admin-edit-fee"), u"1,250.50"_s, Typing::replace);
     click(open, u"admin-edit-save"_s);
     const std::optional<ShipmentChangeReport> report = waitForTask(std::move(task));
     ASSERT_TRUE(report);
@@ -87,6 +89,8 @@ TEST_F(ShipmentAdminEditDialogTest, ANewCourierSendsTheShipmentOutInTheOrderCour
     EXPECT_EQ(fields["zone_id"], 4);
     EXPECT_EQ(fields["service_type"], "zazudiz");
     EXPECT_EQ(fields["max_delivery_attempts"], 3);
+    EXPECT_EQ(fields["amount_to_collect"], 1500.0);
+    EXPECT_EQ(fields["shipping_cost"], 1250.5);
     EXPECT_THAT(bodyOf(u"/api/v1/shipments/s1/status"_s), JsonIs(R"({"status":"out_for_delivery","note":"fragile"})"));
 }
 
@@ -95,9 +99,10 @@ TEST_F(ShipmentAdminEditDialogTest, RefusesIncompleteFieldsWithoutARequest) {
         const char* key;
         QString typed;
     } cases[] = {
-        {"admin-edit-name", u"  "_s}, {"admin-edit-phone", {}},        {"admin-edit-city", u" "_s},
-        {"admin-edit-address", {}},   {"admin-edit-cod", u"abc"_s},    {"admin-edit-fee", u"inf"_s},
-        {"admin-edit-weight", {}},    {"admin-edit-attempts", u"0"_s}, {"admin-edit-attempts", u"2.5"_s},
+        {"admin-edit-name", u"  "_s},  {"admin-edit-phone", {}},        {"admin-edit-city", u" "_s},
+        {"admin-edit-address", {}},    {"admin-edit-cod", u"abc"_s},    {"admin-edit-fee", u"inf"_s},
+        {"admin-edit-weight", {}},     {"admin-edit-attempts", u"0"_s}, {"admin-edit-attempts", u"2.5"_s},
+        {"admin-edit-cod", u"-500"_s}, {"admin-edit-fee", u"-5"_s},     {"admin-edit-cod", u"1e9"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);

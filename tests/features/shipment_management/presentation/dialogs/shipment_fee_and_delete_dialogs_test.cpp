@@ -24,7 +24,7 @@ TEST_F(ShipmentFeeAndDeleteDialogsTest, DiscountAcceptsUpToTheWholeFeeAndSendsTh
     AppDialog* open = dialog();
     ASSERT_NE(open, nullptr);
     EXPECT_EQ(find<DialogInfoRow>(open, "discount-dialog-fee")->value(), u"40 EGP"_s);
-    for (const QString& refused : {u"0"_s, u"-5"_s, u"40.5"_s, u"forty"_s}) {
+    for (const QString& refused : {u"0"_s, u"-5"_s, u"40.5"_s, u"forty"_s, u"1e1"_s}) {
         SCOPED_TRACE(refused.toStdString());
         typeText(find(open, "discount-dialog-amount"), refused, Typing::replace);
         click(open, u"discount-dialog-apply"_s);
@@ -40,6 +40,18 @@ TEST_F(ShipmentFeeAndDeleteDialogsTest, DiscountAcceptsUpToTheWholeFeeAndSendsTh
     EXPECT_THAT(bodyOf(u"/api/v1/shipments/s1/admin-update"_s),
                 JsonIs(R"({"shipping_cost":0.0,"admin_notes":"Shipping discount 40.00 EGP - loyal merchant",
                            "note":"Shipping discount 40.00 EGP - loyal merchant","expected_status":"in_warehouse"})"));
+}
+
+TEST_F(ShipmentFeeAndDeleteDialogsTest, ADiscountWithAThousandsCommaTakesThatSumOffTheFee) {
+    backend.on("POST", u"/api/v1/shipments/s1/admin-update"_s).reply(200, R"({"data":{}})");
+    auto task =
+        showShippingDiscountDialog(window.get(), dialogShipment(R"({"status":"in_warehouse","shipping_cost":"2000"})"));
+    AppDialog* open = dialog();
+    ASSERT_NE(open, nullptr);
+    typeText(find(open, "discount-dialog-amount"), u"1,500"_s);
+    click(open, u"discount-dialog-apply"_s);
+    ASSERT_TRUE(waitForTask(std::move(task)));
+    EXPECT_EQ(bodyOf(u"/api/v1/shipments/s1/admin-update"_s)["shipping_cost"], 500.0);
 }
 
 TEST_F(ShipmentFeeAndDeleteDialogsTest, DeleteNeedsAReasonOfFourCharactersAndSendsItTrimmed) {

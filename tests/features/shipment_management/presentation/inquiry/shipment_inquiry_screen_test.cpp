@@ -129,7 +129,7 @@ TEST_F(ShipmentInquiryScreenTest, TheFilterCardSendsOneQuery) {
              t.type("inquiry-phone", u"0100"_s);
          },
          {{u"q"_s, u"Mona"_s}}},
-        {"every filter; a COD bound with a comma is none",
+        {"every filter; a COD bound with a sign is none",
          [](ShipmentInquiryScreenTest& t) {
              t.type("inquiry-city", u" Giza "_s);
              t.pick("inquiry-status", static_cast<int>(ShipmentStatus::delivered));
@@ -137,7 +137,7 @@ TEST_F(ShipmentInquiryScreenTest, TheFilterCardSendsOneQuery) {
              t.pick("inquiry-courier", u"c1"_s);
              t.pick("inquiry-service", u"same_day"_s);
              t.type("inquiry-min-cod", u"١٥٠"_s);
-             t.type("inquiry-max-cod", u"1,5"_s);
+             t.type("inquiry-max-cod", u"-500"_s);
          },
          {{u"city"_s, u"Giza"_s},
           {u"statuses[0]"_s, u"delivered"_s},

@@ -198,8 +198,16 @@ TEST_F(ShipmentManagementTest, AmountFieldsFilterOnlyOnNumbersAndAreNeverRewritt
     ShipmentManagementScreen& screen = open(UserRole::admin);
     click(&screen, u"shipment-advanced-toggle"_s);
     auto* minCod = findByKey<QLineEdit>(&screen, u"shipment-min-cod-field"_s);
-    typeText(minCod, u"12a"_s);
-    EXPECT_EQ(table().query.minCod, std::nullopt);
+    const struct {
+        QString typed;
+        std::optional<double> bound;
+    } typedBounds[] = {
+        {u"12a"_s, std::nullopt}, {u"-500"_s, std::nullopt}, {u"1e9"_s, std::nullopt}, {u"1,500"_s, 1500}};
+    for (const auto& c : typedBounds) {
+        SCOPED_TRACE(c.typed.toStdString());
+        typeText(minCod, c.typed, Typing::replace);
+        EXPECT_EQ(table().query.minCod, c.bound);
+    }
     typeText(minCod, u"250"_s, Typing::replace);
     EXPECT_EQ(table().query.minCod, 250.0);
     EXPECT_EQ(minCod->text(), u"250"_s);
