@@ -190,20 +190,20 @@ TEST_F(WalletRepositoryTest, StatementsAndDebtSettlementsSendThePeriodAsLocalDay
     }
 }
 
-TEST_F(WalletRepositoryTest, EachWithdrawalRequestCarriesAFreshKeyAndOnlyAPositiveAmountIsSent) {
+TEST_F(WalletRepositoryTest, EachWithdrawalRequestCarriesTheCallersKeyAndOnlyAPositiveAmountIsSent) {
     FakeRoute& withdrawals = backend.on("POST", u"/api/v1/withdrawals"_s).reply(201, "{}");
-    waitForTask(repository.requestWithdrawal(250));
-    waitForTask(repository.requestWithdrawal(250));
+    waitForTask(repository.requestWithdrawal(u"key-1"_s, 250));
+    waitForTask(repository.requestWithdrawal(u"key-2"_s, 250));
     const auto sent = backend.requestsTo("POST", u"/api/v1/withdrawals"_s);
     ASSERT_EQ(sent.size(), 2);
     EXPECT_THAT(jsonOf(sent[0].body), JsonIs(R"({"amount":250.0})"));
-    const QByteArray first = sent[0].headers.value("idempotency-key");
-    EXPECT_EQ(first.size(), 36);
-    EXPECT_NE(first, sent[1].headers.value("idempotency-key"));
+    EXPECT_EQ(sent[0].headers.value("idempotency-key"), "key-1");
+    EXPECT_EQ(sent[1].headers.value("idempotency-key"), "key-2");
 
     for (const double amount : {0.0, -5.0, std::nan(""), std::numeric_limits<double>::infinity()}) {
         SCOPED_TRACE(amount);
-        EXPECT_EQ(failureOf(repository.requestWithdrawal(amount)), u"المبلغ لازم يكون أكبر من صفر"_s.toStdString());
+        EXPECT_EQ(failureOf(repository.requestWithdrawal(u"key-3"_s, amount)),
+                  u"المبلغ لازم يكون أكبر من صفر"_s.toStdString());
     }
     EXPECT_EQ(withdrawals.hits(), 2);
 }

@@ -23,7 +23,6 @@
 #include "framework/view/layout_builder.h"
 
 #include <QtCore/QPointer>
-#include <QtCore/QUuid>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
@@ -44,7 +43,6 @@ TextSource arabicLabel(QString text) {
 ExpenseForm::ExpenseForm(ProviderContainer& container, std::function<QDate()> today, QWidget* parent)
     : View(parent),
       container_(container),
-      idempotencyKey_(QUuid::createUuid().toString(QUuid::WithoutBraces)),
       expenseDate_(today()),
       amount_(withKey(new QLineEdit, u"expense_amount"_s)),
       category_(withKey(new QLineEdit(u"تشغيل"_s), u"expense_category"_s)),
@@ -87,12 +85,12 @@ QCoro::Task<> ExpenseForm::save() {
         AppSnackbars::error(this, u"اكتب مبلغ ووصف واضح للمصروف"_s);
         co_return;
     }
-    const CompanyExpenseForm expense{.amount = amount,
-                                     .category = category_->text(),
-                                     .description = description_->toPlainText(),
-                                     .expenseDate = expenseDate_,
-                                     .paymentMethod = paymentMethod_->text(),
-                                     .idempotencyKey = idempotencyKey_};
+    CompanyExpenseForm expense{.amount = amount,
+                               .category = category_->text(),
+                               .description = description_->toPlainText(),
+                               .expenseDate = expenseDate_,
+                               .paymentMethod = paymentMethod_->text()};
+    expense.idempotencyKey = key_.forAttempt(expense.toJson());
     AdvancedOperationsController& controller = container_.read(advancedOperationsControllerProvider.notifier());
     const auto change = co_await runChange(this, {.busy = save_, .setBusy = [this](bool busy) { cancel_->setEnabled(!busy); }},
                                            [&] { return controller.recordCompanyExpense(expense); });

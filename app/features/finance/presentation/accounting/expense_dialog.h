@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/services/retry_key.h"
 #include "framework/view/view.h"
 
 #include <QtCore/QDate>
@@ -16,9 +17,9 @@ class AppButton;
 class ProviderContainer;
 
 // The form of a company expense: amount, category ("تشغيل" to begin with), description, payment method
-// and the day it was paid. The amount is read as people type it (Arabic-Indic digits, a comma as the
-// decimal mark); a non-positive or unreadable amount, or a blank description, is refused before any
-// request. It keeps one idempotency key for its life, so saving again after a failure sends the same
+// and the day it was paid. The amount is read as a typed sum of money; a non-positive or unreadable
+// amount, or a blank description, is refused before any request. Saving the same expense again keeps the
+// idempotency key of the attempt before, so the backend records it once; a changed field makes a new
 // key. "حفظ" is busy while the expense is recorded; a failure keeps the dialog and what was typed. Its
 // texts are Arabic in both languages, except the amount's label.
 class ExpenseForm : public View {
@@ -28,13 +29,12 @@ public:
                 QWidget* parent = nullptr);
 
     QList<QWidget*> actions() const;
-    const QString& idempotencyKey() const { return idempotencyKey_; }
 
 private:
     QCoro::Task<> save();
 
     ProviderContainer& container_;
-    QString idempotencyKey_;
+    RetryKey key_;
     QDate expenseDate_;
     QLineEdit* amount_;
     QLineEdit* category_;

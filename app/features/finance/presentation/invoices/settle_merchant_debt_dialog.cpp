@@ -20,7 +20,6 @@
 #include "framework/view/layout_builder.h"
 
 #include <QtCore/QPointer>
-#include <QtCore/QUuid>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
 
@@ -34,7 +33,6 @@ SettleMerchantDebtForm::SettleMerchantDebtForm(MerchantDebt debt, ProviderContai
     : View(parent),
       debt_(std::move(debt)),
       container_(container),
-      idempotencyKey_(QUuid::createUuid().toString(QUuid::WithoutBraces)),
       notes_(multiLineField(u"settle_debt_notes"_s, debtNotesLines)),
       cancel_(withKey(new AppButton(u"إلغاء"_s, [this] { AppDialog::dismissHolding(this); }, AppButtonVariant::tertiary),
                       u"settle_debt_cancel"_s)),
@@ -67,11 +65,12 @@ QCoro::Task<> SettleMerchantDebtForm::submit() {
     locked_ = true;  // every later confirmation resends these notes under the same key
     WalletController& controller = container_.read(walletControllerProvider.notifier());
     const QString notes = notes_->toPlainText();
+    const QString key = key_.forAttempt(Json{{"amount", debt_.amountDue}, {"notes", notes}});
     const auto change = co_await runChange(
         this, {.setBusy = [this](bool busy) { setSubmitting(busy); }, .failurePrefix = [] { return u"حصلت مشكلة: "_s; }},
         [&] {
-            return controller.settleMerchantDebt(idempotencyKey_, debt_.merchantId, notes, debt_.periodStart,
-                                                 debt_.periodEnd, debt_.amountDue);
+            return controller.settleMerchantDebt(key, debt_.merchantId, notes, debt_.periodStart, debt_.periodEnd,
+                                                 debt_.amountDue);
         });
     if (change.succeeded()) AppDialog::closeWith(this, true);
 }

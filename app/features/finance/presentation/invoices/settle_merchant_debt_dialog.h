@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/services/retry_key.h"
 #include "framework/view/view.h"
 
 #include <QtCore/QDateTime>
@@ -20,17 +21,16 @@ struct MerchantDebt {
     QDateTime periodEnd;
 };
 
-// The form that records a merchant's payment of a debt. It keeps one idempotency key for its life, so
-// every confirmation from it sends the same key and body; after the first confirmation the notes can no
-// longer change. Both buttons rest while a confirmation runs; a failure keeps the dialog open for
-// another try. An amount due of 0 or less confirms nothing.
+// The form that records a merchant's payment of a debt. After the first confirmation the notes can no
+// longer change, so every confirmation from it sends the same body under the same idempotency key. Both
+// buttons rest while a confirmation runs; a failure keeps the dialog open for another try. An amount due
+// of 0 or less confirms nothing.
 class SettleMerchantDebtForm : public View {
     Q_OBJECT
 public:
     SettleMerchantDebtForm(MerchantDebt debt, ProviderContainer& container, QWidget* parent = nullptr);
 
     QList<QWidget*> actions() const;
-    const QString& idempotencyKey() const { return idempotencyKey_; }
 
 private:
     QCoro::Task<> submit();
@@ -38,7 +38,7 @@ private:
 
     MerchantDebt debt_;
     ProviderContainer& container_;
-    QString idempotencyKey_;
+    RetryKey key_;
     QPlainTextEdit* notes_;
     AppButton* cancel_;
     AppButton* confirm_;

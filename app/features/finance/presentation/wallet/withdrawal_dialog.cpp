@@ -71,12 +71,13 @@ QCoro::Task<> WithdrawalForm::confirm() {
         co_return;
     }
     WalletController& controller = container_.read(walletControllerProvider.notifier());
+    const QString key = key_.forAttempt(Json{{"amount", *amount}});
     const auto change = co_await runChange(
         this,
         {.busy = confirm_,
          .setBusy = [this](bool busy) { cancel_->setEnabled(!busy); },
          .failurePrefix = bilingual(u"طلب التحويل ما اتبعتش: "_s, u"Unable to submit payout request: "_s)},
-        [&] { return controller.requestWithdrawal(*amount); });
+        [&] { return controller.requestWithdrawal(key, *amount); });
     if (change.succeeded()) AppDialog::closeWith(this, true);
 }
 

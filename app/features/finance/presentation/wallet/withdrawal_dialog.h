@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/services/retry_key.h"
 #include "framework/view/view.h"
 
 #include <qcoro/qcorotask.h>
@@ -11,11 +12,10 @@ namespace tarvo {
 class AppButton;
 class ProviderContainer;
 
-// The form of the payout request: the available balance and the amount, read as people type it
-// (Arabic-Indic digits, a comma as the decimal mark). An empty, unreadable or non-positive amount and
-// one above the balance are refused before any request; Confirm is busy while the request runs, and a
-// failure keeps the dialog and the amount with the reason. Each confirmation is a new request with a
-// key of its own.
+// The form of the payout request: the available balance and the amount, read as a typed sum of money.
+// An empty, unreadable or non-positive amount and one above the balance are refused before any request;
+// Confirm is busy while the request runs, and a failure keeps the dialog and the amount with the reason.
+// Confirming the same amount again keeps the key of the attempt before, so the backend records it once.
 class WithdrawalForm : public View {
     Q_OBJECT
 public:
@@ -28,6 +28,7 @@ private:
 
     double balance_;
     ProviderContainer& container_;
+    RetryKey key_;
     QLineEdit* amount_;
     AppButton* cancel_;
     AppButton* confirm_;

@@ -12,8 +12,6 @@
 #include "features/money/data/models/financial_transaction.h"
 #include "features/money/data/models/merchant_settlement_preview.h"
 
-#include <QtCore/QUuid>
-
 #include <cmath>
 #include <stdexcept>
 
@@ -183,12 +181,11 @@ QCoro::Task<QList<Json>> WalletRepository::getMerchantInvoiceItems(QString invoi
     co_return items ? objectList(*items) : QList<Json>{};
 }
 
-QCoro::Task<void> WalletRepository::requestWithdrawal(double amount) const {
+QCoro::Task<void> WalletRepository::requestWithdrawal(QString idempotencyKey, double amount) const {
     if (!(amount > 0) || !std::isfinite(amount))
         throw std::invalid_argument(u"المبلغ لازم يكون أكبر من صفر"_s.toStdString());
-    const QString key = QUuid::createUuid().toString(QUuid::WithoutBraces);
     const Json body{{"amount", amount}};
-    co_await LaravelFinanceApi(LaravelScope::backend()).requestWithdrawal(body, key);
+    co_await LaravelFinanceApi(LaravelScope::backend()).requestWithdrawal(body, idempotencyKey);
 }
 
 }  // namespace tarvo

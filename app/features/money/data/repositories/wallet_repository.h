@@ -61,9 +61,9 @@ public:
     QCoro::Task<QString> releaseMerchantInvoicePayout(QString invoiceId, QString notes) const;
     // The invoice's lines (GET /invoices/{id}: its "items", else its "lines"), as the backend's objects.
     QCoro::Task<QList<Json>> getMerchantInvoiceItems(QString invoiceId) const;
-    // POST /withdrawals with a fresh idempotency key on each call. An amount that is not a finite number
-    // above zero is refused, before any request, with "المبلغ لازم يكون أكبر من صفر".
-    QCoro::Task<void> requestWithdrawal(double amount) const;
+    // POST /withdrawals with the caller's key, so a retry is applied once. An amount that is not a finite
+    // number above zero is refused, before any request, with "المبلغ لازم يكون أكبر من صفر".
+    QCoro::Task<void> requestWithdrawal(QString idempotencyKey, double amount) const;
 };
 
 }  // namespace tarvo

@@ -69,11 +69,11 @@ QCoro::Task<ActionOutcome<QString>> WalletController::releaseMerchantInvoicePayo
     });
 }
 
-QCoro::Task<ActionOutcome<>> WalletController::requestWithdrawal(double amount) {
+QCoro::Task<ActionOutcome<>> WalletController::requestWithdrawal(QString idempotencyKey, double amount) {
     return runAction([=, this]() -> QCoro::Task<void> {
         const auto alive = lifetime();
         const auto repository = ref().read(walletRepositoryProvider);
-        co_await repository->requestWithdrawal(amount);
+        co_await repository->requestWithdrawal(idempotencyKey, amount);
         if (!alive.current()) co_return;
         ref().invalidate(transactionsProvider);
         ref().container().read(transactionsProvider);  // read again at once, watched or not

@@ -29,8 +29,9 @@ public:
     // Releases the invoice's payout and gives the payout transaction's id, then reloads the invoice,
     // transaction and merchant lists and the shipments' settlement states, and tells the money views.
     QCoro::Task<ActionOutcome<QString>> releaseMerchantInvoicePayout(QString invoiceId, QString notes);
-    // Asks for a payout of the amount, then reads the user's own movements again.
-    QCoro::Task<ActionOutcome<>> requestWithdrawal(double amount);
+    // Asks for a payout of the amount under the caller's idempotency key, then reads the user's own
+    // movements again.
+    QCoro::Task<ActionOutcome<>> requestWithdrawal(QString idempotencyKey, double amount);
 };
 
 extern const NotifierProvider<WalletController> walletControllerProvider;

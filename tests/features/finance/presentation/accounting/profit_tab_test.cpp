@@ -192,3 +192,67 @@ TEST_F(ProfitTabTest, AnExpenseAmountIsReadAsTypedAndAFailedSaveKeepsItsKey) {
     EXPECT_NE(third.headers.value("Idempotency-Key"), saves[0].headers.value("Idempotency-Key"));
     EXPECT_EQ(Json::parse(third.body.toStdString())["amount"].get<double>(), 1250);
 }
+
+TEST_F(ProfitTabTest, AnExpenseRetryKeepsItsKeyOnlyForTheSameAmountAndNoteInTheSameDialog) {
+    enum class Between { nothing, changedAmount, changedNote, newDialog, success };
+    const struct {
+        const char* name;
+        bool timeOut;  // else the backend refuses
+        Between between;
+        bool sameKey;
+    } cases[] = {
+        {"the same expense after a time-out", true, Between::nothing, true},
+        {"the same expense after a refusal", false, Between::nothing, true},
+        {"a changed amount", false, Between::changedAmount, false},
+        {"a changed note", false, Between::changedNote, false},
+        {"the same expense in a new dialog", false, Between::newDialog, false},
+        {"the same expense after a success", false, Between::success, false},
+    };
+    backend.on("GET", summaryPath).reply(200, R"({"data":{}})");
+    backend.on("GET", expensesPath).reply(200, expenses(0));
+    openTab();
+    const auto save = [&](QPointer<AppDialog> dialog, const QString& amount, const QString& note) {
+        typeText(findByKey<QLineEdit>(dialog, u"expense_amount"_s), amount, Typing::replace);
+        typeText(findByKey<QPlainTextEdit>(dialog, u"expense_description"_s), note, Typing::replace);
+        const QPointer<AppButton> button = findByKey<AppButton>(dialog, u"expense_save"_s);
+        const qsizetype before = backend.requestsTo("POST", expensesPath).size();
+        click(button);
+        EXPECT_TRUE(waitUntil([&] { return backend.requestsTo("POST", expensesPath).size() == before + 1; }));
+        EXPECT_TRUE(waitUntil([&] { return !dialog || !dialog->isVisible() || !button || !button->isLoading(); }));
+        return backend.requestsTo("POST", expensesPath).last();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReplyGate late;
+        FakeRoute& route = backend.on("POST", expensesPath).clear();
+        std::shared_ptr<LaravelTarvoBackend> impatient;
+        if (c.timeOut) {
+            route.reply(FakeReply(201, R"({"data":{"id":"e1"}})").heldBy(late));
+            impatient = std::make_shared<LaravelTarvoBackend>(backend.baseUrl(), store, std::chrono::milliseconds(300));
+            LaravelScope::overrideForTests(impatient, store);
+        } else {
+            route.reply(c.between == Between::success ? FakeReply(201, R"({"data":{"id":"e1"}})")
+                                                      : FakeReply(503, R"({"message":"busy"})"));
+        }
+        route.reply(201, R"({"data":{"id":"e2"}})");
+        QPointer<AppDialog> dialog = openExpense();
+        ASSERT_NE(dialog, nullptr);
+        const RecordedRequest first = save(dialog, u"1,500"_s, u"Fuel"_s);
+        EXPECT_THAT(first.body,
+                    JsonIs(R"({"amount":1500.0,"category":"تشغيل","description":"Fuel","expense_date":"2025-03-10"})"));
+        LaravelScope::overrideForTests(client, store);
+        const QString amount = c.between == Between::changedAmount ? u"1,600"_s : u"1,500"_s;
+        const QString note = c.between == Between::changedNote ? u"Fuel and oil"_s : u"Fuel"_s;
+        if (c.between == Between::newDialog) dialog->dismiss();
+        if (c.between == Between::newDialog || c.between == Between::success) {
+            ASSERT_TRUE(waitUntil([&] { return !dialog || !dialog->isVisible(); }));
+            dialog = openExpense();
+            ASSERT_NE(dialog, nullptr);
+        }
+        ASSERT_TRUE(dialog && dialog->isVisible());
+        const RecordedRequest second = save(dialog, amount, note);
+        ASSERT_TRUE(waitUntil([&] { return !dialog || !dialog->isVisible(); }));
+        EXPECT_EQ(second.headers.value("Idempotency-Key") == first.headers.value("Idempotency-Key"), c.sameKey);
+        late.release();
+    }
+}

@@ -205,7 +205,7 @@ TEST_F(WalletScreenTest, APayoutAmountIsReadAsTypedAndCheckedAgainstTheBalanceBe
     }
 }
 
-TEST_F(WalletScreenTest, AFailedPayoutKeepsTheDialogAndEveryAttemptCarriesAKeyOfItsOwn) {
+TEST_F(WalletScreenTest, AFailedPayoutKeepsTheDialogAndARetryOfTheSameAmountKeepsItsKey) {
     ReplyGate gate;
     merchantBackend("300");
     backend.on("POST", withdrawalsPath)
@@ -233,7 +233,67 @@ TEST_F(WalletScreenTest, AFailedPayoutKeepsTheDialogAndEveryAttemptCarriesAKeyOf
     const QList<RecordedRequest> sent = backend.requestsTo("POST", withdrawalsPath);
     ASSERT_EQ(sent.size(), 2);
     EXPECT_FALSE(sent[0].headers.value("Idempotency-Key").isEmpty());
-    EXPECT_NE(sent[0].headers.value("Idempotency-Key"), sent[1].headers.value("Idempotency-Key"));
+    EXPECT_EQ(sent[0].headers.value("Idempotency-Key"), sent[1].headers.value("Idempotency-Key"));
+}
+
+TEST_F(WalletScreenTest, APayoutRetryKeepsItsKeyOnlyForTheSameAmountInTheSameDialog) {
+    enum class Between { nothing, changedAmount, newDialog, success };
+    const struct {
+        const char* name;
+        bool timeOut;  // else the backend refuses
+        Between between;
+        bool sameKey;
+    } cases[] = {
+        {"the same amount after a time-out", true, Between::nothing, true},
+        {"the same amount after a refusal", false, Between::nothing, true},
+        {"a changed amount", false, Between::changedAmount, false},
+        {"the same amount in a new dialog", false, Between::newDialog, false},
+        {"the same amount after a success", false, Between::success, false},
+    };
+    merchantBackend("5000");
+    openAs(UserRole::merchant);
+    const auto confirmAmount = [&](QPointer<AppDialog> dialog, const QString& typed) {
+        typeText(findByKey<QLineEdit>(dialog, u"withdrawal_amount"_s), typed, Typing::replace);
+        const QPointer<AppButton> confirm = findByKey<AppButton>(dialog, u"withdrawal_confirm"_s);
+        const qsizetype before = backend.requestsTo("POST", withdrawalsPath).size();
+        click(confirm);
+        EXPECT_TRUE(waitUntil([&] { return backend.requestsTo("POST", withdrawalsPath).size() == before + 1; }));
+        EXPECT_TRUE(waitUntil([&] { return !dialog || !dialog->isVisible() || !confirm || !confirm->isLoading(); }));
+        return Json::parse(backend.requestsTo("POST", withdrawalsPath).last().body.toStdString());
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReplyGate late;
+        FakeRoute& route = backend.on("POST", withdrawalsPath).clear();
+        std::shared_ptr<LaravelTarvoBackend> impatient;
+        if (c.timeOut) {
+            route.reply(FakeReply(201, R"({"data":{}})").heldBy(late));
+            impatient = std::make_shared<LaravelTarvoBackend>(backend.baseUrl(), store, std::chrono::milliseconds(300));
+            LaravelScope::overrideForTests(impatient, store);
+        } else {
+            route.reply(c.between == Between::success ? FakeReply(201, R"({"data":{}})")
+                                                      : FakeReply(503, R"({"message":"busy"})"));
+        }
+        route.reply(201, R"({"data":{}})");
+        QPointer<AppDialog> dialog = openPayout();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(confirmAmount(dialog, u"1,500"_s)["amount"].get<double>(), 1500);
+        LaravelScope::overrideForTests(client, store);
+        const QByteArray first = backend.requestsTo("POST", withdrawalsPath).last().headers.value("Idempotency-Key");
+        const QString amount = c.between == Between::changedAmount ? u"1,600"_s : u"1,500"_s;
+        if (c.between == Between::newDialog) dialog->dismiss();
+        if (c.between == Between::newDialog || c.between == Between::success) {
+            ASSERT_TRUE(waitUntil([&] { return !dialog || !dialog->isVisible(); }));
+            dialog = openPayout();
+            ASSERT_NE(dialog, nullptr);
+        }
+        ASSERT_TRUE(dialog && dialog->isVisible());
+        confirmAmount(dialog, amount);
+        ASSERT_TRUE(waitUntil([&] { return !dialog || !dialog->isVisible(); }));
+        const QByteArray second = backend.requestsTo("POST", withdrawalsPath).last().headers.value("Idempotency-Key");
+        EXPECT_EQ(second == first, c.sameKey);
+        late.release();
+    }
 }
 
 TEST_F(WalletScreenTest, GalleryImages) {

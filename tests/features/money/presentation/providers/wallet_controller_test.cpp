@@ -96,7 +96,7 @@ TEST_F(WalletControllerTest, EachActionReportsItsOwnOutcomeWhileAnotherRuns) {
 
     auto statement = controller().generateMerchantInvoice(u"m1"_s, QDateTime(QDate(2024, 5, 1), QTime()),
                                                           QDateTime(QDate(2024, 5, 31), QTime()));
-    auto withdrawal = controller().requestWithdrawal(100);
+    auto withdrawal = controller().requestWithdrawal(u"k1"_s, 100);
     const auto withdrawn = waitForTask(std::move(withdrawal));
     const auto issued = waitForTask(std::move(statement));
     EXPECT_TRUE(withdrawn);
@@ -105,7 +105,7 @@ TEST_F(WalletControllerTest, EachActionReportsItsOwnOutcomeWhileAnotherRuns) {
     // The withdrawal reads the merchant's own movements again at once.
     ASSERT_TRUE(waitUntil([&] { return transactions_->hits() == 1; }));
 
-    const auto refused = waitForTask(controller().requestWithdrawal(0));
+    const auto refused = waitForTask(controller().requestWithdrawal(u"k2"_s, 0));
     EXPECT_FALSE(refused);
     EXPECT_EQ(requestsTo("POST", "/api/v1/withdrawals"), 1);
 }
@@ -181,8 +181,8 @@ TEST_F(WalletControllerTest, EachActionReloadsOnlyWhatItChangedAndOnlyOnceItSucc
          [&](WalletController& c) { return c.settleMerchantDebt(u"k1"_s, u"m1"_s, {}, start, end, 300); },
          "/api/v1/merchant-debt-settlements",
          {{u"merchants"_s, 1}, {u"all transactions"_s, 1}, {u"settlement preview"_s, 2}}, true},
-        {"a payout request", [&](WalletController& c) { return c.requestWithdrawal(100); }, "/api/v1/withdrawals",
-         {{u"own transactions"_s, 1}}, false},
+        {"a payout request", [&](WalletController& c) { return c.requestWithdrawal(u"k1"_s, 100); },
+         "/api/v1/withdrawals", {{u"own transactions"_s, 1}}, false},
         {"an approval", [&](WalletController& c) { return c.approveTransaction(u"w1"_s); },
          "/api/v1/withdrawals/w1/approve", {{u"pending requests"_s, 1}}, false},
         {"a statement payout",

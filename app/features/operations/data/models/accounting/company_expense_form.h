@@ -7,8 +7,8 @@
 
 namespace tarvo {
 
-// A company expense as the expense dialog records it. The dialog makes its idempotency key once when it
-// opens, so saving again after a failure cannot book the expense twice.
+// A company expense as the expense dialog records it, with the dialog's idempotency key, so saving the
+// same expense again after a failure cannot book it twice.
 struct CompanyExpenseForm {
     double amount = 0;
     QString category;
