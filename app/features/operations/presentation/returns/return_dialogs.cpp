@@ -73,7 +73,7 @@ public:
           feeField_{.control = fee_,
                     .label = arabicText(u"قيمة خصم المرتجع"_s),
                     .error = fieldErrorLine(u"inspect-return-fee-error"_s),
-                    .check = [this] { return returnFeeProblem(fee_->text()); }},
+                    .check = [this] { return inspectionFeeProblem(fee_->text()); }},
           deduct_(withKey(new QCheckBox(u"اخصم من التاجر"_s), u"inspect-return-deduct"_s)),
           notes_(multiLineField(u"inspect-return-notes"_s, inspectionNoteLines)),
           cancel_(returnCancelButton(u"inspect-return-cancel"_s, this)),

@@ -200,6 +200,8 @@ QString returnFeeProblem(const QString& fee) {
     return parseTypedAmount(fee) ? QString() : u"اكتب قيمة خصم صحيحة أو صفر"_s;
 }
 
+QString inspectionFeeProblem(const QString& fee) { return fee.trimmed().isEmpty() ? QString() : returnFeeProblem(fee); }
+
 std::optional<qint64> typedReceivedQuantity(const QString& quantity) {
     const std::optional<double> value = typedReturnCount(quantity);
     if (!value) return std::nullopt;

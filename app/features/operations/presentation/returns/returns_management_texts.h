@@ -65,9 +65,10 @@ double returnFee(const Json& record);
 std::optional<double> typedReturnCount(const QString& text);
 
 // The return forms' checks; each gives the message of what is wrong, empty when nothing is. A fee is a
-// typed sum of money, zero included.
+// typed sum of money, zero included; the inspection takes a blank fee as 0.
 QString receivedQuantityProblem(const QString& quantity, const QString& condition);
 QString returnFeeProblem(const QString& fee);
+QString inspectionFeeProblem(const QString& fee);
 // The received quantity as sent: none when blank.
 std::optional<qint64> typedReceivedQuantity(const QString& quantity);
 

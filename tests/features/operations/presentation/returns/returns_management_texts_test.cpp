@@ -174,10 +174,13 @@ TEST(ReturnsManagementTexts, TheReceivingFormRefusesAMissingPartialCountAndABadF
     const struct {
         QString fee;
         bool accepted;
-    } fees[] = {{u"0"_s, true}, {u"15,5"_s, true}, {u"٢٠"_s, true}, {u"1,500"_s, true},
-                {u""_s, false}, {u"-1"_s, false},  {u"x"_s, false}, {u"1e9"_s, false}};
+        bool inspected;  // a blank inspection fee is 0
+    } fees[] = {{u"0"_s, true, true},     {u"15,5"_s, true, true}, {u"٢٠"_s, true, true},
+                {u"1,500"_s, true, true}, {u""_s, false, true},    {u" "_s, false, true},
+                {u"-1"_s, false, false},  {u"x"_s, false, false},  {u"1e9"_s, false, false}};
     for (const auto& c : fees) {
         SCOPED_TRACE(c.fee.toStdString());
         EXPECT_EQ(returnFeeProblem(c.fee).isEmpty(), c.accepted);
+        EXPECT_EQ(inspectionFeeProblem(c.fee).isEmpty(), c.inspected);
     }
 }
