@@ -218,6 +218,35 @@ TEST_F(MerchantSettlementScreenTest, ADebtPaymentKeepsOneKeyAndItsNotesForEveryT
     EXPECT_FALSE(Json::parse(all[2].body.toStdString()).contains("notes"));
 }
 
+TEST_F(MerchantSettlementScreenTest, ADebtPaymentPressedAgainAfterATimeOutKeepsItsKey) {
+    ReplyGate late;
+    backend.on("GET", merchantPreviewPath).reply(200, previewOf(4, 1, -250, 1250, 250));
+    backend.on("POST", debtPath).reply(FakeReply(201, R"({"data":{}})").heldBy(late)).reply(201, R"({"data":{}})");
+    openPicked();
+    click(button(u"settlement_collect_debt"_s));
+    QPointer<AppDialog> dialog = waitForOpenDialog(*screen);
+    ASSERT_NE(dialog, nullptr);
+    typeText(findByKey<QPlainTextEdit>(dialog, u"settle_debt_notes"_s), u"paid in cash"_s);
+    const QPointer<AppButton> confirm = findByKey<AppButton>(dialog, u"settle_debt_confirm"_s);
+    const auto impatient =
+        std::make_shared<LaravelTarvoBackend>(backend.baseUrl(), store, std::chrono::milliseconds(300));
+    LaravelScope::overrideForTests(impatient, store);
+    click(confirm);
+    ASSERT_TRUE(waitUntil([&] { return backend.requestsTo("POST", debtPath).size() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return confirm && !confirm->isLoading(); }));
+    EXPECT_TRUE(dialog->isVisible());
+    LaravelScope::overrideForTests(client, store);
+
+    click(confirm);
+    ASSERT_TRUE(waitUntil([&] { return !dialog || !dialog->isVisible(); }));
+    const QList<RecordedRequest> tries = backend.requestsTo("POST", debtPath);
+    ASSERT_EQ(tries.size(), 2);
+    EXPECT_FALSE(tries[0].headers.value("Idempotency-Key").isEmpty());
+    EXPECT_EQ(tries[0].headers.value("Idempotency-Key"), tries[1].headers.value("Idempotency-Key"));
+    EXPECT_EQ(tries[0].body, tries[1].body);
+    late.release();
+}
+
 TEST_F(MerchantSettlementScreenTest, ADebtWithNothingToRecordConfirmsNothing) {
     backend.on("GET", merchantPreviewPath).reply(200, previewOf(4, 1, -250, 1250, 0));
     openPicked();
