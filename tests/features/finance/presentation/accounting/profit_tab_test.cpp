@@ -223,6 +223,9 @@ TEST_F(ProfitTabTest, AnExpenseRetryKeepsItsKeyOnlyForTheSameAmountAndNoteInTheS
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        // Opened before the impatient backend stands in, so only the attempt can time out.
+        QPointer<AppDialog> dialog = openExpense();
+        ASSERT_NE(dialog, nullptr);
         ReplyGate late;
         FakeRoute& route = backend.on("POST", expensesPath).clear();
         std::shared_ptr<LaravelTarvoBackend> impatient;
@@ -235,8 +238,6 @@ TEST_F(ProfitTabTest, AnExpenseRetryKeepsItsKeyOnlyForTheSameAmountAndNoteInTheS
                                                       : FakeReply(503, R"({"message":"busy"})"));
         }
         route.reply(201, R"({"data":{"id":"e2"}})");
-        QPointer<AppDialog> dialog = openExpense();
-        ASSERT_NE(dialog, nullptr);
         const RecordedRequest first = save(dialog, u"1,500"_s, u"Fuel"_s);
         EXPECT_THAT(first.body,
                     JsonIs(R"({"amount":1500.0,"category":"تشغيل","description":"Fuel","expense_date":"2025-03-10"})"));

@@ -263,6 +263,9 @@ TEST_F(WalletScreenTest, APayoutRetryKeepsItsKeyOnlyForTheSameAmountInTheSameDia
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        // Opened before the impatient backend stands in, so only the attempt can time out.
+        QPointer<AppDialog> dialog = openPayout();
+        ASSERT_NE(dialog, nullptr);
         ReplyGate late;
         FakeRoute& route = backend.on("POST", withdrawalsPath).clear();
         std::shared_ptr<LaravelTarvoBackend> impatient;
@@ -275,8 +278,6 @@ TEST_F(WalletScreenTest, APayoutRetryKeepsItsKeyOnlyForTheSameAmountInTheSameDia
                                                       : FakeReply(503, R"({"message":"busy"})"));
         }
         route.reply(201, R"({"data":{}})");
-        QPointer<AppDialog> dialog = openPayout();
-        ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(confirmAmount(dialog, u"1,500"_s)["amount"].get<double>(), 1500);
         LaravelScope::overrideForTests(client, store);
         const QByteArray first = backend.requestsTo("POST", withdrawalsPath).last().headers.value("Idempotency-Key");
