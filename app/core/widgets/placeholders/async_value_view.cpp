@@ -11,7 +11,7 @@ namespace tarvo {
 
 AsyncValueFrame::AsyncValueFrame(QWidget* dataView, AsyncEmptyState empty, TextSource loading, TextSource errorPrefix,
                                  ErrorText errorText, std::function<void()> retry, AsyncErrorPage errorPage,
-                                 QWidget* parent, TextSource errorTitle)
+                                 QWidget* parent, TextSource errorTitle, TextSource loadingDetail)
     : View(parent),
       pages_(new QVBoxLayout(this)),
       data_(dataView),
@@ -37,6 +37,7 @@ AsyncValueFrame::AsyncValueFrame(QWidget* dataView, AsyncEmptyState empty, TextS
         errorPage_.view, BoundTextRole::other, [this] { return errorMessage(); },
         [this](const QString& message) { errorPage_.setMessage(message); }, "async_error_message");
     if (loading) bindText(loading_, &AppLoadingView::setMessage, std::move(loading));
+    if (loadingDetail) bindText(loading_, &AppLoadingView::setDetail, std::move(loadingDetail));
     if (empty.title) bindText(empty_, &AppEmptyView::setTitle, std::move(empty.title));
     if (empty.message) bindText(empty_, &AppEmptyView::setMessage, std::move(empty.message));
     if (empty.actionLabel && empty.action) {

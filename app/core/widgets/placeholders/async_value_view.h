@@ -50,7 +50,7 @@ public:
 protected:
     AsyncValueFrame(QWidget* dataView, AsyncEmptyState empty, TextSource loading, TextSource errorPrefix,
                     ErrorText errorText, std::function<void()> retry, AsyncErrorPage errorPage, QWidget* parent,
-                    TextSource errorTitle = {});
+                    TextSource errorTitle = {}, TextSource loadingDetail = {});
 
     void showLoading();
     // The friendly message of the error, in the language in force, with a retry button.
@@ -78,7 +78,7 @@ private:
 // loading view while there is no value, the error view with the friendly message and a retry that
 // invalidates the provider, the empty view when `isEmpty` says so, and `dataView` otherwise, after
 // `show` has filled it. During a reload the last data stays on screen (the provider keeps it). A
-// `loading` text is shown under the spinner, an `errorPrefix` before the friendly message (or before
+// `loading` text is shown under the spinner (with a `loadingDetail`, both in a box), an `errorPrefix` before the friendly message (or before
 // what `errorText` makes of the failure, where a screen shows the failure's own words); `retry`
 // replaces what the retry does, `errorPage` the shared error view; an `errorTitle` replaces the shared
 // error view's own title.
@@ -101,6 +101,7 @@ struct AsyncViewParts {
     std::function<void()> retry;
     AsyncErrorPage errorPage;
     TextSource errorTitle;
+    TextSource loadingDetail;
 };
 
 namespace detail {
@@ -127,7 +128,7 @@ public:
     AsyncValueView(const P& provider, ValueOf valueOf, QWidget* dataView, AsyncViewParts<T> parts,
                    QWidget* parent = nullptr, ProviderContainer& container = rootContainer())
         : AsyncValueFrame(dataView, parts.empty, parts.loading, parts.errorPrefix, parts.errorText,
-                          retryOf(parts.retry), parts.errorPage, parent, parts.errorTitle),
+                          retryOf(parts.retry), parts.errorPage, parent, parts.errorTitle, parts.loadingDetail),
           provider_(provider),
           valueOf_(std::move(valueOf)),
           parts_(std::move(parts)),

@@ -146,11 +146,11 @@ TarvoBarcodeScannerDialog::~TarvoBarcodeScannerDialog() {
     if (scanner_ && cameraStarted_) scanner_->stop();
 }
 
-QList<QWidget*> TarvoBarcodeScannerDialog::createActions() {
+QList<QWidget*> TarvoBarcodeScannerDialog::createActions(const ScannerActionTexts& texts) {
     auto* torch = bindToolTip(new GlyphButton(u"torchButton"_s, drawTorch, actionGlyphSize),
-                              [] { return u"تشغيل أو إيقاف الفلاش"_s; });
+                              texts.torch ? texts.torch : [] { return u"تشغيل أو إيقاف الفلاش"_s; });
     auto* switchCamera = bindToolTip(new GlyphButton(u"switchCameraButton"_s, drawCameraSwitch, actionGlyphSize),
-                                     [] { return u"تبديل الكاميرا"_s; });
+                                     texts.switchCamera ? texts.switchCamera : [] { return u"تبديل الكاميرا"_s; });
     if (scanner_) {
         connect(torch, &QToolButton::clicked, scanner_.get(), &BarcodeCameraScanner::toggleTorch);
         connect(switchCamera, &QToolButton::clicked, scanner_.get(), &BarcodeCameraScanner::switchCamera);
@@ -161,7 +161,7 @@ QList<QWidget*> TarvoBarcodeScannerDialog::createActions() {
     auto* cancel = bindText(withKey(new AppButton({}, {}, AppButtonVariant::tertiary), u"scannerCancelButton"_s),
                             [] { return u"إلغاء"_s; });
     cancel->setOnPressed([cancel] {
-        if (auto* dialog = qobject_cast<AppDialog*>(cancel->window())) dialog->dismiss();
+        AppDialog::dismissHolding(cancel);
     });
     return {torch, switchCamera, cancel};
 }
@@ -196,13 +196,14 @@ void TarvoBarcodeScannerDialog::showCameraError() {
 
 QCoro::Task<std::optional<QString>> showTarvoBarcodeScanner(QWidget* context, const QString& instructions,
                                                             const QString& title,
-                                                            std::unique_ptr<BarcodeCameraScanner> scanner) {
+                                                            std::unique_ptr<BarcodeCameraScanner> scanner,
+                                                            ScannerActionTexts texts) {
     const int viewWidth = context->window()->width();
     auto* content = new TarvoBarcodeScannerDialog(instructions, std::move(scanner), viewWidth);
     AppDialogParts parts;
     parts.title = title;
     parts.content = content;
-    parts.actions = content->createActions();
+    parts.actions = content->createActions(texts);
     parts.scrollable = false;
     parts.closeButton = false;
     return AppDialog::run<QString>(context, std::move(parts));

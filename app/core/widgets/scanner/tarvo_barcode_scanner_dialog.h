@@ -2,6 +2,7 @@
 
 #include "core/widgets/scanner/barcode_camera_scanner.h"
 #include "core/widgets/scanner/barcode_scan_completion.h"
+#include "framework/view/text_binding.h"
 #include "framework/view/view.h"
 
 #include <memory>
@@ -11,6 +12,13 @@
 class QLineEdit;
 
 namespace tarvo {
+
+// The tooltips of the torch and camera-switch buttons where a page gives them in both languages; the
+// dialog's own Arabic ones otherwise.
+struct ScannerActionTexts {
+    TextSource torch;
+    TextSource switchCamera;
+};
 
 // The content of the shared scanning dialog: the camera box (the camera's picture, or the camera error
 // view when there is no usable camera), the instructions and a field for typing the code. It closes the
@@ -29,7 +37,7 @@ public:
     ~TarvoBarcodeScannerDialog() override;
 
     // The torch, camera-switch and cancel actions of the dialog, in that order.
-    QList<QWidget*> createActions();
+    QList<QWidget*> createActions(const ScannerActionTexts& texts = {});
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -50,6 +58,7 @@ private:
 // cancelled. Without a camera scanner (the desktop) the code is typed.
 QCoro::Task<std::optional<QString>> showTarvoBarcodeScanner(QWidget* context, const QString& instructions,
                                                             const QString& title,
-                                                            std::unique_ptr<BarcodeCameraScanner> scanner = {});
+                                                            std::unique_ptr<BarcodeCameraScanner> scanner = {},
+                                                            ScannerActionTexts texts = {});
 
 }  // namespace tarvo

@@ -146,7 +146,7 @@ QString merchantGroupEntry(const MerchantReturnGroup& group) {
 }
 
 QString returnSheetCountLine(qsizetype count) {
-    return u"هيتقفل "_s + QString::number(count) + u" شحنة مرتجعات للتاجر"_s;
+    return u"هيتقفل "_s + QString::number(count) + u" شحنة مرتجعات للتاجر."_s;
 }
 
 QString returnSheetMadeText(const QString& sheetId) { return u"تم تقفيل شيت مرتجعات التاجر: "_s + sheetId; }

@@ -83,7 +83,7 @@ QString queueRowDetails(const Shipment& shipment) {
 }
 
 QString pickListTitle(bool reading, int n) {
-    if (reading) return trText(u"الشحنات اللي لسه ما اتستلمت…"_s, u"Shipments not received yet…"_s);
+    if (reading) return trText(u"الشحنات اللي لسه ما اتستلمتش…"_s, u"Shipments not received yet…"_s);
     return trText(u"علم على الشحنات اللي وصلتك ("_s + count(n) + u")"_s, u"Tick the shipments that arrived ("_s + count(n) + u")"_s);
 }
 

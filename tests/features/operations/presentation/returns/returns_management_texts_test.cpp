@@ -109,7 +109,7 @@ TEST(ReturnsManagementTexts, MerchantsGroupInFirstSeenOrderByEitherIdAndOneWitho
     EXPECT_EQ(groups[1].name, u"Sara"_s);
     EXPECT_EQ(groups[2].name, u"تاجر من غير اسم"_s);
     EXPECT_EQ(merchantGroupEntry(groups[0]), u"Nile Shop - 2 مرتجع"_s);
-    EXPECT_EQ(returnSheetCountLine(2), u"هيتقفل 2 شحنة مرتجعات للتاجر"_s);
+    EXPECT_EQ(returnSheetCountLine(2), u"هيتقفل 2 شحنة مرتجعات للتاجر."_s);
 }
 
 TEST(ReturnsManagementTexts, ACardShowsWhatTheReturnHoldsAndADashForWhatIsMissing) {

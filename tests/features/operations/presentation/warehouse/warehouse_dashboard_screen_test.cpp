@@ -244,6 +244,8 @@ TEST_F(WarehouseIntakeTest, TheCameraBoxShowsItsErrorViewAndATypedCodeIsScannedI
     AppDialog* dialog = waitForOpenDialog(*screen);
     ASSERT_NE(dialog, nullptr);
     EXPECT_NE(findByKey<QWidget>(dialog, u"cameraBox"_s)->findChild<CameraErrorView*>(), nullptr);
+    EXPECT_EQ(findByKey<QWidget>(dialog, u"torchButton"_s)->toolTip(), u"Toggle Flash"_s);
+    EXPECT_EQ(findByKey<QWidget>(dialog, u"switchCameraButton"_s)->toolTip(), u"Switch Camera"_s);
     auto* manual = findByKey<QLineEdit>(dialog, u"manualCodeField"_s);
     scan(manual, u"   "_s);
     EXPECT_TRUE(scanRequests().isEmpty());
