@@ -6,6 +6,7 @@
 #include "core/utils/account_field_message.h"
 #include "core/utils/arabic_diacritics.h"
 #include "core/utils/error_text_form.h"
+#include "core/utils/format_error.h"
 #include "core/utils/friendly_error_table.h"
 
 #include <optional>
@@ -69,6 +70,9 @@ QString friendlyErrorMessage(const std::exception_ptr& error, const QString& fal
         } catch (const BackendApiException& backendError) {
             if (std::optional<QString> settled = settledBackendMessage(backendError, fallbackText)) return *settled;
             rawText = backendRawText(backendError);
+        } catch (const FormatError&) {
+            // A reader's words are for programmers and in English: the user gets the fallback.
+            return fallbackText;
         } catch (...) {
             rawText = errorTextForm(error);
         }
