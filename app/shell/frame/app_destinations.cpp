@@ -365,4 +365,16 @@ QList<AppDestination> quickLookupActions(std::optional<UserRole> role, const QSt
     return {};
 }
 
+QList<AppDestination> paletteResults(std::optional<UserRole> role, const QString& query) {
+    const QString wanted = normalizeAppSearch(query);
+    QList<AppDestination> named;
+    QList<AppDestination> others;
+    for (const AppDestination& d : searchAppDestinations(role, query)) {
+        const bool byName = !wanted.isEmpty() && (normalizeAppSearch(d.labelAr).startsWith(wanted) ||
+                                                  normalizeAppSearch(d.labelEn).startsWith(wanted));
+        (byName ? named : others).append(d);
+    }
+    return named + quickLookupActions(role, query) + others;
+}
+
 }  // namespace tarvo

@@ -42,7 +42,12 @@ QList<AppDestination> destinationsForRole(std::optional<UserRole> role);
 // for an empty query. The route is not searched, and the table order is kept.
 QList<AppDestination> searchAppDestinations(std::optional<UserRole> role, const QString& query);
 
-// The instant shipment look-ups offered first for a query that looks like a waybill, phone or code.
+// The instant shipment look-ups offered for a query that looks like a waybill, phone or code.
 QList<AppDestination> quickLookupActions(std::optional<UserRole> role, const QString& query);
+
+// What the palette lists for a query: the screens whose name in either language is the query or starts
+// with it, then the instant look-ups, then the other matching screens, each part in table order. So
+// Enter on a screen's typed name opens that screen, and a waybill still opens its search.
+QList<AppDestination> paletteResults(std::optional<UserRole> role, const QString& query);
 
 }  // namespace tarvo

@@ -116,7 +116,7 @@ QStringList CommandPaletteView::shownRoutes() const {
 
 void CommandPaletteView::showResults() {
     clear_->setVisible(!search_->text().isEmpty());
-    shown_ = quickLookupActions(role_, search_->text()) + searchAppDestinations(role_, search_->text());
+    shown_ = paletteResults(role_, search_->text());
     auto* list = static_cast<QBoxLayout*>(results_->layout());
     emptyLayout(list);
     for (const AppDestination& destination : shown_)

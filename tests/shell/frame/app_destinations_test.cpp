@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace tarvo;
 
 namespace {
@@ -99,6 +101,31 @@ TEST(AppDestinations, CodeLikeQueriesOfferTheInstantLookUpsOfTheRole) {
     EXPECT_EQ(staff[0].labelFor(true), u"Quick shipment search: AWB7"_s);
     EXPECT_EQ(staff[0].labelFor(false), u"بحث سريع في الشحنات: AWB7"_s);
     EXPECT_EQ(staff[1].sectionFor(true), u"Instant Lookup"_s);
+}
+
+// Enter opens the first row, so a screen named by the query comes before the quick search of the text.
+TEST(AppDestinations, AScreenNamedExactlyOrByPrefixRanksAboveTheQuickSearch) {
+    const struct Case {
+        const char* name;
+        QString query;
+        QString first;
+        int quickSearchAt;  // -1: no quick search offered
+    } cases[] = {
+        {"the exact English name", u"Live Courier Map"_s, u"/admin/courier-map"_s, 1},
+        {"an English prefix in another case", u"live cour"_s, u"/admin/courier-map"_s, 1},
+        {"the exact Arabic name", u"خريطة المناديب"_s, u"/admin/courier-map"_s, -1},
+        {"a waybill names no screen", u"AWB-1"_s, u"/shipments?q=AWB-1"_s, 0},
+        {"a word inside a name is no prefix", u"Courier Map"_s, u"/shipments?q=Courier%20Map"_s, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList routes = destinationRoutes(paletteResults(UserRole::admin, c.query));
+        ASSERT_FALSE(routes.isEmpty());
+        EXPECT_EQ(routes.first(), c.first);
+        const auto quick = std::find_if(routes.cbegin(), routes.cend(),
+                                        [](const QString& route) { return route.startsWith(u"/shipments?q="_s); });
+        EXPECT_EQ(quick == routes.cend() ? -1 : int(quick - routes.cbegin()), c.quickSearchAt);
+    }
 }
 
 TEST(AppDestinations, TextsFallBackToArabicWhenTheEnglishIsEmpty) {
