@@ -52,8 +52,23 @@ std::optional<Qt::LayoutDirection> strongDirection(QStringView text) {
 // Letters and digits a left-to-right run is made of.
 bool anchorsRun(QChar c) { return c.direction() == QChar::DirL || c.direction() == QChar::DirEN; }
 
+// Brackets stay out of a run: the bidirectional algorithm pairs them around it in the text's own
+// direction, which it cannot do for a bracket shut inside an isolate ("(6" drawn as "6((").
+bool isBracket(QChar c) {
+    switch (c.unicode()) {
+    case u'(':
+    case u')':
+    case u'[':
+    case u']':
+    case u'{':
+    case u'}': return true;
+    default: return false;
+    }
+}
+
 // Signs and spaces a run goes on over, up to its next letter or digit.
 bool carriesRun(QChar c) {
+    if (isBracket(c)) return false;
     switch (c.direction()) {
     case QChar::DirES:
     case QChar::DirET:
@@ -108,7 +123,9 @@ private:
         const Qt::Alignment now = label ? label->alignment() : edit->alignment();
         if (now != applied_) logical_ = now;  // the caller set an alignment of its own
         const QString text = label ? label->text() : edit->text();
-        const bool pin = followsReading(logical_) && !strongDirection(text);
+        // A label stands on the page's side whatever its first letter; a field's text starts where its
+        // own direction puts it, as typing expects.
+        const bool pin = followsReading(logical_) && (label || !strongDirection(text));
         const Qt::Alignment wanted = pin ? pinned(logical_, widget->layoutDirection()) : logical_;
         applied_ = wanted;
         if (wanted == now) return;
@@ -124,7 +141,7 @@ private:
 
 ContentDirection contentDirection(QStringView text, Qt::LayoutDirection page) {
     const std::optional<Qt::LayoutDirection> strong = strongDirection(text);
-    return {strong.value_or(Qt::LeftToRight), strong.value_or(page)};
+    return {strong.value_or(Qt::LeftToRight), page};
 }
 
 QString isolatedLeftToRight(QStringView value) {

@@ -10,11 +10,12 @@ class QStyleOptionViewItem;
 namespace tarvo {
 
 // Text that shows data (an e-mail, a tracking number, an amount) or a line in the other language keeps
-// its own direction inside a page of either direction: its first strong character decides, so an English
-// sentence in an Arabic page keeps its full stop at its end and starts at the left, as a label places
-// it. A text without one (digits and punctuation only, or nothing yet) starts on the page's side, while
-// its characters keep the left-to-right order Qt gives them in labels and fields, so a phone number or a
-// negative amount reads as written.
+// its own order inside a page of either direction: its first strong character decides, so an English
+// sentence in an Arabic page keeps its full stop at its end. It stands on the page's side all the same,
+// so a row of names and numbers in either script lines up along one edge ("Cairo Gadgets" in an Arabic
+// list starts on the right like its Arabic neighbours). A text without a strong character (digits and
+// punctuation only) keeps the left-to-right order Qt gives it in labels and fields, so a phone number or
+// a negative amount reads as written.
 //
 // Screens call followContentDirection on every label and field that shows data or the other language;
 // the shared text blocks (plainLabel, ThemedText, ClampedText, TintedNotice, the data table's cells and
@@ -22,7 +23,7 @@ namespace tarvo {
 // marks are added, so text() stays what the caller set.
 struct ContentDirection {
     Qt::LayoutDirection order;  // in which the characters are laid out
-    Qt::LayoutDirection side;   // whose start the text stands at
+    Qt::LayoutDirection side;   // whose start the text stands at: always the page's
 
     friend bool operator==(const ContentDirection&, const ContentDirection&) = default;
 };
@@ -32,10 +33,10 @@ ContentDirection contentDirection(QStringView text, Qt::LayoutDirection page);
 // a painter laid out in the text's order. Centred and absolute alignments come back as they are.
 Qt::Alignment placedAlignment(Qt::Alignment logical, const ContentDirection& direction);
 
-// A label or line edit from now on, whatever texts it is given later. Qt already orders and places a
-// text with a strong character by that character; a text without one is placed by the page rather than
-// at the left, so an amount in an Arabic page starts on the right and an empty Arabic field has its
-// caret on the right, where its placeholder stands. Centred and absolute alignments are left alone; an
+// A label or line edit from now on, whatever texts it is given later. Qt orders and places a text with
+// a strong character by that character; a label is placed by the page instead, whatever its text, and a
+// field's text without one too, so an amount or an English name in an Arabic page starts on the right
+// and an empty Arabic field has its caret on the right, where its placeholder stands. Centred and absolute alignments are left alone; an
 // alignment set later by the caller is followed. Calling it again changes nothing.
 void followContentDirection(QLabel* label);
 void followContentDirection(QLineEdit* edit);

@@ -16,7 +16,7 @@ namespace {
 
 const char* nameOf(Qt::LayoutDirection direction) { return direction == Qt::RightToLeft ? "rtl" : "ltr"; }
 
-TEST(ContentDirection, TheFirstStrongCharacterDecidesElseThePageSideInLeftToRightOrder) {
+TEST(ContentDirection, TheFirstStrongCharacterDecidesTheOrderAndThePageTheSide) {
     constexpr auto ltr = Qt::LeftToRight;
     constexpr auto rtl = Qt::RightToLeft;
     struct Case {
@@ -25,15 +25,15 @@ TEST(ContentDirection, TheFirstStrongCharacterDecidesElseThePageSideInLeftToRigh
         ContentDirection inRtlPage;
     };
     const Case cases[] = {
-        {"Hello.", {ltr, ltr}, {ltr, ltr}},
-        {"مرحبا.", {rtl, rtl}, {rtl, rtl}},
-        {"AWB رقم", {ltr, ltr}, {ltr, ltr}},
-        {"  12- رقم AWB", {rtl, rtl}, {rtl, rtl}},
-        {"ali@example.com", {ltr, ltr}, {ltr, ltr}},
+        {"Hello.", {ltr, ltr}, {ltr, rtl}},
+        {"مرحبا.", {rtl, ltr}, {rtl, rtl}},
+        {"AWB رقم", {ltr, ltr}, {ltr, rtl}},
+        {"  12- رقم AWB", {rtl, ltr}, {rtl, rtl}},
+        {"ali@example.com", {ltr, ltr}, {ltr, rtl}},
         {"+20 100 123 4567", {ltr, ltr}, {ltr, rtl}},
         {"١٢٣٫٥", {ltr, ltr}, {ltr, rtl}},
         {"", {ltr, ltr}, {ltr, rtl}},
-        {"\xF0\x90\xA4\x80", {rtl, rtl}, {rtl, rtl}},  // a right-to-left letter beyond 16 bits
+        {"\xF0\x90\xA4\x80", {rtl, ltr}, {rtl, rtl}},  // a right-to-left letter beyond 16 bits
     };
     for (const Case& c : cases) {
         const QString text = QString::fromUtf8(c.text);
@@ -42,10 +42,10 @@ TEST(ContentDirection, TheFirstStrongCharacterDecidesElseThePageSideInLeftToRigh
     }
 }
 
-// What Qt 6.4 itself does with a plain label, and what following the content adds: a text with a
-// strong character is ordered and placed by it (wrapped or selectable too), a text without one is placed
-// by the page. The text the caller set stays as it was.
-TEST(ContentDirection, ALabelOrdersAndPlacesItsTextByItsContent) {
+// A label's text is ordered by its first strong character (its full stop at its end), and placed on the
+// page's side whatever it starts with, wrapped or selectable too: a name in the other script stays in
+// line with its neighbours. The text the caller set stays as it was.
+TEST(ContentDirection, ALabelOrdersItsTextByItsContentAndPlacesItByThePage) {
     struct Case {
         Qt::LayoutDirection page;
         const char* text;
@@ -53,11 +53,12 @@ TEST(ContentDirection, ALabelOrdersAndPlacesItsTextByItsContent) {
         bool atLeft;
     };
     const Case cases[] = {
-        {Qt::RightToLeft, "Hello.", StopSide::right, true},
-        {Qt::LeftToRight, "مرحبا.", StopSide::left, false},
+        {Qt::RightToLeft, "Hello.", StopSide::right, false},
+        {Qt::LeftToRight, "مرحبا.", StopSide::left, true},
         {Qt::RightToLeft, "مرحبا.", StopSide::left, false},
         {Qt::LeftToRight, "Hello.", StopSide::right, true},
         {Qt::RightToLeft, "1250.", StopSide::right, false},
+        {Qt::RightToLeft, "Cairo Gadgets.", StopSide::right, false},
         {Qt::LeftToRight, "1250.", StopSide::right, true},
     };
     enum class Kind { plain, wrapped, selectable };
@@ -87,7 +88,7 @@ TEST(ContentDirection, ALabelFollowsLaterTextsAndTheCallersOwnAlignment) {
     label->setText(u"42"_s);
     EXPECT_GT(inkCentre(), 150);
     label->setText(u"Hello"_s);
-    EXPECT_LT(inkCentre(), 150);
+    EXPECT_GT(inkCentre(), 150);
     label->setText(u"42"_s);
     label->setAlignment(Qt::AlignCenter);
     EXPECT_NEAR(inkCentre(), 150, 3);

@@ -37,6 +37,18 @@ const MixedCase mixedCases[] = {
     {"a path inside Arabic text", u"الرابط /awb-settings غير موجود."_s, u"/"_s, u"w"_s},
 };
 
+// A bracket pair stays around what it holds in an Arabic view: the opening one on the right of it, the
+// closing one on its left (each drawn mirrored). Only views: a PDF reader names a mirrored bracket by
+// the glyph it shows.
+const MixedCase bracketCases[] = {
+    {"a count in brackets opens on the right", u"اختار الكل (6)"_s, u"6"_s, u"("_s},
+    {"a count in brackets closes on the left", u"اختار الكل (6)"_s, u")"_s, u"6"_s},
+    {"a code in brackets opens on the right", u"مبلغ التحصيل (COD)"_s, u"D"_s, u"("_s},
+    {"a code in brackets closes on the left", u"مبلغ التحصيل (COD)"_s, u")"_s, u"C"_s},
+    {"a code before a bracketed count", u"شحنات الفاتورة INV-7 (4)"_s, u")"_s, u"I"_s},
+    {"the code keeps its own order", u"شحنات الفاتورة INV-7 (4)"_s, u"I"_s, u"7"_s},
+};
+
 // Where the first occurrence of `needle` starts, from the left, as a view lays the text out in an
 // Arabic page.
 qreal viewX(const QString& text, const QString& needle) {
@@ -58,6 +70,13 @@ qreal viewX(const QString& text, const QString& needle) {
 
 TEST(MixedDirectionText, ValuesKeepTheirOrderInAnArabicView) {
     for (const MixedCase& c : mixedCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_LT(viewX(c.text, c.left), viewX(c.text, c.right));
+    }
+}
+
+TEST(MixedDirectionText, BracketsStayAroundWhatTheyHoldInAnArabicView) {
+    for (const MixedCase& c : bracketCases) {
         SCOPED_TRACE(c.name);
         EXPECT_LT(viewX(c.text, c.left), viewX(c.text, c.right));
     }

@@ -112,7 +112,10 @@ void WelcomeHeader::resizeEvent(QResizeEvent* event) {
 
 void WelcomeHeader::rebuild() {
     const bool isEn = AppLocaleRegistry::isEn();
-    const QString date = QLocale(isEn ? u"en"_s : u"ar"_s).toString(today_, u"d MMMM yyyy"_s);
+    // The month by name in the language; the digits Western, as every other number on the page.
+    const QString date = u"%1 %2 %3"_s.arg(today_.day())
+                             .arg(QLocale(isEn ? u"en"_s : u"ar"_s).monthName(today_.month()))
+                             .arg(today_.year());
     const int greetingSize = narrow_ ? narrowGreeting : wideGreeting;
     auto* greeting = new ThemedText(u"welcome-greeting"_s, [greetingSize] {
         TextStyle style = AppType::pageTitle().withColor(AppPalette::white);
