@@ -64,7 +64,7 @@ PrintOptionsForm::PrintOptionsForm(const std::optional<AwbConfig>& config, int w
     auto* count = bindText(new ThemedText(u"printWaybillCount"_s, [] { return AppType::sectionTitle(); }, 2),
                            [waybills] { return print_options_texts::waybillCount(waybills); });
     const auto dismiss = [this] {
-        if (auto* dialog = qobject_cast<AppDialog*>(window())) dialog->dismiss();
+        AppDialog::dismissHolding(this);
     };
     auto* cancel = bindText(withKey(new AppButton({}, dismiss, AppButtonVariant::tertiary), u"printCancelButton"_s),
                             u"إلغاء"_s, u"Cancel"_s);

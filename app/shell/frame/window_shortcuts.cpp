@@ -2,6 +2,7 @@
 
 #include "core/display/display_scale_controller.h"
 #include "core/display/display_scale_scope.h"
+#include "core/widgets/dialogs/app_dialog.h"
 #include "framework/state/root_container.h"
 
 #include <QtCore/QPointer>
@@ -60,7 +61,9 @@ bool WindowShortcuts::eventFilter(QObject* watched, QEvent* event) {
 bool WindowShortcuts::onKey(const QKeyEvent& event) {
     if (opensPalette(event)) {
         const PaletteOffer offer = paletteOffer();
-        if (!offer.owner || !offer.open || QApplication::activeModalWidget()) return false;
+        if (!offer.owner || !offer.open || QApplication::activeModalWidget() ||
+            AppDialog::isOpenOver(QApplication::activeWindow()))
+            return false;
         offer.open();
         return true;
     }

@@ -20,9 +20,11 @@
 #include "framework/view/painted_area.h"
 #include "framework/view/view.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollArea>
 
 namespace tarvo {
@@ -105,11 +107,18 @@ AppDialog::AppDialog(QWidget* context, AppDialogParts parts)
       cover_(parentWidget()),
       card_(withKey(new PaintedArea(paintCard), u"app_dialog_card"_s)) {
     setObjectName(u"app_dialog"_s);
-    setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowModality(Qt::WindowModal);
     setWindowTitle(parts_.title);
-    if (cover_) cover_->installEventFilter(this);
+    if (cover_) {
+        // Drawn inside the window it covers, not as a translucent window of its own, which turns black
+        // where no compositor runs.
+        setWindowFlags(Qt::Widget);
+        cover_->installEventFilter(this);
+    } else {
+        setAttribute(Qt::WA_TranslucentBackground);
+        setWindowModality(Qt::ApplicationModal);
+    }
+    setFocusPolicy(Qt::StrongFocus);
     coverWindow();
 
     QWidget* padded = Column{parts_.content ? parts_.content : new QWidget}.padding(AppSpace::s16).build();
@@ -197,14 +206,48 @@ quint32 AppDialog::headerTint(const AppDialogParts& parts) {
 }
 
 void AppDialog::coverWindow() {
-    const QRect room = cover_ ? QRect(cover_->mapToGlobal(QPoint(0, 0)), cover_->size()) : QRect(0, 0, 800, 600);
+    const QRect room = cover_ ? cover_->rect() : QRect(0, 0, 800, 600);
     setGeometry(room);
     card_->setFixedWidth(qMax(0, widthFor(parts_.size, room.width())));
 }
 
 void AppDialog::openWith(std::function<void(std::optional<std::any>)> onClosed) {
     onClosed_ = std::move(onClosed);
-    open();
+    if (!cover_) return open();
+    returnFocus_ = QApplication::focusWidget();
+    show();
+    raise();
+    // The keyboard goes into the dialog at once: to the control its content asked for, else to its first
+    // control, else to the dialog itself.
+    if (QWidget* asked = focusWidget(); asked && asked != this && isAncestorOf(asked)) {
+        asked->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    setFocus(Qt::OtherFocusReason);
+    focusNextPrevChild(true);
+}
+
+bool AppDialog::isOpenOver(const QWidget* window) {
+    if (!window) return false;
+    for (const AppDialog* dialog : window->findChildren<AppDialog*>())
+        if (dialog->isVisible()) return true;
+    return false;
+}
+
+bool AppDialog::focusNextPrevChild(bool next) {
+    if (!cover_) return QDialog::focusNextPrevChild(next);
+    // Tab goes round the dialog's own controls, never to the page under it.
+    QList<QWidget*> chain;
+    for (QWidget* widget = nextInFocusChain(); widget && widget != this; widget = widget->nextInFocusChain())
+        if (isAncestorOf(widget) && widget->isVisibleTo(this) && widget->isEnabled() &&
+            (widget->focusPolicy() & Qt::TabFocus))
+            chain.append(widget);
+    if (chain.isEmpty()) return true;
+    const qsizetype at = chain.indexOf(QApplication::focusWidget());
+    const qsizetype count = chain.size();
+    const qsizetype target = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
+    chain[target]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 AppDialogParts AppDialog::framedParts(const QString& title, QWidget* content, QList<QWidget*> actions,
@@ -244,7 +287,9 @@ void AppDialog::dismiss() {
 
 void AppDialog::done(int result) {
     if (onClosed_) std::exchange(onClosed_, nullptr)(value_);
+    const QPointer<QWidget> back = returnFocus_;
     QDialog::done(result);
+    if (back && back->isVisible() && !isOpenOver(back->window())) back->setFocus(Qt::OtherFocusReason);
 }
 
 bool AppDialog::eventFilter(QObject* watched, QEvent* event) {

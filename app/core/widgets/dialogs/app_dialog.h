@@ -3,6 +3,7 @@
 #include "core/theme/app_palette.h"
 #include "core/widgets/dialogs/app_dialog_size.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QIcon>
 #include <QtWidgets/QDialog>
 #include <any>
@@ -33,7 +34,9 @@ struct AppDialogParts {
 
 // The frame of every modal question and form: a card with a header (tinted icon tile, title,
 // subtitle, close button), the content and a wrapping row of actions, over a dimmed cover of the
-// window it belongs to. It is window-modal and never blocks in a nested event loop. A dialog's result
+// window it belongs to. The cover is drawn inside that window (it takes every press on the window,
+// and Tab stays in the dialog), so it looks the same with and without a compositor; it never blocks
+// in a nested event loop. A dialog's result
 // is typed: the opener awaits run<T>() or show<T>() and an action or the content closes it with a T:
 //   // in the form: AppDialog::closeWith(this, PrintOptions{paper, copies});
 //   std::optional<PrintOptions> chosen = co_await AppDialog::run<PrintOptions>(context, std::move(parts));
@@ -76,6 +79,8 @@ public:
     static quint32 headerTint(const AppDialogParts& parts);
 
     QWidget* card() const { return card_; }
+    // Whether a dialog is open over that window, which then takes no shortcut of the page under it.
+    static bool isOpenOver(const QWidget* window);
 
     void done(int result) override;
 
@@ -84,6 +89,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     static QCoro::Task<std::optional<std::any>> runUntyped(QWidget* context, AppDialogParts parts);
@@ -101,6 +107,7 @@ private:
     QWidget* cover_;
     QWidget* card_;
     std::optional<std::any> value_;
+    QPointer<QWidget> returnFocus_;  // where the keyboard was before the dialog opened
     std::function<void(std::optional<std::any>)> onClosed_;
 };
 

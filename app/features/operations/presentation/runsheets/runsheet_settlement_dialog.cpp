@@ -306,7 +306,6 @@ QCoro::Task<> showRunsheetSettlementDialog(QWidget* context, qint64 runsheetId) 
     success.content = done;
     success.actions = {finish};
     success.size = AppDialogSize::sm;
-    success.barrierDismissible = false;
     success.headerIcon = materialIcon(u"check_circle"_s, [] { return AppPalette::white; });
     co_await AppDialog::run(context, std::move(success));
 }
