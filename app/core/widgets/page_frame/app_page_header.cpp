@@ -8,6 +8,8 @@
 #include "core/theme/color_space.h"
 #include "core/theme/tarvo_fonts.h"
 #include "core/theme/theme_in_force.h"
+#include "core/widgets/buttons/app_back_button.h"
+#include "core/widgets/page_frame/page_way_back.h"
 #include "core/widgets/text/themed_text.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/painted_area.h"
@@ -101,6 +103,13 @@ void AppPageHeader::setLeading(QWidget* leading) {
     leading_ = leading;
     modeApplied_ = false;
     applyMode();
+}
+
+AppBackButton* AppPageHeader::setBack(std::function<void()> onBack, const QString& key, TextSource name) {
+    auto* back = withKey(new AppBackButton(onBack, std::move(name)), key);
+    setLeading(back);
+    offerWayBack(this, std::move(onBack));
+    return back;
 }
 
 void AppPageHeader::setPrimaryAction(QWidget* primary) {

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "framework/view/text_binding.h"
 #include "framework/view/view.h"
 
 #include <QtGui/QIcon>
 #include <QtCore/QList>
+#include <functional>
 
 class QLayout;
 
 namespace tarvo {
 
+class AppBackButton;
 class ThemedText;
 
 // The band at the top of a page: an optional leading button, the eyebrow pill, title and subtitle,
@@ -28,6 +31,9 @@ public:
     // Accepted so pages can hand the same parameters everywhere; the header shows no icon.
     void setIcon(const QIcon& icon) { icon_ = icon; }
     void setLeading(QWidget* leading);
+    // The way back of a pushed page: a back button leading the header (named by `key`), and Alt+Left,
+    // the mouse's Back button and Escape while the page is shown (see page_way_back.h).
+    AppBackButton* setBack(std::function<void()> onBack, const QString& key = u"page_back"_s, TextSource name = {});
     void setPrimaryAction(QWidget* primary);
     void setActions(const QList<QWidget*>& actions);
     // A wrapping row of chips under the subtitle (status chips of the page's subject); none hides it.

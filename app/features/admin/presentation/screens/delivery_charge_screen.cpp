@@ -23,10 +23,8 @@ DeliveryChargeScreen::DeliveryChargeScreen(bool isAdmin, std::optional<qint64> r
     setObjectName(u"delivery-charge-screen"_s);
     auto* header = new AppPageHeader;
     bindText(header, &AppPageHeader::setTitle, u"العمولات واعتماد المحاولات"_s, u"Delivery Charge Policies & Attempt Reviews"_s);
-    auto* back = withKey(new AppIconButton(AppGlyph::arrowBack, u"رجوع"_s,
-                                           [this] { FullScreenPage::closeContaining(this); }),
-                         u"delivery-charge-back"_s);
-    header->setLeading(back);
+    header->setBack([this] { FullScreenPage::closeContaining(this); }, u"delivery-charge-back"_s,
+                    [] { return u"رجوع"_s; });
     const std::optional<int> runsheet = runsheetId ? std::optional<int>(int(*runsheetId)) : std::nullopt;
     const QStringList arguments = ArgumentLines().add(u"isAdmin"_s, isAdmin).add(u"runsheetId"_s, runsheet);
     Column{header,

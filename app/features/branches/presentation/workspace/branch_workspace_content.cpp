@@ -6,6 +6,7 @@
 #include "core/theme/app_colors.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
+#include "core/widgets/buttons/app_back_button.h"
 #include "core/widgets/buttons/app_icon_button.h"
 #include "core/widgets/icons/material_icon.h"
 #include "core/widgets/page_frame/app_page_body.h"
@@ -49,11 +50,9 @@ BranchWorkspaceContent::BranchWorkspaceContent(Hub hub, BranchAccessDecision dec
     header->setTitle(hub_.name);
     bindText(header, &AppPageHeader::setSubtitle,
              [hub = hub_, parity = decision_.managerParity] { return branchWorkspaceSubtitle(hub, parity); });
-    auto* back = withKey(new AppIconButton(materialIcon(u"arrow_back"_s, [] { return AppColors::textOn(); }), QString(),
-                                           [this] { read(routerProvider)->go(branchDirectoryRoute()); }),
-                         u"branch-workspace-back"_s);
-    bindToolTip(back, u"العودة إلى دليل الفروع"_s, u"Back to Branch Directory"_s);
-    header->setLeading(back);
+    header->setBack([this] { read(routerProvider)->go(branchDirectoryRoute()); }, u"branch-workspace-back"_s,
+                    bilingual(u"العودة إلى دليل الفروع"_s, u"Back to Branch Directory"_s))
+        ->setIconColour([] { return AppColors::textOn(); });
     auto* active = withKey(new AppStatusChip, u"branch-workspace-active"_s);
     active->setColor(AppPalette::emerald500);
     bindText(active, &AppStatusChip::setLabel, u"مفعل"_s, u"Active"_s);

@@ -8,6 +8,7 @@
 #include "core/theme/app_radius.h"
 #include "core/theme/app_space.h"
 #include "core/theme/color_space.h"
+#include "core/widgets/buttons/app_back_button.h"
 #include "core/widgets/buttons/app_icon_button.h"
 #include "core/widgets/buttons/painted_button.h"
 #include "core/widgets/dialogs/app_date_picker.h"
@@ -287,7 +288,7 @@ void CourierProblemSheet::drawDetails() {
     if (!selected_) return;
     const CourierProblemOption& option = *selected_;
     const quint32 accent = problemAccentFor(option.status);
-    auto* backButton = new AppIconButton(materialIcon(u"arrow_back"_s, {}), trText(u"رجوع"_s, u"Back"_s), [this] { back(); });
+    auto* backButton = new AppBackButton([this] { back(); });
     backButton->setObjectName(u"courier-problem-back"_s);
     backButton->setEnabled(!busy_);
     std::vector<LayoutItem> rows{

@@ -51,10 +51,7 @@ QWidget* MerchantInvoiceDetailScreen::titleBar() {
     bindText(header, &AppPageHeader::setTitle,
              merchantView_ ? bilingual(u"تفاصيل فاتورتي"_s, u"My Invoice Details"_s)
                            : bilingual(u"تفاصيل فاتورة التاجر"_s, u"Merchant Invoice Details"_s));
-    auto* back = bindToolTip(
-        withKey(new AppIconButton(AppGlyph::arrowBack, {}, [this] { goBack(); }), u"invoice_detail_back"_s),
-        u"رجوع"_s, u"Back"_s);
-    header->setLeading(back);
+    header->setBack([this] { goBack(); }, u"invoice_detail_back"_s);
     QList<QWidget*> actions;
     if (!merchantView_) {
         auto* transactions = new AppButton(

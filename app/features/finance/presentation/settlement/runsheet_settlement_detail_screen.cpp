@@ -10,6 +10,7 @@
 #include "core/theme/app_type.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
+#include "core/widgets/buttons/app_back_button.h"
 #include "core/widgets/buttons/app_icon_button.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/icons/material_icon.h"
@@ -86,13 +87,9 @@ QWidget* RunsheetSettlementDetailScreen::detailView() {
          .refreshTipAr = u"تحديث التسوية"_s,
          .refreshTipEn = u"Refresh Settlement"_s},
         [this] { reloadPreview(); });
-    // Back points the way the page reads from: right in Arabic.
-    auto* back = withKey(new AppIconButton(glyphIcon(AppGlyph::arrowBack, !AppLocaleRegistry::isEn()), QString(),
-                                           [this] { container().read(routerProvider)->go(runsheetSettlementsRoute()); }),
-                         u"settlement_detail_back"_s);
-    back->setIconColour([] { return AppColors::textOn(); });
-    bindToolTip(back, u"رجوع للتقفيلات"_s, u"Back to Settlements"_s);
-    header->setLeading(back);
+    header->setBack([this] { container().read(routerProvider)->go(runsheetSettlementsRoute()); },
+                    u"settlement_detail_back"_s, bilingual(u"رجوع للتقفيلات"_s, u"Back to Settlements"_s))
+        ->setIconColour([] { return AppColors::textOn(); });
 
     auto* card = new RebuiltRegion;
     auto* body = withKey(new AppPageBody(Column{card, Stretch{}}.build()), u"settlement_detail_list"_s);

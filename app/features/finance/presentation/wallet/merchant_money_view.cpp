@@ -33,7 +33,7 @@ MerchantMoneyView::MerchantMoneyView(Parts parts, QWidget* parent) : View(parent
     bindText(header, &AppPageHeader::setSubtitle, u"رصيدك وطلبات التحويل وفواتيرك في مكان واحد."_s,
              u"Your balance, payout requests and invoices in one place."_s);
     header->setIcon(materialIcon(u"account_balance_wallet"_s, [] { return themeInForce().scheme.primary; }));
-    if (parts.leading) header->setLeading(parts.leading);
+    if (parts.onBack) header->setBack(parts.onBack, u"wallet_back"_s);
 
     tabs_ = withKey(new QTabBar, u"merchant-money-tabs"_s);
     tabs_->setExpanding(false);

@@ -29,7 +29,7 @@ public:
         std::function<QWidget*(std::function<void()> openInvoices)> walletTab;
         QWidget* invoices = nullptr;
         MerchantMoneyTab initialTab = MerchantMoneyTab::wallet;
-        QWidget* leading = nullptr;  // the header's back button, when there is one
+        std::function<void()> onBack;  // the header's way back, when there is one
         std::function<void()> onRefresh;
     };
 

@@ -97,11 +97,10 @@ void WalletScreen::showFor(WalletViewer viewer) {
     region_->setContent(viewer == WalletViewer::merchant ? merchantPage() : staffPage());
 }
 
-QWidget* WalletScreen::backButton() {
+std::function<void()> WalletScreen::backAction() {
     const auto router = read(routerProvider);
-    if (!router || !router->canPop()) return nullptr;
-    return bindToolTip(withKey(new AppIconButton(AppGlyph::arrowBack, {}, [router] { router->pop(); }), u"wallet_back"_s),
-                       bilingual(u"رجوع"_s, u"Back"_s));
+    if (!router || !router->canPop()) return {};
+    return [router] { router->pop(); };
 }
 
 QWidget* WalletScreen::staffPage() {
@@ -113,7 +112,7 @@ QWidget* WalletScreen::staffPage() {
                  ? bilingual(u"الفلوس اللي معاك"_s, u"The cash you are holding"_s)
                  : bilingual(u"فلوسك اللي ليك، واطلب تحويلها"_s, u"Your balance, and request a payout"_s));
     header->setIcon(materialIcon(u"account_balance_wallet"_s, [] { return themeInForce().scheme.primary; }));
-    if (QWidget* back = backButton()) header->setLeading(back);
+    if (std::function<void()> back = backAction()) header->setBack(std::move(back), u"wallet_back"_s);
     header->setActions({bindToolTip(withKey(new AppIconButton(AppGlyph::refresh, {},
                                                               [this] {
                                                                   container().invalidate(walletBalanceProvider);
@@ -197,7 +196,7 @@ QWidget* WalletScreen::merchantPage() {
             },
         .invoices = new MerchantInvoiceListScreen({.merchantView = true, .embedded = true}),
         .initialTab = initialTab_,
-        .leading = backButton(),
+        .onBack = backAction(),
         .onRefresh = [this] { refreshMerchant(); }};
     return new MerchantMoneyView(std::move(parts));
 }

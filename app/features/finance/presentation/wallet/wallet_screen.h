@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "features/finance/presentation/wallet/merchant_money_view.h"
 #include "features/finance/presentation/wallet/wallet_texts.h"
 #include "features/money/data/models/financial_transaction.h"
@@ -30,7 +32,8 @@ private:
     QWidget* staffPage();
     QWidget* merchantPage();
     QWidget* transactionList();
-    QWidget* backButton();
+    // Back to the page below, when there is one.
+    std::function<void()> backAction();
     void refreshMerchant();
     void showEntries();
 

@@ -2,6 +2,8 @@
 
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
+#include "core/router/page_routes.h"
+#include "core/router/router_provider.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_space.h"
 #include "core/theme/app_theme_data.h"
@@ -18,6 +20,7 @@
 #include "features/operations/presentation/hubs/hub_card.h"
 #include "features/operations/presentation/shared/arabic_text.h"
 #include "framework/async/launch.h"
+#include "framework/routing/app_router.h"
 #include "framework/view/layout_builder.h"
 
 #include <QtGui/QKeySequence>
@@ -30,6 +33,7 @@ HubListScreen::HubListScreen(QWidget* parent) : ConsumerView(parent) {
     auto* header = new AppPageHeader;
     bindText(header, &AppPageHeader::setTitle, u"الفروع"_s, u"Branches"_s);
     header->setIcon(materialIcon(u"warehouse"_s, [] { return themeInForce().scheme.primary; }));
+    header->setBack([this] { read(routerProvider)->popOr(warehouseRoute()); }, u"hub-list-back"_s);
 
     cards_ = new RebuiltRegion;
     auto* body = new AppPageBody(Column{cards_, Stretch{}}.build(), AppPageBody::fullWidth);

@@ -40,8 +40,7 @@ CourierReturnsReceivingScreen::CourierReturnsReceivingScreen(QWidget* parent)
     setObjectName(u"courier-returns-screen"_s);
     auto* header = withKey(new AppPageHeader, u"courier-returns-header"_s);
     header->setTitle(u"استلام مرتجع من مندوب"_s);
-    header->setLeading(withKey(new AppIconButton(AppGlyph::arrowBack, u"رجوع"_s, [this] { goBack(); }),
-                               u"courier-returns-back"_s));
+    header->setBack([this] { goBack(); }, u"courier-returns-back"_s, [] { return u"رجوع"_s; });
     header->setActions({withKey(new AppIconButton(AppGlyph::refresh, u"تحديث"_s, [this] { refreshAll(); }),
                                 u"courier-returns-refresh"_s)});
     auto* body = withKey(new AppPageBody(Column{content_, Stretch{}}.build()), u"courier-returns-body"_s);

@@ -116,6 +116,7 @@ RunsheetCreationScreen::RunsheetCreationScreen(std::optional<qint64> hubId, QWid
     auto* header = withKey(new AppPageHeader, u"runsheet-creation-header"_s);
     bindText(header, &AppPageHeader::setTitle, u"شيت توزيع جديد"_s, u"New Runsheet"_s);
     header->setIcon(materialIcon(u"assignment"_s, {}));
+    header->setBack([this] { read(routerProvider)->popOr(warehouseRoute()); }, u"runsheet-creation-back"_s);
     auto* frameHost = new QWidget;
     frame_ = Column{}.attachTo(frameHost);
     Column{header, Flex{1, frameHost}}.attachTo(this);

@@ -105,8 +105,7 @@ RunsheetDetailsScreen::RunsheetDetailsScreen(qint64 runsheetId, QWidget* parent)
     header->setTitle(u"شيت مندوب #"_s + QString::number(runsheetId_));
     header->setSubtitle(u"تابع شحنات الشيت، ابعته للمندوب، وقفل حسابه"_s);
     header->setIcon(materialIcon(u"assignment"_s, {}));
-    header->setLeading(withKey(new AppIconButton(AppGlyph::arrowBack, u"رجوع"_s, [this] { goBack(); }),
-                               u"runsheet-details-back"_s));
+    header->setBack([this] { goBack(); }, u"runsheet-details-back"_s, [] { return u"رجوع"_s; });
     header->setActions({withKey(new AppIconButton(AppGlyph::refresh, u"تحديث"_s, [this] { refreshAll(); }),
                                 u"runsheet-details-refresh"_s)});
 

@@ -264,12 +264,10 @@ std::vector<LayoutItem> ShipmentDetailsScreen::staffBlocks(const Shipment& shipm
                                                            const ShipmentDetailsLayout& layout) {
     auto* header = withKey(new AppPageHeader, u"details-page-header"_s);
     header->setTitle(trText(u"تفاصيل الشحنة"_s, u"Shipment Details"_s));
-    auto* back = bindToolTip(withKey(new AppIconButton(AppGlyph::arrowBack, {}, [this] { goBack(); }), u"details-back"_s),
-                             u"رجوع"_s, u"Back"_s);
     auto* reload =
         bindToolTip(withKey(new AppIconButton(AppGlyph::refresh, {}, [this] { refreshAll(); }), u"details-refresh"_s),
                     u"تحديث"_s, u"Refresh"_s);
-    header->setLeading(back);
+    header->setBack([this] { goBack(); }, u"details-back"_s);
     header->setActions({reload});
     const QString phone = shipment.customerPhone;
     std::vector<LayoutItem> mainBlocks;
