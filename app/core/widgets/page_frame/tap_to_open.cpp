@@ -1,5 +1,7 @@
 #include "core/widgets/page_frame/tap_to_open.h"
 
+#include "core/widgets/text/painted_text_accessible.h"
+
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QWidget>
@@ -44,6 +46,9 @@ private:
 }  // namespace
 
 void tapToOpen(QWidget* widget, std::function<void()> onOpen) {
+    followPaintedTextAccessibility();
+    // A screen reader meets the card as a button named by what it shows.
+    widget->setProperty("tarvoTappable", true);
     widget->setCursor(Qt::PointingHandCursor);
     widget->setFocusPolicy(Qt::StrongFocus);
     widget->installEventFilter(new TapFilter(widget, std::move(onOpen)));

@@ -1,6 +1,7 @@
 #include "core/widgets/text/clamped_text.h"
 
 #include "core/theme/app_colors.h"
+#include "core/widgets/text/painted_text_accessible.h"
 #include "core/widgets/text/text_lines.h"
 #include "framework/view/left_to_right_runs.h"
 
@@ -10,6 +11,7 @@
 namespace tarvo {
 
 ClampedText::ClampedText(int maxLines, QWidget* parent) : QWidget(parent), maxLines_(maxLines) {
+    followPaintedTextAccessibility();
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);

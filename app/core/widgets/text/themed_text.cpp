@@ -1,5 +1,6 @@
 #include "core/widgets/text/themed_text.h"
 
+#include "core/widgets/text/painted_text_accessible.h"
 #include "core/widgets/text/text_lines.h"
 #include "framework/view/left_to_right_runs.h"
 
@@ -17,6 +18,7 @@ constexpr int widestWrappedHint = 560;
 
 ThemedText::ThemedText(const QString& key, std::function<TextStyle()> style, int maxLines, QWidget* parent)
     : QWidget(parent), style_(std::move(style)), maxLines_(0) {
+    followPaintedTextAccessibility();
     setObjectName(key);
     setMaxLines(maxLines);
 }

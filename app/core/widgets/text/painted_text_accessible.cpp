@@ -1,0 +1,67 @@
+#include "core/widgets/text/painted_text_accessible.h"
+
+#include "core/widgets/text/clamped_text.h"
+#include "core/widgets/text/text_selection_area.h"
+#include "core/widgets/text/themed_text.h"
+
+#include <QtGui/QAccessible>
+#include <QtWidgets/QAccessibleWidget>
+#include <QtWidgets/QLabel>
+
+namespace tarvo {
+
+namespace {
+
+constexpr char tappableProperty[] = "tarvoTappable";
+
+class PaintedTextAccessible : public QAccessibleWidget {
+public:
+    explicit PaintedTextAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) return paintedText(widget());
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+class TappableAccessible : public QAccessibleWidget {
+public:
+    explicit TappableAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Button) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) return tappableName(widget());
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* paintedTextFactory(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget) return nullptr;
+    if (widget->property(tappableProperty).toBool()) return new TappableAccessible(widget);
+    if (qobject_cast<ThemedText*>(widget) || qobject_cast<ClampedText*>(widget)) return new PaintedTextAccessible(widget);
+    return nullptr;
+}
+
+}  // namespace
+
+void followPaintedTextAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(&paintedTextFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+QString tappableName(const QWidget* card) {
+    if (!card->accessibleName().trimmed().isEmpty()) return card->accessibleName();
+    QStringList texts;
+    for (const QWidget* part : card->findChildren<QWidget*>()) {
+        if (!part->isVisibleTo(card)) continue;
+        QString text = paintedText(part);
+        if (const auto* label = qobject_cast<const QLabel*>(part)) text = label->text();
+        if (!text.trimmed().isEmpty()) texts << text.trimmed();
+    }
+    return texts.join(u" · "_s);
+}
+
+}  // namespace tarvo
