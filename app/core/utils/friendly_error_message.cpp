@@ -7,6 +7,7 @@
 #include "core/utils/arabic_diacritics.h"
 #include "core/utils/error_text_form.h"
 #include "core/utils/format_error.h"
+#include "core/utils/type_error.h"
 #include "core/utils/friendly_error_table.h"
 
 #include <optional>
@@ -72,6 +73,8 @@ QString friendlyErrorMessage(const std::exception_ptr& error, const QString& fal
             rawText = backendRawText(backendError);
         } catch (const FormatError&) {
             // A reader's words are for programmers and in English: the user gets the fallback.
+            return fallbackText;
+        } catch (const TypeError&) {
             return fallbackText;
         } catch (...) {
             rawText = errorTextForm(error);

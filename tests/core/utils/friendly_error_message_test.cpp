@@ -2,6 +2,7 @@
 #include "core/localization/business_terms.h"
 #include "core/network/laravel/backend_api_exception.h"
 #include "core/utils/format_error.h"
+#include "core/utils/type_error.h"
 #include "core/utils/friendly_error_message.h"
 #include "core/utils/notification_only_failure.h"
 #include "core/utils/retryable_connection_error.h"
@@ -307,7 +308,8 @@ TEST_F(FriendlyErrorMessageTest, FailuresThatSayNothingUsefulGiveTheFallback) {
         {"not a std::exception", std::make_exception_ptr(42)},
         {"blank text", plainError(u"   "_s)},
         {"only diacritics", plainError(u"\u064B\u0650"_s)},
-        {"a reader's format error", std::make_exception_ptr(FormatError(u"\"id\" must be an integer"_s))},
+        {"a reader's format error", std::make_exception_ptr(FormatError(u"bad ISO 8601 text"_s))},
+        {"a reader's type error", std::make_exception_ptr(TypeError(u"\"id\" must be an integer"_s))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
