@@ -215,7 +215,7 @@ void AppDialog::openWith(std::function<void(std::optional<std::any>)> onClosed) 
     onClosed_ = std::move(onClosed);
     if (!cover_) return open();
     returnFocus_ = QApplication::focusWidget();
-    show();
+    QDialog::show();
     raise();
     // The keyboard goes into the dialog at once: to the control its content asked for, else to its first
     // control, else to the dialog itself.
@@ -298,7 +298,10 @@ bool AppDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void AppDialog::mousePressEvent(QMouseEvent* event) {
-    if (!card_->geometry().contains(event->position().toPoint()) && parts_.barrierDismissible) dismiss();
+    // Only a plain click outside closes it; the mouse's back button must not act on the dialog or the page.
+    if (event->button() == Qt::LeftButton && !card_->geometry().contains(event->position().toPoint()) &&
+        parts_.barrierDismissible)
+        dismiss();
     event->accept();
 }
 

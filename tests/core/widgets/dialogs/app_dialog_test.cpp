@@ -15,9 +15,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include <QtGui/QIcon>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 
 using namespace tarvo;
 
@@ -28,6 +32,9 @@ protected:
     AppDialogTest() {
         window_.resize(900, 700);
         window_.show();
+        // The keyboard goes to the active window, as a user's would.
+        window_.activateWindow();
+        (void)QTest::qWaitForWindowActive(&window_);
     }
 
     // The dialog open over the window (a closed one may still wait for its deletion).
@@ -83,8 +90,12 @@ TEST_F(AppDialogTest, CompletesWithTheValueAnActionClosesIt) {
     auto task = AppDialog::show<int>(&window_, u"تعديل الشحنة"_s, new QLabel(u"محتوى"_s), {save}, options);
     AppDialog* dialog = openDialog();
     ASSERT_TRUE(dialog);
-    EXPECT_TRUE(dialog->isModal());
-    EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+    // Drawn inside the window it covers, whole, with the keyboard in it.
+    EXPECT_FALSE(dialog->isWindow());
+    EXPECT_EQ(dialog->parentWidget(), &window_);
+    EXPECT_EQ(dialog->geometry(), window_.rect());
+    EXPECT_TRUE(dialog->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == dialog);
+    EXPECT_TRUE(AppDialog::isOpenOver(&window_));
     EXPECT_EQ(dialog->card()->width(), 420);
     EXPECT_TRUE(findByKey<PaintedButton>(dialog, u"app_dialog_close"_s)->isVisible());
     click(save);
@@ -93,16 +104,43 @@ TEST_F(AppDialogTest, CompletesWithTheValueAnActionClosesIt) {
     EXPECT_EQ(*value, 42);
 }
 
-TEST_F(AppDialogTest, CloseButtonAndPressOutsideCloseWithoutAValue) {
-    for (bool viaCloseButton : {true, false}) {
-        SCOPED_TRACE(viaCloseButton ? "close button" : "press outside");
+TEST_F(AppDialogTest, CloseButtonPressOutsideAndEscapeCloseWithoutAValue) {
+    for (const char* way : {"close button", "press outside", "Escape"}) {
+        SCOPED_TRACE(way);
         auto task = AppDialog::show(&window_, u"تفاصيل"_s, new QLabel(u"نص"_s), {});
         AppDialog* dialog = openDialog();
         ASSERT_TRUE(dialog);
-        if (viaCloseButton) click(dialog, u"app_dialog_close"_s);
-        else pressOutsideCard(dialog);
+        if (way == std::string_view("close button")) click(dialog, u"app_dialog_close"_s);
+        else if (way == std::string_view("press outside")) pressOutsideCard(dialog);
+        else QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         EXPECT_EQ(waitForTask(std::move(task)), std::nullopt);
+        EXPECT_FALSE(AppDialog::isOpenOver(&window_));
     }
+}
+
+// The cover keeps the page under it out of reach: a press goes to the cover, Tab goes round the dialog.
+TEST_F(AppDialogTest, ThePageUnderTheCoverTakesNoPressAndNoFocus) {
+    int pressed = 0;
+    auto* under = new AppButton(u"تحت"_s, [&pressed] { ++pressed; }, AppButtonVariant::primary, &window_);
+    under->setGeometry(10, 10, 120, 40);
+    under->show();
+    auto* field = new QLineEdit;
+    auto task = AppDialog::show(&window_, u"تفاصيل"_s, field, {});
+    AppDialog* dialog = openDialog();
+    ASSERT_TRUE(dialog);
+    QTest::mouseClick(&window_, Qt::LeftButton, {}, QPoint(60, 30));
+    EXPECT_EQ(pressed, 0);
+    auto task2 = AppDialog::show(&window_, u"تفاصيل"_s, new QLineEdit, {});
+    AppDialog* second = openDialog();
+    ASSERT_TRUE(second);
+    for (int press = 0; press < 6; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(second->isAncestorOf(QApplication::focusWidget())) << press;
+    }
+    second->dismiss();
+    EXPECT_EQ(waitForTask(std::move(task2)), std::nullopt);
+    dialog->dismiss();
+    EXPECT_EQ(waitForTask(std::move(task)), std::nullopt);
 }
 
 TEST_F(AppDialogTest, NotBarrierDismissibleHasNoCloseButtonAndIgnoresPressesOutside) {

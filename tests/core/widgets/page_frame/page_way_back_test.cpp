@@ -35,6 +35,7 @@ struct PageWithWayBack {
         window.resize(600, 300);
         window.show();
         window.activateWindow();
+        (void)QTest::qWaitForWindowActive(&window);
     }
     // Queued: going back may delete the page.
     int backsAfterEvents() {
@@ -85,6 +86,7 @@ TEST(PageWayBack, NothingGoesBackFromAHiddenPageOrUnderADialog) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::AltModifier);
     pressBackMouseButton(dialog);
     EXPECT_EQ(page.backsAfterEvents(), 0);
+    EXPECT_TRUE(dialog->isVisible());
     // Escape closes the dialog, not the page under it.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_TRUE(waitUntil([&] { return !dialog->isVisible(); }));

@@ -10,6 +10,7 @@
 #include "support/reply_gate.h"
 #include "support/scoped_language.h"
 
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -171,6 +172,21 @@ TEST_F(SettlementDialogTest, CashWrittenWithAThousandsCommaClosesTheRunsheetWith
     click(confirm());
     ASSERT_TRUE(waitUntil([&] { return !writes().isEmpty(); }));
     EXPECT_THAT(bodyOf(u"/api/v1/runsheets/7/close"_s), JsonIs(R"({"actual_cash":1500.0})"));
+}
+
+// The success view closes as the general dialogs do: by Escape as by a press outside.
+TEST_F(SettlementDialogTest, TheSuccessViewClosesOnEscape) {
+    backend.on("POST", u"/api/v1/runsheets/7/close"_s).reply(200, R"({"data":{}})");
+    open();
+    click(confirm());
+    AppDialog* done = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (AppDialog* open : window->findChildren<AppDialog*>())
+            if (open->isVisible() && open->findChild<QWidget*>(u"settlement-done"_s)) done = open;
+        return done != nullptr;
+    }));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : done, Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !done->isVisible(); }));
 }
 
 TEST_F(SettlementDialogTest, AFailedCloseKeepsTheFiguresAndTheTypedValuesAndTheButtonsAreLockedMeanwhile) {
