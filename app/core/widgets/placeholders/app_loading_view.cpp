@@ -51,8 +51,12 @@ void AppLoadingView::setDetail(const QString& detail) {
     const bool boxed = !detail.isEmpty();
     message_->setFont(TarvoFonts::ui({.fontSize = 13, .fontWeight = boxed ? 700 : 400}).toFont());
     message_->setTone(boxed ? ClampedText::Tone::primary : ClampedText::Tone::secondary);
-    box_->setFixedWidth(boxed ? detailedBoxWidth : QWIDGETSIZE_MAX);
-    box_->setMinimumWidth(0);
+    if (boxed) {
+        box_->setFixedWidth(detailedBoxWidth);
+    } else {
+        box_->setMinimumWidth(0);
+        box_->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
     box_->update();
 }
 

@@ -183,7 +183,9 @@ CourierDashboardScreen::CourierDashboardScreen(QWidget* parent)
                                                      list_ = shipments;
                                                      drawTabs();
                                                  },
-                                             .loading = bilingual(u"جاري تجهيز خط السير..."_s, u"Loading Route..."_s)},
+                                             .loading = bilingual(u"جاري تجهيز خط السير..."_s, u"Loading Route..."_s),
+                                             .loadingDetail = bilingual(u"استنى شوية، شحنات النهارده بتتحمل"_s,
+                                                                        u"Fetching assigned deliveries for today"_s)},
                                             nullptr, container()),
                          u"courier-dashboard-body"_s);
     Column{topBar,

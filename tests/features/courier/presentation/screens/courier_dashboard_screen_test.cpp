@@ -12,6 +12,7 @@
 #include "core/widgets/dialogs/snackbar_toast.h"
 #include "core/widgets/page_frame/app_action_cluster.h"
 #include "core/widgets/scanner/scan_code_field.h"
+#include "core/widgets/text/clamped_text.h"
 #include "core/widgets/text/themed_text.h"
 #include "features/auth/data/repositories/auth_repository.h"
 #include "features/auth/presentation/providers/auth_providers.h"
@@ -34,6 +35,7 @@
 #include "support/fake_link_opener.h"
 #include "support/fake_location.h"
 #include "support/gallery.h"
+#include "support/gate.h"
 #include "support/json_assertions.h"
 #include "support/manual_tickers.h"
 #include "support/offline_queue_entries.h"
@@ -93,6 +95,7 @@ protected:
     PreferenceStore copies{dir.filePath(u"copies.sqlite"_s), 0ms};
     QList<Shipment> active;
     int loads = 0;
+    std::unique_ptr<test::Gate> firstLoad;  // when set, the first read waits for it
     std::unique_ptr<ProviderScope> scope;
     std::unique_ptr<CourierDashboardScreen> screen;
 
@@ -118,6 +121,7 @@ protected:
             currentShippingCompanyProvider.overrideWithValue(std::optional<ShippingCompany>(company)),
             courierActiveShipmentsProvider.overrideWith([this](Ref& ref) -> QCoro::Task<QList<Shipment>> {
                 ref.watch(todayRefreshProvider);
+                if (firstLoad) co_await *firstLoad;
                 ++loads;
                 co_return active;
             })});
@@ -219,6 +223,27 @@ TEST_F(CourierDashboardTest, QuickSearchNormalisesDigitsAndSaysWhenNothingMatche
     EXPECT_FALSE(findByKey(screen.get(), u"courier-search-row"_s)->isHidden());
     EXPECT_EQ(findByKey<QLineEdit>(screen.get(), u"courier-search"_s)->text(), u"TRK"_s);
     EXPECT_EQ(screen->tabIndex(), CourierDashboardScreen::alerts);
+}
+
+TEST_F(CourierDashboardTest, TheFirstLoadSaysWhatIsLoadingInABoxInEitherLanguage) {
+    firstLoad = std::make_unique<test::Gate>();
+    for (const auto& [language, title, detail] :
+         {std::tuple{"ar", u"جاري تجهيز خط السير..."_s, u"استنى شوية، شحنات النهارده بتتحمل"_s},
+          std::tuple{"en", u"Loading Route..."_s, u"Fetching assigned deliveries for today"_s}}) {
+        SCOPED_TRACE(language);
+        ScopedLanguage shown(QString::fromLatin1(language));
+        screen = std::make_unique<CourierDashboardScreen>();
+        screen->resize(1100, 900);
+        screen->show();
+        QApplication::processEvents();
+        EXPECT_EQ(findByKey<ClampedText>(screen.get(), u"app_loading_message"_s)->text(), title);
+        auto* second = findByKey<ClampedText>(screen.get(), u"app_loading_detail"_s);
+        EXPECT_EQ(second->text(), detail);
+        EXPECT_TRUE(second->isVisibleTo(screen.get()));
+        EXPECT_EQ(findByKey(screen.get(), u"app_loading_box"_s)->width(), 240);
+        screen.reset();
+    }
+    firstLoad->open();
 }
 
 TEST_F(CourierDashboardTest, WithNoShipmentsThereIsNoNextStopNoSearchAndTheEmptyNotices) {
