@@ -55,8 +55,8 @@ const Block blocks[] = {
      [](QWidget* block) -> QWidget* { return block->findChild<QLabel*>(u"n_text"_s); }},
 };
 
-// A sentence in the other language keeps its full stop at its own end and starts on its own side; a
-// text with no letters (an amount) starts on the page's side.
+// A sentence in the other language keeps its full stop at its own end, yet like any text (an amount
+// too) it stands on the page's side, so a column of mixed texts keeps one edge.
 TEST(SharedTextBlocks, TextKeepsItsOwnDirectionInEitherPage) {
     // The blocks draw in the application's font, which the theme sets, as the program does at start.
     applyThemeToApplication(AppTheme::lightTheme());
@@ -67,8 +67,8 @@ TEST(SharedTextBlocks, TextKeepsItsOwnDirectionInEitherPage) {
         bool atLeft;
     };
     const Case cases[] = {
-        {Qt::RightToLeft, "Shipment delivered.", StopSide::right, true},
-        {Qt::LeftToRight, "تم التسليم.", StopSide::left, false},
+        {Qt::RightToLeft, "Shipment delivered.", StopSide::right, false},
+        {Qt::LeftToRight, "تم التسليم.", StopSide::left, true},
         {Qt::RightToLeft, "1250.", StopSide::right, false},
         {Qt::LeftToRight, "1250.", StopSide::right, true},
     };
