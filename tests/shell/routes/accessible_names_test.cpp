@@ -1,7 +1,9 @@
-// Every control a user acts on, in every screen the route table opens, has a name a screen reader can say.
+// Every control a user acts on, in every screen the route table opens, has a name a screen reader can say;
+// every page pushed over another offers its way back.
 #include "core/router/app_routes.h"
 #include "core/router/screen_registration.h"
 #include "core/router/screen_request.h"
+#include "core/widgets/buttons/app_back_button.h"
 #include "framework/state/root_container.h"
 #include "support/auth_fixture.h"
 #include "support/scoped_fake_platform.h"
@@ -60,4 +62,30 @@ TEST_F(AuthTest, EveryShownControlOfEveryBuiltScreenHasAnAccessibleName) {
             EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(u", "_s).toStdString();
         }
     }
+}
+
+// The pages opened on top of another without the shell's frame lead their header with the back button.
+TEST_F(AuthTest, EveryPushedPageWithoutTheFrameShowsItsBackButton) {
+    ScopedFakePlatform platform;
+    backend.setDefaultReply(FakeReply(200, R"({"data":[]})"));
+    const QStringList pushed{u"RunsheetCreationScreen"_s,         u"HubListScreen"_s,
+                             u"RunsheetDetailsScreen"_s,          u"CourierReturnsReceivingScreen"_s,
+                             u"MerchantInvoiceDetailScreen"_s};
+    QStringList checked;
+    for (const ScreenRegistration* screen : builtScreens()) {
+        if (!pushed.contains(screen->name())) continue;
+        SCOPED_TRACE(screen->name().toStdString());
+        checked << screen->name();
+        ProviderScope scope{{authRepositoryProvider.overrideWithValue(std::make_shared<AuthRepository>())}};
+        std::unique_ptr<QWidget> page(screen->build(RouteState{}));
+        page->resize(1280, 900);
+        page->show();
+        QCoreApplication::processEvents();
+        const auto backs = page->findChildren<AppBackButton*>();
+        EXPECT_TRUE(std::any_of(backs.begin(), backs.end(), [&](const AppBackButton* b) { return b->isVisibleTo(page.get()); }));
+    }
+    checked.sort();
+    QStringList expected = pushed;
+    expected.sort();
+    EXPECT_EQ(checked, expected);
 }
