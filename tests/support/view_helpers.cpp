@@ -4,6 +4,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QStringList>
+#include <QtGui/QAccessible>
 #include <QtGui/QPixmap>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
@@ -101,6 +102,14 @@ bool partOfAnotherControl(const QWidget* widget, const QWidget* root) {
 QStringList unnamedControls(QWidget* root) {
     QStringList unnamed;
     for (QWidget* control : root->findChildren<QWidget*>()) {
+        if (control->property("tarvoTappable").toBool() && control->isVisibleTo(root)) {
+            // A card that acts is named on the accessibility bus, as a screen reader asks it.
+            QAccessibleInterface* card = QAccessible::queryAccessibleInterface(control);
+            if (!card || card->text(QAccessible::Name).trimmed().isEmpty())
+                unnamed << u"%1 (tappable %2)"_s.arg(control->objectName(),
+                                                     QString::fromLatin1(control->metaObject()->className()));
+            continue;
+        }
         if (!userActsOn(control) || !control->isVisibleTo(root) || partOfAnotherControl(control, root)) continue;
         if (!control->accessibleName().trimmed().isEmpty()) continue;
         const auto* button = qobject_cast<const QAbstractButton*>(control);

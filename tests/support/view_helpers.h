@@ -34,8 +34,9 @@ enum class Typing { append, replace };
 // Types the text key by key (any script, not only Latin-1); `replace` selects all and deletes first.
 void typeText(QWidget* widget, const QString& text, Typing typing = Typing::append);
 
-// The controls a user acts on (buttons, fields, combo boxes, spin boxes) shown in `root` that a screen
-// reader could not name: no accessible name, and for a button no text either. Each as "key (class)".
+// The controls a user acts on (buttons, fields, combo boxes, spin boxes, cards that act) shown in `root`
+// that a screen reader could not name: no accessible name, and for a button no text either; a card by
+// the name the accessibility bus gives it. Each as "key (class)".
 // Parts Qt makes inside a control (a field's icons, a combo box's editor) count as the control's.
 QStringList unnamedControls(QWidget* root);
 

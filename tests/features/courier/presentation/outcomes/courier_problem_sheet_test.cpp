@@ -10,11 +10,13 @@
 #include "support/fake_file_selection.h"
 #include "support/scoped_fake_platform.h"
 #include "support/scoped_language.h"
+#include "support/view_helpers.h"
 #include "support/wait_until.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QAccessible>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
@@ -163,6 +165,13 @@ TEST_F(CourierProblemSheetTest, TheReasonsFillRowsOfThreeOnAWideSheetAndOtherRea
         EXPECT_EQ(rowOf(u"noAnswer"_s), rowOf(u"phoneClosed"_s));
         EXPECT_NE(rowOf(u"noAnswer"_s), rowOf(u"customerNotHome"_s));
     }
+    // Each reason tile is a button a screen reader names by its reason.
+    EXPECT_TRUE(unnamedControls(content).isEmpty()) << unnamedControls(content).join(u", "_s).toStdString();
+    QAccessibleInterface* tile =
+        QAccessible::queryAccessibleInterface(content->findChild<QWidget*>(CourierProblemSheet::optionKey(u"noAnswer"_s)));
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->role(), QAccessible::Button);
+    EXPECT_FALSE(tile->text(QAccessible::Name).isEmpty());
     tap(dialog, u"courier-problem-other-reason"_s);
     const std::optional<CourierProblemSheetResult> result = waitForTask(std::move(task));
     ASSERT_TRUE(result);

@@ -113,6 +113,8 @@ TEST_F(FinanceTransactionsScreenTest, RowsTellWhatWhoAndWhenInTheColourOfTheirSt
     }
     EXPECT_EQ(FinanceTransactionRowView::iconName(u"deposit"_s), u"swap_vert"_s);
     EXPECT_EQ(FinanceTransactionRowView::iconName(u"shipping_fee"_s), u"local_shipping"_s);
+    // Every row has a name for screen readers.
+    EXPECT_TRUE(unnamedControls(screen.get()).isEmpty()) << unnamedControls(screen.get()).join(u", "_s).toStdString();
     const QList<AppKpiItem> pending = screen->findChild<TransactionsPendingBar*>()->items();
     EXPECT_EQ(pending.first().color, FinanceTone::amber);
 
