@@ -5,6 +5,7 @@
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/dialogs/snackbar_toast.h"
 
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QWidget>
 
 namespace tarvo {
@@ -25,6 +26,14 @@ void closeShownSnackbars(QWidget* window) {
     }
 }
 
+// A dialog is drawn inside the window it covers: a toast from it stands on it, above its barrier, and
+// goes with it.
+QWidget* toastHost(QWidget* context) {
+    for (QWidget* widget = context; widget && !widget->isWindow(); widget = widget->parentWidget())
+        if (qobject_cast<QDialog*>(widget)) return widget;
+    return context->window();
+}
+
 }  // namespace
 
 void AppSnackbars::success(QWidget* context, const QString& message) {
@@ -38,7 +47,7 @@ void AppSnackbars::info(QWidget* context, const QString& message) { show(context
 
 void AppSnackbars::show(QWidget* context, const QString& message, AppFeedbackKind kind) {
     if (!context) return;
-    QWidget* window = context->window();
+    QWidget* window = toastHost(context);
     closeShownSnackbars(window);
     new SnackbarToast(window, message, kind);
 }
@@ -46,7 +55,7 @@ void AppSnackbars::show(QWidget* context, const QString& message, AppFeedbackKin
 void AppSnackbars::withAction(QWidget* context, const QString& message, const QString& actionLabel,
                               std::function<void()> action) {
     if (!context) return;
-    QWidget* window = context->window();
+    QWidget* window = toastHost(context);
     closeShownSnackbars(window);
     new SnackbarToast(window, message, AppFeedbackKind::info, actionLabel, std::move(action));
 }

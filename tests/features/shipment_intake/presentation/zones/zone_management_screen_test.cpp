@@ -15,6 +15,7 @@
 #include "support/scoped_language.h"
 #include "support/view_helpers.h"
 
+#include <QtCore/QPointer>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -108,10 +109,11 @@ TEST_F(ZoneScreenDeleteTest, LinkedRulesOrAFailedCountNeedTheExactNameTyped) {
             typed->setText(u"  Cairo  "_s);
         }
         ASSERT_TRUE(remove->isEnabled());
+        const QPointer<AppDialog> open(dialog);  // a closed dialog may be gone already
         QTest::mouseClick(remove, Qt::LeftButton);
         ++deleted;
         EXPECT_TRUE(waitUntil([&] { return deletes() == deleted; }));
-        EXPECT_TRUE(waitUntil([&] { return !dialog->isVisible(); }));
+        EXPECT_TRUE(waitUntil([&] { return !open || !open->isVisible(); }));
     }
 }
 
