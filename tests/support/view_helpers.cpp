@@ -1,5 +1,7 @@
 #include "support/view_helpers.h"
 
+#include "core/widgets/text/text_selection_area.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -8,9 +10,12 @@
 #include <QtGui/QPixmap>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <algorithm>
 #include <stdexcept>
 
 namespace tarvo {
@@ -97,6 +102,19 @@ bool partOfAnotherControl(const QWidget* widget, const QWidget* root) {
     return false;
 }
 
+// How much of the widget's height its parents leave in sight: a text laid out past the bottom of a row
+// too short for it is as cut as one drawn too short. Scrolled content counts as in sight.
+int shownHeight(const QWidget* widget, const QWidget* root) {
+    QRect rect = widget->rect();
+    for (const QWidget* at = widget; at != root && at->parentWidget(); at = at->parentWidget()) {
+        const QWidget* parent = at->parentWidget();
+        const auto* area = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
+        if (area && area->viewport() == parent) break;
+        rect = rect.translated(at->pos()).intersected(parent->rect());
+    }
+    return rect.height();
+}
+
 }  // namespace
 
 QStringList unnamedControls(QWidget* root) {
@@ -117,6 +135,58 @@ QStringList unnamedControls(QWidget* root) {
         unnamed << u"%1 (%2)"_s.arg(control->objectName(), QString::fromLatin1(control->metaObject()->className()));
     }
     return unnamed;
+}
+
+QStringList cutTexts(QWidget* root) {
+    QStringList cut;
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(root) || widget->width() <= 0) continue;
+        QString text;
+        int needed = 0;
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (label->text().trimmed().isEmpty() || label->textFormat() == Qt::RichText || !label->pixmap().isNull())
+                continue;
+            const QMargins margins = label->contentsMargins();
+            needed = label->wordWrap() ? label->heightForWidth(label->width())
+                                       : QFontMetrics(label->font()).height() + margins.top() + margins.bottom();
+            text = label->text();
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget); button && !button->text().trimmed().isEmpty()) {
+            text = button->text();
+            needed = button->hasHeightForWidth() ? button->heightForWidth(button->width()) : button->sizeHint().height();
+        } else if (!paintedText(widget).isEmpty()) {
+            text = paintedText(widget);
+            needed = widget->hasHeightForWidth() ? widget->heightForWidth(widget->width()) : widget->sizeHint().height();
+        } else {
+            continue;
+        }
+        const int shown = shownHeight(widget, root);
+        if (needed > shown)
+            cut << u"%1 (%2): %3 [%4 < %5]"_s.arg(widget->objectName(), QString::fromLatin1(widget->metaObject()->className()),
+                                                 text.left(60))
+                       .arg(shown)
+                       .arg(needed);
+    }
+    return cut;
+}
+
+QStringList shownTexts(QWidget* root) {
+    QStringList texts;
+    const auto add = [&texts](const QWidget* widget, const QString& text) {
+        if (!text.trimmed().isEmpty()) texts << widget->objectName() + u": "_s + text;
+    };
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(root)) continue;
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) add(widget, label->text());
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) add(widget, button->text());
+        add(widget, paintedText(widget));
+        add(widget, widget->toolTip());
+        add(widget, widget->accessibleName());
+    }
+    return texts;
+}
+
+bool holdsArabicLetter(const QString& text) {
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x0621 && c.unicode() <= 0x064A; });
 }
 
 }  // namespace tarvo

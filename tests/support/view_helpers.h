@@ -40,6 +40,19 @@ void typeText(QWidget* widget, const QString& text, Typing typing = Typing::appe
 // Parts Qt makes inside a control (a field's icons, a combo box's editor) count as the control's.
 QStringList unnamedControls(QWidget* root);
 
+// The texts shown in `root` that are drawn in less height than they need at the width they have, so a
+// line of them is cut off: wrapping labels, painted texts and buttons whose height for their width is
+// above their height, and one-line labels shorter than a line. Each as "key (class): text". Lay the
+// root out first (grabToPng, or the event loop) so every widget has its size.
+QStringList cutTexts(QWidget* root);
+
+// Every text shown in `root`, as "key: text": labels, painted texts, button texts, tooltips and the
+// accessible names of its controls. For finding a text of the wrong language after a switch.
+QStringList shownTexts(QWidget* root);
+
+// Whether the text holds an Arabic letter.
+bool holdsArabicLetter(const QString& text);
+
 // Saves what the widget paints as a PNG, creating missing folders; false when it cannot be written.
 bool grabToPng(QWidget* widget, const QString& path);
 

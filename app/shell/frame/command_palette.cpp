@@ -7,6 +7,7 @@
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
 #include "core/theme/app_theme_data.h"
+#include "core/theme/app_type.h"
 #include "core/theme/style_sheet_values.h"
 #include "core/theme/text_style.h"
 #include "core/theme/theme_in_force.h"
@@ -14,18 +15,21 @@
 #include "core/widgets/dialogs/dialog_outcome.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/icons/material_icon.h"
+#include "core/widgets/icons/tinted_icon_view.h"
 #include "core/widgets/page_frame/app_page_body.h"
+#include "core/widgets/page_frame/tap_to_open.h"
+#include "core/widgets/text/themed_text.h"
 #include "framework/routing/app_router.h"
 #include "framework/state/provider_container.h"
 #include "framework/state/root_container.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/layout_emptying.h"
-#include "framework/view/mnemonic_free_text.h"
 #include "framework/view/plain_label.h"
 #include "shell/frame/command_palette_page.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QToolButton>
@@ -39,27 +43,31 @@ constexpr int paletteListHeight = 420;
 constexpr int paletteCardRadius = 10;
 constexpr int paletteIconSide = 22;
 
-QToolButton* paletteResultCard(const AppDestination& destination, bool english,
-                               std::function<void(const AppDestination&)> choose) {
-    auto* card = new QToolButton;
+// A card rather than a tool button: a button cannot wrap, so a long description was cut short.
+QWidget* paletteResultCard(const AppDestination& destination, bool english,
+                           std::function<void(const AppDestination&)> choose) {
+    auto* card = new QFrame;
     card->setObjectName(u"command-palette-result-"_s + destination.route);
     const QString title = destination.labelFor(english);
-    const QString subtitle = destination.sectionFor(english) + u" • "_s + destination.descriptionFor(english);
-    card->setText(mnemonicFreeText(title + u'\n' + subtitle));
     card->setAccessibleName(title);
-    card->setIcon(materialIcon(destination.icon, [] { return themeInForce().scheme.primary; }));
-    card->setIconSize(QSize(paletteIconSide, paletteIconSide));
-    card->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    card->setCursor(Qt::PointingHandCursor);
+    card->setProperty("paletteCard", true);
+    card->setAttribute(Qt::WA_Hover);
+    auto* name = new ThemedText(u"command-palette-result-title"_s, [] { return AppType::body(); }, 2);
+    name->setText(title);
+    auto* about = new ThemedText(u"command-palette-result-subtitle"_s, [] { return AppType::secondary(); }, 3);
+    about->setText(destination.sectionFor(english) + u" • "_s + destination.descriptionFor(english));
+    auto* icon = new TintedIconView(materialIcon(destination.icon, [] { return themeInForce().scheme.primary; }),
+                                    paletteIconSide, [] { return themeInForce().scheme.primary; });
+    Row{Align{Qt::AlignVCenter, icon}, Flex{1, Column{name, about}.spacing(AppSpace::s2)}}
+        .spacing(AppSpace::s10)
+        .padding(QMargins(AppSpace::s14, AppSpace::s10, AppSpace::s14, AppSpace::s10))
+        .attachTo(card);
     const AppThemeData& theme = themeInForce();
-    card->setStyleSheet(u"QToolButton { text-align: left; padding: %1 %2; border: 1px solid %3; border-radius: %4; "
-                        u"background: %5; color: %6; } QToolButton:hover { background: %7; }"_s
-                            .arg(cssPx(AppSpace::s10), cssPx(AppSpace::s14), cssColor(theme.divider),
-                                 cssPx(paletteCardRadius), cssColor(theme.scheme.surface), cssColor(theme.scheme.onSurface),
+    card->setStyleSheet(u"*[paletteCard=\"true\"] { border: 1px solid %1; border-radius: %2; background: %3; } "
+                        u"*[paletteCard=\"true\"]:hover { background: %4; }"_s
+                            .arg(cssColor(theme.divider), cssPx(paletteCardRadius), cssColor(theme.scheme.surface),
                                  cssColor(theme.scheme.primary, 0.10)));
-    QObject::connect(card, &QToolButton::clicked, card,
-                     [destination, choose = std::move(choose)] { choose(destination); });
+    tapToOpen(card, [destination, choose = std::move(choose)] { choose(destination); });
     return card;
 }
 

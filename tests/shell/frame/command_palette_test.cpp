@@ -1,7 +1,10 @@
 #include "shell/frame/command_palette.h"
+#include "support/gallery.h"
 #include "support/view_helpers.h"
 
 #include <gtest/gtest.h>
+
+#include <QtTest/QTest>
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -30,7 +33,7 @@ TEST(CommandPalette, TheListFollowsEveryChangeOfTheQueryWithTheLookUpsFirst) {
     EXPECT_EQ(shown[0], u"/shipments?q=awb"_s);
     EXPECT_EQ(shown[1], u"/admin/inquiry"_s);
     EXPECT_EQ(shown.mid(2), paletteRoutesOf(searchAppDestinations(UserRole::admin, u"awb"_s)));
-    EXPECT_EQ(findByKey<QToolButton>(&palette, u"command-palette-result-/shipments?q=awb"_s)->accessibleName(),
+    EXPECT_EQ(findByKey<QWidget>(&palette, u"command-palette-result-/shipments?q=awb"_s)->accessibleName(),
               u"Quick shipment search: awb"_s);
 
     auto* clear = findByKey<QToolButton>(&palette, u"command-palette-clear"_s);
@@ -38,6 +41,38 @@ TEST(CommandPalette, TheListFollowsEveryChangeOfTheQueryWithTheLookUpsFirst) {
     click(clear);
     EXPECT_TRUE(palette.searchField()->text().isEmpty());
     EXPECT_EQ(palette.shownRoutes(), paletteRoutesOf(destinationsForRole(UserRole::admin)));
+}
+
+// A result's second line (section and description) has room below its name.
+TEST(CommandPalette, EveryResultShowsBothItsLines) {
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "en" : "ar");
+        CommandPaletteView palette(UserRole::admin, english, QString());
+        palette.resize(520, 900);
+        ASSERT_TRUE(grabToPng(&palette, galleryImagePath(english ? u"command_palette_en"_s : u"command_palette_ar"_s)));
+        EXPECT_TRUE(cutTexts(&palette).isEmpty()) << cutTexts(&palette).join(u"; "_s).toStdString();
+    }
+}
+
+TEST(CommandPalette, AResultOpensOnAClickOrOnReturnWhenFocused) {
+    CommandPaletteView palette(UserRole::admin, true, QString());
+    palette.resize(700, 600);
+    palette.show();
+    std::optional<AppDestination> chosen;
+    palette.setOnFinished([&chosen](std::optional<AppDestination> d) { chosen = std::move(d); });
+    const QStringList routes = palette.shownRoutes();
+    ASSERT_GE(routes.size(), 2);
+
+    click(findByKey<QWidget>(&palette, u"command-palette-result-"_s + routes[0]));
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->route, routes[0]);
+
+    chosen.reset();
+    QWidget* second = findByKey<QWidget>(&palette, u"command-palette-result-"_s + routes[1]);
+    second->setFocus();
+    QTest::keyClick(second, Qt::Key_Return);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->route, routes[1]);
 }
 
 TEST(CommandPalette, NothingFoundShowsTheEmptyMessageInThePalettesLanguage) {

@@ -7,6 +7,7 @@
 #include "core/widgets/icons/tinted_icon.h"
 
 #include <QtCore/QEvent>
+#include <QtGui/QResizeEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 
@@ -90,7 +91,9 @@ QStringList PaintedButton::labelLines() const { return linesWithin(textRoom(widt
 QSize PaintedButton::sizeHint() const {
     const int textWidth = naturalWidth(text(), font());
     const int width = qMax(look_.minWidth, 2 * look_.sidePadding + leadWidth() + textWidth);
-    return QSize(width, heightForWidth(width));
+    // The height is fixed, so a layout takes it from here: given less than the natural width, the label
+    // wraps and needs the height of its lines at that width.
+    return QSize(width, heightForWidth(laidOutWidth_ > 0 ? qMin(width, laidOutWidth_) : width));
 }
 
 QSize PaintedButton::minimumSizeHint() const {
@@ -156,6 +159,13 @@ void PaintedButton::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange) restyle();
     if (event->type() == QEvent::EnabledChange || event->type() == QEvent::LayoutDirectionChange) update();
     QAbstractButton::changeEvent(event);
+}
+
+void PaintedButton::resizeEvent(QResizeEvent* event) {
+    const int before = sizeHint().height();
+    laidOutWidth_ = event->size().width();
+    if (sizeHint().height() != before) updateGeometry();
+    QAbstractButton::resizeEvent(event);
 }
 
 void PaintedButton::showEvent(QShowEvent* event) {

@@ -59,6 +59,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void refreshEnabled();
@@ -72,6 +73,7 @@ private:
     ButtonLook look_;
     std::function<void()> onPressed_;
     bool loading_ = false;
+    int laidOutWidth_ = 0;  // the width a layout last gave, 0 before any
     SpinnerClock* clock_;
 };
 

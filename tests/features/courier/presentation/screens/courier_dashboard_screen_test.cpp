@@ -7,6 +7,7 @@
 #include "core/theme/theme_in_force.h"
 #include "core/utils/iso_date_time.h"
 #include "core/widgets/buttons/app_icon_button.h"
+#include "core/widgets/buttons/glyph_button.h"
 #include "core/widgets/buttons/painted_button.h"
 #include "core/widgets/dialogs/app_dialog.h"
 #include "core/widgets/dialogs/snackbar_toast.h"
@@ -508,6 +509,38 @@ TEST_F(CourierDashboardTest, TheFastSheetAndTheProblemSheetHandOverToTheProofDia
     EXPECT_EQ(proof->status(), ShipmentStatus::returned);
     EXPECT_EQ(proof->findChild<QPlainTextEdit*>(u"courier-proof-reason"_s)->toPlainText(), u"Consignee refused delivery"_s);
     AppDialog::dismissHolding(proof);
+}
+
+// Long notes and addresses wrap onto as many lines as they need: the next stop's notes, the day's alert
+// strip, the cards of today and of the history, and every row of the alerts tab.
+TEST_F(CourierDashboardTest, NoTextIsCutOnAnyTabInEitherLanguageAtEitherWidth) {
+    const char* longNotes =
+        R"({"admin_notes":"اتصل بالعميل قبل الوصول بنص ساعة، البوابة التانية من ناحية الشارع الجانبي والعمارة اللي جنب الصيدلية",)"
+        R"("customer_address":"12 شارع التحرير، الدور الخامس، شقة 14، جنب محطة المترو وقدام البنك الأهلي","customer_area":"الدقي"})";
+    active = {courierShipment(u"a"_s, longNotes),
+              courierShipment(u"b"_s, R"({"admin_notes":"Call the consignee half an hour before arriving; the second gate faces the side street","customer_address":"12 Tahrir Street, fifth floor, flat 14, next to the metro station"})")};
+    Json finished = shipmentRow(u"h1"_s, R"({"status":"delivered"})");
+    const Json noteFields = Json::parse(longNotes);
+    for (const auto& [key, value] : noteFields.items()) finished[key] = value;
+    backend.on("GET", u"/api/v1/shipments"_s)
+        .clear()
+        .reply(200, QByteArray::fromStdString(Json{{"data", Json::array({finished})}, {"meta", {{"total", 1}, {"has_more", false}}}}.dump()));
+    for (const char* language : {"ar", "en"})
+        for (const int width : {1100, 380}) {
+            SCOPED_TRACE(std::string(language) + " " + std::to_string(width));
+            ScopedLanguage shown(QString::fromLatin1(language));
+            open(width);
+            for (const CourierDashboardScreen::Tab tab :
+                 {CourierDashboardScreen::active, CourierDashboardScreen::history, CourierDashboardScreen::alerts}) {
+                screen->selectTab(tab);
+                if (tab == CourierDashboardScreen::history)
+                    ASSERT_TRUE(waitUntil([&] { return !screen->findChildren<CourierShipmentCard*>().isEmpty(); }));
+                ASSERT_TRUE(grabToPng(screen.get(), galleryImagePath(u"courier_cut_check"_s)));
+                const QStringList cut = cutTexts(screen->findChild<QStackedWidget*>(u"courier-tabs"_s)->currentWidget());
+                EXPECT_TRUE(cut.isEmpty()) << "tab " << int(tab) << ": " << cut.join(u"; "_s).toStdString();
+            }
+            screen.reset();
+        }
 }
 
 TEST_F(CourierDashboardTest, GalleryImages) {

@@ -177,6 +177,7 @@ TEST_F(MerchantInvoiceDetailTest, TheStaffViewStacksItsFourCardsAndTheMerchantsL
         ASSERT_TRUE(loaded());
         EXPECT_TRUE(unnamedControls(screen.get()).isEmpty()) << unnamedControls(screen.get()).join(u", "_s).toStdString();
         EXPECT_TRUE(grabToPng(screen.get(), galleryImagePath(u"merchant_invoice_detail_"_s + QString::fromLatin1(look.name))));
+        EXPECT_TRUE(cutTexts(screen.get()).isEmpty()) << cutTexts(screen.get()).join(u"; "_s).toStdString();
     }
     screen.reset();
     applyThemeToApplication(AppTheme::lightTheme());

@@ -11,6 +11,7 @@
 #include "features/finance/presentation/wallet/finance_transaction_row_view.h"
 #include "features/finance/presentation/wallet/finance_transactions_screen.h"
 #include "features/finance/presentation/wallet/transactions_pending_bar.h"
+#include "support/gallery.h"
 #include "support/view_helpers.h"
 
 using namespace tarvo;
@@ -113,7 +114,9 @@ TEST_F(FinanceTransactionsScreenTest, RowsTellWhatWhoAndWhenInTheColourOfTheirSt
     }
     EXPECT_EQ(FinanceTransactionRowView::iconName(u"deposit"_s), u"swap_vert"_s);
     EXPECT_EQ(FinanceTransactionRowView::iconName(u"shipping_fee"_s), u"local_shipping"_s);
-    // Every row has a name for screen readers.
+    // The three-line row has the height of its three lines, and every row a name for screen readers.
+    ASSERT_TRUE(grabToPng(screen.get(), galleryImagePath(u"finance_transactions_rows"_s)));
+    EXPECT_TRUE(cutTexts(screen.get()).isEmpty()) << cutTexts(screen.get()).join(u"; "_s).toStdString();
     EXPECT_TRUE(unnamedControls(screen.get()).isEmpty()) << unnamedControls(screen.get()).join(u", "_s).toStdString();
     const QList<AppKpiItem> pending = screen->findChild<TransactionsPendingBar*>()->items();
     EXPECT_EQ(pending.first().color, FinanceTone::amber);

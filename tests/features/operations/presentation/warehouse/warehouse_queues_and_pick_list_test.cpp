@@ -203,6 +203,7 @@ TEST_F(WarehouseQueuesTest, GalleryImages) {
         ASSERT_TRUE(waitUntil([&] { return !screen->intake()->scanField()->isBusy(); }));
         EXPECT_TRUE(unnamedControls(screen.get()).isEmpty()) << unnamedControls(screen.get()).join(u", "_s).toStdString();
         EXPECT_TRUE(grabToPng(screen.get(), galleryImagePath(u"warehouse_intake_"_s + QString::fromLatin1(look.name))));
+        EXPECT_TRUE(cutTexts(screen.get()).isEmpty()) << cutTexts(screen.get()).join(u"; "_s).toStdString();
         screen->tabs()->setCurrentIndex(1);
         ASSERT_TRUE(waitUntil([&] { return screen->findChild<QWidget*>(u"warehouse-queue-row-q2"_s) != nullptr; }));
         EXPECT_TRUE(grabToPng(screen.get(), galleryImagePath(u"warehouse_custody_"_s + QString::fromLatin1(look.name))));

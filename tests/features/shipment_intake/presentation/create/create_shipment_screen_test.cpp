@@ -36,6 +36,10 @@ TEST_F(CreateShipmentScreenTest, AZoneIsPricedOnlyAfterThePauseAndTheQuoteShowsI
     EXPECT_EQ(quotes().first().queryValue(u"zone_id"_s), u"4"_s);
     EXPECT_EQ(quotes().first().queryValue(u"cod"_s).toDouble(), 100);
     EXPECT_TRUE(find<ThemedText>("create-quote-breakdown")->text().contains(u"Discount: −"_s));
+    // The breakdown's lines under the quote each have their line's height.
+    QApplication::processEvents();
+    EXPECT_GE(find<ThemedText>("create-quote-breakdown")->text().count(u'\n'), 1);
+    EXPECT_TRUE(cutTexts(screen).isEmpty()) << cutTexts(screen).join(u"; "_s).toStdString();
 
     // An edit that leaves the same question asks nothing again.
     typeText(find("create-cod"), u" "_s);
@@ -242,6 +246,7 @@ TEST_F(CreateShipmentScreenTest, GalleryWideAndNarrowInBothLanguages) {
             const QString name = u"create_shipment_"_s + (shownWidth >= 1000 ? u"wide_"_s : u"narrow_"_s) +
                                  QString::fromLatin1(language);
             EXPECT_TRUE(grabToPng(screen, galleryImagePath(name)));
+            EXPECT_TRUE(cutTexts(screen).isEmpty()) << cutTexts(screen).join(u"; "_s).toStdString();
         }
     }
 }
