@@ -1,5 +1,5 @@
 // Every control a user acts on, in every screen the route table opens, has a name a screen reader can say;
-// every page pushed over another offers its way back.
+// every page pushed over another offers its way back; a language switch leaves no text behind.
 #include "core/router/app_routes.h"
 #include "core/router/screen_registration.h"
 #include "core/router/screen_request.h"
@@ -88,4 +88,37 @@ TEST_F(AuthTest, EveryPushedPageWithoutTheFrameShowsItsBackButton) {
     QStringList expected = pushed;
     expected.sort();
     EXPECT_EQ(checked, expected);
+}
+
+// Built in Arabic, switched to English: only the switcher, which offers the other language, keeps Arabic.
+TEST_F(AuthTest, ASwitchToEnglishOnEveryBuiltScreenLeavesNoArabicText) {
+    ScopedFakePlatform platform;
+    backend.setDefaultReply(FakeReply(200, R"({"data":[]})"));
+    // The money screens whose words are given in Arabic only.
+    const QStringList arabicOnly{u"CashSettlementScreen"_s, u"AdminAccountingScreen"_s, u"MerchantSettlementScreen"_s,
+                                 u"AccountingLedgerScreen"_s};
+    // Still built with texts made once in the language of their building.
+    const QStringList notYetRetranslated{
+        u"AdvancedOperationsScreen"_s, u"AwbVisualEditorScreen"_s,      u"BranchManagementScreen"_s,
+        u"CourierReturnsReceivingScreen"_s, u"CustomerServiceCenterScreen"_s, u"DispatchTargetsScreen"_s,
+        u"DispatchWorkspaceScreen"_s,  u"HubListScreen"_s,              u"LabAwareDashboard"_s,
+        u"ReturnsManagementScreen"_s,  u"RunsheetCreationScreen"_s,     u"RunsheetDetailsScreen"_s,
+        u"StaffScopeTriageScreen"_s};
+    for (const ScreenRegistration* screen : builtScreens()) {
+        if (arabicOnly.contains(screen->name()) || notYetRetranslated.contains(screen->name())) continue;
+        SCOPED_TRACE(screen->name().toStdString());
+        ScopedLanguage::set(u"ar"_s);
+        ProviderScope scope{{authRepositoryProvider.overrideWithValue(std::make_shared<AuthRepository>())}};
+        std::unique_ptr<QWidget> page(screen->build(RouteState{}));
+        ASSERT_NE(page, nullptr);
+        page->resize(1280, 900);
+        page->show();
+        QCoreApplication::processEvents();
+        ScopedLanguage english(u"en"_s);
+        QCoreApplication::processEvents();
+        QStringList arabic;
+        for (const QString& text : shownTexts(page.get()))
+            if (holdsArabicLetter(text) && !text.startsWith(u"language-switcher"_s)) arabic << text;
+        EXPECT_TRUE(arabic.isEmpty()) << arabic.join(u" | "_s).toStdString();
+    }
 }

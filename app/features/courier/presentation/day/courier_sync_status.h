@@ -39,6 +39,9 @@ public:
     void setSyncing(bool syncing);
     bool isSyncing() const { return syncing_; }
 
+protected:
+    void retranslateUi() override { showCount(); }
+
 private:
     void showCount();
 

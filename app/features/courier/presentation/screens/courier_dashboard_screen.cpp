@@ -449,6 +449,11 @@ void CourierDashboardScreen::drawTabs() {
     alertsPanel_->setContent(new CourierAlertsPanel(sorted_, [this] { showCourierAssistant(this); }));
 }
 
+void CourierDashboardScreen::retranslateUi() {
+    rebuildMenu();
+    drawTabs();
+}
+
 QString CourierDashboardScreen::filterQuery() const { return courierSearchQuery(searchText_); }
 
 void CourierDashboardScreen::drawActiveList() {

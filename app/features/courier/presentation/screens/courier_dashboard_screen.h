@@ -70,6 +70,10 @@ public:
     void launchUrl(const QUrl& url);
     QCoro::Task<void> openMap(Shipment shipment);
 
+protected:
+    // The areas drawn from data hold texts and amounts made in the language of their drawing.
+    void retranslateUi() override;
+
 private:
     void buildTopBar(QWidget* host);
     QWidget* buildActiveHome();

@@ -79,9 +79,9 @@ CourierLiveMapScreen::CourierLiveMapScreen(Clock clock, ImageFetcher* tiles, QWi
     : ConsumerView(parent), clock_(clock ? std::move(clock) : Clock(&CourierLiveLocation::currentMoment)) {
     setObjectName(u"courier-live-map-screen"_s);
     auto* header = withKey(new AppPageHeader, u"courier-map-header"_s);
-    header->setTitle(trText(u"خريطة المناديب المباشرة"_s, u"Live Courier Map"_s));
-    header->setSubtitle(trText(u"متابعة حالة المناديب وآخر ظهور ومواقع التشغيل لحظيا"_s,
-                               u"Real-time courier status, last seen timestamps, and active field positions"_s));
+    bindText(header, &AppPageHeader::setTitle, u"خريطة المناديب المباشرة"_s, u"Live Courier Map"_s);
+    bindText(header, &AppPageHeader::setSubtitle, u"متابعة حالة المناديب وآخر ظهور ومواقع التشغيل لحظيا"_s,
+             u"Real-time courier status, last seen timestamps, and active field positions"_s);
     header->setIcon(materialIcon(u"map"_s, [] { return AppColors::textOn(); }));
     header->setActions({bindToolTip(withKey(new AppIconButton(AppGlyph::refresh, {}, [this] { refresh(); }),
                                             u"courier-map-header-refresh"_s),

@@ -91,6 +91,7 @@ void DashboardScreen::retranslateUi() {
         action->setText(trText(u"تحديث"_s, u"Refresh"_s));
     if (!built_) return;
     showHeader();
+    showStats();
 }
 
 void DashboardScreen::refresh() {

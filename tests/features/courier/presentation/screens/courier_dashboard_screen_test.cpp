@@ -543,6 +543,32 @@ TEST_F(CourierDashboardTest, NoTextIsCutOnAnyTabInEitherLanguageAtEitherWidth) {
         }
 }
 
+// Texts and amounts made from data follow each switch at once: none is left in the language before it.
+TEST_F(CourierDashboardTest, ALanguageSwitchRemakesTheTextsAndAmountsMadeFromData) {
+    active = {courierShipment(u"a"_s, R"({"admin_notes":"Ring twice","amount_to_collect":250})"),
+              courierShipment(u"b"_s, "{}")};
+    open();
+    ASSERT_TRUE(waitUntil([&] { return textOf(u"courier-day-done-value"_s) == u"3"_s; }));
+    {
+        ScopedLanguage english(u"en"_s);
+        QApplication::processEvents();
+        QStringList arabic;
+        for (const QString& text : shownTexts(screen.get()))
+            if (holdsArabicLetter(text) && !text.startsWith(u"language-switcher"_s)) arabic << text;
+        EXPECT_TRUE(arabic.isEmpty()) << arabic.join(u" | "_s).toStdString();
+        EXPECT_EQ(findByKey<AppActionCluster>(screen.get(), u"courier-more"_s)->overflowButton()->accessibleName(),
+                  u"More"_s);
+    }
+    QApplication::processEvents();
+    QStringList english;
+    for (const QString& text : shownTexts(screen.get()))
+        if (text.startsWith(u"language-switcher"_s)) continue;
+        else if (text.contains(u"Remaining on route"_s) || text.contains(u"EGP"_s) || text.contains(u"Today's commission"_s) ||
+            text.contains(u"All updates"_s))
+            english << text;
+    EXPECT_TRUE(english.isEmpty()) << english.join(u" | "_s).toStdString();
+}
+
 TEST_F(CourierDashboardTest, GalleryImages) {
     active = {courierShipment(u"a"_s, R"({"customer_latitude":30.1,"customer_longitude":31.2,"amount_to_collect":250,
                                           "admin_notes":"Fragile","allow_partial_delivery":true})"),

@@ -163,3 +163,16 @@ TEST_F(DashboardScreenTest, FailedStatisticsSayWhyWithoutARetryAndLeaveTheRestOf
         EXPECT_EQ(requestsTo("/api/v1/dashboard"), statsReads + 1);
     }
 }
+
+// The statistics' error is told again in the language switched to.
+TEST_F(DashboardScreenTest, TheStatisticsErrorFollowsALanguageSwitch) {
+    backend.on("GET", u"/api/v1/dashboard"_s).clear().reply(500, R"({"message":"down"})");
+    ScopedLanguage::set(u"ar"_s);
+    open(dashboardProfile(UserRole::admin));
+    ASSERT_TRUE(waitUntil([&] { return has("dashboard-stats-error"); }));
+    const auto errorTexts = [&] { return shownTexts(findByKey<QWidget>(screen, u"dashboard-stats-error"_s)).join(u" | "_s); };
+    EXPECT_TRUE(holdsArabicLetter(errorTexts())) << errorTexts().toStdString();
+    ScopedLanguage english(u"en"_s);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(holdsArabicLetter(errorTexts())) << errorTexts().toStdString();
+}
