@@ -150,19 +150,22 @@ QStringList cutTexts(QWidget* root) {
             needed = label->wordWrap() ? label->heightForWidth(label->width())
                                        : QFontMetrics(label->font()).height() + margins.top() + margins.bottom();
             text = label->text();
-        } else if (auto* button = qobject_cast<QAbstractButton*>(widget); button && !button->text().trimmed().isEmpty()) {
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget);
+                   button && !button->text().trimmed().isEmpty()) {
             text = button->text();
-            needed = button->hasHeightForWidth() ? button->heightForWidth(button->width()) : button->sizeHint().height();
+            needed =
+                button->hasHeightForWidth() ? button->heightForWidth(button->width()) : button->sizeHint().height();
         } else if (!paintedText(widget).isEmpty()) {
             text = paintedText(widget);
-            needed = widget->hasHeightForWidth() ? widget->heightForWidth(widget->width()) : widget->sizeHint().height();
+            needed =
+                widget->hasHeightForWidth() ? widget->heightForWidth(widget->width()) : widget->sizeHint().height();
         } else {
             continue;
         }
         const int shown = shownHeight(widget, root);
         if (needed > shown)
-            cut << u"%1 (%2): %3 [%4 < %5]"_s.arg(widget->objectName(), QString::fromLatin1(widget->metaObject()->className()),
-                                                 text.left(60))
+            cut << u"%1 (%2): %3 [%4 < %5]"_s
+                       .arg(widget->objectName(), QString::fromLatin1(widget->metaObject()->className()), text.left(60))
                        .arg(shown)
                        .arg(needed);
     }
@@ -186,7 +189,8 @@ QStringList shownTexts(QWidget* root) {
 }
 
 bool holdsArabicLetter(const QString& text) {
-    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x0621 && c.unicode() <= 0x064A; });
+    return std::any_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return c.unicode() >= 0x0621 && c.unicode() <= 0x064A; });
 }
 
 }  // namespace tarvo

@@ -63,9 +63,7 @@ PrintOptionsForm::PrintOptionsForm(const std::optional<AwbConfig>& config, int w
     setObjectName(u"printOptionsForm"_s);
     auto* count = bindText(new ThemedText(u"printWaybillCount"_s, [] { return AppType::sectionTitle(); }, 2),
                            [waybills] { return print_options_texts::waybillCount(waybills); });
-    const auto dismiss = [this] {
-        AppDialog::dismissHolding(this);
-    };
+    const auto dismiss = [this] { AppDialog::dismissHolding(this); };
     auto* cancel = bindText(withKey(new AppButton({}, dismiss, AppButtonVariant::tertiary), u"printCancelButton"_s),
                             u"إلغاء"_s, u"Cancel"_s);
     auto* preview = bindText(withKey(new AppButton({}, [this] { AppDialog::closeWith(this, options_); },

@@ -61,8 +61,10 @@ bool isBracket(QChar c) {
     case u'[':
     case u']':
     case u'{':
-    case u'}': return true;
-    default: return false;
+    case u'}':
+        return true;
+    default:
+        return false;
     }
 }
 

@@ -36,8 +36,8 @@ Qt::Alignment placedAlignment(Qt::Alignment logical, const ContentDirection& dir
 // A label or line edit from now on, whatever texts it is given later. Qt orders and places a text with
 // a strong character by that character; a label is placed by the page instead, whatever its text, and a
 // field's text without one too, so an amount or an English name in an Arabic page starts on the right
-// and an empty Arabic field has its caret on the right, where its placeholder stands. Centred and absolute alignments are left alone; an
-// alignment set later by the caller is followed. Calling it again changes nothing.
+// and an empty Arabic field has its caret on the right, where its placeholder stands. Centred and absolute alignments
+// are left alone; an alignment set later by the caller is followed. Calling it again changes nothing.
 void followContentDirection(QLabel* label);
 void followContentDirection(QLineEdit* edit);
 

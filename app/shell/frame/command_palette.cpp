@@ -52,9 +52,11 @@ QWidget* paletteResultCard(const AppDestination& destination, bool english,
     card->setAccessibleName(title);
     card->setProperty("paletteCard", true);
     card->setAttribute(Qt::WA_Hover);
-    auto* name = new ThemedText(u"command-palette-result-title"_s, [] { return AppType::body(); }, 2);
+    auto* name = new ThemedText(
+        u"command-palette-result-title"_s, [] { return AppType::body(); }, 2);
     name->setText(title);
-    auto* about = new ThemedText(u"command-palette-result-subtitle"_s, [] { return AppType::secondary(); }, 3);
+    auto* about = new ThemedText(
+        u"command-palette-result-subtitle"_s, [] { return AppType::secondary(); }, 3);
     about->setText(destination.sectionFor(english) + u" • "_s + destination.descriptionFor(english));
     auto* icon = new TintedIconView(materialIcon(destination.icon, [] { return themeInForce().scheme.primary; }),
                                     paletteIconSide, [] { return themeInForce().scheme.primary; });
@@ -63,10 +65,11 @@ QWidget* paletteResultCard(const AppDestination& destination, bool english,
         .padding(QMargins(AppSpace::s14, AppSpace::s10, AppSpace::s14, AppSpace::s10))
         .attachTo(card);
     const AppThemeData& theme = themeInForce();
-    card->setStyleSheet(u"*[paletteCard=\"true\"] { border: 1px solid %1; border-radius: %2; background: %3; } "
-                        u"*[paletteCard=\"true\"]:hover { background: %4; }"_s
-                            .arg(cssColor(theme.divider), cssPx(paletteCardRadius), cssColor(theme.scheme.surface),
-                                 cssColor(theme.scheme.primary, 0.10)));
+    card->setStyleSheet(
+        u"*[paletteCard=\"true\"] { border: 1px solid %1; border-radius: %2; background: %3; } "
+        u"*[paletteCard=\"true\"]:hover { background: %4; }"_s.arg(cssColor(theme.divider), cssPx(paletteCardRadius),
+                                                                   cssColor(theme.scheme.surface),
+                                                                   cssColor(theme.scheme.primary, 0.10)));
     tapToOpen(card, [destination, choose = std::move(choose)] { choose(destination); });
     return card;
 }

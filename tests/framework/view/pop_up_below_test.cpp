@@ -59,8 +59,8 @@ TEST(PopUpBelow, TheMenuStaysInsideTheWindowAtEveryEdge) {
         popUpBelow(&menu, button);
         ASSERT_TRUE(waitUntil([&] { return menu.isVisible(); }));
         const QRect inside(window.mapToGlobal(QPoint(0, 0)), window.size());
-        EXPECT_TRUE(inside.contains(menu.geometry())) << menu.geometry().x() << "," << menu.geometry().y() << " "
-                                                       << menu.width() << "x" << menu.height();
+        EXPECT_TRUE(inside.contains(menu.geometry()))
+            << menu.geometry().x() << "," << menu.geometry().y() << " " << menu.width() << "x" << menu.height();
         const QRect anchor(button->mapToGlobal(QPoint(0, 0)), button->size());
         EXPECT_FALSE(menu.geometry().intersects(anchor)) << "the menu does not cover its button";
         menu.hide();

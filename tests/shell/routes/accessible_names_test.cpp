@@ -68,9 +68,8 @@ TEST_F(AuthTest, EveryShownControlOfEveryBuiltScreenHasAnAccessibleName) {
 TEST_F(AuthTest, EveryPushedPageWithoutTheFrameShowsItsBackButton) {
     ScopedFakePlatform platform;
     backend.setDefaultReply(FakeReply(200, R"({"data":[]})"));
-    const QStringList pushed{u"RunsheetCreationScreen"_s,         u"HubListScreen"_s,
-                             u"RunsheetDetailsScreen"_s,          u"CourierReturnsReceivingScreen"_s,
-                             u"MerchantInvoiceDetailScreen"_s};
+    const QStringList pushed{u"RunsheetCreationScreen"_s, u"HubListScreen"_s, u"RunsheetDetailsScreen"_s,
+                             u"CourierReturnsReceivingScreen"_s, u"MerchantInvoiceDetailScreen"_s};
     QStringList checked;
     for (const ScreenRegistration* screen : builtScreens()) {
         if (!pushed.contains(screen->name())) continue;
@@ -82,7 +81,8 @@ TEST_F(AuthTest, EveryPushedPageWithoutTheFrameShowsItsBackButton) {
         page->show();
         QCoreApplication::processEvents();
         const auto backs = page->findChildren<AppBackButton*>();
-        EXPECT_TRUE(std::any_of(backs.begin(), backs.end(), [&](const AppBackButton* b) { return b->isVisibleTo(page.get()); }));
+        EXPECT_TRUE(std::any_of(backs.begin(), backs.end(),
+                                [&](const AppBackButton* b) { return b->isVisibleTo(page.get()); }));
     }
     checked.sort();
     QStringList expected = pushed;
@@ -98,12 +98,13 @@ TEST_F(AuthTest, ASwitchToEnglishOnEveryBuiltScreenLeavesNoArabicText) {
     const QStringList arabicOnly{u"CashSettlementScreen"_s, u"AdminAccountingScreen"_s, u"MerchantSettlementScreen"_s,
                                  u"AccountingLedgerScreen"_s};
     // Still built with texts made once in the language of their building.
-    const QStringList notYetRetranslated{
-        u"AdvancedOperationsScreen"_s, u"AwbVisualEditorScreen"_s,      u"BranchManagementScreen"_s,
-        u"CourierReturnsReceivingScreen"_s, u"CustomerServiceCenterScreen"_s, u"DispatchTargetsScreen"_s,
-        u"DispatchWorkspaceScreen"_s,  u"HubListScreen"_s,              u"LabAwareDashboard"_s,
-        u"ReturnsManagementScreen"_s,  u"RunsheetCreationScreen"_s,     u"RunsheetDetailsScreen"_s,
-        u"StaffScopeTriageScreen"_s};
+    const QStringList notYetRetranslated{u"AdvancedOperationsScreen"_s,    u"AwbVisualEditorScreen"_s,
+                                         u"BranchManagementScreen"_s,      u"CourierReturnsReceivingScreen"_s,
+                                         u"CustomerServiceCenterScreen"_s, u"DispatchTargetsScreen"_s,
+                                         u"DispatchWorkspaceScreen"_s,     u"HubListScreen"_s,
+                                         u"LabAwareDashboard"_s,           u"ReturnsManagementScreen"_s,
+                                         u"RunsheetCreationScreen"_s,      u"RunsheetDetailsScreen"_s,
+                                         u"StaffScopeTriageScreen"_s};
     for (const ScreenRegistration* screen : builtScreens()) {
         if (arabicOnly.contains(screen->name()) || notYetRetranslated.contains(screen->name())) continue;
         SCOPED_TRACE(screen->name().toStdString());

@@ -32,8 +32,8 @@ protected:
         if (type == QEvent::KeyPress) {
             const auto& key = static_cast<const QKeyEvent&>(*event);
             // Escape counts only once it has reached the window, that is when no field under the focus took it.
-            const bool escape = key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier &&
-                                target == anchor_->window();
+            const bool escape =
+                key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier && target == anchor_->window();
             if (!isBackKey(key) && !escape) return false;
             goBack();
             return true;

@@ -78,10 +78,10 @@ private:
 // loading view while there is no value, the error view with the friendly message and a retry that
 // invalidates the provider, the empty view when `isEmpty` says so, and `dataView` otherwise, after
 // `show` has filled it. During a reload the last data stays on screen (the provider keeps it). A
-// `loading` text is shown under the spinner (with a `loadingDetail`, both in a box), an `errorPrefix` before the friendly message (or before
-// what `errorText` makes of the failure, where a screen shows the failure's own words); `retry`
-// replaces what the retry does, `errorPage` the shared error view; an `errorTitle` replaces the shared
-// error view's own title.
+// `loading` text is shown under the spinner (with a `loadingDetail`, both in a box), an `errorPrefix` before the
+// friendly message (or before what `errorText` makes of the failure, where a screen shows the failure's own words);
+// `retry` replaces what the retry does, `errorPage` the shared error view; an `errorTitle` replaces the shared error
+// view's own title.
 //   new AsyncValueView(zonesProvider, table_,
 //                      {.show = [this](const QList<Zone>& zones) { model_->setZones(zones); },
 //                       .isEmpty = [](const QList<Zone>& zones) { return zones.isEmpty(); },

@@ -147,10 +147,12 @@ TarvoBarcodeScannerDialog::~TarvoBarcodeScannerDialog() {
 }
 
 QList<QWidget*> TarvoBarcodeScannerDialog::createActions(const ScannerActionTexts& texts) {
-    auto* torch = bindToolTip(new GlyphButton(u"torchButton"_s, drawTorch, actionGlyphSize),
-                              texts.torch ? texts.torch : [] { return u"تشغيل أو إيقاف الفلاش"_s; });
-    auto* switchCamera = bindToolTip(new GlyphButton(u"switchCameraButton"_s, drawCameraSwitch, actionGlyphSize),
-                                     texts.switchCamera ? texts.switchCamera : [] { return u"تبديل الكاميرا"_s; });
+    auto* torch = bindToolTip(
+        new GlyphButton(u"torchButton"_s, drawTorch, actionGlyphSize),
+        texts.torch ? texts.torch : [] { return u"تشغيل أو إيقاف الفلاش"_s; });
+    auto* switchCamera = bindToolTip(
+        new GlyphButton(u"switchCameraButton"_s, drawCameraSwitch, actionGlyphSize),
+        texts.switchCamera ? texts.switchCamera : [] { return u"تبديل الكاميرا"_s; });
     if (scanner_) {
         connect(torch, &QToolButton::clicked, scanner_.get(), &BarcodeCameraScanner::toggleTorch);
         connect(switchCamera, &QToolButton::clicked, scanner_.get(), &BarcodeCameraScanner::switchCamera);
@@ -160,9 +162,7 @@ QList<QWidget*> TarvoBarcodeScannerDialog::createActions(const ScannerActionText
     }
     auto* cancel = bindText(withKey(new AppButton({}, {}, AppButtonVariant::tertiary), u"scannerCancelButton"_s),
                             [] { return u"إلغاء"_s; });
-    cancel->setOnPressed([cancel] {
-        AppDialog::dismissHolding(cancel);
-    });
+    cancel->setOnPressed([cancel] { AppDialog::dismissHolding(cancel); });
     return {torch, switchCamera, cancel};
 }
 

@@ -38,7 +38,8 @@ QAccessibleInterface* paintedTextFactory(const QString&, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget) return nullptr;
     if (widget->property(tappableProperty).toBool()) return new TappableAccessible(widget);
-    if (qobject_cast<ThemedText*>(widget) || qobject_cast<ClampedText*>(widget)) return new PaintedTextAccessible(widget);
+    if (qobject_cast<ThemedText*>(widget) || qobject_cast<ClampedText*>(widget))
+        return new PaintedTextAccessible(widget);
     return nullptr;
 }
 

@@ -110,9 +110,12 @@ TEST_F(AppDialogTest, CloseButtonPressOutsideAndEscapeCloseWithoutAValue) {
         auto task = AppDialog::show(&window_, u"تفاصيل"_s, new QLabel(u"نص"_s), {});
         AppDialog* dialog = openDialog();
         ASSERT_TRUE(dialog);
-        if (way == std::string_view("close button")) click(dialog, u"app_dialog_close"_s);
-        else if (way == std::string_view("press outside")) pressOutsideCard(dialog);
-        else QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        if (way == std::string_view("close button"))
+            click(dialog, u"app_dialog_close"_s);
+        else if (way == std::string_view("press outside"))
+            pressOutsideCard(dialog);
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         EXPECT_EQ(waitForTask(std::move(task)), std::nullopt);
         EXPECT_FALSE(AppDialog::isOpenOver(&window_));
     }
@@ -121,7 +124,8 @@ TEST_F(AppDialogTest, CloseButtonPressOutsideAndEscapeCloseWithoutAValue) {
 // The cover keeps the page under it out of reach: a press goes to the cover, Tab goes round the dialog.
 TEST_F(AppDialogTest, ThePageUnderTheCoverTakesNoPressAndNoFocus) {
     int pressed = 0;
-    auto* under = new AppButton(u"تحت"_s, [&pressed] { ++pressed; }, AppButtonVariant::primary, &window_);
+    auto* under = new AppButton(
+        u"تحت"_s, [&pressed] { ++pressed; }, AppButtonVariant::primary, &window_);
     under->setGeometry(10, 10, 120, 40);
     under->show();
     auto* field = new QLineEdit;

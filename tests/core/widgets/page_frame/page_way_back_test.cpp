@@ -57,7 +57,8 @@ TEST(PageWayBack, TheButtonAltLeftTheMouseBackButtonAndAnUntakenEscapeEachGoBack
         {"the header's button", [](PageWithWayBack& p) { click(p.header->findChild<AppBackButton*>()); }},
         {"Alt+Left in a field", [](PageWithWayBack& p) { QTest::keyClick(p.field, Qt::Key_Left, Qt::AltModifier); }},
         {"the mouse's Back button", [](PageWithWayBack& p) { pressBackMouseButton(p.field); }},
-        {"Escape in a field that does not take it", [](PageWithWayBack& p) { QTest::keyClick(p.field, Qt::Key_Escape); }},
+        {"Escape in a field that does not take it",
+         [](PageWithWayBack& p) { QTest::keyClick(p.field, Qt::Key_Escape); }},
         {"Escape with the focus nowhere", [](PageWithWayBack& p) { QTest::keyClick(&p.window, Qt::Key_Escape); }},
     };
     for (const Case& c : cases) {

@@ -50,8 +50,9 @@ BranchWorkspaceContent::BranchWorkspaceContent(Hub hub, BranchAccessDecision dec
     header->setTitle(hub_.name);
     bindText(header, &AppPageHeader::setSubtitle,
              [hub = hub_, parity = decision_.managerParity] { return branchWorkspaceSubtitle(hub, parity); });
-    header->setBack([this] { read(routerProvider)->go(branchDirectoryRoute()); }, u"branch-workspace-back"_s,
-                    bilingual(u"العودة إلى دليل الفروع"_s, u"Back to Branch Directory"_s))
+    header
+        ->setBack([this] { read(routerProvider)->go(branchDirectoryRoute()); }, u"branch-workspace-back"_s,
+                  bilingual(u"العودة إلى دليل الفروع"_s, u"Back to Branch Directory"_s))
         ->setIconColour([] { return AppColors::textOn(); });
     auto* active = withKey(new AppStatusChip, u"branch-workspace-active"_s);
     active->setColor(AppPalette::emerald500);

@@ -87,8 +87,9 @@ QWidget* RunsheetSettlementDetailScreen::detailView() {
          .refreshTipAr = u"تحديث التسوية"_s,
          .refreshTipEn = u"Refresh Settlement"_s},
         [this] { reloadPreview(); });
-    header->setBack([this] { container().read(routerProvider)->go(runsheetSettlementsRoute()); },
-                    u"settlement_detail_back"_s, bilingual(u"رجوع للتقفيلات"_s, u"Back to Settlements"_s))
+    header
+        ->setBack([this] { container().read(routerProvider)->go(runsheetSettlementsRoute()); },
+                  u"settlement_detail_back"_s, bilingual(u"رجوع للتقفيلات"_s, u"Back to Settlements"_s))
         ->setIconColour([] { return AppColors::textOn(); });
 
     auto* card = new RebuiltRegion;

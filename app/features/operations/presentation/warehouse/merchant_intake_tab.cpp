@@ -181,11 +181,11 @@ QCoro::Task<> MerchantIntakeTab::scanIn(QString number) {
 
 QCoro::Task<> MerchantIntakeTab::openCameraScanner() {
     QPointer self(this);
-    const std::optional<QString> code =
-        co_await showTarvoBarcodeScanner(this, trText(u"وجه الكاميرا على باركود البوليصة"_s, u"Point the camera at the waybill barcode"_s),
-                                         trText(u"امسح الباركود"_s, u"Scan the barcode"_s), camera_ ? camera_() : nullptr,
-                                         {.torch = bilingual(u"تشغيل/إيقاف الفلاش"_s, u"Toggle Flash"_s),
-                                          .switchCamera = bilingual(u"تبديل الكاميرا"_s, u"Switch Camera"_s)});
+    const std::optional<QString> code = co_await showTarvoBarcodeScanner(
+        this, trText(u"وجه الكاميرا على باركود البوليصة"_s, u"Point the camera at the waybill barcode"_s),
+        trText(u"امسح الباركود"_s, u"Scan the barcode"_s), camera_ ? camera_() : nullptr,
+        {.torch = bilingual(u"تشغيل/إيقاف الفلاش"_s, u"Toggle Flash"_s),
+         .switchCamera = bilingual(u"تبديل الكاميرا"_s, u"Switch Camera"_s)});
     if (!self || !code || code->trimmed().isEmpty()) co_return;
     scanField_->submit(*code);
 }

@@ -167,8 +167,8 @@ TEST_F(CourierProblemSheetTest, TheReasonsFillRowsOfThreeOnAWideSheetAndOtherRea
     }
     // Each reason tile is a button a screen reader names by its reason.
     EXPECT_TRUE(unnamedControls(content).isEmpty()) << unnamedControls(content).join(u", "_s).toStdString();
-    QAccessibleInterface* tile =
-        QAccessible::queryAccessibleInterface(content->findChild<QWidget*>(CourierProblemSheet::optionKey(u"noAnswer"_s)));
+    QAccessibleInterface* tile = QAccessible::queryAccessibleInterface(
+        content->findChild<QWidget*>(CourierProblemSheet::optionKey(u"noAnswer"_s)));
     ASSERT_NE(tile, nullptr);
     EXPECT_EQ(tile->role(), QAccessible::Button);
     EXPECT_FALSE(tile->text(QAccessible::Name).isEmpty());

@@ -517,14 +517,18 @@ TEST_F(CourierDashboardTest, NoTextIsCutOnAnyTabInEitherLanguageAtEitherWidth) {
     const char* longNotes =
         R"({"admin_notes":"اتصل بالعميل قبل الوصول بنص ساعة، البوابة التانية من ناحية الشارع الجانبي والعمارة اللي جنب الصيدلية",)"
         R"("customer_address":"12 شارع التحرير، الدور الخامس، شقة 14، جنب محطة المترو وقدام البنك الأهلي","customer_area":"الدقي"})";
-    active = {courierShipment(u"a"_s, longNotes),
-              courierShipment(u"b"_s, R"({"admin_notes":"Call the consignee half an hour before arriving; the second gate faces the side street","customer_address":"12 Tahrir Street, fifth floor, flat 14, next to the metro station"})")};
+    active = {
+        courierShipment(u"a"_s, longNotes),
+        courierShipment(
+            u"b"_s,
+            R"({"admin_notes":"Call the consignee half an hour before arriving; the second gate faces the side street","customer_address":"12 Tahrir Street, fifth floor, flat 14, next to the metro station"})")};
     Json finished = shipmentRow(u"h1"_s, R"({"status":"delivered"})");
     const Json noteFields = Json::parse(longNotes);
     for (const auto& [key, value] : noteFields.items()) finished[key] = value;
     backend.on("GET", u"/api/v1/shipments"_s)
         .clear()
-        .reply(200, QByteArray::fromStdString(Json{{"data", Json::array({finished})}, {"meta", {{"total", 1}, {"has_more", false}}}}.dump()));
+        .reply(200, QByteArray::fromStdString(
+                        Json{{"data", Json::array({finished})}, {"meta", {{"total", 1}, {"has_more", false}}}}.dump()));
     for (const char* language : {"ar", "en"})
         for (const int width : {1100, 380}) {
             SCOPED_TRACE(std::string(language) + " " + std::to_string(width));
@@ -536,7 +540,8 @@ TEST_F(CourierDashboardTest, NoTextIsCutOnAnyTabInEitherLanguageAtEitherWidth) {
                 if (tab == CourierDashboardScreen::history)
                     ASSERT_TRUE(waitUntil([&] { return !screen->findChildren<CourierShipmentCard*>().isEmpty(); }));
                 ASSERT_TRUE(grabToPng(screen.get(), galleryImagePath(u"courier_cut_check"_s)));
-                const QStringList cut = cutTexts(screen->findChild<QStackedWidget*>(u"courier-tabs"_s)->currentWidget());
+                const QStringList cut =
+                    cutTexts(screen->findChild<QStackedWidget*>(u"courier-tabs"_s)->currentWidget());
                 EXPECT_TRUE(cut.isEmpty()) << "tab " << int(tab) << ": " << cut.join(u"; "_s).toStdString();
             }
             screen.reset();
@@ -562,9 +567,10 @@ TEST_F(CourierDashboardTest, ALanguageSwitchRemakesTheTextsAndAmountsMadeFromDat
     QApplication::processEvents();
     QStringList english;
     for (const QString& text : shownTexts(screen.get()))
-        if (text.startsWith(u"language-switcher"_s)) continue;
-        else if (text.contains(u"Remaining on route"_s) || text.contains(u"EGP"_s) || text.contains(u"Today's commission"_s) ||
-            text.contains(u"All updates"_s))
+        if (text.startsWith(u"language-switcher"_s))
+            continue;
+        else if (text.contains(u"Remaining on route"_s) || text.contains(u"EGP"_s) ||
+                 text.contains(u"Today's commission"_s) || text.contains(u"All updates"_s))
             english << text;
     EXPECT_TRUE(english.isEmpty()) << english.join(u" | "_s).toStdString();
 }

@@ -170,7 +170,9 @@ TEST_F(DashboardScreenTest, TheStatisticsErrorFollowsALanguageSwitch) {
     ScopedLanguage::set(u"ar"_s);
     open(dashboardProfile(UserRole::admin));
     ASSERT_TRUE(waitUntil([&] { return has("dashboard-stats-error"); }));
-    const auto errorTexts = [&] { return shownTexts(findByKey<QWidget>(screen, u"dashboard-stats-error"_s)).join(u" | "_s); };
+    const auto errorTexts = [&] {
+        return shownTexts(findByKey<QWidget>(screen, u"dashboard-stats-error"_s)).join(u" | "_s);
+    };
     EXPECT_TRUE(holdsArabicLetter(errorTexts())) << errorTexts().toStdString();
     ScopedLanguage english(u"en"_s);
     QCoreApplication::processEvents();
