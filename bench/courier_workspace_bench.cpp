@@ -53,7 +53,7 @@ const QByteArray& activeAnswer() {
 
 const QList<tarvo::Shipment>& activeList() {
     static const QList<tarvo::Shipment> list =
-        tarvo::ShipmentPage::fromRestAnswer(*tarvo::parseOutsideJson(activeAnswer()), 1).rows;
+        tarvo::ShipmentPage::fromRestAnswer(*tarvo::parseOutsideJson(activeAnswer()), 1, rowCount).rows;
     return list;
 }
 
@@ -88,7 +88,7 @@ void BM_TickReloadWithDeviceCopy(benchmark::State& state) {
     tarvo::PreferenceStore store(dir.filePath(QStringLiteral("prefs.sqlite")));
     const tarvo::CourierActiveCache cache(store, [] { return QDateTime::currentDateTime(); });
     tarvo::bench::timedRuns(state, tickTotals, [&] {
-        tarvo::ShipmentPage page = tarvo::ShipmentPage::fromRestAnswer(*tarvo::parseOutsideJson(activeAnswer()), 1);
+        tarvo::ShipmentPage page = tarvo::ShipmentPage::fromRestAnswer(*tarvo::parseOutsideJson(activeAnswer()), 1, rowCount);
         tarvo::waitForTask(cache.save(QStringLiteral("u1"), page.rows));
         benchmark::DoNotOptimize(page);
     });

@@ -65,7 +65,7 @@ void BM_PageIntoTableState(benchmark::State& state) {
     const QByteArray& bytes = pageBytes();
     tarvo::bench::timedRuns(state, roadTotals, [&] {
         tarvo::ShipmentTableState table;
-        table.page = tarvo::ShipmentPage::fromRestAnswer(parsed(bytes), 1);
+        table.page = tarvo::ShipmentPage::fromRestAnswer(parsed(bytes), 1, rowCount);
         benchmark::DoNotOptimize(table);
     });
 }

@@ -1,6 +1,7 @@
 #include "core/network/laravel/laravel_answer_shapes.h"
 
 #include "core/network/laravel/laravel_json_text.h"
+#include "core/utils/finite_number.h"
 #include "core/utils/type_error.h"
 
 #include <QtCore/QString>
@@ -17,6 +18,10 @@ const Json& member(const Json& object, const std::string& field) {
     const auto found = object.find(field);
     return found == object.end() ? absent : *found;
 }
+
+constexpr qsizetype noBound = std::numeric_limits<qsizetype>::max();
+
+qsizetype askedCount(const std::optional<qint64>& count) { return count && *count > 0 ? qsizetype(*count) : noBound; }
 
 qint64 truncatedCount(double value) {
     // Clamped, since converting a real outside the range of qint64 is undefined.
@@ -44,21 +49,44 @@ const Json& accountOf(const Json& me) {
     return user.is_object() ? user : me;
 }
 
-QList<const Json*> objectRows(const Json& answer) {
+QList<const Json*> objectRowsUpTo(const Json& answer, qsizetype asked) {
     const auto& list = answer.is_array() ? answer : member(answer, "data");
     QList<const Json*> objects;
     if (!list.is_array()) return objects;
-    objects.reserve(qsizetype(list.size()));
+    objects.reserve(std::min(qsizetype(list.size()), std::max<qsizetype>(asked, 0)));
     for (const auto& element : list) {
+        if (objects.size() >= asked) break;
         if (element.is_object()) objects.append(&element);
     }
     return objects;
 }
 
-QList<Json> objectList(const Json& answer) {
+QList<const Json*> objectRows(const Json& answer) { return objectRowsUpTo(answer, noBound); }
+
+QList<Json> objectListUpTo(const Json& answer, qsizetype asked) {
     QList<Json> objects;
-    for (const Json* row : objectRows(answer)) objects.append(*row);
+    for (const Json* row : objectRowsUpTo(answer, asked)) objects.append(*row);
     return objects;
+}
+
+QList<Json> objectList(const Json& answer) { return objectListUpTo(answer, noBound); }
+
+qsizetype askedRows(const Json& filters) {
+    for (const char* key : {"per_page", "limit"}) {
+        const Json& value = member(filters, key);
+        if (value.is_null()) continue;
+        if (value.is_number_integer()) return askedCount(value.get<qint64>());
+        return askedCount(value.is_string() ? parseInteger(value.get<QString>()) : std::nullopt);
+    }
+    return noBound;
+}
+
+qsizetype askedRows(const QueryParams& query) {
+    for (const QString& key : {u"per_page"_s, u"limit"_s}) {
+        for (const auto& [name, value] : query)
+            if (name == key) return askedCount(parseInteger(value));
+    }
+    return noBound;
 }
 
 qint64 countField(const Json& object, const std::string& field) {
@@ -89,10 +117,12 @@ Json flattenProfileRow(const Json& row) {
     return flat;
 }
 
-QList<Json> profileRowsOf(const Json& answer) {
-    auto rows = objectList(answer);
+QList<Json> profileRowsUpTo(const Json& answer, qsizetype asked) {
+    auto rows = objectListUpTo(answer, asked);
     for (auto& row : rows) row = flattenProfileRow(row);
     return rows;
 }
+
+QList<Json> profileRowsOf(const Json& answer) { return profileRowsUpTo(answer, noBound); }
 
 }  // namespace tarvo

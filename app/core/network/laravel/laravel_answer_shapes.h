@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/network/laravel/query_params.h"
 #include "core/utils/json.h"
 
 #include <QtCore/QList>
+#include <algorithm>
 #include <string>
-
-class QString;
 
 namespace tarvo {
 
@@ -24,6 +24,23 @@ QList<Json> objectList(const Json& answer);
 // The same objects, where they stand in the answer (for as long as it lives): a long page is read
 // without copying it.
 QList<const Json*> objectRows(const Json& answer);
+
+// A reader that asked for `asked` rows ("per_page", "limit") takes at most that many, the first in order:
+// a backend that ignores the page size costs no more than the page it was asked for. The forms below read
+// as their namesakes above, up to `asked` objects.
+QList<const Json*> objectRowsUpTo(const Json& answer, qsizetype asked);
+QList<Json> objectListUpTo(const Json& answer, qsizetype asked);
+QList<Json> profileRowsUpTo(const Json& answer, qsizetype asked);
+// How many rows a request asks for: its "per_page", else its "limit", when that is a positive whole number
+// (or its text); no bound otherwise.
+qsizetype askedRows(const Json& filters);
+qsizetype askedRows(const QueryParams& query);
+// The same cap for rows read another way: the first `asked` of them.
+template <typename T>
+QList<T> firstAsked(QList<T> rows, qsizetype asked) {
+    if (rows.size() > asked) rows.resize(std::max<qsizetype>(asked, 0));
+    return rows;
+}
 
 // The field as a count: a number truncated towards zero, 0 when absent or null. Any other kind,
 // including a number written as text, throws TypeError.

@@ -8,6 +8,10 @@ QCoro::Task<QList<Json>> awaitObjectList(QCoro::Task<Json> answer) {
     co_return objectList(co_await std::move(answer));
 }
 
+QCoro::Task<QList<Json>> awaitObjectListUpTo(QCoro::Task<Json> answer, qsizetype asked) {
+    co_return objectListUpTo(co_await std::move(answer), asked);
+}
+
 QCoro::Task<Json> awaitObjectOrWhole(QCoro::Task<Json> answer) {
     co_return objectOrWhole(co_await std::move(answer));
 }

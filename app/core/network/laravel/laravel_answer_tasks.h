@@ -14,6 +14,8 @@ namespace tarvo {
 
 // objectList of the answer.
 QCoro::Task<QList<Json>> awaitObjectList(QCoro::Task<Json> answer);
+// objectListUpTo of the answer: at most the `asked` rows the request asked for.
+QCoro::Task<QList<Json>> awaitObjectListUpTo(QCoro::Task<Json> answer, qsizetype asked);
 
 // objectOrWhole of the answer.
 QCoro::Task<Json> awaitObjectOrWhole(QCoro::Task<Json> answer);

@@ -142,3 +142,59 @@ TEST(LaravelAnswerShapes, ProfileRowsAreTheFlattenedObjectsOfTheList) {
     EXPECT_THAT(arrayOf(profileRowsOf(answer)),
                 JsonIs(R"([{"id": "m1", "profile": {"id": "p1", "phone": "05"}, "phone": "05"}, {"id": "m2"}])"));
 }
+
+TEST(LaravelAnswerShapes, ARowReaderStopsAtTheRowsItAskedFor) {
+    struct Case {
+        const char* name;
+        const char* answer;
+        qsizetype asked;
+        const char* list;
+    };
+    const Case cases[] = {
+        {"the first objects of a longer list", R"({"data": [{"a": 1}, "x", {"b": 2}, {"c": 3}]})", 2,
+         R"([{"a": 1}, {"b": 2}])"},
+        {"a bare list", R"([{"a": 1}, {"b": 2}, {"c": 3}])", 1, R"([{"a": 1}])"},
+        {"fewer than asked", R"({"data": [{"a": 1}, 7]})", 200, R"([{"a": 1}])"},
+        {"none asked", R"({"data": [{"a": 1}]})", 0, "[]"},
+        {"no list", R"({"data": {"a": 1}})", 5, "[]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto answer = Json::parse(c.answer);
+        EXPECT_THAT(arrayOf(objectListUpTo(answer, c.asked)), JsonIs(c.list));
+        EXPECT_EQ(objectRowsUpTo(answer, c.asked).size(), Json::parse(c.list).size());
+    }
+    const auto profiles = Json::parse(R"({"data": [{"id": 1, "profile": {"name": "n"}}, {"id": 2}]})");
+    EXPECT_THAT(arrayOf(profileRowsUpTo(profiles, 1)), JsonIs(R"([{"id": 1, "profile": {"name": "n"}, "name": "n"}])"));
+    EXPECT_EQ(firstAsked(QList<int>{1, 2, 3}, 2), (QList<int>{1, 2}));
+    EXPECT_EQ(firstAsked(QList<int>{1}, 2), QList<int>{1});
+}
+
+TEST(LaravelAnswerShapes, TheRowsARequestAsksForAreItsPerPageElseItsLimit) {
+    constexpr qsizetype noBound = std::numeric_limits<qsizetype>::max();
+    struct Case {
+        const char* filters;
+        qsizetype asked;
+    };
+    const Case cases[] = {
+        {R"({"per_page": 200})", 200},
+        {R"({"per_page": "500"})", 500},
+        {R"({"limit": "20", "offset": 40})", 20},
+        {R"({"per_page": 2, "limit": 9})", 2},
+        {R"({"per_page": null, "limit": 9})", 9},
+        {R"({"per_page": 0})", noBound},
+        {R"({"per_page": -5})", noBound},
+        {R"({"per_page": "many"})", noBound},
+        {R"({"per_page": 2.5})", noBound},
+        {R"({"role": "courier"})", noBound},
+        {"null", noBound},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.filters);
+        EXPECT_EQ(askedRows(Json::parse(c.filters)), c.asked);
+    }
+    EXPECT_EQ(askedRows(QueryParams{{u"q"_s, u"x"_s}, {u"limit"_s, u"80"_s}}), 80);
+    EXPECT_EQ(askedRows(QueryParams{{u"limit"_s, u"80"_s}, {u"per_page"_s, u"100"_s}}), 100);
+    EXPECT_EQ(askedRows(QueryParams{{u"per_page"_s, u"all"_s}}), noBound);
+    EXPECT_EQ(askedRows(QueryParams{}), noBound);
+}

@@ -41,7 +41,9 @@ QCoro::Task<Json> LaravelCourierApi::optimizeRoute(double latitude, double longi
 }
 
 QCoro::Task<QList<Json>> LaravelCourierApi::locations(const Json& filters) {
-    return awaitObjectList(backend_.get(endpoints::couriers.collectionAction(u"locations"_s), filtersToQuery(filters)));
+    return awaitObjectListUpTo(
+        backend_.get(endpoints::couriers.collectionAction(u"locations"_s), filtersToQuery(filters)),
+        askedRows(filters));
 }
 
 QCoro::Task<QList<Json>> LaravelCourierApi::directory(const std::optional<QString>& companyId) {

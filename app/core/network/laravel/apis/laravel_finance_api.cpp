@@ -126,7 +126,8 @@ QCoro::Task<Json> LaravelFinanceApi::cashPosition(const QString& courierId) cons
 }
 
 QCoro::Task<QList<Json>> LaravelFinanceApi::receipts(const Json& filters) const {
-    return awaitObjectList(backend_.get(endpoints::courierReceipts.collection(), filtersToQuery(filters)));
+    return awaitObjectListUpTo(backend_.get(endpoints::courierReceipts.collection(), filtersToQuery(filters)),
+                               askedRows(filters));
 }
 
 QCoro::Task<Json> LaravelFinanceApi::issueReceipt(Json body) const {
@@ -167,7 +168,8 @@ QCoro::Task<void> LaravelFinanceApi::assignSalesAgent(Json body) const {
 }
 
 QCoro::Task<QList<Json>> LaravelFinanceApi::salesAssignments(const Json& filters) const {
-    return awaitObjectList(backend_.get(endpoints::salesAssignments.collection(), filtersToQuery(filters)));
+    return awaitObjectListUpTo(backend_.get(endpoints::salesAssignments.collection(), filtersToQuery(filters)),
+                               askedRows(filters));
 }
 
 QCoro::Task<Json> LaravelFinanceApi::commissions(const Json& filters) const {

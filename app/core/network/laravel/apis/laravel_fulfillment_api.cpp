@@ -18,11 +18,11 @@ bool holds(const Json& object, const char* field, Json::value_t kind) {
 }
 
 // The rows come as the answer's "data" list or inside a page object under "data".
-QCoro::Task<QList<Json>> merchantRowsOf(QCoro::Task<Json> pending) {
+QCoro::Task<QList<Json>> merchantRowsOf(QCoro::Task<Json> pending, qsizetype asked) {
     const auto answer = co_await std::move(pending);
     const auto data = answer.find("data");
-    if (data != answer.end() && data->is_object()) co_return profileRowsOf(*data);
-    co_return profileRowsOf(answer);
+    if (data != answer.end() && data->is_object()) co_return profileRowsUpTo(*data, asked);
+    co_return profileRowsUpTo(answer, asked);
 }
 
 QCoro::Task<Json> validatedSummaryOf(QCoro::Task<Json> pending) {
@@ -35,15 +35,18 @@ QCoro::Task<Json> validatedSummaryOf(QCoro::Task<Json> pending) {
 }  // namespace
 
 QCoro::Task<QList<Json>> LaravelFulfillmentApi::products(const Json& filters) {
-    return awaitObjectList(backend_.get(endpoints::fulfillmentProducts.collection(), filtersToQuery(filters)));
+    return awaitObjectListUpTo(backend_.get(endpoints::fulfillmentProducts.collection(), filtersToQuery(filters)),
+                               askedRows(filters));
 }
 
 QCoro::Task<QList<Json>> LaravelFulfillmentApi::inventory(const Json& filters) {
-    return awaitObjectList(backend_.get(endpoints::fulfillmentInventory.collection(), filtersToQuery(filters)));
+    return awaitObjectListUpTo(backend_.get(endpoints::fulfillmentInventory.collection(), filtersToQuery(filters)),
+                               askedRows(filters));
 }
 
 QCoro::Task<QList<Json>> LaravelFulfillmentApi::inboundRequests(const Json& filters) {
-    return awaitObjectList(backend_.get(endpoints::fulfillmentInboundRequests.collection(), filtersToQuery(filters)));
+    return awaitObjectListUpTo(
+        backend_.get(endpoints::fulfillmentInboundRequests.collection(), filtersToQuery(filters)), askedRows(filters));
 }
 
 QCoro::Task<Json> LaravelFulfillmentApi::createInboundRequest(Json request) {
@@ -51,7 +54,8 @@ QCoro::Task<Json> LaravelFulfillmentApi::createInboundRequest(Json request) {
 }
 
 QCoro::Task<QList<Json>> LaravelFulfillmentApi::orders(const Json& filters) {
-    return awaitObjectList(backend_.get(endpoints::fulfillmentOrders.collection(), filtersToQuery(filters)));
+    return awaitObjectListUpTo(backend_.get(endpoints::fulfillmentOrders.collection(), filtersToQuery(filters)),
+                               askedRows(filters));
 }
 
 QCoro::Task<Json> LaravelFulfillmentApi::createOrder(Json order) {
@@ -62,7 +66,8 @@ QCoro::Task<QList<Json>> LaravelFulfillmentApi::merchants() {
     QueryParams query{{u"role"_s, u"merchant"_s},
                       {u"is_active"_s, u"true"_s},
                       {u"per_page"_s, u"200"_s}};
-    return merchantRowsOf(backend_.get(endpoints::profiles.collection(), std::move(query)));
+    const qsizetype asked = askedRows(query);
+    return merchantRowsOf(backend_.get(endpoints::profiles.collection(), std::move(query)), asked);
 }
 
 QCoro::Task<Json> LaravelFulfillmentApi::inventoryReport() {

@@ -84,7 +84,8 @@ QCoro::Task<qint64> calculatedCountOf(QCoro::Task<Json> pending) {
 }  // namespace
 
 QCoro::Task<QList<Json>> LaravelHrApi::employees(const Json& filters) {
-    return awaitObjectList(backend_.get(endpoints::hrEmployees.collection(), filtersToQuery(filters)));
+    return awaitObjectListUpTo(backend_.get(endpoints::hrEmployees.collection(), filtersToQuery(filters)),
+                               askedRows(filters));
 }
 
 QCoro::Task<Json> LaravelHrApi::createEmployee(Json employee) {
@@ -108,7 +109,8 @@ QCoro::Task<std::optional<Json>> LaravelHrApi::employeeMine() {
 }
 
 QCoro::Task<QList<Json>> LaravelHrApi::attendance(const Json& filters) {
-    return awaitObjectList(backend_.get(endpoints::hrAttendance.collection(), filtersToQuery(filters)));
+    return awaitObjectListUpTo(backend_.get(endpoints::hrAttendance.collection(), filtersToQuery(filters)),
+                               askedRows(filters));
 }
 
 QCoro::Task<Json> LaravelHrApi::checkIn(Json body) {
@@ -120,7 +122,8 @@ QCoro::Task<Json> LaravelHrApi::checkOut(Json body) {
 }
 
 QCoro::Task<QList<Json>> LaravelHrApi::payroll(const Json& filters) {
-    return awaitObjectList(backend_.get(endpoints::hrPayroll.collection(), filtersToQuery(filters)));
+    return awaitObjectListUpTo(backend_.get(endpoints::hrPayroll.collection(), filtersToQuery(filters)),
+                               askedRows(filters));
 }
 
 QCoro::Task<qint64> LaravelHrApi::calculateAllPayroll(const QString& payrollMonth) {

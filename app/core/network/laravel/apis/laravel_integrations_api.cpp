@@ -73,7 +73,8 @@ QCoro::Task<Json> LaravelIntegrationsApi::updateWebhookEndpoint(const QString& e
 }
 
 QCoro::Task<QList<Json>> LaravelIntegrationsApi::webhookEndpointDeliveries(const Json& filters) {
-    return awaitObjectList(backend_.get(endpoints::webhookDeliveries.collection(), filtersToQuery(filters)));
+    return awaitObjectListUpTo(backend_.get(endpoints::webhookDeliveries.collection(), filtersToQuery(filters)),
+                               askedRows(filters));
 }
 
 QCoro::Task<void> LaravelIntegrationsApi::retryPartnerWebhook(const QString& deliveryId) {
@@ -112,8 +113,9 @@ QCoro::Task<QString> LaravelIntegrationsApi::delegateOrder(const QString& storeI
 
 QCoro::Task<QList<Json>> LaravelIntegrationsApi::storeDeliveries(const QString& storeId) {
     QueryParams query{{u"limit"_s, u"100"_s}};
-    return awaitObjectList(
-        backend_.get(endpoints::integrationStores.memberAction(storeId, u"deliveries"_s), std::move(query)));
+    const qsizetype asked = askedRows(query);
+    return awaitObjectListUpTo(
+        backend_.get(endpoints::integrationStores.memberAction(storeId, u"deliveries"_s), std::move(query)), asked);
 }
 
 QCoro::Task<Json> LaravelIntegrationsApi::replayWebhookDelivery(const QString& storeId, const QString& deliveryId) {

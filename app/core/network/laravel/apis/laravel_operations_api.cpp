@@ -13,17 +13,17 @@ namespace tarvo {
 namespace {
 constexpr int kProfilePageSize = 200;
 
-QueryParams hundredPerPage() {
-    return QueryParams{{u"per_page"_s, u"100"_s}};
-}
+constexpr int kHundred = 100;
+
+QueryParams hundredPerPage() { return QueryParams{{u"per_page"_s, QString::number(kHundred)}}; }
 
 // The rows sit under "data" either directly or inside a page object of their own.
 QCoro::Task<QList<Json>> dispatchTargetsOf(QCoro::Task<Json> pending) {
-    co_return objectList(objectOrWhole(co_await std::move(pending)));
+    co_return objectListUpTo(objectOrWhole(co_await std::move(pending)), kHundred);
 }
 
-QCoro::Task<QList<Json>> profileRowsOfAnswer(QCoro::Task<Json> pending) {
-    co_return LaravelOperationsApi::profileRows(co_await std::move(pending));
+QCoro::Task<QList<Json>> profileRowsOfAnswer(QCoro::Task<Json> pending, qsizetype asked) {
+    co_return firstAsked(LaravelOperationsApi::profileRows(co_await std::move(pending)), asked);
 }
 
 QCoro::Task<QList<Json>> readAllProfiles(LaravelTarvoBackend& backend, QueryParams filters) {
@@ -158,7 +158,7 @@ QCoro::Task<Json> LaravelOperationsApi::shipmentUnassignCourier(const QString& s
 // Hubs.
 
 QCoro::Task<QList<Json>> LaravelOperationsApi::hubs() const {
-    return awaitObjectList(backend_.get(endpoints::hubs.collection(), hundredPerPage()));
+    return awaitObjectListUpTo(backend_.get(endpoints::hubs.collection(), hundredPerPage()), kHundred);
 }
 
 QCoro::Task<Json> LaravelOperationsApi::createHub(Json body) const {
@@ -176,7 +176,8 @@ QCoro::Task<Json> LaravelOperationsApi::assignHubManager(const QString& hubId, J
 // Branch staff and profiles.
 
 QCoro::Task<QList<Json>> LaravelOperationsApi::memberships(const Json& filters) const {
-    return awaitObjectList(backend_.get(endpoints::branchMemberships.collection(), filtersToQuery(filters)));
+    return awaitObjectListUpTo(backend_.get(endpoints::branchMemberships.collection(), filtersToQuery(filters)),
+                               askedRows(filters));
 }
 
 QCoro::Task<Json> LaravelOperationsApi::membershipPage(const Json& filters) const {
@@ -193,7 +194,7 @@ QList<Json> LaravelOperationsApi::profileRows(const Json& page) {
 }
 
 QCoro::Task<QList<Json>> LaravelOperationsApi::profiles(const Json& filters) const {
-    return profileRowsOfAnswer(profilePage(filters));
+    return profileRowsOfAnswer(profilePage(filters), askedRows(filters));
 }
 
 QCoro::Task<QList<Json>> LaravelOperationsApi::allProfiles(const Json& filters) const {

@@ -101,7 +101,8 @@ public:
     QCoro::Task<void> complaintAction(const QString& complaintId, const QString& action, Json body) const;
     QCoro::Task<Json> customerRequests(const Json& filters) const;
     QCoro::Task<void> handleCustomerRequest(const QString& requestId, const QString& status) const;
-    // Raw; at most 150 asked for.
+    // Raw; at most supportInteractionsAsked asked for.
+    static constexpr int supportInteractionsAsked = 150;
     QCoro::Task<Json> supportInteractions() const;
     QCoro::Task<void> addSupportInteraction(Json body) const;
 

@@ -65,7 +65,8 @@ QCoro::Task<void> LaravelOperationsApi::handleCustomerRequest(const QString& req
 }
 
 QCoro::Task<Json> LaravelOperationsApi::supportInteractions() const {
-    return backend_.get(endpoints::supportInteractions.collection(), QueryParams{{u"limit"_s, u"150"_s}});
+    return backend_.get(endpoints::supportInteractions.collection(),
+                        QueryParams{{u"limit"_s, QString::number(supportInteractionsAsked)}});
 }
 
 QCoro::Task<void> LaravelOperationsApi::addSupportInteraction(Json body) const {

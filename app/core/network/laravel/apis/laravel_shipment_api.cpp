@@ -48,8 +48,9 @@ QCoro::Task<QList<Json>> createRows(LaravelTarvoBackend& backend, QList<Json> ro
     co_return created;
 }
 
-QCoro::Task<std::optional<Json>> rowWithTrackingNumber(QCoro::Task<Json> page, QString trackingNumber) {
-    const auto rows = objectList(co_await std::move(page));
+QCoro::Task<std::optional<Json>> rowWithTrackingNumber(QCoro::Task<Json> page, QString trackingNumber,
+                                                       qsizetype asked) {
+    const auto rows = objectListUpTo(co_await std::move(page), asked);
     for (const auto& row : rows) {
         const auto number = row.find("tracking_number");
         if (number != row.end() && !number->is_null() && jsonText(*number) == trackingNumber) co_return row;
@@ -122,7 +123,7 @@ QCoro::Task<std::optional<Json>> LaravelShipmentApi::byTracking(const QString& t
     Json filters = Json::object();
     filters["q"] = trackingNumber;
     filters["per_page"] = "100";
-    return rowWithTrackingNumber(fetchPage(filters), trackingNumber);
+    return rowWithTrackingNumber(fetchPage(filters), trackingNumber, askedRows(filters));
 }
 
 QCoro::Task<std::optional<Json>> LaravelShipmentApi::byId(const QString& shipmentId) const {
@@ -147,8 +148,10 @@ QCoro::Task<Json> LaravelShipmentApi::custody(const QString& shipmentId) const {
 }
 
 QCoro::Task<QList<Json>> LaravelShipmentApi::attempts(const QString& shipmentId) const {
-    return awaitObjectList(
-        backend_.get(endpoints::shipments.memberAction(shipmentId, u"attempts"_s), QueryParams{{"limit", "20"}}));
+    QueryParams query{{"limit", "20"}};
+    const qsizetype asked = askedRows(query);
+    return awaitObjectListUpTo(
+        backend_.get(endpoints::shipments.memberAction(shipmentId, u"attempts"_s), std::move(query)), asked);
 }
 
 QCoro::Task<Json> LaravelShipmentApi::customerLookup(const QString& phone) const {
@@ -186,7 +189,8 @@ QCoro::Task<QList<Json>> LaravelShipmentApi::awbPrintLogs(const std::optional<QS
     QueryParams query;
     if (trackingNumber) query.append({u"tracking_number"_s, *trackingNumber});
     query.append({u"limit"_s, u"80"_s});
-    return awaitObjectList(backend_.get(endpoints::awbPrintLogs.collection(), std::move(query)));
+    const qsizetype asked = askedRows(query);
+    return awaitObjectListUpTo(backend_.get(endpoints::awbPrintLogs.collection(), std::move(query)), asked);
 }
 
 QCoro::Task<QHash<QString, Json>> LaravelShipmentApi::settlementStates(const QStringList& shipmentIds) const {

@@ -56,7 +56,7 @@ QCoro::Task<BranchPageResult<BranchAssignmentItem>> fetchRosterSection(QString f
     filters["page"] = QString::number(page);
     filters["per_page"] = QString::number(pageSize);
     const Json answer = co_await assignmentsApi().membershipPage(filters);
-    const QList<Json> rows = membershipRows(answer);
+    const QList<Json> rows = firstAsked(membershipRows(answer), pageSize);
     BranchPageResult<BranchAssignmentItem> result{.page = page};
     for (const Json& row : rows)
         if (BranchAssignmentItem item = BranchAssignmentItem::fromJson(row); isListable(item)) result.items << item;
@@ -86,10 +86,8 @@ QCoro::Task<BranchCandidatePage> searchCandidates(QString companyId, QString mod
     const Json answer = co_await assignmentsApi().profilePage(filters);
     BranchCandidatePage result{.hasMore = page < numberField(objectOrWhole(answer), "last_page").value_or(page),
                                .page = page};
-    for (const Json& row : LaravelOperationsApi::profileRows(answer)) {
-        if (result.items.size() == pageSize) break;
+    for (const Json& row : firstAsked(LaravelOperationsApi::profileRows(answer), pageSize))
         result.items << BranchCandidate::fromJson(row);
-    }
     co_return result;
 }
 

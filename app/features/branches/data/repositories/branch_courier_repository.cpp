@@ -46,7 +46,8 @@ QCoro::Task<void> addOperationsSummary(Workloads& workloads, const QStringList& 
 QCoro::Task<void> addOpenRunsheets(Workloads& workloads, qint64 branchId) {
     try {
         const Json filters{{"hub_id", QString::number(branchId)}, {"per_page", "500"}};
-        for (const Json& row : objectList(co_await LaravelOperationsApi(LaravelScope::backend()).runsheets(filters))) {
+        const Json page = co_await LaravelOperationsApi(LaravelScope::backend()).runsheets(filters);
+        for (const Json& row : objectListUpTo(page, askedRows(filters))) {
             const Json* status = presentField(row, "status");
             const Json* courier = presentField(row, "courier_id");
             if (!status || !status->is_string() || !courier || !courier->is_string()) continue;

@@ -196,8 +196,9 @@ QCoro::Task<ActiveWorkload> BranchMutationRepository::fetchActiveWorkload(QStrin
     const Json filters{{"courier_id", profileId}, {"per_page", "100"}};
     const Json runsheets = co_await operationsApi().runsheets(filters);
     const Json shipments = co_await operationsApi().shipmentsPageLike(filters);
-    co_return ActiveWorkload{countWithStatus(objectList(runsheets), u"created"_s, u"active"_s),
-                             countWithStatus(objectList(shipments), u"out_for_delivery"_s, u"processing"_s)};
+    co_return ActiveWorkload{
+        countWithStatus(objectListUpTo(runsheets, askedRows(filters)), u"created"_s, u"active"_s),
+        countWithStatus(objectListUpTo(shipments, askedRows(filters)), u"out_for_delivery"_s, u"processing"_s)};
 }
 
 QCoro::Task<QList<StaffScopeReportEntry>> BranchMutationRepository::fetchStaffScopeReport() const {

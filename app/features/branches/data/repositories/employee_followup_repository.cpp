@@ -1,6 +1,7 @@
 #include "features/branches/data/repositories/employee_followup_repository.h"
 
 #include "core/network/laravel/apis/laravel_api_endpoints.h"
+#include "core/network/laravel/laravel_answer_shapes.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "core/network/laravel/laravel_tarvo_backend.h"
 #include "core/utils/format_error.h"
@@ -68,9 +69,11 @@ QCoro::Task<QList<Json>> EmployeeFollowupRepository::fetchMyFollowupSummary() co
 
 QCoro::Task<QList<Json>> EmployeeFollowupRepository::fetchFollowupShipments(qint64 hubId, std::optional<QString> q,
                                                                             std::optional<QStringList> statuses) const {
-    const Json answer = co_await LaravelScope::backend().get(endpoints::followupShipments.collection(),
-                                                             followupShipmentsQuery(hubId, q, statuses));
-    co_return followupShipmentRows(answer);
+    QueryParams query = followupShipmentsQuery(hubId, q, statuses);
+    const qsizetype asked = askedRows(query);
+    const Json answer =
+        co_await LaravelScope::backend().get(endpoints::followupShipments.collection(), std::move(query));
+    co_return firstAsked(followupShipmentRows(answer), asked);
 }
 
 QCoro::Task<QList<qint64>> EmployeeFollowupRepository::fetchFollowupHubIds(QString profileId) const {

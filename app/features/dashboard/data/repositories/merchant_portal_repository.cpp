@@ -1,6 +1,7 @@
 #include "features/dashboard/data/repositories/merchant_portal_repository.h"
 
 #include "core/network/laravel/apis/laravel_api_endpoints.h"
+#include "core/network/laravel/laravel_answer_shapes.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "core/network/laravel/laravel_tarvo_backend.h"
 #include "core/utils/state_error.h"
@@ -67,7 +68,9 @@ QCoro::Task<MerchantReturnsPage> MerchantPortalRepository::getReturnsPage(int pa
     if (const auto value = trimmedFilter(stage)) query.append({u"stage"_s, *value});
     if (const auto value = trimmedFilter(search)) query.append({u"search"_s, *value});
     const Json answer = co_await LaravelScope::backend().get(merchantReturns().collection(), std::move(query));
-    co_return MerchantReturnsPage::fromJsonSafe(dataOf(answer));
+    MerchantReturnsPage read = MerchantReturnsPage::fromJsonSafe(dataOf(answer));
+    read.rows = firstAsked(std::move(read.rows), pageSize);
+    co_return read;
 }
 
 QCoro::Task<MerchantReturnRow> MerchantPortalRepository::getReturnDetail(QString returnId) const {

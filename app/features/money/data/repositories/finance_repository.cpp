@@ -2,6 +2,7 @@
 
 #include "core/network/laravel/apis/laravel_courier_api.h"
 #include "core/network/laravel/apis/laravel_finance_api.h"
+#include "core/network/laravel/laravel_answer_shapes.h"
 #include "core/network/laravel/laravel_json_text.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "features/money/data/models/courier_custody_page.h"
@@ -75,7 +76,9 @@ QCoro::Task<RunsheetSettlementPreview> FinanceRepository::settlementPreview(qint
 
 QCoro::Task<CourierCustodyPage> FinanceRepository::custodyPage(int page) const {
     const Json answer = co_await operation_(u"courier_custody_page"_s, pageParameters(page, pageSize));
-    co_return CourierCustodyPage::fromJsonSafe(answer);
+    CourierCustodyPage read = CourierCustodyPage::fromJsonSafe(answer);
+    read.rows = firstAsked(std::move(read.rows), pageSize);
+    co_return read;
 }
 
 QCoro::Task<FinanceTransactionsPage> FinanceRepository::transactionsPage(std::optional<QString> courierId,
@@ -89,7 +92,9 @@ QCoro::Task<FinanceTransactionsPage> FinanceRepository::transactionsPage(std::op
     putFilter(parameters, "p_shipment_id", shipmentId);
     parameters["p_days"] = transactionsWindowDays;
     const Json answer = co_await operation_(u"finance_transactions_page"_s, std::move(parameters));
-    co_return FinanceTransactionsPage::fromJsonSafe(answer);
+    FinanceTransactionsPage read = FinanceTransactionsPage::fromJsonSafe(answer);
+    read.rows = firstAsked(std::move(read.rows), pageSize);
+    co_return read;
 }
 
 QCoro::Task<MerchantInvoicesPage> FinanceRepository::invoicesPage(std::optional<QString> merchantId, int page,
@@ -98,7 +103,9 @@ QCoro::Task<MerchantInvoicesPage> FinanceRepository::invoicesPage(std::optional<
     putFilter(parameters, "p_state", state);
     putFilter(parameters, "p_merchant_id", merchantId);
     const Json answer = co_await operation_(u"merchant_invoices_page"_s, std::move(parameters));
-    co_return MerchantInvoicesPage::fromJsonSafe(answer);
+    MerchantInvoicesPage read = MerchantInvoicesPage::fromJsonSafe(answer);
+    read.rows = firstAsked(std::move(read.rows), pageSize);
+    co_return read;
 }
 
 QCoro::Task<MerchantInvoiceDetail> FinanceRepository::invoiceDetail(QString invoiceId, int page) const {
@@ -106,14 +113,18 @@ QCoro::Task<MerchantInvoiceDetail> FinanceRepository::invoiceDetail(QString invo
     Json parameters{{"p_invoice_id", invoiceId}, {"p_limit", invoiceLinesPageSize},
                     {"p_offset", offsetOf(page, invoiceLinesPageSize)}};
     const Json answer = co_await operation_(u"merchant_invoice_detail"_s, std::move(parameters));
-    co_return MerchantInvoiceDetail::fromJsonSafe(answer);
+    MerchantInvoiceDetail read = MerchantInvoiceDetail::fromJsonSafe(answer);
+    read.lines = firstAsked(std::move(read.lines), invoiceLinesPageSize);
+    co_return read;
 }
 
 QCoro::Task<RunsheetSettlementPage> FinanceRepository::settlementPage(int page, std::optional<QString> state) const {
     Json parameters = pageParameters(page, pageSize);
     putFilter(parameters, "p_state", state);
     const Json answer = co_await operation_(u"runsheet_settlement_page"_s, std::move(parameters));
-    co_return RunsheetSettlementPage::fromJsonSafe(answer);
+    RunsheetSettlementPage read = RunsheetSettlementPage::fromJsonSafe(answer);
+    read.rows = firstAsked(std::move(read.rows), pageSize);
+    co_return read;
 }
 
 QCoro::Task<FinanceOverview> FinanceRepository::overview() const {

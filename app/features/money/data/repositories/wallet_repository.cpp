@@ -97,8 +97,8 @@ QCoro::Task<QList<FinancialTransaction>> WalletRepository::getTransactions() con
     if ((scopeRequired && scopeRequired->is_boolean() && scopeRequired->get<bool>()) || !rows || !rows->is_array())
         throw StateError(u"Invalid scoped transaction page"_s);
     QList<FinancialTransaction> transactions;
-    transactions.reserve(qsizetype(rows->size()));
     for (const Json& row : *rows) {
+        if (transactions.size() == ownTransactionsLimit) break;  // no more than the page asked for
         if (!belongsTo(row, ownerKey.c_str(), identity->id)) throw StateError(u"Transaction identity mismatch"_s);
         transactions.append(FinancialTransaction::fromJson(row));
     }
@@ -108,13 +108,13 @@ QCoro::Task<QList<FinancialTransaction>> WalletRepository::getTransactions() con
 QCoro::Task<QList<Json>> WalletRepository::getAllTransactions(std::optional<QString> companyId) const {
     const Json query = withCompany(Json{{"limit", allTransactionsLimit}}, companyId);
     const Json answer = co_await LaravelFinanceApi(LaravelScope::backend()).transactions(query);
-    co_return objectList(answer);
+    co_return objectListUpTo(answer, allTransactionsLimit);
 }
 
 QCoro::Task<QList<Json>> WalletRepository::getMerchantInvoices(std::optional<QString> companyId) const {
     const Json query = withCompany(Json{{"per_page", merchantInvoicesPerPage}}, companyId);
     const Json answer = co_await LaravelFinanceApi(LaravelScope::backend()).invoices(query);
-    co_return objectList(answer);
+    co_return objectListUpTo(answer, merchantInvoicesPerPage);
 }
 
 QCoro::Task<QList<Json>> WalletRepository::getMerchants(std::optional<QString> companyId) const {
@@ -127,7 +127,7 @@ QCoro::Task<QList<Json>> WalletRepository::getMerchants(std::optional<QString> c
 QCoro::Task<QList<Json>> WalletRepository::getMyInvoices() const {
     const Json query{{"per_page", myInvoicesPerPage}};
     const Json answer = co_await LaravelFinanceApi(LaravelScope::backend()).invoices(query);
-    co_return objectList(answer);
+    co_return objectListUpTo(answer, myInvoicesPerPage);
 }
 
 QCoro::Task<QList<FinancialTransaction>> WalletRepository::getPendingTransactions() const {

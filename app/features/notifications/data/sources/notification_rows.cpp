@@ -6,8 +6,11 @@
 
 namespace tarvo {
 
-QList<const Json*> notificationRows(const Json& answer) {
-    const Json* list = nullptr;
+namespace {
+
+template <typename Answer>
+auto* rowListOf(Answer& answer) {
+    decltype(&answer) list = nullptr;
     if (answer.is_object()) {
         const auto data = answer.find("data");
         if (data != answer.end() && data->is_array()) {
@@ -17,6 +20,26 @@ QList<const Json*> notificationRows(const Json& answer) {
             if (rows != data->end() && rows->is_array()) list = &*rows;
         }
     }
+    return list;
+}
+
+}  // namespace
+
+void keepAskedNotificationRows(Json& answer, qsizetype asked) {
+    Json* list = rowListOf(answer);
+    if (!list) return;
+    qsizetype rows = 0;
+    for (auto element = list->begin(); element != list->end(); ++element) {
+        if (!element->is_object()) continue;
+        if (rows++ == asked) {
+            list->erase(element, list->end());
+            return;
+        }
+    }
+}
+
+QList<const Json*> notificationRows(const Json& answer) {
+    const Json* list = rowListOf(answer);
     QList<const Json*> rows;
     if (!list) return rows;
     for (const Json& row : *list)

@@ -13,6 +13,9 @@ namespace tarvo {
 // The object rows of a list answer: "data" when it is a list, else "data"."rows" when that is one;
 // elements that are not objects are dropped. The rows point into the answer.
 QList<const Json*> notificationRows(const Json& answer);
+// Drops the elements of that list after its first `asked` rows: a poll takes no more rows than it asked
+// for (askedRows of its query).
+void keepAskedNotificationRows(Json& answer, qsizetype asked);
 
 // A field as text: empty when absent or null, else its text form without surrounding blanks.
 QString notificationField(const Json& row, const char* key);

@@ -1,6 +1,7 @@
 #include "features/notifications/data/sources/remembering_notification_sources.h"
 
 #include "core/localization/app_localization_context.h"
+#include "core/network/laravel/laravel_answer_shapes.h"
 #include "core/network/laravel/laravel_json_text.h"
 #include "core/network/laravel/laravel_tarvo_backend.h"
 #include "core/router/page_routes.h"
@@ -75,7 +76,9 @@ QCoro::Task<QList<AppNotification>> pollCourierAssignments(NotificationSourceCon
     const bool initialized = isInitializedMemory(stored);
     const QStringList known = knownCourierShipments(stored);
     const QList<AppNotification> remembered = NotificationMemoryStore::events(stored);
-    const Json answer = co_await context.backend().get(u"/api/v1/shipments"_s, courierListQuery());
+    const QueryParams query = courierListQuery();
+    Json answer = co_await context.backend().get(u"/api/v1/shipments"_s, query);
+    keepAskedNotificationRows(answer, askedRows(query));
 
     const CourierAssignmentScan scan = scanCourierAssignments(answer, known, initialized, context.now());
     const QList<AppNotification> events = NotificationMemoryStore::merge(scan.appeared, remembered);
@@ -137,7 +140,9 @@ QCoro::Task<QList<AppNotification>> pollMerchantShipments(NotificationSourceCont
     const QString signature = merchantSummarySignature(summary);
     const QDateTime now = context.now();
     if (merchantListUnchanged(before, signature, now)) co_return before.remembered;
-    const Json answer = co_await context.backend().get(u"/api/v1/shipments"_s, merchantListQuery(now));
+    const QueryParams query = merchantListQuery(now);
+    Json answer = co_await context.backend().get(u"/api/v1/shipments"_s, query);
+    keepAskedNotificationRows(answer, askedRows(query));
     const MerchantShipmentScan scan = scanMerchantShipments(answer, before.snapshot, before.initialized, now);
     const QList<AppNotification> events = NotificationMemoryStore::merge(scan.changed, before.remembered);
     memory->save(key, merchantMemoryJson(signature, now, scan, events));

@@ -1,6 +1,7 @@
 #include "features/notifications/data/sources/staff_notification_sources.h"
 
 #include "core/localization/app_localization_context.h"
+#include "core/network/laravel/laravel_answer_shapes.h"
 #include "core/network/laravel/laravel_tarvo_backend.h"
 #include "core/router/page_routes.h"
 #include "features/notifications/data/models/notification_time.h"
@@ -27,9 +28,11 @@ public:
 private:
     static QCoro::Task<QList<AppNotification>> poll(NotificationSourceContext context, QString path,
                                                     QueryParams query, RowsToNotifications map) {
+        const qsizetype asked = askedRows(query);
         std::optional<QueryParams> sent;
         if (!query.isEmpty()) sent = std::move(query);
-        const Json answer = co_await context.backend().get(std::move(path), std::move(sent));
+        Json answer = co_await context.backend().get(std::move(path), std::move(sent));
+        keepAskedNotificationRows(answer, asked);
         co_return map(answer, context.now());
     }
 

@@ -15,23 +15,25 @@ namespace tarvo {
 
 namespace {
 
-QCoro::Task<QList<Json>> financeRows(QCoro::Task<Json> answer) { co_return objectList(co_await std::move(answer)); }
+QCoro::Task<QList<Json>> financeRows(QCoro::Task<Json> answer, qsizetype asked) {
+    co_return objectListUpTo(co_await std::move(answer), asked);
+}
 
 }  // namespace
 
 QCoro::Task<QList<Json>> AdvancedOperationsRepository::getLedgerEntries() const {
     const Json filters{{"limit", 150}};
-    return financeRows(finance().ledgerEntries(filters));
+    return financeRows(finance().ledgerEntries(filters), askedRows(filters));
 }
 
 QCoro::Task<QList<Json>> AdvancedOperationsRepository::getDailyClosings() const {
     const Json filters{{"limit", 90}};
-    return financeRows(finance().closings(filters));
+    return financeRows(finance().closings(filters), askedRows(filters));
 }
 
 QCoro::Task<QList<Json>> AdvancedOperationsRepository::getCompanyExpenses() const {
     const Json filters{{"limit", 120}};
-    return financeRows(finance().expenses(filters));
+    return financeRows(finance().expenses(filters), askedRows(filters));
 }
 
 QCoro::Task<Json> AdvancedOperationsRepository::getProfitSummary(QDate startDate, QDate endDate) const {

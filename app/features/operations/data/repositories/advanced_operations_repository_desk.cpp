@@ -16,7 +16,7 @@ namespace tarvo {
 
 QCoro::Task<QList<Json>> AdvancedOperationsRepository::getReturns() const {
     const Json filters{{"per_page", 120}};
-    co_return objectList(co_await ops().returns(filters));
+    co_return objectListUpTo(co_await ops().returns(filters), askedRows(filters));
 }
 
 QCoro::Task<void> AdvancedOperationsRepository::inspectReturn(ReturnInspection inspection) const {
@@ -40,7 +40,7 @@ QCoro::Task<QString> AdvancedOperationsRepository::createMerchantReturnSheet(QSt
 
 QCoro::Task<QList<Json>> AdvancedOperationsRepository::getCustomerRequests() const {
     const Json filters{{"per_page", 100}};
-    co_return objectList(co_await ops().customerRequests(filters));
+    co_return objectListUpTo(co_await ops().customerRequests(filters), askedRows(filters));
 }
 
 QCoro::Task<void> AdvancedOperationsRepository::handleCustomerRequest(QString requestId, QString status) const {
@@ -54,7 +54,7 @@ QCoro::Task<QList<Json>> AdvancedOperationsRepository::getSupportTickets() const
     if (const auto rows = queue.find("rows"); rows != queue.end() && rows->is_array())
         for (const Json& row : *rows)
             if (row.is_object()) tickets.append(row);
-    co_return tickets;
+    co_return firstAsked(std::move(tickets), askedRows(filters));
 }
 
 QCoro::Task<void> AdvancedOperationsRepository::updateTicketStatus(QString ticketId, QString status,
@@ -65,7 +65,7 @@ QCoro::Task<void> AdvancedOperationsRepository::updateTicketStatus(QString ticke
 }
 
 QCoro::Task<QList<Json>> AdvancedOperationsRepository::getSupportInteractions() const {
-    co_return objectList(co_await ops().supportInteractions());
+    co_return objectListUpTo(co_await ops().supportInteractions(), LaravelOperationsApi::supportInteractionsAsked);
 }
 
 QCoro::Task<void> AdvancedOperationsRepository::addSupportInteraction(SupportInteractionForm interaction) const {

@@ -23,8 +23,8 @@ QCoro::Task<Json> dispatchSheets(LaravelOperationsApi api, const char* status) {
     const Json answer = co_await api.runsheets(filters);
     Json rows = Json::array();
     if (const auto data = answer.find("data"); data != answer.end() && data->is_array())
-        for (const Json& runsheet : *data)
-            if (runsheet.is_object()) rows.push_back(dispatchSheetRow(runsheet));
+        for (const Json* runsheet : objectRowsUpTo(*data, askedRows(filters)))
+            rows.push_back(dispatchSheetRow(*runsheet));
     co_return rows;
 }
 
@@ -49,12 +49,12 @@ QCoro::Task<Json> AdvancedOperationsRepository::receiveShipmentFromMerchant(QStr
 
 QCoro::Task<QList<Json>> AdvancedOperationsRepository::getDispatchCandidateShipments() const {
     const Json filters{{"statuses", {"in_warehouse", "processing", "rescheduled"}}, {"per_page", 150}};
-    co_return objectList(co_await ops().shipmentsPageLike(filters));
+    co_return objectListUpTo(co_await ops().shipmentsPageLike(filters), askedRows(filters));
 }
 
 QCoro::Task<QList<Json>> AdvancedOperationsRepository::getDispatchManifests() const {
     const Json filters{{"per_page", 100}};
-    co_return objectList(co_await ops().manifests(filters));
+    co_return objectListUpTo(co_await ops().manifests(filters), askedRows(filters));
 }
 
 QCoro::Task<QList<Json>> AdvancedOperationsRepository::getDispatchTargets() const {

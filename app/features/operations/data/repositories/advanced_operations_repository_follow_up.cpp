@@ -26,7 +26,7 @@ QCoro::Task<QList<Json>> AdvancedOperationsRepository::getDelayedShipments() con
         {"sort", "created_at"},
         {"dir", "asc"},
         {"per_page", 200}};
-    co_return objectList(co_await ops().shipmentsPageLike(filters));
+    co_return objectListUpTo(co_await ops().shipmentsPageLike(filters), askedRows(filters));
 }
 
 QCoro::Task<void> AdvancedOperationsRepository::recordDeliveryAttempt(DeliveryAttemptForm attempt) const {

@@ -1,6 +1,7 @@
 #include "features/operations/data/repositories/customer_service_api.h"
 
 #include "core/network/laravel/apis/laravel_operations_api.h"
+#include "core/network/laravel/laravel_answer_shapes.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "features/operations/data/models/service/cs_queue_pages.h"
 
@@ -23,12 +24,17 @@ CustomerServiceApi CustomerServiceApi::overRest() {
 
 QCoro::Task<CsExceptionsPage> CustomerServiceApi::exceptionsPage(int offset) const {
     const Fetcher fetch = exceptions_;  // the object may go while the request runs
-    co_return CsExceptionsPage::fromJsonSafe(co_await fetch(exceptionsPageSize, offset, std::nullopt));
+    CsExceptionsPage page = CsExceptionsPage::fromJsonSafe(co_await fetch(exceptionsPageSize, offset, std::nullopt));
+    page.rows = firstAsked(std::move(page.rows), exceptionsPageSize);
+    co_return page;
 }
 
 QCoro::Task<ReturnRequestsPage> CustomerServiceApi::returnsPage(std::optional<QString> stage) const {
     const Fetcher fetch = returnRequests_;
-    co_return ReturnRequestsPage::fromJsonSafe(co_await fetch(returnRequestsLimit, 0, std::move(stage)));
+    ReturnRequestsPage page =
+        ReturnRequestsPage::fromJsonSafe(co_await fetch(returnRequestsLimit, 0, std::move(stage)));
+    page.rows = firstAsked(std::move(page.rows), returnRequestsLimit);
+    co_return page;
 }
 
 }  // namespace tarvo

@@ -22,7 +22,7 @@ QString idText(qint64 runsheetId) { return QString::number(runsheetId); }
 
 QList<Runsheet> runsheetsOf(const Json& page) {
     QList<Runsheet> runsheets;
-    for (const Json* row : objectRows(page)) runsheets.append(Runsheet::fromJson(*row));
+    for (const Json* row : objectRowsUpTo(page, kRunsheetPageSize)) runsheets.append(Runsheet::fromJson(*row));
     return runsheets;
 }
 
@@ -81,7 +81,7 @@ QCoro::Task<QList<Shipment>> RunsheetRepository::getRunsheetShipments(qint64 run
     filters["per_page"] = kRunsheetShipmentsPageSize;
     const Json page = co_await api().shipmentsPageLike(filters);
     QList<Shipment> shipments;
-    for (const Json* row : objectRows(page)) shipments.append(Shipment::fromJson(*row));
+    for (const Json* row : objectRowsUpTo(page, kRunsheetShipmentsPageSize)) shipments.append(Shipment::fromJson(*row));
     co_return shipments;
 }
 

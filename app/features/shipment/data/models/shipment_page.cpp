@@ -5,9 +5,9 @@
 
 namespace tarvo {
 
-ShipmentPage ShipmentPage::fromRestAnswer(const Json& answer, qint64 page) {
+ShipmentPage ShipmentPage::fromRestAnswer(const Json& answer, qint64 page, qsizetype asked) {
     ShipmentPage result;
-    const QList<const Json*> rows = objectRows(answer);
+    const QList<const Json*> rows = objectRowsUpTo(answer, asked);
     result.rows.reserve(rows.size());
     for (const Json* row : rows) result.rows.append(Shipment::fromJson(*row));
 

@@ -41,7 +41,8 @@ ShipmentTimelineEvent ShipmentTimelineEvent::fromJson(const Json& json) {
 
 ShipmentTimelinePage ShipmentTimelinePage::fromRestAnswer(const Json& answer, qint64 offset) {
     ShipmentTimelinePage page;
-    for (const Json* row : objectRows(answer)) page.events.append(ShipmentTimelineEvent::fromJson(eventForm(*row)));
+    for (const Json* row : objectRowsUpTo(answer, shipmentTimelinePageSize))
+        page.events.append(ShipmentTimelineEvent::fromJson(eventForm(*row)));
     const qint64 rows = page.events.size();
     qint64 total = rows;
     const Json* meta = answer.is_object() ? presentField(answer, "meta") : nullptr;

@@ -32,11 +32,11 @@ struct ShipmentTimelinePage {
     QList<ShipmentTimelineEvent> events;
     bool hasMore = false;
 
-    // The REST answer of the page that starts at `offset`: each row of "data" in the event form (the
-    // time from "event_time", "created_at" or "attempted_at", a status row as a "status" event titled
-    // by its status, the body from "body", "note" or "reason", the actor from "actor_id", "changed_by"
-    // or "created_by"). More follow when the page is full and "meta" "total" (else the row count) lies
-    // beyond it; a total that is no number throws TypeError.
+    // The REST answer of the page that starts at `offset`: each row of "data", up to a page of them, in
+    // the event form (the time from "event_time", "created_at" or "attempted_at", a status row as a
+    // "status" event titled by its status, the body from "body", "note" or "reason", the actor from
+    // "actor_id", "changed_by" or "created_by"). More follow when the page is full and "meta" "total" (else the row
+    // count) lies beyond it; a total that is no number throws TypeError.
     static ShipmentTimelinePage fromRestAnswer(const Json& answer, qint64 offset);
 
     friend bool operator==(const ShipmentTimelinePage&, const ShipmentTimelinePage&) = default;

@@ -49,7 +49,7 @@ QCoro::Task<ShipmentCustodySnapshot> ShipmentRepository::getShipmentCustodySnaps
 QCoro::Task<ShipmentCourierMoney> ShipmentRepository::getShipmentCourierMoney(QString shipmentId) const {
     const Json filters{{"shipment_id", shipmentId}, {"limit", "50"}};
     const Json answer = co_await api().transactionsLike(filters);
-    co_return ShipmentCourierMoney::fromRows(objectList(answer));
+    co_return ShipmentCourierMoney::fromRows(objectListUpTo(answer, askedRows(filters)));
 }
 
 QCoro::Task<std::optional<ShipmentBranchState>> ShipmentRepository::fetchShipmentBranchState(QString shipmentId) const {

@@ -44,7 +44,7 @@ QCoro::Task<QList<Shipment>> boundedCollection(LaravelShipmentApi api, Json filt
         pageFilters["per_page"] = 100;
         pageFilters["page"] = page;
         const Json answer = co_await api.fetchPage(pageFilters);
-        const QList<const Json*> rows = objectRows(answer);
+        const QList<const Json*> rows = objectRowsUpTo(answer, askedRows(pageFilters));
         for (const Json* row : rows) {
             Shipment shipment = Shipment::fromJson(*row);
             if (keep(shipment)) kept.append(std::move(shipment));
@@ -100,7 +100,7 @@ QCoro::Task<ShipmentPage> ShipmentRepository::fetchShipmentPage(ShipmentQuery qu
     filters["per_page"] = query.clampedPageSize();
     filters["page"] = page;
     const Json answer = co_await api().fetchPage(filters);
-    co_return ShipmentPage::fromRestAnswer(answer, page);
+    co_return ShipmentPage::fromRestAnswer(answer, page, query.clampedPageSize());
 }
 
 QCoro::Task<ShipmentSummary> ShipmentRepository::fetchShipmentSummary(ShipmentQuery query) const {

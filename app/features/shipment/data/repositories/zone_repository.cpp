@@ -23,9 +23,10 @@ Json zoneRatesBody(double baseCost, double extraWeightCost, double freeWeightKg)
 
 QCoro::Task<QList<Zone>> ZoneRepository::getZones() const {
     QueryParams query{{u"per_page"_s, u"100"_s}};  // named: g++ 12 mishandles such a list inside co_await
+    const qsizetype asked = askedRows(query);
     const Json answer = co_await LaravelScope::backend().get(endpoints::zones.collection(), std::move(query));
     QList<Zone> zones;
-    for (const Json* row : objectRows(answer)) zones.append(Zone::fromJson(*row));
+    for (const Json* row : objectRowsUpTo(answer, asked)) zones.append(Zone::fromJson(*row));
     co_return zones;
 }
 

@@ -77,7 +77,7 @@ TEST_F(ShipmentRepositorySequences, BoundedCollectionsStopAtFiveHundredTenPagesO
         int kept;
     } cases[] = {
         {"five full pages", {pageOf(0, 100, "{}", true)}, 5, 500},
-        {"one page longer than asked for", {pageOf(0, 600, "{}", true)}, 1, 500},
+        {"pages longer than asked for give 100 each", {pageOf(0, 600, "{}", true)}, 5, 500},
         {"ten pages of rows it drops", {pageOf(0, 100, R"({"runsheet_id":5})", true)}, 10, 0},
         {"an empty page", {pageOf(0, 100, R"({"current_hub_id":1})", true), pageOf(0, 0, "{}", true)}, 2, 0},
     };

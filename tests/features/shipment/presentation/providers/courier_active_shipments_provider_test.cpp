@@ -147,3 +147,15 @@ TEST_F(CourierActiveShipmentsTest, TodaysCounterReadsTheListAgain) {
         return backend.requests().size() == 2 && !container_->read(courierActiveShipmentsProvider).isLoading();
     }));
 }
+
+TEST_F(CourierActiveShipmentsTest, AnAnswerOfAThousandRowsToThePageOf200KeepsItsFirst200) {
+    Json rows = Json::array();
+    for (int n = 0; n < 1000; ++n) rows.push_back(shipmentRow(u"s%1"_s.arg(n), R"({"status":"out_for_delivery"})"));
+    shipments.reply(200, QByteArray::fromStdString(Json{{"data", rows}, {"meta", {{"total", 1000}}}}.dump()));
+    QStringList first200;
+    for (int n = 0; n < 200; ++n) first200 << u"s%1"_s.arg(n);
+
+    EXPECT_EQ(shipmentIds(load()), first200);
+    const CourierActiveCache cache(store, [this] { return now; });
+    EXPECT_EQ(shipmentIds(waitForTask(cache.load(u"u1"_s))->rows), first200) << "the device copy holds the page";
+}

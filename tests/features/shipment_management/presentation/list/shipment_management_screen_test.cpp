@@ -268,14 +268,17 @@ TEST_F(ShipmentManagementTest, QuickDateChipAllTimeDropsBothBounds) {
     EXPECT_EQ(table().query.createdTo, std::nullopt);
 }
 
-TEST_F(ShipmentManagementTest, ALongPageShowsAllItsRowsWithActionsOnlyInThoseInView) {
+TEST_F(ShipmentManagementTest, AnOversizedAnswerShowsThePageItAskedForWithActionsOnlyInThoseInView) {
     backend.onPattern("GET", u"/api/v1/shipments/[^/]+/timeline"_s).reply(200, R"({"data":[]})");
+    // The backend sends 200 rows where the page asked for its 50: the page holds the 50.
     pages.reply(shipmentPageReply(u"p1"_s, 200, 200));
+    const int rows = ShipmentQuery{}.clampedPageSize();
     ShipmentManagementScreen& screen = open(UserRole::admin, 1300);
     QTableView* view = screen.surface()->table()->tableView();
+    ASSERT_EQ(view->model()->rowCount(), rows);
     EXPECT_EQ(view->viewport()->height(), view->verticalHeader()->length()) << "the page scrolls the rows";
     const auto clusters = [&] { return screen.surface()->findChildren<AppActionCluster*>(u"shipment-row-actions"_s); };
-    EXPECT_LT(clusters().size(), 50);
+    EXPECT_LT(clusters().size(), rows);
     // A new width with the same plan keeps the table, whose columns follow the width.
     PremiumDataTable* table = screen.surface()->table();
     screen.resize(1250, 1600);
@@ -287,14 +290,14 @@ TEST_F(ShipmentManagementTest, ALongPageShowsAllItsRowsWithActionsOnlyInThoseInV
     auto* list = findByKey<QScrollArea>(&screen, u"shipments-list"_s);
     ASSERT_TRUE(waitUntil([&] {
         list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
-        return view->indexWidget(view->model()->index(199, view->model()->columnCount() - 1)) != nullptr;
+        return view->indexWidget(view->model()->index(rows - 1, view->model()->columnCount() - 1)) != nullptr;
     }));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // those of the rows that left
-    EXPECT_LT(clusters().size(), 50);
-    auto* last = view->indexWidget(view->model()->index(199, view->model()->columnCount() - 1));
+    EXPECT_LT(clusters().size(), rows);
+    auto* last = view->indexWidget(view->model()->index(rows - 1, view->model()->columnCount() - 1));
     click(last, u"shipment-action-details"_s);
     ASSERT_NE(screen.quickView(), nullptr);
-    EXPECT_EQ(screen.quickView()->objectName(), u"shipment-quick-view-p1-199"_s);
+    EXPECT_EQ(screen.quickView()->objectName(), u"shipment-quick-view-p1-%1"_s.arg(rows - 1));
 }
 
 TEST_F(ShipmentManagementTest, TheQuickViewFollowsTheWindowsWidthNotThePagesBesideTheSidebar) {
