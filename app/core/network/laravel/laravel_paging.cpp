@@ -1,5 +1,6 @@
 #include "core/network/laravel/laravel_paging.h"
 
+#include "core/network/laravel/laravel_answer_shapes.h"
 #include "core/network/laravel/laravel_json_text.h"
 #include "core/network/laravel/laravel_query_encoding.h"
 
@@ -17,8 +18,7 @@ qint64 lastPageOf(const Json& page) {
 }
 }  // namespace
 
-QCoro::Task<QList<Json>> readAllPages(PageFetcher fetchPage, QueryParams baseQuery, int perPage,
-                                      std::optional<int> pageCap, PageRows rowsOf) {
+QCoro::Task<QList<Json>> readAllPages(PageFetcher fetchPage, QueryParams baseQuery, int perPage, PageRows rowsOf) {
     QList<Json> rows;
     setQueryValue(baseQuery, u"per_page"_s, QString::number(perPage));
     qint64 page = 1;
@@ -27,10 +27,10 @@ QCoro::Task<QList<Json>> readAllPages(PageFetcher fetchPage, QueryParams baseQue
         auto query = baseQuery;
         setQueryValue(query, u"page"_s, QString::number(page));
         const auto answer = co_await fetchPage(std::move(query));
-        rows.append(rowsOf(answer));
+        rows.append(firstAsked(rowsOf(answer), perPage));
         lastPage = lastPageOf(answer);
         ++page;
-    } while (page <= lastPage && (!pageCap || page <= *pageCap));
+    } while (page <= lastPage && page <= kPageCap);
     co_return rows;
 }
 

@@ -6,11 +6,10 @@
 #include <QtCore/QList>
 #include <qcoro/qcorotask.h>
 #include <functional>
-#include <optional>
 
 namespace tarvo {
 
-// The most pages a capped reader asks for.
+// The most pages a paged reader asks for: a backend whose pages never end cannot keep a read going.
 inline constexpr int kPageCap = 50;
 
 // Sends one GET with the given query and answers the decoded page.
@@ -20,9 +19,9 @@ using PageRows = std::function<QList<Json>(const Json& page)>;
 
 // Reads a paged list to its end, one page after the other. Each request carries the base query with
 // "per_page" and "page" set (in place when the base holds them, else appended in that order). The
-// latest page's "last_page", read as decimal text (absent or unreadable: 1), says where the end is;
-// `pageCap`, when given, bounds the number of pages. A failing page ends the read with that failure.
-QCoro::Task<QList<Json>> readAllPages(PageFetcher fetchPage, QueryParams baseQuery, int perPage,
-                                      std::optional<int> pageCap, PageRows rowsOf);
+// latest page's "last_page", read as decimal text (absent or unreadable: 1), says where the end is, and
+// the read stops after kPageCap pages with the rows read so far; each page gives at most `perPage` rows.
+// A failing page ends the read with that failure.
+QCoro::Task<QList<Json>> readAllPages(PageFetcher fetchPage, QueryParams baseQuery, int perPage, PageRows rowsOf);
 
 }  // namespace tarvo

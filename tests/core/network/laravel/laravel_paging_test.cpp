@@ -53,31 +53,29 @@ private:
 const Json kNoLastPage = Json(Json::value_t::discarded);
 }  // namespace
 
-TEST(LaravelPaging, LastPageDecidesHowManyPagesAreRead) {
+TEST(LaravelPaging, LastPageDecidesHowManyPagesAreReadUpToTheBound) {
     struct Case {
         const char* name;
         Json lastPage;
-        std::optional<int> cap;
         int pages;
     };
     const Case cases[] = {
-        {"a number", 3, kPageCap, 3},
-        {"a number as text", "3", kPageCap, 3},
-        {"absent", kNoLastPage, kPageCap, 1},
-        {"absent, uncapped", kNoLastPage, std::nullopt, 1},
-        {"null", nullptr, kPageCap, 1},
-        {"unreadable text", "three", kPageCap, 1},
-        {"a real is no decimal integer", 3.0, kPageCap, 1},
-        {"zero", 0, kPageCap, 1},
-        {"negative", -2, kPageCap, 1},
-        {"beyond the cap", 80, kPageCap, 50},
-        {"the cap itself", 50, kPageCap, 50},
-        {"uncapped", 80, std::nullopt, 80},
+        {"a number", 3, 3},
+        {"a number as text", "3", 3},
+        {"absent", kNoLastPage, 1},
+        {"null", nullptr, 1},
+        {"unreadable text", "three", 1},
+        {"a real is no decimal integer", 3.0, 1},
+        {"zero", 0, 1},
+        {"negative", -2, 1},
+        {"beyond the bound", 80, kPageCap},
+        {"the bound itself", 50, kPageCap},
+        {"pages that never end", "1000000000", kPageCap},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FakePagedBackend backend(c.lastPage);
-        const auto rows = waitForTask(readAllPages(backend.fetcher(), {}, 200, c.cap, &objectList));
+        const auto rows = waitForTask(readAllPages(backend.fetcher(), {}, 200, &objectList));
         ASSERT_EQ(backend.queries().size(), c.pages);
         ASSERT_EQ(rows.size(), c.pages);
         for (int i = 0; i < c.pages; ++i) {
@@ -86,6 +84,19 @@ TEST(LaravelPaging, LastPageDecidesHowManyPagesAreRead) {
         }
         EXPECT_EQ(backend.mostAtOnce(), 1);
     }
+}
+
+TEST(LaravelPaging, APageGivesNoMoreRowsThanItAskedFor) {
+    PageFetcher fiveRows = [](QueryParams query) -> QCoro::Task<Json> {
+        Json rows = Json::array();
+        for (int n = 0; n < 5; ++n) rows.push_back(Json{{"page", query.last().second.toStdString()}, {"n", n}});
+        co_return Json{{"data", rows}, {"last_page", 2}};
+    };
+    const auto rows = waitForTask(readAllPages(fiveRows, {}, 2, &objectList));
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows[1].value("n", -1), 1);
+    EXPECT_EQ(rows[2].value("page", ""), "2");
+    EXPECT_EQ(rows[2].value("n", -1), 0);
 }
 
 TEST(LaravelPaging, PageSizeAndNumberFollowTheBaseQuery) {
@@ -105,7 +116,7 @@ TEST(LaravelPaging, PageSizeAndNumberFollowTheBaseQuery) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FakePagedBackend backend(2);
-        waitForTask(readAllPages(backend.fetcher(), c.base, c.perPage, kPageCap, &objectList));
+        waitForTask(readAllPages(backend.fetcher(), c.base, c.perPage, &objectList));
         ASSERT_EQ(backend.queries().size(), 2);
         EXPECT_EQ(backend.queries()[1], c.secondPage);
     }
@@ -114,7 +125,7 @@ TEST(LaravelPaging, PageSizeAndNumberFollowTheBaseQuery) {
 TEST(LaravelPaging, AFailingPageEndsTheReadWithItsFailure) {
     FakePagedBackend backend(4, 2);
     try {
-        waitForTask(readAllPages(backend.fetcher(), {}, 200, kPageCap, &objectList));
+        waitForTask(readAllPages(backend.fetcher(), {}, 200, &objectList));
         ADD_FAILURE() << "no exception";
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "page 2 failed");

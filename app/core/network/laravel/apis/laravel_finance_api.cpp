@@ -152,7 +152,7 @@ QCoro::Task<QList<Json>> LaravelFinanceApi::pricingRules(const QString& merchant
         return backend.get(endpoints::pricingRules.collection(), std::move(query));
     };
     QueryParams merchant{{u"merchant_id"_s, merchantId}};
-    return readAllPages(std::move(fetchPage), std::move(merchant), kPricingRulesPageSize, kPageCap, &objectList);
+    return readAllPages(std::move(fetchPage), std::move(merchant), kPricingRulesPageSize, &objectList);
 }
 
 QCoro::Task<Json> LaravelFinanceApi::storePricingRule(Json body) const {

@@ -38,12 +38,11 @@ PageFetcher pagesOf(LaravelTarvoBackend& backend, QString path) {
     return [&backend, path](QueryParams query) { return backend.get(path, std::move(query)); };
 }
 
-// Every page of a list, unbounded: the backend may hold more staff than a capped read would reach.
+// Every page of a list, up to the paged readers' bound.
 QCoro::Task<QList<Json>> allPages(LaravelTarvoBackend& backend, QString path, PageRows rowsOf) {
     auto fetchPage = pagesOf(backend, std::move(path));
     QueryParams noFilters;
-    co_return co_await readAllPages(std::move(fetchPage), std::move(noFilters), kEmployeePageSize, std::nullopt,
-                                    std::move(rowsOf));
+    co_return co_await readAllPages(std::move(fetchPage), std::move(noFilters), kEmployeePageSize, std::move(rowsOf));
 }
 
 QCoro::Task<QList<Json>> eligibleProfilesOf(LaravelTarvoBackend& backend) {

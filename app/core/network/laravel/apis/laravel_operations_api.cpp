@@ -31,8 +31,7 @@ QCoro::Task<QList<Json>> readAllProfiles(LaravelTarvoBackend& backend, QueryPara
         return backend.get(endpoints::profiles.collection(), std::move(query));
     };
     PageRows rowsOf = &LaravelOperationsApi::profileRows;
-    co_return co_await readAllPages(std::move(fetchPage), std::move(filters), kProfilePageSize, kPageCap,
-                                    std::move(rowsOf));
+    co_return co_await readAllPages(std::move(fetchPage), std::move(filters), kProfilePageSize, std::move(rowsOf));
 }
 }  // namespace
 

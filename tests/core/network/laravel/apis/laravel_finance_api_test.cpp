@@ -289,7 +289,7 @@ TEST_F(LaravelFinanceApiTest, PricingRulesReadsPagesInOrderUpToTheLastPageOrTheC
 }
 
 TEST_F(LaravelFinanceApiTest, PricingRulesGathersTheRowsOfEveryPage) {
-    // 230 rules over three pages; stray values among the rows are dropped.
+    // Three pages; stray values among the rows are dropped, and a page of 130 gives the 100 asked for.
     backend.on("GET", "/api/v1/pricing/rules")
         .reply(200, rulesPage(0, 100, R"("3")"))
         .reply(200, R"({"data": [7, "x"], "last_page": "3"})")
@@ -299,9 +299,9 @@ TEST_F(LaravelFinanceApiTest, PricingRulesGathersTheRowsOfEveryPage) {
 
     ASSERT_EQ(backend.requests().size(), 3);
     EXPECT_EQ(backend.requests()[2].rawQueryString, "merchant_id=m1&per_page=100&page=3");
-    ASSERT_EQ(rules.size(), 230);
+    ASSERT_EQ(rules.size(), 200);
     EXPECT_EQ(rules.first(), Json({{"id", 0}}));
-    EXPECT_EQ(rules.last(), Json({{"id", 229}}));
+    EXPECT_EQ(rules.last(), Json({{"id", 199}}));
 }
 
 TEST_F(LaravelFinanceApiTest, AFailingPageEndsPricingRulesWithItsFailure) {

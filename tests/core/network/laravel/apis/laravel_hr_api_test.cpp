@@ -1,6 +1,7 @@
 #include "core/network/laravel/apis/api_request_table.h"
 #include "core/network/laravel/apis/laravel_hr_api.h"
 #include "core/network/laravel/laravel_backend_fixture.h"
+#include "core/network/laravel/laravel_paging.h"
 #include "core/network/laravel/laravel_path.h"
 #include "core/utils/type_error.h"
 #include "support/json_assertions.h"
@@ -137,16 +138,20 @@ TEST_F(LaravelHrApiTest, EligibleProfilesAreActiveStaffWithoutAnEmployeeRecord) 
     }
 }
 
-TEST_F(LaravelHrApiTest, EligibleProfilesReadPastFiftyPages) {
-    backend.on("GET", "/api/v1/hr/employees").reply(200, pageOf("[]", 60));
-    backend.on("GET", "/api/v1/profiles").reply(200, pageOf(R"([{"id": "p1", "role": "admin", "is_active": true}])", 55));
+TEST_F(LaravelHrApiTest, EligibleProfilesStopAtThePagedReadersBoundWithWhatWasRead) {
+    // Every page claims a billion pages and more rows than were asked for.
+    QString rows = u"["_s;
+    for (int n = 0; n < 250; ++n) rows += uR"({"id": "p%1", "role": "admin", "is_active": true},)"_s.arg(n);
+    rows += u"{}]"_s;
+    backend.on("GET", "/api/v1/hr/employees").reply(200, pageOf("[]", 1'000'000'000));
+    backend.on("GET", "/api/v1/profiles").reply(200, pageOf(rows.toUtf8().constData(), 1'000'000'000));
 
     const auto offered = waitForTask(hr.eligibleEmployeeProfiles());
 
-    EXPECT_EQ(backend.requestsTo("GET", "/api/v1/hr/employees").size(), 60);
-    EXPECT_EQ(backend.requestsTo("GET", "/api/v1/profiles").size(), 55);
-    EXPECT_EQ(offered.size(), 55);
-    EXPECT_EQ(backend.requests().last().queryValue("page"), "55");
+    EXPECT_EQ(backend.requestsTo("GET", "/api/v1/hr/employees").size(), kPageCap);
+    EXPECT_EQ(backend.requestsTo("GET", "/api/v1/profiles").size(), kPageCap);
+    EXPECT_EQ(offered.size(), kPageCap * 200);
+    EXPECT_EQ(backend.requests().last().queryValue("page"), QString::number(kPageCap));
 }
 
 TEST_F(LaravelHrApiTest, AFailingPageEndsTheEligibleProfilesWithItsFailure) {
