@@ -6,9 +6,7 @@
 #include "core/widgets/map/tile_math.h"
 #include "framework/async/launch.h"
 
-#include <QtCore/QHash>
 #include <QtCore/QPointer>
-#include <QtCore/QSet>
 #include <QtCore/QUrl>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -19,16 +17,20 @@ namespace tarvo {
 // One source of tiles with the tiles it has fetched; made once per session (or once for the public
 // tiles) and dropped when the source changes.
 struct TarvoTileLayer::Layer {
+    explicit Layer(TileCacheBounds bounds) : tiles(bounds) {}
+
     Source kind = Source::none;
     std::optional<GoogleTileSession> session;
     QString urlTemplate;
     QMap<QString, QString> headers;
-    QHash<QString, QImage> tiles;
-    QSet<QString> requested;  // fetched, being fetched or failed: asked for once
+    TileCache tiles;
 };
 
-TarvoTileLayer::TarvoTileLayer(QWidget* parent, ImageFetcher* fetcher)
-    : View(parent), fetcher_(fetcher ? fetcher : &defaultImageFetcher()), layer_(std::make_shared<Layer>()) {
+TarvoTileLayer::TarvoTileLayer(QWidget* parent, ImageFetcher* fetcher, TileCacheBounds bounds)
+    : View(parent),
+      fetcher_(fetcher ? fetcher : &defaultImageFetcher()),
+      bounds_(bounds),
+      layer_(std::make_shared<Layer>(bounds)) {
     setObjectName(u"tarvo_tile_layer"_s);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     connect(&GoogleMapTiles::instance(), &GoogleMapTiles::currentChanged, this, [this] {
@@ -44,12 +46,13 @@ void TarvoTileLayer::setView(double latitude, double longitude, int zoom) {
     latitude_ = latitude;
     longitude_ = longitude;
     zoom_ = std::clamp(zoom, 0, 22);
+    layer_->tiles.viewMoved();
     update();
 }
 
 TarvoTileLayer::Source TarvoTileLayer::source() const { return layer_->kind; }
 QString TarvoTileLayer::urlTemplate() const { return layer_->urlTemplate; }
-int TarvoTileLayer::loadedTileCount() const { return int(layer_->tiles.size()); }
+int TarvoTileLayer::loadedTileCount() const { return layer_->tiles.count(); }
 
 void TarvoTileLayer::showEvent(QShowEvent* event) {
     View::showEvent(event);
@@ -71,7 +74,7 @@ void TarvoTileLayer::chooseLayer() {
     const std::optional<GoogleTileSession>& current = GoogleMapTiles::current();
     if (current) {
         if (layer_->kind == Source::session && layer_->session == *current) return;
-        auto layer = std::make_shared<Layer>();
+        auto layer = std::make_shared<Layer>(bounds_);
         layer->kind = Source::session;
         layer->session = *current;
         layer->urlTemplate = current->urlTemplate();
@@ -81,13 +84,13 @@ void TarvoTileLayer::chooseLayer() {
     }
     if (ready_) {
         if (layer_->kind == Source::openStreetMap) return;
-        auto layer = std::make_shared<Layer>();
+        auto layer = std::make_shared<Layer>(bounds_);
         layer->kind = Source::openStreetMap;
         layer->urlTemplate = OpenStreetMapSite::tileBaseUrl() + u"/{z}/{x}/{y}.png"_s;
         layer_ = std::move(layer);
         return;
     }
-    if (layer_->kind != Source::none) layer_ = std::make_shared<Layer>();
+    if (layer_->kind != Source::none) layer_ = std::make_shared<Layer>(bounds_);
 }
 
 void TarvoTileLayer::paintEvent(QPaintEvent*) {
@@ -106,11 +109,9 @@ void TarvoTileLayer::paintEvent(QPaintEvent*) {
         for (int column = firstColumn; column <= lastColumn; ++column) {
             const QString address = tile_math::tileAddress(layer_->urlTemplate, zoom_,
                                                            tile_math::wrappedColumn(column, zoom_), row);
-            const auto tile = layer_->tiles.constFind(address);
-            if (tile != layer_->tiles.cend()) {
+            if (const QImage* tile = layer_->tiles.draw(address)) {
                 painter.drawImage(QRectF(column * size - origin.x(), row * size - origin.y(), size, size), *tile);
-            } else if (!layer_->requested.contains(address)) {
-                layer_->requested.insert(address);
+            } else if (layer_->tiles.startFetch(address)) {
                 launch(loadTile(layer_, address), "Loading a map tile");
             }
         }
@@ -121,10 +122,10 @@ QCoro::Task<> TarvoTileLayer::loadTile(std::shared_ptr<Layer> layer, QString add
     QPointer self(this);
     ImageFetcher* fetcher = fetcher_;
     const QMap<QString, QString> headers = layer->headers;
-    const QImage image = co_await fetcher->fetch(QUrl(address), ImageKind::tile, headers);
-    if (!self || image.isNull()) co_return;
-    layer->tiles.insert(address, image);
-    if (layer != layer_) co_return;
+    QImage image = co_await fetcher->fetch(QUrl(address), ImageKind::tile, headers);
+    const bool arrived = !image.isNull();
+    layer->tiles.finishFetch(address, std::move(image));
+    if (!self || !arrived || layer != layer_) co_return;
     update();
 }
 

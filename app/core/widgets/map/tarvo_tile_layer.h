@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/widgets/map/tile_cache.h"
 #include "framework/view/view.h"
 
 #include <qcoro/qcorotask.h>
@@ -11,13 +12,14 @@ class ImageFetcher;
 
 // The raster tiles of a map, as one layer of the screen's map view: the map-tile session's tiles while
 // one is current, else the public OpenStreetMap tiles once the session attempt has ended, and nothing
-// before that. Tiles travel only with the session's own headers.
+// before that. Tiles travel only with the session's own headers; each source keeps its tiles within
+// `bounds`.
 class TarvoTileLayer : public View {
     Q_OBJECT
 public:
     enum class Source { none, session, openStreetMap };
 
-    explicit TarvoTileLayer(QWidget* parent = nullptr, ImageFetcher* fetcher = nullptr);
+    explicit TarvoTileLayer(QWidget* parent = nullptr, ImageFetcher* fetcher = nullptr, TileCacheBounds bounds = {});
     ~TarvoTileLayer() override;
 
     // The point shown at the layer's centre, and the zoom.
@@ -42,6 +44,7 @@ private:
     void chooseLayer();
 
     ImageFetcher* fetcher_;
+    TileCacheBounds bounds_;
     bool ready_ = false;
     bool started_ = false;
     std::shared_ptr<Layer> layer_;

@@ -152,6 +152,46 @@ TEST_F(MapTilesTest, ANewSessionMakesANewLayerAndLosingItBringsFreshPublicTiles)
     EXPECT_EQ(layer.loadedTileCount(), 0);
 }
 
+// Answers every tile at once with the same small image and records the addresses asked for.
+class InstantTiles : public ImageFetcher {
+public:
+    QCoro::Task<QImage> fetch(QUrl url, ImageKind, QMap<QString, QString>) override {
+        asked.append(url.toString());
+        QImage tile(16, 16, QImage::Format_ARGB32);
+        tile.fill(Qt::darkGreen);
+        co_return tile;
+    }
+    QStringList asked;
+};
+
+TEST_F(MapTilesTest, ALayerKeepsItsTilesWithinItsBoundsAndFetchesADroppedTileAgainWhenShownAgain) {
+    configGate_.open();
+    InstantTiles tiles;
+    TarvoTileLayer layer(nullptr, &tiles, TileCacheBounds{.tiles = 6, .bytes = 1LL << 30});
+    layer.resize(256, 256);
+    layer.show();
+    ASSERT_TRUE(waitUntil([&] { return layer.isReady(); }));
+    for (int step = 0; step < 20; ++step) {
+        layer.setView(30.0, 31.0 + step * 0.5, 12);
+        layer.grab();
+        EXPECT_LE(layer.loadedTileCount(), 6);
+    }
+    const QString firstTile = tiles.asked.first();
+    layer.setView(30.0, 31.0, 12);
+    layer.grab();
+    EXPECT_EQ(tiles.asked.count(firstTile), 2) << "dropped to make room, fetched again when in view again";
+
+    // A view that needs more tiles than the bounds hold asks for each of them once.
+    layer.resize(1024, 1024);
+    layer.setView(30.0, 40.0, 12);
+    layer.grab();
+    const qsizetype asked = tiles.asked.size();
+    layer.grab();
+    layer.grab();
+    EXPECT_EQ(tiles.asked.size(), asked);
+    EXPECT_LE(layer.loadedTileCount(), 6);
+}
+
 TEST_F(MapTilesTest, CreditsReadAndOpenTheTermsOfTheTilesShown) {
     ScopedFakePlatform platform;
     for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
