@@ -20,6 +20,8 @@ function(tarvo_add_fuzz_harnesses kind)
     target_include_directories(${target} PRIVATE ${fuzz})
     target_link_libraries(${target} PRIVATE app tarvo_host_core)
     tarvo_warnings(${target})
+    # The suppressions of the test build, for harnesses that reach Qt's fonts.
+    tarvo_sanitizer_options(${target})
     # The first harness compiles the shared header, the others reuse it.
     if(NOT pch_owner)
       set(pch_owner ${target})

@@ -81,7 +81,18 @@ std::optional<QDateTime> callTimeOf(const Json& payload) {
     return parseIsoDateTime(value->get<QString>());
 }
 
-CourierDeliveryRecord deliveryRecordOf(const Json& payload) {
+}  // namespace
+
+QueuedStatusChangeRead readQueuedStatusChange(const Json& payload) {
+    QueuedStatusChangeRead change;
+    change.shipmentId = requiredText(payload, "shipmentId");
+    change.status = requiredStatus(payload);
+    change.note = optionalJsonText(payload, "note");
+    change.rescheduledDate = rescheduledDateOf(payload);
+    return change;
+}
+
+CourierDeliveryRecord readQueuedCourierDelivery(const Json& payload) {
     CourierDeliveryRecord record;
     record.shipmentId = requiredText(payload, "shipmentId");
     record.idempotencyKey = requiredText(payload, "idempotencyKey");
@@ -103,18 +114,14 @@ CourierDeliveryRecord deliveryRecordOf(const Json& payload) {
     return record;
 }
 
-}  // namespace
-
 QCoro::Task<void> replayQueuedAction(const ShipmentRepository& repository, const PendingOfflineAction& action) {
     const Json& payload = action.payload;
     if (action.type == u"update_status"_s) {
-        const QString shipmentId = requiredText(payload, "shipmentId");
-        const ShipmentStatus status = requiredStatus(payload);
-        const auto note = optionalJsonText(payload, "note");
-        return repository.updateShipmentStatus(shipmentId, status, note, rescheduledDateOf(payload));
+        QueuedStatusChangeRead change = readQueuedStatusChange(payload);
+        return repository.updateShipmentStatus(change.shipmentId, change.status, change.note, change.rescheduledDate);
     }
     if (action.type == u"record_courier_delivery"_s)
-        return repository.recordCourierDeliveryById(deliveryRecordOf(payload));
+        return repository.recordCourierDeliveryById(readQueuedCourierDelivery(payload));
     if (action.type == u"partial_delivery"_s)
         throw UnsupportedOperationError(u"عملية تسليم جزئي من نسخة قديمة من التطبيق. محتاجة مراجعة من الدعم."_s);
     if (action.type == u"corrupted"_s)
