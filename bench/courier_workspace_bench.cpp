@@ -9,6 +9,7 @@
 #include "features/shipment/data/services/courier_active_cache.h"
 #include "framework/async/wait_for_task.h"
 #include "support/bench_measures.h"
+#include "support/courier_active_answer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,31 +24,8 @@ namespace {
 
 constexpr int rowCount = 200;
 
-// The active list as the backend sends it: every field a row carries, Arabic texts, most shipments
-// pinned on the map, some not.
 const QByteArray& activeAnswer() {
-    static const QByteArray bytes = [] {
-        tarvo::Json rows = tarvo::Json::array();
-        for (int row = 0; row < rowCount; ++row) {
-            const std::string n = std::to_string(row);
-            tarvo::Json shipment = tarvo::Json::parse(R"({
-                "id":"6f1c2b9e-0000-4000-8000-)" + std::string(12 - n.size(), '0') + n + R"(",
-                "tracking_number":"TRV-2024-)" + n + R"(","merchant_id":"m-17","merchant_name":"محمود السيد",
-                "merchant_store_name":"متجر النيل","courier_id":"c-4","courier_name":"هاني عادل",
-                "customer_name":"منى أحمد","customer_phone":"+2010012)" + n + R"(",
-                "customer_address":"١٢ شارع النيل، الدقي","customer_city":"الجيزة","customer_area":"الدقي",
-                "amount_to_collect":"1250.50","shipping_cost":45,"weight":1.5,"allow_partial_delivery":true,
-                "open_package_allowed":false,"request_type":"FDP","admin_notes":"اتصل قبل الوصول",
-                "delivery_attempt_count":1,"status":"out_for_delivery","created_at":"2024-05-01T10:00:00.000000Z"})");
-            if (row % 10 != 0) {
-                shipment["customer_latitude"] = 30.0 + (row % 37) / 100.0;
-                shipment["customer_longitude"] = 31.1 + (row % 23) / 100.0;
-            }
-            rows.push_back(shipment);
-        }
-        const tarvo::Json answer{{"data", rows}, {"meta", {{"total", rowCount}, {"has_more", false}}}};
-        return QByteArray::fromStdString(answer.dump());
-    }();
+    static const QByteArray bytes = tarvo::bench::courierActiveAnswer(rowCount);
     return bytes;
 }
 
@@ -88,7 +66,8 @@ void BM_TickReloadWithDeviceCopy(benchmark::State& state) {
     tarvo::PreferenceStore store(dir.filePath(QStringLiteral("prefs.sqlite")));
     const tarvo::CourierActiveCache cache(store, [] { return QDateTime::currentDateTime(); });
     tarvo::bench::timedRuns(state, tickTotals, [&] {
-        tarvo::ShipmentPage page = tarvo::ShipmentPage::fromRestAnswer(*tarvo::parseOutsideJson(activeAnswer()), 1, rowCount);
+        tarvo::ShipmentPage page =
+            tarvo::ShipmentPage::fromRestAnswer(*tarvo::parseOutsideJson(activeAnswer()), 1, rowCount);
         tarvo::waitForTask(cache.save(QStringLiteral("u1"), page.rows));
         benchmark::DoNotOptimize(page);
     });
