@@ -15,6 +15,8 @@ function(tarvo_add_fuzz_harnesses kind)
     else()
       set(target ${target}_corpus)
       add_executable(${target} ${source} ${fuzz}/corpus_driver.cpp)
+      # Its weak LLVMFuzzerInitialize must not share a unity file with a harness that defines one.
+      set_source_files_properties(${fuzz}/corpus_driver.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
       add_test(NAME ${target} COMMAND ${target} ${fuzz}/corpus/${harness} ${fuzz}/regressions/${harness})
     endif()
     target_include_directories(${target} PRIVATE ${fuzz})
