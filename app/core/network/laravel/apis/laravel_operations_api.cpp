@@ -13,13 +13,13 @@ namespace tarvo {
 namespace {
 constexpr int kProfilePageSize = 200;
 
-constexpr int kHundred = 100;
+constexpr int kListPerPage = 100;
 
-QueryParams hundredPerPage() { return QueryParams{{u"per_page"_s, QString::number(kHundred)}}; }
+QueryParams hundredPerPage() { return QueryParams{{u"per_page"_s, QString::number(kListPerPage)}}; }
 
 // The rows sit under "data" either directly or inside a page object of their own.
 QCoro::Task<QList<Json>> dispatchTargetsOf(QCoro::Task<Json> pending) {
-    co_return objectListUpTo(objectOrWhole(co_await std::move(pending)), kHundred);
+    co_return objectListUpTo(objectOrWhole(co_await std::move(pending)), kListPerPage);
 }
 
 QCoro::Task<QList<Json>> profileRowsOfAnswer(QCoro::Task<Json> pending, qsizetype asked) {
@@ -157,7 +157,7 @@ QCoro::Task<Json> LaravelOperationsApi::shipmentUnassignCourier(const QString& s
 // Hubs.
 
 QCoro::Task<QList<Json>> LaravelOperationsApi::hubs() const {
-    return awaitObjectListUpTo(backend_.get(endpoints::hubs.collection(), hundredPerPage()), kHundred);
+    return awaitObjectListUpTo(backend_.get(endpoints::hubs.collection(), hundredPerPage()), kListPerPage);
 }
 
 QCoro::Task<Json> LaravelOperationsApi::createHub(Json body) const {
