@@ -1,6 +1,8 @@
 #include "support/view_helpers.h"
 
 #include "core/widgets/text/text_selection_area.h"
+#include "framework/view/lazy_list.h"
+#include "framework/view/lazy_list_model.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -191,6 +193,17 @@ QStringList shownTexts(QWidget* root) {
 bool holdsArabicLetter(const QString& text) {
     return std::any_of(text.cbegin(), text.cend(),
                        [](QChar c) { return c.unicode() >= 0x0621 && c.unicode() <= 0x064A; });
+}
+
+void forEachRow(LazyList* list, const std::function<void(QWidget* row, int index)>& visit) {
+    if (!list || !list->model()) throw std::runtime_error("no lazy list with a model");
+    for (int index = 0; index < list->model()->count(); ++index) {
+        list->scrollToRow(index);
+        QCoreApplication::processEvents();
+        QWidget* row = list->rowWidget(index);
+        if (!row) throw std::runtime_error("row " + std::to_string(index) + " was not made in view");
+        visit(row, index);
+    }
 }
 
 }  // namespace tarvo

@@ -6,8 +6,11 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtWidgets/QWidget>
+#include <functional>
 
 namespace tarvo {
+
+class LazyList;
 
 namespace detail {
 [[noreturn]] void failMissingKey(const QWidget* root, const QString& key, const char* typeName);
@@ -52,6 +55,10 @@ QStringList shownTexts(QWidget* root);
 
 // Whether the text holds an Arabic letter.
 bool holdsArabicLetter(const QString& text);
+
+// Brings each row of a lazy list into view in turn and hands its widget to `visit` (a row widget shows
+// another row once the list scrolls on, so keep texts, not widgets).
+void forEachRow(LazyList* list, const std::function<void(QWidget* row, int index)>& visit);
 
 // Saves what the widget paints as a PNG, creating missing folders; false when it cannot be written.
 bool grabToPng(QWidget* widget, const QString& path);

@@ -2,6 +2,7 @@
 
 #include "framework/view/lazy_list_model.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QFocusEvent>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QAbstractButton>
@@ -421,6 +422,10 @@ QList<QWidget*> LazyList::focusables(QWidget* row) const {
 void LazyList::scrollToRow(int row) {
     if (!model_ || row < 0 || row >= model_->count()) return;
     forcedRow_ = row;
+    relayout();
+    // The page grows to the list's new height only when its layout runs: run it now, so the scroll
+    // area can reach the row.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     relayout();
     Slot* slot = slotFor(row);
     if (slot)
