@@ -14,6 +14,7 @@
 #include "core/widgets/status/app_kpi_strip.h"
 #include "features/auth/data/models/user_profile.h"
 #include "features/auth/presentation/providers/auth_providers.h"
+#include "features/branches/data/models/branch_workspace_tab.h"
 #include "features/branches/presentation/couriers/branch_courier_card.h"
 #include "features/branches/presentation/couriers/branch_courier_dialogs.h"
 #include "features/branches/presentation/couriers/branch_courier_texts.h"
@@ -23,6 +24,7 @@
 #include "framework/async/launch.h"
 #include "framework/routing/app_router.h"
 #include "framework/view/layout_builder.h"
+#include "framework/view/lazy_list.h"
 
 #include <QtWidgets/QLineEdit>
 
@@ -74,8 +76,25 @@ BranchCouriersTab::BranchCouriersTab(Hub hub, QWidget* parent)
                         u"branch-couriers-filters"_s);
     search_ = withKey(bar->searchField(), u"branch-couriers-search"_s);
 
-    cardArea_ = withKey(new QWidget, u"branch-couriers-cards"_s);
-    new CardColumnsLayout(courierCardColumns, std::nullopt, cardArea_);
+    list_ = withKey(new LazyList, u"branch-couriers-cards"_s);
+    const CardColumns spacing = courierCardColumns(0);
+    list_->setSpacing(spacing.verticalGap, spacing.horizontalGap);
+    list_->setColumns([](int width) { return courierCardColumns(width).columns; });
+    const CourierCardActions actions{
+        .headOffice = [this] { return isHeadOffice(); },
+        .shipments = [this] { read(routerProvider)->go(branchWorkspaceRoute(hub_.id, BranchWorkspaceTab::shipments)); },
+        .move =
+            [this](const BranchCourierItem& courier) {
+                launch(MoveCourierBranchDialog::show(this, container(), courier, hub_), "Moving a courier");
+            },
+        .help =
+            [this](const BranchCourierItem& courier) {
+                launch(GrantCourierHelpDialog::show(this, container(), courier, hub_), "Lending a courier");
+            }};
+    list_->setModel(&shown_);
+    list_->setRows<BranchCourierCard>(
+        [actions] { return new BranchCourierCard(actions); },
+        [this](BranchCourierCard& card, int row) { card.setCourier(shown_.at(row), loadedAt_); });
     empty_ = withKey(new AppEmptyView(u"مفيش مناديب بالبحث ده"_s,
                                       materialIcon(u"two_wheeler"_s, [] { return AppPalette::slate400; })),
                      u"branch-couriers-empty"_s);
@@ -83,7 +102,7 @@ BranchCouriersTab::BranchCouriersTab(Hub hub, QWidget* parent)
     empty_->setIllustration(u"assets/illustrations/18_No_Couriers_Available.webp"_s);
     empty_->setMinimumHeight(emptyAreaHeight);
 
-    auto* data = Column{kpis_, bar, cardArea_, empty_, Stretch{}}.spacing(AppSpace::s12).build();
+    auto* data = Column{kpis_, bar, list_, empty_, Stretch{}}.spacing(AppSpace::s12).build();
     const auto list = branchCouriersListProvider(hub_.id);
     auto* area = withKey(new AsyncValueView(list, data,
                                             {.show = [this](const QList<BranchCourierItem>& couriers) { showCouriers(couriers); },
@@ -102,11 +121,11 @@ bool BranchCouriersTab::isHeadOffice() const {
 }
 
 void BranchCouriersTab::showCouriers(const QList<BranchCourierItem>& couriers) {
-    if (shown_ && couriers == couriers_) return;  // a reload that brought the same list keeps the cards
-    shown_ = true;
+    if (loaded_ && couriers == couriers_) return;  // a reload that brought the same list keeps the cards
+    loaded_ = true;
     couriers_ = couriers;
-    const QDateTime now = QDateTime::currentDateTime();
-    const BranchCourierCounts counts = countBranchCouriers(couriers_, now);
+    loadedAt_ = QDateTime::currentDateTime();
+    const BranchCourierCounts counts = countBranchCouriers(couriers_, loadedAt_);
 
     QList<AppKpiItem> items{
         {u"إجمالي المناديب النشطين"_s, QString::number(counts.active()),
@@ -125,22 +144,6 @@ void BranchCouriersTab::showCouriers(const QList<BranchCourierItem>& couriers) {
         chip->setVisible(filter != BranchCourierFilterType::disabled || counts.disabled > 0);
     }
 
-    qDeleteAll(cards_);
-    cards_.clear();
-    const CourierCardActions actions{
-        .headOffice = [this] { return isHeadOffice(); },
-        .shipments = [this] { read(routerProvider)->go(branchWorkspaceRoute(hub_.id, BranchWorkspaceTab::shipments)); },
-        .move = [this](const BranchCourierItem& courier) {
-            launch(MoveCourierBranchDialog::show(this, container(), courier, hub_), "Moving a courier");
-        },
-        .help = [this](const BranchCourierItem& courier) {
-            launch(GrantCourierHelpDialog::show(this, container(), courier, hub_), "Lending a courier");
-        }};
-    for (const BranchCourierItem& courier : couriers_) {
-        auto* card = new BranchCourierCard(courier, now, actions);
-        cards_ << card;
-        cardArea_->layout()->addWidget(card);
-    }
     applyFilter();
 }
 
@@ -160,20 +163,17 @@ void BranchCouriersTab::markChips() {
 void BranchCouriersTab::applyFilter() {
     const QString query = branchCourierSearchQuery(search_->text());
     const QDateTime now = QDateTime::currentDateTime();
-    bool any = false;
-    for (BranchCourierCard* card : std::as_const(cards_)) {
-        const bool keep = keepsCourier(card->courier(), filter_, query, now);
-        card->setVisible(keep);
-        any = any || keep;
-    }
-    cardArea_->setVisible(any);
-    empty_->setVisible(!any);
+    QList<BranchCourierItem> kept;
+    for (const BranchCourierItem& courier : std::as_const(couriers_))
+        if (keepsCourier(courier, filter_, query, now)) kept << courier;
+    shown_.setItems(kept);
+    list_->setVisible(!kept.isEmpty());
+    empty_->setVisible(kept.isEmpty());
 }
 
 QList<BranchCourierCard*> BranchCouriersTab::shownCards() const {
     QList<BranchCourierCard*> shown;
-    for (BranchCourierCard* card : cards_)
-        if (!card->isHidden()) shown << card;
+    for (QWidget* card : list_->shownRows()) shown << static_cast<BranchCourierCard*>(card);
     return shown;
 }
 

@@ -53,7 +53,8 @@ protected:
         Hub hub = Hub::fromJson(hubRow(7));
         auto& tab = show(new BranchCouriersTab(hub), {1200, 1000});
         EXPECT_TRUE(waitUntil([&] { return !root().read(branchCouriersListProvider(7)).isLoading(); }));
-        QCoreApplication::processEvents();
+        // The lazy list makes its cards once the page has its width.
+        EXPECT_TRUE(waitUntil([&] { return tab.shownCards().size() == tab.shownCouriers().size(); }));
         return tab;
     }
     static QStringList names(const QList<BranchCourierCard*>& cards) {
@@ -132,7 +133,7 @@ TEST_F(BranchCouriersTabTest, TheOptionsMenuOffersMovesOnlyToHeadOfficeAndOnlyFo
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         BranchCouriersTab& tab = open(c.profile);
-        QMenu* menu = tab.findChildren<BranchCourierCard*>().at(c.courier)->openOptions();
+        QMenu* menu = tab.shownCards().at(c.courier)->openOptions();
         QStringList entries;
         for (QAction* action : menu->actions())
             if (!action->isSeparator()) {
