@@ -100,7 +100,6 @@ CourierDayHero::CourierDayHero(CourierDayHeroInputs inputs, QWidget* parent)
     chip_->setSelected(online, onlineLook(online));
     chip_->setEnabled(!inputs_.busy);
     auto* busy = withKey(new ProgressSpinner(busySpinnerSize, 2, AppPalette::blue600), u"courier-online-busy"_s);
-    busy->setVisible(inputs_.busy);
 
     std::vector<LayoutItem> tiles;
     for (const Tile& tile : tilesOf(inputs_.stats)) {
@@ -112,7 +111,6 @@ CourierDayHero::CourierDayHero(CourierDayHeroInputs inputs, QWidget* parent)
     auto* status = courierText(u"courier-day-report-status"_s,
                                [] { return TarvoFonts::Options{.color = AppColors::textSubOn(), .fontSize = 12}; }, 2);
     status->setText(statusLine);
-    status->setVisible(!statusLine.isEmpty());
 
     auto* alertText = courierText(u"courier-day-alert-text"_s,
                                   [] { return TarvoFonts::Options{.color = AppColors::textOn(), .fontSize = 13}; }, 2);
@@ -140,11 +138,11 @@ CourierDayHero::CourierDayHero(CourierDayHeroInputs inputs, QWidget* parent)
                           bilingual(u"مفيش شحنات معاك دلوقتي. الزرار هيشتغل أول ما يتحط عليك شحنات."_s,
                                     u"No active shipments on your route yet. The button activates once shipments are assigned to you."_s));
     hint->setHorizontalAlignment(Qt::AlignHCenter);
-    auto* hintRow = withKey(Row{Stretch{}, courierIcon(u"info"_s, 16, [] { return AppColors::textSubOn(); }), Flex{0, hint}, Stretch{}}
-                                .spacing(AppSpace::s6)
-                                .build(),
-                            u"courier-start-route-hint-row"_s);
-    hintRow->setVisible(!inputs_.onStartRoute);
+    auto* hintRow = withKey(
+        Row{Stretch{}, courierIcon(u"info"_s, 16, [] { return AppColors::textSubOn(); }), Flex{0, hint}, Stretch{}}
+            .spacing(AppSpace::s6)
+            .build(),
+        u"courier-start-route-hint-row"_s);
 
     auto* commission = courierText(u"courier-day-commission"_s, [] {
         return TarvoFonts::Options{.color = AppPalette::emerald500, .fontSize = 14, .fontWeight = 700};
@@ -162,6 +160,11 @@ CourierDayHero::CourierDayHero(CourierDayHeroInputs inputs, QWidget* parent)
         .spacing(AppSpace::s12)
         .padding(AppSpace::s16)
         .attachTo(this);
+    // Only once they have a parent: a parentless widget made visible opens as a window of its own and
+    // takes the activation (and the keyboard focus) from the workspace on every redraw.
+    busy->setVisible(inputs_.busy);
+    status->setVisible(!statusLine.isEmpty());
+    hintRow->setVisible(!inputs_.onStartRoute);
     arrange(width());
 }
 
