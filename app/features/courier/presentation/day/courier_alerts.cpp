@@ -18,6 +18,7 @@
 #include "features/courier/presentation/day/courier_view_parts.h"
 #include "framework/async/launch.h"
 #include "framework/view/layout_builder.h"
+#include "framework/view/lazy_list.h"
 
 namespace tarvo {
 
@@ -73,24 +74,44 @@ QWidget* guideRow(const GuideEntry& entry) {
                    u"courier-guide-entry"_s);
 }
 
-QWidget* alertRow(const Shipment& shipment) {
-    auto* title = courierText(u"courier-alert-tracking"_s, [] {
-        return TarvoFonts::Options{.color = AppColors::textOn(), .fontSize = 15, .fontWeight = 700};
-    });
-    title->setText(shipment.trackingNumber);
-    auto* notes = courierText(u"courier-alert-notes"_s,
-                              [] { return TarvoFonts::Options{.color = AppColors::textSubOn(), .fontSize = 13}; }, 6);
-    notes->setText(shipment.adminNotes.value_or(QString()));
-    auto* bell = new FilledBox([] { return FilledBox::Look{color_space::withOpacity(AppPalette::sky500, 0.12), 0, 20}; });
-    bell->setFixedSize(40, 40);
-    Center{courierIcon(u"notifications"_s, 20, [] { return AppPalette::sky500; })}.attachTo(bell);
-    auto* row = new FilledBox([] { return FilledBox::Look{AppColors::cardSurface(), AppColors::borderColor(), AppRadius::rMedium}; });
-    Row{Align{Qt::AlignTop, bell}, Flex{1, Column{title, notes}.spacing(AppSpace::s4)}}
-        .spacing(AppSpace::s12)
-        .padding(AppSpace::s12)
-        .attachTo(row);
-    return withKey(row, u"courier-alert-row"_s);
-}
+// One alert: the shipment's tracking number and the staff's notes as stored.
+class AlertRow : public FilledBox {
+public:
+    AlertRow()
+        : FilledBox([] {
+              return FilledBox::Look{AppColors::cardSurface(), AppColors::borderColor(), AppRadius::rMedium};
+          }) {
+        setObjectName(u"courier-alert-row"_s);
+        // No controls of its own: the row itself takes the focus, so the keyboard and screen readers reach it.
+        setFocusPolicy(Qt::StrongFocus);
+        title_ = courierText(u"courier-alert-tracking"_s, [] {
+            return TarvoFonts::Options{.color = AppColors::textOn(), .fontSize = 15, .fontWeight = 700};
+        });
+        notes_ = courierText(
+            u"courier-alert-notes"_s,
+            [] { return TarvoFonts::Options{.color = AppColors::textSubOn(), .fontSize = 13}; }, 6);
+        auto* bell = new FilledBox([] {
+            return FilledBox::Look{color_space::withOpacity(AppPalette::sky500, 0.12), 0, 20};
+        });
+        bell->setFixedSize(40, 40);
+        Center{courierIcon(u"notifications"_s, 20, [] { return AppPalette::sky500; })}.attachTo(bell);
+        Row{Align{Qt::AlignTop, bell}, Flex{1, Column{title_, notes_}.spacing(AppSpace::s4)}}
+            .spacing(AppSpace::s12)
+            .padding(AppSpace::s12)
+            .attachTo(this);
+    }
+
+    void setShipment(const Shipment& shipment) {
+        title_->setText(shipment.trackingNumber);
+        notes_->setText(shipment.adminNotes.value_or(QString()));
+        setAccessibleName(shipment.trackingNumber);
+        setAccessibleDescription(notes_->text());
+    }
+
+private:
+    ThemedText* title_;
+    ThemedText* notes_;
+};
 
 }  // namespace
 
@@ -109,24 +130,32 @@ QString courierPriorityAlert(const QList<Shipment>& shipments) {
     return trText(u"مفيش تنبيهات مهمة من الإدارة دلوقتي"_s, u"No priority dispatch alerts at this time"_s);
 }
 
-CourierAlertsPanel::CourierAlertsPanel(const QList<Shipment>& shipments, std::function<void()> onOpenGuide, QWidget* parent)
-    : View(parent) {
+CourierAlertsPanel::CourierAlertsPanel(std::function<void()> onOpenGuide, QWidget* parent) : View(parent) {
     setObjectName(u"courier-alerts-panel"_s);
-    std::vector<LayoutItem> rows{courierOutlinedButton(u"courier-alerts-guide"_s,
-                                                       bilingual(u"دليل إجراءات التسليم"_s, u"Delivery Operations Guide"_s),
-                                                       u"support_agent"_s, std::nullopt, 48, 14, std::move(onOpenGuide))};
-    const QList<Shipment> alerts = courierAlertShipments(shipments);
-    if (alerts.isEmpty()) {
-        rows.emplace_back(courierEmptyNotice(u"courier-alerts-empty"_s, u"notifications_none"_s, u"مفيش تنبيهات من الإدارة"_s,
-                                             u"No Dispatch Alerts"_s,
-                                             u"تظهر هنا أي ملاحظات أو تعليمات خاصة واردة من فريق العمليات على الشحنات النشطة."_s,
-                                             u"Operational instructions and admin notes on your active shipments appear here."_s));
-    }
-    for (const Shipment& shipment : alerts) rows.emplace_back(alertRow(shipment));
-    rows.emplace_back(Stretch{});
-    auto* body = new AppPageBody(Column{std::move(rows)}.spacing(AppSpace::s12).build(), AppPageBody::fullWidth);
+    auto* guide = courierOutlinedButton(u"courier-alerts-guide"_s,
+                                        bilingual(u"دليل إجراءات التسليم"_s, u"Delivery Operations Guide"_s),
+                                        u"support_agent"_s, std::nullopt, 48, 14, std::move(onOpenGuide));
+    empty_ = courierEmptyNotice(u"courier-alerts-empty"_s, u"notifications_none"_s, u"مفيش تنبيهات من الإدارة"_s,
+                                u"No Dispatch Alerts"_s,
+                                u"تظهر هنا أي ملاحظات أو تعليمات خاصة واردة من فريق العمليات على الشحنات النشطة."_s,
+                                u"Operational instructions and admin notes on your active shipments appear here."_s);
+    list_ = withKey(new LazyList, u"courier-alert-rows"_s);
+    list_->setSpacing(AppSpace::s12);
+    list_->setModel(&alerts_);
+    list_->setRows<AlertRow>([] { return new AlertRow; },
+                             [this](AlertRow& row, int index) { row.setShipment(alerts_.at(index)); });
+    auto* body =
+        new AppPageBody(Column{guide, empty_, list_, Stretch{}}.spacing(AppSpace::s12).build(), AppPageBody::fullWidth);
     body->setContentPadding(QMargins(AppSpace::s12, AppSpace::s12, AppSpace::s12, AppSpace::s12));
     Column{Flex{1, body}}.attachTo(this);
+    setShipments({});
+}
+
+void CourierAlertsPanel::setShipments(const QList<Shipment>& shipments) {
+    const QList<Shipment> alerts = courierAlertShipments(shipments);
+    if (alerts != alerts_.items() || alerts.isEmpty()) alerts_.setItems(alerts);
+    empty_->setVisible(alerts.isEmpty());
+    list_->setVisible(!alerts.isEmpty());
 }
 
 void showCourierAssistant(QWidget* context) {

@@ -67,6 +67,7 @@
 #include "framework/routing/app_router.h"
 #include "framework/state/consumer.h"
 #include "framework/view/layout_builder.h"
+#include "framework/view/lazy_list.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QScopeGuard>
@@ -164,16 +165,26 @@ CourierDashboardScreen::CourierDashboardScreen(QWidget* parent)
     tabs_ = new QStackedWidget;
     tabs_->setObjectName(u"courier-tabs"_s);
     tabs_->addWidget(buildActiveHome());
-    history_ = new CourierHistoryTab([this](const Shipment& shipment) { return shipmentCard(shipment, false); });
+    history_ = new CourierHistoryTab([this] { return new CourierShipmentCard(false, cardActions()); },
+                                     [](QWidget* card, const Shipment& shipment) {
+                                         static_cast<CourierShipmentCard*>(card)->setShipment(
+                                             shipment, ShipmentStatusLabel::forStatus(shipment.status));
+                                     });
     tabs_->addWidget(history_);
-    routePanel_ = withKey(new RebuiltRegion, u"courier-route-tab"_s);
+    routePanel_ = withKey(new CourierRoutePanel(
+                              [this](const QList<Shipment>& stops) {
+                                  if (!stops.isEmpty())
+                                      launch(openSuggestedRoute(stops, false), "Opening the suggested route");
+                              },
+                              [this](const Shipment& shipment) { launch(openMap(shipment), "Opening the map"); }),
+                          u"courier-route-tab"_s);
     tabs_->addWidget(routePanel_);
     performance_ = new CourierPerformancePanel(
         {reportStart_, reportEnd_, [this](const QDate& date) { setReportStart(date); },
          [this](const QDate& date) { setReportEnd(date); },
          [this] { read(routerProvider)->push(walletRoute()); }, [this] { showCourierAssistant(this); }});
     tabs_->addWidget(performance_);
-    alertsPanel_ = withKey(new RebuiltRegion, u"courier-alerts-tab"_s);
+    alertsPanel_ = withKey(new CourierAlertsPanel([this] { showCourierAssistant(this); }), u"courier-alerts-tab"_s);
     tabs_->addWidget(alertsPanel_);
 
     auto* body = withKey(new AsyncValueView(courierActiveShipmentsProvider, tabs_,
@@ -311,7 +322,16 @@ QWidget* CourierDashboardScreen::buildActiveHome() {
     hero_ = new RebuiltRegion;
     emptyNotice_ = new RebuiltRegion;
     listHeader_ = new RebuiltRegion;
-    cards_ = new RebuiltRegion;
+    noMatch_ = new RebuiltRegion;
+    activeList_ = withKey(new LazyList, u"courier-active-cards"_s);
+    activeList_->setSpacing(AppSpace::s12);
+    activeList_->setModel(&activeShown_);
+    activeList_->setRows<CourierShipmentCard>([this] { return new CourierShipmentCard(true, cardActions()); },
+                                              [this](CourierShipmentCard& card, int row) {
+                                                  const Shipment& shipment = activeShown_.at(row);
+                                                  card.setShipment(shipment,
+                                                                   ShipmentStatusLabel::forStatus(shipment.status));
+                                              });
 
     search_ = withKey(new QLineEdit, u"courier-search"_s);
     bindText(search_, u"بحث سريع: رقم البوليصة، العميل، الهاتف، أو المنطقة..."_s,
@@ -338,9 +358,10 @@ QWidget* CourierDashboardScreen::buildActiveHome() {
         drawActiveList();
     });
 
-    auto* page = new AppPageBody(Column{nextStop_, hero_, emptyNotice_, listHeader_, searchRow_, cards_, Stretch{}}
-                                     .spacing(AppSpace::s12)
-                                     .build());
+    auto* page = new AppPageBody(
+        Column{nextStop_, hero_, emptyNotice_, listHeader_, searchRow_, noMatch_, activeList_, Stretch{}}
+            .spacing(AppSpace::s12)
+            .build());
     page->setContentPadding(QMargins(AppSpace::s12, AppSpace::s12, AppSpace::s12, AppSpace::s24));
     return withKey(page, u"courier-active-home"_s);
 }
@@ -440,13 +461,8 @@ void CourierDashboardScreen::drawTabs() {
                                                       u"New runsheets appear automatically while this screen is open. Pull down to refresh now."_s)
                                  : nullptr);
     drawActiveList();
-    std::function<void()> openRoute;
-    if (!sorted_.isEmpty())
-        openRoute = [this, shipments = sorted_] { launch(openSuggestedRoute(shipments, false), "Opening the suggested route"); };
-    routePanel_->setContent(new CourierRoutePanel(sorted_, openRoute, [this](const Shipment& shipment) {
-        launch(openMap(shipment), "Opening the map");
-    }));
-    alertsPanel_->setContent(new CourierAlertsPanel(sorted_, [this] { showCourierAssistant(this); }));
+    routePanel_->setStops(sorted_);
+    alertsPanel_->setShipments(sorted_);
 }
 
 void CourierDashboardScreen::retranslateUi() {
@@ -463,7 +479,8 @@ void CourierDashboardScreen::drawActiveList() {
     if (ordered.isEmpty()) {
         listHeader_->clear();
         searchRow_->setVisible(!query.isEmpty());
-        cards_->clear();
+        noMatch_->clear();
+        activeShown_.setItems({});
         return;
     }
     const QList<Shipment> filtered = filterCourierShipments(ordered, query);
@@ -478,37 +495,38 @@ void CourierDashboardScreen::drawActiveList() {
     if (QWidget* badge = orderingBadge(orderingState_)) header.emplace_back(badge);
     listHeader_->setContent(Row{std::move(header)}.spacing(AppSpace::s8).build());
     searchRow_->setVisible(ordered.size() > 1 || !query.isEmpty());
-    if (filtered.isEmpty()) {
-        cards_->setContent(courierEmptyNotice(u"courier-no-match"_s, u"search_off"_s, u"مفيش شحنة بالبحث ده"_s,
-                                              u"No Matching Shipments"_s,
-                                              u"جرب البحث بجزء من رقم البوليصة أو رقم الهاتف أو اسم العميل."_s,
-                                              u"Try searching by waybill number, phone number, or consignee name."_s));
-        return;
-    }
-    std::vector<LayoutItem> cards;
-    for (const Shipment& shipment : filtered) cards.emplace_back(shipmentCard(shipment, true));
-    cards_->setContent(Column{std::move(cards)}.spacing(AppSpace::s12).build());
+    activeShown_.setItems(filtered);
+    if (!filtered.isEmpty()) return noMatch_->clear();
+    if (!noMatch_->content())
+        noMatch_->setContent(courierEmptyNotice(
+            u"courier-no-match"_s, u"search_off"_s, u"مفيش شحنة بالبحث ده"_s, u"No Matching Shipments"_s,
+            u"جرب البحث بجزء من رقم البوليصة أو رقم الهاتف أو اسم العميل."_s,
+            u"Try searching by waybill number, phone number, or consignee name."_s));
 }
 
-QWidget* CourierDashboardScreen::shipmentCard(const Shipment& shipment, bool active) {
+CourierShipmentActions CourierDashboardScreen::cardActions() {
     CourierShipmentActions actions;
-    actions.call = [this, shipment] {
+    actions.call = [this](const Shipment& shipment) {
         logCourierContact(shipment, u"phone"_s);
         launchUrl(QUrl(u"tel:"_s + normalizePhoneNumber(shipment.customerPhone)));
     };
-    actions.whatsApp = [this, shipment] {
+    actions.whatsApp = [this](const Shipment& shipment) {
         logCourierContact(shipment, u"whatsapp"_s);
         launch(openCourierWhatsAppTemplates(this, shipment), "Opening the WhatsApp templates");
     };
-    actions.map = [this, shipment] { launch(openMap(shipment), "Opening the map"); };
-    actions.delivered = [this, shipment] { launch(showCourierFastDeliveredSheet(this, shipment), "Recording a delivery"); };
-    actions.partial = [this, shipment] {
+    actions.map = [this](const Shipment& shipment) { launch(openMap(shipment), "Opening the map"); };
+    actions.delivered = [this](const Shipment& shipment) {
+        launch(showCourierFastDeliveredSheet(this, shipment), "Recording a delivery");
+    };
+    actions.partial = [this](const Shipment& shipment) {
         launch(showCourierProofDialog(this, shipment, ShipmentStatus::partialDelivered,
                                       trText(u"إثبات التسليم الجزئي"_s, u"Partial Delivery Proof"_s)),
                "Recording a partial delivery");
     };
-    actions.notDelivered = [this, shipment] { launch(showCourierProblemSheet(this, shipment), "Reporting a problem"); };
-    return new CourierShipmentCard(shipment, active, ShipmentStatusLabel::forStatus(shipment.status), std::move(actions));
+    actions.notDelivered = [this](const Shipment& shipment) {
+        launch(showCourierProblemSheet(this, shipment), "Reporting a problem");
+    };
+    return actions;
 }
 
 bool CourierDashboardScreen::mayRefresh() const {

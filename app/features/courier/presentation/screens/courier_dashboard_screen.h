@@ -5,6 +5,7 @@
 #include "features/shipment/data/models/shipment.h"
 #include "framework/state/consumer_view.h"
 #include "framework/view/app_lifecycle.h"
+#include "framework/view/lazy_list_model.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QDateTime>
@@ -20,7 +21,11 @@ class QStackedWidget;
 
 namespace tarvo {
 
+class CourierAlertsPanel;
 class CourierHistoryTab;
+class CourierRoutePanel;
+struct CourierShipmentActions;
+class LazyList;
 class CourierOrdering;
 class CourierPerformancePanel;
 class CourierSyncStatusSlot;
@@ -29,7 +34,8 @@ class PeriodicTicker;
 class RebuiltRegion;
 
 // The courier's whole workspace ("/courier"): the top bar with its menu, the sync status, and five tabs
-// kept built side by side (Active, History, Route, Custody, Alerts) over the courier's active list. While
+// kept built side by side (Active, History, Route, Custody, Alerts) over the courier's active list; their
+// lists are updated in place, so each keeps its scroll position and focus across reloads. While
 // it is the page on top, in the foreground and uncovered, today's views reload every 30 seconds, and at
 // once when the application comes back; a connection that returns replays the queued actions quietly.
 // The duty state and its location publishing outlive the workspace.
@@ -86,7 +92,7 @@ private:
     void onLifecycle(AppLifecycleState state);
     void refreshActiveList();
     QCoro::Task<void> openSuggestedRoute(QList<Shipment> shipments, bool ordered);
-    QWidget* shipmentCard(const Shipment& shipment, bool active);
+    CourierShipmentActions cardActions();
     QString filterQuery() const;
 
     Tab tab_ = active;
@@ -116,11 +122,13 @@ private:
     QWidget* searchRow_;
     QLineEdit* search_;
     QWidget* clearSearch_;
-    RebuiltRegion* cards_;
+    LazyListItems<Shipment> activeShown_{[](const Shipment& shipment) { return shipment.id; }};
+    LazyList* activeList_;
+    RebuiltRegion* noMatch_;
     CourierHistoryTab* history_;
-    RebuiltRegion* routePanel_;
+    CourierRoutePanel* routePanel_;
     CourierPerformancePanel* performance_;
-    RebuiltRegion* alertsPanel_;
+    CourierAlertsPanel* alertsPanel_;
     std::unique_ptr<CourierOrdering> ordering_;
     std::unique_ptr<PeriodicTicker> refreshTimer_;
     std::shared_ptr<AppLifecycle> lifecycle_;

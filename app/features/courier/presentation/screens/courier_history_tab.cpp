@@ -19,10 +19,12 @@
 #include "features/shipment/presentation/providers/shipment_repository_provider.h"
 #include "framework/async/launch.h"
 #include "framework/view/layout_builder.h"
+#include "framework/view/lazy_list.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QKeySequence>
 #include <QtGui/QShortcut>
+#include <QtWidgets/QScrollBar>
 
 namespace tarvo {
 
@@ -57,11 +59,32 @@ QString courierHistoryRangeText(int pageIndex, int pageSize, qsizetype rows, qin
     return trText(u"عرض "_s + first + u"–"_s + last + u" من "_s + all, u"Showing "_s + first + u"–"_s + last + u" of "_s + all);
 }
 
-CourierHistoryTab::CourierHistoryTab(RowBuilder rowBuilder, QWidget* parent)
-    : ConsumerView(parent), rowBuilder_(std::move(rowBuilder)), alive_(std::make_shared<bool>(true)) {
+CourierHistoryTab::CourierHistoryTab(MakeRow makeRow, BindRow bindRow, QWidget* parent)
+    : ConsumerView(parent), alive_(std::make_shared<bool>(true)) {
     setObjectName(u"courier-history-tab"_s);
-    content_ = new RebuiltRegion;
-    Column{Flex{1, content_}}.attachTo(this);
+    state_ = new RebuiltRegion;
+    range_ = courierText(u"courier-history-range"_s, [] {
+        return TarvoFonts::Options{.color = AppColors::textOn(), .fontSize = 14, .fontWeight = 700};
+    });
+    previous_ = withKey(new AppIconButton(QIcon(), QString(), [this] { goPrevious(); }), u"courier-history-previous"_s);
+    bindToolTip(previous_, u"السابق"_s, u"Previous"_s);
+    next_ = withKey(new AppIconButton(QIcon(), QString(), [this] { goNext(); }), u"courier-history-next"_s);
+    bindToolTip(next_, u"التالي"_s, u"Next"_s);
+    busy_ = withKey(new ProgressSpinner(16, 2, AppPalette::blue600), u"courier-history-busy"_s);
+    list_ = withKey(new LazyList, u"courier-history-rows"_s);
+    list_->setSpacing(AppSpace::s12);
+    list_->setModel(&rows_);
+    list_->setRowFunctions(std::move(makeRow), [this, bindRow = std::move(bindRow)](QWidget* row, int index) {
+        bindRow(row, rows_.at(index));
+    });
+    body_ = new AppPageBody(Column{list_, Stretch{}}.build(), AppPageBody::fullWidth);
+    body_->setContentPadding(QMargins(AppSpace::s12, 0, AppSpace::s12, AppSpace::s12));
+    data_ = withKey(
+        Column{Row{Flex{1, range_}, previous_, busy_, next_}.spacing(AppSpace::s6).padding(AppSpace::s12, AppSpace::s8),
+               Flex{1, body_}}
+            .build(),
+        u"courier-history-list"_s);
+    Column{Flex{1, state_}, Flex{1, data_}}.attachTo(this);
     auto* refreshKey = new QShortcut(QKeySequence::Refresh, this);
     refreshKey->setContext(Qt::WidgetWithChildrenShortcut);
     connect(refreshKey, &QShortcut::activated, this, [this] { refresh(); });
@@ -127,42 +150,35 @@ void CourierHistoryTab::reload(std::optional<int> target) {
 }
 
 void CourierHistoryTab::showState() {
+    const bool rows = page_ && !page_->rows.isEmpty();
+    data_->setVisible(rows);
+    state_->setVisible(!rows);
     if (!page_ && loading_)
-        return content_->setContent(
+        return state_->setContent(
             withKey(Center{new ProgressSpinner(32, 3, AppPalette::blue600)}.build(), u"courier-history-loading"_s));
     if (!page_ && error_)
-        return content_->setContent(withKey(centredLine(u"courier-history-error-text"_s, friendlyErrorMessage(error_)),
-                                            u"courier-history-error"_s));
+        return state_->setContent(withKey(centredLine(u"courier-history-error-text"_s, friendlyErrorMessage(error_)),
+                                          u"courier-history-error"_s));
     if (!page_ || page_->rows.isEmpty())
-        return content_->setContent(withKey(centredLine(u"courier-history-empty-text"_s,
-                                                        trText(u"مفيش حاجة هنا لسه"_s, u"No records to display"_s)),
-                                            u"courier-history-empty"_s));
+        return state_->setContent(withKey(
+            centredLine(u"courier-history-empty-text"_s, trText(u"مفيش حاجة هنا لسه"_s, u"No records to display"_s)),
+            u"courier-history-empty"_s));
 
-    auto* range = courierText(u"courier-history-range"_s, [] {
-        return TarvoFonts::Options{.color = AppColors::textOn(), .fontSize = 14, .fontWeight = 700};
-    });
-    range->setText(courierHistoryRangeText(pageIndex_, courierHistoryQuery().clampedPageSize(), page_->rows.size(),
-                                           page_->total));
+    state_->clear();
+    range_->setText(
+        courierHistoryRangeText(pageIndex_, courierHistoryQuery().clampedPageSize(), page_->rows.size(), page_->total));
+    // The arrows point along the reading direction, so they follow the interface language.
     const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
-    auto* previous = withKey(new AppIconButton(materialIcon(rightToLeft ? u"chevron_right"_s : u"chevron_left"_s, [] { return AppColors::textOn(); }), QString(),
-                                               canGoPrevious() ? std::function<void()>([this] { goPrevious(); }) : nullptr),
-                             u"courier-history-previous"_s);
-    bindToolTip(previous, u"السابق"_s, u"Previous"_s);
-    auto* next = withKey(new AppIconButton(materialIcon(rightToLeft ? u"chevron_left"_s : u"chevron_right"_s, [] { return AppColors::textOn(); }), QString(),
-                                           canGoNext() ? std::function<void()>([this] { goNext(); }) : nullptr),
-                         u"courier-history-next"_s);
-    bindToolTip(next, u"التالي"_s, u"Next"_s);
-    auto* busy = withKey(new ProgressSpinner(16, 2, AppPalette::blue600), u"courier-history-busy"_s);
-    busy->setVisible(loading_);
-    std::vector<LayoutItem> rows;
-    for (const Shipment& shipment : page_->rows) rows.emplace_back(rowBuilder_(shipment));
-    rows.emplace_back(Stretch{});
-    auto* list = new AppPageBody(Column{std::move(rows)}.spacing(AppSpace::s12).build(), AppPageBody::fullWidth);
-    list->setContentPadding(QMargins(AppSpace::s12, 0, AppSpace::s12, AppSpace::s12));
-    content_->setContent(withKey(Column{Row{Flex{1, range}, previous, busy, next}.spacing(AppSpace::s6).padding(AppSpace::s12, AppSpace::s8),
-                                        Flex{1, list}}
-                                     .build(),
-                                 u"courier-history-list"_s));
+    previous_->setIcon(
+        materialIcon(rightToLeft ? u"chevron_right"_s : u"chevron_left"_s, [] { return AppColors::textOn(); }));
+    next_->setIcon(
+        materialIcon(rightToLeft ? u"chevron_left"_s : u"chevron_right"_s, [] { return AppColors::textOn(); }));
+    previous_->setOnPressed(canGoPrevious() ? std::function<void()>([this] { goPrevious(); }) : nullptr);
+    next_->setOnPressed(canGoNext() ? std::function<void()>([this] { goNext(); }) : nullptr);
+    busy_->setVisible(loading_);
+    if (rows_.items() != page_->rows) rows_.setItems(page_->rows);
+    // Another page starts at its top; the same page read again stays where the courier left it.
+    if (std::exchange(shownIndex_, pageIndex_) != pageIndex_) body_->verticalScrollBar()->setValue(0);
 }
 
 }  // namespace tarvo

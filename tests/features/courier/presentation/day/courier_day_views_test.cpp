@@ -9,6 +9,7 @@
 #include "features/courier/presentation/day/courier_route_panel.h"
 #include "features/courier/presentation/day/courier_shipment_card.h"
 #include "features/shipment/shipment_backend_fixture.h"
+#include "framework/view/lazy_list.h"
 #include "support/scoped_language.h"
 #include "support/view_helpers.h"
 #include "support/wait_until.h"
@@ -188,7 +189,7 @@ TEST_F(CourierDayViewsTest, ACardOffersDeliveryButtonsOnlyInTheActiveListAndPart
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         int pressed = 0;
-        const auto count = [&pressed] { ++pressed; };
+        const auto count = [&pressed](const Shipment&) { ++pressed; };
         CourierShipmentCard card(shipmentWith(c.extra), c.active, u"Out for delivery"_s,
                                  {count, count, count, count, count, count});
         card.resize(500, 900);
@@ -208,7 +209,7 @@ TEST_F(CourierDayViewsTest, ACardShowsThePlaceNotesAndPillsAsTheShipmentHasThem)
                                                "delivery_attempt_count":2,"open_package_allowed":true})"),
                                true, u"Out for delivery"_s, {});
     EXPECT_EQ(textOf(&blanks, u"courier-card-place"_s), u"12 Nile St\nGiza"_s);
-    EXPECT_EQ(blanks.findChild<QWidget*>(u"courier-card-notes"_s), nullptr);
+    EXPECT_FALSE(findByKey(&blanks, u"courier-card-notes"_s)->isVisibleTo(&blanks));
     EXPECT_EQ(textOf(&blanks, u"courier-card-attempts-text"_s), u"Prior Attempts: 2"_s);
     EXPECT_EQ(textOf(&blanks, u"courier-card-inspection-text"_s), u"Inspection Allowed"_s);
 
@@ -220,20 +221,25 @@ TEST_F(CourierDayViewsTest, ACardShowsThePlaceNotesAndPillsAsTheShipmentHasThem)
 }
 
 TEST_F(CourierDayViewsTest, TheRoutePanelNumbersItsStopsAndFallsBackToTheCityOnlyWithoutAnArea) {
-    CourierRoutePanel empty({}, {}, {});
+    CourierRoutePanel empty({}, {});
     EXPECT_NE(empty.findChild<QWidget*>(u"courier-route-empty"_s), nullptr);
 
     QStringList mapped;
-    CourierRoutePanel panel({shipmentWith(R"({"customer_city":"Giza","customer_area":"   "})"),
-                             Shipment::fromJson(shipmentRow(u"s2"_s, R"({"customer_city":"Cairo"})"))},
-                            [] {}, [&](const Shipment& shipment) { mapped << shipment.id; });
+    CourierRoutePanel panel({}, [&](const Shipment& shipment) { mapped << shipment.id; });
+    panel.setStops({shipmentWith(R"({"customer_city":"Giza","customer_area":"   "})"),
+                    Shipment::fromJson(shipmentRow(u"s2"_s, R"({"customer_city":"Cairo"})"))});
     panel.resize(500, 800);
     panel.show();
-    const QList<QWidget*> stops = panel.findChildren<QWidget*>(u"courier-route-stop"_s);
-    ASSERT_EQ(stops.size(), 2);
-    EXPECT_EQ(textOf(stops[0], u"courier-route-stop-number"_s), u"1"_s);
-    EXPECT_EQ(textOf(stops[0], u"courier-route-stop-area"_s), u"   "_s);  // only an absent or empty area falls back
-    EXPECT_EQ(textOf(stops[1], u"courier-route-stop-area"_s), u"Cairo"_s);
-    click(stops[1], u"courier-route-stop-map"_s);
+    ASSERT_EQ(panel.list()->model()->count(), 2);
+    QStringList numbers;
+    QStringList areas;
+    forEachRow(panel.list(), [&](QWidget* stop, int) {
+        EXPECT_EQ(stop->objectName(), u"courier-route-stop"_s);
+        numbers << textOf(stop, u"courier-route-stop-number"_s);
+        areas << textOf(stop, u"courier-route-stop-area"_s);
+    });
+    EXPECT_EQ(numbers.first(), u"1"_s);
+    EXPECT_EQ(areas, (QStringList{u"   "_s, u"Cairo"_s}));  // only an absent or empty area falls back
+    click(panel.list()->rowWidget(1), u"courier-route-stop-map"_s);
     EXPECT_EQ(mapped, QStringList{u"s2"_s});
 }

@@ -109,11 +109,14 @@ TEST_F(CourierNextStopTest, AlertsAreTheShipmentsWithNotesAndTheFirstIsTheDaysPr
     EXPECT_EQ(courierPriorityAlert(list), u"AWB-b: Call first"_s);
     EXPECT_EQ(courierPriorityAlert({}), u"No priority dispatch alerts at this time"_s);
 
-    CourierAlertsPanel panel(list, [] {});
+    CourierAlertsPanel panel([] {});
+    panel.setShipments(list);
+    panel.resize(500, 800);
+    panel.show();
     const QList<QWidget*> rows = panel.findChildren<QWidget*>(u"courier-alert-row"_s);
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(textOf(rows[0], u"courier-alert-notes"_s), u" Call first "_s);  // as stored
-    CourierAlertsPanel empty({}, [] {});
+    CourierAlertsPanel empty([] {});
     EXPECT_NE(empty.findChild<QWidget*>(u"courier-alerts-empty"_s), nullptr);
     EXPECT_NE(empty.findChild<QWidget*>(u"courier-alerts-guide"_s), nullptr);
 }

@@ -30,6 +30,7 @@
 #include "features/shipment/presentation/providers/courier_active_providers.h"
 #include "features/shipment/presentation/providers/shipment_controller.h"
 #include "features/shipment/shipment_backend_fixture.h"
+#include "framework/view/lazy_list.h"
 #include "framework/state/root_container.h"
 #include "support/dialog_helpers.h"
 #include "support/fake_connectivity.h"
@@ -53,6 +54,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStackedWidget>
 
 using namespace tarvo;
@@ -141,11 +144,16 @@ protected:
         screen->show();
         ASSERT_TRUE(waitUntil([&] { return loads > 0 && screen->findChild<QWidget*>(u"courier-day-hero"_s); }));
     }
+    // The active list's card for a row, brought into view.
+    QWidget* activeCard(int row) const {
+        auto* list = findByKey<LazyList>(screen.get(), u"courier-active-cards"_s);
+        list->scrollToRow(row);
+        return list->rowWidget(row);
+    }
     QStringList cardIds() const {
         QStringList ids;
-        QWidget* home = screen->findChild<QWidget*>(u"courier-active-home"_s);
-        for (CourierShipmentCard* card : home->findChildren<CourierShipmentCard*>())
-            if (card->isVisibleTo(home)) ids << card->shipment().id;
+        forEachRow(findByKey<LazyList>(screen.get(), u"courier-active-cards"_s),
+                   [&](QWidget* card, int) { ids << static_cast<CourierShipmentCard*>(card)->shipment().id; });
         return ids;
     }
     QString textOf(const QString& key) { return findByKey<ThemedText>(screen.get(), key)->text(); }
@@ -294,6 +302,76 @@ TEST_F(CourierDashboardTest, TheTickReloadsOnlyWhileTheWorkspaceIsOnTopInFrontAn
     EXPECT_EQ(tickers.activePeriod(), 30s);
 }
 
+TEST_F(CourierDashboardTest, TheTabsListsKeepTheirScrollPositionAndFocusAcrossTicksADutySwitchAndAnOutcome) {
+    QList<Shipment> day;  // each load takes the list handed over, so it is handed over again each time
+    for (int n = 0; n < 40; ++n)
+        day << courierShipment(u"s%1"_s.arg(n, 2, 10, QChar(u'0')), R"({"admin_notes":"Ring twice, then call"})");
+    active = day;
+    backend.on("POST", u"/api/v1/courier/offline"_s).reply(200, "{}");
+    platform.location().setServiceEnabled(false);
+    open();
+    QApplication::setActiveWindow(screen.get());
+    const auto settle = [] {
+        for (int turn = 0; turn < 5; ++turn) QApplication::processEvents();
+    };
+    const struct {
+        const char* name;
+        std::function<void()> reload;
+    } reloads[] = {
+        {"the 30-second tick", [&] { tickers.tick(); }},
+        {"a Today bump", [] { rootContainer().read(todayRefreshProvider.notifier()).bump(); }},
+        {"a duty switch", [&] { waitForTask(screen->toggleOnline(true)); }},
+        {"a recorded outcome: the delivered shipment leaves the list",
+         [&] {
+             day.removeLast();
+             active = day;
+             rootContainer().invalidate(courierActiveShipmentsProvider);
+         }},
+    };
+    const struct {
+        CourierDashboardScreen::Tab tab;
+        const char* list;
+    } tabs[] = {{CourierDashboardScreen::active, "courier-active-cards"},
+                {CourierDashboardScreen::route, "courier-route-stops"},
+                {CourierDashboardScreen::alerts, "courier-alert-rows"}};
+    for (const auto& tab : tabs) {
+        SCOPED_TRACE(tab.list);
+        screen->selectTab(tab.tab);
+        settle();
+        auto* list = findByKey<LazyList>(screen.get(), QString::fromLatin1(tab.list));
+        QScrollArea* area = nullptr;
+        for (QWidget* up = list->parentWidget(); up && !area; up = up->parentWidget())
+            area = qobject_cast<QScrollArea*>(up);
+        ASSERT_NE(area, nullptr);
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum() / 2);
+        settle();
+        const QList<QWidget*> inView = list->shownRows();
+        ASSERT_FALSE(inView.isEmpty());
+        int middle = -1;
+        for (int index = 0; index < list->model()->count() && middle < 0; ++index)
+            if (list->rowWidget(index) == inView[inView.size() / 2]) middle = index;
+        list->focusRow(middle);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus && list->isAncestorOf(focus));
+        const QString item = list->model()->key(middle);
+        settle();
+        const int scrolled = area->verticalScrollBar()->value();
+        ASSERT_GT(scrolled, 0);
+        for (const auto& reload : reloads) {
+            SCOPED_TRACE(reload.name);
+            const int before = loads;
+            active = day;
+            reload.reload();
+            waitUntil([&] { return loads > before; }, std::chrono::milliseconds(500));  // a duty switch reads nothing
+            settle();
+            EXPECT_EQ(area->verticalScrollBar()->value(), scrolled) << "a list scrolled down stays where it was";
+            EXPECT_EQ(QApplication::focusWidget(), focus) << "the row is updated in place and keeps the focus";
+            EXPECT_EQ(list->model()->key(list->currentRow()), item);
+        }
+        day << courierShipment(u"s39"_s, R"({"admin_notes":"Ring twice, then call"})");
+    }
+}
+
 TEST_F(CourierDashboardTest, AConnectionThatReturnsSyncsQuietlyAndNoConnectionDoesNothing) {
     open();
     const int first = loads;
@@ -381,7 +459,7 @@ TEST_F(CourierDashboardTest, TheReportRangeKeepsItsStartBeforeItsEnd) {
 TEST_F(CourierDashboardTest, CardActionsCallAndOpenTheMapAndALinkThatCannotOpenSaysSo) {
     active = {courierShipment(u"a"_s, R"({"customer_phone":"٠١٠ ١٢٣","customer_address":"12 Nile St","customer_city":"Giza"})")};
     open();
-    QWidget* card = screen->findChild<CourierShipmentCard*>();
+    QWidget* card = activeCard(0);
     click(card, u"courier-card-call"_s);
     click(card, u"courier-card-map"_s);
     ASSERT_EQ(platform.linkOpener().openedUrls().size(), 2);
@@ -428,7 +506,7 @@ TEST_F(CourierDashboardTest, AScannedWaybillOpensItsSheetAndAnUnknownOneSaysItIs
 TEST_F(CourierDashboardTest, ACardsWhatsAppLogsTheContactAndOpensTheChosenMessageForTheInternationalNumber) {
     active = {courierShipment(u"a"_s, R"({"customer_phone":"0100 123 4567","tracking_number":"AWB-9"})")};
     open();
-    QWidget* card = screen->findChild<CourierShipmentCard*>();
+    QWidget* card = activeCard(0);
     click(card, u"courier-card-whatsapp"_s);
     EXPECT_EQ(screen->lastContact(u"a"_s)->second, u"whatsapp"_s);
     AppDialog* templates = waitForOpenDialog(*screen->window());
@@ -447,7 +525,7 @@ TEST_F(CourierDashboardTest, NotDeliveredFromACardRecordsTheReasonWithTheLoggedC
     backend.on("POST", "/api/v1/shipments/a/delivery").reply(200, "{}");
     active = {courierShipment(u"a"_s, R"({"customer_phone":"01001234567"})")};
     open();
-    QWidget* card = screen->findChild<CourierShipmentCard*>();
+    QWidget* card = activeCard(0);
     click(card, u"courier-card-call"_s);
     const QDateTime called = screen->lastContact(u"a"_s)->first;
     click(card, u"courier-card-not-delivered"_s);
@@ -475,7 +553,7 @@ TEST_F(CourierDashboardTest, NotDeliveredFromACardRecordsTheReasonWithTheLoggedC
 TEST_F(CourierDashboardTest, TheFastSheetAndTheProblemSheetHandOverToTheProofDialogWithWhatTheyKnow) {
     active = {courierShipment(u"a"_s, R"({"amount_to_collect":120})")};
     open();
-    QWidget* card = screen->findChild<CourierShipmentCard*>();
+    QWidget* card = activeCard(0);
     const auto openProof = [&]() -> CourierProofDialog* {
         CourierProofDialog* proof = nullptr;
         EXPECT_TRUE(waitUntil([&] {

@@ -5,11 +5,14 @@
 #include "features/shipment/presentation/providers/shipment_repository_provider.h"
 #include "features/shipment/shipment_backend_fixture.h"
 #include "framework/state/root_container.h"
+#include "framework/view/lazy_list.h"
 #include "support/reply_gate.h"
 #include "support/view_helpers.h"
 #include "support/wait_until.h"
 
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 
 using namespace tarvo;
 
@@ -43,11 +46,15 @@ protected:
     }
 
     void open() {
-        tab = std::make_unique<CourierHistoryTab>([](const Shipment& shipment) {
-            auto* row = new QLabel(shipment.trackingNumber);
-            row->setObjectName(u"history-row"_s);
-            return row;
-        });
+        tab = std::make_unique<CourierHistoryTab>(
+            [] {
+                auto* row = new QLabel;
+                row->setObjectName(u"history-row"_s);
+                return row;
+            },
+            [](QWidget* row, const Shipment& shipment) {
+                static_cast<QLabel*>(row)->setText(shipment.trackingNumber);
+            });
         tab->resize(500, 800);
         tab->show();
     }
@@ -99,7 +106,10 @@ TEST_F(CourierHistoryTabTest, PagesForwardAndBackWithTheCursorsItUsedAndTwoQuick
     ASSERT_TRUE(waitUntil([&] { return settledOn(2); }));
     EXPECT_EQ(range(), u"Showing 101–120 of 120"_s);
     EXPECT_FALSE(enabled(u"courier-history-next"_s));
-    EXPECT_EQ(tab->findChildren<QLabel*>(u"history-row"_s).size(), 20);
+    int rows = 0;
+    forEachRow(findByKey<LazyList>(tab.get(), u"courier-history-rows"_s),
+               [&](QWidget* row, int) { rows += row->objectName() == u"history-row"_s; });
+    EXPECT_EQ(rows, 20);
     tab->goPrevious();
     ASSERT_TRUE(waitUntil([&] { return settledOn(1); }));
     EXPECT_EQ(pagesAsked(), (QStringList{u"1"_s, u"2"_s, u"3"_s, u"2"_s}));
@@ -135,4 +145,39 @@ TEST_F(CourierHistoryTabTest, NothingFinishedAndAFailureBeforeAnyPageEachSaySoAn
     ASSERT_TRUE(backend.waitForRequest(4));
     ASSERT_TRUE(waitUntil([&] { return !tab->isLoading(); }));
     EXPECT_EQ(range(), u"Showing 1–50 of 120"_s);
+}
+
+TEST_F(CourierHistoryTabTest, AReloadOfTheFirstPageKeepsItOnScreenWhereTheCourierLeftIt) {
+    ReplyGate reload;
+    backend.on("GET", shipments)
+        .reply(200, historyPage(1))
+        .reply(FakeReply(200, historyPage(1)).heldBy(reload))
+        .reply(200, historyPage(2));
+    open();
+    ASSERT_TRUE(waitUntil([&] { return settledOn(0) && tab->page(); }));
+    auto* list = findByKey<LazyList>(tab.get(), u"courier-history-rows"_s);
+    QScrollArea* area = nullptr;
+    for (QWidget* up = list->parentWidget(); up && !area; up = up->parentWidget())
+        area = qobject_cast<QScrollArea*>(up);
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return area->verticalScrollBar()->maximum() > 0; })) << "fifty rows outgrow the tab";
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum() / 2);
+    QCoreApplication::processEvents();
+    const int scrolled = area->verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 0);
+    const QList<QWidget*> rows = list->shownRows();
+
+    rootContainer().read(todayRefreshProvider.notifier()).bump();
+    ASSERT_TRUE(backend.waitForRequest(2));
+    EXPECT_TRUE(list->isVisible()) << "the page stays on screen while it is read again";
+    EXPECT_EQ(list->shownRows(), rows);
+    reload.release();
+    ASSERT_TRUE(waitUntil([&] { return settledOn(0); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(area->verticalScrollBar()->value(), scrolled);
+    EXPECT_EQ(list->shownRows(), rows) << "the same rows, updated in place";
+
+    tab->goNext();
+    ASSERT_TRUE(waitUntil([&] { return settledOn(1); }));
+    EXPECT_EQ(area->verticalScrollBar()->value(), 0) << "another page starts at its top";
 }
