@@ -13,6 +13,7 @@
 #include "features/operations/presentation/runsheets/runsheet_view_parts.h"
 #include "features/operations/presentation/warehouse/shipment_pick_tile.h"
 #include "framework/view/layout_builder.h"
+#include "framework/view/lazy_list.h"
 #include "framework/view/plain_label.h"
 #include "framework/view/text_binding.h"
 
@@ -41,14 +42,27 @@ RunsheetReadyList::RunsheetReadyList(const RunsheetPick& pick, Handlers handlers
       search_(withKey(new QLineEdit, u"runsheet-ready-search"_s)),
       searchBox_(new QWidget),
       top_(new RebuiltRegion),
-      rows_(new RebuiltRegion) {
+      rows_(new RebuiltRegion),
+      tiles_(withKey(new LazyList, u"runsheet-ready-rows"_s)) {
+    tiles_->setSpacing(AppSpace::s6);
+    tiles_->setModel(&shown_);
+    tiles_->setRows<ShipmentPickTile>(
+        [this] {
+            return new ShipmentPickTile([this](const Shipment& shipment, bool picked) {
+                if (handlers_.toggle) handlers_.toggle(shipment, picked);
+            });
+        },
+        [this](ShipmentPickTile& tile, int row) {
+            const Shipment& shipment = shown_.at(row);
+            tile.setShipment(shipment, pick_.contains(shipment.id));
+        });
     bindText(search_, [] { return u"دور بالمنطقة أو اسم العميل أو التاجر أو البوليصة"_s; });
     search_->addAction(themedGlyphIcon(AppGlyph::search, [] { return AppColors::textSubOn(); }),
                        QLineEdit::LeadingPosition);
     search_->setClearButtonEnabled(true);
     connect(search_, &QLineEdit::textChanged, this, [this] { rebuild(); });
     Column{search_}.attachTo(searchBox_);
-    Column{top_, searchBox_, rows_}.spacing(AppSpace::s8).attachTo(this);
+    Column{top_, searchBox_, rows_, tiles_}.spacing(AppSpace::s8).attachTo(this);
     rebuild();
 }
 
@@ -71,10 +85,10 @@ QList<Shipment> RunsheetReadyList::shown() const {
 
 void RunsheetReadyList::pickChanged() {
     const QList<Shipment> visible = shown();
-    bool same = visible.size() == tiles_.size();
-    for (const Shipment& shipment : visible) same = same && tiles_.contains(shipment.id);
-    if (!same) return rebuild();
-    for (auto tile = tiles_.cbegin(); tile != tiles_.cend(); ++tile) tile.value()->setSelected(pick_.contains(tile.key()));
+    if (visible.size() != shown_.count()) return rebuild();
+    for (int row = 0; row < shown_.count(); ++row)
+        if (shown_.at(row).id != visible[row].id) return rebuild();
+    shown_.setItems(visible);  // the tiles in view show the new picks
     if (pickAll_) pickAll_->setChecked(pick_.allPicked(visible));
 }
 
@@ -94,11 +108,11 @@ QWidget* RunsheetReadyList::header(bool loading, qsizetype readyCount) {
 }
 
 void RunsheetReadyList::rebuild() {
-    tiles_.clear();
     pickAll_ = nullptr;
     if (!ready_) {
         top_->clear();
         searchBox_->hide();
+        shown_.setItems({});
         rows_->setContent(listPlaceholder(u"runsheet-list-placeholder"_s, u"checklist"_s,
                                           {u"اختار الفرع والمندوب"_s, u"وبعدين علم على الشحنات من القايمة أو امسحها"_s}));
         return;
@@ -131,18 +145,8 @@ void RunsheetReadyList::rebuild() {
         items.push_back(listPlaceholder(u"runsheet-ready-empty"_s, u"inventory"_s,
                                         {u"مفيش شحنات مستلمة في الفرع ده ومستنية شيت."_s,
                                          u"استلم الشحنات الأول من استلام من التاجر."_s}));
-    auto* tiles = new QWidget;
-    std::vector<LayoutItem> tileItems;
-    for (const Shipment& shipment : visible) {
-        auto* tile = new ShipmentPickTile(shipment, pick_.contains(shipment.id), [this, shipment](bool picked) {
-            if (handlers_.toggle) handlers_.toggle(shipment, picked);
-        });
-        tiles_.insert(shipment.id, tile);
-        tileItems.push_back(tile);
-    }
-    Column{std::move(tileItems)}.spacing(AppSpace::s6).attachTo(tiles);
-    items.push_back(tiles);
-    rows_->setContent(Column{std::move(items)}.spacing(AppSpace::s8).build());
+    rows_->setContent(items.empty() ? nullptr : Column{std::move(items)}.spacing(AppSpace::s8).build());
+    shown_.setItems(visible);
 }
 
 }  // namespace tarvo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/view/lazy_list_model.h"
+
 #include "features/operations/presentation/runsheets/runsheet_creation_rules.h"
 #include "framework/state/async_value.h"
 #include "framework/view/view.h"
@@ -14,13 +16,14 @@ class QVBoxLayout;
 
 namespace tarvo {
 
+class LazyList;
 class RebuiltRegion;
-class ShipmentPickTile;
 
 // The list part of runsheet creation: the branch's shipments that are ready for a runsheet under their
 // header (intake and refresh), the search, select-all and one pick tile each, the picked shipments the
 // list does not hold listed first. Before the branch's list was asked for it only says what to do. It
-// holds the search text; what is picked belongs to the page, which tells it after every change.
+// holds the search text; what is picked belongs to the page, which tells it after every change. The
+// tiles stand on a lazy list: the search and the picks re-bind them, only those in view are made.
 class RunsheetReadyList : public View {
     Q_OBJECT
 public:
@@ -53,7 +56,8 @@ private:
     RebuiltRegion* top_;
     RebuiltRegion* rows_;
     QCheckBox* pickAll_ = nullptr;
-    QHash<QString, ShipmentPickTile*> tiles_;
+    LazyListItems<Shipment> shown_{[](const Shipment& shipment) { return shipment.id; }};
+    LazyList* tiles_;
 };
 
 }  // namespace tarvo

@@ -19,6 +19,7 @@
 #include "features/operations/presentation/warehouse/warehouse_texts.h"
 #include "framework/async/launch.h"
 #include "framework/view/layout_builder.h"
+#include "framework/view/lazy_list.h"
 #include "framework/view/plain_label.h"
 
 #include <QtCore/QPointer>
@@ -27,7 +28,6 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QProgressBar>
-#include <QtWidgets/QVBoxLayout>
 
 namespace tarvo {
 
@@ -65,17 +65,23 @@ IntakePickList::IntakePickList(Receive receive, QWidget* parent) : ConsumerView(
     selectAll_ = withKey(new QCheckBox, u"intake-pick-select-all"_s);
     connect(selectAll_, &QCheckBox::clicked, this, [this](bool checked) {
         if (!busy_) selection_.setAllShownTicked(checked);
-        for (int row : selection_.shown()) {
-            const Shipment& shipment = selection_.shipments()[row];
-            tiles_.value(shipment.id)->setSelected(selection_.isTicked(shipment.id));
-        }
+        redrawRows();
         refreshControls();
     });
 
-    rows_ = withKey(new QWidget, u"intake-pick-rows"_s);
-    auto* rowsLayout = new QVBoxLayout(rows_);
-    rowsLayout->setContentsMargins(0, 0, 0, 0);
-    rowsLayout->setSpacing(AppSpace::s6);
+    rows_ = withKey(new LazyList, u"intake-pick-rows"_s);
+    rows_->setSpacing(AppSpace::s6);
+    rows_->setModel(&shown_);
+    rows_->setRows<ShipmentPickTile>(
+        [this] {
+            return new ShipmentPickTile([this](const Shipment& shipment, bool ticked) { tick(shipment.id, ticked); });
+        },
+        [this](ShipmentPickTile& tile, int row) {
+            const Shipment& shipment = selection_.shipments()[shown_.at(row)];
+            QString note = pickListNote(shipment);
+            tile.setShipment(shipment, selection_.isTicked(shipment.id),
+                             note.isEmpty() ? std::nullopt : std::optional<QString>(note));
+        });
     showing_ = plainLabel({}, u"intake-pick-showing"_s);
     showing_->setWordWrap(true);
     auto* listView = Column{selectAll_, rows_, showing_}.spacing(AppSpace::s8).build();
@@ -139,38 +145,26 @@ void IntakePickList::refresh() {
 void IntakePickList::showShipments(const QList<Shipment>& shipments) {
     selection_.setShipments(shipments, keepTicksOnRead_);
     keepTicksOnRead_ = false;
-    for (ShipmentPickTile* tile : std::as_const(tiles_)) delete tile;
-    tiles_.clear();
-    auto* layout = static_cast<QVBoxLayout*>(rows_->layout());
-    for (const Shipment& shipment : selection_.shipments()) {
-        auto* tile = new ShipmentPickTile(
-            shipment, selection_.isTicked(shipment.id),
-            [this, id = shipment.id](bool ticked) { tick(id, ticked); }, [&]() -> std::optional<QString> {
-                QString note = pickListNote(shipment);
-                if (note.isEmpty()) return std::nullopt;
-                return note;
-            }());
-        tile->setVisible(false);
-        layout->addWidget(tile);
-        tiles_.insert(shipment.id, tile);
-    }
     applyFilter();
 }
 
 void IntakePickList::applyFilter() {
-    QSet<QString> shownIds;
-    for (int row : selection_.shown()) shownIds.insert(selection_.shipments()[row].id);
-    for (auto it = tiles_.cbegin(); it != tiles_.cend(); ++it) {
-        const bool shown = shownIds.contains(it.key());
-        if (it.value()->isVisibleTo(rows_) != shown) it.value()->setVisible(shown);
-    }
+    shown_.setItems(selection_.shown());
     refreshControls();
+}
+
+void IntakePickList::redrawRows() { shown_.setItems(shown_.items()); }
+
+QList<Shipment> IntakePickList::shownShipments() const {
+    QList<Shipment> shown;
+    for (int row : shown_.items()) shown << selection_.shipments()[row];
+    return shown;
 }
 
 void IntakePickList::tick(const QString& id, bool ticked) {
     if (busy_) return;
     selection_.setTicked(id, ticked);
-    if (ShipmentPickTile* tile = tiles_.value(id)) tile->setSelected(selection_.isTicked(id));
+    redrawRows();
     refreshControls();
 }
 

@@ -3,8 +3,8 @@
 #include "features/operations/data/models/warehouse/intake_pick_selection.h"
 #include "features/shipment/data/models/shipment.h"
 #include "framework/state/consumer_view.h"
+#include "framework/view/lazy_list_model.h"
 
-#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <qcoro/qcorotask.h>
 #include <functional>
@@ -20,13 +20,14 @@ namespace tarvo {
 
 class AppButton;
 class AppIconButton;
-class ShipmentPickTile;
+class LazyList;
 class ThemedText;
 
 // The foot of the merchant intake tab: the shipments no branch has received yet, to tick the ones that
 // arrived and receive them in one go into the chosen branch (chosen by itself when there is only one).
-// A search over eight fields shows the first 200 matches; select-all works on what is shown. Each read
-// builds the rows once; the search only shows and hides them. While busy nothing in it can be changed.
+// A search over eight fields shows the first 200 matches; select-all works on what is shown. The rows
+// stand on a lazy list: the search changes what it shows, and only the rows in view are made. While
+// busy nothing in it can be changed.
 class IntakePickList : public ConsumerView {
     Q_OBJECT
 public:
@@ -41,6 +42,8 @@ public:
     void setSearch(const QString& text);
 
     const IntakePickSelection& selection() const { return selection_; }
+    // The shipments the search shows now, in order (made as rows only while in view).
+    QList<Shipment> shownShipments() const;
 
 protected:
     void retranslateUi() override;
@@ -50,6 +53,7 @@ private:
     void applyFilter();
     void refresh();
     void tick(const QString& id, bool ticked);
+    void redrawRows();
     QCoro::Task<> receiveTicked();
     void showBranches();
     std::optional<qint64> branch() const;
@@ -72,10 +76,10 @@ private:
     QLineEdit* search_;
     QProgressBar* progress_;
     QCheckBox* selectAll_;
-    QWidget* rows_;
+    LazyListItems<int> shown_{[this](const int& row) { return selection_.shipments()[row].id; }};
+    LazyList* rows_;
     QLabel* showing_;
     AppButton* receiveButton_;
-    QHash<QString, ShipmentPickTile*> tiles_;
 };
 
 }  // namespace tarvo

@@ -10,11 +10,11 @@
 #include "core/widgets/page_frame/app_section_card.h"
 #include "core/widgets/text/themed_text.h"
 #include "framework/view/layout_builder.h"
+#include "framework/view/lazy_list.h"
 
 #include <QtCore/QStringList>
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QVBoxLayout>
 
 namespace tarvo {
 
@@ -36,28 +36,35 @@ AppGlyph receiveResultGlyph(MerchantReceiveStatus status) {
 // One result on a light tint of its colour with a stronger border of it.
 class ReceiveResultTile : public QWidget {
 public:
-    explicit ReceiveResultTile(const MerchantReceiveResult& result) : colour_(receiveResultColour(result.status)) {
+    ReceiveResultTile() {
         setObjectName(u"receive-result"_s);
-        auto* icon = withKey(new QLabel, u"receive-result-icon"_s);
-        const quint32 colour = colour_;
-        icon->setPixmap(themedGlyphIcon(receiveResultGlyph(result.status), [colour] { return colour; })
-                            .pixmap(resultIconSize, resultIconSize));
-        auto* number = new ThemedText(u"receive-result-number"_s, [] {
+        icon_ = withKey(new QLabel, u"receive-result-icon"_s);
+        number_ = new ThemedText(u"receive-result-number"_s, [] {
             TextStyle style = AppType::body();
             style.fontWeight = 700;
             return style;
         });
-        number->setText(result.trackingNumber);
-        number->setLayoutDirection(Qt::LeftToRight);
-        QStringList parts{result.message};
-        if (result.customerName) parts << *result.customerName;
-        if (result.city) parts << *result.city;
-        auto* details = new ThemedText(u"receive-result-details"_s, [] { return AppType::secondary(); }, 2);
-        details->setText(parts.join(u" - "_s));
-        Row{icon, Flex{1, Column{number, details}.spacing(AppSpace::s2)}}
+        number_->setLayoutDirection(Qt::LeftToRight);
+        details_ = new ThemedText(
+            u"receive-result-details"_s, [] { return AppType::secondary(); }, 2);
+        Row{icon_, Flex{1, Column{number_, details_}.spacing(AppSpace::s2)}}
             .spacing(AppSpace::s10)
             .padding(AppSpace::s12, AppSpace::s8)
             .attachTo(this);
+    }
+
+    void setResult(const MerchantReceiveResult& result) {
+        colour_ = receiveResultColour(result.status);
+        const quint32 colour = colour_;
+        icon_->setPixmap(themedGlyphIcon(receiveResultGlyph(result.status), [colour] {
+                             return colour;
+                         }).pixmap(resultIconSize, resultIconSize));
+        number_->setText(result.trackingNumber);
+        QStringList parts{result.message};
+        if (result.customerName) parts << *result.customerName;
+        if (result.city) parts << *result.city;
+        details_->setText(parts.join(u" - "_s));
+        update();
     }
 
 protected:
@@ -70,7 +77,10 @@ protected:
     }
 
 private:
-    quint32 colour_;
+    quint32 colour_ = AppPalette::slate500;
+    QLabel* icon_;
+    ThemedText* number_;
+    ThemedText* details_;
 };
 
 }  // namespace
@@ -86,28 +96,24 @@ quint32 receiveResultColour(MerchantReceiveStatus status) {
 
 ReceiveResultsPanel::ReceiveResultsPanel(QWidget* parent) : View(parent) {
     setObjectName(u"receive-results"_s);
-    auto* rows = withKey(new QWidget, u"receive-results-rows"_s);
-    list_ = new QVBoxLayout(rows);
-    list_->setContentsMargins(0, 0, 0, 0);
+    list_ = withKey(new LazyList, u"receive-results-rows"_s);
     list_->setSpacing(AppSpace::s8);
-    auto* card = new AppSectionCard(rows);
+    list_->setModel(&results_);
+    list_->setRows<ReceiveResultTile>([] { return new ReceiveResultTile; },
+                                      [this](ReceiveResultTile& tile, int row) { tile.setResult(results_.at(row)); });
+    auto* card = new AppSectionCard(list_);
     bindText(card, &AppSectionCard::setTitle, u"نتيجة الاستلام"_s, u"Intake Results"_s);
     Column{card}.attachTo(this);
     setVisible(false);
 }
 
 void ReceiveResultsPanel::append(const MerchantReceiveResult& result) {
-    list_->addWidget(new ReceiveResultTile(result));
-    ++rows_;
+    results_.append(result);
     setVisible(true);
 }
 
 void ReceiveResultsPanel::clear() {
-    while (QLayoutItem* item = list_->takeAt(0)) {
-        if (QWidget* widget = item->widget()) widget->deleteLater();
-        delete item;
-    }
-    rows_ = 0;
+    results_.setItems({});
     setVisible(false);
 }
 

@@ -38,45 +38,59 @@ QLabel* tileLine(const QString& text, const QString& key, QFont::Weight weight, 
 
 ShipmentPickTile::ShipmentPickTile(Shipment shipment, bool selected, std::function<void(bool)> onChanged,
                                    std::optional<QString> note, QWidget* parent)
+    : ShipmentPickTile(
+          [onChanged = std::move(onChanged)](const Shipment&, bool ticked) {
+              if (onChanged) onChanged(ticked);
+          },
+          parent) {
+    setShipment(std::move(shipment), selected, std::move(note));
+}
+
+ShipmentPickTile::ShipmentPickTile(std::function<void(const Shipment&, bool)> onChanged, QWidget* parent)
     : View(parent),
-      shipment_(std::move(shipment)),
-      selected_(selected),
-      onChanged_(std::move(onChanged)),
+      selected_(false),
+      onChanged_([this, onChanged = std::move(onChanged)](bool ticked) {
+          if (onChanged) onChanged(shipment_, ticked);
+      }),
       tick_(withKey(new QCheckBox, u"pick-tile-tick"_s)),
+      title_(tileLine({}, u"pick-tile-title"_s, QFont::Bold)),
+      tracking_(tileLine({}, u"pick-tile-tracking"_s, QFont::ExtraBold, smallTextPixels)),
+      merchant_(tileLine({}, u"pick-tile-merchant"_s, QFont::Normal, smallTextPixels)),
       amount_(tileLine({}, u"pick-tile-amount"_s, QFont::ExtraBold)) {
-    setObjectName(u"pick-tile-"_s + shipment_.id);
-    tick_->setChecked(selected_);
-    tick_->setAccessibleName(shipment_.trackingNumber);
     // The box shows the owner's flag until the owner draws the row again.
     connect(tick_, &QCheckBox::clicked, this, [this](bool checked) {
         tick_->setChecked(selected_);
-        if (onChanged_) onChanged_(checked);
+        onChanged_(checked);
     });
-    tapToOpen(this, [this] {
-        if (onChanged_) onChanged_(!selected_);
-    });
+    tapToOpen(this, [this] { onChanged_(!selected_); });
 
-    QLabel* title = tileLine(pickTileTitle(shipment_), u"pick-tile-title"_s, QFont::Bold);
-    QLabel* tracking = tileLine(shipment_.trackingNumber, u"pick-tile-tracking"_s, QFont::ExtraBold, smallTextPixels);
-    tracking->setLayoutDirection(Qt::LeftToRight);
-    tracking->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    QLabel* merchant =
-        tileLine(pickTileMerchantLine(shipment_, note), u"pick-tile-merchant"_s, QFont::Normal, smallTextPixels);
-    QPalette grey = merchant->palette();
+    tracking_->setLayoutDirection(Qt::LeftToRight);
+    tracking_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    QPalette grey = merchant_->palette();
     grey.setColor(QPalette::WindowText,
                   QColor::fromRgba(themeInForce().isDark() ? AppPalette::grey400 : AppPalette::grey700));
-    merchant->setPalette(grey);
+    merchant_->setPalette(grey);
     QPalette green = amount_->palette();
     green.setColor(QPalette::WindowText, QColor::fromRgba(AppPalette::emerald500));
     amount_->setPalette(green);
     amount_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
 
-    Row{tick_,
-        Flex{1, Column{title, Row{tracking, Flex{1, merchant}}.spacing(AppSpace::s8)}.spacing(AppSpace::s2)},
+    Row{tick_, Flex{1, Column{title_, Row{tracking_, Flex{1, merchant_}}.spacing(AppSpace::s8)}.spacing(AppSpace::s2)},
         amount_}
         .spacing(AppSpace::s10)
         .padding(AppSpace::s12, AppSpace::s8)
         .attachTo(this);
+}
+
+void ShipmentPickTile::setShipment(Shipment shipment, bool selected, std::optional<QString> note) {
+    shipment_ = std::move(shipment);
+    setObjectName(u"pick-tile-"_s + shipment_.id);
+    tick_->setAccessibleName(shipment_.trackingNumber);
+    title_->setText(pickTileTitle(shipment_));
+    tracking_->setText(shipment_.trackingNumber);
+    merchant_->setText(pickTileMerchantLine(shipment_, note));
+    selected_ = !selected;  // so the flag below always paints
+    setSelected(selected);
     retranslateUi();
 }
 

@@ -20,7 +20,12 @@ class ShipmentPickTile : public View {
 public:
     ShipmentPickTile(Shipment shipment, bool selected, std::function<void(bool)> onChanged,
                      std::optional<QString> note = std::nullopt, QWidget* parent = nullptr);
+    // A row of a lazy list: empty until `setShipment`; a tick reports the shipment shown then.
+    explicit ShipmentPickTile(std::function<void(const Shipment&, bool)> onChanged, QWidget* parent = nullptr);
 
+    // Shows another shipment in the same row.
+    void setShipment(Shipment shipment, bool selected, std::optional<QString> note = std::nullopt);
+    const Shipment& shipment() const { return shipment_; }
     bool isSelected() const { return selected_; }
     // The owner draws the row again with its new flag.
     void setSelected(bool selected);
@@ -34,6 +39,9 @@ private:
     bool selected_;
     std::function<void(bool)> onChanged_;
     QCheckBox* tick_;
+    QLabel* title_;
+    QLabel* tracking_;
+    QLabel* merchant_;
     QLabel* amount_;
 };
 

@@ -5,6 +5,7 @@
 #include "features/operations/presentation/warehouse/shipment_pick_tile.h"
 #include "features/operations/runsheet_rows.h"
 #include "features/operations/runsheet_screen_fixture.h"
+#include "framework/view/lazy_list.h"
 #include "framework/view/language_change.h"
 #include "framework/view/row_when_wide.h"
 #include "support/gallery.h"
@@ -37,9 +38,12 @@ protected:
     }
     QStringList tiles() const {
         QStringList ids;
-        for (ShipmentPickTile* tile : screen->findChildren<ShipmentPickTile*>())
-            if (tile->parentWidget() && tile->isVisibleTo(screen))
-                ids << tile->objectName().mid(QStringLiteral("pick-tile-").size()) + (tile->isSelected() ? u"*"_s : u""_s);
+        auto* list = screen->findChild<LazyList*>(u"runsheet-ready-rows"_s);
+        if (!list || !list->isVisibleTo(screen)) return ids;
+        forEachRow(list, [&](QWidget* row, int) {
+            auto* tile = static_cast<ShipmentPickTile*>(row);
+            ids << tile->objectName().mid(QStringLiteral("pick-tile-").size()) + (tile->isSelected() ? u"*"_s : u""_s);
+        });
         return ids;
     }
     QString selected() const { return findByKey<QLabel>(screen, u"runsheet-selected-count"_s)->text(); }
@@ -184,7 +188,8 @@ TEST_F(RunsheetCreationTest, TheSearchNarrowsTheListAndSelectAllTakesOnlyWhatItS
     ASSERT_TRUE(showsReady(3));
     typeText(findByKey<QLineEdit>(screen, u"runsheet-ready-search"_s), u" GIZA"_s);
     ASSERT_TRUE(showsTiles({u"a"_s, u"c"_s}));
-    auto* all = findByKey<QCheckBox>(screen, u"runsheet-pick-all"_s);
+    QCheckBox* all = nullptr;  // the header is made again a turn after the rows
+    ASSERT_TRUE(waitUntil([&] { return (all = findByKey<QCheckBox>(screen, u"runsheet-pick-all"_s))->isVisible(); }));
     EXPECT_EQ(all->text(), u"اختار كل اللي ظاهر (2)"_s);
     click(all);
     EXPECT_TRUE(showsTiles({u"a*"_s, u"c*"_s}));

@@ -11,6 +11,7 @@
 #include "features/operations/presentation/warehouse/receive_results_panel.h"
 #include "features/operations/presentation/warehouse/shipment_pick_tile.h"
 #include "features/operations/presentation/warehouse/warehouse_dashboard_fixture.h"
+#include "framework/view/lazy_list.h"
 #include "support/dialog_helpers.h"
 #include "support/gallery.h"
 #include "support/json_assertions.h"
@@ -36,9 +37,10 @@ QString scanMessage(QWidget* screen) { return findByKey<ThemedText>(screen, u"sc
 
 QStringList resultLines(QWidget* screen) {
     QStringList lines;
-    for (QWidget* row : findByKey<QWidget>(screen, u"receive-results-rows"_s)->findChildren<QWidget*>(u"receive-result"_s))
+    forEachRow(findByKey<LazyList>(screen, u"receive-results-rows"_s), [&](QWidget* row, int) {
         lines << findByKey<ThemedText>(row, u"receive-result-number"_s)->text() + u": "_s +
                      findByKey<ThemedText>(row, u"receive-result-details"_s)->text();
+    });
     return lines;
 }
 
@@ -195,10 +197,12 @@ TEST_F(WarehouseIntakeTest, ABatchSendsEachNumberOnceInTurnAndShowsOneRowEach) {
     EXPECT_EQ(todayCount(), todayBefore + 1);
     ASSERT_EQ(scanRequests().size(), 4);
     EXPECT_THAT(scanRequests()[1].body, JsonIs(R"({"tracking_number":"TRV-2","scan_type":"receive_pickup","notes":"fragile"})"));
-    const auto rows = findByKey<QWidget>(screen.get(), u"receive-results-rows"_s)->findChildren<QWidget*>(u"receive-result"_s);
+    int rows = 0;
+    forEachRow(findByKey<LazyList>(screen.get(), u"receive-results-rows"_s),
+               [&](QWidget* row, int) { rows += row->objectName() == u"receive-result"_s; });
     EXPECT_EQ(screen->intake()->findChild<ReceiveResultsPanel*>()->rowCount(), 4);
     EXPECT_EQ(receiveResultColour(MerchantReceiveStatus::alreadyReceived), AppPalette::slate500);
-    EXPECT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows, 4);
 }
 
 TEST_F(WarehouseIntakeTest, ABatchWhereEveryNumberFailsKeepsTheFieldAndAnEmptyOneSendsNothing) {

@@ -42,8 +42,7 @@ protected:
     IntakePickList* pickList() { return screen->findChild<IntakePickList*>(); }
     QStringList shownTiles() {
         QStringList ids;
-        for (ShipmentPickTile* tile : pickList()->findChildren<ShipmentPickTile*>())
-            if (tile->isVisibleTo(pickList())) ids << tile->objectName();
+        for (const Shipment& shipment : pickList()->shownShipments()) ids << u"pick-tile-"_s + shipment.id;
         return ids;
     }
     AppButton* receiveButton() { return findByKey<AppButton>(screen.get(), u"intake-pick-receive"_s); }
