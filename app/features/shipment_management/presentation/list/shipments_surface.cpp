@@ -7,12 +7,14 @@
 #include "core/widgets/data_table/premium_data_table.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/page_frame/app_section_card.h"
+#include "core/widgets/page_frame/rebuilt_region.h"
 #include "core/widgets/placeholders/app_empty_view.h"
 #include "features/shipment_management/presentation/list/merchant_settlement_visual.h"
 #include "features/shipment_management/presentation/list/shipment_card.h"
 #include "features/shipment_management/presentation/list/shipment_table_model.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/layout_emptying.h"
+#include "framework/view/lazy_list.h"
 
 #include <QtGui/QResizeEvent>
 #include <QtWidgets/QBoxLayout>
@@ -110,23 +112,29 @@ QWidget* ShipmentsSurface::buildEmpty() const {
     return new AppSectionCard(content);
 }
 
-QWidget* ShipmentsSurface::buildCards() const {
+QWidget* ShipmentsSurface::buildCards() {
     const ShipmentRowActionPlan actions = ShipmentRowActionPlan::of(inputs_.canManage, inputs_.canDiscount, false);
-    std::vector<LayoutItem> cards;
-    for (const Shipment& shipment : inputs_.shipments) {
-        ShipmentCard::Look look;
-        look.selectable = inputs_.selectable;
-        look.selected = inputs_.selectedIds.contains(shipment.id);
-        look.highlighted = inputs_.highlightedId == shipment.id;
-        // In seller mode the badge reads from the status alone.
-        if (!inputs_.sellerMode) {
-            look.settlement = inputs_.settlementStates.value(shipment.id);
-            if (!inputs_.settlementStates.contains(shipment.id)) look.settlement.reset();
-            look.settlementLoading = inputs_.settlementLoading;
-        }
-        cards.push_back(new ShipmentCard(shipment, look, actions, inputs_.handlers));
-    }
-    return withKey(Column{std::move(cards)}.spacing(AppSpace::s12).build(), u"shipments-cards"_s);
+    cards_.setItems(inputs_.shipments);
+    auto* list = withKey(new LazyList, u"shipments-cards"_s);
+    list->setSpacing(AppSpace::s12);
+    list->setModel(&cards_);
+    // A card's badges and actions are made for its shipment, so a row makes its card when it is bound.
+    list->setRows<RebuiltRegion>([] { return new RebuiltRegion; },
+                                 [this, actions](RebuiltRegion& row, int index) {
+                                     const Shipment& shipment = cards_.at(index);
+                                     ShipmentCard::Look look;
+                                     look.selectable = inputs_.selectable;
+                                     look.selected = inputs_.selectedIds.contains(shipment.id);
+                                     look.highlighted = inputs_.highlightedId == shipment.id;
+                                     // In seller mode the badge reads from the status alone.
+                                     if (!inputs_.sellerMode) {
+                                         look.settlement = inputs_.settlementStates.value(shipment.id);
+                                         if (!inputs_.settlementStates.contains(shipment.id)) look.settlement.reset();
+                                         look.settlementLoading = inputs_.settlementLoading;
+                                     }
+                                     row.setContent(new ShipmentCard(shipment, look, actions, inputs_.handlers));
+                                 });
+    return list;
 }
 
 QWidget* ShipmentsSurface::buildTable(const ShipmentTablePlan& plan, int width) {

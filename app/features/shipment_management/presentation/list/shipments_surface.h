@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/view/lazy_list_model.h"
+
 #include "features/shipment/data/models/merchant_settlement_state.h"
 #include "features/shipment/data/models/shipment.h"
 #include "features/shipment_management/presentation/list/shipment_row_actions.h"
@@ -69,12 +71,14 @@ protected:
 private:
     void layOutFor(int width);
     QWidget* buildEmpty() const;
-    QWidget* buildCards() const;
+    QWidget* buildCards();
     QWidget* buildTable(const ShipmentTablePlan& plan, int width);
     ShipmentColumnWidths measure() const;
     int minTableWidthFor(int width) const;
 
     Inputs inputs_;
+    // The narrow list's cards stand on a lazy list: only those in view are made.
+    LazyListItems<Shipment> cards_{[](const Shipment& shipment) { return shipment.id; }};
     QBoxLayout* main_;
     PremiumDataTable* table_ = nullptr;
     std::optional<ShipmentTablePlan> plan_;

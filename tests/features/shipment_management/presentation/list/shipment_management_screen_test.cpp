@@ -10,6 +10,7 @@
 #include "features/shipment_management/presentation/list/shipment_quick_view_panel.h"
 #include "features/shipment_management/presentation/list/shipments_surface.h"
 #include "framework/state/consumer.h"
+#include "framework/view/lazy_list.h"
 #include "support/gallery.h"
 #include "support/json_assertions.h"
 #include "support/scoped_language.h"
@@ -44,7 +45,10 @@ TEST_F(ShipmentManagementTest, AWideListShowsTheTableAndANarrowOneCards) {
 
     screen.resize(700, 1600);
     ASSERT_TRUE(waitUntil([&] { return screen.surface()->showsCards(); }));
-    EXPECT_EQ(screen.surface()->findChildren<QWidget*>(u"shipment-card"_s).size(), 3);
+    int cards = 0;  // the cards stand on a lazy list: each is made as it comes into view
+    forEachRow(findByKey<LazyList>(screen.surface(), u"shipments-cards"_s),
+               [&](QWidget* row, int) { cards += int(row->findChildren<QWidget*>(u"shipment-card"_s).size()); });
+    EXPECT_EQ(cards, 3);
 }
 
 // Counts the shipment cards put into any widget while it lives.
