@@ -12,6 +12,7 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyle>
 #include <algorithm>
+#include <utility>
 
 namespace tarvo {
 
@@ -39,8 +40,8 @@ LazyList::LazyList(QWidget* parent) : QWidget(parent) {
 }
 
 LazyList::~LazyList() {
-    for (QWidget* viewport : std::as_const(viewports_))
-        if (viewport) viewport->removeEventFilter(this);
+    for (QWidget* ancestor : std::as_const(ancestors_))
+        if (ancestor) ancestor->removeEventFilter(this);
 }
 
 void LazyList::setModel(LazyListModel* model) {
@@ -199,20 +200,32 @@ void LazyList::changeEvent(QEvent* event) {
     }
 }
 
+void LazyList::scheduleRelayout() {
+    if (std::exchange(relayoutQueued_, true)) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            relayoutQueued_ = false;
+            relayout();
+        },
+        Qt::QueuedConnection);
+}
+
 void LazyList::followScrollAreas() {
     for (const QMetaObject::Connection& connection : std::as_const(followed_)) disconnect(connection);
     followed_.clear();
-    for (QWidget* viewport : std::as_const(viewports_))
-        if (viewport) viewport->removeEventFilter(this);
-    viewports_.clear();
+    for (QWidget* ancestor : std::as_const(ancestors_))
+        if (ancestor) ancestor->removeEventFilter(this);
+    ancestors_.clear();
     for (QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        // Any ancestor that moves or resizes can change what is in view, the page's viewport among them.
+        ancestor->installEventFilter(this);
+        ancestors_ << ancestor;
         auto* area = qobject_cast<QAbstractScrollArea*>(ancestor);
         if (!area) continue;
         // Connected after the area's own slot, so the content has moved when the rows are placed.
         followed_ << connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { relayout(); });
         followed_ << connect(area->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { relayout(); });
-        area->viewport()->installEventFilter(this);
-        viewports_ << area->viewport();
     }
 }
 
@@ -401,6 +414,8 @@ void LazyList::relayout() {
         if (total != lastTotal_) {
             lastTotal_ = total;
             updateGeometry();
+            // Once the page has taken the new height, what is in view is worked out again.
+            scheduleRelayout();
         }
         if (lostFocusAt >= 0 && count > 0) {
             laying_ = false;
@@ -547,9 +562,8 @@ bool LazyList::moveByKey(const QKeyEvent* event) {
 bool LazyList::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::Resize:
-        if (viewports_.contains(qobject_cast<QWidget*>(watched)))
-            QMetaObject::invokeMethod(
-                this, [this] { relayout(); }, Qt::QueuedConnection);
+    case QEvent::Move:
+        if (ancestors_.contains(qobject_cast<QWidget*>(watched))) scheduleRelayout();
         break;
     case QEvent::KeyPress: {
         // Buttons take Up and Down as Shift+Tab and Tab; in a list they move between rows. Fields and

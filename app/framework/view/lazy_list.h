@@ -102,6 +102,7 @@ private:
     void onRowChanged(int row);
     void relayout();
     void followScrollAreas();
+    void scheduleRelayout();
     QRect areaInView() const;
     void computeTops();
     int lineAt(int y) const;
@@ -140,7 +141,8 @@ private:
     int made_ = 0;
     int lastTotal_ = 0;
     QList<QMetaObject::Connection> followed_;
-    QList<QPointer<QWidget>> viewports_;
+    QList<QPointer<QWidget>> ancestors_;  // watched for moves and resizes
+    bool relayoutQueued_ = false;
 };
 
 }  // namespace tarvo
