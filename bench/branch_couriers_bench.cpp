@@ -1,6 +1,6 @@
-// The couriers tab of a branch with 500 couriers: milliseconds per keystroke of its search, the cards
-// filtered and laid out again (made once, only shown and hidden), beside the making of all 500 cards
-// when a new list arrives.
+// The couriers tab of a branch: a new list of 500 and of 10,000 couriers shown and drawn (its cards on
+// the lazy list), beside the same 500 cards made one widget tree per courier in one run; and
+// milliseconds per keystroke of its search over 500, the cards re-bound, never made again.
 #include "build_kind.h"
 #include "features/auth/data/models/user_profile.h"
 #include "features/auth/presentation/providers/auth_providers.h"
@@ -9,6 +9,9 @@
 #include "features/branches/presentation/couriers/branch_couriers_tab.h"
 #include "features/branches/presentation/providers/branch_courier_providers.h"
 #include "framework/state/root_container.h"
+#include "framework/view/lazy_list.h"
+#include "framework/view/lazy_list_model.h"
+#include "support/bench_measures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,17 +19,21 @@
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QVBoxLayout>
 #include <cstdio>
 #include <memory>
 
 namespace {
 
 constexpr int courierCount = 500;
+constexpr int manyCouriers = 10000;
+int listSize = courierCount;
 
-QList<tarvo::BranchCourierItem> couriers(int generation) {
+QList<tarvo::BranchCourierItem> couriers(int generation, int count = courierCount) {
     QList<tarvo::BranchCourierItem> items;
     const QDateTime now = QDateTime::currentDateTime();
-    for (int i = 0; i < courierCount; ++i) {
+    for (int i = 0; i < count; ++i) {
         tarvo::Json row{{"id", "m-" + std::to_string(i)},
                         {"profile_id", "c-" + std::to_string(i)},
                         {"hub_id", 7},
@@ -55,10 +62,13 @@ const QString typed = u"Courier 4"_s;
 struct Totals {
     double seconds = 0;
     long keystrokes = 0;
-    double buildSeconds = 0;
-    long builds = 0;
     bool rebuilt = false;
 } totals;
+
+using tarvo::bench::RunTotals;
+RunTotals shownTotals[2];  // 500, 10,000
+RunTotals widgetPerCardTotals;
+int cardsMadeFor[2] = {0, 0};
 
 void press(QLineEdit* field, int key, const QString& text) {
     QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -68,33 +78,113 @@ void press(QLineEdit* field, int key, const QString& text) {
     QApplication::processEvents();
 }
 
-bool settle(tarvo::BranchCouriersTab& tab, qsizetype cards) {
+// The list arrived, and its first couriers are shown under their own names.
+bool settle(tarvo::BranchCouriersTab& tab, qsizetype count) {
     for (int turn = 0; turn < 2000; ++turn) {
         QApplication::processEvents();
-        if (tab.findChildren<tarvo::BranchCourierCard*>().size() == cards &&
+        if (tab.shownCouriers().size() == count && !tab.shownCards().isEmpty() &&
+            tab.shownCards().first()->courier().fullName.endsWith(QString::number(generation)) &&
             !tarvo::rootContainer().read(tarvo::branchCouriersListProvider(7)).isLoading())
             return true;
     }
     return false;
 }
 
-void BM_CouriersTabKeystroke(benchmark::State& state) {
-    tarvo::ProviderScope scope{std::vector<tarvo::ProviderOverride>{
+// What the backend answers next, made before the timing starts: only the screen's work is timed.
+QList<tarvo::BranchCourierItem> nextAnswer;
+
+tarvo::ProviderScope* couriersScope() {
+    // Kept to the end of the process: the benchmarks share one container.
+    static auto* scope = new tarvo::ProviderScope{std::vector<tarvo::ProviderOverride>{
         tarvo::userProfileProvider.overrideWithValue(std::optional<tarvo::UserProfile>(
             tarvo::UserProfile{u"u1"_s, u"N"_s, tarvo::UserRole::admin, u"co1"_s, 0, std::nullopt})),
         tarvo::branchCouriersListProvider.overrideWith(
-            [](tarvo::Ref&, const qint64&) -> QCoro::Task<QList<tarvo::BranchCourierItem>> {
-                co_return couriers(generation);
-            })}};
-    tarvo::Hub hub;
-    hub.id = 7;
-    hub.name = u"Nasr City"_s;
-    hub.city = u"Cairo"_s;
-    tarvo::BranchCouriersTab tab(hub);
-    tab.resize(1200, 900);
-    tab.show();
+            [](tarvo::Ref&, const qint64&) -> QCoro::Task<QList<tarvo::BranchCourierItem>> { co_return nextAnswer; })}};
+    return scope;
+}
+
+// The tab as in the branch workspace: inside the page's scroll area.
+struct CouriersPage {
+    QScrollArea page;
+    tarvo::BranchCouriersTab* tab;
+    CouriersPage() {
+        tarvo::Hub hub;
+        hub.id = 7;
+        hub.name = u"Nasr City"_s;
+        hub.city = u"Cairo"_s;
+        page.setWidgetResizable(true);
+        tab = new tarvo::BranchCouriersTab(hub);
+        page.setWidget(tab);
+        page.resize(1200, 900);
+        page.show();
+    }
+};
+
+// A new list of `count` couriers: from the answer to the cards in view drawn.
+void BM_CouriersShown(benchmark::State& state) {
+    couriersScope();
+    const int slot = state.range(0) == courierCount ? 0 : 1;
+    listSize = int(state.range(0));
+    nextAnswer = couriers(generation, listSize);
+    tarvo::rootContainer().invalidate(tarvo::branchCouriersListProvider(7));
+    CouriersPage page;
+    if (!settle(*page.tab, listSize)) state.SkipWithError("the couriers did not load");
+    for (auto _ : state) {
+        ++generation;
+        nextAnswer = couriers(generation, listSize);
+        QElapsedTimer timer;
+        timer.start();
+        tarvo::rootContainer().invalidate(tarvo::branchCouriersListProvider(7));
+        if (!settle(*page.tab, listSize)) state.SkipWithError("the new list did not show");
+        benchmark::DoNotOptimize(page.page.viewport()->grab());
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        state.SetIterationTime(seconds);
+        shownTotals[slot].seconds += seconds;
+        ++shownTotals[slot].runs;
+    }
+    cardsMadeFor[slot] = page.tab->list()->rowsMade();
+    listSize = courierCount;
+}
+
+// The same 500 cards made one widget tree per courier in a column, laid out and drawn: the way the
+// tab made them before the lazy list, for the ratio.
+void BM_WidgetPerCard(benchmark::State& state) {
+    const QList<tarvo::BranchCourierItem> items = couriers(generation);
+    const QDateTime now = QDateTime::currentDateTime();
+    const tarvo::CourierCardActions actions{[] { return false; }, [] {}, [](const tarvo::BranchCourierItem&) {},
+                                            [](const tarvo::BranchCourierItem&) {}};
+    for (auto _ : state) {
+        QScrollArea page;
+        page.setWidgetResizable(true);
+        auto* column = new QWidget;
+        auto* layout = new QVBoxLayout(column);
+        page.setWidget(column);
+        page.resize(1200, 900);
+        page.show();
+        QElapsedTimer timer;
+        timer.start();
+        for (const tarvo::BranchCourierItem& item : items) {
+            auto* card = new tarvo::BranchCourierCard(actions);
+            card->setCourier(item, now);
+            layout->addWidget(card);
+        }
+        layout->activate();
+        benchmark::DoNotOptimize(page.viewport()->grab());
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        state.SetIterationTime(seconds);
+        widgetPerCardTotals.seconds += seconds;
+        ++widgetPerCardTotals.runs;
+    }
+}
+
+void BM_CouriersTabKeystroke(benchmark::State& state) {
+    couriersScope();
+    nextAnswer = couriers(generation);
+    tarvo::rootContainer().invalidate(tarvo::branchCouriersListProvider(7));
+    CouriersPage page;
+    tarvo::BranchCouriersTab& tab = *page.tab;
     if (!settle(tab, courierCount)) state.SkipWithError("the couriers did not load");
-    const QList<tarvo::BranchCourierCard*> made = tab.findChildren<tarvo::BranchCourierCard*>();
+    const int made = tab.list()->rowsMade();
     QLineEdit* field = tab.searchField();
     for (auto _ : state) {
         QElapsedTimer timer;
@@ -106,20 +196,17 @@ void BM_CouriersTabKeystroke(benchmark::State& state) {
         totals.seconds += seconds;
         totals.keystrokes += 2 * typed.size();
     }
-    totals.rebuilt = tab.findChildren<tarvo::BranchCourierCard*>() != made;
+    // Cards re-bound as the search narrows and widens: at most a screen more than the first screen.
+    totals.rebuilt = tab.list()->rowsMade() > 2 * made;
     if (totals.rebuilt) state.SkipWithError("a keystroke made the cards again");
-
-    // A new list: every card made again.
-    for (int round = 0; round < 5; ++round) {
-        ++generation;
-        QElapsedTimer timer;
-        timer.start();
-        tarvo::rootContainer().invalidate(tarvo::branchCouriersListProvider(7));
-        settle(tab, courierCount);
-        totals.buildSeconds += timer.nsecsElapsed() / 1e9;
-        ++totals.builds;
-    }
 }
+BENCHMARK(BM_CouriersShown)
+    ->Arg(courierCount)
+    ->Arg(manyCouriers)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK(BM_WidgetPerCard)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CouriersTabKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
@@ -131,13 +218,20 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     tarvo::bench::noteUnrepresentativeBuild();
-    if (totals.keystrokes > 0 && totals.builds > 0) {
-        const double perKeystroke = totals.seconds * 1000 / double(totals.keystrokes);
-        const double perBuild = totals.buildSeconds * 1000 / double(totals.builds);
-        std::printf("couriers tab, %d couriers: %.2f ms per keystroke of the search (cards reused%s); making all "
-                    "%d cards for a new list %.1f ms, so a keystroke costs %.1f%% of a rebuild\n",
-                    courierCount, perKeystroke, totals.rebuilt ? ", BUT THEY WERE MADE AGAIN" : "", courierCount,
-                    perBuild, 100 * perKeystroke / perBuild);
-    }
+    if (shownTotals[0].runs && widgetPerCardTotals.runs)
+        std::printf(
+            "couriers tab, a new list of %d shown and drawn: %.1f ms (%d cards made), beside %.1f ms for one "
+            "widget tree per card (ratio %.3f)\n",
+            courierCount, shownTotals[0].perRunMs(), cardsMadeFor[0], widgetPerCardTotals.perRunMs(),
+            shownTotals[0].perRunMs() / widgetPerCardTotals.perRunMs());
+    if (shownTotals[1].runs && shownTotals[0].runs)
+        std::printf(
+            "couriers tab, a new list of %d shown and drawn: %.1f ms (%d cards made), %.2f times the list of %d\n",
+            manyCouriers, shownTotals[1].perRunMs(), cardsMadeFor[1],
+            shownTotals[1].perRunMs() / shownTotals[0].perRunMs(), courierCount);
+    if (totals.keystrokes > 0)
+        std::printf("couriers tab, %d couriers: %.2f ms per keystroke of the search (cards re-bound%s)\n", courierCount,
+                    totals.seconds * 1000 / double(totals.keystrokes),
+                    totals.rebuilt ? ", BUT THEY WERE MADE AGAIN" : "");
     return 0;
 }

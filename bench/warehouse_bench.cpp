@@ -2,7 +2,7 @@
 // received against a loopback backend that answers after 2 ms (codes per second, none lost, the longest
 // time the UI thread went without turning); parsing and de-duplicating 5,000 pasted numbers beside a
 // bare split of the same text; laying out 1,000 result rows; and one keystroke of the pick list's search
-// over 500 shipments beside the filter alone.
+// over 500 and over 5,000 shipments beside the filter alone.
 #include "build_kind.h"
 #include "core/widgets/scanner/scan_code_field.h"
 #include "features/auth/data/models/user_profile.h"
@@ -121,8 +121,8 @@ using tarvo::bench::timedRuns;
 RunTotals parseTotals;
 RunTotals splitTotals;
 RunTotals layoutTotals;
-RunTotals keystrokeTotals;
-RunTotals filterTotals;
+RunTotals keystrokeTotals[2];  // 500, 5,000
+RunTotals filterTotals[2];
 
 void BM_ParsePastedNumbers(benchmark::State& state) {
     timedRuns(state, parseTotals, [] { benchmark::DoNotOptimize(tarvo::parseTrackingNumbers(pastedText())); });
@@ -156,10 +156,13 @@ void BM_LayOutThousandResultRows(benchmark::State& state) {
     }
 }
 
-QList<tarvo::Shipment> pickShipments() {
+constexpr int pickRows = 500;
+constexpr int manyPickRows = 5000;
+
+QList<tarvo::Shipment> pickShipments(int count) {
     QList<tarvo::Shipment> shipments;
     const char* cities[] = {"الجيزة", "القاهرة", "الإسكندرية", "أسوان"};
-    for (int n = 0; n < 500; ++n)
+    for (int n = 0; n < count; ++n)
         shipments << tarvo::Shipment::fromJson(tarvo::Json{{"id", "s-" + std::to_string(n)},
                                                            {"tracking_number", "TRV-2024-" + std::to_string(n)},
                                                            {"merchant_id", "m-1"},
@@ -177,7 +180,8 @@ QList<tarvo::Shipment> pickShipments() {
 const QStringList keystrokes{u"T"_s, u"TR"_s, u"TRV"_s, u"TRV-2024-1"_s, u"TRV-2024-12"_s, u"الج"_s, u"0100"_s, u""_s};
 
 void BM_PickListKeystroke(benchmark::State& state) {
-    const QList<tarvo::Shipment> shipments = pickShipments();
+    const int slot = state.range(0) == pickRows ? 0 : 1;
+    const QList<tarvo::Shipment> shipments = pickShipments(int(state.range(0)));
     tarvo::ProviderScope scope{std::vector<tarvo::ProviderOverride>{
         tarvo::userProfileProvider.overrideWithValue(std::optional<tarvo::UserProfile>(operationUser())),
         tarvo::branchDirectoryEntriesProvider.overrideWithValue(QList<tarvo::BranchDirectoryEntry>()),
@@ -201,16 +205,17 @@ void BM_PickListKeystroke(benchmark::State& state) {
         benchmark::DoNotOptimize(page.viewport()->grab());
         const double seconds = timer.nsecsElapsed() / 1e9;
         state.SetIterationTime(seconds);
-        keystrokeTotals.seconds += seconds;
-        ++keystrokeTotals.runs;
+        keystrokeTotals[slot].seconds += seconds;
+        ++keystrokeTotals[slot].runs;
     }
 }
 
 void BM_PickListFilterAlone(benchmark::State& state) {
+    const int slot = state.range(0) == pickRows ? 0 : 1;
     tarvo::IntakePickSelection selection;
-    selection.setShipments(pickShipments(), false);
+    selection.setShipments(pickShipments(int(state.range(0))), false);
     int next = 0;
-    timedRuns(state, filterTotals, [&] {
+    timedRuns(state, filterTotals[slot], [&] {
         selection.setSearch(keystrokes[next++ % keystrokes.size()]);
         benchmark::DoNotOptimize(selection.shown());
     });
@@ -220,8 +225,18 @@ BENCHMARK(BM_ScanBurst)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterati
 BENCHMARK(BM_ParsePastedNumbers)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BM_BareSplit)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BM_LayOutThousandResultRows)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PickListKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(80);
-BENCHMARK(BM_PickListFilterAlone)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(80);
+BENCHMARK(BM_PickListKeystroke)
+    ->Arg(pickRows)
+    ->Arg(manyPickRows)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(80);
+BENCHMARK(BM_PickListFilterAlone)
+    ->Arg(pickRows)
+    ->Arg(manyPickRows)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(80);
 
 }  // namespace
 
@@ -240,8 +255,11 @@ int main(int argc, char** argv) {
         std::printf("%d pasted numbers: parsed and de-duplicated %.2f ms, bare split %.2f ms, ratio %.2f\n", pastedNumbers,
                     parseTotals.perRunMs(), splitTotals.perRunMs(), parseTotals.perRunMs() / splitTotals.perRunMs());
     if (layoutTotals.runs) std::printf("1000 result rows laid out and drawn: %.1f ms\n", layoutTotals.perRunMs());
-    if (keystrokeTotals.runs && filterTotals.runs)
-        std::printf("pick list of 500, per keystroke: %.2f ms shown and drawn, filter alone %.3f ms, ratio %.1f\n",
-                    keystrokeTotals.perRunMs(), filterTotals.perRunMs(), keystrokeTotals.perRunMs() / filterTotals.perRunMs());
+    for (int slot = 0; slot < 2; ++slot)
+        if (keystrokeTotals[slot].runs && filterTotals[slot].runs)
+            std::printf("pick list of %d, per keystroke: %.2f ms shown and drawn, filter alone %.3f ms, ratio %.1f\n",
+                        slot == 0 ? pickRows : manyPickRows, keystrokeTotals[slot].perRunMs(),
+                        filterTotals[slot].perRunMs(),
+                        keystrokeTotals[slot].perRunMs() / filterTotals[slot].perRunMs());
     return 0;
 }
