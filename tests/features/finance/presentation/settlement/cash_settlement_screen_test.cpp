@@ -8,7 +8,7 @@
 #include "features/finance/presentation/settlement/cash_settlement_screen.h"
 #include "features/finance/presentation/settlement/runsheet_settlement_tile.h"
 #include "features/finance/presentation/shared/finance_kpi_bar.h"
-#include "features/operations/data/models/runsheets/runsheet_status.h"
+#include "core/models/runsheet_status.h"
 #include "support/view_helpers.h"
 
 #include <QtCore/QTimeZone>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/utils/json.h"
-#include "features/operations/data/models/runsheets/runsheet_status.h"
+#include "core/models/runsheet_status.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QString>

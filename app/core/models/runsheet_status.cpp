@@ -1,4 +1,4 @@
-#include "features/operations/data/models/runsheets/runsheet_status.h"
+#include "core/models/runsheet_status.h"
 
 #include "core/localization/app_localization_context.h"
 #include "core/utils/json_record_fields.h"
