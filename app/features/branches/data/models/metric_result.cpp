@@ -14,6 +14,11 @@ bool isMetricRefusal(const std::exception_ptr& failure) {
         if (backendError.status() == 401 || backendError.status() == 403) return true;
     } catch (...) {
     }
+    return hasMetricRefusalMarker(failure);
+}
+
+bool hasMetricRefusalMarker(const std::exception_ptr& failure) {
+    if (!failure) return false;
     const QString text = errorTextForm(failure).toLower();
     return text.contains(u"permission denied"_s) || text.contains(u"not allowed"_s) || text.contains(u"42501"_s);
 }

@@ -26,8 +26,9 @@ struct MetricPermissionDenied {
 template <typename T>
 using MetricResult = std::variant<MetricSuccess<T>, MetricFailure, MetricPermissionDenied>;
 
-// Whether a counter's failure is a refusal: a backend answer of 401 or 403, or a failure whose text
-// form, lower-cased, holds "permission denied", "not allowed" or "42501".
+// Whether the failure's text form, lower-cased, holds "permission denied", "not allowed" or "42501".
+bool hasMetricRefusalMarker(const std::exception_ptr& failure);
+// Whether a counter's failure is a refusal: a backend answer of 401 or 403, or a refusal marker.
 bool isMetricRefusal(const std::exception_ptr& failure);
 
 // The failure as the overview shows it.

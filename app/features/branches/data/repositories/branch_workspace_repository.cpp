@@ -9,6 +9,8 @@
 #include "features/branches/data/models/branch_manager_parity.h"
 #include "features/branches/data/models/branch_membership.h"
 #include "features/branches/data/models/branch_overview_data.h"
+#include "features/branches/data/models/branch_page_reading.h"
+#include "features/branches/data/models/branch_shipment_models.h"
 #include "features/branches/data/models/hub.h"
 #include "features/branches/data/repositories/branch_membership_repository.h"
 
@@ -21,37 +23,15 @@ namespace {
 
 LaravelOperationsApi workspaceOperationsApi() { return LaravelOperationsApi(LaravelScope::backend()); }
 
-bool isNumberEqualTo(const Json* value, qint64 expected) {
-    if (!value) return false;
-    if (value->is_number_unsigned()) return expected >= 0 && value->get<std::uint64_t>() == std::uint64_t(expected);
-    if (value->is_number_integer()) return value->get<qint64>() == expected;
-    return value->is_number_float() && value->get<double>() == double(expected);
-}
-
 bool isTextEqualTo(const Json* value, const QString& expected) {
     return value && value->is_string() && value->get<QString>() == expected;
-}
-
-const QStringList& operationalCustodyStatuses() {
-    static const QStringList statuses{u"created"_s,
-                                      u"pending_pickup"_s,
-                                      u"in_warehouse"_s,
-                                      u"processing"_s,
-                                      u"out_for_delivery"_s,
-                                      u"rescheduled"_s,
-                                      u"return_in_warehouse"_s,
-                                      u"line_in_warehouse"_s,
-                                      u"not_received_from_courier"_s};
-    return statuses;
 }
 
 }  // namespace
 
 qint64 branchPageTotal(const Json& answer) {
     const Json page = objectOrWhole(answer);
-    if (const Json* meta = objectField(page, "meta"))
-        if (const Json* total = presentField(*meta, "total"); total && total->is_number())
-            return optionalTruncatedField(total, "total").value_or(0);
+    if (const std::optional<qint64> total = branchMetaTotal(page)) return *total;
     if (const Json* rows = presentField(page, "data"); rows && rows->is_array()) return qint64(rows->size());
     return 0;
 }
@@ -95,18 +75,15 @@ QCoro::Task<QList<Hub>> BranchWorkspaceRepository::fetchCompanyHubs(QString comp
 QCoro::Task<std::optional<Hub>> BranchWorkspaceRepository::fetchHubById(qint64 branchId) const {
     try {
         for (const Json& row : co_await workspaceOperationsApi().hubs())
-            if (isNumberEqualTo(presentField(row, "id"), branchId)) co_return Hub::fromJson(row);
+            if (isJsonNumberEqualTo(presentField(row, "id"), branchId)) co_return Hub::fromJson(row);
     } catch (...) {
     }
     co_return std::nullopt;
 }
 
 QCoro::Task<qint64> BranchWorkspaceRepository::fetchIncomingTransfersCount(qint64 branchId) const {
-    QStringList targetIds;
-    for (const Json& target : co_await workspaceOperationsApi().dispatchTargets())
-        if (isTextEqualTo(presentField(target, "target_type"), u"branch"_s) &&
-            isNumberEqualTo(presentField(target, "hub_id"), branchId))
-            targetIds << idField(target, "id");
+    const QStringList targetIds =
+        branchDispatchTargetIds(co_await workspaceOperationsApi().dispatchTargets(), branchId);
     if (targetIds.isEmpty()) co_return 0;
     const Json filters{{"target_ids", targetIds.join(u',')}, {"statuses", "created,in_transit"}, {"per_page", "1"}};
     co_return branchPageTotal(co_await workspaceOperationsApi().manifests(filters));
@@ -119,12 +96,8 @@ QCoro::Task<qint64> BranchWorkspaceRepository::fetchActiveRunsheetsCount(qint64 
 
 QCoro::Task<qint64> BranchWorkspaceRepository::fetchOperationalCustodyCount(qint64 branchId) const {
     const Json filters{
-        {"current_hub_id", QString::number(branchId)}, {"statuses", operationalCustodyStatuses()}, {"per_page", "1"}};
-    const Json answer = co_await LaravelShipmentApi(LaravelScope::backend()).fetchPage(filters);
-    if (const Json* meta = objectField(answer, "meta"))
-        if (const Json* total = presentField(*meta, "total"); total && total->is_number())
-            co_return optionalTruncatedField(total, "total").value_or(0);
-    co_return 0;
+        {"current_hub_id", QString::number(branchId)}, {"statuses", branchCustodyStatuses()}, {"per_page", "1"}};
+    co_return branchMetaTotal(co_await LaravelShipmentApi(LaravelScope::backend()).fetchPage(filters)).value_or(0);
 }
 
 QCoro::Task<BranchMemberStats> BranchWorkspaceRepository::fetchBranchMemberStats(qint64 branchId) const {

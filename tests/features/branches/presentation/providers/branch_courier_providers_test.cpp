@@ -6,7 +6,7 @@ using namespace tarvo;
 
 namespace {
 
-Json courierRow(const char* profileId, const Json& membership, const Json& profile = Json::object()) {
+Json membershipCourierRow(const char* profileId, const Json& membership, const Json& profile = Json::object()) {
     Json row = branchMembershipRow(7, profileId, membership);
     row["profiles"] = profile;
     row["profiles"]["role"] = "courier";
@@ -32,9 +32,9 @@ TEST_F(BranchCouriersTest, TheCouriersInOperationGetTheirWorkloadFromOneSummaryA
     Json operation = branchMembershipRow(7, "o1", {{"is_primary", true}});
     operation["profiles"] = {{"role", "operation"}};
     backend.on("GET", "/api/v1/branch-memberships")
-        .reply(200, listAnswer(Json::array({courierRow("c1", {{"is_primary", true}}),
-                                            courierRow("c1", {{"is_primary", true}, {"ended_at", ended}}),
-                                            courierRow("c2", {{"is_primary", true}}, {{"disabled_at", "2024-01-01"}}),
+        .reply(200, listAnswer(Json::array({membershipCourierRow("c1", {{"is_primary", true}}),
+                                            membershipCourierRow("c1", {{"is_primary", true}, {"ended_at", ended}}),
+                                            membershipCourierRow("c2", {{"is_primary", true}}, {{"disabled_at", "2024-01-01"}}),
                                             operation, branchMembershipRow(7, "x1")})));
     backend.on("GET", "/api/v1/couriers/ops-summary")
         .reply(200, listAnswer(Json::array({{{"courier_id", "c1"}, {"active_count", 3}, {"custody_count", 2}},
@@ -58,7 +58,7 @@ TEST_F(BranchCouriersTest, TheCouriersInOperationGetTheirWorkloadFromOneSummaryA
 
 TEST_F(BranchCouriersTest, AFailedWorkloadReadLeavesZerosAndABranchWithoutCouriersAsksNothingMore) {
     backend.on("GET", "/api/v1/branch-memberships")
-        .reply(200, listAnswer(Json::array({courierRow("c1", {{"assignment_function", "helper"}})})))
+        .reply(200, listAnswer(Json::array({membershipCourierRow("c1", {{"assignment_function", "helper"}})})))
         .reply(200, listAnswer(Json::array({branchMembershipRow(7, "x1")})));
     backend.on("GET", "/api/v1/couriers/ops-summary").reply(500, R"({"message":"down"})");
     backend.on("GET", "/api/v1/runsheets").reply(200, R"({"data":"none"})");

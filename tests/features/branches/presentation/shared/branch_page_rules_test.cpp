@@ -1,6 +1,7 @@
 #include "core/theme/app_palette.h"
 #include "features/branches/data/models/branch_access_decision.h"
 #include "features/branches/data/models/branch_courier_item.h"
+#include "features/branches/data/models/branch_mutation_results.h"
 #include "features/branches/presentation/assignments/branch_assignment_texts.h"
 #include "features/branches/presentation/couriers/branch_courier_dialog_texts.h"
 #include "features/branches/presentation/couriers/branch_courier_texts.h"
