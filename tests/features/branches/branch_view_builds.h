@@ -21,41 +21,45 @@ public:
     std::vector<ProviderOverride> overrides() {
         const auto log = built_;
         return {
-            branchShipmentsProvider.overrideWith([log](Ref&, const BranchShipmentsQuery& q) -> QCoro::Task<Json> {
-                log->append(u"shipments %1"_s.arg(q.hubId));
-                co_return Json();
-            }),
-            branchTransfersProvider.overrideWith([log](Ref&, const BranchTransfersQuery& q) -> QCoro::Task<Json> {
-                log->append(u"transfers %1"_s.arg(q.hubId));
-                co_return Json();
-            }),
-            branchManifestItemsProvider.overrideWith([log](Ref&, const QString& id) -> QCoro::Task<Json> {
-                log->append(u"items "_s + id);
-                co_return Json();
-            }),
+            branchShipmentsProvider.overrideWith(
+                [log](Ref&, const BranchShipmentsQuery& q) -> QCoro::Task<BranchPageResult<BranchShipmentItem>> {
+                    log->append(u"shipments %1"_s.arg(q.hubId));
+                    co_return BranchPageResult<BranchShipmentItem>::empty();
+                }),
+            branchTransfersProvider.overrideWith(
+                [log](Ref&, const BranchTransfersQuery& q) -> QCoro::Task<BranchPageResult<BranchTransferManifest>> {
+                    log->append(u"transfers %1"_s.arg(q.hubId));
+                    co_return BranchPageResult<BranchTransferManifest>::empty();
+                }),
+            branchManifestItemsProvider.overrideWith(
+                [log](Ref&, const QString& id) -> QCoro::Task<QList<BranchTransferItem>> {
+                    log->append(u"items "_s + id);
+                    co_return QList<BranchTransferItem>();
+                }),
             branchWarehouseShipmentsProvider.overrideWith(
-                [log](Ref&, const BranchWarehouseQuery& q) -> QCoro::Task<Json> {
+                [log](Ref&,
+                      const BranchWarehouseQuery& q) -> QCoro::Task<BranchPageResult<BranchWarehouseShipmentItem>> {
                     log->append(u"warehouse %1"_s.arg(q.hubId));
-                    co_return Json();
+                    co_return BranchPageResult<BranchWarehouseShipmentItem>::empty();
                 }),
-            branchWarehouseSummaryProvider.overrideWith([log](Ref&, const qint64& hub) -> QCoro::Task<Json> {
-                log->append(u"summary %1"_s.arg(hub));
-                co_return Json();
+            branchWarehouseSummaryProvider.overrideWith(
+                [log](Ref&, const qint64& hub) -> QCoro::Task<BranchWarehouseSummary> {
+                    log->append(u"summary %1"_s.arg(hub));
+                    co_return BranchWarehouseSummary{};
+                }),
+            branchOverviewStatsProvider.overrideWith([log](Ref&, const qint64& hub) -> QCoro::Task<BranchOverviewData> {
+                log->append(u"overview %1"_s.arg(hub));
+                co_return BranchOverviewData{};
             }),
-            branchOverviewStatsProvider.overrideWith(
-                [log](Ref&, const qint64& hub) -> QCoro::Task<BranchOverviewData> {
-                    log->append(u"overview %1"_s.arg(hub));
-                    co_return BranchOverviewData{};
+            branchReportsSnapshotProvider.overrideWith(
+                [log](Ref&, const qint64& hub) -> QCoro::Task<BranchReportsSnapshotData> {
+                    log->append(u"reports %1"_s.arg(hub));
+                    co_return BranchReportsSnapshotData{};
                 }),
-            branchReportsSnapshotProvider.overrideWith([log](Ref&, const qint64& hub) -> QCoro::Task<Json> {
-                log->append(u"reports %1"_s.arg(hub));
-                co_return Json();
+            shipmentDetailProvider.overrideWith([log](Ref&, const QString& id) -> QCoro::Task<std::optional<Shipment>> {
+                log->append(u"detail "_s + id);
+                co_return std::nullopt;
             }),
-            shipmentDetailProvider.overrideWith(
-                [log](Ref&, const QString& id) -> QCoro::Task<std::optional<Shipment>> {
-                    log->append(u"detail "_s + id);
-                    co_return std::nullopt;
-                }),
             shipmentBranchStateProvider.overrideWith(
                 [log](Ref&, const QString& id) -> QCoro::Task<std::optional<ShipmentBranchState>> {
                     log->append(u"branch state "_s + id);

@@ -1,15 +1,18 @@
 #pragma once
 
-#include "core/utils/json.h"
+#include "features/branches/data/models/branch_page_result.h"
+#include "features/branches/data/models/branch_shipment_models.h"
 #include "framework/state/future_provider.h"
+#include "framework/state/provider.h"
 
 #include <QtCore/QHashFunctions>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <memory>
 
 namespace tarvo {
 
-// A branch's three shipment queues.
-enum class BranchShipmentQueue { custody, incoming, outgoing };
+class BranchOperationsRepository;
 
 // One page of a branch's shipment queue; equal queries share one cached page.
 struct BranchShipmentsQuery {
@@ -25,8 +28,15 @@ inline size_t qHash(const BranchShipmentsQuery& query, size_t seed = 0) {
     return qHashMulti(seed, query.hubId, int(query.queue), query.search, query.page, query.pageSize);
 }
 
-// Which transfer manifests the transfers tab lists.
+// Which transfer manifests the transfers tab lists, in the order of its chips.
 enum class BranchTransfersStatusFilter { active, received, cancelled, all };
+
+// "active", "received", "cancelled", "all".
+QString branchTransfersStatusFilterKey(BranchTransfersStatusFilter filter);
+// The chip's Arabic text.
+QString branchTransfersStatusFilterLabel(BranchTransfersStatusFilter filter);
+// The manifest statuses the filter asks for, in their fixed order.
+QStringList branchTransfersStatusFilterStatuses(BranchTransfersStatusFilter filter);
 
 // One page of the manifests coming into (or leaving) a branch.
 struct BranchTransfersQuery {
@@ -44,11 +54,16 @@ inline size_t qHash(const BranchTransfersQuery& query, size_t seed = 0) {
                       query.pageSize);
 }
 
-// The branch workspace's shipment and transfer pages and a manifest's items. Their pages are not
-// loaded here yet; whoever changes a transfer already invalidates them (invalidateTransferScopes).
-extern const FutureProviderFamily<Json, BranchShipmentsQuery> branchShipmentsProvider;
-extern const FutureProviderFamily<Json, BranchTransfersQuery> branchTransfersProvider;
-// Keyed by the manifest id.
-extern const FutureProviderFamily<Json, QString> branchManifestItemsProvider;
+// The one operations repository; it holds nothing, so it never changes.
+extern const Provider<std::shared_ptr<const BranchOperationsRepository>> branchOperationsRepositoryProvider;
+
+// The pages of a branch's shipment queues and transfers. Each waits for the branch's access decision and
+// follows it; unless authorized it fails with StateError and sends nothing. A transfers entry that is
+// read again or dropped sends none of its remaining reconciliation reads.
+extern const FutureProviderFamily<BranchPageResult<BranchShipmentItem>, BranchShipmentsQuery> branchShipmentsProvider;
+extern const FutureProviderFamily<BranchPageResult<BranchTransferManifest>, BranchTransfersQuery>
+    branchTransfersProvider;
+// A manifest's items, keyed by its id; no access check of its own.
+extern const FutureProviderFamily<QList<BranchTransferItem>, QString> branchManifestItemsProvider;
 
 }  // namespace tarvo

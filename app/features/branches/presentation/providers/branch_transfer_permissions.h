@@ -5,6 +5,7 @@
 
 namespace tarvo {
 
+struct BranchTransferManifest;
 struct UserProfile;
 
 // Whether the user may cancel a transfer manifest, from its raw fields: its creator's profile id and
@@ -13,5 +14,7 @@ struct UserProfile;
 // a manifest of their own making; nobody else.
 bool canCancelTransferManifestFields(const std::optional<QString>& createdBy, bool isOpen,
                                      const std::optional<UserProfile>& profile);
+// The same rule for a manifest record: its creator and whether it is open.
+bool canCancelTransferManifest(const BranchTransferManifest& manifest, const std::optional<UserProfile>& profile);
 
 }  // namespace tarvo

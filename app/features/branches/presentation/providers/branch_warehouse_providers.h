@@ -1,15 +1,18 @@
 #pragma once
 
-#include "core/utils/json.h"
+#include "features/branches/data/models/branch_page_result.h"
+#include "features/branches/data/models/branch_warehouse_models.h"
 #include "framework/state/future_provider.h"
+#include "framework/state/provider.h"
 
 #include <QtCore/QHashFunctions>
 #include <QtCore/QString>
+#include <memory>
 
 namespace tarvo {
 
-// The queues of a branch's warehouse, in the order the warehouse tab offers them.
-enum class BranchWarehouseQueue { all, inWarehouse, processing, returns };
+class BranchWarehouseRepository;
+class ProviderContainer;
 
 // One page of a branch warehouse's queue; equal over all five fields, as its hash.
 struct BranchWarehouseQuery {
@@ -25,9 +28,17 @@ inline size_t qHash(const BranchWarehouseQuery& query, size_t seed = 0) {
     return qHashMulti(seed, query.hubId, int(query.queue), query.search, query.page, query.pageSize);
 }
 
-// A branch warehouse's counters by hub id, and its shipment pages. Not loaded here yet; whoever changes
-// a transfer already invalidates them (invalidateTransferScopes).
-extern const FutureProviderFamily<Json, qint64> branchWarehouseSummaryProvider;
-extern const FutureProviderFamily<Json, BranchWarehouseQuery> branchWarehouseShipmentsProvider;
+// The one warehouse repository; it holds nothing, so it never changes.
+extern const Provider<std::shared_ptr<const BranchWarehouseRepository>> branchWarehouseRepositoryProvider;
+
+// A branch warehouse's counters by hub id, and its shipment pages. Each waits for the branch's access
+// decision and follows it; unless authorized it fails with StateError and sends nothing.
+extern const FutureProviderFamily<BranchWarehouseSummary, qint64> branchWarehouseSummaryProvider;
+extern const FutureProviderFamily<BranchPageResult<BranchWarehouseShipmentItem>, BranchWarehouseQuery>
+    branchWarehouseShipmentsProvider;
+
+// After a merchant intake: the hub's warehouse summary and overview counters are read again; its pages
+// are left to the caller.
+void invalidateBranchWarehouseAfterMutation(ProviderContainer& container, qint64 hubId);
 
 }  // namespace tarvo

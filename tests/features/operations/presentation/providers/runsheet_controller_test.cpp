@@ -61,14 +61,15 @@ public:
                 co_return QList<Shipment>();
             }),
             branchRunsheetListProvider.overrideWith(
-                [logged](Ref&, const qint64& hub) -> QCoro::Task<BranchPageResult<Json>> {
+                [logged](Ref&, const qint64& hub) -> QCoro::Task<BranchPageResult<BranchRunsheetItem>> {
                     logged(u"branch list %1"_s.arg(hub));
-                    co_return BranchPageResult<Json>::empty();
+                    co_return BranchPageResult<BranchRunsheetItem>::empty();
                 }),
-            branchRunsheetSummaryProvider.overrideWith([logged](Ref&, const qint64& hub) -> QCoro::Task<Json> {
-                logged(u"branch summary %1"_s.arg(hub));
-                co_return Json::object();
-            }),
+            branchRunsheetSummaryProvider.overrideWith(
+                [logged](Ref&, const qint64& hub) -> QCoro::Task<BranchRunsheetSummary> {
+                    logged(u"branch summary %1"_s.arg(hub));
+                    co_return BranchRunsheetSummary{};
+                }),
             branchOverviewStatsProvider.overrideWith(
                 [logged](Ref&, const qint64& hub) -> QCoro::Task<BranchOverviewData> {
                     logged(u"overview %1"_s.arg(hub));
