@@ -26,7 +26,6 @@ extern const ScreenRegistration merchantFulfillmentOrdersScreen;
 extern const ScreenRegistration courierManagementScreen;
 extern const ScreenRegistration complaintManagementScreen;
 extern const ScreenRegistration complaintDetailScreen;
-extern const ScreenRegistration adminUserManagementScreen;
 extern const ScreenRegistration salesCommissionScreen;
 extern const ScreenRegistration companyManagementScreen;
 extern const ScreenRegistration platformCompanyDetailScreen;

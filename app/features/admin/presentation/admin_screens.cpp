@@ -1,0 +1,11 @@
+#include "features/admin/presentation/admin_screens.h"
+
+#include "core/router/screen_registration.h"
+#include "features/admin/presentation/screens/admin_user_management_screen.h"
+
+namespace tarvo {
+
+const ScreenRegistration adminUserManagementScreen =
+    ScreenRegistration::built(u"AdminUserManagementScreen"_s, [] { return new AdminUserManagementScreen; });
+
+}  // namespace tarvo
