@@ -9,6 +9,7 @@
 #include <QtGui/QPainterPath>
 #include <cstdio>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -638,6 +639,44 @@ QImage programIcon() {
     return image;
 }
 
+// A team with no members yet: an empty staff card under two faded people, with a badge.
+QImage employeeManagement() {
+    QImage image = blank(side);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor tint(0x25, 0x63, 0xEB);
+    backdrop(p, tint);
+    card(p, QRectF(70, 170, 212, 110), tint);
+    lines(p, QRectF(70, 190, 212, 80), 3);
+    p.setPen(Qt::NoPen);
+    for (const auto& [x, shade] : {std::pair{136.0, 0x94}, std::pair{216.0, 0x64}}) {
+        const QColor person(shade, shade + 0x10, shade + 0x20);
+        p.setBrush(person);
+        p.drawEllipse(QPointF(x, 102), 24, 24);
+        p.drawRoundedRect(QRectF(x - 38, 132, 76, 44), 22, 22);
+    }
+    badge(p, QPointF(262, 258), tint);
+    return image;
+}
+
+// A shop front with its shutter down: no merchants or customers yet.
+QImage noMerchants() {
+    QImage image = blank(side);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor tint(0x06, 0xB6, 0xD4);
+    backdrop(p, tint);
+    card(p, QRectF(82, 130, 188, 150), tint);
+    p.setPen(Qt::NoPen);
+    p.setBrush(tint);
+    for (int stripe = 0; stripe < 4; ++stripe) p.drawRect(QRectF(82 + stripe * 47, 104, 47, 30));
+    p.setBrush(QColor(0x94, 0xA3, 0xB8));
+    p.drawRect(QRectF(124, 180, 104, 100));
+    p.setPen(QPen(QColor(0x64, 0x74, 0x8B), 4));
+    for (qreal y = 196; y < 276; y += 16) p.drawLine(QPointF(128, y), QPointF(224, y));
+    return image;
+}
+
 bool save(const QImage& image, const QString& folder, const char* name, const char* format = "WEBP") {
     const QString path = folder + QChar('/') + QString::fromLatin1(name);
     if (image.save(path, format, 82)) return true;
@@ -674,6 +713,8 @@ int main(int argc, char** argv) {
                     save(excelImport(QColor(0x10, 0xB9, 0x81), tickBadge), pictures, "38_Excel_Import_Success.webp") &&
                     save(excelImport(QColor(0xEF, 0x44, 0x44), badge), pictures, "39_Excel_Import_Error.webp") &&
                     save(noReturns(), pictures, "24_No_Returns.webp") &&
+                    save(employeeManagement(), pictures, "11_Employee_and_HR_Management.webp") &&
+                    save(noMerchants(), pictures, "19_No_Merchants_or_Customers.webp") &&
                     save(settlementSuccess(), pictures, "36_Financial_Settlement_Success.webp") &&
                     save(chevronDown(QColor(0x47, 0x55, 0x69)), icons, "chevron_down_light.png", "PNG") &&
                     save(chevronDown(QColor(0x94, 0xA3, 0xB8)), icons, "chevron_down_dark.png", "PNG") &&

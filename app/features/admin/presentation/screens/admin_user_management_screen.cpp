@@ -28,6 +28,7 @@
 #include "features/branches/presentation/providers/hub_providers.h"
 #include "features/platform/presentation/providers/shipping_companies_provider.h"
 #include "framework/view/layout_builder.h"
+#include "framework/view/mnemonic_free_text.h"
 
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTabBar>
@@ -104,7 +105,12 @@ AdminUserManagementScreen::AdminUserManagementScreen(UserManagementDialogs dialo
     auto* page = new QWidget;
     Column{header, Column{tabCard}.padding(QMargins(AppSpace::s16, AppSpace::s12, AppSpace::s16, 0)), Flex{1, bodies_}}
         .attachTo(page);
-    Column{new AsyncValueView(adminUsersProvider, page,
+    // A reload shows the loading view again, never the list read before it (another user's, after a
+    // sign-in).
+    const auto reloadShowsLoading = [](const AsyncValue<QList<Json>>& value) {
+        return value.isLoading() ? AsyncValue<QList<Json>>::loading() : value;
+    };
+    Column{new AsyncValueView(adminUsersProvider, reloadShowsLoading, page,
                               {.show = [this](const QList<Json>& rows) { showRows(rows); },
                                .loading = bilingual(u"جاري تحميل المستخدمين"_s, u"Loading users..."_s),
                                .errorPrefix = bilingual(u"خطأ: "_s, u"Error: "_s)},
@@ -139,8 +145,8 @@ void AdminUserManagementScreen::showRows(const QList<Json>& rows) {
 }
 
 void AdminUserManagementScreen::retranslateUi() {
-    tabs_->setTabText(staffTab, staffTabTitle(rows_.staff.size()));
-    tabs_->setTabText(merchantsTab, merchantsTabTitle(rows_.merchants.size()));
+    tabs_->setTabText(staffTab, mnemonicFreeText(staffTabTitle(rows_.staff.size())));
+    tabs_->setTabText(merchantsTab, mnemonicFreeText(merchantsTabTitle(rows_.merchants.size())));
 }
 
 void AdminUserManagementScreen::showTab(int index) {

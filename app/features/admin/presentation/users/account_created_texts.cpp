@@ -2,6 +2,7 @@
 
 #include "core/config/public_site.h"
 #include "core/localization/app_localization_context.h"
+#include "core/router/page_routes.h"
 #include "core/utils/whatsapp_phone.h"
 
 #include <QtCore/QStringList>
@@ -28,14 +29,14 @@ QString accountCreatedMessage(const AccountCreatedDetails& details, const QStrin
     if (courier) {
         lines << trText(u"اتعملك حساب مندوب"_s + at + u" على ترفو."_s,
                         u"Your courier account"_s + at + u" on Tarvo is ready."_s)
-              << trText(u"حمل تطبيق \"ترفو مندوب\": "_s, u"Get the \"Tarvo Courier\" app: "_s) + siteBase + u"/apps"_s;
+              << trText(u"حمل تطبيق \"ترفو مندوب\": "_s, u"Get the \"Tarvo Courier\" app: "_s) + siteBase + appsRoute();
     } else {
         const bool merchant = details.role == u"merchant"_s;
         const QString kindAr = merchant ? u"حساب تاجر"_s : u"حساب"_s;
         const QString kindEn = merchant ? u"merchant account"_s : u"account"_s;
         lines << trText(u"اتعملك "_s + kindAr + at + u" على ترفو."_s,
                         u"Your "_s + kindEn + at + u" on Tarvo is ready."_s)
-              << trText(u"ادخل من هنا: "_s, u"Sign in here: "_s) + siteBase + u"/login"_s;
+              << trText(u"ادخل من هنا: "_s, u"Sign in here: "_s) + siteBase + loginRoute();
     }
     lines << trText(u"الدخول: "_s, u"Sign in: "_s) + accountLogin(details)
           << trText(u"كلمة السر: "_s, u"Password: "_s) + details.password;

@@ -31,6 +31,7 @@
 #include "features/branches/presentation/providers/employee_followup_providers.h"
 #include "framework/async/launch.h"
 #include "framework/view/layout_builder.h"
+#include "framework/view/mnemonic_free_text.h"
 #include "framework/view/plain_label.h"
 
 #include <QtCore/QPointer>
@@ -252,7 +253,8 @@ QWidget* UserAccountDialog::followUpSection() {
         std::vector<LayoutItem> items;
         chips_.clear();
         for (const Hub& hub : candidates) {
-            auto* chip = withKey(new QPushButton(hub.name), u"account-followup-"_s + QString::number(hub.id));
+            auto* chip =
+                withKey(new QPushButton(mnemonicFreeText(hub.name)), u"account-followup-"_s + QString::number(hub.id));
             chip->setCheckable(true);
             chip->setChecked(followed_.contains(hub.id));
             connect(chip, &QPushButton::toggled, this, [this, id = hub.id](bool on) {
@@ -267,8 +269,8 @@ QWidget* UserAccountDialog::followUpSection() {
         chips->setContent(Wrap{std::move(items)}.spacing(AppSpace::s6, AppSpace::s6).build());
     });
     return Column{new ThemeDivider,
-                  accountHeading(u"account-followup-accountHeading"_s, u"فروع المتابعة"_s, u"Follow-up Hubs"_s),
-                  homeLine, help, chips}
+                  accountHeading(u"account-followup-heading"_s, u"فروع المتابعة"_s, u"Follow-up Hubs"_s), homeLine,
+                  help, chips}
         .spacing(AppSpace::s8)
         .build();
 }
@@ -296,7 +298,7 @@ QWidget* UserAccountDialog::transferSection() {
     launch(readWorkload(), "Reading the open work before a move");
     return Column{
         new ThemeDivider,
-        accountHeading(u"account-transfer-accountHeading"_s, u"نقل دائم لفرع تاني"_s, u"Permanent Hub Transfer"_s),
+        accountHeading(u"account-transfer-heading"_s, u"نقل دائم لفرع تاني"_s, u"Permanent Hub Transfer"_s),
         line,
         FormField{.control = newHub_, .label = bilingual(u"الفرع الجديد"_s, u"New Hub"_s)}.layout(),
         FormField{.control = reason_, .label = bilingual(u"سبب النقل (مطلوب)"_s, u"Transfer Reason (Required)"_s)}

@@ -86,7 +86,7 @@ QWidget* cardAvatar(const QString& letter, quint32 colour) {
                            p.drawText(box, Qt::AlignCenter, letter);
                        },
                        QSize(cardAvatarSide, cardAvatarSide)),
-                   u"user-card-cardAvatar"_s);
+                   u"user-card-avatar"_s);
 }
 
 QWidget* cardStoreBadge(quint32 colour) {

@@ -60,9 +60,9 @@ TEST_F(AccountTextsTest, ASuggestedPasswordHasItsShapeAndEveryCharacterIsDrawnUn
     const QString password = suggestPassword();
     ASSERT_EQ(password.size(), 15);
     EXPECT_TRUE(password.startsWith(u"Tarvo-"_s));
-    EXPECT_EQ(password[11], u'-');
+    EXPECT_EQ(password[10], u'-');
     EXPECT_TRUE(u"23456789"_s.contains(password[6]) && u"23456789"_s.contains(password[7]));
-    for (const QChar c : password.mid(8, 2) + password.mid(12))
+    for (const QChar c : password.mid(8, 2) + password.mid(11))
         EXPECT_TRUE(u"abcdefghjkmnpqrstuvwxyz"_s.contains(c)) << c.toLatin1();
     EXPECT_NE(suggestPassword(), suggestPassword());
 

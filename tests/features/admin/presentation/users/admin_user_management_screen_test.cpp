@@ -67,7 +67,7 @@ TEST_F(AdminUserManagementScreenTest, OneReadFillsTwoCountedTabsInTheBackendsOrd
     ASSERT_TRUE(waitUntil([&] { return showing() == AsyncValueFrame::Showing::data; }));
     EXPECT_EQ(listReads(), 1);
     EXPECT_EQ(backend.requests()[0].rawQueryString, "limit=500");
-    EXPECT_EQ(screen->tabs()->tabText(0), u"Staff & Couriers (3)"_s);
+    EXPECT_EQ(screen->tabs()->tabText(0), u"Staff && Couriers (3)"_s);
     EXPECT_EQ(screen->tabs()->tabText(1), u"Merchants (1)"_s);
     EXPECT_EQ(cards(u"users-staff-cards"_s), (QStringList{u"u1"_s, u"u3"_s, u"u4"_s}));
     EXPECT_EQ(cards(u"users-merchant-cards"_s), (QStringList{u"u2"_s}));
@@ -93,7 +93,7 @@ TEST_F(AdminUserManagementScreenTest, AnAnswerWithoutRowsShowsTwoEmptyTabs) {
     backend.on("GET", u"/api/v1/admin/users"_s).reply(200, R"({"data":{"users":[]}})");
     open();
     ASSERT_TRUE(waitUntil([&] { return showing() == AsyncValueFrame::Showing::data; }));
-    EXPECT_EQ(screen->tabs()->tabText(0), u"Staff & Couriers (0)"_s);
+    EXPECT_EQ(screen->tabs()->tabText(0), u"Staff && Couriers (0)"_s);
     EXPECT_EQ(screen->tabs()->tabText(1), u"Merchants (0)"_s);
     EXPECT_TRUE(findByKey<AppEmptyView>(screen.get(), u"users-staff-empty"_s));
     EXPECT_TRUE(findByKey<AppEmptyView>(screen.get(), u"users-merchants-empty"_s));
@@ -129,7 +129,7 @@ TEST_F(AdminUserManagementScreenTest, MoreStaffThanAPageArePagedFiftyCardsAtATim
     backend.on("GET", u"/api/v1/admin/users"_s).reply(200, QByteArray::fromStdString(Json{{"data", rows}}.dump()));
     open();
     ASSERT_TRUE(waitUntil([&] { return showing() == AsyncValueFrame::Showing::data; }));
-    EXPECT_EQ(screen->tabs()->tabText(0), u"Staff & Couriers (120)"_s);
+    EXPECT_EQ(screen->tabs()->tabText(0), u"Staff && Couriers (120)"_s);
     EXPECT_EQ(cards(u"users-staff-cards"_s).size(), AdminUserManagementScreen::cardsPerPage);
     EXPECT_EQ(cards(u"users-staff-cards"_s).first(), u"s0"_s);
 }

@@ -125,7 +125,10 @@ TEST_F(MerchantEditDialogTest, AFailedRuleLoadIsShownWithARetryThatReadsTheRuleA
     backend.onPrefix("GET", u"/api/v1/sales-"_s).reply(200, R"({"data":[]})");
     AppDialog* dialog = open({.viewerCompanyId = u"c1"_s, .hubs = twoCompaniesHubs, .merchant = editedMerchant});
     ASSERT_TRUE(dialog);
-    ASSERT_TRUE(waitUntil([&] { return findByKey<QWidget>(dialog, u"merchant-rule-retry"_s) != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] {
+        auto* retry = dialog->findChild<QWidget*>(u"merchant-rule-retry"_s);
+        return retry && retry->isVisible();
+    }));
     EXPECT_EQ(findByKey<QLineEdit>(dialog, u"merchant-weight"_s)->text(), u"1"_s);
     click(dialog, u"merchant-rule-retry"_s);
     ASSERT_TRUE(waitUntil([&] { return findByKey<QLineEdit>(dialog, u"merchant-base"_s)->text() == u"35.0"_s; }));
@@ -140,7 +143,7 @@ TEST_F(MerchantEditDialogTest, ASaveAfterAFailedRuleLoadKeepsTheStoredPrices) {
     backend.on("PATCH", u"/api/v1/profiles/m1/merchant-details"_s).reply(200, "{}");
     AppDialog* dialog = open({.viewerCompanyId = u"c1"_s, .hubs = twoCompaniesHubs, .merchant = editedMerchant});
     ASSERT_TRUE(dialog);
-    ASSERT_TRUE(waitUntil([&] { return findByKey<QWidget>(dialog, u"merchant-rule-retry"_s) != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return dialog->findChild<QWidget*>(u"merchant-rule-retry"_s) != nullptr; }));
     click(dialog, u"merchant-save"_s);
     ASSERT_TRUE(waitUntil([&] { return lastSnack(window.get()) == u"Profile saved"_s; }));
     EXPECT_TRUE(backend.requestsTo("POST", u"/api/v1/pricing/rules"_s).isEmpty());
@@ -224,8 +227,10 @@ TEST_F(MerchantEditDialogTest, GalleryImages) {
         SCOPED_TRACE(look.name);
         applyThemeToApplication(look.theme());
         ScopedLanguage language(QString::fromLatin1(look.language));
-        ASSERT_TRUE(open({.companies = twoCompanies, .hubs = twoCompaniesHubs, .viewerIsPlatformOwner = true}));
-        EXPECT_TRUE(grabToPng(window.get(), galleryImagePath(u"merchant_dialog_"_s + QString::fromLatin1(look.name))));
+        AppDialog* dialog = open({.companies = twoCompanies, .hubs = twoCompaniesHubs, .viewerIsPlatformOwner = true});
+        ASSERT_TRUE(dialog);
+        EXPECT_TRUE(
+            grabToPng(dialog->card(), galleryImagePath(u"merchant_dialog_"_s + QString::fromLatin1(look.name))));
         window.reset();
     }
     applyThemeToApplication(AppTheme::lightTheme());

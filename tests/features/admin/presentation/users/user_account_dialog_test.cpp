@@ -3,6 +3,7 @@
 #include "core/widgets/buttons/app_button.h"
 #include "features/admin/admin_users_fixture.h"
 #include "features/admin/presentation/users/user_account_dialog.h"
+#include "features/branches/presentation/providers/employee_followup_providers.h"
 #include "support/dialog_helpers.h"
 #include "support/fake_link_opener.h"
 #include "support/gallery.h"
@@ -32,6 +33,10 @@ protected:
     std::unique_ptr<QWidget> window;
     ScopedFakePlatform platform;
 
+    void SetUp() override {
+        AdminUsersTest::SetUp();
+        rootContainer().invalidate(employeeFollowupHubIdsProvider);
+    }
     void TearDown() override {
         window.reset();
         AdminUsersTest::TearDown();
@@ -147,7 +152,7 @@ TEST_F(UserAccountDialogTest, ACourierWithoutAnEmailIsCreatedAndItsDetailsCopied
     click(created, u"account-created-whatsapp"_s);
     ASSERT_EQ(platform.linkOpener().openedUrls().size(), 1);
     EXPECT_TRUE(platform.linkOpener().openedUrls()[0].toString(QUrl::FullyEncoded).contains(u"?text=Hi%20Omar"_s));
-    EXPECT_TRUE(grabToPng(window.get(), galleryImagePath(u"account_created_dialog_light_en"_s)));
+    EXPECT_TRUE(grabToPng(created->card(), galleryImagePath(u"account_created_dialog_light_en"_s)));
 }
 
 TEST_F(UserAccountDialogTest, AFailedCreationStaysOpenWithItsNotice) {
@@ -160,7 +165,7 @@ TEST_F(UserAccountDialogTest, AFailedCreationStaysOpenWithItsNotice) {
     fill(dialog, u"account-email"_s, u"o@x.io"_s);
     fill(dialog, u"account-password"_s, u"12345678"_s);
     click(dialog, u"account-primary"_s);
-    ASSERT_TRUE(waitUntil([&] { return findByKey<QWidget>(dialog, u"create-failure-notice"_s) != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return dialog->findChild<QWidget*>(u"create-failure-notice"_s) != nullptr; }));
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(findByKey<QLineEdit>(dialog, u"account-email"_s)->text(), u"o@x.io"_s);
 }
@@ -192,9 +197,9 @@ TEST_F(UserAccountDialogTest, HubChipsTurnedOnAndOffSaveNoFollowUpAndTheWorkload
                                          "company_id":"c1","hub_id":1})"));
     ASSERT_TRUE(dialog);
     QPushButton* dokki = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (dokki = findByKey<QPushButton>(dialog, u"account-followup-2"_s)); }));
+    ASSERT_TRUE(waitUntil([&] { return (dokki = dialog->findChild<QPushButton*>(u"account-followup-2"_s)); }));
     EXPECT_TRUE(dokki->isChecked());
-    EXPECT_FALSE(findByKey<QPushButton>(dialog, u"account-followup-1"_s));  // the home hub is no candidate
+    EXPECT_FALSE(dialog->findChild<QPushButton*>(u"account-followup-1"_s));  // the home hub is no candidate
     ASSERT_TRUE(
         waitUntil([&] { return !findByKey<QLabel>(dialog, u"account-transfer-workload"_s)->text().isEmpty(); }));
     EXPECT_EQ(findByKey<QLabel>(dialog, u"account-transfer-workload"_s)->text(),
@@ -220,7 +225,7 @@ TEST_F(UserAccountDialogTest, AChangedHubSelectionIsSavedBeforeTheProfile) {
                                          "company_id":"c1"})"));
     ASSERT_TRUE(dialog);
     QPushButton* nasr = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (nasr = findByKey<QPushButton>(dialog, u"account-followup-1"_s)); }));
+    ASSERT_TRUE(waitUntil([&] { return (nasr = dialog->findChild<QPushButton*>(u"account-followup-1"_s)); }));
     nasr->setChecked(true);
     click(dialog, u"account-primary"_s);
     ASSERT_TRUE(waitUntil([&] { return !backend.requestsTo("PATCH", u"/api/v1/profiles/p1"_s).isEmpty(); }));
@@ -250,9 +255,10 @@ TEST_F(UserAccountDialogTest, GalleryImages) {
         SCOPED_TRACE(look.name);
         applyThemeToApplication(look.theme());
         ScopedLanguage language(QString::fromLatin1(look.language));
-        ASSERT_TRUE(open(newAccount()));
+        AppDialog* dialog = open(newAccount());
+        ASSERT_TRUE(dialog);
         EXPECT_TRUE(
-            grabToPng(window.get(), galleryImagePath(u"user_account_dialog_"_s + QString::fromLatin1(look.name))));
+            grabToPng(dialog->card(), galleryImagePath(u"user_account_dialog_"_s + QString::fromLatin1(look.name))));
         window.reset();
     }
     applyThemeToApplication(AppTheme::lightTheme());
