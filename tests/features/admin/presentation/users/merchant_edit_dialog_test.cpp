@@ -13,6 +13,8 @@
 #include "support/view_helpers.h"
 
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCalendarWidget>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -42,6 +44,9 @@ protected:
         AdminUsersTest::TearDown();
     }
     AppDialog* open(MerchantDialogInputs inputs) {
+        // The agents are read afresh from this test's backend, with no dialog of an earlier test left.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        rootContainer().invalidate(salesAgentsProvider);
         window = std::make_unique<QWidget>();
         window->resize(1100, 1000);
         window->show();
@@ -152,6 +157,46 @@ TEST_F(MerchantEditDialogTest, ASaveAfterAFailedRuleLoadKeepsTheStoredPrices) {
                            "pickup_address":"","commercial_register":""})"));
 }
 
+TEST_F(MerchantEditDialogTest, AnActiveAssignmentFillsTheSectionAndALaterStartMovesTheEnd) {
+    backend.on("GET", u"/api/v1/pricing/rules"_s).reply(200, R"({"data":[],"last_page":1})");
+    backend.on("GET", u"/api/v1/sales-agents"_s)
+        .reply(200, R"({"data":[{"id":"a1","full_name":"Adel","company_id":"c1"}]})");
+    backend.on("GET", u"/api/v1/sales-assignments"_s).reply(200, R"({"data":[{"id":"s1","sales_agent_id":"a1",
+        "commission_type":"fixed","commission_value":12.5,"starts_at":"2025-03-07","ends_at":"2025-04-01","notes":"north"}]})");
+    AppDialog* dialog = open({.viewerCompanyId = u"c1"_s, .hubs = twoCompaniesHubs, .merchant = editedMerchant});
+    ASSERT_TRUE(dialog);
+    auto* on = findByKey<QCheckBox>(dialog, u"merchant-sales-on"_s);
+    ASSERT_TRUE(waitUntil([&] { return on->isChecked(); }));
+    EXPECT_EQ(backend.requestsTo("GET", u"/api/v1/sales-assignments"_s)[0].rawQueryString,
+              "merchant_id=m1&is_active=true");
+    ASSERT_TRUE(
+        waitUntil([&] { return findByKey<QComboBox>(dialog, u"merchant-sales-agent"_s)->currentIndex() == 0; }));
+    EXPECT_EQ(findByKey<QComboBox>(dialog, u"merchant-sales-type"_s)->currentData().toString(), u"fixed"_s);
+    EXPECT_EQ(findByKey<QLineEdit>(dialog, u"merchant-sales-value"_s)->text(), u"12.5"_s);
+    EXPECT_EQ(findByKey<QPushButton>(dialog, u"merchant-sales-start"_s)->text(), u"2025-03-07"_s);
+    EXPECT_EQ(findByKey<QPushButton>(dialog, u"merchant-sales-end"_s)->text(), u"2025-04-01"_s);
+
+    click(dialog, u"merchant-sales-start"_s);
+    AppDialog* picker = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (AppDialog* shown : window->findChildren<AppDialog*>())
+            if (shown->isVisible() && shown != dialog) picker = shown;
+        return picker != nullptr;
+    }));
+    auto* calendar = findByKey<QCalendarWidget>(picker, u"merchant-sales-picker-calendar"_s);
+    EXPECT_EQ(calendar->minimumDate(), QDate(2020, 1, 1));
+    EXPECT_EQ(calendar->maximumDate(), QDate::currentDate().addDays(3650));
+    calendar->setSelectedDate(QDate(2025, 5, 1));
+    click(picker, u"merchant-sales-picker-ok"_s);
+    ASSERT_TRUE(waitUntil(
+        [&] { return findByKey<QPushButton>(dialog, u"merchant-sales-start"_s)->text() == u"2025-05-01"_s; }));
+    EXPECT_EQ(findByKey<QPushButton>(dialog, u"merchant-sales-end"_s)->text(), u"2025-07-30"_s);
+    click(dialog, u"merchant-sales-end-clear"_s);
+    EXPECT_EQ(findByKey<QPushButton>(dialog, u"merchant-sales-end"_s)->text(), u"Open-ended"_s);
+    click(dialog, u"merchant-sales-term"_s);
+    EXPECT_EQ(findByKey<QPushButton>(dialog, u"merchant-sales-end"_s)->text(), u"2025-07-30"_s);
+}
+
 TEST_F(MerchantEditDialogTest, ACompanyChangeNarrowsTheHubsAndClearsTheAgent) {
     backend.on("GET", u"/api/v1/sales-agents"_s)
         .reply(200, R"({"data":[{"id":"a1","full_name":"Adel","company_id":"c1"},
@@ -159,7 +204,8 @@ TEST_F(MerchantEditDialogTest, ACompanyChangeNarrowsTheHubsAndClearsTheAgent) {
     AppDialog* dialog = open({.companies = twoCompanies, .hubs = twoCompaniesHubs, .viewerIsPlatformOwner = true});
     ASSERT_TRUE(dialog);
     auto* agents = findByKey<QComboBox>(dialog, u"merchant-sales-agent"_s);
-    ASSERT_TRUE(waitUntil([&] { return agents->count() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return !rootContainer().read(salesAgentsProvider).isLoading(); }));
+    EXPECT_EQ(agents->count(), 1);
     EXPECT_EQ(findByKey<QComboBox>(dialog, u"merchant-hub"_s)->count(), 1);
     findByKey<QCheckBox>(dialog, u"merchant-sales-on"_s)->setChecked(true);
     pick(dialog, u"merchant-sales-agent"_s, u"a1"_s);
