@@ -179,6 +179,8 @@ void LazyList::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     followScrollAreas();
     relayout();
+    // Rows that changed while the list was hidden told nobody: measure them again once they are shown.
+    QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
 }
 
 void LazyList::changeEvent(QEvent* event) {

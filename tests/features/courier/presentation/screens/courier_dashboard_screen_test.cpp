@@ -617,6 +617,8 @@ TEST_F(CourierDashboardTest, NoTextIsCutOnAnyTabInEitherLanguageAtEitherWidth) {
                 screen->selectTab(tab);
                 if (tab == CourierDashboardScreen::history)
                     ASSERT_TRUE(waitUntil([&] { return !screen->findChildren<CourierShipmentCard*>().isEmpty(); }));
+                // The lazy lists lay out the rows they show on the next turn of the loop, as a real window does.
+                QCoreApplication::processEvents();
                 ASSERT_TRUE(grabToPng(screen.get(), galleryImagePath(u"courier_cut_check"_s)));
                 const QStringList cut =
                     cutTexts(screen->findChild<QStackedWidget*>(u"courier-tabs"_s)->currentWidget());
