@@ -160,7 +160,7 @@ void BM_LabelsThroughTheLayoutBesideStraightQPainter(benchmark::State& state) {
 double reportLabLabelsPerSecond() {
     QProcess script;
     script.start(u"/usr/bin/python3"_s,
-                 {QStringLiteral(TARVO_BENCH_SOURCE_DIR "/reportlab_labels.py"), u"200"_s, u"2"_s});
+                 {QStringLiteral(TARVO_BENCH_SOURCE_DIR "/reportlab_labels.py"), u"1000"_s, u"1"_s});
     if (!script.waitForFinished(300'000) || script.exitCode() != 0) return 0;
     const auto match =
         QRegularExpression(u"per second: (\\d+)"_s).match(QString::fromUtf8(script.readAllStandardOutput()));
