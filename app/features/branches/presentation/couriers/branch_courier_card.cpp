@@ -65,15 +65,16 @@ BranchCourierCard::BranchCourierCard(CourierCardActions actions, QWidget* parent
         QString caption;
         QString icon;
         quint32 tone;
-    } figureSpecs[] = {{"branch-courier-runsheets", u"شيتات نشطة"_s, u"assignment"_s, AppPalette::sky600},
-                       {"branch-courier-with", u"مع المندوب"_s, u"local_shipping"_s, AppPalette::blue600},
-                       {"branch-courier-custody", u"بالعهدة"_s, u"inventory_2"_s, AppPalette::violet500}};
+    } workloadFigures[] = {{"branch-courier-runsheets", u"شيتات نشطة"_s, u"assignment"_s, AppPalette::sky600},
+                           {"branch-courier-with", u"مع المندوب"_s, u"local_shipping"_s, AppPalette::blue600},
+                           {"branch-courier-custody", u"بالعهدة"_s, u"inventory_2"_s, AppPalette::violet500}};
     std::vector<LayoutItem> workload;
     for (int index = 0; index < 3; ++index) {
-        const auto& spec = figureSpecs[index];
-        const QString key = QString::fromLatin1(spec.key);
+        const auto& figure = workloadFigures[index];
+        const QString key = QString::fromLatin1(figure.key);
         Figure& shown = figures_[index];
-        shown = {nullptr, toneIcon(spec.icon, spec.tone, 18), toneIcon(spec.icon, AppPalette::slate400, 18), spec.tone};
+        shown = {nullptr, toneIcon(figure.icon, figure.tone, 18), toneIcon(figure.icon, AppPalette::slate400, 18),
+                 figure.tone};
         shown.value = styledText(key, {}, [this, index] {
             const Figure& self = figures_[index];
             return AppType::cardTitle().withColor(self.idle ? AppPalette::slate400 : self.tone);
@@ -81,7 +82,7 @@ BranchCourierCard::BranchCourierCard(CourierCardActions actions, QWidget* parent
         workload.emplace_back(Flex{
             1, Column{Align{Qt::AlignHCenter, Row{shown.activeIcon, shown.idleIcon, shown.value}.spacing(AppSpace::s4)},
                       Align{Qt::AlignHCenter,
-                            styledText(key + u"-caption"_s, spec.caption, [] { return AppType::caption(); })}}
+                            styledText(key + u"-caption"_s, figure.caption, [] { return AppType::caption(); })}}
                    .spacing(AppSpace::s2)});
     }
 
