@@ -15,9 +15,11 @@
 #include "core/widgets/icons/material_icon.h"
 #include "core/widgets/text/themed_text.h"
 #include "features/admin/presentation/users/create_failure_notice.h"
+#include "framework/async/launch.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/plain_label.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QUrl>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -99,6 +101,21 @@ QCoro::Task<> showAccountCreated(QWidget* context, AccountCreatedDetails details
     parts.headerIcon = materialIcon(u"verified_user"_s, [] { return AppPalette::emerald500; });
     parts.headerColor = AppPalette::emerald500;
     co_await AppDialog::run(context, std::move(parts));
+}
+
+void handOverToAccountCreated(QWidget* dialog, QWidget* screen, AccountCreatedDetails details,
+                              const std::optional<QString>& companyId, const QList<ShippingCompany>& companies) {
+    if (companyId) {
+        for (const ShippingCompany& company : companies) {
+            if (company.id == *companyId) {
+                details.companyName = company.name;
+                details.companyCode = company.code;
+            }
+        }
+    }
+    const QPointer shown(screen);
+    AppDialog::dismissHolding(dialog);
+    if (shown && shown->isVisible()) launch(showAccountCreated(shown, std::move(details)), "Showing a new account");
 }
 
 }  // namespace tarvo

@@ -2,6 +2,9 @@
 
 #include "features/admin/presentation/users/account_created_texts.h"
 
+#include "core/models/shipping_company.h"
+
+#include <QtCore/QList>
 #include <qcoro/qcorotask.h>
 
 class QWidget;
@@ -13,5 +16,10 @@ namespace tarvo {
 // digits), and the notice that a merchant's prices or commission were not saved. The password lives
 // only in this dialog. Ends when the dialog closes.
 QCoro::Task<> showAccountCreated(QWidget* context, AccountCreatedDetails details);
+
+// The end of a creating dialog: names the account's company (none for a platform owner) from `companies`,
+// closes `dialog` and shows the details over `screen` while it is still on the screen.
+void handOverToAccountCreated(QWidget* dialog, QWidget* screen, AccountCreatedDetails details,
+                              const std::optional<QString>& companyId, const QList<ShippingCompany>& companies);
 
 }  // namespace tarvo

@@ -566,15 +566,7 @@ QCoro::Task<> MerchantEditDialog::save() {
                                   .phone = account.phone,
                                   .password = account.password,
                                   .extrasSaved = created.extrasSaved};
-    for (const ShippingCompany& company : inputs_.companies) {
-        if (companyId_ && company.id == *companyId_) {
-            details.companyName = company.name;
-            details.companyCode = company.code;
-        }
-    }
-    QPointer screen = screen_;
-    AppDialog::dismissHolding(this);
-    if (screen && screen->isVisible()) launch(showAccountCreated(screen, std::move(details)), "Showing a new account");
+    handOverToAccountCreated(this, screen_, std::move(details), account.companyId, inputs_.companies);
 }
 
 static QCoro::Task<> runMerchantDialog(QWidget* screen, AppDialogParts parts) {

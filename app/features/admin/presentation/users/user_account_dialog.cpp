@@ -455,18 +455,7 @@ QCoro::Task<> UserAccountDialog::submit() {
                                   .phone = account.phone,
                                   .password = account.password,
                                   .extrasSaved = created.extrasSaved};
-    // A platform owner has no company: the details name none.
-    if (account.companyId) {
-        for (const ShippingCompany& company : inputs_.companies) {
-            if (company.id == *account.companyId) {
-                details.companyName = company.name;
-                details.companyCode = company.code;
-            }
-        }
-    }
-    QPointer screen = screen_;
-    AppDialog::dismissHolding(this);
-    if (screen && screen->isVisible()) launch(showAccountCreated(screen, std::move(details)), "Showing a new account");
+    handOverToAccountCreated(this, screen_, std::move(details), account.companyId, inputs_.companies);
 }
 
 static QCoro::Task<> runAccountDialog(QWidget* screen, AppDialogParts parts) {
