@@ -33,10 +33,7 @@ TarvoTileLayer::TarvoTileLayer(QWidget* parent, ImageFetcher* fetcher, TileCache
       layer_(std::make_shared<Layer>(bounds)) {
     setObjectName(u"tarvo_tile_layer"_s);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    connect(&GoogleMapTiles::instance(), &GoogleMapTiles::currentChanged, this, [this] {
-        chooseLayer();
-        update();
-    });
+    connect(&GoogleMapTiles::instance(), &GoogleMapTiles::currentChanged, this, [this] { chooseLayer(); });
     chooseLayer();
 }
 
@@ -47,7 +44,7 @@ void TarvoTileLayer::setView(double latitude, double longitude, int zoom) {
     longitude_ = longitude;
     zoom_ = std::clamp(zoom, 0, 22);
     layer_->tiles.viewMoved();
-    update();
+    viewChanged();
 }
 
 TarvoTileLayer::Source TarvoTileLayer::source() const { return layer_->kind; }
@@ -67,7 +64,6 @@ QCoro::Task<> TarvoTileLayer::awaitSession() {
     if (!self) co_return;
     ready_ = true;
     chooseLayer();
-    update();
 }
 
 void TarvoTileLayer::chooseLayer() {
@@ -79,7 +75,7 @@ void TarvoTileLayer::chooseLayer() {
         layer->session = *current;
         layer->urlTemplate = current->urlTemplate();
         layer->headers = current->headers();
-        layer_ = std::move(layer);
+        useLayer(std::move(layer));
         return;
     }
     if (ready_) {
@@ -87,15 +83,36 @@ void TarvoTileLayer::chooseLayer() {
         auto layer = std::make_shared<Layer>(bounds_);
         layer->kind = Source::openStreetMap;
         layer->urlTemplate = OpenStreetMapSite::tileBaseUrl() + u"/{z}/{x}/{y}.png"_s;
-        layer_ = std::move(layer);
+        useLayer(std::move(layer));
         return;
     }
-    if (layer_->kind != Source::none) layer_ = std::make_shared<Layer>(bounds_);
+    if (layer_->kind != Source::none) useLayer(std::make_shared<Layer>(bounds_));
+}
+
+void TarvoTileLayer::useLayer(std::shared_ptr<Layer> layer) {
+    layer_ = std::move(layer);
+    viewChanged();
+}
+
+void TarvoTileLayer::viewChanged() {
+    viewStale_ = true;
+    update();
 }
 
 void TarvoTileLayer::paintEvent(QPaintEvent*) {
-    if (layer_->kind == Source::none) return;
-    QPainter painter(this);
+    if (layer_->kind == Source::none || width() <= 0 || height() <= 0) return;
+    const qreal ratio = devicePixelRatioF();
+    if (viewStale_ || view_.size() != size() * ratio || view_.devicePixelRatio() != ratio) rebuildView(ratio);
+    QPainter(this).drawPixmap(0, 0, view_);
+}
+
+void TarvoTileLayer::rebuildView(qreal ratio) {
+    view_ = QPixmap(size() * ratio);
+    view_.setDevicePixelRatio(ratio);
+    view_.fill(Qt::transparent);
+    viewStale_ = false;
+    ++viewRebuilds_;
+    QPainter painter(&view_);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const int size = tile_math::tileSize;
     const QPointF centre = tile_math::tilePosition(latitude_, longitude_, zoom_) * size;
@@ -126,7 +143,7 @@ QCoro::Task<> TarvoTileLayer::loadTile(std::shared_ptr<Layer> layer, QString add
     const bool arrived = !image.isNull();
     layer->tiles.finishFetch(address, std::move(image));
     if (!self || !arrived || layer != layer_) co_return;
-    update();
+    viewChanged();
 }
 
 }  // namespace tarvo

@@ -3,6 +3,7 @@
 #include "core/widgets/map/tile_cache.h"
 #include "framework/view/view.h"
 
+#include <QtGui/QPixmap>
 #include <qcoro/qcorotask.h>
 #include <memory>
 
@@ -13,7 +14,8 @@ class ImageFetcher;
 // The raster tiles of a map, as one layer of the screen's map view: the map-tile session's tiles while
 // one is current, else the public OpenStreetMap tiles once the session attempt has ended, and nothing
 // before that. Tiles travel only with the session's own headers; each source keeps its tiles within
-// `bounds`.
+// `bounds`. The tiles in view are drawn once into a picture of the view, painted as it is until the view
+// moves, zooms, resizes, changes source or a tile arrives.
 class TarvoTileLayer : public View {
     Q_OBJECT
 public:
@@ -31,6 +33,8 @@ public:
     QString urlTemplate() const;
     // Tiles of the current source that have arrived.
     int loadedTileCount() const;
+    // How often the picture of the view has been drawn afresh from the tiles.
+    int viewRebuildCount() const { return viewRebuilds_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -42,6 +46,9 @@ private:
     QCoro::Task<> awaitSession();
     QCoro::Task<> loadTile(std::shared_ptr<Layer> layer, QString address);
     void chooseLayer();
+    void useLayer(std::shared_ptr<Layer> layer);
+    void viewChanged();
+    void rebuildView(qreal ratio);
 
     ImageFetcher* fetcher_;
     TileCacheBounds bounds_;
@@ -51,6 +58,9 @@ private:
     double latitude_ = 30.0444;
     double longitude_ = 31.2357;
     int zoom_ = 12;
+    QPixmap view_;
+    bool viewStale_ = true;
+    int viewRebuilds_ = 0;
 };
 
 }  // namespace tarvo

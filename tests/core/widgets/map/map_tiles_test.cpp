@@ -11,6 +11,7 @@
 #include "support/fake_backend.h"
 #include "support/fake_link_opener.h"
 #include "support/gate.h"
+#include "support/map/instant_tiles.h"
 #include "support/scoped_fake_platform.h"
 #include "support/view_helpers.h"
 
@@ -18,6 +19,8 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QUrlQuery>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace tarvo {
 namespace {
@@ -152,18 +155,6 @@ TEST_F(MapTilesTest, ANewSessionMakesANewLayerAndLosingItBringsFreshPublicTiles)
     EXPECT_EQ(layer.loadedTileCount(), 0);
 }
 
-// Answers every tile at once with the same small image and records the addresses asked for.
-class InstantTiles : public ImageFetcher {
-public:
-    QCoro::Task<QImage> fetch(QUrl url, ImageKind, QMap<QString, QString>) override {
-        asked.append(url.toString());
-        QImage tile(16, 16, QImage::Format_ARGB32);
-        tile.fill(Qt::darkGreen);
-        co_return tile;
-    }
-    QStringList asked;
-};
-
 TEST_F(MapTilesTest, ALayerKeepsItsTilesWithinItsBoundsAndFetchesADroppedTileAgainWhenShownAgain) {
     configGate_.open();
     InstantTiles tiles;
@@ -190,6 +181,45 @@ TEST_F(MapTilesTest, ALayerKeepsItsTilesWithinItsBoundsAndFetchesADroppedTileAga
     layer.grab();
     EXPECT_EQ(tiles.asked.size(), asked);
     EXPECT_LE(layer.loadedTileCount(), 6);
+}
+
+TEST_F(MapTilesTest, AnUnchangedViewIsPaintedFromItsPictureWhichIsRemadeWhenTheViewChangesOrATileArrives) {
+    configGate_.open();
+    InstantTiles tiles;
+    TarvoTileLayer layer(nullptr, &tiles);
+    layer.resize(300, 200);
+    layer.setView(30.0, 31.0, 12);
+    layer.show();
+    ASSERT_TRUE(waitUntil([&] { return layer.isReady(); }));
+    const auto tileShownInTheMiddle = [&] {
+        return layer.grab().toImage().pixelColor(150, 100) == QColor(Qt::darkGreen);
+    };
+    tileShownInTheMiddle();
+    ASSERT_TRUE(tileShownInTheMiddle());
+
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+        bool tileInTheMiddleKept;
+    };
+    const Change changes[] = {
+        {"moved", [&] { layer.setView(30.0, 31.2, 12); }, false},
+        {"zoomed", [&] { layer.setView(30.0, 31.2, 13); }, false},
+        {"resized", [&] { layer.resize(320, 200); }, true},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        change.make();
+        const int before = layer.viewRebuildCount();
+        EXPECT_EQ(tileShownInTheMiddle(), change.tileInTheMiddleKept);
+        EXPECT_EQ(layer.viewRebuildCount(), before + 1);
+        // A tile fetched for this view arrives while it is drawn, and its arrival alone brings it in.
+        EXPECT_TRUE(tileShownInTheMiddle());
+        const int settled = layer.viewRebuildCount();
+        layer.repaint();
+        layer.grab();
+        EXPECT_EQ(layer.viewRebuildCount(), settled) << "an unchanged view is painted from its picture";
+    }
 }
 
 TEST_F(MapTilesTest, CreditsReadAndOpenTheTermsOfTheTilesShown) {
