@@ -20,9 +20,17 @@ GeoPoint pointAtPixel(const GeoPoint& centre, int zoom, const QSizeF& viewSize, 
 }
 
 QPointF pixelOfPoint(const GeoPoint& centre, int zoom, const QSizeF& viewSize, const GeoPoint& point) {
-    const QPointF offset = tile_math::tilePosition(point.latitude, point.longitude, zoom) -
-                           tile_math::tilePosition(centre.latitude, centre.longitude, zoom);
-    return QPointF(viewSize.width() / 2.0, viewSize.height() / 2.0) + offset * tile_math::tileSize;
+    return Projection(centre, zoom, viewSize).pixelOf(point);
+}
+
+Projection::Projection(const GeoPoint& centre, int zoom, const QSizeF& viewSize)
+    : zoom_(zoom),
+      centreTile_(tile_math::tilePosition(centre.latitude, centre.longitude, zoom)),
+      middle_(viewSize.width() / 2.0, viewSize.height() / 2.0) {}
+
+QPointF Projection::pixelOf(const GeoPoint& point) const {
+    const QPointF offset = tile_math::tilePosition(point.latitude, point.longitude, zoom_) - centreTile_;
+    return middle_ + offset * tile_math::tileSize;
 }
 
 }  // namespace map_view

@@ -23,6 +23,18 @@ GeoPoint pointAtPixel(const GeoPoint& centre, int zoom, const QSizeF& viewSize, 
 // Where `point` falls in the view; the inverse of pointAtPixel.
 QPointF pixelOfPoint(const GeoPoint& centre, int zoom, const QSizeF& viewSize, const GeoPoint& point);
 
+// pixelOfPoint for many points of one view, its centre projected once.
+class Projection {
+public:
+    Projection(const GeoPoint& centre, int zoom, const QSizeF& viewSize);
+    QPointF pixelOf(const GeoPoint& point) const;
+
+private:
+    int zoom_;
+    QPointF centreTile_;
+    QPointF middle_;
+};
+
 }  // namespace map_view
 
 // "30.044400, 31.235700": latitude and longitude with six decimals each.
