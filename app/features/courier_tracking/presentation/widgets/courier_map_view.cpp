@@ -10,13 +10,11 @@
 #include "core/widgets/icons/material_icon.h"
 #include "core/widgets/map/osm_attribution.h"
 #include "core/widgets/map/tarvo_tile_layer.h"
+#include "features/courier_tracking/presentation/widgets/courier_marker_layer.h"
 #include "framework/view/plain_label.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
-#include <QtGui/QPainterPath>
-#include <QtCore/QHash>
-#include <QtGui/QStaticText>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QLabel>
 #include <algorithm>
@@ -27,9 +25,6 @@ namespace tarvo {
 namespace {
 
 constexpr qreal dragSlop = 6;
-constexpr int labelWidth = 120;
-constexpr int labelHeight = 18;
-
 constexpr int edge = 12;
 
 QLabel* pill(const QString& key, quint32 colour) {
@@ -43,92 +38,11 @@ QLabel* pill(const QString& key, quint32 colour) {
 
 }  // namespace
 
-// Paints every marker in one pass: one widget per courier would cost far more with hundreds of them.
-// Each name is laid out once and kept while it is on the map: couriers move every second, their names
-// do not.
-class CourierMapView::MarkerLayer : public QWidget {
-public:
-    explicit MarkerLayer(CourierMapView* map) : QWidget(map), map_(map) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAttribute(Qt::WA_NoSystemBackground);
-        QFont bold = font();
-        bold.setBold(true);
-        bold.setPixelSize(11);
-        setFont(bold);
-    }
-
-    void prepare(const QList<CourierMarker>& markers) {
-        QHash<QString, QStaticText> laidOut;
-        laidOut.reserve(markers.size());
-        names_.clear();
-        names_.reserve(markers.size());
-        const QFontMetrics metrics(font());
-        for (const CourierMarker& marker : markers) {
-            auto known = laidOut.constFind(marker.name);
-            if (known == laidOut.constEnd()) {
-                QStaticText name = laidOut_.value(marker.name);
-                if (name.text().isEmpty()) {
-                    name.setText(metrics.elidedText(marker.name, Qt::ElideRight, labelWidth - 8));
-                    name.setTextFormat(Qt::PlainText);
-                    name.prepare(QTransform(), font());
-                }
-                known = laidOut.insert(marker.name, name);
-            }
-            names_ << *known;
-        }
-        laidOut_ = std::move(laidOut);  // only the names still shown
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setFont(font());
-        QPainterPath arrow;
-        arrow.moveTo(0, -9);
-        arrow.lineTo(7, 8);
-        arrow.lineTo(0, 4);
-        arrow.lineTo(-7, 8);
-        arrow.closeSubpath();
-        const QRect dirty = event->rect().adjusted(-labelWidth, -badgeSize - labelHeight, labelWidth, badgeSize);
-        const QList<CourierMarker>& markers = map_->markers_;
-        for (qsizetype i = 0; i < markers.size() && i < names_.size(); ++i) {
-            const CourierMarker& marker = markers[i];
-            const QPointF centre = map_->badgeCentre(marker);
-            if (!dirty.contains(centre.toPoint())) continue;
-            const QColor colour = QColor::fromRgba(marker.colour);
-            p.setPen(QPen(colour, 3));
-            p.setBrush(Qt::white);
-            p.drawEllipse(centre, badgeSize / 2.0 - 2, badgeSize / 2.0 - 2);
-            p.save();
-            p.translate(centre);
-            p.rotate(marker.headingDegrees);  // clockwise from north, as the screen's y axis runs down
-            p.fillPath(arrow, colour);
-            p.restore();
-            const QStaticText& name = names_[i];
-            const QSizeF size = name.size();
-            const qreal width = std::min<qreal>(labelWidth, size.width() + 10);
-            const QRectF box(centre.x() - width / 2, centre.y() + badgeSize / 2.0 + 2, width, labelHeight);
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor::fromRgba(AppPalette::slate800));
-            p.drawRoundedRect(box, 6, 6);
-            p.setPen(Qt::white);
-            p.drawStaticText(QPointF(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2), name);
-        }
-    }
-
-private:
-    CourierMapView* map_;
-    QList<QStaticText> names_;
-    QHash<QString, QStaticText> laidOut_;
-};
-
 CourierMapView::CourierMapView(GeoPoint centre, int zoom, Actions actions, ImageFetcher* fetcher, QWidget* parent)
     : View(parent),
       actions_(std::move(actions)),
       tiles_(new TarvoTileLayer(this, fetcher)),
-      markerLayer_(new MarkerLayer(this)),
+      markerLayer_(new CourierMarkerLayer(this)),
       credit_(new OsmAttribution(this)),
       pills_{pill(u"courier-map-pill-online"_s, AppPalette::emerald500),
              pill(u"courier-map-pill-stale"_s, AppPalette::amber500),
@@ -187,12 +101,13 @@ void CourierMapView::setCamera(GeoPoint centre, int zoom) {
     centre_ = centre;
     zoom_ = std::clamp(zoom, minZoom, maxZoom);
     tiles_->setView(centre_.latitude, centre_.longitude, zoom_);
-    markerLayer_->update();
+    markerLayer_->setCamera(centre_, zoom_);
 }
 
 void CourierMapView::setMarkers(QList<CourierMarker> markers) {
+    if (markers == markers_) return;
     markers_ = std::move(markers);
-    markerLayer_->prepare(markers_);
+    markerLayer_->setMarkers(markers_);
 }
 
 void CourierMapView::setCounts(int online, int stale, int visible) {
@@ -208,17 +123,12 @@ void CourierMapView::setEmptyMessageShown(bool shown) {
 }
 
 QPointF CourierMapView::badgeCentre(const CourierMarker& marker) const {
-    // The marker stands above its point: the badge's bottom on it.
-    return map_view::pixelOfPoint(centre_, zoom_, size(), marker.point) - QPointF(0, badgeSize / 2.0);
+    return courier_marker::badgeCentre(centre_, zoom_, size(), marker.point);
 }
 
 std::optional<int> CourierMapView::markerAt(const QPointF& pixel) const {
-    for (qsizetype i = markers_.size() - 1; i >= 0; --i) {
-        const QPointF centre = badgeCentre(markers_[i]);
-        const QRectF hit(centre.x() - badgeSize / 2.0, centre.y() - badgeSize / 2.0, badgeSize,
-                         badgeSize + labelHeight + 2);
-        if (hit.contains(pixel)) return int(i);
-    }
+    for (qsizetype i = markers_.size() - 1; i >= 0; --i)
+        if (courier_marker::hitBox(badgeCentre(markers_[i])).contains(pixel)) return int(i);
     return std::nullopt;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/widgets/map/map_coordinates.h"
+#include "features/courier_tracking/presentation/widgets/courier_marker.h"
 #include "framework/view/view.h"
 
 #include <QtCore/QList>
@@ -13,29 +13,20 @@ class QLabel;
 namespace tarvo {
 
 class AppIconButton;
+class CourierMarkerLayer;
 class ImageFetcher;
 class OsmAttribution;
 class TarvoTileLayer;
 
-// One courier on the map: a round badge in its status colour with an arrow turned by its heading (north
-// up), and its name under it.
-struct CourierMarker {
-    GeoPoint point;
-    QString name;
-    quint32 colour = 0;
-    double headingDegrees = 0;
-};
-
 // The live map: the shared tile layer, one marker per courier above its point, the three count pills
 // along the top, the Center Map and Refresh buttons at the bottom end corner, and a message over an
-// empty map. A drag pans, the wheel and a double click zoom; north stays up. It is drawn left to right
-// in every layout direction.
+// empty map; a name that would cover another is left out. A drag pans, the wheel and a double click zoom;
+// north stays up. It is drawn left to right in every layout direction.
 class CourierMapView : public View {
     Q_OBJECT
 public:
     static constexpr int minZoom = 2;
     static constexpr int maxZoom = 19;
-    static constexpr int badgeSize = 34;
 
     struct Actions {
         std::function<void()> centre;
@@ -49,6 +40,8 @@ public:
     void setCamera(GeoPoint centre, int zoom);
     GeoPoint centre() const { return centre_; }
     int zoom() const { return zoom_; }
+    // Markers equal to those shown change nothing; any number of changes in one turn of the event loop
+    // are painted in one frame.
     void setMarkers(QList<CourierMarker> markers);
     const QList<CourierMarker>& markers() const { return markers_; }
     void setCounts(int online, int stale, int visible);
@@ -70,12 +63,11 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    class MarkerLayer;
     void place();
 
     Actions actions_;
     TarvoTileLayer* tiles_;
-    MarkerLayer* markerLayer_;
+    CourierMarkerLayer* markerLayer_;
     OsmAttribution* credit_;
     QList<QLabel*> pills_;
     AppIconButton* centreButton_;

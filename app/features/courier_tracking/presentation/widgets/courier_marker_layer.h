@@ -1,0 +1,46 @@
+#pragma once
+
+#include "features/courier_tracking/presentation/widgets/courier_marker.h"
+#include "features/courier_tracking/presentation/widgets/courier_marker_sprites.h"
+
+#include <QtCore/QList>
+#include <QtWidgets/QWidget>
+#include <vector>
+
+namespace tarvo {
+
+// The live map's markers, painted in one pass: one widget per courier would cost far more with hundreds
+// of them. A change of the markers, the camera or the size only marks the layer: however many come in one
+// turn of the event loop, the next frame places the markers once (their pixels, their pictures, the names
+// that fit without covering another) and every frame after paints that set until the next change.
+class CourierMarkerLayer : public QWidget {
+public:
+    explicit CourierMarkerLayer(QWidget* parent = nullptr);
+
+    void setMarkers(QList<CourierMarker> markers);
+    void setCamera(GeoPoint centre, int zoom);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct Placed {
+        QRect bounds;
+        QPoint badgeAt;
+        QPixmap badge;
+        QPoint nameAt;
+        QPixmap name;  // null where the name would cover another
+    };
+    void markChanged();
+    void place();
+
+    QList<CourierMarker> markers_;
+    GeoPoint centre_;
+    int zoom_ = 0;
+    CourierMarkerSprites sprites_;
+    std::vector<Placed> placed_;
+    bool changed_ = true;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,148 @@
+#include "core/theme/app_palette.h"
+#include "core/widgets/map/tarvo_tile_layer.h"
+#include "features/courier_tracking/presentation/widgets/courier_map_view.h"
+#include "support/map/instant_tiles.h"
+#include "support/scoped_fake_platform.h"
+#include "support/map/scoped_tiles_offline.h"
+#include "support/view_helpers.h"
+#include "support/wait_until.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QImage>
+#include <gtest/gtest.h>
+
+namespace tarvo {
+namespace {
+
+// Counts the paint events a widget receives.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+const GeoPoint mapCentre{30.0, 31.0};
+constexpr int mapZoom = 12;
+
+class CourierMapViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        offline.endSessionAttempt();
+        map.resize(640, 400);
+        map.show();
+        tileLayer = findByKey<TarvoTileLayer>(&map, u"tarvo_tile_layer"_s);
+        markerLayer = findByKey(&map, u"courier-map-markers"_s);
+        ASSERT_TRUE(waitUntil([&] { return tileLayer->loadedTileCount() > 0; }));
+        settle();
+    }
+    // Every pending paint, and those they ask for in turn, done.
+    static void settle() {
+        for (int turn = 0; turn < 4; ++turn) QCoreApplication::processEvents();
+    }
+    GeoPoint at(QPointF pixel) const { return map_view::pointAtPixel(mapCentre, mapZoom, map.size(), pixel); }
+    CourierMarker courier(QPointF pixel, quint32 colour = AppPalette::emerald500, QString name = u"Omar"_s) const {
+        return {at(pixel), std::move(name), colour, 0};
+    }
+    // The arrow fills the badge's middle with the marker's colour.
+    bool badgeShownAt(const QImage& frame, const CourierMarker& marker) const {
+        return frame.pixelColor(map.badgeCentre(marker).toPoint()).rgb() == QColor::fromRgba(marker.colour).rgb();
+    }
+
+    ScopedFakePlatform platform;
+    ScopedTilesOffline offline;
+    InstantTiles tiles;
+    CourierMapView map{mapCentre, mapZoom, {}, &tiles};
+    TarvoTileLayer* tileLayer = nullptr;
+    QWidget* markerLayer = nullptr;
+};
+
+TEST_F(CourierMapViewTest, ABurstOfUpdatesInOneTurnPaintsOneFrameWithTheLast) {
+    PaintCount counted(markerLayer);
+    QList<CourierMarker> last;
+    for (int update = 0; update < 100; ++update) {
+        last = {courier(QPointF(100 + update * 3, 150)), courier(QPointF(300, 100 + update), AppPalette::amber500)};
+        map.setMarkers(last);
+    }
+    ASSERT_TRUE(waitUntil([&] { return counted.paints > 0; }));
+    settle();
+    EXPECT_EQ(counted.paints, 1);
+
+    const QImage frame = map.grab().toImage();
+    for (const CourierMarker& marker : last) EXPECT_TRUE(badgeShownAt(frame, marker));
+    EXPECT_FALSE(badgeShownAt(frame, courier(QPointF(100, 150)))) << "an earlier place of the burst";
+}
+
+TEST_F(CourierMapViewTest, AMovedCourierIsRepaintedOverTilesPaintedFromTheirPicture) {
+    const CourierMarker still = courier(QPointF(400, 200), AppPalette::amber500);
+    const CourierMarker before = courier(QPointF(150, 150));
+    map.setMarkers({still, before});
+    settle();
+    const int rebuilt = tileLayer->viewRebuildCount();
+    PaintCount counted(markerLayer);
+
+    const CourierMarker moved = courier(QPointF(220, 170));
+    map.setMarkers({still, moved});
+    ASSERT_TRUE(waitUntil([&] { return counted.paints > 0; }));
+    settle();
+    EXPECT_EQ(counted.paints, 1);
+    EXPECT_EQ(tileLayer->viewRebuildCount(), rebuilt) << "the tiles did not change";
+    const QImage frame = map.grab().toImage();
+    EXPECT_TRUE(badgeShownAt(frame, moved));
+    EXPECT_TRUE(badgeShownAt(frame, still));
+    EXPECT_EQ(frame.pixelColor(map.badgeCentre(before).toPoint()), QColor(Qt::darkGreen)) << "the tile again";
+
+    // The same markers again change nothing on the screen.
+    const int paints = counted.paints;
+    map.setMarkers({still, moved});
+    settle();
+    EXPECT_EQ(counted.paints, paints);
+
+    // A pan moves the tiles and the markers.
+    map.setCamera(at(QPointF(340, 200)), mapZoom);
+    settle();
+    EXPECT_GT(tileLayer->viewRebuildCount(), rebuilt);
+    EXPECT_GT(counted.paints, paints);
+}
+
+TEST_F(CourierMapViewTest, NamesThatWouldCoverAnotherAreLeftOut) {
+    // The pixels of name boxes in the part of the map the couriers stand in.
+    const auto namePixels = [&] {
+        const QImage frame = map.grab().toImage();
+        const QRgb box = QColor::fromRgba(AppPalette::slate800).rgb();
+        int count = 0;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 500; ++x) count += frame.pixel(x, y) == box;
+        return count;
+    };
+    const QPointF first(150, 150);
+    map.setMarkers({courier(first)});
+    const int oneName = namePixels();
+    ASSERT_GT(oneName, 0);
+
+    struct Case {
+        const char* name;
+        QPointF second;
+        int namesShown;
+    };
+    const Case cases[] = {
+        {"apart", first + QPointF(200, 0), 2},
+        {"one above the other", first + QPointF(0, 60), 2},
+        {"side by side, overlapping", first + QPointF(15, 0), 1},
+        {"a little lower, overlapping", first + QPointF(5, 10), 1},
+        {"on the same place", first, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        map.setMarkers({courier(first), courier(c.second)});
+        EXPECT_EQ(namePixels(), c.namesShown * oneName);
+    }
+}
+
+}  // namespace
+}  // namespace tarvo
