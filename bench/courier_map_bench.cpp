@@ -1,7 +1,7 @@
 // The live courier map with 500 couriers, each moving once a second: one update (the snapshot's rows
 // read with their directory names, the filters, counts and markers worked out again and handed to the
-// map) and one painted frame of the map with its 500 markers, each beside one painted frame of the bare
-// tile view of the same size.
+// map) and one painted frame of the map after its 500 markers moved, each beside one painted frame of the
+// bare tile view of the same size, alone and with the same 500 points drawn over it with QPainter.
 #include "core/widgets/map/tarvo_tile_layer.h"
 #include "features/courier_tracking/data/models/courier_live_location.h"
 #include "features/courier_tracking/presentation/widgets/courier_map_rules.h"
@@ -13,6 +13,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QApplication>
 #include <cmath>
 #include <cstdio>
@@ -26,6 +27,7 @@ using tarvo::bench::RunTotals;
 RunTotals updateTotals;
 RunTotals frameTotals;
 RunTotals bareFrameTotals;
+RunTotals barePointsFrameTotals;
 
 const QList<tarvo::CourierProfileSummary>& directory() {
     static const QList<tarvo::CourierProfileSummary> entries = [] {
@@ -65,21 +67,42 @@ tarvo::CourierMapView& mapView() {
     return *view;
 }
 
-void update(const QList<tarvo::Json>& rows) {
+struct Update {
+    QList<tarvo::CourierMarker> markers;
+    tarvo::CourierMapCounts counts;
+};
+
+Update worked(const QList<tarvo::Json>& rows) {
     const QList<tarvo::CourierLiveLocation> couriers = tarvo::CourierLiveLocation::listFrom(rows, directory());
     const tarvo::LiveMoment now = tarvo::CourierLiveLocation::currentMoment();
     tarvo::CourierMapFilters filters = tarvo::withRegionIn({.status = QStringLiteral("all")},
                                                            tarvo::courierMapRegions(couriers));
     const QList<tarvo::CourierLiveLocation> visible = tarvo::visibleCouriers(couriers, filters, now);
-    const tarvo::CourierMapCounts counts = tarvo::courierMapCounts(couriers, now);
-    QList<tarvo::CourierMarker> markers;
-    markers.reserve(visible.size());
+    Update update{{}, tarvo::courierMapCounts(couriers, now)};
+    update.markers.reserve(visible.size());
     for (const tarvo::CourierLiveLocation& courier : visible)
-        markers << tarvo::CourierMarker{{courier.latitude(), courier.longitude()}, courier.courierName(),
-                                        tarvo::courierMapStatusColour(tarvo::courierMapStatus(courier, now)),
-                                        courier.headingDegrees().value_or(0)};
-    mapView().setMarkers(std::move(markers));
-    mapView().setCounts(counts.online, counts.stale, int(visible.size()));
+        update.markers << tarvo::CourierMarker{{courier.latitude(), courier.longitude()},
+                                               courier.courierName(),
+                                               tarvo::courierMapStatusColour(tarvo::courierMapStatus(courier, now)),
+                                               courier.headingDegrees().value_or(0)};
+    return update;
+}
+
+void update(const QList<tarvo::Json>& rows) {
+    Update next = worked(rows);
+    const int visible = int(next.markers.size());
+    mapView().setMarkers(std::move(next.markers));
+    mapView().setCounts(next.counts.online, next.counts.stale, visible);
+}
+
+// The markers of ten seconds, each frame showing the next.
+const QList<QList<tarvo::CourierMarker>>& movingMarkers() {
+    static const QList<QList<tarvo::CourierMarker>> seconds = [] {
+        QList<QList<tarvo::CourierMarker>> list;
+        for (int second = 0; second < 10; ++second) list << worked(snapshot(second)).markers;
+        return list;
+    }();
+    return seconds;
 }
 
 void BM_MapUpdate(benchmark::State& state) {
@@ -92,7 +115,9 @@ void BM_MapUpdate(benchmark::State& state) {
 void BM_MapFrame(benchmark::State& state) {
     update(snapshot(0));
     QImage frame(mapSize, QImage::Format_ARGB32_Premultiplied);
+    int second = 1;
     tarvo::bench::timedRuns(state, frameTotals, [&] {
+        mapView().setMarkers(movingMarkers()[second++ % movingMarkers().size()]);
         mapView().render(&frame);
         benchmark::DoNotOptimize(frame.constBits());
     });
@@ -109,9 +134,42 @@ void BM_BareTileFrame(benchmark::State& state) {
     });
 }
 
+// The same moving points as the map's, each one picture of a badge's size copied with QPainter.
+void BM_BareTileFrameWithPoints(benchmark::State& state) {
+    const tarvo::GeoPoint centre{30.06, 31.25};
+    constexpr int zoom = 11;
+    constexpr int side = 34;
+    tarvo::TarvoTileLayer tiles;
+    tiles.resize(mapSize);
+    tiles.setView(centre.latitude, centre.longitude, zoom);
+    QPixmap point(side, side);
+    point.fill(Qt::transparent);
+    {
+        QPainter p(&point);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::darkGreen, 3));
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(side / 2.0, side / 2.0), side / 2.0 - 2, side / 2.0 - 2);
+    }
+    QImage frame(mapSize, QImage::Format_ARGB32_Premultiplied);
+    int second = 1;
+    tarvo::bench::timedRuns(state, barePointsFrameTotals, [&] {
+        tiles.render(&frame);
+        QPainter p(&frame);
+        const tarvo::map_view::Projection projection(centre, zoom, mapSize);
+        for (const tarvo::CourierMarker& marker : movingMarkers()[second++ % movingMarkers().size()]) {
+            const QPointF at = projection.pixelOf(marker.point);
+            p.drawPixmap((at - QPointF(side / 2.0, side)).toPoint(), point);
+        }
+        p.end();
+        benchmark::DoNotOptimize(frame.constBits());
+    });
+}
+
 BENCHMARK(BM_MapUpdate)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BM_MapFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BM_BareTileFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_BareTileFrameWithPoints)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 
 }  // namespace
 
@@ -129,5 +187,9 @@ int main(int argc, char** argv) {
         std::printf("500 moving couriers: map frame %.2f ms, bare tile frame %.2f ms, ratio %.2f\n",
                     frameTotals.perRunMs(), bareFrameTotals.perRunMs(),
                     frameTotals.perRunMs() / bareFrameTotals.perRunMs());
+    if (frameTotals.runs && barePointsFrameTotals.runs)
+        std::printf("500 moving couriers: map frame %.2f ms, bare tile frame with 500 points %.2f ms, ratio %.2f\n",
+                    frameTotals.perRunMs(), barePointsFrameTotals.perRunMs(),
+                    frameTotals.perRunMs() / barePointsFrameTotals.perRunMs());
     return 0;
 }
