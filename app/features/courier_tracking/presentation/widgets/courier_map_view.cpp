@@ -63,6 +63,8 @@ CourierMapView::CourierMapView(GeoPoint centre, int zoom, Actions actions, Image
       zoom_(std::clamp(zoom, minZoom, maxZoom)) {
     setObjectName(u"courier-map"_s);
     setLayoutDirection(Qt::LeftToRight);
+    // It fills all of itself, so a frame of its markers never repaints the page under it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     for (QLabel* label : pills_) label->setParent(this);
     centreButton_->setParent(this);
     centreButton_->setObjectName(u"courier-map-center"_s);
