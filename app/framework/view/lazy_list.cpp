@@ -333,6 +333,14 @@ void LazyList::relayout() {
             measuredSum_ = 0;
             measuredWidth_ = itemWidth;
             heights_.clear();
+            // The rows bound keep their binding and are measured at the new width: unmeasured, they
+            // would all stand at the estimate, the list too short for them.
+            for (const Slot& slot : slots_)
+                if (slot.bound && itemWidth > 0 && !measured_.contains(slot.key)) {
+                    const int height = measure(slot.widget);
+                    measured_.insert(slot.key, height);
+                    measuredSum_ += height;
+                }
         }
 
         // The row holding the focus stays made wherever it is; it leaves only with its item.

@@ -83,6 +83,7 @@ struct Page {
     QSet<QString> ticked;
     QStringList opened;
     int binds = 0;
+    QStringList bound;  // the items bound, in order
 
     explicit Page(int count, Qt::LayoutDirection direction = Qt::LeftToRight) {
         window.setLayoutDirection(direction);
@@ -101,6 +102,7 @@ struct Page {
         list->setRows<FixtureRow>([this] { return new FixtureRow([this](const QString& id) { opened << id; }); },
                                   [this](FixtureRow& row, int index) {
                                       ++binds;
+                                      bound << model.at(index).id;
                                       row.bind(model.at(index), ticked.contains(model.at(index).id));
                                   });
         model.setItems(items(count));
@@ -171,6 +173,37 @@ TEST(LazyList, MakesOnlyTheRowsInViewAndRebindsThemAsThePageScrolls) {
     page.scrollTo(page.area->verticalScrollBar()->maximum());
     EXPECT_EQ(page.rows().last()->id(), u"999"_s) << "the list is as tall as all its rows";
     EXPECT_LE(page.list->rowsMade(), made + 10) << "rows are re-bound, not made for each screen";
+}
+
+TEST(LazyList, ANewWidthMeasuresTheRowsShownAgainWithoutBindingThem) {
+    QList<Item> shortOnly = items(40);
+    for (Item& item : shortOnly) item.text = u"Short"_s;
+    for (const bool wrapping : {true, false}) {
+        SCOPED_TRACE(wrapping ? "rows whose notes wrap" : "rows of one line, whose content never asks for a new size");
+        Page page(40);
+        if (!wrapping) {
+            page.model.setItems(shortOnly);
+            page.settle();
+        }
+        // Narrower, the long notes wrap onto more lines; wider, onto fewer.
+        for (const int width : {260, 700}) {
+            SCOPED_TRACE(width);
+            QStringList before;
+            for (FixtureRow* row : page.rows()) before << row->id();
+            page.bound.clear();
+            page.window.resize(width, 500);
+            page.settle();
+            const QList<FixtureRow*> rows = page.rows();
+            ASSERT_GE(rows.size(), 2);
+            for (FixtureRow* row : rows) {
+                EXPECT_EQ(row->width(), page.list->width());
+                EXPECT_EQ(row->height(), row->heightForWidth(row->width())) << row->id().toStdString();
+                if (before.contains(row->id())) EXPECT_FALSE(page.bound.contains(row->id())) << row->id().toStdString();
+            }
+            EXPECT_EQ(rows[1]->geometry().top(), rows[0]->geometry().bottom() + 1 + 6);
+            expectRowsMatchTheModel(page);
+        }
+    }
 }
 
 TEST(LazyList, FilteringChangesTheModelAndKeepsFocusAndTicksOnTheirItems) {
