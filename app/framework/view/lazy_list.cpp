@@ -78,8 +78,17 @@ void LazyList::setColumns(std::function<int(int)> columns) {
 }
 
 void LazyList::onReset() {
-    // Rows keep their last place as a hint; each is bound again by key.
-    for (Slot& slot : slots_) slot.bound = false;
+    // Rows keep their last place as a hint; each is bound again by key, unless its item is unchanged.
+    QHash<QString, int> rowOfKey;
+    if (model_ && std::any_of(slots_.begin(), slots_.end(), [](const Slot& slot) { return slot.bound; }))
+        for (int row = model_->count() - 1; row >= 0; --row) rowOfKey.insert(model_->key(row), row);
+    for (Slot& slot : slots_) {
+        const int now = rowOfKey.value(slot.key, -1);
+        if (slot.bound && now >= 0 && model_->unchanged(now, slot.row))
+            slot.row = now;
+        else
+            slot.bound = false;
+    }
     heights_.clear();
     relayout();
 }
@@ -395,6 +404,7 @@ void LazyList::relayout() {
                 Slot& slot = take(row, keys[at]);
                 if (slot.bound) continue;
                 bind_(slot.widget, row);
+                ++binds_;
                 slot.bound = true;
                 const int height = measure(slot.widget);
                 const int before = measured_.value(slot.key, -1);

@@ -23,6 +23,7 @@ namespace tarvo {
 //                               [this](CourierCard& card, int row) { card.setCourier(couriers_.at(row)); });
 //   Column{filters, list_, Stretch{}}  inside an AppPageBody
 //   couriers_.setItems(filtered);                         // a filter changes the model, never the rows
+//   couriers_.updateItems(filtered);                      // the same, binding only the rows whose item changed
 //
 // Rows:
 // - `make` builds one empty row with all its children; `bind` fills it for a row of the model and must
@@ -67,6 +68,8 @@ public:
     QWidget* rowWidget(int row) const;
     // Row widgets made so far (they are re-bound, never made again while they suffice).
     int rowsMade() const { return made_; }
+    // Binds run so far: a row whose item an update leaves unchanged is not bound again.
+    int rowsBound() const { return binds_; }
     // The row of the last focus inside the list, or -1.
     int currentRow() const;
 
@@ -139,6 +142,7 @@ private:
     bool laying_ = false;
     bool again_ = false;
     int made_ = 0;
+    int binds_ = 0;
     int lastTotal_ = 0;
     QList<QMetaObject::Connection> followed_;
     QList<QPointer<QWidget>> ancestors_;  // watched for moves and resizes

@@ -3,6 +3,7 @@
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QString>
+#include <concepts>
 #include <functional>
 #include <utility>
 
@@ -18,9 +19,13 @@ public:
 
     virtual int count() const = 0;
     virtual QString key(int row) const = 0;
+    // Asked while `reset` is delivered: whether the item now at `row` is, unchanged, the one that stood
+    // at `rowBefore`, so the row showing it keeps its widget as bound. By default every row is bound again.
+    virtual bool unchanged(int /*row*/, int /*rowBefore*/) const { return false; }
 
 signals:
-    // The rows were replaced (new data or a new filter): the list binds its rows again by key.
+    // The rows were replaced (new data or a new filter): the list binds its rows again by key, all but
+    // those the model calls unchanged.
     void reset();
     // One row's data changed in place (a tick, a status): only that row is bound again.
     void rowChanged(int row);
@@ -46,6 +51,13 @@ public:
         items_ = std::move(items);
         emit reset();
     }
+    // As setItems, for a binder that reads nothing but the row's item: a row whose item is equal to the
+    // one it showed keeps its widget untouched, so a keystroke re-binds only the rows it changes.
+    void updateItems(QList<T> items) requires std::equality_comparable<T> {
+        previous_ = std::exchange(items_, std::move(items));
+        emit reset();
+        previous_.clear();
+    }
     void append(T item) {
         items_.append(std::move(item));
         emit rowsAppended();
@@ -65,10 +77,17 @@ public:
 
     int count() const override { return int(items_.size()); }
     QString key(int row) const override { return keyOf_ ? keyOf_(items_.at(row)) : QString::number(row); }
+    bool unchanged(int row, int rowBefore) const override {
+        if constexpr (std::equality_comparable<T>)
+            return rowBefore >= 0 && rowBefore < previous_.size() && row >= 0 && row < items_.size() &&
+                   previous_.at(rowBefore) == items_.at(row);
+        return false;
+    }
 
 private:
     KeyOf keyOf_;
     QList<T> items_;
+    QList<T> previous_;  // only while an update is delivered
 };
 
 }  // namespace tarvo

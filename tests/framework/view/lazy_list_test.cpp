@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QHash>
 #include <QtCore/QSet>
 #include <QtGui/QAccessible>
 #include <QtTest/QTest>
@@ -15,6 +16,8 @@
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QVBoxLayout>
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 using namespace tarvo;
@@ -24,6 +27,7 @@ namespace {
 struct Item {
     QString id;
     QString text;
+    friend bool operator==(const Item&, const Item&) = default;
 };
 
 // A row with a wrapping text, an open button and a tick, as the screens' cards have; everything it
@@ -252,6 +256,60 @@ TEST(LazyList, FilteringChangesTheModelAndKeepsFocusAndTicksOnTheirItems) {
     page.model.setItem(1, page.model.at(1));
     EXPECT_EQ(page.binds, binds + 1);
     expectRowsMatchTheModel(page);
+}
+
+TEST(LazyList, AnUpdateBindsOnlyTheRowsWhoseItemChangedAndLeavesTheOthersAsTheyAre) {
+    Page page(300);
+    page.list->focusRow(4);
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_EQ(Page::nameOf(focused), u"Open 4"_s);
+    QList<Item> shown = page.model.items();
+    const struct {
+        const char* step;
+        std::function<void(QList<Item>&)> change;
+    } steps[] = {
+        {"the same items again", [](QList<Item>&) {}},
+        {"one item's text changed",
+         [](QList<Item>& list) {
+             list[2].text =
+                 u"Changed, and long enough to wrap "
+                 u"onto a second line at this width"_s;
+         }},
+        {"a filter dropping items 1 and 3",
+         [](QList<Item>& list) {
+             list.removeAt(3);
+             list.removeAt(1);
+         }},
+        {"an item put before the others",
+         [](QList<Item>& list) {
+             list.prepend(Item{u"new"_s, u"Short"_s});
+         }},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        QHash<QString, QWidget*> before;
+        for (FixtureRow* row : page.rows()) before.insert(row->id(), row);
+        const QList<Item> old = shown;
+        step.change(shown);
+        page.bound.clear();
+        const int made = page.list->rowsMade();
+        page.model.updateItems(shown);
+        page.settle();
+        for (FixtureRow* row : page.rows()) {
+            const QString& id = row->id();
+            const auto was = std::find_if(old.cbegin(), old.cend(), [&](const Item& item) { return item.id == id; });
+            const bool kept = before.contains(id) && was != old.cend() && *was == shown[page.model.indexOf(id)];
+            EXPECT_EQ(page.bound.contains(id), !kept) << id.toStdString();
+            if (kept) EXPECT_EQ(before.value(id), row) << id.toStdString();
+        }
+        EXPECT_LE(page.list->rowsMade(), made + 1);
+        expectRowsMatchTheModel(page);
+        EXPECT_EQ(QApplication::focusWidget(), focused) << "the row with the focus is left alone";
+    }
+    // The changed row took the height of its new text.
+    FixtureRow* changed = static_cast<FixtureRow*>(page.list->rowWidget(page.model.indexOf(u"2"_s)));
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(changed->height(), changed->heightForWidth(changed->width()));
 }
 
 TEST(LazyList, TabAndArrowsReachEveryRowsControlsInOrderForKeyboardAndScreenReader) {
