@@ -54,7 +54,7 @@ IntakePickList::IntakePickList(Receive receive, QWidget* parent) : ConsumerView(
     bindText(search_, u"دور بالتاجر أو العميل أو المنطقة أو البوليصة"_s, u"Search by merchant, customer, area or AWB"_s);
     connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
         selection_.setSearch(text);
-        applyFilter();
+        refreshRows();
     });
 
     progress_ = withKey(new QProgressBar, u"intake-pick-progress"_s);
@@ -65,8 +65,7 @@ IntakePickList::IntakePickList(Receive receive, QWidget* parent) : ConsumerView(
     selectAll_ = withKey(new QCheckBox, u"intake-pick-select-all"_s);
     connect(selectAll_, &QCheckBox::clicked, this, [this](bool checked) {
         if (!busy_) selection_.setAllShownTicked(checked);
-        redrawRows();
-        refreshControls();
+        refreshRows();
     });
 
     rows_ = withKey(new LazyList, u"intake-pick-rows"_s);
@@ -77,9 +76,9 @@ IntakePickList::IntakePickList(Receive receive, QWidget* parent) : ConsumerView(
             return new ShipmentPickTile([this](const Shipment& shipment, bool ticked) { tick(shipment.id, ticked); });
         },
         [this](ShipmentPickTile& tile, int row) {
-            const Shipment& shipment = selection_.shipments()[shown_.at(row)];
+            const Shipment& shipment = selection_.shipments()[shown_.at(row).index];
             QString note = pickListNote(shipment);
-            tile.setShipment(shipment, selection_.isTicked(shipment.id),
+            tile.setShipment(shipment, shown_.at(row).ticked,
                              note.isEmpty() ? std::nullopt : std::optional<QString>(note));
         });
     showing_ = plainLabel({}, u"intake-pick-showing"_s);
@@ -145,27 +144,33 @@ void IntakePickList::refresh() {
 void IntakePickList::showShipments(const QList<Shipment>& shipments) {
     selection_.setShipments(shipments, keepTicksOnRead_);
     keepTicksOnRead_ = false;
-    applyFilter();
-}
-
-void IntakePickList::applyFilter() {
-    shown_.setItems(selection_.shown());
+    // A new read may bring other data under the same places: every row is bound again.
+    shown_.setItems(shownRows());
     refreshControls();
 }
 
-void IntakePickList::redrawRows() { shown_.setItems(shown_.items()); }
+void IntakePickList::refreshRows() {
+    shown_.updateItems(shownRows());
+    refreshControls();
+}
+
+QList<IntakePickList::ShownRow> IntakePickList::shownRows() const {
+    QList<ShownRow> rows;
+    rows.reserve(selection_.shown().size());
+    for (int index : selection_.shown()) rows << ShownRow{index, selection_.isTicked(selection_.shipments()[index].id)};
+    return rows;
+}
 
 QList<Shipment> IntakePickList::shownShipments() const {
     QList<Shipment> shown;
-    for (int row : shown_.items()) shown << selection_.shipments()[row];
+    for (const ShownRow& row : shown_.items()) shown << selection_.shipments()[row.index];
     return shown;
 }
 
 void IntakePickList::tick(const QString& id, bool ticked) {
     if (busy_) return;
     selection_.setTicked(id, ticked);
-    redrawRows();
-    refreshControls();
+    refreshRows();
 }
 
 QCoro::Task<> IntakePickList::receiveTicked() {

@@ -50,10 +50,10 @@ protected:
 
 private:
     void showShipments(const QList<Shipment>& shipments);
-    void applyFilter();
+    // The search or the ticks changed: the rows follow.
+    void refreshRows();
     void refresh();
     void tick(const QString& id, bool ticked);
-    void redrawRows();
     QCoro::Task<> receiveTicked();
     void showBranches();
     std::optional<qint64> branch() const;
@@ -76,7 +76,16 @@ private:
     QLineEdit* search_;
     QProgressBar* progress_;
     QCheckBox* selectAll_;
-    LazyListItems<int> shown_{[this](const int& row) { return selection_.shipments()[row].id; }};
+    // What a row shows: the shipment's place in the read and its tick, so a keystroke or a tick re-binds
+    // only the rows it changes.
+    struct ShownRow {
+        int index;
+        bool ticked;
+        friend bool operator==(const ShownRow&, const ShownRow&) = default;
+    };
+    QList<ShownRow> shownRows() const;
+
+    LazyListItems<ShownRow> shown_{[this](const ShownRow& row) { return selection_.shipments()[row.index].id; }};
     LazyList* rows_;
     QLabel* showing_;
     AppButton* receiveButton_;

@@ -10,11 +10,13 @@
 #include "features/operations/presentation/warehouse/merchant_intake_tab.h"
 #include "features/operations/presentation/warehouse/shipment_pick_tile.h"
 #include "features/operations/presentation/warehouse/warehouse_dashboard_fixture.h"
+#include "framework/view/lazy_list.h"
 #include "support/gallery.h"
 #include "support/json_assertions.h"
 #include "support/reply_gate.h"
 #include "support/scoped_language.h"
 
+#include <QtCore/QHash>
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -183,6 +185,50 @@ TEST_F(WarehouseQueuesTest, ASingleBranchIsChosenByItselfAndARefreshByTheDashboa
     click(screen.get(), u"intake-pick-refresh"_s);
     ASSERT_TRUE(waitUntil([&] { return intakeReads == readsBefore + 1; }));
     EXPECT_EQ(pickList()->selection().tickedCount(), 0);
+}
+
+TEST_F(WarehouseQueuesTest, AKeystrokeOrATickBindsOnlyThePickRowsWhoseShipmentOrTickChanged) {
+    for (int n = 0; n < 60; ++n) awaiting << intakeShipment(n);
+    open();
+    ASSERT_TRUE(listShown(60));
+    auto* rows = findByKey<LazyList>(screen.get(), u"intake-pick-rows"_s);
+    auto* search = findByKey<QLineEdit>(screen.get(), u"intake-pick-search"_s);
+    const auto shownKeys = [&] {
+        QStringList keys;
+        for (QWidget* row : rows->shownRows()) keys << row->objectName();
+        return keys;
+    };
+    rows->scrollToRow(0);
+    const QList<QWidget*> first = rows->shownRows();
+    ASSERT_GE(first.size(), 3);
+
+    // Every shipment's number holds "TRV": the keystroke changes no row, so none is bound again.
+    int bound = rows->rowsBound();
+    typeText(search, u"TRV"_s);
+    EXPECT_EQ(rows->rowsBound(), bound);
+    EXPECT_EQ(rows->shownRows(), first);
+
+    // A tick binds its own row alone, and shows there.
+    bound = rows->rowsBound();
+    click(rows->rowWidget(2));
+    EXPECT_EQ(rows->rowsBound(), bound + 1);
+    EXPECT_TRUE(findByKey<QCheckBox>(rows->rowWidget(2), u"pick-tile-tick"_s)->isChecked());
+
+    // A narrower search binds only the rows it brings; those it keeps are the same widgets.
+    const QStringList before = shownKeys();
+    QHash<QString, QWidget*> widgets;
+    for (QWidget* row : rows->shownRows()) widgets.insert(row->objectName(), row);
+    bound = rows->rowsBound();
+    typeText(search, u"-1"_s);  // "TRV-1": s1 and s10 to s19
+    int brought = 0;
+    for (QWidget* row : rows->shownRows()) {
+        if (before.contains(row->objectName()))
+            EXPECT_EQ(widgets.value(row->objectName()), row) << row->objectName().toStdString();
+        else
+            ++brought;
+    }
+    EXPECT_EQ(rows->rowsBound(), bound + brought);
+    EXPECT_EQ(findByKey<QLabel>(rows->rowWidget(0), u"pick-tile-tracking"_s)->text(), u"TRV-1"_s);
 }
 
 TEST_F(WarehouseQueuesTest, GalleryImages) {
