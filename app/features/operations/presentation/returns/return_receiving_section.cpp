@@ -1,30 +1,23 @@
 #include "features/operations/presentation/returns/return_receiving_section.h"
 
-#include "core/theme/app_colors.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
-#include "core/theme/color_space.h"
 #include "core/utils/friendly_error_message.h"
-#include "core/widgets/buttons/app_button.h"
-#include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/dialogs/app_snackbars.h"
-#include "core/widgets/icons/material_icon.h"
-#include "core/widgets/icons/tinted_icon_view.h"
-#include "core/widgets/page_frame/card_frame.h"
 #include "core/widgets/page_frame/rebuilt_region.h"
 #include "features/operations/presentation/providers/runsheet_controller.h"
 #include "features/operations/presentation/providers/runsheet_providers.h"
+#include "features/operations/presentation/returns/return_item_tile.h"
 #include "features/operations/presentation/returns/return_receiving_dialogs.h"
 #include "features/operations/presentation/returns/return_receiving_texts.h"
 #include "features/operations/presentation/returns/return_scan_box.h"
 #include "features/operations/presentation/runsheets/runsheet_view_parts.h"
 #include "framework/async/launch.h"
 #include "framework/view/layout_builder.h"
-#include "framework/view/painted_area.h"
+#include "framework/view/lazy_list.h"
 #include "framework/view/plain_label.h"
 
 #include <QtCore/QPointer>
-#include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QProgressBar>
 
@@ -32,36 +25,7 @@ namespace tarvo {
 
 namespace {
 
-constexpr int returnTileIconSize = 36;
 constexpr int returnProgressHeight = 8;
-
-quint32 returnStateColour(RunsheetReturnReceiveStatus status) {
-    switch (status) {
-    case RunsheetReturnReceiveStatus::pending:
-        return AppPalette::amber500;
-    case RunsheetReturnReceiveStatus::received:
-        return AppPalette::emerald500;
-    case RunsheetReturnReceiveStatus::missing:
-        return AppPalette::red500;
-    case RunsheetReturnReceiveStatus::cancelled:
-        break;
-    }
-    return AppColors::textSubOn();
-}
-
-QWidget* returnKindIcon(const RunsheetReturnItem& item) {
-    const quint32 colour = item.isReturnReceipt() ? AppPalette::red500 : AppPalette::emerald500;
-    const QIcon icon = materialIcon(item.isReturnReceipt() ? u"assignment_return"_s : u"route"_s, [colour] { return colour; });
-    return new PaintedArea(
-        [colour, icon](QPainter& p, const QRectF& box) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor::fromRgba(color_space::withOpacity(colour, 0.12)));
-            p.drawEllipse(box);
-            const QRectF inner = box.adjusted(box.width() / 4, box.height() / 4, -box.width() / 4, -box.height() / 4);
-            icon.paint(&p, inner.toRect());
-        },
-        QSize(returnTileIconSize, returnTileIconSize));
-}
 
 QProgressBar* returnProgressBar(const ReturnReceivingCounts& counts) {
     auto* bar = withKey(new QProgressBar, u"return-progress"_s);
@@ -85,10 +49,23 @@ ReturnReceivingSection::ReturnReceivingSection(qint64 runsheetId, QWidget* paren
       runsheetId_(runsheetId),
       head_(new RebuiltRegion),
       scanBox_(new ReturnScanBox(runsheetId)),
-      body_(new RebuiltRegion) {
+      body_(new RebuiltRegion),
+      list_(withKey(new LazyList, u"return-tiles"_s)) {
     setObjectName(u"return-receiving-section"_s);
     scanBox_->hide();
-    Column{head_, scanBox_, body_}.spacing(AppSpace::s12).attachTo(this);
+    list_->setSpacing(AppSpace::s8);
+    list_->setModel(&tiles_);
+    list_->setRows<ReturnItemTile>(
+        [this] {
+            return new ReturnItemTile([this](const RunsheetReturnItem& item, RunsheetReturnReceiveStatus outcome) {
+                launch(mark(item, outcome), outcome == RunsheetReturnReceiveStatus::received
+                                                ? "Receiving a return item"
+                                                : "Recording a missing return item");
+            });
+        },
+        [this](ReturnItemTile& tile, int row) { tile.setItem(tiles_.at(row)); });
+    list_->hide();
+    Column{head_, scanBox_, body_, list_}.spacing(AppSpace::s12).attachTo(this);
     watch(runsheetReturnItemsProvider(runsheetId_),
           [this](const AsyncValue<QList<RunsheetReturnItem>>& items) { showItems(items); });
 }
@@ -103,6 +80,8 @@ void ReturnReceivingSection::showItems(const AsyncValue<QList<RunsheetReturnItem
         shown_.reset();
         scanBox_->hide();
         body_->clear();
+        list_->hide();
+        tiles_.setItems({});
         head_->setContent(items.hasError()
                               ? colouredLine(u"شيت مرتجعات المندوب ماتحملش: "_s + friendlyErrorMessage(items.error()),
                                              u"return-items-error"_s, AppPalette::red500)
@@ -116,11 +95,16 @@ void ReturnReceivingSection::showItems(const AsyncValue<QList<RunsheetReturnItem
     head_->setContent(summary(items.value()));
     if (items.value().isEmpty()) {
         scanBox_->hide();
+        list_->hide();
+        tiles_.setItems({});
         body_->setContent(mutedLine(u"مفيش مرتجعات أو خط على الشيت ده"_s, u"return-items-empty"_s));
         return;
     }
     scanBox_->show();
-    body_->setContent(tiles(items.value()));
+    body_->clear();
+    // A mark changes one item: only its tile is bound again, the others and the focus stay.
+    tiles_.updateItems(sortedForReceiving(items.value()));
+    list_->show();
 }
 
 QWidget* ReturnReceivingSection::summary(const QList<RunsheetReturnItem>& items) {
@@ -140,45 +124,6 @@ QWidget* ReturnReceivingSection::summary(const QList<RunsheetReturnItem>& items)
         lines.push_back(mutedLine(returnProgressLine(counts), u"return-progress-line"_s));
     }
     return Column{std::move(lines)}.spacing(AppSpace::s8).build();
-}
-
-QWidget* ReturnReceivingSection::tiles(const QList<RunsheetReturnItem>& items) {
-    std::vector<LayoutItem> rows;
-    for (const RunsheetReturnItem& item : sortedForReceiving(items)) {
-        auto* tile = withKey(new CardFrame, u"return-tile-"_s + item.id);
-        QLabel* awb = plainLabel(returnItemAwb(item), u"return-tile-awb"_s);
-        QFont bold = awb->font();
-        bold.setWeight(QFont::Bold);
-        awb->setFont(bold);
-        awb->setLayoutDirection(Qt::LeftToRight);
-        QLabel* detail = mutedLine(returnItemDetail(item), u"return-tile-detail"_s);
-        const QPointer self(this);
-        auto* received = withKey(new AppButton(u"اتستلم"_s, {}, AppButtonVariant::secondary), u"return-tile-received"_s);
-        received->setIcon(materialIcon(u"check"_s, [] { return AppPalette::emerald500; }));
-        received->setCompact(true);
-        if (item.receiveStatus != RunsheetReturnReceiveStatus::received)
-            received->setOnPressed([this, item] {
-                launch(mark(item, RunsheetReturnReceiveStatus::received), "Receiving a return item");
-            });
-        auto* missing =
-            withKey(new AppButton(u"ناقص على المندوب"_s, {}, AppButtonVariant::tertiary), u"return-tile-missing"_s);
-        missing->setIcon(materialIcon(u"report_problem"_s, [] { return AppPalette::red500; }));
-        missing->setCompact(true);
-        if (item.receiveStatus != RunsheetReturnReceiveStatus::missing)
-            missing->setOnPressed([this, item] {
-                launch(mark(item, RunsheetReturnReceiveStatus::missing), "Recording a missing return item");
-            });
-        Row{returnKindIcon(item),
-            Flex{1, Column{awb, detail}.spacing(AppSpace::s2)},
-            smallPill(returnStateLabel(item.receiveStatus), u"return-tile-state"_s, returnStateColour(item.receiveStatus)),
-            received,
-            missing}
-            .spacing(AppSpace::s8)
-            .padding(AppSpace::s12, AppSpace::s10)
-            .attachTo(tile);
-        rows.push_back(tile);
-    }
-    return Column{std::move(rows)}.spacing(AppSpace::s8).build();
 }
 
 void ReturnReceivingSection::feedback(const QString& event) {

@@ -59,6 +59,10 @@ QString returnItemAwb(const RunsheetReturnItem& item) {
     return item.shipment ? item.shipment->trackingNumber : item.shipmentId;
 }
 
+QString returnTileActionName(const QString& action, const RunsheetReturnItem& item) {
+    return action + u' ' + returnItemAwb(item);
+}
+
 QString returnItemDetail(const RunsheetReturnItem& item) {
     QStringList parts;
     if (item.isExchangeReturn())

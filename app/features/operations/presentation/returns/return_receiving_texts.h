@@ -31,6 +31,8 @@ QString returnProgressValue(const ReturnReceivingCounts& counts);
 
 // The item's AWB: the nested shipment's tracking number, else its shipment id.
 QString returnItemAwb(const RunsheetReturnItem& item);
+// What screen readers hear of a tile's button: its text and the item's AWB, "اتستلم AWB-1".
+QString returnTileActionName(const QString& action, const RunsheetReturnItem& item);
 // The tile's detail line: the kind (exchange parcel, partial return with the pieces expected, return or
 // line), the pieces received when known, and the customer's name and city when the shipment is nested,
 // joined by " - ".

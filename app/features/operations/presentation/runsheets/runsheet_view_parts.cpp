@@ -67,15 +67,27 @@ QWidget* listPlaceholder(const QString& key, const QString& iconName, const QStr
 namespace tarvo {
 
 QWidget* smallPill(const QString& text, const QString& key, quint32 argb) {
-    auto* pill = withKey(new FilledBox([argb] {
-        return FilledBox::Look{color_space::withOpacity(argb, 0.12), 0, AppRadius::rLarge};
-    }),
-                         key);
     QLabel* label = colouredLine(text, key + u"-text"_s, argb, true);
     label->setWordWrap(false);
+    // The fill follows the text's colour, so a restyle changes both.
+    const auto look = [label] {
+        const quint32 colour = label->palette().color(QPalette::WindowText).rgba();
+        return FilledBox::Look{color_space::withOpacity(colour, 0.12), 0, AppRadius::rLarge};
+    };
+    auto* pill = withKey(new FilledBox(look), key);
     Row{label}.padding(AppSpace::s10, AppSpace::s4).attachTo(pill);
     pill->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return pill;
+}
+
+void restyleSmallPill(QWidget* pill, const QString& text, quint32 argb) {
+    auto* label = pill->findChild<QLabel*>(pill->objectName() + u"-text"_s, Qt::FindDirectChildrenOnly);
+    if (!label) return;
+    label->setText(text);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor::fromRgba(argb));
+    label->setPalette(palette);
+    pill->update();
 }
 
 }  // namespace tarvo

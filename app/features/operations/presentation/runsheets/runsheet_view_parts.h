@@ -26,5 +26,7 @@ namespace tarvo {
 
 // A small pill: bold text in its colour on the same colour at 12 %.
 QWidget* smallPill(const QString& text, const QString& key, quint32 argb);
+// Gives a pill made by smallPill another text and colour (a row of a lazy list shows another item).
+void restyleSmallPill(QWidget* pill, const QString& text, quint32 argb);
 
 }  // namespace tarvo

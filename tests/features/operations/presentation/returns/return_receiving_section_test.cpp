@@ -5,13 +5,17 @@
 #include "features/operations/presentation/returns/return_receiving_texts.h"
 #include "features/operations/runsheet_rows.h"
 #include "features/operations/runsheet_screen_fixture.h"
+#include "framework/view/lazy_list.h"
+#include "framework/view/lazy_list_model.h"
 #include "support/reply_gate.h"
 
-#include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
+#include <QtGui/QAccessible>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QScrollArea>
 
 using namespace tarvo;
 
@@ -44,15 +48,22 @@ protected:
     void open(const QList<Json>& items, qint64 runsheetId = 7) {
         backend.on("GET", u"/api/v1/runsheets/%1/return-items"_s.arg(runsheetId)).reply(200, itemsAnswer(items));
         openScope();
-        section = place(new ReturnReceivingSection(runsheetId));
+        placeSection(runsheetId);
         ASSERT_TRUE(waitUntil([&] { return section->findChild<QWidget*>(u"return-pill-pending"_s) != nullptr; }));
         // The tiles show once the event loop has run.
-        ASSERT_TRUE(waitUntil([&] {
-            const QList<QWidget*> tiles = section->findChildren<QWidget*>(QRegularExpression(u"^return-tile-ri-"_s));
-            return tiles.size() == items.size() &&
-                   std::all_of(tiles.cbegin(), tiles.cend(), [](QWidget* tile) { return tile->isVisible(); });
-        }));
+        ASSERT_TRUE(waitUntil([&] { return tiles()->model()->count() == items.size(); }));
+        int shown = 0;
+        forEachRow(tiles(), [&](QWidget* tile, int) { shown += tile->isVisible() ? 1 : 0; });
+        EXPECT_EQ(shown, items.size());
     }
+    // As on the runsheet's page, the section scrolls.
+    void placeSection(qint64 runsheetId) {
+        auto* page = place(new QScrollArea);
+        page->setWidgetResizable(true);
+        section = new ReturnReceivingSection(runsheetId);
+        page->setWidget(section);
+    }
+    LazyList* tiles() const { return findByKey<LazyList>(section, u"return-tiles"_s); }
     QLineEdit* field() const { return findByKey<QLineEdit>(section, u"return-scan-code"_s); }
     QString message() const { return findByKey<TintedNotice>(section, u"return-scan-message"_s)->text(); }
     QString pill(const char* key) const {
@@ -144,7 +155,8 @@ TEST_F(ReturnReceivingTest, ThePillsAndTheProgressFollowTheItemsAndAllCancelledS
     EXPECT_EQ(pill("return-pill-pending"), u"باقي 0"_s);
     EXPECT_EQ(section->findChild<QWidget*>(u"return-progress"_s), nullptr);
     EXPECT_TRUE(findByKey<QWidget>(section, u"return-scan-box"_s)->isVisibleTo(section));
-    EXPECT_NE(section->findChild<QWidget*>(u"return-tile-ri-a"_s), nullptr);
+    ASSERT_NE(tiles()->rowWidget(0), nullptr);
+    EXPECT_EQ(tiles()->rowWidget(0)->objectName(), u"return-tile-ri-a"_s);
 
     open({}, 9);
     EXPECT_EQ(findByKey<QLabel>(section, u"return-items-empty"_s)->text(), u"مفيش مرتجعات أو خط على الشيت ده"_s);
@@ -245,7 +257,7 @@ TEST_F(ReturnReceivingTest, APartialReturnIsReceivedOnlyWithItsExpectedCount) {
 TEST_F(ReturnReceivingTest, AShortageNeedsAReasonOfThreeTo160CharactersAndIsSaidInAmber) {
     backend.onPattern("POST", u"/api/v1/runsheet-return-items/.*/mark"_s).reply(200, R"({"data":{}})");
     open({returnItem(u"m"_s)});
-    click(section, u"return-tile-missing"_s);
+    click(tiles()->rowWidget(0), u"return-tile-missing"_s);
     AppDialog* asked = dialog();
     ASSERT_NE(asked, nullptr);
     auto* reason = findByKey<QPlainTextEdit>(asked, u"return-missing-reason"_s);
@@ -270,10 +282,71 @@ TEST_F(ReturnReceivingTest, TheSoundSwitchMutesTheScansAndIsOnAgainWhenTheSectio
     ASSERT_TRUE(waitUntil([&] { return !feedback.isEmpty(); }));
     EXPECT_EQ(feedback.last(), u"scan_error muted"_s);
     delete section;
-    section = place(new ReturnReceivingSection(7));
+    placeSection(7);
     ASSERT_TRUE(waitUntil([&] { return section->findChild<QWidget*>(u"return-pill-pending"_s) != nullptr; }));
     EXPECT_EQ(findByKey<AppIconButton>(section, u"return-scan-sound"_s)->toolTip(), u"كتم صوت السكان"_s);
     scanInto(field(), u"AWB-none"_s);
     ASSERT_TRUE(waitUntil([&] { return feedback.size() == 2; }));
     EXPECT_EQ(feedback.last(), u"scan_error"_s);
+}
+
+TEST_F(ReturnReceivingTest, TheTilesKeepTheFocusAndTheirNamesWhileMarksArriveAndTheListScrolls) {
+    backend.onPattern("POST", u"/api/v1/runsheet-return-items/.*/mark"_s).reply(200, R"({"data":{}})");
+    QList<Json> items;
+    for (int n = 0; n < 30; ++n) items << returnItem(u"s%1"_s.arg(n));
+    open(items);
+    // Each tile in the order received, its state and its buttons named after its item.
+    const auto expectTiles = [&](const QStringList& order, const QSet<QString>& received) {
+        ASSERT_EQ(tiles()->model()->count(), order.size());
+        forEachRow(tiles(), [&](QWidget* tile, int row) {
+            const QString& id = order[row];
+            SCOPED_TRACE(id.toStdString());
+            EXPECT_EQ(tile->objectName(), u"return-tile-ri-"_s + id);
+            EXPECT_EQ(findByKey<QLabel>(tile, u"return-tile-state-text"_s)->text(),
+                      received.contains(id) ? u"اتستلم"_s : u"لسه متفحصش"_s);
+            auto* receive = findByKey<AppButton>(tile, u"return-tile-received"_s);
+            EXPECT_EQ(receive->accessibleName(), u"اتستلم AWB-"_s + id);
+            EXPECT_EQ(receive->isEnabled(), !received.contains(id));
+            EXPECT_EQ(findByKey<AppButton>(tile, u"return-tile-missing"_s)->accessibleName(),
+                      u"ناقص على المندوب AWB-"_s + id);
+        });
+    };
+    QStringList order;
+    for (int n = 0; n < 30; ++n) order << u"s%1"_s.arg(n);
+    expectTiles(order, {});
+
+    // A scan receives s0: read back, its tile goes last, and the field keeps the focus.
+    const QString itemsPath = u"/api/v1/runsheets/7/return-items"_s;
+    items[0]["receive_status"] = "received";
+    backend.on("GET", itemsPath).clear().reply(200, itemsAnswer(items));
+    field()->setFocus();
+    scanInto(field(), u"AWB-s0"_s);
+    ASSERT_TRUE(waitUntil([&] { return tiles()->model()->key(29) == u"ri-s0"_s; }));
+    EXPECT_EQ(window->focusWidget(), field());
+    order.move(0, 29);
+    expectTiles(order, {u"s0"_s});
+
+    // With the focus on the tile of s10, s5 is received by its own button: s10's tile moves up a place
+    // and keeps the focus, scrolled away and back.
+    tiles()->scrollToRow(9);
+    QWidget* s10 = tiles()->rowWidget(9);
+    ASSERT_EQ(s10->objectName(), u"return-tile-ri-s10"_s);
+    auto* focused = findByKey<AppButton>(s10, u"return-tile-missing"_s);
+    focused->setFocus();
+    items[5]["receive_status"] = "received";
+    backend.on("GET", itemsPath).clear().reply(200, itemsAnswer(items));
+    tiles()->scrollToRow(4);
+    QAccessibleInterface* press =
+        QAccessible::queryAccessibleInterface(findByKey<AppButton>(tiles()->rowWidget(4), u"return-tile-received"_s));
+    ASSERT_TRUE(press && press->actionInterface());
+    press->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(waitUntil([&] { return tiles()->model()->key(29) == u"ri-s5"_s; }));
+    EXPECT_EQ(window->focusWidget(), focused);
+    EXPECT_EQ(tiles()->rowWidget(8), s10);
+    tiles()->scrollToRow(29);
+    EXPECT_EQ(window->focusWidget(), focused);
+    order.move(4, 29);  // received ones in the backend's order: s0, then s5
+    expectTiles(order, {u"s0"_s, u"s5"_s});
+    EXPECT_EQ(window->focusWidget(), focused);
+    EXPECT_EQ(focused->accessibleName(), u"ناقص على المندوب AWB-s10"_s);
 }
