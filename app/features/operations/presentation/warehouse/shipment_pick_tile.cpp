@@ -107,18 +107,17 @@ void ShipmentPickTile::retranslateUi() {
 
 void ShipmentPickTile::paintEvent(QPaintEvent*) {
     const bool dark = themeInForce().isDark();
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    // A one-pixel border whose middle line has the medium radius.
+    BoxDecoration frame{.borderWidth = 1, .radius = AppRadius::rMedium + 0.5};
     if (selected_) {
-        painter.setBrush(QColor::fromRgba(
-            color_space::withOpacity(AppPalette::blue600, dark ? selectedTintDark : selectedTintLight)));
-        painter.setPen(QPen(QColor::fromRgba(AppPalette::blue600), 1));
+        frame.color = color_space::withOpacity(AppPalette::blue600, dark ? selectedTintDark : selectedTintLight);
+        frame.borderColor = AppPalette::blue600;
     } else {
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(QColor::fromRgba(dark ? AppPalette::night700 : AppPalette::slate200), 1));
+        frame.borderColor = dark ? AppPalette::night700 : AppPalette::slate200;
     }
-    painter.drawRoundedRect(frame, AppRadius::rMedium, AppRadius::rMedium);
+    // Kept as pieces of an image: stroking the rounded frame anew was most of a keystroke's drawing.
+    QPainter painter(this);
+    frame_.paint(painter, QRectF(rect()), frame);
 }
 
 }  // namespace tarvo

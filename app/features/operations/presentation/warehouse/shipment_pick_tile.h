@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/widgets/page_frame/box_painting.h"
 #include "features/shipment/data/models/shipment.h"
 #include "framework/view/view.h"
 
@@ -43,6 +44,7 @@ private:
     QLabel* tracking_;
     QLabel* merchant_;
     QLabel* amount_;
+    CachedBoxDecoration frame_;
 };
 
 }  // namespace tarvo
