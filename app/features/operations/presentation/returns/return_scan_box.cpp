@@ -64,6 +64,10 @@ ReturnScanBox::ReturnScanBox(qint64 runsheetId, QWidget* parent)
            message_}
         .spacing(AppSpace::s10)
         .attachTo(this);
+    // Its room is kept while hidden, so the first message moves nothing below it.
+    QSizePolicy kept = message_->sizePolicy();
+    kept.setRetainSizeWhenHidden(true);
+    message_->setSizePolicy(kept);
     watch(returnScanSoundEnabledProvider(runsheetId_), [this](bool on) { refreshSound(on); });
     notifyWhenFirstFrameReady(this, [self = QPointer(this)] {
         if (self) self->field_->restoreFocus();

@@ -16,6 +16,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QScrollArea>
+#include <cstdlib>
 
 using namespace tarvo;
 
@@ -320,9 +321,14 @@ TEST_F(ReturnReceivingTest, TheTilesKeepTheFocusAndTheirNamesWhileMarksArriveAnd
     items[0]["receive_status"] = "received";
     backend.on("GET", itemsPath).clear().reply(200, itemsAnswer(items));
     field()->setFocus();
+    const int listTop = tiles()->mapTo(section, QPoint(0, 0)).y();
     scanInto(field(), u"AWB-s0"_s);
     ASSERT_TRUE(waitUntil([&] { return tiles()->model()->key(29) == u"ri-s0"_s; }));
     EXPECT_EQ(window->focusWidget(), field());
+    EXPECT_EQ(message(), u"اتستلم المرتجع: AWB-s0"_s);
+    // The message's room was kept: the tiles stay where they stood, give or take the pixel an Arabic line
+    // may stand taller than an empty one.
+    EXPECT_LE(std::abs(tiles()->mapTo(section, QPoint(0, 0)).y() - listTop), 1);
     order.move(0, 29);
     expectTiles(order, {u"s0"_s});
 
