@@ -16,6 +16,12 @@ inline constexpr qsizetype kIdsPerRequest = 200;
 // consecutive chunks of kIdsPerRequest; no chunk at all when nothing is left.
 QList<QStringList> chunkedIds(const QStringList& values);
 
+// The values, in order and as they are, split into consecutive lists whose texts joined by "," as the
+// query `key` keep the address of `path` shorter than `maxAddressBytes`; a value too long for any such
+// address stands alone. Always at least one list, an empty one for no values.
+QList<QStringList> chunksWithinAddress(const QString& baseUrl, const QString& path, const QString& key,
+                                       const QStringList& values, qsizetype maxAddressBytes);
+
 // Sends one look-up for a chunk and answers the decoded result.
 using ChunkFetcher = std::function<QCoro::Task<Json>(QStringList chunk)>;
 // Takes what it needs from one chunk's answer; an answer of the wrong shape should contribute nothing.

@@ -32,6 +32,8 @@ QueryParams formEntries(const QByteArray& query) {
 
 }  // namespace
 
+qsizetype formEncodedLength(const QString& text) { return formEncode(text).size(); }
+
 std::optional<QUrl> laravelRequestAddress(const QString& baseUrl, const QString& path,
                                           const std::optional<QueryParams>& query) {
     QString base = baseUrl;

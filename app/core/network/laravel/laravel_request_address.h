@@ -16,4 +16,7 @@ namespace tarvo {
 std::optional<QUrl> laravelRequestAddress(const QString& baseUrl, const QString& path,
                                           const std::optional<QueryParams>& query);
 
+// How many bytes the text takes as a key or value of such a query.
+qsizetype formEncodedLength(const QString& text);
+
 }  // namespace tarvo

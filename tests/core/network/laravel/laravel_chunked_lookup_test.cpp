@@ -112,3 +112,35 @@ TEST(LaravelChunkedLookUp, AFailingChunkEndsTheLookUpWithItsFailure) {
     EXPECT_EQ(lookUp.chunks().size(), 2);  // the third chunk is never asked for
     EXPECT_EQ(lookUp.merged().size(), 1);
 }
+
+TEST(LaravelChunkedLookUp, ChunksWithinAnAddressKeepEveryAddressShortAndEveryValueInOrder) {
+    const QString base = u"https://api.example.com"_s;
+    const QString path = u"/api/v1/couriers/ops-summary"_s;
+    QStringList uuids;
+    for (int k = 0; k < 2000; ++k) uuids << u"4f9c2a1e-0b7d-4c3e-9a51-%1"_s.arg(k, 12, 10, QChar(u'0'));
+    struct Case {
+        const char* name;
+        QStringList values;
+        qsizetype chunks;
+    };
+    const Case cases[] = {
+        {"no value keeps one empty list", {}, 1},
+        {"a few values go in one list", {u"1"_s, u"2"_s, u"7"_s}, 1},
+        {"two thousand ids need several", uuids, 10},
+        {"a value longer than any address stands alone", {u"a"_s, QString(9000, u'x'), u"b"_s}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QList<QStringList> chunks = chunksWithinAddress(base, path, u"courier_ids"_s, c.values, 8192);
+        EXPECT_EQ(chunks.size(), c.chunks);
+        QStringList joined;
+        for (const QStringList& chunk : chunks) {
+            joined += chunk;
+            if (chunk.size() < 2) continue;
+            const QByteArray address = QByteArray("https://api.example.com/api/v1/couriers/ops-summary?courier_ids=") +
+                                       chunk.join(u',').toUtf8().toPercentEncoding();
+            EXPECT_LT(address.size(), 8192);
+        }
+        EXPECT_EQ(joined, c.values);
+    }
+}

@@ -3,6 +3,7 @@
 #include "core/network/laravel/apis/laravel_api_endpoints.h"
 #include "core/network/laravel/laravel_answer_shapes.h"
 #include "core/network/laravel/laravel_answer_tasks.h"
+#include "core/network/laravel/laravel_chunked_lookup.h"
 #include "core/network/laravel/laravel_query_encoding.h"
 #include "core/network/laravel/laravel_tarvo_backend.h"
 
@@ -62,6 +63,14 @@ QCoro::Task<Json> LaravelCourierApi::opsSummary(const QStringList& courierIds) {
 
 QCoro::Task<QList<Json>> LaravelCourierApi::opsSummaryRows(const QStringList& courierIds) {
     return awaitObjectList(backend_.get(endpoints::courierOpsSummary.collection(), courierIdsQuery(courierIds)));
+}
+
+QCoro::Task<QList<Json>> LaravelCourierApi::opsSummaryInChunks(QStringList courierIds, qsizetype maxAddressBytes) {
+    const QList<QStringList> chunks = chunksWithinAddress(backend_.baseUrl(), endpoints::courierOpsSummary.collection(),
+                                                          u"courier_ids"_s, courierIds, maxAddressBytes);
+    QList<Json> answers;
+    for (const QStringList& chunk : chunks) answers.append(co_await opsSummary(chunk));
+    co_return answers;
 }
 
 QCoro::Task<Json> LaravelCourierApi::staffCustody(const Json& filters) {

@@ -34,6 +34,9 @@ public:
     // The workload rows, as {"data": rows} when the answer lists them.
     QCoro::Task<Json> opsSummary(const QStringList& courierIds);
     QCoro::Task<QList<Json>> opsSummaryRows(const QStringList& courierIds);
+    // opsSummary of many couriers in as many requests, one after another, as keep each address shorter
+    // than `maxAddressBytes`: one answer per request, in order. No courier still sends one request.
+    QCoro::Task<QList<Json>> opsSummaryInChunks(QStringList courierIds, qsizetype maxAddressBytes = 8 * 1024);
     QCoro::Task<Json> staffCustody(const Json& filters = nullptr);
 
 private:

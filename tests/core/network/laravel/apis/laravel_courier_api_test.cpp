@@ -1,6 +1,11 @@
 #include "core/network/laravel/apis/api_request_table.h"
 #include "core/network/laravel/apis/laravel_courier_api.h"
 
+#include "core/network/laravel/laravel_tarvo_backend.h"
+#include "core/network/laravel/tokens/in_memory_token_store.h"
+#include "framework/async/wait_for_task.h"
+#include "support/fake_backend.h"
+
 #include <gtest/gtest.h>
 
 using namespace tarvo;
@@ -73,6 +78,27 @@ TEST(LaravelCourierApi, EachMethodSendsItsRequestAndShapesTheAnswer) {
          .call = [](auto& b) { return resultJson(api(b).staffCustody()); }, .method = "GET",
          .rawPath = "/api/v1/couriers/custody", .answer = R"({"total": 1500})", .result = "{}"},
     });
+}
+
+TEST(LaravelCourierApi, TheSummaryOfManyCouriersGoesInRequestsOfBoundedAddresses) {
+    FakeBackend backend;
+    backend.on("GET", u"/api/v1/couriers/ops-summary"_s).reply(200, R"({"data": [{"courier_id": "1"}]})");
+    LaravelTarvoBackend client(backend.baseUrl(), std::make_shared<InMemoryTokenStore>(u"t"_s));
+    QStringList ids;
+    for (int k = 0; k < 1500; ++k) ids << QString::number(1000000 + k);
+    const QList<Json> answers = waitForTask(LaravelCourierApi(client).opsSummaryInChunks(ids, 2000));
+    const QList<RecordedRequest> sent = backend.requestsTo("GET", u"/api/v1/couriers/ops-summary"_s);
+    ASSERT_GT(sent.size(), 1);
+    EXPECT_EQ(answers.size(), sent.size());
+    QStringList asked;
+    for (const RecordedRequest& request : sent) {
+        EXPECT_LT(backend.baseUrl().size() + request.rawTarget.size(), 2000);
+        asked += request.queryValue(u"courier_ids"_s).split(u',');
+    }
+    EXPECT_EQ(asked, ids);
+
+    EXPECT_EQ(waitForTask(LaravelCourierApi(client).opsSummaryInChunks({})).size(), 1);
+    EXPECT_EQ(backend.requests().last().rawQueryString, "courier_ids=");
 }
 
 }  // namespace laravel_courier_api_test
