@@ -31,6 +31,8 @@ inline const ApiResource zones{u"/api/v1/zones"_s};
 inline const ApiResource pricingQuote{u"/api/v1/pricing/quote"_s};
 inline const ApiResource dashboard{u"/api/v1/dashboard"_s};
 inline const ApiResource deliveryPolicy{u"/api/v1/settings/delivery-policy"_s};
+inline const ApiResource deliveryChargePolicies{u"/api/v1/delivery-charge-policies"_s};
+inline const ApiResource deliveryAttemptCharges{u"/api/v1/delivery-attempt-charges"_s};
 inline const ApiResource publicTrack{u"/api/v1/public/track"_s};
 inline const ApiResource publicMapsConfig{u"/api/v1/public/maps-config"_s};
 inline const ApiResource publicZones{u"/api/v1/public/zones"_s};
