@@ -23,7 +23,6 @@ extern const ScreenRegistration ecommerceIntegrationsScreen;
 extern const ScreenRegistration merchantInventoryScreen;
 extern const ScreenRegistration merchantInboundScreen;
 extern const ScreenRegistration merchantFulfillmentOrdersScreen;
-extern const ScreenRegistration courierManagementScreen;
 extern const ScreenRegistration complaintManagementScreen;
 extern const ScreenRegistration complaintDetailScreen;
 extern const ScreenRegistration salesCommissionScreen;

@@ -46,7 +46,6 @@ const ScreenRegistration merchantInventoryScreen = ScreenRegistration::pending(u
 const ScreenRegistration merchantInboundScreen = ScreenRegistration::pending(u"MerchantInboundScreen"_s);
 const ScreenRegistration merchantFulfillmentOrdersScreen =
     ScreenRegistration::pending(u"MerchantFulfillmentOrdersScreen"_s);
-const ScreenRegistration courierManagementScreen = ScreenRegistration::pending(u"CourierManagementScreen"_s);
 const ScreenRegistration complaintManagementScreen = ScreenRegistration::pending(u"ComplaintManagementScreen"_s);
 const ScreenRegistration complaintDetailScreen = ScreenRegistration::pending(
     u"ComplaintDetailScreen"_s,

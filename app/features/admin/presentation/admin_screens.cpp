@@ -2,10 +2,13 @@
 
 #include "core/router/screen_registration.h"
 #include "features/admin/presentation/screens/admin_user_management_screen.h"
+#include "features/admin/presentation/screens/courier_management_screen.h"
 
 namespace tarvo {
 
 const ScreenRegistration adminUserManagementScreen =
     ScreenRegistration::built(u"AdminUserManagementScreen"_s, [] { return new AdminUserManagementScreen; });
+const ScreenRegistration courierManagementScreen =
+    ScreenRegistration::built(u"CourierManagementScreen"_s, [] { return new CourierManagementScreen; });
 
 }  // namespace tarvo

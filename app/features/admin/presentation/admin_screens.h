@@ -6,5 +6,7 @@ class ScreenRegistration;
 
 // "/admin/users": the company's accounts.
 extern const ScreenRegistration adminUserManagementScreen;
+// "/warehouse/couriers": the company's couriers and their join requests.
+extern const ScreenRegistration courierManagementScreen;
 
 }  // namespace tarvo
