@@ -28,6 +28,7 @@
 #include "features/branches/presentation/providers/hub_providers.h"
 #include "features/platform/presentation/providers/shipping_companies_provider.h"
 #include "framework/view/layout_builder.h"
+#include "framework/view/lazy_list.h"
 #include "framework/view/mnemonic_free_text.h"
 
 #include <QtWidgets/QStackedWidget>
@@ -94,9 +95,23 @@ AdminUserManagementScreen::AdminUserManagementScreen(UserManagementDialogs dialo
 
     bodies_ = new QStackedWidget;
     for (int tab : {staffTab, merchantsTab}) {
-        lists_[tab] = new RebuiltRegion;
-        auto* body = withKey(new AppPageBody(Column{lists_[tab], Stretch{}}.build(), AppPageBody::fullWidth),
-                             tab == staffTab ? u"users-staff-list"_s : u"users-merchants-list"_s);
+        empty_[tab] = emptyTab(tab);
+        cards_[tab] = withKey(new LazyList, tab == merchantsTab ? u"users-merchant-cards"_s : u"users-staff-cards"_s);
+        cards_[tab]->setSpacing(AppSpace::s12);
+        cards_[tab]->setModel(&shown_[tab]);
+        // A card is made for its row, so each bind puts a new one in the row's place.
+        cards_[tab]->setRows<RebuiltRegion>(
+            [] { return new RebuiltRegion; },
+            [this, tab](RebuiltRegion& slot, int index) {
+                const Json& row = shown_[tab].at(index);
+                slot.setContent(new UserCard(row, companyOf(row), tab == merchantsTab, hubs_,
+                                             [this, tab, row] { openDialog(tab, row); }));
+            });
+        pagers_[tab] = new RebuiltRegion;
+        auto* body = withKey(
+            new AppPageBody(Column{empty_[tab], cards_[tab], pagers_[tab], Stretch{}}.spacing(AppSpace::s12).build(),
+                            AppPageBody::fullWidth),
+            tab == staffTab ? u"users-staff-list"_s : u"users-merchants-list"_s);
         body->setContentPadding(QMargins(AppSpace::s16, AppSpace::s16, AppSpace::s16, AppSpace::s16));
         bodies_->addWidget(body);
     }
@@ -159,28 +174,28 @@ void AdminUserManagementScreen::showTab(int index) {
         materialIcon(index == merchantsTab ? u"storefront"_s : u"person_add"_s, [] { return AppPalette::white; }));
 }
 
+QString AdminUserManagementScreen::rowKey(const Json& row) {
+    return anyTextField(presentField(row, "id")).value_or(QString());
+}
+
 void AdminUserManagementScreen::showPage(int tab, int page) {
     const QList<Json>& rows = tab == merchantsTab ? rows_.merchants : rows_.staff;
-    if (rows.isEmpty()) return lists_[tab]->setContent(emptyTab(tab));
     const int total = int(rows.size());
     const int first = page * cardsPerPage;
-    std::vector<LayoutItem> cards;
-    for (int i = first; i < std::min(total, first + cardsPerPage); ++i) {
-        const Json& row = rows[i];
-        cards.emplace_back(
-            new UserCard(row, companyOf(row), tab == merchantsTab, hubs_, [this, tab, row] { openDialog(tab, row); }));
-    }
+    empty_[tab]->setVisible(rows.isEmpty());
+    cards_[tab]->setVisible(!rows.isEmpty());
+    shown_[tab].setItems(rows.mid(first, cardsPerPage));
     if (total > cardsPerPage) {
         const AppPager::Page shown{
             .page = page, .pageSize = cardsPerPage, .total = total, .hasMore = first + cardsPerPage < total};
-        cards.emplace_back(withKey(
+        pagers_[tab]->setContent(withKey(
             new AppPager(
                 shown, [this, tab, page] { showPage(tab, page - 1); }, [this, tab, page] { showPage(tab, page + 1); }),
             u"users-pager"_s));
+    } else {
+        pagers_[tab]->clear();
     }
     pages_[tab] = page;
-    lists_[tab]->setContent(withKey(Column{std::move(cards)}.spacing(AppSpace::s12).build(),
-                                    tab == merchantsTab ? u"users-merchant-cards"_s : u"users-staff-cards"_s));
 }
 
 void AdminUserManagementScreen::openDialog(int tab, std::optional<Json> row) {

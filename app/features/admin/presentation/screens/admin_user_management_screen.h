@@ -6,6 +6,7 @@
 #include "features/auth/data/models/user_profile.h"
 #include "features/branches/data/models/hub.h"
 #include "framework/state/consumer_view.h"
+#include "framework/view/lazy_list_model.h"
 
 #include <QtCore/QList>
 #include <functional>
@@ -17,6 +18,7 @@ class QTabBar;
 namespace tarvo {
 
 class AppButton;
+class LazyList;
 class RebuiltRegion;
 
 // What the users page opens for an account in place of its own dialogs (tests): for a new or an
@@ -29,7 +31,8 @@ struct UserManagementDialogs {
 // The users page ("/admin/users"): the company's accounts read once per opening (at most 500), staff and
 // couriers on one tab and merchants on the other, each tab with its count, cards 50 to a page; the
 // header's button adds a team member or a merchant as the tab says, and is disabled while an account is
-// being written. Only the shared loading and error views show until the list is read.
+// being written. Only the shared loading and error views show until the list is read. A page's cards stand
+// on a lazy list, so only those in view are made.
 class AdminUserManagementScreen : public ConsumerView {
     Q_OBJECT
 public:
@@ -38,6 +41,8 @@ public:
     explicit AdminUserManagementScreen(UserManagementDialogs dialogs = {}, QWidget* parent = nullptr);
 
     QTabBar* tabs() const { return tabs_; }
+    // The cards of a tab's page, staff first.
+    LazyList* cards(int tab) const { return cards_[tab]; }
 
 protected:
     void retranslateUi() override;
@@ -52,7 +57,11 @@ private:
     UserManagementDialogs dialogs_;
     QTabBar* tabs_;
     QStackedWidget* bodies_;
-    RebuiltRegion* lists_[2];
+    QWidget* empty_[2];
+    LazyList* cards_[2];
+    static QString rowKey(const Json& row);
+    LazyListItems<Json> shown_[2]{LazyListItems<Json>(&rowKey), LazyListItems<Json>(&rowKey)};
+    RebuiltRegion* pagers_[2];
     AppButton* add_;
     UserTabs rows_;
     int pages_[2] = {0, 0};

@@ -11,7 +11,9 @@
 #include "support/view_helpers.h"
 #include "support/wait_until.h"
 #include "features/admin/admin_users_fixture.h"
+#include "framework/view/lazy_list.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QTabBar>
 
@@ -48,11 +50,17 @@ protected:
         screen->resize(1000, 800);
         screen->show();
     }
+    // The ids of the cards of a tab's page, each brought into view on its tab in turn.
     QStringList cards(const QString& list) const {
         QStringList ids;
-        if (auto* cardsView = findByKey<QWidget>(screen.get(), list)) {
-            for (UserCard* card : cardsView->findChildren<UserCard*>()) ids << card->objectName().mid(10);
-        }
+        auto* cardsView = findByKey<LazyList>(screen.get(), list);
+        if (!cardsView) return ids;
+        const int shownTab = screen->tabs()->currentIndex();
+        screen->tabs()->setCurrentIndex(cardsView == screen->cards(1) ? 1 : 0);
+        forEachRow(cardsView, [&](QWidget* row, int) {
+            if (auto* card = row->findChild<UserCard*>()) ids << card->objectName().mid(10);
+        });
+        screen->tabs()->setCurrentIndex(shownTab);
         return ids;
     }
     AsyncValueFrame::Showing showing() const { return screen->findChild<AsyncValueFrame*>()->showing(); }
@@ -83,7 +91,10 @@ TEST_F(AdminUserManagementScreenTest, TheHeaderButtonFollowsTheTabAndOpensItsDia
     screen->tabs()->setCurrentIndex(1);
     EXPECT_EQ(add->text(), u"Add New Merchant"_s);
     click(add);
-    click(findByKey<QWidget>(findByKey<QWidget>(screen.get(), u"users-merchant-cards"_s), u"user-card-edit"_s));
+    LazyList* merchants = findByKey<LazyList>(screen.get(), u"users-merchant-cards"_s);
+    merchants->scrollToRow(0);
+    QCoreApplication::processEvents();
+    click(findByKey<QWidget>(merchants->rowWidget(0), u"user-card-edit"_s));
     screen->tabs()->setCurrentIndex(0);
     EXPECT_EQ(add->text(), u"Add Team Member"_s);
     EXPECT_EQ(opened, (QStringList{u"staff new"_s, u"merchant new"_s, u"merchant u2"_s}));
@@ -95,8 +106,9 @@ TEST_F(AdminUserManagementScreenTest, AnAnswerWithoutRowsShowsTwoEmptyTabs) {
     ASSERT_TRUE(waitUntil([&] { return showing() == AsyncValueFrame::Showing::data; }));
     EXPECT_EQ(screen->tabs()->tabText(0), u"Staff && Couriers (0)"_s);
     EXPECT_EQ(screen->tabs()->tabText(1), u"Merchants (0)"_s);
-    EXPECT_TRUE(findByKey<AppEmptyView>(screen.get(), u"users-staff-empty"_s));
-    EXPECT_TRUE(findByKey<AppEmptyView>(screen.get(), u"users-merchants-empty"_s));
+    EXPECT_TRUE(findByKey<AppEmptyView>(screen.get(), u"users-staff-empty"_s)->isVisibleTo(screen.get()));
+    screen->tabs()->setCurrentIndex(1);
+    EXPECT_TRUE(findByKey<AppEmptyView>(screen.get(), u"users-merchants-empty"_s)->isVisibleTo(screen.get()));
 }
 
 TEST_F(AdminUserManagementScreenTest, AFailedReadShowsOnlyTheErrorAndItsRetryReadsAgain) {
