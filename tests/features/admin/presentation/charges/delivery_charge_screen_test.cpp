@@ -204,3 +204,14 @@ TEST_F(DeliveryChargeScreenTest, GalleryImages) {
     applyThemeToApplication(AppTheme::lightTheme());
     QApplication::setLayoutDirection(Qt::LeftToRight);
 }
+
+TEST_F(DeliveryChargeScreenTest, AReloadReplacesUnsavedPolicyEditsWithTheStoredPolicy) {
+    backend.on("GET", u"/api/v1/delivery-charge-policies"_s).reply(200, somePolicies);
+    backend.on("GET", u"/api/v1/delivery-attempt-charges"_s).reply(200, attemptsPage(0));
+    open(true);
+    auto* courier = findByKey<QLineEdit>(page, u"delivery-charge-delivered-courier"_s);
+    courier->setText(u"99"_s);
+    click(page, u"delivery-charge-refresh"_s);
+    waitForLoad(2);
+    EXPECT_EQ(courier->text(), u"20"_s);
+}

@@ -1,5 +1,6 @@
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/page_frame/full_screen_page.h"
+#include "core/widgets/text/themed_text.h"
 #include "features/admin/presentation/screens/delivery_charge_screen.h"
 #include "features/money/presentation/providers/finance_providers.h"
 #include "features/operations/presentation/runsheets/runsheet_settlement_dialog.h"
@@ -13,6 +14,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
 
@@ -259,8 +261,11 @@ TEST_F(SettlementDialogTest, AdminAndFinanceReviewTheAttemptsAndTheFiguresReload
             click(shown, u"settlement-review-attempts"_s);
             DeliveryChargeScreen* page = nullptr;
             ASSERT_TRUE(waitUntil([&] { return (page = window->findChild<DeliveryChargeScreen*>()) != nullptr; }));
-            EXPECT_EQ(findByKey<QLabel>(page, u"pending_page_arguments"_s)->text(),
-                      c.role == UserRole::admin ? u"isAdmin: true\nrunsheetId: 7"_s : u"isAdmin: false\nrunsheetId: 7"_s);
+            // Opened for the runsheet on its attempts, with the policy editor for an admin only.
+            EXPECT_EQ(page->tabs()->currentIndex(), 1);
+            EXPECT_TRUE(findByKey<ThemedText>(page, u"delivery-charge-count"_s)->text().endsWith(u" 7"_s) ||
+                        findByKey<ThemedText>(page, u"delivery-charge-count"_s)->text().endsWith(u"#7"_s));
+            EXPECT_EQ(page->findChild<QWidget*>(u"delivery-charge-save"_s) != nullptr, c.role == UserRole::admin);
             click(page, u"delivery-charge-back"_s);
             ASSERT_TRUE(waitUntil([&] { return reads > before; }));
         }
