@@ -51,7 +51,7 @@ void LoopbackBackend::answerComplete(QTcpSocket* socket, QByteArray& buffer) {
         if (buffer.size() < headEnd + 4 + length) return;
         const QList<QByteArray> requestLine = head.left(head.indexOf('\r')).split(' ');
         const LoopbackRequest request{requestLine.value(0), requestLine.value(1).split('?').value(0),
-                                      buffer.mid(headEnd + 4, length)};
+                                      buffer.mid(headEnd + 4, length), requestLine.value(1)};
         buffer.remove(0, headEnd + 4 + length);
         ++requests_;
         mostInFlight_ = std::max(mostInFlight_, ++inFlight_);

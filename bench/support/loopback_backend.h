@@ -20,6 +20,7 @@ struct LoopbackRequest {
     QByteArray method;
     QByteArray path;  // without its query
     QByteArray body;
+    QByteArray target;  // path and query as sent
 };
 
 struct LoopbackAnswer {
