@@ -1,0 +1,156 @@
+#include "support/page_walk_data.h"
+
+#include "core/router/app_page.h"
+#include "core/router/app_routes.h"
+#include "core/router/screen_registration.h"
+#include "framework/routing/route_matcher.h"
+#include "support/fake_backend.h"
+
+namespace tarvo {
+
+namespace {
+
+// The value of each parameter segment: the walk's id, or a segment the page knows.
+QString parameterValue(const QString& name) {
+    if (name == u"tab") return u"overview"_s;
+    if (name == u"section") return u"authentication"_s;
+    if (name == u"variant") return u"link"_s;
+    return QString::fromUtf16(pageWalkId);
+}
+
+RouteState stateOf(const AppPage& page) {
+    QStringList values;
+    for (const QString& segment : page.path.split(u'/'))
+        if (segment.startsWith(u':')) values << parameterValue(segment.mid(1));
+    RouteState state;
+    state.location = page.location(values);
+    const ParsedLocation parsed = parseLocation(state.location);
+    state.path = parsed.path;
+    state.query = parsed.query;
+    state.routePath = page.path;
+    state.routeName = page.path;
+    int next = 0;
+    for (const QString& segment : page.path.split(u'/'))
+        if (segment.startsWith(u':')) state.pathParameters.insert(segment.mid(1), values.value(next++));
+    return state;
+}
+
+// One answer per read path, whatever its query. Texts are long enough to wrap; amounts carry fractions.
+struct PageWalkAnswer {
+    const char* path;
+    QByteArray body;
+};
+
+const std::vector<PageWalkAnswer>& pageWalkAnswers() {
+    static const std::vector<PageWalkAnswer> answers{
+        {"/api/v1/me",
+         R"({"id":"pw-admin","email":"pw@x.io","profile":{"id":"pw-admin","role":"admin","company_id":"co-1",
+            "full_name":"Administrator Margaret Alexandra Whitfield-Henderson"}})"},
+        {"/api/v1/shipments", R"({"data":[
+            {"id":"1","tracking_number":"AWB-100200300","merchant_id":"m1","status":"out_for_delivery",
+             "customer_name":"Christopher Montgomery-Fairweather","customer_phone":"01001234567",
+             "customer_address":"Building 17, Apartment 42, Fourth Floor, Abbas El Akkad Street, Nasr City, near the Greenhouse Mall",
+             "customer_city":"Cairo","city":"Cairo","amount_to_collect":1250.5,"shipping_cost":45.75,
+             "courier_id":"c1","courier_name":"Bartholomew Alexander Richardson","merchant_name":"Northwind Trading Company International",
+             "admin_notes":"Call the customer an hour before arriving; the doorman keeps parcels only until six in the evening",
+             "created_at":"2026-12-01T10:00:00Z"},
+            {"id":"2","tracking_number":"AWB-100200301","merchant_id":"m1","status":"delivered",
+             "customer_name":"Evangeline Rosalind Worthington","customer_phone":"01117654321",
+             "customer_address":"Villa 8, Street 206, Degla, Maadi","customer_city":"Cairo","city":"Cairo",
+             "amount_to_collect":980.25,"shipping_cost":30.5,"created_at":"2026-12-02T11:30:00Z"}],
+            "meta":{"total":2,"current_page":1,"last_page":1}})"},
+        {"/api/v1/shipments/1", R"({"data":{"id":"1","tracking_number":"AWB-100200300","merchant_id":"m1",
+            "status":"out_for_delivery","customer_name":"Christopher Montgomery-Fairweather","customer_phone":"01001234567",
+            "customer_address":"Building 17, Apartment 42, Fourth Floor, Abbas El Akkad Street, Nasr City","customer_city":"Cairo",
+            "amount_to_collect":1250.5,"shipping_cost":45.75,"created_at":"2026-12-01T10:00:00Z"}})"},
+        {"/api/v1/runsheets", R"({"data":[
+            {"id":1,"courier_id":"c1","status":"active","hub_id":1,"delivered_count":3,"returned_count":1,"unreceived_count":1,
+             "total_amount_expected":2450.75,"total_amount_collected":1830.5,"created_at":"2026-12-01T09:15:02Z"},
+            {"id":2,"courier_id":"c2","status":"returns_receiving","hub_id":1,"delivered_count":5,"returned_count":2,
+             "unreceived_count":0,"total_amount_expected":3100,"total_amount_collected":2900.25,"created_at":"2026-12-02T09:15:02Z"}]})"},
+        {"/api/v1/runsheets/1", R"({"data":{"id":1,"courier_id":"c1","status":"active","hub_id":1,"delivered_count":3,
+            "returned_count":1,"unreceived_count":1,"total_amount_expected":2450.75,"total_amount_collected":1830.5,
+            "created_at":"2026-12-01T09:15:02Z"}})"},
+        {"/api/v1/hubs",
+         R"({"data":[{"id":1,"name":"Nasr City Central Distribution Hub and Sorting Warehouse","city":"Cairo","code":"NC"},
+            {"id":2,"name":"Dokki Riverside Branch","city":"Giza","code":"DK"}]})"},
+        {"/api/v1/couriers",
+         R"({"data":[{"id":"c1","full_name":"Bartholomew Alexander Richardson","phone":"01005550001","city":"Cairo"},
+            {"id":"c2","full_name":"Maximilian Theodore Vandenberg","phone":"01005550002","city":"Giza"}]})"},
+        {"/api/v1/profiles",
+         R"({"data":[{"id":"c1","full_name":"Bartholomew Alexander Richardson","role":"courier","phone":"01005550001"},
+            {"id":"m1","full_name":"Northwind Trading Company International","role":"merchant","store_name":"Northwind Store"}]})"},
+        {"/api/v1/zones", R"({"data":[{"id":1,"name":"Nasr City and Heliopolis Extended Delivery Zone","city":"Cairo",
+            "delivery_fee":45.5,"is_active":true}]})"},
+        {"/api/v1/complaints", R"({"data":[
+            {"id":"t1","subject":"Parcel arrived late and the outer box was crushed on one side","status":"open","priority":"urgent",
+             "category":"delivery_delay","source":"whatsapp","sla_due_at":"2026-12-20T08:00:00","created_at":"2026-12-01T09:15:00Z",
+             "shipment":{"tracking_number":"AWB-100200300","customer_name":"Christopher Montgomery-Fairweather"},
+             "description":"The customer waited all day at home and called twice; the courier asked for a landmark and promised to come back tomorrow morning."}],
+            "meta":{"total":1}})"},
+        {"/api/v1/customer-requests", R"({"data":[
+            {"id":"q1","request_type":"reschedule","status":"pending","customer_phone":"01112223334",
+             "requested_delivery_date":"2026-12-24T00:00:00","notes":"Please deliver after five in the evening, the office closes early on Thursdays",
+             "created_at":"2026-12-01T12:00:00","shipment":{"tracking_number":"AWB-100200301","customer_name":"Evangeline Rosalind Worthington"}},
+            {"id":"q2","status":"pending","request_type":"change_address","requested_address":"Building 5, Nile Corniche Street, Garden City",
+             "created_at":"2026-12-01T12:00:00"}]})"},
+        {"/api/v1/support-interactions", R"({"data":[
+            {"channel":"call","direction":"outbound","summary":"Promised delivery before noon and confirmed the landmark near the mosque",
+             "contact_name":"Christopher Montgomery-Fairweather","contact_phone":"01001234567","created_at":"2026-12-01T10:00:00",
+             "shipment":{"tracking_number":"AWB-100200300"},"complaint":{"subject":"Late parcel"}}]})"},
+        {"/api/v1/exceptions", R"({"data":{"rows":[
+            {"alert_id":"s1","title":"Delivery running late past the promised window","severity_sla":"exceeded",
+             "tracking_number":"AWB-100200300","customer_name":"Christopher Montgomery-Fairweather","shipment_status":"out_for_delivery",
+             "age_hours":26.4,"next_action":"reschedule"}],"total":1,"exceeded":1,"warning":0,"normal":0,"has_more":false}})"},
+        {"/api/v1/dispatch-targets",
+         R"({"data":[{"id":11,"name":"Giza Regional Transfer Hub","target_type":"branch","city":"Giza",
+            "phone":"01005550003","capacity_per_day":25},{"id":12,"name":"Aramex Express Logistics","target_type":"external_company"}]})"},
+        {"/api/v1/manifests", R"({"data":[{"id":5,"manifest_number":"MF-5","status":"created","created_by":"pw-admin",
+            "total_shipments":2,"notes":"Two fragile parcels on top, hand them over to the night shift supervisor"},
+            {"id":7,"manifest_number":"MF-7","status":"in_transit","created_by":"pw-admin","external_tracking_number":"AX-1"}]})"},
+        {"/api/v1/invoices",
+         R"({"data":[{"id":"1","invoice_number":"INV-2026-0001","merchant":{"store_name":"Northwind Trading Company International"},
+            "period_start":"2026-11-01","period_end":"2026-11-30","shipments_count":12,"net_payout":11250.75,"status":"issued"}]})"},
+        {"/api/v1/finance/transactions", R"({"data":{"scope_required":false,"rows":[
+            {"id":"t1","type":"shipping_fee","status":"completed","amount":45.75,"created_at":"2026-12-01T10:00:00",
+             "merchant":{"store_name":"Northwind Trading Company International"}},
+            {"id":"t2","type":"withdrawal","status":"pending","amount":1500.5,"created_at":"2026-12-02T10:00:00",
+             "courier":{"full_name":"Bartholomew Alexander Richardson"}}]}})"},
+        {"/api/v1/accounting-ledger", R"({"data":[{"entry_type":"return_fee","account_type":"merchant",
+            "description":"Return fee for a parcel refused at the door after two delivery attempts","entry_date":"2026-12-04",
+            "debit":35.5,"credit":0}]})"},
+        {"/api/v1/accounting-closings",
+         R"({"data":[{"closing_date":"2026-12-04","status":"closed","delivered_shipments":14,
+            "returned_shipments":2,"cod_collected":15230.5,"courier_settled":14000,"merchant_payouts":9800.25,
+            "notes":"Closed after the evening count; one courier settles tomorrow morning"}]})"},
+        {"/api/v1/courier-receipts",
+         R"({"data":[{"receipt_number":"RC-0001","amount":1830.5,"issued_at":"2026-12-04T14:30:00",
+            "courier":{"full_name":"Bartholomew Alexander Richardson","phone":"01005550001"}}]})"},
+        {"/api/v1/expenses",
+         R"({"data":[{"description":"Fuel for the delivery motorcycles of the Nasr City branch","category":"fuel",
+            "amount":650.25,"expense_date":"2026-12-03"}]})"},
+    };
+    return answers;
+}
+
+}  // namespace
+
+std::vector<WalkedPage> pageWalkPages() {
+    std::vector<WalkedPage> pages;
+    for (const AppPage* page : declaredPages()) {
+        if (page->redirect || (!page->opens.screen && !page->chooses)) continue;
+        const RouteState state = stateOf(*page);
+        ScreenRequest request = page->chooses ? page->chooses(state) : page->opens;
+        request.state = state;
+        if (request.screen && request.screen->isBuilt()) pages.push_back({page, std::move(request)});
+    }
+    return pages;
+}
+
+void installPageWalkData(FakeBackend& backend) {
+    backend.setDefaultReply(FakeReply(200, R"({"data":[]})"));
+    for (const PageWalkAnswer& answer : pageWalkAnswers())
+        backend.on("GET", QString::fromLatin1(answer.path)).reply(200, answer.body);
+}
+
+}  // namespace tarvo
