@@ -4,6 +4,7 @@
 #include "core/theme/color_space.h"
 #include "core/theme/tarvo_fonts.h"
 #include "core/widgets/icons/tinted_icon.h"
+#include "core/widgets/text/painted_text_accessible.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
@@ -28,6 +29,7 @@ constexpr qreal denseCornerRadius = 6;
 AppStatusChip::AppStatusChip(const QString& label, AppStatusKind kind, QWidget* parent)
     : View(parent), label_(label), kind_(kind) {
     setObjectName(u"app_status_chip"_s);
+    followPaintedTextAccessibility();
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
 }
 

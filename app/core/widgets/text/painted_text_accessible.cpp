@@ -1,5 +1,6 @@
 #include "core/widgets/text/painted_text_accessible.h"
 
+#include "core/widgets/status/app_status_chip.h"
 #include "core/widgets/text/clamped_text.h"
 #include "core/widgets/text/text_selection_area.h"
 #include "core/widgets/text/themed_text.h"
@@ -19,7 +20,10 @@ public:
     explicit PaintedTextAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) return paintedText(widget());
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            if (const auto* chip = qobject_cast<const AppStatusChip*>(widget())) return chip->label();
+            return paintedText(widget());
+        }
         return QAccessibleWidget::text(kind);
     }
 };
@@ -38,7 +42,7 @@ QAccessibleInterface* paintedTextFactory(const QString&, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget) return nullptr;
     if (widget->property(tappableProperty).toBool()) return new TappableAccessible(widget);
-    if (qobject_cast<ThemedText*>(widget) || qobject_cast<ClampedText*>(widget))
+    if (qobject_cast<ThemedText*>(widget) || qobject_cast<ClampedText*>(widget) || qobject_cast<AppStatusChip*>(widget))
         return new PaintedTextAccessible(widget);
     return nullptr;
 }

@@ -4,7 +4,7 @@ class QWidget;
 
 namespace tarvo {
 
-// Puts the painted texts (ThemedText, ClampedText) on the accessibility bus as static texts named by
+// Puts the painted texts (ThemedText, ClampedText, AppStatusChip) on the accessibility bus as static texts named by
 // what they show, and cards made tappable (tapToOpen) as buttons named by their own name or else by the
 // texts they show, so a screen reader reaches figures and cards as it reaches labels and buttons.
 // Called by those widgets; installing twice changes nothing.
