@@ -15,7 +15,9 @@
 #include "framework/view/painted_area.h"
 
 #include <QtGui/QPainter>
+#include <QtGui/QResizeEvent>
 #include <QtWidgets/QLayout>
+#include <algorithm>
 
 namespace tarvo {
 
@@ -146,8 +148,15 @@ void AppPageHeader::refillActions() {
     actionArea_->setVisible(hasActionArea());
 }
 
+QSize AppPageHeader::sizeHint() const {
+    QSize hint = View::sizeHint();
+    if (width() > 0 && hasHeightForWidth()) hint.setHeight(std::max(hint.height(), heightForWidth(width())));
+    return hint;
+}
+
 void AppPageHeader::resizeEvent(QResizeEvent* event) {
     applyMode();
+    if (event->oldSize().width() != width()) updateGeometry();
     View::resizeEvent(event);
 }
 
