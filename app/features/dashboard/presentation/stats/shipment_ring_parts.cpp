@@ -4,6 +4,7 @@
 #include "core/theme/app_space.h"
 #include "core/theme/app_type.h"
 #include "core/theme/color_space.h"
+#include "core/widgets/page_frame/tap_to_open.h"
 #include "core/widgets/text/themed_text.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/painted_area.h"
@@ -88,8 +89,10 @@ void ShipmentRingBox::resizeEvent(QResizeEvent*) {
 ShipmentLegendChip::ShipmentLegendChip(int status, const QString& label, qint64 count, qint64 safeTotal, QWidget* parent)
     : QWidget(parent), status_(status), colour_(ringStatusColour(status)) {
     setObjectName(u"shipment-legend-%1"_s.arg(status));
-    setCursor(Qt::PointingHandCursor);
-    setAccessibleName(label);
+    // A chip that filters is a button to keyboard and screen reader too, named by its label and figures.
+    tapToOpen(this, [this] {
+        if (onTap) onTap();
+    });
     const quint32 colour = colour_;
     auto* dot = new PaintedArea(
         [this, colour](QPainter& p, const QRectF& box) {
@@ -133,10 +136,6 @@ void ShipmentLegendChip::enterEvent(QEnterEvent*) {
 
 void ShipmentLegendChip::leaveEvent(QEvent*) {
     if (onLeave) onLeave();
-}
-
-void ShipmentLegendChip::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onTap) onTap();
 }
 
 QWidget* shipmentSummaryChip(const QString& key, quint32 colour, const QString& label, const QString& value) {

@@ -40,7 +40,8 @@ private:
     ThemedText* label_;
 };
 
-// One legend chip ("shipment-legend-N"): a dot, the group's label, its count and its share of the total.
+// One legend chip ("shipment-legend-N"): a dot, the group's label, its count and its share of the total;
+// a click, or Return or Space while it has the focus, runs `onTap`.
 class ShipmentLegendChip : public QWidget {
     Q_OBJECT
 public:
@@ -58,7 +59,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     int status_;

@@ -5,6 +5,7 @@
 #include "features/dashboard/presentation/stats/shipment_ring_parts.h"
 #include "support/view_helpers.h"
 
+#include <QtGui/QAccessible>
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
 #include <cmath>
@@ -61,6 +62,16 @@ TEST_F(PremiumDashboardStatsTest, AWideBlockDrawsTheConnectorToTheHighlightedChi
     EXPECT_FALSE(stats->highlighted());
     EXPECT_FALSE(stats->connector());
     EXPECT_EQ(centre(), u"100 / Total Shipments"_s);
+
+    // A screen reader meets the chip as a button with its label and figures; Space picks it as a click does.
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(chip(4));
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->role(), QAccessible::Button);
+    EXPECT_TRUE(reader->text(QAccessible::Name).contains(u"Returned"_s)) << reader->text(QAccessible::Name).toStdString();
+    QTest::keyClick(chip(4), Qt::Key_Space);
+    EXPECT_EQ(stats->highlighted(), 4);
+    QTest::keyClick(chip(4), Qt::Key_Space);
+    EXPECT_FALSE(stats->highlighted());
 
     // A tap on the ring at twelve o'clock hits the delivered arc; a second tap there clears it.
     auto* ring = findByKey<ShipmentRingBox>(stats, u"shipment-ring-region"_s);
