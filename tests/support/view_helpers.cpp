@@ -1,5 +1,6 @@
 #include "support/view_helpers.h"
 
+#include "core/widgets/status/app_status_chip.h"
 #include "core/widgets/text/text_selection_area.h"
 #include "framework/view/lazy_list.h"
 #include "framework/view/lazy_list_model.h"
@@ -18,6 +19,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 
 namespace tarvo {
@@ -137,6 +139,49 @@ QStringList unnamedControls(QWidget* root) {
         unnamed << u"%1 (%2)"_s.arg(control->objectName(), QString::fromLatin1(control->metaObject()->className()));
     }
     return unnamed;
+}
+
+namespace {
+
+void reachAll(QAccessibleInterface* node, std::set<const QObject*>& reached, int depth = 0) {
+    if (!node || depth > 200 || !reached.insert(node->object()).second) return;
+    for (int i = 0; i < node->childCount(); ++i) reachAll(node->child(i), reached, depth + 1);
+}
+
+// Shows the pointing hand, so a mouse user can act on it.
+bool pointsToAct(const QWidget* widget) {
+    return widget->testAttribute(Qt::WA_SetCursor) && widget->cursor().shape() == Qt::PointingHandCursor;
+}
+
+// Whether a reader meets the widget as something to read or use: a control, a card that acts, a text.
+bool readOrUsed(const QWidget* widget) {
+    if (widget->property("tarvoTappable").toBool() || userActsOn(widget) || pointsToAct(widget)) return true;
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return !label->text().trimmed().isEmpty() && label->pixmap().isNull();
+    if (const auto* chip = qobject_cast<const AppStatusChip*>(widget)) return !chip->label().trimmed().isEmpty();
+    return !paintedText(widget).trimmed().isEmpty();
+}
+
+}  // namespace
+
+QStringList silentParts(QWidget* root) {
+    std::set<const QObject*> reached;
+    reachAll(QAccessible::queryAccessibleInterface(root), reached);
+    QStringList silent;
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(root) || !readOrUsed(widget) || partOfAnotherControl(widget, root)) continue;
+        const QString what = u"%1 (%2): "_s.arg(widget->objectName(), QString::fromLatin1(widget->metaObject()->className()));
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(widget);
+        if (!reached.count(widget) || !node)
+            silent << what + u"not on the tree"_s;
+        else if (node->text(QAccessible::Name).trimmed().isEmpty())
+            silent << what + u"no name"_s;
+        else if (node->role() == QAccessible::NoRole || node->role() == QAccessible::Client)
+            silent << what + u"no role"_s;
+        else if (pointsToAct(widget) && !userActsOn(widget) && !widget->property("tarvoTappable").toBool())
+            silent << what + u"acts on a click but is no control"_s;
+    }
+    return silent;
 }
 
 QStringList cutTexts(QWidget* root) {

@@ -43,6 +43,12 @@ void typeText(QWidget* widget, const QString& text, Typing typing = Typing::appe
 // Parts Qt makes inside a control (a field's icons, a combo box's editor) count as the control's.
 QStringList unnamedControls(QWidget* root);
 
+// What a screen reader walking the accessibility tree down from `root` misses among the parts shown in
+// it: controls, cards that act, labels, painted texts and status chips that the walk never reaches, or
+// reaches without a name or with no role of their own, and parts that show the pointing hand without
+// being a control or a tappable card (no key or reader can act on them). Each as "key (class): why".
+QStringList silentParts(QWidget* root);
+
 // The texts shown in `root` that are drawn in less height than they need at the width they have, so a
 // line of them is cut off: wrapping labels, painted texts and buttons whose height for their width is
 // above their height, and one-line labels shorter than a line. Each as "key (class): text". Lay the
