@@ -13,6 +13,7 @@
 #include "core/widgets/placeholders/placeholder_metrics.h"
 #include "framework/view/layout_builder.h"
 
+#include <QtGui/QResizeEvent>
 #include <QtWidgets/QLayout>
 
 namespace tarvo {
@@ -98,8 +99,15 @@ void AppEmptyView::setActionLabel(const QString& label) {
     action_->setVisible(shown);
 }
 
+QSize AppEmptyView::sizeHint() const {
+    // A scrolled column gives each part the height it asks for: asking for none would hide the view.
+    if (offeredHeight(this) || width() <= 0) return {0, 0};
+    return {0, layout()->totalHeightForWidth(width())};
+}
+
 void AppEmptyView::resizeEvent(QResizeEvent* event) {
     adaptToRoom();
+    if (event->oldSize().width() != width()) updateGeometry();
     View::resizeEvent(event);
 }
 

@@ -15,7 +15,8 @@ class PlaceholderArtwork;
 
 // What an area shows when there is nothing to list: artwork (an illustration, else the icon in a
 // tile), the title, an optional message and an optional call to action. It shrinks its artwork and
-// spacing to the room it is offered and asks its parent for no room of its own (natural size 0).
+// spacing to the room it is offered and asks its parent for no room of its own (natural size 0), but
+// inside a scrolling area, where no room is offered, for the height it shows at its width.
 class AppEmptyView : public View {
     Q_OBJECT
 public:
@@ -34,8 +35,8 @@ public:
     // The button's label alone, for a label bound to the language.
     void setActionLabel(const QString& label);
 
-    QSize sizeHint() const override { return {0, 0}; }
-    QSize minimumSizeHint() const override { return {0, 0}; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
     bool hasHeightForWidth() const override { return false; }
 
 protected:
