@@ -2,6 +2,7 @@
 
 #include "core/widgets/text/painted_text_accessible.h"
 
+#include <QtGui/QAccessible>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QWidget>
@@ -49,6 +50,10 @@ void tapToOpen(QWidget* widget, std::function<void()> onOpen) {
     followPaintedTextAccessibility();
     // A screen reader meets the card as a button named by what it shows.
     widget->setProperty("tarvoTappable", true);
+    // The bus keeps the first interface made for a widget: one made before this (a name set first while a
+    // reader listens) would leave the card a plain pane, so it goes and the next query meets a button.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     widget->setCursor(Qt::PointingHandCursor);
     widget->setFocusPolicy(Qt::StrongFocus);
     widget->installEventFilter(new TapFilter(widget, std::move(onOpen)));
