@@ -10,6 +10,7 @@
 #include "core/theme/app_space.h"
 #include "framework/view/flow_layout.h"
 #include "framework/view/layout_builder.h"
+#include "framework/view/hint_at_own_width.h"
 
 #include <QtCore/QEvent>
 #include <QtGui/QAction>
@@ -92,7 +93,10 @@ AppFilterBar::AppFilterBar(Options options, QWidget* parent)
     applyWidth();
 }
 
+QSize AppFilterBar::sizeHint() const { return hintAtOwnWidth(this, View::sizeHint()); }
+
 void AppFilterBar::resizeEvent(QResizeEvent* event) {
+    askAgainOnWidthChange(this, event);
     applyWidth();
     View::resizeEvent(event);
 }

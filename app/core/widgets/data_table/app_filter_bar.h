@@ -40,6 +40,9 @@ public:
     bool isEmpty() const { return !search_ && filters_.isEmpty() && actions_.isEmpty(); }
     bool isOneRow() const { return oneRow_; }
 
+    // As tall as what it holds needs at the width it has (hint_at_own_width.h).
+    QSize sizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

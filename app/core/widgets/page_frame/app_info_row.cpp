@@ -6,6 +6,7 @@
 #include "core/widgets/text/themed_text.h"
 #include "core/widgets/icons/tinted_icon_view.h"
 #include "framework/view/layout_builder.h"
+#include "framework/view/hint_at_own_width.h"
 
 #include <QtWidgets/QLayout>
 
@@ -59,7 +60,10 @@ void AppInfoRow::setLabelWidth(int width) {
     applyWidth();
 }
 
+QSize AppInfoRow::sizeHint() const { return hintAtOwnWidth(this, View::sizeHint()); }
+
 void AppInfoRow::resizeEvent(QResizeEvent* event) {
+    askAgainOnWidthChange(this, event);
     applyWidth();
     View::resizeEvent(event);
 }

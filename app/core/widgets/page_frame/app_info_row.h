@@ -28,6 +28,9 @@ public:
     bool isValueBeside() const { return beside_; }
     ThemedText* valueText() const { return value_; }
 
+    // As tall as what it holds needs at the width it has (hint_at_own_width.h).
+    QSize sizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

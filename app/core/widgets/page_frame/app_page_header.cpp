@@ -11,13 +11,12 @@
 #include "core/widgets/buttons/app_back_button.h"
 #include "core/widgets/page_frame/page_way_back.h"
 #include "core/widgets/text/themed_text.h"
+#include "framework/view/hint_at_own_width.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/painted_area.h"
 
 #include <QtGui/QPainter>
-#include <QtGui/QResizeEvent>
 #include <QtWidgets/QLayout>
-#include <algorithm>
 
 namespace tarvo {
 
@@ -148,15 +147,11 @@ void AppPageHeader::refillActions() {
     actionArea_->setVisible(hasActionArea());
 }
 
-QSize AppPageHeader::sizeHint() const {
-    QSize hint = View::sizeHint();
-    if (width() > 0 && hasHeightForWidth()) hint.setHeight(std::max(hint.height(), heightForWidth(width())));
-    return hint;
-}
+QSize AppPageHeader::sizeHint() const { return hintAtOwnWidth(this, View::sizeHint()); }
 
 void AppPageHeader::resizeEvent(QResizeEvent* event) {
     applyMode();
-    if (event->oldSize().width() != width()) updateGeometry();
+    askAgainOnWidthChange(this, event);
     View::resizeEvent(event);
 }
 

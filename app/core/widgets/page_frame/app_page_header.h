@@ -43,8 +43,7 @@ public:
 
     bool isStacked() const { return stacked_; }
     bool hasActionArea() const;
-    // As tall as its texts need at the width it has: the band does not grow past its hint, so a hint of
-    // one line would cut a title wrapped on a narrow page.
+    // As tall as its texts need at the width it has (hint_at_own_width.h).
     QSize sizeHint() const override;
 
 protected:

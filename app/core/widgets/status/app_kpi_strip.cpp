@@ -7,6 +7,7 @@
 #include "core/widgets/page_frame/theme_divider.h"
 #include "core/widgets/text/themed_text.h"
 #include "framework/view/layout_builder.h"
+#include "framework/view/hint_at_own_width.h"
 
 #include <QtWidgets/QBoxLayout>
 
@@ -62,7 +63,10 @@ QList<int> AppKpiStrip::rowSizes() const {
     return sizes;
 }
 
+QSize AppKpiStrip::sizeHint() const { return hintAtOwnWidth(this, CardFrame::sizeHint()); }
+
 void AppKpiStrip::resizeEvent(QResizeEvent* event) {
+    askAgainOnWidthChange(this, event);
     if (figuresPerRow(width(), items_.size()) != perRow_) rebuildRows();
     CardFrame::resizeEvent(event);
 }

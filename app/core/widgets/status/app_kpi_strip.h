@@ -24,6 +24,9 @@ public:
     // The number of cells in each row as laid out now.
     QList<int> rowSizes() const;
 
+    // As tall as what it holds needs at the width it has (hint_at_own_width.h).
+    QSize sizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
