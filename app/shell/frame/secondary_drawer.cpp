@@ -45,6 +45,12 @@ namespace {
 
 constexpr int drawerMarkSide = 54;
 constexpr int drawerAvatarSide = 44;
+
+// The drawer is narrow: a long company name, or the loading line, takes the lines it needs.
+QLabel* wrapped(QLabel* label) {
+    label->setWordWrap(true);
+    return label;
+}
 constexpr qreal drawerMarkRadius = 8;
 constexpr int drawerTileHeight = 40;
 constexpr int drawerListBottomPadding = 24;
@@ -158,8 +164,8 @@ QWidget* SecondaryDrawer::buildHeader(const ShellContext& context, Form form) {
                                     AppPalette::sidebarCodeText);
         code->setLayoutDirection(Qt::LeftToRight);
         company = Row{mark, Space{AppSpace::s10},
-                      Flex{1, Column{sidebarLabel(context.company->name, u"drawer-company-name"_s, 16, 900,
-                                                  AppPalette::white),
+                      Flex{1, Column{wrapped(sidebarLabel(context.company->name, u"drawer-company-name"_s, 16, 900,
+                                                          AppPalette::white)),
                                      Space{AppSpace::s2}, code}}}
                       .build();
     } else if (context.profile && context.profile->companyId && !context.profile->companyId->isEmpty()) {
@@ -167,8 +173,8 @@ QWidget* SecondaryDrawer::buildHeader(const ShellContext& context, Form form) {
                                          color_space::withOpacity(AppPalette::white, 0.06), u"…"_s,
                                          color_space::withOpacity(AppPalette::white, 0.7), 18),
                       Space{AppSpace::s10},
-                      Flex{1, sidebarLabel(trText(u"جاري تحميل هوية الشركة..."_s, u"Loading company workspace..."_s),
-                                           u"drawer-company-loading"_s, 13, 700, AppPalette::white, 0.7)}}
+                      Flex{1, wrapped(sidebarLabel(trText(u"جاري تحميل هوية الشركة..."_s, u"Loading company workspace..."_s),
+                                                   u"drawer-company-loading"_s, 13, 700, AppPalette::white, 0.7))}}
                       .build();
     } else {
         auto* logo = new BrandLogo(42);
