@@ -80,8 +80,8 @@ const std::vector<PageWalkAnswer>& pageWalkAnswers() {
         {"/api/v1/profiles",
          R"({"data":[{"id":"c1","full_name":"Bartholomew Alexander Richardson","role":"courier","phone":"01005550001"},
             {"id":"m1","full_name":"Northwind Trading Company International","role":"merchant","store_name":"Northwind Store"}]})"},
-        {"/api/v1/zones", R"({"data":[{"id":1,"name":"Nasr City and Heliopolis Extended Delivery Zone","city":"Cairo",
-            "delivery_fee":45.5,"is_active":true}]})"},
+        {"/api/v1/zones", R"({"data":[{"id":1,"name":"Nasr City and Heliopolis Extended Delivery Zone","base_cost":45.5,
+            "is_active":true,"created_at":"2026-11-01T10:00:00Z"}]})"},
         {"/api/v1/complaints", R"({"data":[
             {"id":"t1","subject":"Parcel arrived late and the outer box was crushed on one side","status":"open","priority":"urgent",
              "category":"delivery_delay","source":"whatsapp","sla_due_at":"2026-12-20T08:00:00","created_at":"2026-12-01T09:15:00Z",
@@ -129,6 +129,32 @@ const std::vector<PageWalkAnswer>& pageWalkAnswers() {
         {"/api/v1/expenses",
          R"({"data":[{"description":"Fuel for the delivery motorcycles of the Nasr City branch","category":"fuel",
             "amount":650.25,"expense_date":"2026-12-03"}]})"},
+        // The returns list and the return requests' queue share the path and read different members.
+        {"/api/v1/returns", R"({"data":[
+            {"id":"r1","inspection_status":"pending","return_awb":"RT-100200300","tracking_number":"AWB-100200300",
+             "merchant":{"id":"m1","store_name":"Northwind Trading Company International"},"return_shipping_fee":"15.5",
+             "inspection_notes":"Outer box torn on one corner, the item inside looks untouched and sealed"},
+            {"id":"r2","inspection_status":"inspected","return_awb":"RT-100200301","merchant_id":"m1",
+             "merchant":{"id":"m1","store_name":"Northwind Trading Company International"},"item_condition":"opened",
+             "return_shipping_fee":"20","is_partial_return":true,"received_quantity":1,"expected_quantity":3}],
+            "rows":[{"return_id":"q1","tracking_number":"AWB-100200302","customer_name":"Evangeline Rosalind Worthington",
+             "merchant_name":"Northwind Trading Company International","return_reason":"The size does not fit and the customer wants a larger one",
+             "stage":"awaiting_inspection","return_shipping_fee":25.5,"shipment_id":"2"}],"total":1})"},
+        {"/api/v1/runsheets/1/return-items",
+         R"({"data":[{"id":"ri1","runsheet_id":1,"shipment_id":"1","merchant_id":"m1",
+            "tracking_number":"AWB-100200300","status":"pending","receipt_type":"return"}]})"},
+        {"/api/v1/staff-scope-report", R"({"data":[
+            {"profile_id":"p1","full_name":"Josephine Catherine Ashworth-Llewellyn","role":"operation","hub_id":1},
+            {"profile_id":"p2","full_name":"Nathaniel Sebastian Oyelaran","role":"operation","staff_scope":"company"}]})"},
+        {"/api/v1/hubs/parity",
+         R"({"data":[{"hub_id":1,"manager_id":"p9","parity_status":"matched","manager_role":"hub_manager"}]})"},
+        {"/api/v1/couriers/custody",
+         R"({"data":{"rows":[{"courier_id":"c1","full_name":"Bartholomew Alexander Richardson",
+            "outstanding_custody":1830.5,"credit_limit":5000}],"total":1,"limit":20}})"},
+        {"/api/v1/withdrawals", R"({"data":[{"id":"w1","amount":"1250.5","type":"withdrawal","status":"pending",
+            "created_at":"2026-12-01T10:00:00Z","merchant":{"store_name":"Northwind Trading Company International"}}]})"},
+        {"/api/v1/couriers/field-today", R"({"data":[{"name":"Bartholomew Alexander Richardson","active_count":6,
+            "delivered_today":14,"cash_on_hand":3250.75}]})"},
     };
     return answers;
 }
