@@ -170,7 +170,8 @@ QStringList silentParts(QWidget* root) {
     QStringList silent;
     for (QWidget* widget : root->findChildren<QWidget*>()) {
         if (!widget->isVisibleTo(root) || !readOrUsed(widget) || partOfAnotherControl(widget, root)) continue;
-        const QString what = u"%1 (%2): "_s.arg(widget->objectName(), QString::fromLatin1(widget->metaObject()->className()));
+        const QString what =
+            u"%1 (%2): "_s.arg(widget->objectName(), QString::fromLatin1(widget->metaObject()->className()));
         QAccessibleInterface* node = QAccessible::queryAccessibleInterface(widget);
         if (!reached.count(widget) || !node)
             silent << what + u"not on the tree"_s;

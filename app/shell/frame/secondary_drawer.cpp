@@ -169,13 +169,14 @@ QWidget* SecondaryDrawer::buildHeader(const ShellContext& context, Form form) {
                                      Space{AppSpace::s2}, code}}}
                       .build();
     } else if (context.profile && context.profile->companyId && !context.profile->companyId->isEmpty()) {
-        company = Row{drawerLetterSquare(drawerMarkSide, drawerLoadingMarkRadius,
-                                         color_space::withOpacity(AppPalette::white, 0.06), u"…"_s,
-                                         color_space::withOpacity(AppPalette::white, 0.7), 18),
-                      Space{AppSpace::s10},
-                      Flex{1, wrapped(sidebarLabel(trText(u"جاري تحميل هوية الشركة..."_s, u"Loading company workspace..."_s),
-                                                   u"drawer-company-loading"_s, 13, 700, AppPalette::white, 0.7))}}
-                      .build();
+        company =
+            Row{drawerLetterSquare(drawerMarkSide, drawerLoadingMarkRadius,
+                                   color_space::withOpacity(AppPalette::white, 0.06), u"…"_s,
+                                   color_space::withOpacity(AppPalette::white, 0.7), 18),
+                Space{AppSpace::s10},
+                Flex{1, wrapped(sidebarLabel(trText(u"جاري تحميل هوية الشركة..."_s, u"Loading company workspace..."_s),
+                                             u"drawer-company-loading"_s, 13, 700, AppPalette::white, 0.7))}}
+                .build();
     } else {
         auto* logo = new BrandLogo(42);
         auto* square = new PaintedArea([](QPainter& p, const QRectF& box) {

@@ -16,10 +16,13 @@ TEST(PageWalkLook, DISABLED_ServeThePageWalkDataForALook) {
     const QString role = qEnvironmentVariable("TARVO_LOOK_ROLE", u"admin"_s);
     backend.on("GET", u"/api/v1/me"_s)
         .clear()
-        .reply(200, QStringLiteral(R"({"id":"%1","email":"pw@x.io","profile":{"id":"%1","full_name":"Look User Margaret Alexandra Whitfield-Henderson",
+        .reply(
+            200,
+            QStringLiteral(
+                R"({"id":"%1","email":"pw@x.io","profile":{"id":"%1","full_name":"Look User Margaret Alexandra Whitfield-Henderson",
             "role":"%2","company_id":"co-1","is_active":true}})")
-                        .arg(QString::fromUtf16(pageWalkUserId), role)
-                        .toUtf8());
+                .arg(QString::fromUtf16(pageWalkUserId), role)
+                .toUtf8());
     std::printf("serving %s\n", qPrintable(backend.baseUrl()));
     std::fflush(stdout);
     QCoreApplication::exec();

@@ -67,7 +67,8 @@ TEST_F(PremiumDashboardStatsTest, AWideBlockDrawsTheConnectorToTheHighlightedChi
     QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(chip(4));
     ASSERT_NE(reader, nullptr);
     EXPECT_EQ(reader->role(), QAccessible::Button);
-    EXPECT_TRUE(reader->text(QAccessible::Name).contains(u"Returned"_s)) << reader->text(QAccessible::Name).toStdString();
+    EXPECT_TRUE(reader->text(QAccessible::Name).contains(u"Returned"_s))
+        << reader->text(QAccessible::Name).toStdString();
     QTest::keyClick(chip(4), Qt::Key_Space);
     EXPECT_EQ(stats->highlighted(), 4);
     QTest::keyClick(chip(4), Qt::Key_Space);
