@@ -7,10 +7,10 @@
 #include "core/widgets/placeholders/async_value_view.h"
 #include "framework/state/root_container.h"
 #include "support/auth_fixture.h"
-#include "support/page_walk_data.h"
 #include "support/scoped_fake_platform.h"
 #include "support/scoped_language.h"
 #include "support/view_helpers.h"
+#include "support/walk/page_walk_data.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Not a test: scripts/look runs it (it is disabled otherwise) to serve the page walk's answers to the
 // real program until it is stopped, the signed-in profile in the role TARVO_LOOK_ROLE names.
 #include "support/fake_backend.h"
-#include "support/page_walk_data.h"
+#include "support/walk/page_walk_data.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "support/page_walk_data.h"
+#include "support/walk/page_walk_data.h"
 
 #include "core/router/app_page.h"
 #include "core/router/app_routes.h"
