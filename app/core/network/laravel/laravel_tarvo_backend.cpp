@@ -10,6 +10,7 @@
 #include "core/network/laravel/tokens/token_store.h"
 #include "core/network/reply_deadline.h"
 #include "core/utils/format_error.h"
+#include "framework/async/run_off_thread.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QScopeGuard>
@@ -183,7 +184,14 @@ QCoro::Task<Json> LaravelTarvoBackend::send(Outgoing outgoing) {
     const QByteArray body = answerBody->take(*reply);
     const QByteArray contentType = reply->rawHeader("Content-Type");
     if (!success) throw mapLaravelError(errorAnswerBody(body, contentType), requestId, status);
-    std::optional<Json> answer = decodeAnswerJson(body, contentType);
+    std::optional<Json> answer;
+    if (body.size() < offThreadAnswerBytes) {
+        answer = decodeAnswerJson(body, contentType);
+    } else {
+        // A large answer takes the window's thread for tens of milliseconds to decode.
+        answer = co_await runOffThread([body, contentType] { return decodeAnswerJson(body, contentType); });
+        if (alive.expired()) throw BackendApiException::offline();
+    }
     if (!answer) throw BackendApiException::invalidResponse(status, requestId);
     co_return std::move(*answer);
 }

@@ -28,6 +28,8 @@ public:
     static constexpr std::chrono::milliseconds defaultTimeLimit = std::chrono::seconds(20);
     // Room for a page of 10,000 shipments many times over.
     static constexpr qint64 defaultAnswerSizeLimit = qint64(64) * 1024 * 1024;
+    // Answers from this size on are decoded on a pool thread; smaller ones cost less than a frame.
+    static constexpr qsizetype offThreadAnswerBytes = 64 * 1024;
 
     LaravelTarvoBackend(QString baseUrl, std::shared_ptr<TokenStore> tokenStore,
                         std::chrono::milliseconds timeLimit = defaultTimeLimit,

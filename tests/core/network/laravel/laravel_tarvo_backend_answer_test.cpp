@@ -88,6 +88,34 @@ TEST_F(LaravelBackendTest, SuccessBytesInvalidInTheirCharacterSetAreAFormatError
     }
 }
 
+// Answers this large are decoded away from the window's thread; what comes back must not change.
+TEST_F(LaravelBackendTest, LargeAnswersReadAndFailAsSmallOnesDo) {
+    QByteArray rows = "[";
+    for (int i = 0; rows.size() < LaravelTarvoBackend::offThreadAnswerBytes; ++i)
+        rows +=
+            (i ? ",{\"id\":" : "{\"id\":") + QByteArray::number(i) + ",\"name\":\"\xD8\xAA\xD8\xB1\xD9\x81\xD9\x88\"}";
+    rows += "]";
+
+    backend.on("GET", "/large/list").reply(200, rows);
+    const Json wrapped = waitForTask(client.get("/large/list"));
+    ASSERT_TRUE(wrapped.at("data").is_array());
+    EXPECT_GT(wrapped.at("data").size(), 1000u);
+    EXPECT_EQ(QString::fromStdString(wrapped.at("data").back().at("name").get<std::string>()), u"ترفو"_s);
+
+    backend.on("GET", "/large/cut").reply(200, rows.left(rows.size() - 1));
+    const auto cut = failureOf(client.get("/large/cut"));
+    ASSERT_TRUE(cut.has_value());
+    EXPECT_EQ(*cut, BackendApiException::invalidResponse(200, std::nullopt));
+
+    backend.on("GET", "/large/byte").reply(200, rows + "\xFF", "application/json; charset=utf-8");
+    try {
+        waitForTask(client.get("/large/byte"));
+        ADD_FAILURE() << "read without a failure";
+    } catch (const FormatError& error) {
+        EXPECT_EQ(QString::fromUtf8(error.what()), BackendApiException::invalidResponse(200, {}).message());
+    }
+}
+
 TEST_F(LaravelBackendTest, NonJsonSuccessIsAnInvalidResponse) {
     struct Case {
         const char* name;
