@@ -246,6 +246,8 @@ void forEachRow(LazyList* list, const std::function<void(QWidget* row, int index
     for (int index = 0; index < list->model()->count(); ++index) {
         list->scrollToRow(index);
         QCoreApplication::processEvents();
+        // The turn may have delivered new items: a walk of the old ones ends where the new ones stop.
+        if (index >= list->model()->count()) break;
         QWidget* row = list->rowWidget(index);
         if (!row) throw std::runtime_error("row " + std::to_string(index) + " was not made in view");
         visit(row, index);
