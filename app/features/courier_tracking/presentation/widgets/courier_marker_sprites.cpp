@@ -17,13 +17,6 @@ constexpr int headingSteps = 360 / CourierMarkerSprites::headingStepDegrees;
 // Three status colours use a few hundred; a caller with many more colours starts afresh past this.
 constexpr qsizetype maxBadges = 8 * headingSteps;
 
-int headingStep(double degrees) {
-    if (!std::isfinite(degrees)) return 0;
-    double turned = std::fmod(degrees, 360.0);
-    if (turned < 0) turned += 360.0;
-    return int(std::lround(turned / CourierMarkerSprites::headingStepDegrees)) % headingSteps;
-}
-
 QPixmap blankPicture(QSize size, qreal ratio) {
     QPixmap picture(size * ratio);
     picture.setDevicePixelRatio(ratio);
@@ -31,25 +24,34 @@ QPixmap blankPicture(QSize size, qreal ratio) {
     return picture;
 }
 
-QPixmap drawBadge(quint32 colour, int step, qreal ratio) {
+const QPointF badgeMiddle(courier_marker::badgeSize / 2.0, courier_marker::badgeSize / 2.0);
+
+// The ring in the status colour with its white middle, the part every heading shares.
+QPixmap drawRing(quint32 colour, qreal ratio) {
     using courier_marker::badgeSize;
     QPixmap picture = blankPicture(QSize(badgeSize, badgeSize), ratio);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor ink = QColor::fromRgba(colour);
-    const QPointF centre(badgeSize / 2.0, badgeSize / 2.0);
-    p.setPen(QPen(ink, 3));
+    p.setPen(QPen(QColor::fromRgba(colour), 3));
     p.setBrush(Qt::white);
-    p.drawEllipse(centre, badgeSize / 2.0 - 2, badgeSize / 2.0 - 2);
+    p.drawEllipse(badgeMiddle, badgeSize / 2.0 - 2, badgeSize / 2.0 - 2);
+    return picture;
+}
+
+QPixmap drawBadge(const QPixmap& ring, quint32 colour, int step) {
+    QPixmap picture = ring.copy();
+    picture.setDevicePixelRatio(ring.devicePixelRatio());
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
     QPainterPath arrow;
     arrow.moveTo(0, -9);
     arrow.lineTo(7, 8);
     arrow.lineTo(0, 4);
     arrow.lineTo(-7, 8);
     arrow.closeSubpath();
-    p.translate(centre);
+    p.translate(badgeMiddle);
     p.rotate(step * CourierMarkerSprites::headingStepDegrees);  // clockwise from north: the y axis runs down
-    p.fillPath(arrow, ink);
+    p.fillPath(arrow, QColor::fromRgba(colour));
     return picture;
 }
 
@@ -57,9 +59,17 @@ QPixmap drawBadge(quint32 colour, int step, qreal ratio) {
 
 CourierMarkerSprites::CourierMarkerSprites(QFont font) : font_(std::move(font)) {}
 
+int CourierMarkerSprites::headingStep(double degrees) {
+    if (!std::isfinite(degrees)) return 0;
+    double turned = std::fmod(degrees, 360.0);
+    if (turned < 0) turned += 360.0;
+    return int(std::lround(turned / headingStepDegrees)) % headingSteps;
+}
+
 void CourierMarkerSprites::setDevicePixelRatio(qreal ratio) {
     if (ratio == ratio_) return;
     ratio_ = ratio;
+    rings_.clear();
     badges_.clear();
     for (Name& name : names_) name.picture = {};
 }
@@ -68,8 +78,13 @@ QPixmap CourierMarkerSprites::badge(quint32 colour, double headingDegrees) {
     const int step = headingStep(headingDegrees);
     const quint64 key = quint64(colour) << 16 | quint64(step);
     if (const auto found = badges_.constFind(key); found != badges_.cend()) return *found;
-    if (badges_.size() >= maxBadges) badges_.clear();
-    return *badges_.insert(key, drawBadge(colour, step, ratio_));
+    if (badges_.size() >= maxBadges) {
+        rings_.clear();
+        badges_.clear();
+    }
+    auto ring = rings_.constFind(colour);
+    if (ring == rings_.cend()) ring = rings_.insert(colour, drawRing(colour, ratio_));
+    return *badges_.insert(key, drawBadge(*ring, colour, step));
 }
 
 void CourierMarkerSprites::beginNames() { ++pass_; }

@@ -20,6 +20,8 @@ public:
     void setDevicePixelRatio(qreal ratio);
     qreal devicePixelRatio() const { return ratio_; }
 
+    // Headings of one step share a badge.
+    static int headingStep(double degrees);
     QPixmap badge(quint32 colour, double headingDegrees);
 
     // One pass over the markers on the map: the names not asked for during it are forgotten at its end.
@@ -40,6 +42,7 @@ private:
 
     QFont font_;
     qreal ratio_ = 1;
+    QHash<quint32, QPixmap> rings_;  // per colour: the badges of every heading start from it
     QHash<quint64, QPixmap> badges_;
     QHash<QString, Name> names_;
     quint64 pass_ = 0;
