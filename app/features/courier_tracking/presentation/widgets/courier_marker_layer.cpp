@@ -45,9 +45,29 @@ void CourierMarkerLayer::markChanged() {
     update();
 }
 
+const CourierMarkerLayer::Look& CourierMarkerLayer::lookOf(qsizetype index) {
+    const CourierMarker& marker = markers_[index];
+    Look& look = looks_[index];
+    const int step = CourierMarkerSprites::headingStep(marker.headingDegrees);
+    if (look.badge.isNull() || look.colour != marker.colour || look.headingStep != step)
+        look.badge = sprites_.badge(marker.colour, marker.headingDegrees);
+    look.colour = marker.colour;
+    look.headingStep = step;
+    if (look.nameWidth == 0 || look.name != marker.name) {
+        look.name = marker.name;
+        look.nameWidth = sprites_.nameWidth(marker.name);
+        look.namePicture = {};
+    }
+    return look;
+}
+
 void CourierMarkerLayer::place() {
     changed_ = false;
-    sprites_.setDevicePixelRatio(devicePixelRatioF());
+    if (sprites_.devicePixelRatio() != devicePixelRatioF()) {
+        sprites_.setDevicePixelRatio(devicePixelRatioF());
+        looks_.clear();
+    }
+    looks_.resize(markers_.size());
     placed_.clear();
     placed_.reserve(markers_.size());
     QList<QRectF> nameBoxes;
@@ -61,23 +81,24 @@ void CourierMarkerLayer::place() {
         const CourierMarker& marker = markers_[i];
         const QPointF centre = courier_marker::badgeCentre(projection.pixelOf(marker.point));
         const QRectF badge = courier_marker::badgeBox(centre);
-        const QRectF name = courier_marker::nameBox(centre, sprites_.nameWidth(marker.name));
+        const QRectF name = courier_marker::nameBox(centre, lookOf(i).nameWidth);
         // Off the view a marker is neither painted nor keeps a name in view from being shown.
         if (!badge.united(name).intersects(area)) continue;
         // Whole pixels: the pictures are copied as they are, never resampled.
         const QPoint badgeAt = badge.topLeft().toPoint();
         const QPoint nameAt = name.topLeft().toPoint();
         placed_.push_back({QRect(badgeAt, badge.size().toSize()).united(QRect(nameAt, name.size().toSize())),
-                           badgeAt,
-                           sprites_.badge(marker.colour, marker.headingDegrees),
-                           nameAt,
-                           {}});
+                           badgeAt, nameAt, i, false});
         nameBoxes << QRectF(nameAt, name.size());
         shown << i;
     }
     const QList<bool> fits = labelsThatFit(nameBoxes);
-    for (qsizetype k = 0; k < shown.size(); ++k)
-        if (fits[k]) placed_[k].name = sprites_.namePicture(markers_[shown[k]].name);
+    for (qsizetype k = 0; k < shown.size(); ++k) {
+        if (!fits[k]) continue;
+        placed_[k].nameShown = true;
+        Look& look = looks_[shown[k]];
+        if (look.namePicture.isNull()) look.namePicture = sprites_.namePicture(look.name);
+    }
     sprites_.endNames();
 }
 
@@ -87,8 +108,9 @@ void CourierMarkerLayer::paintEvent(QPaintEvent* event) {
     const QRect dirty = event->rect();
     for (const Placed& marker : placed_) {
         if (!marker.bounds.intersects(dirty)) continue;
-        p.drawPixmap(marker.badgeAt, marker.badge);
-        if (!marker.name.isNull()) p.drawPixmap(marker.nameAt, marker.name);
+        const Look& look = looks_[marker.look];
+        p.drawPixmap(marker.badgeAt, look.badge);
+        if (marker.nameShown) p.drawPixmap(marker.nameAt, look.namePicture);
     }
 }
 

@@ -25,20 +25,32 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The pictures of the marker at one place in the list, with what they were made from: a frame of
+    // couriers that only moved looks none of them up again.
+    struct Look {
+        QString name;
+        quint32 colour = 0;
+        int headingStep = 0;
+        QPixmap badge;
+        int nameWidth = 0;
+        QPixmap namePicture;  // made once the name is first shown
+    };
     struct Placed {
         QRect bounds;
         QPoint badgeAt;
-        QPixmap badge;
         QPoint nameAt;
-        QPixmap name;  // null where the name would cover another
+        qsizetype look;
+        bool nameShown;  // not where the name would cover another
     };
     void markChanged();
     void place();
+    const Look& lookOf(qsizetype index);
 
     QList<CourierMarker> markers_;
     GeoPoint centre_;
     int zoom_ = 0;
     CourierMarkerSprites sprites_;
+    std::vector<Look> looks_;
     std::vector<Placed> placed_;
     bool changed_ = true;
 };

@@ -110,6 +110,28 @@ TEST_F(CourierMapViewTest, AMovedCourierIsRepaintedOverTilesPaintedFromTheirPict
     EXPECT_GT(counted.paints, paints);
 }
 
+TEST_F(CourierMapViewTest, ACourierTakingAnotherOnesPlaceInTheListIsDrawnWithItsOwnLook) {
+    // The pixels of name boxes around the marker.
+    const auto namePixels = [&] {
+        const QImage frame = map.grab().toImage();
+        const QRgb box = QColor::fromRgba(AppPalette::slate800).rgb();
+        int count = 0;
+        for (int y = 150; y < 250; ++y)
+            for (int x = 50; x < 350; ++x) count += frame.pixel(x, y) == box;
+        return count;
+    };
+    const QPointF place(200, 200);
+    map.setMarkers({courier(place, AppPalette::emerald500, u"Ali"_s)});
+    settle();
+    const int shortName = namePixels();
+    const CourierMarker other = courier(place + QPointF(1, 0), AppPalette::amber500, u"Omar Abdelrahman"_s);
+    map.setMarkers({other});
+    settle();
+    const QImage frame = map.grab().toImage();
+    EXPECT_TRUE(badgeShownAt(frame, other)) << "the badge of its own colour";
+    EXPECT_GT(namePixels(), shortName) << "the box of its own, longer name";
+}
+
 TEST_F(CourierMapViewTest, NamesThatWouldCoverAnotherAreLeftOut) {
     // The pixels of name boxes in the part of the map the couriers stand in.
     const auto namePixels = [&] {
