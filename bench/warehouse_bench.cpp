@@ -4,12 +4,12 @@
 // bare split of the same text; laying out 1,000 result rows; and one keystroke of the pick list's search
 // over 500 and over 5,000 shipments beside the filter alone.
 #include "build_kind.h"
+#include "core/models/tracking_number_list.h"
 #include "core/widgets/scanner/scan_code_field.h"
 #include "features/auth/data/models/user_profile.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/branches/presentation/providers/branch_workspace_providers.h"
 #include "features/operations/data/models/warehouse/intake_pick_selection.h"
-#include "features/operations/data/models/warehouse/tracking_number_list.h"
 #include "features/operations/presentation/providers/warehouse_intake_provider.h"
 #include "features/operations/presentation/providers/warehouse_receipt.h"
 #include "features/operations/presentation/warehouse/intake_pick_list.h"

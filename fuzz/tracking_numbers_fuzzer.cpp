@@ -1,6 +1,6 @@
 // Pasted tracking numbers for a batch receipt: any text reads, and the numbers have the form the
 // warehouse sends, once each whatever their case.
-#include "features/operations/data/models/warehouse/tracking_number_list.h"
+#include "core/models/tracking_number_list.h"
 #include "fuzz_check.h"
 
 #include <QtCore/QSet>

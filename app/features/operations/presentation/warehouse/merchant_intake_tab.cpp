@@ -2,6 +2,7 @@
 
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
+#include "core/models/tracking_number_list.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_radius.h"
 #include "core/theme/app_space.h"
@@ -18,7 +19,6 @@
 #include "core/widgets/scanner/scan_code_field.h"
 #include "core/widgets/scanner/tarvo_barcode_scanner_dialog.h"
 #include "core/widgets/text/themed_text.h"
-#include "features/operations/data/models/warehouse/tracking_number_list.h"
 #include "features/operations/presentation/providers/warehouse_receipt.h"
 #include "features/operations/presentation/warehouse/intake_pick_list.h"
 #include "features/operations/presentation/warehouse/receive_results_panel.h"

@@ -1,4 +1,4 @@
-#include "features/operations/data/models/warehouse/tracking_number_list.h"
+#include "core/models/tracking_number_list.h"
 
 #include <QtCore/QSet>
 
