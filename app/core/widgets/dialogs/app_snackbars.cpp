@@ -46,10 +46,15 @@ void AppSnackbars::warning(QWidget* context, const QString& message) {
 void AppSnackbars::info(QWidget* context, const QString& message) { show(context, message, AppFeedbackKind::info); }
 
 void AppSnackbars::show(QWidget* context, const QString& message, AppFeedbackKind kind) {
+    show(context, message, kind, displayTime());
+}
+
+void AppSnackbars::show(QWidget* context, const QString& message, AppFeedbackKind kind,
+                        std::chrono::milliseconds shownFor) {
     if (!context) return;
     QWidget* window = toastHost(context);
     closeShownSnackbars(window);
-    new SnackbarToast(window, message, kind);
+    new SnackbarToast(window, message, kind, shownFor);
 }
 
 void AppSnackbars::withAction(QWidget* context, const QString& message, const QString& actionLabel,

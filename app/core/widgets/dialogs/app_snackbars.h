@@ -21,6 +21,9 @@ public:
     static void warning(QWidget* context, const QString& message);
     static void info(QWidget* context, const QString& message);
     static void show(QWidget* context, const QString& message, AppFeedbackKind kind);
+    // A short-lived one, shown for that time instead of the display time.
+    static void show(QWidget* context, const QString& message, AppFeedbackKind kind,
+                     std::chrono::milliseconds shownFor);
     // An information snackbar with an action ("Undo") that stays until the action or its close button is
     // pressed, or another snackbar replaces it.
     static void withAction(QWidget* context, const QString& message, const QString& actionLabel,

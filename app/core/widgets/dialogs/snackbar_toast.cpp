@@ -39,9 +39,13 @@ bool dark() { return themeInForce().isDark(); }
 }  // namespace
 
 SnackbarToast::SnackbarToast(QWidget* window, const QString& message, AppFeedbackKind kind)
-    : QWidget(window), kind_(kind), text_(withKey(new ClampedText(0), u"app_snackbar_message"_s)) {
+    : SnackbarToast(window, message, kind, AppSnackbars::displayTime()) {}
+
+SnackbarToast::SnackbarToast(QWidget* window, const QString& message, AppFeedbackKind kind,
+                             std::chrono::milliseconds shownFor)
+    : QWidget(window), kind_(kind), text_(withKey(new ClampedText(0), u"app_snackbar_message"_s)), shownFor_(shownFor) {
     text_->setText(message);
-    QTimer::singleShot(AppSnackbars::displayTime(), this, &QObject::deleteLater);
+    QTimer::singleShot(shownFor, this, &QObject::deleteLater);
     arrange(nullptr, nullptr);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QtWidgets/QWidget>
+#include <chrono>
 #include <functional>
+#include <optional>
 
 namespace tarvo {
 
@@ -16,6 +18,8 @@ public:
     static QString key() { return u"app_snackbar"_s; }
 
     SnackbarToast(QWidget* window, const QString& message, AppFeedbackKind kind);
+    // One shown for that time instead of the usual one.
+    SnackbarToast(QWidget* window, const QString& message, AppFeedbackKind kind, std::chrono::milliseconds shownFor);
     // One with an action button and a close button, which stays until either is pressed or another
     // snackbar replaces it; the action runs once and closes it.
     SnackbarToast(QWidget* window, const QString& message, AppFeedbackKind kind, const QString& actionLabel,
@@ -23,6 +27,8 @@ public:
 
     AppFeedbackKind kind() const { return kind_; }
     QString message() const;
+    // How long it stays; none for one that waits for its buttons.
+    std::optional<std::chrono::milliseconds> shownFor() const { return shownFor_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -34,6 +40,7 @@ private:
 
     AppFeedbackKind kind_;
     ClampedText* text_;
+    std::optional<std::chrono::milliseconds> shownFor_;
 };
 
 }  // namespace tarvo
