@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/models/shipment_status.h"
 #include "framework/state/action_outcome.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QStringList>
+#include <optional>
 #include <qcoro/qcorotask.h>
 
 class QWidget;
@@ -30,6 +33,32 @@ QWidget* courierSacksBanner();
 
 // The notifications bell of the courier's workspace, or nullptr where the frame shows none.
 QWidget* courierNotificationsBell();
+
+// What a lower feature gives of a shipment to print its label; every other field of the record stays empty.
+struct ShipmentLabelFields {
+    QString id;
+    QString trackingNumber;
+    QString merchantId;
+    std::optional<QString> merchantName;
+    std::optional<QString> merchantStoreName;
+    QString customerName;
+    QString customerPhone;
+    QString customerAddress;
+    QString customerCity;
+    double amountToCollect = 0;
+    double shippingCost = 0;
+    double weight = 0;
+    bool openPackageAllowed = false;
+    QString requestType;
+    qint64 maxDeliveryAttempts = 0;
+    qint64 deliveryAttemptCount = 0;
+    ShipmentStatus status = ShipmentStatus::created;
+    QDateTime createdAt;
+};
+
+// The shipment's AWB label through the printer service, with its default design and preview details;
+// completes when the viewer is done, and what fails is thrown to the caller.
+QCoro::Task<> printShipmentLabel(QWidget* context, ShipmentLabelFields fields);
 
 // The change-password dialog over the context.
 QCoro::Task<> changePasswordOver(QWidget* context);

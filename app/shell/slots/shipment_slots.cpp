@@ -5,6 +5,7 @@
 #include "features/sacks/presentation/courier_sacks_banner.h"
 #include "features/sacks/presentation/sack_photos.h"
 #include "features/seller/presentation/hand_over_selected.h"
+#include "features/shipment/data/documents/awb_printing.h"
 #include "features/shipment/presentation/providers/shipment_controller.h"
 #include "framework/state/root_container.h"
 #include "shell/frame/top_bar_slots.h"
@@ -29,6 +30,29 @@ QWidget* sackPhotosCardFor(const QString& shipmentId) { return new SackPhotosCar
 QWidget* courierSacksBanner() { return new CourierSacksBanner; }
 
 QWidget* courierNotificationsBell() { return notificationsBellFor(ShellContext{}); }
+
+QCoro::Task<> printShipmentLabel(QWidget* context, ShipmentLabelFields fields) {
+    Shipment shipment;
+    shipment.id = std::move(fields.id);
+    shipment.trackingNumber = std::move(fields.trackingNumber);
+    shipment.merchantId = std::move(fields.merchantId);
+    shipment.merchantName = std::move(fields.merchantName);
+    shipment.merchantStoreName = std::move(fields.merchantStoreName);
+    shipment.customerName = std::move(fields.customerName);
+    shipment.customerPhone = std::move(fields.customerPhone);
+    shipment.customerAddress = std::move(fields.customerAddress);
+    shipment.customerCity = std::move(fields.customerCity);
+    shipment.amountToCollect = fields.amountToCollect;
+    shipment.shippingCost = fields.shippingCost;
+    shipment.weight = fields.weight;
+    shipment.openPackageAllowed = fields.openPackageAllowed;
+    shipment.requestType = std::move(fields.requestType);
+    shipment.maxDeliveryAttempts = fields.maxDeliveryAttempts;
+    shipment.deliveryAttemptCount = fields.deliveryAttemptCount;
+    shipment.status = fields.status;
+    shipment.createdAt = std::move(fields.createdAt);
+    return PrinterService::printAWB(context, std::move(shipment));
+}
 
 QCoro::Task<> changePasswordOver(QWidget* context) { return showChangePasswordDialog(context); }
 
