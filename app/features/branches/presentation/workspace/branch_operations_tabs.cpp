@@ -29,9 +29,6 @@ BranchShipmentsTab::BranchShipmentsTab(const Hub& hub, const BranchAccessDecisio
 BranchTransfersTab::BranchTransfersTab(const Hub& hub, const BranchAccessDecision&, QWidget* parent)
     : PendingBranchTab(u"تحويلات الفرع"_s, u"Branch transfers"_s, hub, parent) {}
 
-BranchWarehouseTab::BranchWarehouseTab(const Hub& hub, const BranchAccessDecision&, QWidget* parent)
-    : PendingBranchTab(u"مخزن الفرع"_s, u"Branch warehouse"_s, hub, parent) {}
-
 BranchRunsheetsTab::BranchRunsheetsTab(const Hub& hub, QWidget* parent)
     : PendingBranchTab(u"شيتات الفرع"_s, u"Branch runsheets"_s, hub, parent) {}
 

@@ -27,12 +27,6 @@ public:
     BranchTransfersTab(const Hub& hub, const BranchAccessDecision& decision, QWidget* parent = nullptr);
 };
 
-class BranchWarehouseTab : public PendingBranchTab {
-    Q_OBJECT
-public:
-    BranchWarehouseTab(const Hub& hub, const BranchAccessDecision& decision, QWidget* parent = nullptr);
-};
-
 class BranchRunsheetsTab : public PendingBranchTab {
     Q_OBJECT
 public:

@@ -24,6 +24,7 @@
 #include "features/branches/presentation/providers/branch_workspace_providers.h"
 #include "features/branches/presentation/shared/branch_view_parts.h"
 #include "features/branches/presentation/staff/branch_employees_tab.h"
+#include "features/branches/presentation/warehouse/branch_warehouse_tab.h"
 #include "features/branches/presentation/workspace/branch_operations_tabs.h"
 #include "features/branches/presentation/workspace/branch_overview_tab.h"
 #include "features/branches/presentation/workspace/branch_workspace_texts.h"
