@@ -27,12 +27,6 @@ public:
     BranchTransfersTab(const Hub& hub, const BranchAccessDecision& decision, QWidget* parent = nullptr);
 };
 
-class BranchRunsheetsTab : public PendingBranchTab {
-    Q_OBJECT
-public:
-    explicit BranchRunsheetsTab(const Hub& hub, QWidget* parent = nullptr);
-};
-
 class BranchReportsTab : public PendingBranchTab {
     Q_OBJECT
 public:
