@@ -99,6 +99,7 @@ struct AppPalette {
     static constexpr quint32 indigo500 = 0xFF6366F1;  // secondary memberships
     static constexpr quint32 blueGrey500 = 0xFF607D8B;  // branch-bound scope
     static constexpr quint32 deepOrange600 = 0xFFF4511E;  // permanent moves
+    static constexpr quint32 brown500 = 0xFF795548;       // outgoing transfers received
 };
 
 }  // namespace tarvo

@@ -29,7 +29,4 @@ BranchShipmentsTab::BranchShipmentsTab(const Hub& hub, const BranchAccessDecisio
 BranchTransfersTab::BranchTransfersTab(const Hub& hub, const BranchAccessDecision&, QWidget* parent)
     : PendingBranchTab(u"تحويلات الفرع"_s, u"Branch transfers"_s, hub, parent) {}
 
-BranchReportsTab::BranchReportsTab(const Hub& hub, QWidget* parent)
-    : PendingBranchTab(u"تقارير الفرع"_s, u"Branch reports"_s, hub, parent) {}
-
 }  // namespace tarvo

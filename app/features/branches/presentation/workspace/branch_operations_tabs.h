@@ -27,10 +27,4 @@ public:
     BranchTransfersTab(const Hub& hub, const BranchAccessDecision& decision, QWidget* parent = nullptr);
 };
 
-class BranchReportsTab : public PendingBranchTab {
-    Q_OBJECT
-public:
-    explicit BranchReportsTab(const Hub& hub, QWidget* parent = nullptr);
-};
-
 }  // namespace tarvo

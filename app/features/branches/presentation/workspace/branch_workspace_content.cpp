@@ -22,6 +22,7 @@
 #include "features/branches/presentation/providers/branch_runsheet_providers.h"
 #include "features/branches/presentation/providers/branch_warehouse_providers.h"
 #include "features/branches/presentation/providers/branch_workspace_providers.h"
+#include "features/branches/presentation/reports/branch_reports_tab.h"
 #include "features/branches/presentation/runsheets/branch_runsheets_tab.h"
 #include "features/branches/presentation/shared/branch_view_parts.h"
 #include "features/branches/presentation/staff/branch_employees_tab.h"
