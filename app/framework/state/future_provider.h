@@ -72,6 +72,8 @@ private:
         }
     }
 
+    bool awaited() const noexcept override { return !waiters_.empty(); }
+
     void wakeWaiters() {
         if (!this->get().isLoading()) resumeLater(std::exchange(waiters_, {}));
     }

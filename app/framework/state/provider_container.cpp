@@ -45,6 +45,10 @@ void ProviderContainer::invalidate(const detail::ProviderBase& provider) {
     if (const auto found = nodes_.find(provider.key()); found != nodes_.end()) found->second->invalidate();
 }
 
+void ProviderContainer::release(const detail::ProviderBase& provider) {
+    if (const auto found = nodes_.find(provider.key()); found != nodes_.end()) found->second->release();
+}
+
 void ProviderContainer::invalidateFamily(const void* family) {
     std::vector<detail::Node*> members;  // collected first: rebuilds may add nodes
     for (const auto& [key, node] : nodes_) {

@@ -70,6 +70,11 @@ public:
         invalidateFamily(&family);
     }
 
+    // Drops the state of a provider that nothing watches or awaits any more (a list the screen has left):
+    // its run under way no longer counts, so a task that asks `Ref::isCurrent` stops, and its next read
+    // loads afresh. A provider still observed is left as it is.
+    void release(const detail::ProviderBase& provider);
+
     // Runs `changes` (invalidations, mostly) and only then rebuilds what they left out of date, in
     // order of depth, so that a provider invalidated beside one it watches is rebuilt once.
     void batch(const std::function<void()>& changes);

@@ -86,6 +86,12 @@ void Node::invalidate() {
     container_->flush();
 }
 
+void Node::release() {
+    if (!built_ || disposed_ || building_ || observed() || awaited()) return;
+    endBuild();
+    dirty_ = true;
+}
+
 void Node::rebuildIfDue() {
     if (dirty_ && observed() && !building_ && !disposed_) rebuild();
 }

@@ -94,10 +94,14 @@ public:
     void keepForBuild(ProviderSubscription subscription);  // closed when the build is over
     void removeSubscriber(const SubscriptionSlot* slot);
     void dispose();  // dependents first; afterwards nothing reaches this node
+    // Unless observed or awaited: ends the build (its run's Ref stops being current) and leaves the node
+    // out of date, so its next read builds afresh.
+    void release();
 
 protected:
     virtual void build() = 0;         // computes the new state; reports failures in the state
     virtual void publishBuild() = 0;  // tells watchers what the build changed
+    virtual bool awaited() const noexcept { return false; }  // a read waits for its value
     bool building() const noexcept { return building_; }
     void addSubscriber(std::shared_ptr<SubscriptionSlot> slot);
     std::vector<std::shared_ptr<SubscriptionSlot>> subscribers() const { return subscribers_; }

@@ -250,3 +250,33 @@ TEST_F(FutureState, InvalidatedInOneBatchBesideWhatItWatchesAProviderRunsOnce) {
     ASSERT_TRUE(waitUntil([&] { return !container().read(tenfoldProvider).isLoading(); }));
     EXPECT_EQ(container().read(tenfoldProvider), AsyncValue<int>::data(40));
 }
+
+TEST_F(FutureState, AReleasedProviderEndsItsRunUnlessSomethingStillObservesOrAwaitsIt) {
+    const FutureProvider<int> asksIfCurrent([](Ref& ref) -> QCoro::Task<int> {
+        co_await ref.watch(loadedProvider.future());
+        co_return ref.isCurrent() ? 1 : 0;
+    });
+    {
+        auto shown = container().watch(asksIfCurrent, [](const AsyncValue<int>&) {});
+        container().release(asksIfCurrent);  // still watched: left as it is
+        auto awaited = container().read(asksIfCurrent.future());
+        shown = {};
+        container().release(asksIfCurrent);  // still awaited
+        finishRun(0, 5);
+        ASSERT_TRUE(waitUntil([&] { return awaited.isReady(); }));
+        EXPECT_EQ(waitForTask(std::move(awaited)), 1);
+    }
+    std::optional<Ref> run;
+    const FutureProvider<int> keepsItsRef([&run](Ref& ref) -> QCoro::Task<int> {
+        run = ref;
+        co_return 2;
+    });
+    {
+        auto shown = container().watch(keepsItsRef, [](const AsyncValue<int>&) {});
+    }
+    ASSERT_TRUE(run && run->isCurrent());
+    container().release(keepsItsRef);  // left: its run stops counting, the next read builds afresh
+    EXPECT_FALSE(run->isCurrent());
+    EXPECT_EQ(waitForTask(container().read(keepsItsRef.future())), 2);
+    EXPECT_TRUE(run->isCurrent());
+}
