@@ -169,7 +169,10 @@ QWidget* AppDialog::buildHeader() {
         auto* button = bindToolTip(withKey(new PaintedButton, u"app_dialog_close"_s), u"إغلاق"_s, u"Close"_s);
         button->setLook(closeButtonLook);
         button->setIcon(glyphIcon(AppGlyph::close));
-        button->setOnPressed([this] { dismiss(); });
+        button->setOnPressed([this] {
+            if (!closingLocked_) dismiss();
+        });
+        closeButton_ = button;
         close = Align{Qt::AlignTop, button};
     }
     return withKey(Row{icon, Flex{1, Column{title, subtitle}.spacing(AppSpace::s2)}, close}
@@ -285,6 +288,13 @@ void AppDialog::dismiss() {
     reject();
 }
 
+void AppDialog::lockClosing(QWidget* inside, bool locked) {
+    AppDialog* dialog = holding(inside);
+    if (!dialog) return;
+    dialog->closingLocked_ = locked;
+    if (dialog->closeButton_) dialog->closeButton_->setEnabled(!locked);
+}
+
 void AppDialog::done(int result) {
     if (onClosed_) std::exchange(onClosed_, nullptr)(value_);
     const QPointer<QWidget> back = returnFocus_;
@@ -300,14 +310,14 @@ bool AppDialog::eventFilter(QObject* watched, QEvent* event) {
 void AppDialog::mousePressEvent(QMouseEvent* event) {
     // Only a plain click outside closes it; the mouse's back button must not act on the dialog or the page.
     if (event->button() == Qt::LeftButton && !card_->geometry().contains(event->position().toPoint()) &&
-        parts_.barrierDismissible)
+        parts_.barrierDismissible && !closingLocked_)
         dismiss();
     event->accept();
 }
 
 void AppDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
-        if (parts_.barrierDismissible) dismiss();
+        if ((parts_.barrierDismissible || parts_.escapeCloses) && !closingLocked_) dismiss();
         event->accept();
         return;
     }

@@ -30,6 +30,8 @@ struct AppDialogParts {
     bool closeButton = true;
     // A press on the dimmed room around the card (or Escape) closes the dialog without a value.
     bool barrierDismissible = true;
+    // Escape closes it even where a press outside does not: it acts as the close button.
+    bool escapeCloses = false;
 };
 
 // The frame of every modal question and form: a card with a header (tinted icon tile, title,
@@ -72,6 +74,9 @@ public:
     static void dismissHolding(QWidget* inside) {
         if (AppDialog* dialog = holding(inside)) dialog->dismiss();
     }
+    // While locked (the dialog's own request runs) its close button is disabled, and Escape and a press
+    // outside do nothing; the dialog's content can still close it with a value.
+    static void lockClosing(QWidget* inside, bool locked);
 
     // The card width for a size on a screen of that width: the screen minus 32 under 600.
     static int widthFor(AppDialogSize size, int screenWidth);
@@ -107,6 +112,8 @@ private:
     QWidget* cover_;
     QWidget* card_;
     std::optional<std::any> value_;
+    QWidget* closeButton_ = nullptr;
+    bool closingLocked_ = false;
     QPointer<QWidget> returnFocus_;  // where the keyboard was before the dialog opened
     std::function<void(std::optional<std::any>)> onClosed_;
 };
