@@ -5,8 +5,14 @@
 
 namespace tarvo {
 
+enum class BranchAccessStatus;
 struct BranchTransferManifest;
 struct UserProfile;
+
+// Whether the user may change shipments and transfers of a branch: never before a profile is loaded;
+// always for a user authorized at head office; in a workspace the user may open, a hub manager or
+// operation staff of branch scope; nobody else.
+bool mayActInBranch(const std::optional<UserProfile>& profile, BranchAccessStatus access);
 
 // Whether the user may cancel a transfer manifest, from its raw fields: its creator's profile id and
 // whether it is still open ("created" or "in_transit"). Never without a profile or once it is closed;

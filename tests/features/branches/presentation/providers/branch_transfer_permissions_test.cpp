@@ -1,6 +1,7 @@
 #include "features/branches/presentation/providers/branch_transfer_permissions.h"
 
 #include "features/auth/data/models/user_profile.h"
+#include "features/branches/data/models/branch_access_decision.h"
 
 #include <gtest/gtest.h>
 
@@ -46,5 +47,32 @@ TEST(CanCancelTransferManifest, HeadOfficeMayCancelAnyOpenManifestBranchStaffOnl
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(canCancelTransferManifestFields(c.createdBy, c.open, c.user), c.may);
+    }
+}
+
+TEST(MayActInBranch, HeadOfficeEverywhereBranchStaffOnlyInAWorkspaceTheyMayOpen) {
+    const auto authorized = BranchAccessStatus::authorized;
+    const auto denied = BranchAccessStatus::accessDenied;
+    const struct {
+        const char* name;
+        std::optional<UserProfile> user;
+        BranchAccessStatus access;
+        bool may;
+    } cases[] = {
+        {"no profile loaded", std::nullopt, authorized, false},
+        {"an administrator in a refused workspace", profile(UserRole::admin), denied, true},
+        {"company-wide operation staff, inactive branch", profile(UserRole::operation, u"company"_s),
+         BranchAccessStatus::inactive, true},
+        {"a hub manager, authorized", profile(UserRole::hubManager), authorized, true},
+        {"a hub manager, refused", profile(UserRole::hubManager), denied, false},
+        {"branch operation staff, authorized", profile(UserRole::operation, u"branch"_s), authorized, true},
+        {"branch operation staff, not found", profile(UserRole::operation, u"branch"_s), BranchAccessStatus::notFound,
+         false},
+        {"operation staff of no known scope", profile(UserRole::operation), authorized, false},
+        {"customer service, authorized", profile(UserRole::customerService), authorized, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(mayActInBranch(c.user, c.access), c.may);
     }
 }
