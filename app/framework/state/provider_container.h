@@ -39,6 +39,14 @@ public:
     }
     template <typename T>
     QCoro::Task<T> read(const FutureHandle<T>& future);  // the value once loaded (future_provider.h)
+    // The state held now, without building, rebuilding or watching anything: none for a provider never
+    // read (or whose factory threw); one out of date is given as it stands.
+    template <detail::StateProvider P>
+    const typename P::State* peek(const P& provider) const {
+        const auto found = nodes_.find(provider.key());
+        if (found == nodes_.end()) return nullptr;
+        return static_cast<const detail::StateNode<typename P::State>&>(*found->second).held();
+    }
     template <typename N>
     N& read(const NotifierHandle<N>& notifier);  // the notifier object (notifier_provider.h)
 

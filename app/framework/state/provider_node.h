@@ -155,6 +155,8 @@ public:
         if (failure_) std::rethrow_exception(failure_);
         return state_.value();
     }
+    // The state as it stands, never building: none before a build or after a factory threw.
+    const V* held() const noexcept { return failure_ ? nullptr : current(); }
 
     void setState(V next) {
         if (state_ && sameState(*state_, next)) return;

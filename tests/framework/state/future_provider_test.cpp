@@ -280,3 +280,16 @@ TEST_F(FutureState, AReleasedProviderEndsItsRunUnlessSomethingStillObservesOrAwa
     EXPECT_EQ(waitForTask(container().read(keepsItsRef.future())), 2);
     EXPECT_TRUE(run->isCurrent());
 }
+
+TEST_F(FutureState, APeekGivesTheStateHeldAndNeverStartsARun) {
+    EXPECT_EQ(container().peek(loadedProvider), nullptr);
+    EXPECT_TRUE(runs.empty());
+    auto value = container().read(loadedProvider.future());
+    ASSERT_NE(container().peek(loadedProvider), nullptr);
+    EXPECT_TRUE(container().peek(loadedProvider)->isLoading());
+    finishRun(0, 4);
+    ASSERT_TRUE(waitUntil([&] { return value.isReady(); }));
+    container().invalidate(loadedProvider);  // nothing observes it: out of date, not rebuilt
+    EXPECT_EQ(*container().peek(loadedProvider), AsyncValue<int>::data(4));
+    EXPECT_EQ(runs.size(), 1u);
+}
