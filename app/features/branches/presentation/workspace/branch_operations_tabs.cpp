@@ -26,7 +26,4 @@ PendingBranchTab::PendingBranchTab(const QString& ar, const QString& en, const H
 BranchShipmentsTab::BranchShipmentsTab(const Hub& hub, const BranchAccessDecision&, QWidget* parent)
     : PendingBranchTab(u"شحنات الفرع"_s, u"Branch shipments"_s, hub, parent) {}
 
-BranchTransfersTab::BranchTransfersTab(const Hub& hub, const BranchAccessDecision&, QWidget* parent)
-    : PendingBranchTab(u"تحويلات الفرع"_s, u"Branch transfers"_s, hub, parent) {}
-
 }  // namespace tarvo

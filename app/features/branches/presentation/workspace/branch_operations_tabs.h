@@ -21,10 +21,4 @@ public:
     BranchShipmentsTab(const Hub& hub, const BranchAccessDecision& decision, QWidget* parent = nullptr);
 };
 
-class BranchTransfersTab : public PendingBranchTab {
-    Q_OBJECT
-public:
-    BranchTransfersTab(const Hub& hub, const BranchAccessDecision& decision, QWidget* parent = nullptr);
-};
-
 }  // namespace tarvo
