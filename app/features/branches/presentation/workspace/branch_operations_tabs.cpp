@@ -23,7 +23,4 @@ PendingBranchTab::PendingBranchTab(const QString& ar, const QString& en, const H
         .attachTo(this);
 }
 
-BranchShipmentsTab::BranchShipmentsTab(const Hub& hub, const BranchAccessDecision&, QWidget* parent)
-    : PendingBranchTab(u"شحنات الفرع"_s, u"Branch shipments"_s, hub, parent) {}
-
 }  // namespace tarvo

@@ -15,10 +15,4 @@ public:
     PendingBranchTab(const QString& ar, const QString& en, const Hub& hub, QWidget* parent = nullptr);
 };
 
-class BranchShipmentsTab : public PendingBranchTab {
-    Q_OBJECT
-public:
-    BranchShipmentsTab(const Hub& hub, const BranchAccessDecision& decision, QWidget* parent = nullptr);
-};
-
 }  // namespace tarvo

@@ -25,6 +25,7 @@
 #include "features/branches/presentation/reports/branch_reports_tab.h"
 #include "features/branches/presentation/runsheets/branch_runsheets_tab.h"
 #include "features/branches/presentation/shared/branch_view_parts.h"
+#include "features/branches/presentation/shipments/branch_shipments_tab.h"
 #include "features/branches/presentation/staff/branch_employees_tab.h"
 #include "features/branches/presentation/transfers/branch_transfers_tab.h"
 #include "features/branches/presentation/warehouse/branch_warehouse_tab.h"
