@@ -1,12 +1,17 @@
 // The branch transfers list against a loopback backend that answers every request after 20 ms: one page
 // of 20 manifests with their reconciliation counts read one after another (beside 21 times the delay,
 // the floor of that order), and the requests that a burst of ten keystrokes in its search sends, each
-// keystroke a new query without a debounce. Then reading a 500-runsheet summary beside the bare JSON
-// parse of the same answer.
+// keystroke a new query without a debounce: first over the bare provider, whose left queries read on,
+// then typed into the transfers tab, which releases the queries it leaves (at once, and one key every
+// 150 ms), with the tab's longest block of the UI thread beside one page load in the tab. Then reading a
+// 500-runsheet summary beside the bare JSON parse of the same answer.
 #include "build_kind.h"
 #include "features/branches/data/models/branch_runsheet_models.h"
 #include "features/branches/presentation/providers/branch_operations_providers.h"
+#include "features/auth/presentation/providers/auth_providers.h"
+#include "features/branches/data/models/hub.h"
 #include "features/branches/presentation/providers/branch_workspace_providers.h"
+#include "features/branches/presentation/transfers/branch_transfers_tab.h"
 #include "framework/async/wait_for_task.h"
 #include "framework/state/provider_subscription.h"
 #include "framework/state/root_container.h"
@@ -18,6 +23,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 #include <cstdio>
 #include <optional>
 
@@ -40,6 +46,8 @@ QByteArray manifestsPage() {
 
 tarvo::bench::LoopbackAnswer transfersAnswer(const tarvo::bench::LoopbackRequest& request) {
     static const QByteArray page = manifestsPage();
+    if (request.path.endsWith("/dispatch-targets"))
+        return {R"({"data":[{"id":5,"target_type":"branch","hub_id":3}]})", 200, answerDelayMs};
     if (request.path.endsWith("/reconciliation"))
         return {R"({"data":{"received_count":10,"missing_count":1,"damaged_count":1,"total_sent":12}})", 200,
                 answerDelayMs};
@@ -48,9 +56,10 @@ tarvo::bench::LoopbackAnswer transfersAnswer(const tarvo::bench::LoopbackRequest
 
 std::vector<tarvo::ProviderOverride> authorizedBranch() {
     return {tarvo::branchAccessDecisionProvider.overrideWith(
-        [](tarvo::Ref&, const std::optional<qint64>&) -> QCoro::Task<tarvo::BranchAccessDecision> {
-            co_return tarvo::BranchAccessDecision{.status = tarvo::BranchAccessStatus::authorized};
-        })};
+                [](tarvo::Ref&, const std::optional<qint64>&) -> QCoro::Task<tarvo::BranchAccessDecision> {
+                    co_return tarvo::BranchAccessDecision{.status = tarvo::BranchAccessStatus::authorized};
+                }),
+            tarvo::userProfileProvider.overrideWithValue(std::nullopt)};
 }
 
 // Runs the event loop until `done` holds or ten seconds pass.
@@ -111,6 +120,79 @@ void BM_SearchBurst(benchmark::State& state) {
     }
 }
 
+// Waits until the backend has been quiet for ten delays: whatever is still read has been sent.
+void untilQuiet(const tarvo::bench::LoopbackBackend& backend) {
+    int seen = -1;
+    while (seen != backend.requests()) {
+        seen = backend.requests();
+        QElapsedTimer quiet;
+        quiet.start();
+        while (quiet.elapsed() < 10 * answerDelayMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+}
+
+struct TabTyping {
+    int pageRequests = 0;
+    qint64 pageBlockMs = 0;
+    int typedRequests = 0;
+    qint64 typedBlockMs = 0;
+};
+TabTyping tabAtOnce;
+TabTyping tabPaced;
+
+// The tab opened on the outgoing manifests (one page load), then ten keys typed into its search, each
+// `keyGapMs` after the last; requests counted and the UI thread's longest block, for both.
+void runTabTyping(benchmark::State& state, int keyGapMs, TabTyping& figures) {
+    tarvo::bench::LoopbackBackend backend(transfersAnswer);
+    const tarvo::bench::BackendOverride client(backend.baseUrl());
+    for (auto _ : state) {
+        tarvo::ProviderScope scope{authorizedBranch()};
+        tarvo::Hub hub;
+        hub.id = hubId;
+        tarvo::bench::UiTurnGaps pageGaps;
+        pageGaps.start();
+        int before = backend.requests();
+        auto tab = std::make_unique<tarvo::BranchTransfersTab>(
+            hub, tarvo::BranchAccessDecision{.status = tarvo::BranchAccessStatus::authorized});
+        tab->resize(1000, 900);
+        tab->show();
+        const auto settled = [&] {
+            return !scope.container().read(tarvo::branchTransfersProvider(tab->shownQuery())).isLoading();
+        };
+        spinUntil(settled);
+        untilQuiet(backend);
+        pageGaps.stop();
+        figures.pageRequests = backend.requests() - before;
+        figures.pageBlockMs = pageGaps.longestMs();
+
+        tarvo::bench::UiTurnGaps typedGaps;
+        typedGaps.start();
+        before = backend.requests();
+        QElapsedTimer timer;
+        timer.start();
+        for (const QChar key : u"MN-1234567"_s) {
+            tab->searchField()->insert(QString(key));  // as a typed key: the field changes once
+            QElapsedTimer gap;
+            gap.start();
+            do {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+                // As the program's event loop does; a bare processEvents outside one never deletes.
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            } while (gap.elapsed() < keyGapMs);
+        }
+        spinUntil(settled);
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        untilQuiet(backend);
+        typedGaps.stop();
+        figures.typedRequests = backend.requests() - before;
+        figures.typedBlockMs = typedGaps.longestMs();
+        tab.reset();
+    }
+}
+
+void BM_TabTypingAtOnce(benchmark::State& state) { runTabTyping(state, 0, tabAtOnce); }
+void BM_TabTypingPaced(benchmark::State& state) { runTabTyping(state, 150, tabPaced); }
+
 QByteArray runsheetSummaryAnswer() {
     static const char* statuses[] = {"created", "active", "returns_receiving", "accounting_review", "closed"};
     QByteArray rows;
@@ -148,6 +230,8 @@ void BM_BareParse(benchmark::State& state) {
 
 BENCHMARK(BM_TransfersPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SearchBurst)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TabTypingAtOnce)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TabTypingPaced)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RunsheetSummary)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_BareParse)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 
@@ -169,6 +253,14 @@ int main(int argc, char** argv) {
             "ten keystrokes in the transfers search: the last page shown after %.0f ms, %d requests sent "
             "(one page alone: %d)\n",
             burstSettledMs, burstRequests, pageRows + 1);
+    for (const auto& [name, figures] : {std::pair{"at once", &tabAtOnce}, std::pair{"one key every 150 ms", &tabPaced}})
+        if (figures->typedRequests)
+            std::printf(
+                "ten keys typed into the transfers tab (%s): %d requests sent, longest UI block %lld ms; one page "
+                "load in the tab: %d requests, longest UI block %lld ms; ratio of requests %.2f\n",
+                name, figures->typedRequests, static_cast<long long>(figures->typedBlockMs), figures->pageRequests,
+                static_cast<long long>(figures->pageBlockMs),
+                figures->pageRequests ? double(figures->typedRequests) / figures->pageRequests : 0.0);
     if (summaryTotals.runs && bareParseTotals.runs)
         std::printf("500-runsheet summary: %.2f ms, bare JSON parse %.2f ms, ratio %.2f\n", summaryTotals.perRunMs(),
                     bareParseTotals.perRunMs(), summaryTotals.perRunMs() / bareParseTotals.perRunMs());
