@@ -29,7 +29,6 @@
 #include "features/branches/presentation/staff/branch_employees_tab.h"
 #include "features/branches/presentation/transfers/branch_transfers_tab.h"
 #include "features/branches/presentation/warehouse/branch_warehouse_tab.h"
-#include "features/branches/presentation/workspace/branch_operations_tabs.h"
 #include "features/branches/presentation/workspace/branch_overview_tab.h"
 #include "features/branches/presentation/workspace/branch_workspace_texts.h"
 #include "framework/routing/app_router.h"

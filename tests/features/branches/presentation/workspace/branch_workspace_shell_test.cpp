@@ -7,7 +7,8 @@
 #include "features/branches/branch_screen_fixture.h"
 #include "features/branches/presentation/providers/branch_workspace_providers.h"
 #include "features/branches/presentation/warehouse/branch_warehouse_tab.h"
-#include "features/branches/presentation/workspace/branch_operations_tabs.h"
+#include "features/branches/presentation/shipments/branch_shipments_tab.h"
+#include "features/branches/presentation/transfers/branch_transfers_tab.h"
 #include "features/branches/presentation/workspace/branch_tab_not_found_screen.h"
 #include "features/branches/presentation/workspace/branch_workspace_shell.h"
 #include "features/branches/presentation/workspace/branch_workspace_texts.h"
@@ -96,7 +97,8 @@ TEST_F(BranchWorkspaceShellTest, AnAuthorizedBranchShowsItsHeaderAndOnlyTheRoute
     EXPECT_EQ(tabs->tabButton(8)->text(), u"Assignments"_s);
     EXPECT_NE(qobject_cast<BranchWarehouseTab*>(tabs->content()), nullptr);
     EXPECT_EQ(shell.findChildren<BranchWarehouseTab*>().size(), 1);
-    EXPECT_TRUE(shell.findChildren<PendingBranchTab*>().isEmpty()) << "no other tab is built";
+    EXPECT_TRUE(shell.findChildren<BranchShipmentsTab*>().isEmpty()) << "no other tab is built";
+    EXPECT_TRUE(shell.findChildren<BranchTransfersTab*>().isEmpty()) << "no other tab is built";
 
     click(tabs->tabButton(4));
     EXPECT_EQ(router->currentLocation(), u"/branches/12/couriers"_s);
