@@ -22,6 +22,7 @@
 #include "core/widgets/text/themed_text.h"
 #include "core/widgets/text/tinted_notice.h"
 #include "features/auth/presentation/providers/auth_providers.h"
+#include "features/branches/data/models/courier_guard_outcome.h"
 #include "features/branches/data/repositories/branch_mutation_repository.h"
 #include "features/branches/presentation/providers/branch_mutation_providers.h"
 #include "features/branches/presentation/providers/branch_transfer_permissions.h"
