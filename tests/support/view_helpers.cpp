@@ -249,6 +249,11 @@ void forEachRow(LazyList* list, const std::function<void(QWidget* row, int index
         // The turn may have delivered new items: a walk of the old ones ends where the new ones stop.
         if (index >= list->model()->count()) break;
         QWidget* row = list->rowWidget(index);
+        if (!row) {
+            // A layout the turn ran may have put the row back out of view before the scroll reached it.
+            list->scrollToRow(index);
+            row = list->rowWidget(index);
+        }
         if (!row) throw std::runtime_error("row " + std::to_string(index) + " was not made in view");
         visit(row, index);
     }
