@@ -84,6 +84,8 @@ TEST_F(DeliveryChargeScreenTest, PagesMoveByFiftyAndAFilterChangeStartsAgain) {
     int count = 1;
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
+        // The first load may be the policies': the pager shows once the attempts are in.
+        ASSERT_TRUE(waitUntil([&] { return pager()->nextButton()->isVisible(); }));
         click(step.next ? static_cast<QWidget*>(pager()->nextButton()) : pager()->previousButton());
         waitForLoad(++count);
         EXPECT_EQ(page->offset(), step.offset);
