@@ -3,6 +3,7 @@
 #include "framework/view/layout_builder.h"
 #include "framework/view/layout_emptying.h"
 
+#include <QtCore/QEvent>
 #include <QtWidgets/QLayout>
 
 namespace tarvo {
@@ -12,6 +13,22 @@ RebuiltRegion::RebuiltRegion(QMargins padding, QWidget* parent) : QWidget(parent
 }
 
 void RebuiltRegion::setContent(QWidget* content) {
+    draw_ = nullptr;
+    place(content);
+}
+
+void RebuiltRegion::setDrawn(std::function<QWidget*()> draw) {
+    draw_ = std::move(draw);
+    place(draw_());
+}
+
+void RebuiltRegion::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // Qt hands the event to the children after this, so the new content is re-labelled too, harmlessly.
+    if (event->type() == QEvent::LanguageChange && draw_) place(draw_());
+}
+
+void RebuiltRegion::place(QWidget* content) {
     emptyLayout(layout());
     content_ = content;
     if (content_) layout()->addWidget(content_);

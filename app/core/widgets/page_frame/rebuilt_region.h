@@ -2,6 +2,7 @@
 
 #include <QtCore/QMargins>
 #include <QtWidgets/QWidget>
+#include <functional>
 
 namespace tarvo {
 
@@ -19,11 +20,21 @@ public:
 
     // None empties the region.
     void setContent(QWidget* content);
+    // The content `draw` makes, now and again on every language switch, so texts and amounts made from
+    // data follow the language; `setContent` ends it.
+    //   watch(rowsProvider, [this](const QList<Row>& rows) { list_->setDrawn([rows] { return rowCards(rows); }); });
+    void setDrawn(std::function<QWidget*()> draw);
     void clear() { setContent(nullptr); }
     QWidget* content() const { return content_; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void place(QWidget* content);
+
     QWidget* content_ = nullptr;
+    std::function<QWidget*()> draw_;
 };
 
 }  // namespace tarvo
