@@ -1,3 +1,4 @@
+#include "core/localization/app_localization_context.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_surfaces.h"
 #include "core/theme/app_theme.h"
@@ -313,4 +314,27 @@ TEST(RebuiltRegion, ANewContentReplacesTheOldWhichGoesOnceTheEventLoopRuns) {
     region.clear();
     EXPECT_EQ(region.content(), nullptr);
     EXPECT_EQ(region.sizeHint(), QSize(8, 8));  // only its padding
+}
+
+TEST(RebuiltRegion, ADrawnContentIsDrawnAgainInTheNewLanguageAndShownAtOnceUntilContentIsSet) {
+    ScopedLanguage arabic(u"ar"_s);
+    RebuiltRegion region;
+    offered(&region, 300);
+    int draws = 0;
+    region.setDrawn([&draws] {
+        ++draws;
+        return withKey(new QPushButton(trText(u"حفظ"_s, u"Save"_s)), u"region-drawn"_s);
+    });
+    EXPECT_EQ(draws, 1);
+    {
+        ScopedLanguage english(u"en"_s);
+        EXPECT_EQ(findByKey<QPushButton>(&region, u"region-drawn"_s)->text(), u"Save"_s);
+    }
+    EXPECT_EQ(findByKey<QPushButton>(&region, u"region-drawn"_s)->text(), u"حفظ"_s);
+    EXPECT_EQ(draws, 3);
+
+    region.setContent(withKey(new QPushButton(u"ثابت"_s), u"region-set"_s));
+    ScopedLanguage english(u"en"_s);
+    EXPECT_EQ(draws, 3);  // a content set in place of the draw function is not drawn again
+    EXPECT_EQ(region.content()->objectName(), u"region-set"_s);
 }
