@@ -1,6 +1,7 @@
 #include "features/dashboard/presentation/home/audit_log_block.h"
 
 #include "core/localization/app_localization_context.h"
+#include "core/localization/bound_text.h"
 #include "core/router/home_routes.h"
 #include "core/router/router_provider.h"
 #include "core/theme/app_palette.h"
@@ -89,11 +90,11 @@ void AuditLogBlock::rebuild() {
                             AppButtonVariant::tertiary),
                         u"audit-log-view-all"_s);
     all->setCompact(true);
-    std::vector<LayoutItem> lines{Row{Flex{1, dashboardSectionTitle(u"audit-log"_s,
-                                                                     trText(u"سجل النشاط (آخر 10 عمليات)"_s,
-                                                                            u"Activity Audit Log (Latest 10)"_s),
-                                                                     AppPalette::blue600)},
-                                      Align{Qt::AlignVCenter, all}}};
+    std::vector<LayoutItem> lines{Row{
+        Flex{1, dashboardSectionTitle(u"audit-log"_s,
+                                      bilingual(u"سجل النشاط (آخر 10 عمليات)"_s, u"Activity Audit Log (Latest 10)"_s),
+                                      AppPalette::blue600)},
+        Align{Qt::AlignVCenter, all}}};
     for (qsizetype at = 0; at < rows.size() && at < shownRows; ++at) lines.emplace_back(auditRow(rows[at]));
     auto* card = withKey(new CardFrame, u"audit-log"_s);
     Column{std::move(lines)}.spacing(AppSpace::s12).padding(AppSpace::s16).attachTo(card);

@@ -1,5 +1,6 @@
 #include "features/dashboard/presentation/home/dashboard_section_title.h"
 
+#include "core/localization/bound_text.h"
 #include "core/theme/app_space.h"
 #include "core/theme/app_type.h"
 #include "core/widgets/text/themed_text.h"
@@ -17,7 +18,7 @@ constexpr QSize sectionBarSize(4, 20);
 
 }  // namespace
 
-QWidget* dashboardSectionTitle(const QString& key, const QString& title, quint32 accent, const QString& line) {
+QWidget* dashboardSectionTitle(const QString& key, TextSource title, quint32 accent, TextSource line) {
     auto* bar = new PaintedArea(
         [accent](QPainter& p, const QRectF& box) {
             p.setPen(Qt::NoPen);
@@ -25,14 +26,13 @@ QWidget* dashboardSectionTitle(const QString& key, const QString& title, quint32
             p.drawRoundedRect(box, box.width() / 2, box.width() / 2);
         },
         sectionBarSize);
-    auto* heading = new ThemedText(key + u"-title"_s, [] { return AppType::sectionTitle(); });
-    heading->setText(title);
+    auto* heading =
+        bindText(new ThemedText(key + u"-title"_s, [] { return AppType::sectionTitle(); }), std::move(title));
     std::vector<LayoutItem> lines{Row{Align{Qt::AlignVCenter, bar}, Flex{1, heading}}.spacing(AppSpace::s10)};
-    if (!line.isEmpty()) {
-        auto* under = new ThemedText(key + u"-line"_s, [] { return AppType::secondary(); }, 2);
-        under->setText(line);
-        lines.emplace_back(under);
-    }
+    if (line)
+        lines.emplace_back(bindText(new ThemedText(
+                                        key + u"-line"_s, [] { return AppType::secondary(); }, 2),
+                                    std::move(line)));
     return withKey(Column{std::move(lines)}.spacing(AppSpace::s4).build(), key);
 }
 

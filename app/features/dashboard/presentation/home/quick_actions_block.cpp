@@ -1,6 +1,7 @@
 #include "features/dashboard/presentation/home/quick_actions_block.h"
 
 #include "core/localization/app_localization_context.h"
+#include "core/localization/bound_text.h"
 #include "core/router/router_provider.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_palette.h"
@@ -63,8 +64,9 @@ QWidget* quickActionTile(const DashboardAction& action, const QSizeF& size) {
 QuickActionsBlock::QuickActionsBlock(std::optional<UserRole> role, bool seller, QWidget* parent)
     : View(parent), role_(role), seller_(seller), content_(new RebuiltRegion) {
     setObjectName(u"quick-actions"_s);
-    Column{dashboardSectionTitle(u"quick-actions-heading"_s, trText(u"إجراءات سريعة"_s, u"Quick Actions"_s),
-                                 AppPalette::blue600, trText(u"اختصارات شغلك اليومي"_s, u"Shortcuts for your daily work"_s)),
+    Column{dashboardSectionTitle(u"quick-actions-heading"_s, bilingual(u"إجراءات سريعة"_s, u"Quick Actions"_s),
+                                 AppPalette::blue600,
+                                 bilingual(u"اختصارات شغلك اليومي"_s, u"Shortcuts for your daily work"_s)),
            content_}
         .spacing(AppSpace::s16)
         .attachTo(this);

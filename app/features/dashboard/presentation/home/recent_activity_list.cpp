@@ -1,6 +1,7 @@
 #include "features/dashboard/presentation/home/recent_activity_list.h"
 
 #include "core/localization/app_localization_context.h"
+#include "core/localization/bound_text.h"
 #include "core/models/shipment_status_label.h"
 #include "core/network/laravel/laravel_json_text.h"
 #include "core/theme/app_palette.h"
@@ -60,8 +61,8 @@ QWidget* activityRow(const Json& item) {
 }  // namespace
 
 QWidget* recentActivityList(const Json& items) {
-    std::vector<LayoutItem> lines{
-        dashboardSectionTitle(u"recent-activity"_s, trText(u"أحدث العمليات"_s, u"Recent Activity"_s), AppPalette::blue600)};
+    std::vector<LayoutItem> lines{dashboardSectionTitle(
+        u"recent-activity"_s, bilingual(u"أحدث العمليات"_s, u"Recent Activity"_s), AppPalette::blue600)};
     if (!items.is_array() || items.empty()) {
         auto* empty = new ThemedText(u"recent-activity-empty"_s, [] { return AppType::secondary(); });
         empty->setText(trText(u"مفيش حركة لسه"_s, u"No recent activity yet"_s));
