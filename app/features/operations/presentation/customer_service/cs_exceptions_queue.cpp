@@ -1,5 +1,6 @@
 #include "features/operations/presentation/customer_service/cs_exceptions_queue.h"
 
+#include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
 #include "core/models/shipment_status_label.h"
 #include "core/router/page_routes.h"
@@ -20,7 +21,6 @@
 #include "features/operations/presentation/customer_service/customer_service_texts.h"
 #include "features/operations/presentation/providers/customer_service_providers.h"
 #include "features/operations/presentation/runsheets/runsheet_view_parts.h"
-#include "features/operations/presentation/shared/arabic_text.h"
 #include "framework/routing/app_router.h"
 #include "framework/view/layout_builder.h"
 
@@ -58,10 +58,10 @@ QWidget* csCaseCard(const CsExceptionCase& c, int index, const std::function<voi
     const QString shipmentLocation = shipmentDetailsRoute(c.alertId);
     std::vector<LayoutItem> buttons;
     if (!c.trackingNumber.isEmpty()) {
-        auto* shipment = withKey(
-            new AppButton(u"عرض الشحنة"_s, [open, shipmentLocation] { open(shipmentLocation); },
-                          AppButtonVariant::secondary),
-            key + u"-shipment"_s);
+        auto* shipment = withKey(new AppButton(
+                                     trText(u"عرض الشحنة"_s, u"View Shipment"_s),
+                                     [open, shipmentLocation] { open(shipmentLocation); }, AppButtonVariant::secondary),
+                                 key + u"-shipment"_s);
         shipment->setIcon(materialIcon(u"open_in_new"_s, [] { return themeInForce().scheme.primary; }));
         shipment->setCompact(true);
         buttons.emplace_back(shipment);
@@ -101,11 +101,12 @@ void CsExceptionsQueue::showPageIndex(int pageIndex) {
     auto* list = new RebuiltRegion;
     results_->setContent(new AsyncValueView(
         csExceptionsPageProvider(pageIndex_), list,
-        {.show = [this, list](const CsExceptionsPage& page) { list->setContent(pageView(page)); },
+        {.show = [this,
+                  list](const CsExceptionsPage& page) { list->setDrawn([this, page] { return pageView(page); }); },
          .isEmpty = [](const CsExceptionsPage& page) { return page.rows.isEmpty(); },
-         .empty = {.title = arabicText(u"مفيش حالات مفتوحة محتاجة متابعة"_s),
+         .empty = {.title = bilingual(u"مفيش حالات مفتوحة محتاجة متابعة"_s, u"No open cases need follow-up"_s),
                    .icon = materialIcon(u"support_agent"_s, [] { return AppColors::textSubOn(); })},
-         .errorPrefix = arabicText(u"الحالات ماتحملتش: "_s)},
+         .errorPrefix = bilingual(u"الحالات ماتحملتش: "_s, u"The cases did not load: "_s)},
         nullptr, container()));
 }
 
@@ -117,8 +118,9 @@ QWidget* CsExceptionsQueue::pageView(const CsExceptionsPage& page) {
     std::vector<LayoutItem> pager;
     if (pageIndex_ >= 1) {
         const int previous = pageIndex_ - 1;
-        pager.emplace_back(withKey(new AppButton(u"السابق"_s, [this, previous] { showPageIndex(previous); },
-                                                 AppButtonVariant::tertiary),
+        pager.emplace_back(withKey(new AppButton(
+                                       trText(u"السابق"_s, u"Previous"_s),
+                                       [this, previous] { showPageIndex(previous); }, AppButtonVariant::tertiary),
                                    u"cs-cases-previous"_s));
     }
     pager.emplace_back(Stretch{});
@@ -129,7 +131,8 @@ QWidget* CsExceptionsQueue::pageView(const CsExceptionsPage& page) {
     if (page.hasMore) {
         const int next = pageIndex_ + 1;
         pager.emplace_back(withKey(
-            new AppButton(u"التالي"_s, [this, next] { showPageIndex(next); }, AppButtonVariant::tertiary),
+            new AppButton(
+                trText(u"التالي"_s, u"Next"_s), [this, next] { showPageIndex(next); }, AppButtonVariant::tertiary),
             u"cs-cases-next"_s));
     }
     items.emplace_back(Row{std::move(pager)}.spacing(AppSpace::s8));

@@ -1,5 +1,7 @@
 #include "features/operations/presentation/customer_service/customer_service_center_screen.h"
 
+#include "core/localization/app_localization_context.h"
+#include "core/localization/bound_text.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
@@ -22,7 +24,6 @@
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTabBar>
 
-// The page's own texts are Arabic in both languages.
 namespace tarvo {
 
 namespace {
@@ -40,23 +41,28 @@ CustomerServiceCenterScreen::CustomerServiceCenterScreen(SupportTicketsTab::Cloc
     : ConsumerView(parent) {
     setObjectName(u"customer-service-center"_s);
     auto* header = new AppPageHeader;
-    header->setTitle(u"مركز خدمة العملاء"_s);
-    header->setSubtitle(u"تابع الحالات والتذاكر والمكالمات وطلبات العملاء من مكان واحد"_s);
+    bindText(header, &AppPageHeader::setTitle, u"مركز خدمة العملاء"_s, u"Customer Service Center"_s);
+    bindText(header, &AppPageHeader::setSubtitle, u"تابع الحالات والتذاكر والمكالمات وطلبات العملاء من مكان واحد"_s,
+             u"Follow cases, tickets, calls and customer requests in one place"_s);
     header->setIcon(materialIcon(u"support_agent"_s, [] { return themeInForce().scheme.primary; }));
-    auto* add = withKey(new AppButton(
-                            u"تسجيل تواصل"_s, [this] { launch(addInteraction(), "Recording a customer contact"); },
-                            AppButtonVariant::primary),
-                        u"cs-add-interaction"_s);
+    auto* add = withKey(
+        new AppButton(
+            QString(), [this] { launch(addInteraction(), "Recording a customer contact"); }, AppButtonVariant::primary),
+        u"cs-add-interaction"_s);
+    bindText(add, u"تسجيل تواصل"_s, u"Log Contact"_s);
     add->setIcon(materialIcon(u"add_comment"_s, [] { return AppPalette::white; }));
     header->setPrimaryAction(add);
-    header->setActions({withKey(new AppIconButton(materialIcon(u"refresh"_s, [] { return AppColors::textSubOn(); }), u"تحديث"_s, [this] { refresh(); }),
-                                u"cs-refresh"_s)});
+    header->setActions(
+        {bindToolTip(withKey(new AppIconButton(materialIcon(u"refresh"_s, [] { return AppColors::textSubOn(); }),
+                                               QString(), [this] { refresh(); }),
+                             u"cs-refresh"_s),
+                     u"تحديث"_s, u"Refresh"_s)});
 
     tabs_ = withKey(new QTabBar, u"cs-tabs"_s);
     tabs_->setDocumentMode(true);
     tabs_->setExpanding(false);
     tabs_->setUsesScrollButtons(true);
-    for (const QString& title : {u"الحالات"_s, u"التذاكر"_s, u"السجل"_s, u"طلبات العميل"_s}) tabs_->addTab(title);
+    for (int i = 0; i < 4; ++i) tabs_->addTab(QString());
     auto* tabCard = new AppSectionCard(tabs_);
     tabCard->setContentPadding(QMargins(AppSpace::s8, AppSpace::s4, AppSpace::s8, AppSpace::s4));
 
@@ -71,6 +77,14 @@ CustomerServiceCenterScreen::CustomerServiceCenterScreen(SupportTicketsTab::Cloc
 
     Column{header, Column{tabCard}.padding(QMargins(AppSpace::s16, AppSpace::s12, AppSpace::s16, 0)), Flex{1, bodies_}}
         .attachTo(this);
+    retranslateUi();
+}
+
+void CustomerServiceCenterScreen::retranslateUi() {
+    tabs_->setTabText(0, trText(u"الحالات"_s, u"Cases"_s));
+    tabs_->setTabText(1, trText(u"التذاكر"_s, u"Tickets"_s));
+    tabs_->setTabText(2, trText(u"السجل"_s, u"Log"_s));
+    tabs_->setTabText(3, trText(u"طلبات العميل"_s, u"Customer Requests"_s));
 }
 
 void CustomerServiceCenterScreen::showTab(int index) {

@@ -27,6 +27,9 @@ public:
     QCoro::Task<> addInteraction();
     void refresh();
 
+protected:
+    void retranslateUi() override;
+
 private:
     void showTab(int index);
 

@@ -1,5 +1,7 @@
 #include "features/operations/presentation/customer_service/customer_service_tabs.h"
 
+#include "core/localization/app_localization_context.h"
+#include "core/localization/bound_text.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
@@ -19,7 +21,6 @@
 #include "features/operations/presentation/customer_service/customer_service_texts.h"
 #include "features/operations/presentation/providers/advanced_operations_controller.h"
 #include "features/operations/presentation/providers/advanced_operations_providers.h"
-#include "features/operations/presentation/shared/arabic_text.h"
 #include "framework/async/launch.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/painted_area.h"
@@ -38,8 +39,8 @@ constexpr qreal csBadgeTint = 0.08;
 
 struct CsListTab {
     const char* key;
-    const char* errorPrefix;
-    const char* emptyMessage;
+    TextSource errorPrefix;
+    TextSource emptyMessage;
 };
 
 // A list tab over `provider`: the shared views, and `build`'s cards once there are rows.
@@ -48,12 +49,14 @@ QWidget* csListView(const FutureProvider<QList<Json>>& provider, const CsListTab
     auto* list = new RebuiltRegion;
     return new AsyncValueView(
         provider, list,
-        {.show = [list, build, key = QString::fromLatin1(tab.key)](
-                     const QList<Json>& rows) { list->setContent(withKey(build(rows), key)); },
+        {.show =
+             [list, build, key = QString::fromLatin1(tab.key)](const QList<Json>& rows) {
+                 list->setDrawn([build, key, rows] { return withKey(build(rows), key); });
+             },
          .isEmpty = [](const QList<Json>& rows) { return rows.isEmpty(); },
-         .empty = {.title = arabicText(QString::fromUtf8(tab.emptyMessage)),
+         .empty = {.title = tab.emptyMessage,
                    .icon = materialIcon(u"support_agent"_s, [] { return AppColors::textSubOn(); })},
-         .errorPrefix = arabicText(QString::fromUtf8(tab.errorPrefix))},
+         .errorPrefix = tab.errorPrefix},
         nullptr, container);
 }
 
@@ -147,9 +150,11 @@ QWidget* interactionCard(const Json& row, int index) {
 
 SupportTicketsTab::SupportTicketsTab(Clock now, QWidget* parent) : ConsumerView(parent), now_(std::move(now)) {
     setObjectName(u"cs-tickets-tab"_s);
-    Column{csListView(supportTicketsProvider,
-                      {"cs-tickets", "التذاكر ماتحملتش: ", "مفيش تذاكر خدمة عملاء"},
-                      [this](const QList<Json>& tickets) { return ticketsView(tickets); }, container())}
+    Column{csListView(
+               supportTicketsProvider,
+               {"cs-tickets", bilingual(u"التذاكر ماتحملتش: "_s, u"The tickets did not load: "_s),
+                bilingual(u"مفيش تذاكر خدمة عملاء"_s, u"No customer service tickets"_s)},
+               [this](const QList<Json>& tickets) { return ticketsView(tickets); }, container())}
         .attachTo(this);
 }
 
@@ -161,10 +166,14 @@ QWidget* SupportTicketsTab::ticketsView(const QList<Json>& tickets) {
         if (isTicketOverdue(ticket, now)) ++overdue;
         if (csRowText(ticket, "priority") == u"urgent"_s) ++urgent;
     }
-    auto* kpis = withKey(new AppKpiStrip({{u"إجمالي التذاكر"_s, QString::number(tickets.size()), {}, AppPalette::blue600},
-                                          {u"عدت ميعادها"_s, QString::number(overdue), {}, AppPalette::red500},
-                                          {u"عاجل"_s, QString::number(urgent), {}, AppPalette::amber500}}),
-                         u"cs-tickets-kpis"_s);
+    auto* kpis = withKey(
+        new AppKpiStrip({{trText(u"إجمالي التذاكر"_s, u"Total tickets"_s),
+                          QString::number(tickets.size()),
+                          {},
+                          AppPalette::blue600},
+                         {trText(u"عدت ميعادها"_s, u"Overdue"_s), QString::number(overdue), {}, AppPalette::red500},
+                         {trText(u"عاجل"_s, u"Urgent"_s), QString::number(urgent), {}, AppPalette::amber500}}),
+        u"cs-tickets-kpis"_s);
     std::vector<LayoutItem> items{kpis};
     for (int i = 0; i < tickets.size(); ++i) items.emplace_back(ticketCard(tickets[i], i));
     return csCards(std::move(items));
@@ -184,10 +193,12 @@ QWidget* SupportTicketsTab::ticketCard(const Json& ticket, int index) {
                          key + u"-icon"_s);
     const QString subject = csRowText(ticket, "subject");
     std::vector<LayoutItem> lines;
-    lines.emplace_back(Row{icon, Flex{1, csLine(subject.isEmpty() ? u"تذكرة من غير عنوان"_s : subject,
-                                                key + u"-subject"_s, csBold)},
-                           csChip(ticketStatusChip(ticket), key + u"-status"_s)}
-                           .spacing(AppSpace::s8));
+    lines.emplace_back(
+        Row{icon,
+            Flex{1, csLine(subject.isEmpty() ? trText(u"تذكرة من غير عنوان"_s, u"Untitled ticket"_s) : subject,
+                           key + u"-subject"_s, csBold)},
+            csChip(ticketStatusChip(ticket), key + u"-status"_s)}
+            .spacing(AppSpace::s8));
     lines.emplace_back(csLine(ticketShipmentLine(ticket), key + u"-shipment"_s, csMuted));
     lines.emplace_back(csLine(ticketLabelsLine(ticket), key + u"-labels"_s, csMuted));
     if (const QString description = csRowText(ticket, "description"); !description.isEmpty())
@@ -195,12 +206,14 @@ QWidget* SupportTicketsTab::ticketCard(const Json& ticket, int index) {
 
     std::vector<LayoutItem> actions;
     if (status == u"open"_s) {
-        AppButton* start = csAction(u"بدء المتابعة"_s, u"play_arrow"_s, AppButtonVariant::secondary, key + u"-start"_s);
+        AppButton* start = csAction(trText(u"بدء المتابعة"_s, u"Start Follow-up"_s), u"play_arrow"_s,
+                                    AppButtonVariant::secondary, key + u"-start"_s);
         start->setOnPressed([this, start, id] { launch(updateTicket(start, id, u"in_progress"_s), "Following a ticket"); });
         actions.emplace_back(start);
     }
     if (status != u"closed"_s) {
-        AppButton* close = csAction(u"إغلاق"_s, u"check"_s, AppButtonVariant::secondary, key + u"-close"_s);
+        AppButton* close =
+            csAction(trText(u"إغلاق"_s, u"Close"_s), u"check"_s, AppButtonVariant::secondary, key + u"-close"_s);
         close->setOnPressed([this, close, id] { launch(updateTicket(close, id, u"closed"_s), "Closing a ticket"); });
         actions.emplace_back(close);
     }
@@ -219,33 +232,37 @@ QCoro::Task<> SupportTicketsTab::updateTicket(QWidget* button, QString ticketId,
     const std::optional<QString> note =
         status == u"closed"_s ? std::optional<QString>(u"تم الإغلاق من مركز الخدمة"_s) : std::nullopt;
     AdvancedOperationsController& controller = container().read(advancedOperationsControllerProvider.notifier());
-    co_await runChange(this, {.busy = button, .success = arabicText(u"تم تحديث التذكرة"_s)},
+    co_await runChange(this, {.busy = button, .success = bilingual(u"تم تحديث التذكرة"_s, u"Ticket updated"_s)},
                        [&] { return controller.updateTicketStatus(ticketId, status, note); });
 }
 
 SupportInteractionsTab::SupportInteractionsTab(QWidget* parent) : ConsumerView(parent) {
     setObjectName(u"cs-interactions-tab"_s);
-    Column{csListView(supportInteractionsProvider,
-                      {"cs-interactions", "السجل ماتحملش: ", "مفيش مكالمات أو رسايل متسجلة لسه"},
-                      [](const QList<Json>& rows) {
-                          std::vector<LayoutItem> cards;
-                          for (int i = 0; i < rows.size(); ++i) cards.emplace_back(interactionCard(rows[i], i));
-                          return csCards(std::move(cards));
-                      },
-                      container())}
+    Column{csListView(
+               supportInteractionsProvider,
+               {"cs-interactions", bilingual(u"السجل ماتحملش: "_s, u"The log did not load: "_s),
+                bilingual(u"مفيش مكالمات أو رسايل متسجلة لسه"_s, u"No calls or messages logged yet"_s)},
+               [](const QList<Json>& rows) {
+                   std::vector<LayoutItem> cards;
+                   for (int i = 0; i < rows.size(); ++i) cards.emplace_back(interactionCard(rows[i], i));
+                   return csCards(std::move(cards));
+               },
+               container())}
         .attachTo(this);
 }
 
 CustomerRequestsTab::CustomerRequestsTab(QWidget* parent) : ConsumerView(parent) {
     setObjectName(u"cs-requests-tab"_s);
-    Column{csListView(customerRequestsProvider,
-                      {"cs-requests", "طلبات العملاء ماتحملتش: ", "مفيش طلبات تغيير ميعاد أو عنوان"},
-                      [this](const QList<Json>& rows) {
-                          std::vector<LayoutItem> cards;
-                          for (int i = 0; i < rows.size(); ++i) cards.emplace_back(requestCard(rows[i], i));
-                          return csCards(std::move(cards));
-                      },
-                      container())}
+    Column{csListView(
+               customerRequestsProvider,
+               {"cs-requests", bilingual(u"طلبات العملاء ماتحملتش: "_s, u"The customer requests did not load: "_s),
+                bilingual(u"مفيش طلبات تغيير ميعاد أو عنوان"_s, u"No reschedule or address change requests"_s)},
+               [this](const QList<Json>& rows) {
+                   std::vector<LayoutItem> cards;
+                   for (int i = 0; i < rows.size(); ++i) cards.emplace_back(requestCard(rows[i], i));
+                   return csCards(std::move(cards));
+               },
+               container())}
         .attachTo(this);
 }
 
@@ -259,15 +276,19 @@ QWidget* CustomerRequestsTab::requestCard(const Json& request, int index) {
                            .spacing(AppSpace::s8));
     lines.emplace_back(csLine(requestCustomerLine(request), key + u"-customer"_s, csMuted));
     if (const Json* date = csField(request, "requested_delivery_date"); date && !date->is_null())
-        lines.emplace_back(csLine(u"الميعاد المطلوب: "_s + csDateText(date), key + u"-date"_s, csMuted));
+        lines.emplace_back(csLine(trText(u"الميعاد المطلوب: "_s, u"Requested date: "_s) + csDateText(date),
+                                  key + u"-date"_s, csMuted));
     if (const QString address = csRowText(request, "requested_address"); !address.isEmpty())
-        lines.emplace_back(csLine(u"العنوان المطلوب: "_s + address, key + u"-address"_s, csMuted));
+        lines.emplace_back(
+            csLine(trText(u"العنوان المطلوب: "_s, u"Requested address: "_s) + address, key + u"-address"_s, csMuted));
     if (const QString notes = csRowText(request, "notes"); !notes.isEmpty())
-        lines.emplace_back(csLine(u"ملاحظات: "_s + notes, key + u"-notes"_s, csMuted));
+        lines.emplace_back(csLine(trText(u"ملاحظات: "_s, u"Notes: "_s) + notes, key + u"-notes"_s, csMuted));
     if (status == u"pending"_s) {
-        AppButton* approve = csAction(u"موافقة"_s, u"check"_s, AppButtonVariant::primary, key + u"-approve"_s);
+        AppButton* approve =
+            csAction(trText(u"موافقة"_s, u"Approve"_s), u"check"_s, AppButtonVariant::primary, key + u"-approve"_s);
         approve->setOnPressed([this, approve, id] { launch(handle(approve, id, u"approved"_s), "Approving a request"); });
-        AppButton* reject = csAction(u"رفض"_s, u"close"_s, AppButtonVariant::secondary, key + u"-reject"_s);
+        AppButton* reject =
+            csAction(trText(u"رفض"_s, u"Reject"_s), u"close"_s, AppButtonVariant::secondary, key + u"-reject"_s);
         reject->setOnPressed([this, reject, id] { launch(handle(reject, id, u"rejected"_s), "Rejecting a request"); });
         lines.emplace_back(Row{approve, reject, Stretch{}}.spacing(AppSpace::s8));
     }
@@ -278,7 +299,8 @@ QWidget* CustomerRequestsTab::requestCard(const Json& request, int index) {
 
 QCoro::Task<> CustomerRequestsTab::handle(QWidget* button, QString requestId, QString status) {
     AdvancedOperationsController& controller = container().read(advancedOperationsControllerProvider.notifier());
-    co_await runChange(this, {.busy = button, .success = arabicText(u"تم تحديث طلب العميل"_s)},
+    co_await runChange(this,
+                       {.busy = button, .success = bilingual(u"تم تحديث طلب العميل"_s, u"Customer request updated"_s)},
                        [&] { return controller.handleCustomerRequest(requestId, status); });
 }
 

@@ -15,23 +15,26 @@
 namespace tarvo {
 
 CsColouredLabel csSeverityPill(const QString& severitySla) {
-    if (severitySla == u"exceeded"_s) return {u"عدت ميعادها"_s, AppPalette::red500};
-    if (severitySla == u"warning"_s) return {u"قربت تعدي ميعادها"_s, AppPalette::amber500};
-    return {u"عادي"_s, AppPalette::sky500};
+    if (severitySla == u"exceeded"_s) return {trText(u"عدت ميعادها"_s, u"Overdue"_s), AppPalette::red500};
+    if (severitySla == u"warning"_s) return {trText(u"قربت تعدي ميعادها"_s, u"Nearly overdue"_s), AppPalette::amber500};
+    return {trText(u"عادي"_s, u"Normal"_s), AppPalette::sky500};
 }
 
 QString csAgePill(double ageHours) {
-    return u"من "_s + QString::number(static_cast<qint64>(std::llround(ageHours))) + u" ساعة"_s;
+    return trText(u"من "_s, u"For "_s) + QString::number(static_cast<qint64>(std::llround(ageHours))) +
+           trText(u" ساعة"_s, u" hours"_s);
 }
 
-QString csTotalLine(qint64 total) { return u"الإجمالي "_s + QString::number(total) + u" حالة"_s; }
+QString csTotalLine(qint64 total) {
+    return trText(u"الإجمالي "_s, u"Total "_s) + QString::number(total) + trText(u" حالة"_s, u" cases"_s);
+}
 
 QString csNextActionLabel(const QString& nextAction) {
-    if (nextAction == u"review_attempts"_s) return u"مراجعة المحاولات"_s;
-    if (nextAction == u"reschedule"_s) return u"ميعاد جديد"_s;
-    if (nextAction == u"review_return"_s) return u"مراجعة المرتجع"_s;
-    if (nextAction == u"open_complaint"_s) return u"فتح الشكوى"_s;
-    return u"عرض الشحنة"_s;
+    if (nextAction == u"review_attempts"_s) return trText(u"مراجعة المحاولات"_s, u"Review Attempts"_s);
+    if (nextAction == u"reschedule"_s) return trText(u"ميعاد جديد"_s, u"New Date"_s);
+    if (nextAction == u"review_return"_s) return trText(u"مراجعة المرتجع"_s, u"Review Return"_s);
+    if (nextAction == u"open_complaint"_s) return trText(u"فتح الشكوى"_s, u"Open Complaint"_s);
+    return trText(u"عرض الشحنة"_s, u"View Shipment"_s);
 }
 
 bool csNextActionOpensComplaints(const QString& nextAction) { return nextAction == u"open_complaint"_s; }
@@ -59,27 +62,30 @@ CsColouredLabel ticketStatusChip(const Json& ticket) {
     const Json* status = presentField(ticket, "status");
     if (!status) return {u"-"_s, AppPalette::amber500};
     const QString value = anyTextField(status).value_or(QString());
-    if (value == u"open"_s) return {u"مفتوحة"_s, AppPalette::amber500};
-    if (value == u"in_progress"_s) return {u"بنتابعها"_s, AppPalette::sky500};
-    if (value == u"resolved"_s) return {u"اتحلت"_s, AppPalette::emerald500};
-    if (value == u"closed"_s) return {u"اتقفلت"_s, AppPalette::emerald500};
+    if (value == u"open"_s) return {trText(u"مفتوحة"_s, u"Open"_s), AppPalette::amber500};
+    if (value == u"in_progress"_s) return {trText(u"بنتابعها"_s, u"In progress"_s), AppPalette::sky500};
+    if (value == u"resolved"_s) return {trText(u"اتحلت"_s, u"Resolved"_s), AppPalette::emerald500};
+    if (value == u"closed"_s) return {trText(u"اتقفلت"_s, u"Closed"_s), AppPalette::emerald500};
     return {value, AppPalette::amber500};
 }
 
 QString ticketCategoryLabel(const QString& category) {
-    static const QHash<QString, QString> labels{
-        {u"delivery_delay"_s, u"تأخير تسليم"_s},   {u"failed_delivery"_s, u"فشل تسليم"_s},
-        {u"return_followup"_s, u"متابعة مرتجع"_s}, {u"cash_collection"_s, u"تحصيل كاش"_s},
-        {u"damaged_item"_s, u"منتج تالف"_s},       {u"lost_item"_s, u"منتج مفقود"_s},
-        {u"merchant_accounting"_s, u"محاسبة تاجر"_s}, {u"customer_request"_s, u"طلب عميل"_s}};
-    return labels.value(category, u"عام"_s);
+    const QHash<QString, QString> labels{{u"delivery_delay"_s, trText(u"تأخير تسليم"_s, u"Delivery delay"_s)},
+                                         {u"failed_delivery"_s, trText(u"فشل تسليم"_s, u"Failed delivery"_s)},
+                                         {u"return_followup"_s, trText(u"متابعة مرتجع"_s, u"Return follow-up"_s)},
+                                         {u"cash_collection"_s, trText(u"تحصيل كاش"_s, u"Cash collection"_s)},
+                                         {u"damaged_item"_s, trText(u"منتج تالف"_s, u"Damaged item"_s)},
+                                         {u"lost_item"_s, trText(u"منتج مفقود"_s, u"Lost item"_s)},
+                                         {u"merchant_accounting"_s, trText(u"محاسبة تاجر"_s, u"Merchant accounting"_s)},
+                                         {u"customer_request"_s, trText(u"طلب عميل"_s, u"Customer request"_s)}};
+    return labels.value(category, trText(u"عام"_s, u"General"_s));
 }
 
 QString ticketPriorityLabel(const QString& priority) {
-    if (priority == u"urgent"_s) return u"عاجل"_s;
-    if (priority == u"high"_s) return u"مرتفع"_s;
-    if (priority == u"low"_s) return u"منخفض"_s;
-    return u"متوسط"_s;
+    if (priority == u"urgent"_s) return trText(u"عاجل"_s, u"Urgent"_s);
+    if (priority == u"high"_s) return trText(u"مرتفع"_s, u"High"_s);
+    if (priority == u"low"_s) return trText(u"منخفض"_s, u"Low"_s);
+    return trText(u"متوسط"_s, u"Medium"_s);
 }
 
 quint32 ticketPriorityColour(const QString& priority) {
@@ -89,27 +95,30 @@ quint32 ticketPriorityColour(const QString& priority) {
 }
 
 QString ticketSourceLabel(const QString& source) {
-    static const QHash<QString, QString> labels{{u"merchant"_s, u"تاجر"_s},   {u"customer"_s, u"عميل"_s},
-                                                {u"courier"_s, u"مندوب"_s},   {u"whatsapp"_s, u"واتساب"_s},
-                                                {u"phone"_s, u"هاتف"_s}};
-    return labels.value(source, u"أدمن"_s);
+    const QHash<QString, QString> labels{{u"merchant"_s, trText(u"تاجر"_s, u"Merchant"_s)},
+                                         {u"customer"_s, trText(u"عميل"_s, u"Customer"_s)},
+                                         {u"courier"_s, trText(u"مندوب"_s, u"Courier"_s)},
+                                         {u"whatsapp"_s, trText(u"واتساب"_s, u"WhatsApp"_s)},
+                                         {u"phone"_s, trText(u"هاتف"_s, u"Phone"_s)}};
+    return labels.value(source, trText(u"أدمن"_s, u"Admin"_s));
 }
 
 QString ticketShipmentLine(const Json& ticket) {
     const QString customer = csNestedText(ticket, "shipment", "customer_name");
-    return u"الشحنة: "_s + csOrDash(csNestedText(ticket, "shipment", "tracking_number")) + u" | العميل: "_s +
+    return trText(u"الشحنة: "_s, u"Shipment: "_s) + csOrDash(csNestedText(ticket, "shipment", "tracking_number")) +
+           trText(u" | العميل: "_s, u" | Customer: "_s) +
            csOrDash(customer.isEmpty() ? csRowText(ticket, "customer_phone") : customer);
 }
 
 QString ticketLabelsLine(const Json& ticket) {
-    return u"التصنيف: "_s + ticketCategoryLabel(csRowText(ticket, "category")) + u" | الأولوية: "_s +
-           ticketPriorityLabel(csRowText(ticket, "priority")) + u" | المصدر: "_s +
-           ticketSourceLabel(csRowText(ticket, "source"));
+    return trText(u"التصنيف: "_s, u"Category: "_s) + ticketCategoryLabel(csRowText(ticket, "category")) +
+           trText(u" | الأولوية: "_s, u" | Priority: "_s) + ticketPriorityLabel(csRowText(ticket, "priority")) +
+           trText(u" | المصدر: "_s, u" | Source: "_s) + ticketSourceLabel(csRowText(ticket, "source"));
 }
 
 QString ticketDatesLine(const Json& ticket) {
-    return u"لازم تتحل قبل: "_s + csDateText(presentField(ticket, "sla_due_at")) + u" | اتعملت: "_s +
-           csDateText(presentField(ticket, "created_at"));
+    return trText(u"لازم تتحل قبل: "_s, u"Due before: "_s) + csDateText(presentField(ticket, "sla_due_at")) +
+           trText(u" | اتعملت: "_s, u" | Created: "_s) + csDateText(presentField(ticket, "created_at"));
 }
 
 bool isTicketOverdue(const Json& ticket, const QDateTime& now) {
@@ -122,17 +131,17 @@ bool isTicketOverdue(const Json& ticket, const QDateTime& now) {
 }
 
 QString interactionChannelLabel(const QString& channel) {
-    if (channel == u"call"_s) return u"مكالمة"_s;
-    if (channel == u"whatsapp"_s) return u"واتساب"_s;
+    if (channel == u"call"_s) return trText(u"مكالمة"_s, u"Call"_s);
+    if (channel == u"whatsapp"_s) return trText(u"واتساب"_s, u"WhatsApp"_s);
     if (channel == u"sms"_s) return u"SMS"_s;
-    if (channel == u"email"_s) return u"إيميل"_s;
-    return u"ملاحظة"_s;
+    if (channel == u"email"_s) return trText(u"إيميل"_s, u"Email"_s);
+    return trText(u"ملاحظة"_s, u"Note"_s);
 }
 
 QString interactionDirectionLabel(const QString& direction) {
-    if (direction == u"outbound"_s) return u"صادر"_s;
-    if (direction == u"internal"_s) return u"داخلي"_s;
-    return u"وارد"_s;
+    if (direction == u"outbound"_s) return trText(u"صادر"_s, u"Outbound"_s);
+    if (direction == u"internal"_s) return trText(u"داخلي"_s, u"Internal"_s);
+    return trText(u"وارد"_s, u"Inbound"_s);
 }
 
 QString interactionTitle(const Json& interaction) {
@@ -141,8 +150,8 @@ QString interactionTitle(const Json& interaction) {
 }
 
 QString interactionLinksLine(const Json& interaction) {
-    return u"الشحنة: "_s + csOrDash(csNestedText(interaction, "shipment", "tracking_number")) + u" | التذكرة: "_s +
-           csOrDash(csNestedText(interaction, "complaint", "subject"));
+    return trText(u"الشحنة: "_s, u"Shipment: "_s) + csOrDash(csNestedText(interaction, "shipment", "tracking_number")) +
+           trText(u" | التذكرة: "_s, u" | Ticket: "_s) + csOrDash(csNestedText(interaction, "complaint", "subject"));
 }
 
 QString interactionContactLine(const Json& interaction) {
@@ -156,18 +165,18 @@ QString customerRequestStatus(const Json& request) {
 }
 
 QString requestTypeLabel(const QString& requestType) {
-    if (requestType == u"reschedule"_s) return u"تغيير ميعاد"_s;
-    if (requestType == u"change_address"_s) return u"تغيير عنوان"_s;
-    if (requestType == u"return_followup"_s) return u"متابعة مرتجع"_s;
-    if (requestType == u"complaint"_s) return u"شكوى"_s;
-    return u"طلب"_s;
+    if (requestType == u"reschedule"_s) return trText(u"تغيير ميعاد"_s, u"Reschedule"_s);
+    if (requestType == u"change_address"_s) return trText(u"تغيير عنوان"_s, u"Change address"_s);
+    if (requestType == u"return_followup"_s) return trText(u"متابعة مرتجع"_s, u"Return follow-up"_s);
+    if (requestType == u"complaint"_s) return trText(u"شكوى"_s, u"Complaint"_s);
+    return trText(u"طلب"_s, u"Request"_s);
 }
 
 CsColouredLabel requestStatusChip(const QString& status) {
-    if (status == u"approved"_s) return {u"مقبول"_s, AppPalette::emerald500};
-    if (status == u"rejected"_s) return {u"مرفوض"_s, AppPalette::red500};
-    if (status == u"cancelled"_s) return {u"اتلغى"_s, AppPalette::amber500};
-    return {u"مستني"_s, AppPalette::amber500};
+    if (status == u"approved"_s) return {trText(u"مقبول"_s, u"Approved"_s), AppPalette::emerald500};
+    if (status == u"rejected"_s) return {trText(u"مرفوض"_s, u"Rejected"_s), AppPalette::red500};
+    if (status == u"cancelled"_s) return {trText(u"اتلغى"_s, u"Cancelled"_s), AppPalette::amber500};
+    return {trText(u"مستني"_s, u"Pending"_s), AppPalette::amber500};
 }
 
 QString requestTitle(const Json& request) {

@@ -2,6 +2,7 @@
 
 #include "core/localization/app_currency.h"
 #include "core/localization/app_locale_registry.h"
+#include "core/localization/app_localization_context.h"
 #include "core/models/shipment_status_label.h"
 #include "core/network/laravel/laravel_json_text.h"
 #include "core/theme/app_colors.h"
@@ -101,11 +102,13 @@ QWidget* dispatchManifestRow(const Json& manifest, bool mayCancel, ManifestRowAc
     QWidget* statusMark = status == Json("received")    ? dispatchMark(u"check_circle"_s, AppPalette::emerald500)
                           : status == Json("cancelled") ? dispatchMark(u"cancel"_s, AppPalette::slate500)
                                                         : dispatchMark(u"local_shipping"_s, AppPalette::blue600);
-    auto* details = withKey(new AppButton(u"بيانات النقل"_s, std::move(actions.details), AppButtonVariant::tertiary),
+    auto* details = withKey(new AppButton(trText(u"بيانات النقل"_s, u"Transport Details"_s), std::move(actions.details),
+                                          AppButtonVariant::tertiary),
                             u"dispatch-manifest-details-"_s + id);
-    auto* receive = withKey(new AppButton(u"استلام"_s, {}, AppButtonVariant::tertiary),
+    auto* receive = withKey(new AppButton(trText(u"استلام"_s, u"Receive"_s), {}, AppButtonVariant::tertiary),
                             u"dispatch-manifest-receive-"_s + id);
-    auto* cancel = withKey(new AppButton(u"إلغاء"_s, {}, AppButtonVariant::danger), u"dispatch-manifest-cancel-"_s + id);
+    auto* cancel = withKey(new AppButton(trText(u"إلغاء"_s, u"Cancel"_s), {}, AppButtonVariant::danger),
+                           u"dispatch-manifest-cancel-"_s + id);
     receive->setOnPressed([receive, pressed = std::move(actions.receive)] { pressed(receive); });
     cancel->setOnPressed([cancel, pressed = std::move(actions.cancel)] { pressed(cancel); });
     for (AppButton* button : {details, receive, cancel}) button->setCompact(true);

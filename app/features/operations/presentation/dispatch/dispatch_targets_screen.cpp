@@ -1,5 +1,7 @@
 #include "features/operations/presentation/dispatch/dispatch_targets_screen.h"
 
+#include "core/localization/app_localization_context.h"
+#include "core/localization/bound_text.h"
 #include "core/network/laravel/laravel_json_text.h"
 #include "core/router/app_page.h"
 #include "core/router/router_provider.h"
@@ -33,7 +35,6 @@
 #include "features/operations/presentation/operations_pages.h"
 #include "features/operations/presentation/providers/advanced_operations_controller.h"
 #include "features/operations/presentation/providers/advanced_operations_providers.h"
-#include "features/operations/presentation/shared/arabic_text.h"
 #include "framework/async/launch.h"
 #include "framework/routing/app_router.h"
 #include "framework/view/layout_builder.h"
@@ -56,9 +57,8 @@ const QStringList dispatchTargetTypes{u"branch"_s, u"external_company"_s, u"cour
 
 QLineEdit* dispatchField(const QString& key) { return withKey(new QLineEdit, key); }
 
-AppSectionCard* dispatchPanel(const QString& key, const QString& title, QWidget* action, QWidget* body) {
-    auto* card = withKey(new AppSectionCard(body), key);
-    card->setTitle(title);
+AppSectionCard* dispatchPanel(const QString& key, TextSource title, QWidget* action, QWidget* body) {
+    auto* card = bindText(withKey(new AppSectionCard(body), key), &AppSectionCard::setTitle, std::move(title));
     card->setTrailing(action);
     return card;
 }
@@ -79,14 +79,14 @@ DispatchTargetsScreen::DispatchTargetsScreen(QWidget* parent)
       notes_(multiLineField(u"dispatch-target-notes"_s, dispatchNotesLines)),
       manifestNotes_(dispatchField(u"dispatch-manifest-notes"_s)),
       search_(dispatchField(u"dispatch-candidate-search"_s)),
-      save_(withKey(new AppButton(
-                        u"حفظ"_s, [this] { launch(saveTarget(), "Saving a dispatch target"); },
-                        AppButtonVariant::primary),
-                    u"dispatch-target-save"_s)),
-      makeManifest_(withKey(new AppButton(
-                                {}, [this] { launch(makeManifest(), "Making an exit manifest"); },
-                                AppButtonVariant::primary),
-                            u"dispatch-make-manifest"_s)),
+      save_(withKey(
+          new AppButton(
+              QString(), [this] { launch(saveTarget(), "Saving a dispatch target"); }, AppButtonVariant::primary),
+          u"dispatch-target-save"_s)),
+      makeManifest_(
+          withKey(new AppButton(
+                      {}, [this] { launch(makeManifest(), "Making an exit manifest"); }, AppButtonVariant::primary),
+                  u"dispatch-make-manifest"_s)),
       busy_(withKey(new ProgressSpinner(dispatchSpinnerSize, 2, AppPalette::blue600), u"dispatch-targets-busy"_s)),
       picker_(withKey(new RebuiltRegion, u"dispatch-target-picker"_s)),
       targetRows_(new RebuiltRegion),
@@ -96,15 +96,19 @@ DispatchTargetsScreen::DispatchTargetsScreen(QWidget* parent)
       manifestRows_(new RebuiltRegion) {
     setObjectName(u"dispatch-targets-screen"_s);
     capacity_->setText(u"25"_s);
-    noMatch_->setText(u"مفيش شحنات جاهزة بالبحث ده"_s);
+    bindText(save_, u"حفظ"_s, u"Save"_s);
+    bindText(noMatch_, u"مفيش شحنات جاهزة بالبحث ده"_s, u"No ready shipments match this search"_s);
     capacity_->setInputMethodHints(Qt::ImhDigitsOnly);
     save_->setExpand(true);
     makeManifest_->setExpand(true);
     busy_->setVisible(false);
 
     auto* header = withKey(new AppPageHeader, u"dispatch-targets-header"_s);
-    header->setTitle(u"الفروع والشركات الخارجية"_s);
-    header->setSubtitle(u"حول الشحنات لفرع تاني أو لشركة شحن تانية بمانيفست خروج، واستلمها بالسكانر"_s);
+    bindText(header, &AppPageHeader::setTitle, u"الفروع والشركات الخارجية"_s, u"Branches and External Carriers"_s);
+    bindText(
+        header, &AppPageHeader::setSubtitle,
+        u"حول الشحنات لفرع تاني أو لشركة شحن تانية بمانيفست خروج، واستلمها بالسكانر"_s,
+        u"Transfer shipments to another branch or carrier with an outbound manifest, and receive them with the scanner"_s);
     header->setActions({busy_});
 
     auto* panels = withKey(new RowWhenWide(panelsSideBySideFrom, AppSpace::s16,
@@ -131,13 +135,15 @@ DispatchTargetsScreen::DispatchTargetsScreen(QWidget* parent)
 
 // The type in force is the filled button of the three.
 QWidget* DispatchTargetsScreen::typeSelector() {
-    static const QStringList labels{u"فرع"_s, u"شركة خارجية"_s, u"مندوب"_s};
+    const QList<TextSource> labels{bilingual(u"فرع"_s, u"Branch"_s), bilingual(u"شركة خارجية"_s, u"External carrier"_s),
+                                   bilingual(u"مندوب"_s, u"Courier"_s)};
     std::vector<LayoutItem> buttons;
     for (int i = 0; i < dispatchTargetTypes.size(); ++i) {
-        auto* button = withKey(new AppButton(
-                                   labels[i], [this, type = dispatchTargetTypes[i]] { chooseType(type); },
-                                   AppButtonVariant::secondary),
-                               u"dispatch-type-"_s + dispatchTargetTypes[i]);
+        auto* button = withKey(
+            new AppButton(
+                QString(), [this, type = dispatchTargetTypes[i]] { chooseType(type); }, AppButtonVariant::secondary),
+            u"dispatch-type-"_s + dispatchTargetTypes[i]);
+        bindText(button, labels[i]);
         typeButtons_ << button;
         buttons.emplace_back(Flex{1, button});
     }
@@ -153,77 +159,97 @@ void DispatchTargetsScreen::markType() {
 
 QWidget* DispatchTargetsScreen::targetsPanel() {
     auto* desk = withKey(new AppButton(
-                             u"التوزيع"_s,
+                             QString(),
                              [this] {
                                  if (const std::shared_ptr<AppRouter> router = read(routerProvider))
                                      router->go(dispatchPage.location());
                              },
                              AppButtonVariant::tertiary),
                          u"dispatch-open-desk"_s);
+    bindText(desk, u"التوزيع"_s, u"Dispatch"_s);
     desk->setCompact(true);
-    auto* list = new AsyncValueView(dispatchTargetsProvider, targetRows_,
-                                    {.show =
-                                         [this](const QList<Json>& targets) {
-                                             targets_ = targets;
-                                             showTargets();
-                                         },
-                                     .isEmpty = [](const QList<Json>& targets) { return targets.isEmpty(); },
-                                     .empty = {.title = arabicText(u"مفيش جهات متسجلة لسه"_s)},
-                                     .errorPrefix = arabicText(u"الجهات ماتحملتش: "_s)},
-                                    nullptr, container());
+    auto* list =
+        new AsyncValueView(dispatchTargetsProvider, targetRows_,
+                           {.show =
+                                [this](const QList<Json>& targets) {
+                                    targets_ = targets;
+                                    showTargets();
+                                },
+                            .isEmpty = [](const QList<Json>& targets) { return targets.isEmpty(); },
+                            .empty = {.title = bilingual(u"مفيش جهات متسجلة لسه"_s, u"No targets registered yet"_s)},
+                            .errorPrefix = bilingual(u"الجهات ماتحملتش: "_s, u"The targets did not load: "_s)},
+                           nullptr, container());
     auto* body =
-        Column{typeSelector(), picker_, FormField{.control = name_, .label = arabicText(u"الاسم"_s)}.layout(),
-               Row{Flex{1, FormField{.control = phone_, .label = arabicText(u"موبايل"_s)}.layout().build()},
-                   Flex{1, FormField{.control = area_, .label = arabicText(u"المنطقة"_s)}.layout().build()}}
+        Column{typeSelector(),
+               picker_,
+               FormField{.control = name_, .label = bilingual(u"الاسم"_s, u"Name"_s)}.layout(),
+               Row{Flex{1, FormField{.control = phone_, .label = bilingual(u"موبايل"_s, u"Mobile"_s)}.layout().build()},
+                   Flex{1, FormField{.control = area_, .label = bilingual(u"المنطقة"_s, u"Zone"_s)}.layout().build()}}
                    .spacing(AppSpace::s8),
-               FormField{.control = capacity_, .label = arabicText(u"السعة اليومية"_s)}.layout(),
-               FormField{.control = notes_, .label = arabicText(u"ملاحظات"_s)}.layout(), save_, list}
+               FormField{.control = capacity_, .label = bilingual(u"السعة اليومية"_s, u"Daily capacity"_s)}.layout(),
+               FormField{.control = notes_, .label = bilingual(u"ملاحظات"_s, u"Notes"_s)}.layout(),
+               save_,
+               list}
             .spacing(AppSpace::s12)
             .build();
-    return dispatchPanel(u"dispatch-targets-panel"_s, u"الجهات اللي بتحول لها"_s, desk, body);
+    return dispatchPanel(u"dispatch-targets-panel"_s, bilingual(u"الجهات اللي بتحول لها"_s, u"Transfer targets"_s),
+                         desk, body);
 }
 
 QWidget* DispatchTargetsScreen::candidatesPanel() {
-    auto* tickShownButton = withKey(new AppButton(
-                                        u"علم على اللي ظاهر"_s, [this] { tickShown(); }, AppButtonVariant::tertiary),
-                                    u"dispatch-tick-shown"_s);
+    auto* tickShownButton = bindText(withKey(new AppButton(
+                                                 QString(), [this] { tickShown(); }, AppButtonVariant::tertiary),
+                                             u"dispatch-tick-shown"_s),
+                                     u"علم على اللي ظاهر"_s, u"Select Shown"_s);
     tickShownButton->setCompact(true);
     connect(search_, &QLineEdit::textChanged, this, [this] { showCandidates(); });
-    Column{new ThemeDivider, FormField{.control = manifestNotes_, .label = arabicText(u"ملاحظات المانيفست"_s)}.layout(),
-           makeManifest_}
+    Column{
+        new ThemeDivider,
+        FormField{.control = manifestNotes_, .label = bilingual(u"ملاحظات المانيفست"_s, u"Manifest notes"_s)}.layout(),
+        makeManifest_}
         .spacing(AppSpace::s8)
         .attachTo(manifestBox_);
     auto* cards = Column{candidateCards_, noMatch_, manifestBox_}.spacing(AppSpace::s8).build();
-    auto* list = new AsyncValueView(dispatchCandidateShipmentsProvider, cards,
-                                    {.show =
-                                         [this](const QList<Json>& candidates) {
-                                             candidates_ = candidates;
-                                             showCandidates();
-                                         },
-                                     .errorPrefix = arabicText(u"الشحنات ماتحملتش: "_s)},
-                                    nullptr, container());
-    auto* body = Column{FormField{.control = search_, .label = arabicText(u"دور بالبوليصة أو العميل أو المحافظة"_s)}.layout(),
+    auto* list =
+        new AsyncValueView(dispatchCandidateShipmentsProvider, cards,
+                           {.show =
+                                [this](const QList<Json>& candidates) {
+                                    candidates_ = candidates;
+                                    showCandidates();
+                                },
+                            .errorPrefix = bilingual(u"الشحنات ماتحملتش: "_s, u"The shipments did not load: "_s)},
+                           nullptr, container());
+    auto* body = Column{FormField{.control = search_,
+                                  .label = bilingual(u"دور بالبوليصة أو العميل أو المحافظة"_s,
+                                                     u"Search by waybill, customer or governorate"_s)}
+                            .layout(),
                         list}
                      .spacing(AppSpace::s12)
                      .build();
-    return dispatchPanel(u"dispatch-candidates-panel"_s, u"شحنات جاهزة تخرج"_s, tickShownButton, body);
+    return dispatchPanel(u"dispatch-candidates-panel"_s,
+                         bilingual(u"شحنات جاهزة تخرج"_s, u"Shipments ready to leave"_s), tickShownButton, body);
 }
 
 QWidget* DispatchTargetsScreen::manifestsPanel() {
-    auto* refresh = withKey(new AppIconButton(AppGlyph::refresh, u"تحديث"_s,
+    auto* refresh =
+        bindToolTip(withKey(new AppIconButton(AppGlyph::refresh, QString(),
                                               [this] { container().invalidate(dispatchManifestsProvider); }),
-                            u"dispatch-manifests-refresh"_s);
-    auto* list = new AsyncValueView(dispatchManifestsProvider, manifestRows_,
-                                    {.show =
-                                         [this](const QList<Json>& manifests) {
-                                             manifests_ = manifests;
-                                             showManifests();
-                                         },
-                                     .isEmpty = [](const QList<Json>& manifests) { return manifests.isEmpty(); },
-                                     .empty = {.title = arabicText(u"مفيش مانيفستات لسه"_s)},
-                                     .errorPrefix = arabicText(u"المانيفستات ماتحملتش: "_s)},
-                                    nullptr, container());
-    return dispatchPanel(u"dispatch-manifests-panel"_s, u"مانيفستات الخروج والاستلام"_s, refresh, list);
+                            u"dispatch-manifests-refresh"_s),
+                    u"تحديث"_s, u"Refresh"_s);
+    auto* list =
+        new AsyncValueView(dispatchManifestsProvider, manifestRows_,
+                           {.show =
+                                [this](const QList<Json>& manifests) {
+                                    manifests_ = manifests;
+                                    showManifests();
+                                },
+                            .isEmpty = [](const QList<Json>& manifests) { return manifests.isEmpty(); },
+                            .empty = {.title = bilingual(u"مفيش مانيفستات لسه"_s, u"No manifests yet"_s)},
+                            .errorPrefix = bilingual(u"المانيفستات ماتحملتش: "_s, u"The manifests did not load: "_s)},
+                           nullptr, container());
+    return dispatchPanel(u"dispatch-manifests-panel"_s,
+                         bilingual(u"مانيفستات الخروج والاستلام"_s, u"Outbound and receiving manifests"_s), refresh,
+                         list);
 }
 
 void DispatchTargetsScreen::chooseType(const QString& type) {
@@ -239,7 +265,7 @@ void DispatchTargetsScreen::chooseType(const QString& type) {
 void DispatchTargetsScreen::showPicker() {
     if (targetType_ == u"courier"_s) {
         auto* box = withKey(new QComboBox, u"dispatch-courier-picker"_s);
-        box->setPlaceholderText(u"اختار المندوب"_s);
+        bindText(box, u"اختار المندوب"_s, u"Choose the courier"_s);
         auto* view = new AsyncValueView(
             courierDirectoryProvider, box,
             {.show =
@@ -257,12 +283,15 @@ void DispatchTargetsScreen::showPicker() {
                          area_->setText(courier.city.value_or(QString()));
                      });
                  },
-             .errorPrefix = arabicText(u"المناديب ماتحملتش: "_s)},
+             .errorPrefix = bilingual(u"المناديب ماتحملتش: "_s, u"The couriers did not load: "_s)},
             nullptr, container());
-        picker_->setContent(FormField{.control = box, .label = arabicText(u"اختار المندوب"_s), .shown = view}.layout().build());
+        picker_->setContent(
+            FormField{.control = box, .label = bilingual(u"اختار المندوب"_s, u"Choose the courier"_s), .shown = view}
+                .layout()
+                .build());
     } else if (targetType_ == u"branch"_s) {
         auto* box = withKey(new QComboBox, u"dispatch-hub-picker"_s);
-        box->setPlaceholderText(u"اختار الفرع"_s);
+        bindText(box, u"اختار الفرع"_s, u"Choose the branch"_s);
         auto* view = new AsyncValueView(
             hubsProvider, box,
             {.show =
@@ -278,12 +307,21 @@ void DispatchTargetsScreen::showPicker() {
                          area_->setText(hub.city);
                      });
                  },
-             .errorPrefix = arabicText(u"الفروع ماتحملتش: "_s)},
+             .errorPrefix = bilingual(u"الفروع ماتحملتش: "_s, u"The branches did not load: "_s)},
             nullptr, container());
-        picker_->setContent(FormField{.control = box, .label = arabicText(u"اختار الفرع"_s), .shown = view}.layout().build());
+        picker_->setContent(
+            FormField{.control = box, .label = bilingual(u"اختار الفرع"_s, u"Choose the branch"_s), .shown = view}
+                .layout()
+                .build());
     } else {
         picker_->clear();
     }
+}
+
+void DispatchTargetsScreen::retranslateUi() {
+    showTargets();
+    showCandidates();
+    showManifests();
 }
 
 void DispatchTargetsScreen::showTargets() {
@@ -361,7 +399,7 @@ void DispatchTargetsScreen::refreshAll() {
 QCoro::Task<> DispatchTargetsScreen::saveTarget() {
     const QString name = name_->text().trimmed();
     if (name.isEmpty()) {
-        AppSnackbars::error(this, u"اكتب الاسم"_s);
+        AppSnackbars::error(this, trText(u"اكتب الاسم"_s, u"Enter the name"_s));
         co_return;
     }
     DispatchTargetForm form;
@@ -374,7 +412,7 @@ QCoro::Task<> DispatchTargetsScreen::saveTarget() {
     form.capacity = typedCapacity(capacity_->text());
     form.notes = notes_->toPlainText();
     AdvancedOperationsController& controller = read(advancedOperationsControllerProvider.notifier());
-    co_await runChange(this, {.busy = save_, .success = arabicText(u"تم الحفظ"_s)},
+    co_await runChange(this, {.busy = save_, .success = bilingual(u"تم الحفظ"_s, u"Saved"_s)},
                        [&] { return controller.upsertDispatchTarget(form); });
 }
 
@@ -395,10 +433,12 @@ QCoro::Task<> DispatchTargetsScreen::makeManifest() {
 
 QCoro::Task<> DispatchTargetsScreen::receiveManifest(QString manifestId, QPointer<AppButton> button) {
     AdvancedOperationsController& controller = read(advancedOperationsControllerProvider.notifier());
-    co_await runChange(this,
-                       {.busy = button,
-                        .success = arabicText(u"المانيفست اتستلم والشحنات بقت في عهدة الفرع اللي استلم"_s)},
-                       [&] { return controller.receiveDispatchManifest(manifestId); });
+    co_await runChange(
+        this,
+        {.busy = button,
+         .success = bilingual(u"المانيفست اتستلم والشحنات بقت في عهدة الفرع اللي استلم"_s,
+                              u"Manifest received; the shipments are now in the receiving branch's custody"_s)},
+        [&] { return controller.receiveDispatchManifest(manifestId); });
 }
 
 QCoro::Task<> DispatchTargetsScreen::cancelManifest(QString manifestId, QPointer<AppButton> button) {
@@ -408,7 +448,9 @@ QCoro::Task<> DispatchTargetsScreen::cancelManifest(QString manifestId, QPointer
     const QString sent = reason->isEmpty() ? u"إلغاء من شاشة وجهات التشغيل"_s : *reason;
     AdvancedOperationsController& controller = read(advancedOperationsControllerProvider.notifier());
     co_await runChange(this,
-                       {.busy = button, .success = arabicText(u"المانيفست اتلغى والشحنات ترجع تنفع تتحول تاني"_s)},
+                       {.busy = button,
+                        .success = bilingual(u"المانيفست اتلغى والشحنات ترجع تنفع تتحول تاني"_s,
+                                             u"Manifest cancelled; the shipments can be transferred again"_s)},
                        [&] { return controller.cancelDispatchManifest(manifestId, sent); });
 }
 

@@ -37,6 +37,9 @@ public:
     QCoro::Task<> receiveManifest(QString manifestId, QPointer<AppButton> button);
     QCoro::Task<> cancelManifest(QString manifestId, QPointer<AppButton> button);
 
+protected:
+    void retranslateUi() override;
+
 private:
     QWidget* targetsPanel();
     QWidget* candidatesPanel();

@@ -1,5 +1,6 @@
 #include "features/operations/presentation/dispatch/dispatch_targets_texts.h"
 
+#include "core/localization/app_localization_context.h"
 #include "core/localization/typed_amount.h"
 #include "core/network/laravel/laravel_json_text.h"
 #include "core/utils/json_record_fields.h"
@@ -28,9 +29,9 @@ QString dispatchText(const Json& value) { return value.is_string() ? value.get<Q
 
 QString dispatchTargetTypeLabel(const Json& type) {
     const QString value = dispatchText(type);
-    if (value == u"courier"_s) return u"مندوب"_s;
-    if (value == u"branch"_s) return u"فرع"_s;
-    if (value == u"external_company"_s) return u"شركة خارجية"_s;
+    if (value == u"courier"_s) return trText(u"مندوب"_s, u"Courier"_s);
+    if (value == u"branch"_s) return trText(u"فرع"_s, u"Branch"_s);
+    if (value == u"external_company"_s) return trText(u"شركة خارجية"_s, u"External carrier"_s);
     return dispatchMissingMark;
 }
 
@@ -39,7 +40,7 @@ QString dispatchTargetName(const Json& target) { return dispatchShownText(target
 QString dispatchTargetLine(const Json& target) {
     const std::optional<QString> capacity = anyTextField(presentField(target, "capacity"));
     return dispatchTargetTypeLabel(target.value("target_type", Json())) + u" | "_s + dispatchShownText(target, "city") +
-           u" | سعة "_s + (capacity && !capacity->isEmpty() ? *capacity : u"0"_s);
+           trText(u" | سعة "_s, u" | capacity "_s) + (capacity && !capacity->isEmpty() ? *capacity : u"0"_s);
 }
 
 QString courierPickerLabel(const CourierProfileSummary& courier) {
@@ -81,9 +82,13 @@ QString candidateTitle(const Json& shipment) {
     return dispatchShownText(shipment, "tracking_number") + u" - "_s + dispatchShownText(shipment, "customer_name");
 }
 
-QString manifestButtonText(qsizetype ticked) { return u"اعمل مانيفست خروج ("_s + QString::number(ticked) + u')'; }
+QString manifestButtonText(qsizetype ticked) {
+    return trText(u"اعمل مانيفست خروج ("_s, u"Make Exit Manifest ("_s) + QString::number(ticked) + u')';
+}
 
-QString manifestMadeText(const QString& manifestId) { return u"مانيفست الخروج اتعمل: "_s + manifestId; }
+QString manifestMadeText(const QString& manifestId) {
+    return trText(u"مانيفست الخروج اتعمل: "_s, u"Exit manifest made: "_s) + manifestId;
+}
 
 bool isOpenManifest(const Json& manifest) {
     const QString status = dispatchText(manifest.value("status", Json()));
@@ -92,10 +97,10 @@ bool isOpenManifest(const Json& manifest) {
 
 QString manifestStatusLabel(const Json& status) {
     const QString value = status.is_null() ? QString() : jsonText(status);
-    if (value == u"created"_s) return u"لسه مخرجش"_s;
-    if (value == u"in_transit"_s) return u"خرج ولسه متستلمش"_s;
-    if (value == u"received"_s) return u"اتستلم"_s;
-    if (value == u"cancelled"_s) return u"اتلغى"_s;
+    if (value == u"created"_s) return trText(u"لسه مخرجش"_s, u"Not left yet"_s);
+    if (value == u"in_transit"_s) return trText(u"خرج ولسه متستلمش"_s, u"Left, not received yet"_s);
+    if (value == u"received"_s) return trText(u"اتستلم"_s, u"Received"_s);
+    if (value == u"cancelled"_s) return trText(u"اتلغى"_s, u"Cancelled"_s);
     return value;
 }
 
@@ -109,12 +114,13 @@ QString manifestLine(const Json& manifest) {
     static const Json noTarget = Json::object();
     const Json* nested = objectField(manifest, "target");
     const Json& target = nested ? *nested : noTarget;
-    QString line = QStringList{dispatchShownText(target, "name"), dispatchTargetTypeLabel(target.value("target_type", Json())),
-                               manifestStatusLabel(manifest.value("status", Json())),
-                               (total && !total->isEmpty() ? *total : u"0"_s) + u" شحنة"_s}
-                       .join(u" | "_s);
+    QString line =
+        QStringList{dispatchShownText(target, "name"), dispatchTargetTypeLabel(target.value("target_type", Json())),
+                    manifestStatusLabel(manifest.value("status", Json())),
+                    (total && !total->isEmpty() ? *total : u"0"_s) + trText(u" شحنة"_s, u" shipments"_s)}
+            .join(u" | "_s);
     const std::optional<QString> tracking = anyTextField(presentField(manifest, "external_tracking_number"));
-    if (tracking && !tracking->isEmpty()) line += u" | رقم التتبع "_s + *tracking;
+    if (tracking && !tracking->isEmpty()) line += trText(u" | رقم التتبع "_s, u" | tracking "_s) + *tracking;
     return line;
 }
 

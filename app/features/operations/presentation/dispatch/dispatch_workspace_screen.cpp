@@ -96,7 +96,7 @@ DispatchWorkspaceScreen::DispatchWorkspaceScreen(std::optional<ShipmentQuery> st
     : ConsumerView(parent), runsheetsOnly_(runsheetsOnly) {
     setObjectName(u"dispatch-workspace-screen"_s);
     auto* header = withKey(new AppPageHeader, u"dispatch-header"_s);
-    header->setTitle(trText(u"مكتب التشغيل والتوزيع"_s, u"Operations & Dispatch Desk"_s));
+    bindText(header, &AppPageHeader::setTitle, u"مكتب التشغيل والتوزيع"_s, u"Operations & Dispatch Desk"_s);
     header->setActions({bindToolTip(withKey(new AppIconButton(AppGlyph::refresh, {}, [this] { refresh(); }),
                                             u"dispatch-refresh"_s),
                                     u"تحديث"_s, u"Refresh"_s)});
@@ -111,7 +111,6 @@ DispatchWorkspaceScreen::DispatchWorkspaceScreen(std::optional<ShipmentQuery> st
     watch(dispatchPoolProvider, [this](const DispatchPoolState& state) {
         state_ = state;
         retranslateUi();
-        showSelection();
     });
     if (startQuery) {
         if (filters_) filters_->searchField()->setText(startQuery->search);
@@ -135,6 +134,7 @@ void DispatchWorkspaceScreen::retranslateUi() {
         assigned_->setText(toggledText(trText(u"عليها مندوب"_s, u"Has a courier"_s), state_.query.assignedOnly));
     if (total_)
         total_->setText(dispatchPoolTotalText(state_.page ? state_.page->total : 0));
+    showSelection();
 }
 
 QWidget* DispatchWorkspaceScreen::buildPool() {
@@ -149,16 +149,20 @@ QWidget* DispatchWorkspaceScreen::buildPool() {
                                          .filters = {unassigned_, assigned_, total_}}),
                        u"dispatch-pool-filters"_s);
     filters_->searchField()->setObjectName(u"dispatch-pool-search"_s);
+    bindText(filters_->searchField(), u"دور برقم البوليصة أو التليفون أو اسم العميل"_s,
+             u"Search by tracking number, phone, or customer"_s);
 
     auto* rows = new RebuiltRegion;
     auto* list = withKey(
-        new AsyncValueView(dispatchPoolProvider, &poolValue, rows,
-                           {.show = [this, rows](const DispatchPoolState& state) { rows->setContent(poolRows(state)); },
-                            .isEmpty = [](const DispatchPoolState& state) { return state.page->rows.isEmpty(); },
-                            .empty = {.title = bilingual(u"مفيش شحنات بالبحث ده"_s, u"No matching shipments"_s)},
-                            .errorPrefix = bilingual(u"الشحنات ماتحملتش: "_s, u"Shipments did not load: "_s),
-                            .retry = [this] { pool().refresh(); }},
-                           nullptr, container()),
+        new AsyncValueView(
+            dispatchPoolProvider, &poolValue, rows,
+            {.show = [this, rows](
+                         const DispatchPoolState& state) { rows->setDrawn([this, state] { return poolRows(state); }); },
+             .isEmpty = [](const DispatchPoolState& state) { return state.page->rows.isEmpty(); },
+             .empty = {.title = bilingual(u"مفيش شحنات بالبحث ده"_s, u"No matching shipments"_s)},
+             .errorPrefix = bilingual(u"الشحنات ماتحملتش: "_s, u"Shipments did not load: "_s),
+             .retry = [this] { pool().refresh(); }},
+            nullptr, container()),
         u"dispatch-pool-list"_s);
     selection_ = withKey(new RebuiltRegion, u"dispatch-selection"_s);
 
@@ -166,9 +170,10 @@ QWidget* DispatchWorkspaceScreen::buildPool() {
                                                 .spacing(AppSpace::s12)
                                                 .build()),
                          u"dispatch-pool"_s);
-    card->setTitle(trText(u"شحنات مستنية مندوب"_s, u"Shipments waiting for a courier"_s));
-    card->setSubtitle(trText(u"علم على الشحنات وبعدين اختار مندوب أو اعمل شيت. الاختيار بيكون من الصفحة دي بس."_s,
-                             u"Tick shipments, then pick a courier or make a runsheet. You can only select from this page."_s));
+    bindText(card, &AppSectionCard::setTitle, u"شحنات مستنية مندوب"_s, u"Shipments waiting for a courier"_s);
+    bindText(card, &AppSectionCard::setSubtitle,
+             u"علم على الشحنات وبعدين اختار مندوب أو اعمل شيت. الاختيار بيكون من الصفحة دي بس."_s,
+             u"Tick shipments, then pick a courier or make a runsheet. You can only select from this page."_s);
     return card;
 }
 
@@ -285,17 +290,20 @@ QWidget* DispatchWorkspaceScreen::buildRunsheets() {
             dispatchRunsheetsProvider, lists,
             {.show =
                  [lists, section](const DispatchRunsheetsPage& page) {
-                     lists->setContent(
-                         Column{section(u"dispatch-ready"_s,
-                                        trText(u"شيتات لسه متبعتش للمندوب"_s, u"Runsheets not sent to the courier yet"_s),
-                                        page.ready,
-                                        trText(u"مفيش شيتات مستنية تتبعت"_s, u"No runsheets waiting to be sent"_s), true),
-                                section(u"dispatch-active"_s, trText(u"شيتات مع المناديب"_s, u"Runsheets with couriers"_s),
-                                        page.active,
-                                        trText(u"مفيش شيتات مع المناديب دلوقتي"_s, u"No runsheets with couriers right now"_s),
-                                        false)}
+                     lists->setDrawn([section, page] {
+                         return Column{
+                             section(u"dispatch-ready"_s,
+                                     trText(u"شيتات لسه متبعتش للمندوب"_s, u"Runsheets not sent to the courier yet"_s),
+                                     page.ready,
+                                     trText(u"مفيش شيتات مستنية تتبعت"_s, u"No runsheets waiting to be sent"_s), true),
+                             section(
+                                 u"dispatch-active"_s, trText(u"شيتات مع المناديب"_s, u"Runsheets with couriers"_s),
+                                 page.active,
+                                 trText(u"مفيش شيتات مع المناديب دلوقتي"_s, u"No runsheets with couriers right now"_s),
+                                 false)}
                              .spacing(AppSpace::s16)
-                             .build());
+                             .build();
+                     });
                  },
              .errorPrefix = bilingual(u"الشيتات ماتحملتش: "_s, u"Runsheets did not load: "_s),
              .retry = [this] { refresh(); }},

@@ -1,5 +1,7 @@
 #include "features/operations/presentation/follow_up/advanced_operations_screen.h"
 
+#include "core/localization/app_localization_context.h"
+#include "core/localization/bound_text.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_space.h"
 #include "core/theme/app_type.h"
@@ -20,7 +22,6 @@
 #include "features/operations/presentation/follow_up/follow_up_texts.h"
 #include "features/operations/presentation/providers/advanced_operations_controller.h"
 #include "features/operations/presentation/providers/advanced_operations_providers.h"
-#include "features/operations/presentation/shared/arabic_text.h"
 #include "framework/async/launch.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/plain_label.h"
@@ -46,14 +47,14 @@ AsyncErrorPage followUpErrorLine(const QString& key) {
     return {page, [line](const QString& message) { line->setText(message); }};
 }
 
-AsyncEmptyState followUpEmpty(const QString& text) {
-    return {.title = arabicText(text), .icon = materialIcon(u"inbox"_s, [] { return AppColors::textSubOn(); })};
+AsyncEmptyState followUpEmpty(TextSource text) {
+    return {.title = std::move(text), .icon = materialIcon(u"inbox"_s, [] { return AppColors::textSubOn(); })};
 }
 
 // A tab's list of cards in a scrolling body, drawn from the provider's rows through the async-value view.
 template <typename MakeCard>
-QWidget* followUpList(const FutureProvider<QList<Json>>& rows, const QString& key, const QString& failure,
-                      const QString& empty, MakeCard makeCard, QWidget* parent, ProviderContainer& container) {
+QWidget* followUpList(const FutureProvider<QList<Json>>& rows, const QString& key, TextSource failure, TextSource empty,
+                      MakeCard makeCard, QWidget* parent, ProviderContainer& container) {
     auto* cards = new RebuiltRegion;
     auto* body = withKey(new AppPageBody(Column{cards, Stretch{}}.build()), key);
     body->setContentPadding(QMargins(AppSpace::s16, AppSpace::s16, AppSpace::s16, AppSpace::s16));
@@ -67,8 +68,8 @@ QWidget* followUpList(const FutureProvider<QList<Json>>& rows, const QString& ke
                                                    key + u"-cards"_s));
                                    },
                                .isEmpty = [](const QList<Json>& list) { return list.isEmpty(); },
-                               .empty = followUpEmpty(empty),
-                               .errorPrefix = arabicText(failure),
+                               .empty = followUpEmpty(std::move(empty)),
+                               .errorPrefix = std::move(failure),
                                .errorPage = followUpErrorLine(key + u"-error"_s)},
                               parent, container);
 }
@@ -79,26 +80,33 @@ AdvancedOperationsScreen::AdvancedOperationsScreen(std::function<QDate()> today,
     : ConsumerView(parent), today_(std::move(today)) {
     setObjectName(u"advanced-operations-screen"_s);
     auto* header = new AppPageHeader;
-    bindText(header, &AppPageHeader::setTitle, arabicText(u"التشغيل المتقدم"_s));
-    auto* reload = withKey(new AppIconButton(AppGlyph::refresh, u"تحديث"_s, [this] { refresh(); }),
-                           u"advanced-operations-refresh"_s);
-    auto* autoAssign = withKey(new AppButton(
-                                   u"توزيع تلقائي"_s,
-                                   [this] {
-                                       launch(showAutoAssignDialog(this, container(), today_),
-                                              "Assigning shipments automatically");
-                                   },
-                                   AppButtonVariant::tertiary),
-                               u"advanced-operations-auto-assign"_s);
+    bindText(header, &AppPageHeader::setTitle, u"التشغيل المتقدم"_s, u"Advanced Operations"_s);
+    auto* reload = bindToolTip(withKey(new AppIconButton(AppGlyph::refresh, QString(), [this] { refresh(); }),
+                                       u"advanced-operations-refresh"_s),
+                               u"تحديث"_s, u"Refresh"_s);
+    auto* autoAssign = withKey(
+        new AppButton(
+            QString(),
+            [this] { launch(showAutoAssignDialog(this, container(), today_), "Assigning shipments automatically"); },
+            AppButtonVariant::tertiary),
+        u"advanced-operations-auto-assign"_s);
+    bindText(autoAssign, u"توزيع تلقائي"_s, u"Auto Assign"_s);
     header->setActions({reload, autoAssign});
 
     tabs_ = withKey(new QTabWidget, u"advanced-operations-tabs"_s);
     tabs_->setDocumentMode(true);
     tabs_->tabBar()->setExpanding(false);
-    for (const QString& title : {u"متأخرة"_s, u"خطوط"_s, u"محاولات"_s}) tabs_->addTab(new QStackedWidget, title);
+    for (int i = 0; i < followUpTabCount; ++i) tabs_->addTab(new QStackedWidget, QString());
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) { showTab(index); });
     Column{header, Flex{1, tabs_}}.attachTo(this);
     showTab(0);
+    retranslateUi();
+}
+
+void AdvancedOperationsScreen::retranslateUi() {
+    tabs_->setTabText(0, trText(u"متأخرة"_s, u"Delayed"_s));
+    tabs_->setTabText(1, trText(u"خطوط"_s, u"Routes"_s));
+    tabs_->setTabText(2, trText(u"محاولات"_s, u"Attempts"_s));
 }
 
 void AdvancedOperationsScreen::showTab(int index) {
@@ -111,8 +119,9 @@ void AdvancedOperationsScreen::showTab(int index) {
 
 QWidget* AdvancedOperationsScreen::delayedShipmentsTab() {
     return followUpList(
-        delayedShipmentsProvider, u"delayed-shipments"_s, u"الشحنات المتأخرة ماتحملتش: "_s,
-        u"مفيش شحنات متأخرة أو واقفة دلوقتي"_s,
+        delayedShipmentsProvider, u"delayed-shipments"_s,
+        bilingual(u"الشحنات المتأخرة ماتحملتش: "_s, u"The delayed shipments did not load: "_s),
+        bilingual(u"مفيش شحنات متأخرة أو واقفة دلوقتي"_s, u"No delayed or stalled shipments right now"_s),
         [this](const Json& shipment) {
             return new DelayedShipmentCard(
                 shipment,
@@ -126,7 +135,9 @@ QWidget* AdvancedOperationsScreen::delayedShipmentsTab() {
 
 QWidget* AdvancedOperationsScreen::routePlansTab() {
     return followUpList(
-        routePlansProvider, u"route-plans"_s, u"خطوط المناديب ماتحملتش: "_s, u"مفيش خطوط مناديب متخططة"_s,
+        routePlansProvider, u"route-plans"_s,
+        bilingual(u"خطوط المناديب ماتحملتش: "_s, u"The courier routes did not load: "_s),
+        bilingual(u"مفيش خطوط مناديب متخططة"_s, u"No courier routes planned"_s),
         [this](const Json& plan) {
             const QString planId = anyTextField(presentField(plan, "id")).value_or(QString());
             return new RoutePlanCard(plan, [this, planId](AppButton* button) {
@@ -138,9 +149,10 @@ QWidget* AdvancedOperationsScreen::routePlansTab() {
 
 QWidget* AdvancedOperationsScreen::attemptsTab() {
     return followUpList(
-        deliveryAttemptsProvider, u"delivery-attempts"_s, u"محاولات التسليم ماتحملتش: "_s,
-        u"مفيش محاولات تسليم متسجلة"_s, [](const Json& attempt) { return new DeliveryAttemptCard(attempt); }, nullptr,
-        container());
+        deliveryAttemptsProvider, u"delivery-attempts"_s,
+        bilingual(u"محاولات التسليم ماتحملتش: "_s, u"The delivery attempts did not load: "_s),
+        bilingual(u"مفيش محاولات تسليم متسجلة"_s, u"No delivery attempts recorded"_s),
+        [](const Json& attempt) { return new DeliveryAttemptCard(attempt); }, nullptr, container());
 }
 
 QCoro::Task<> AdvancedOperationsScreen::optimizePlan(AppButton* button, QString planId) {

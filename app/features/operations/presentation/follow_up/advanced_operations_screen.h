@@ -13,17 +13,19 @@ namespace tarvo {
 
 class AppButton;
 
-// The follow-up of shipments that stood still ("/admin/advanced-operations"), Arabic in both
-// languages: the delayed shipments (with their attempt and delivery-code dialogs), the couriers' route
-// plans (each reordered by its own button) and the recorded attempts, as three tabs changed only by a
-// tap on their header, each list read when its tab is first shown. The header reads the three lists
-// again and opens the automatic assignment. `today` dates the dialogs.
+// The follow-up of shipments that stood still ("/admin/advanced-operations"): the delayed shipments (with their attempt
+// and delivery-code dialogs), the couriers' route plans (each reordered by its own button) and the recorded attempts,
+// as three tabs changed only by a tap on their header, each list read when its tab is first shown. The header reads the
+// three lists again and opens the automatic assignment. `today` dates the dialogs.
 class AdvancedOperationsScreen : public ConsumerView {
     Q_OBJECT
 public:
     explicit AdvancedOperationsScreen(std::function<QDate()> today = &QDate::currentDate, QWidget* parent = nullptr);
 
     QTabWidget* tabs() const { return tabs_; }
+
+protected:
+    void retranslateUi() override;
 
 private:
     // Builds the tab's list the first time it is shown.

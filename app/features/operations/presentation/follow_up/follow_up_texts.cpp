@@ -1,6 +1,6 @@
 #include "features/operations/presentation/follow_up/follow_up_texts.h"
 
-#include "core/localization/app_locale_registry.h"
+#include "core/localization/app_localization_context.h"
 #include "core/models/shipment_status_label.h"
 #include "core/theme/app_palette.h"
 #include "core/utils/finite_number.h"
@@ -60,19 +60,19 @@ QString delayedShipmentMerchant(const Json& row) {
 }
 
 QString delayedShipmentCourier(const Json& row) {
-    return followUpTextOr(nestedRecord(row, "courier"), "full_name", u"من غير مندوب"_s);
+    return followUpTextOr(nestedRecord(row, "courier"), "full_name", trText(u"من غير مندوب"_s, u"No courier"_s));
 }
 
 QString delayedShipmentUpdated(const Json& row) {
-    return u"آخر تحديث: "_s + storedTimeText(presentField(row, "updated_at"));
+    return trText(u"آخر تحديث: "_s, u"Last update: "_s) + storedTimeText(presentField(row, "updated_at"));
 }
 
 QString routePlanStatusLabel(const Json& plan) {
     const QString status = followUpStatusOf(plan);
-    if (status == u"active"_s) return u"شغال"_s;
-    if (status == u"completed"_s) return u"خلص"_s;
-    if (status == u"cancelled"_s) return u"اتلغى"_s;
-    return u"مسودة"_s;
+    if (status == u"active"_s) return trText(u"شغال"_s, u"Active"_s);
+    if (status == u"completed"_s) return trText(u"خلص"_s, u"Completed"_s);
+    if (status == u"cancelled"_s) return trText(u"اتلغى"_s, u"Cancelled"_s);
+    return trText(u"مسودة"_s, u"Draft"_s);
 }
 
 bool routePlanIsActive(const Json& plan) { return followUpStatusOf(plan) == u"active"_s; }
@@ -82,8 +82,9 @@ QString routePlanTitle(const Json& plan) {
 }
 
 QString routePlanSubtitle(const Json& plan) {
-    return u"المنطقة: "_s + followUpNestedText(plan, "zone", "name") + u" | المخزن: "_s + followUpNestedText(plan, "hub", "name") +
-           u" | السعة: "_s + followUpDashed(plan, "capacity_limit");
+    return trText(u"المنطقة: "_s, u"Zone: "_s) + followUpNestedText(plan, "zone", "name") +
+           trText(u" | المخزن: "_s, u" | Hub: "_s) + followUpNestedText(plan, "hub", "name") +
+           trText(u" | السعة: "_s, u" | Capacity: "_s) + followUpDashed(plan, "capacity_limit");
 }
 
 QList<Json> routePlanStops(const Json& plan) {
@@ -96,10 +97,10 @@ QList<Json> routePlanStops(const Json& plan) {
 
 QString routeStopStatusLabel(const Json& stop) {
     const QString status = followUpStatusOf(stop);
-    if (status == u"done"_s) return u"تم"_s;
-    if (status == u"skipped"_s) return u"اتعدى"_s;
-    if (status == u"failed"_s) return u"فشل"_s;
-    return u"مستني"_s;
+    if (status == u"done"_s) return trText(u"تم"_s, u"Done"_s);
+    if (status == u"skipped"_s) return trText(u"اتعدى"_s, u"Skipped"_s);
+    if (status == u"failed"_s) return trText(u"فشل"_s, u"Failed"_s);
+    return trText(u"مستني"_s, u"Pending"_s);
 }
 
 bool routeStopIsDone(const Json& stop) { return followUpStatusOf(stop) == u"done"_s; }
@@ -117,7 +118,7 @@ QString routeStopAddress(const Json& stop) { return followUpNestedText(stop, "sh
 
 QString deliveryAttemptLabel(const Json& attempt) {
     const QString status = followUpDashed(attempt, "status");
-    if (status == u"failed"_s) return AppLocaleRegistry::isEn() ? u"Failed"_s : u"فشل"_s;
+    if (status == u"failed"_s) return trText(u"فشل"_s, u"Failed"_s);
     return ShipmentStatusLabel::forAnyValue(status);
 }
 
@@ -134,20 +135,20 @@ QString deliveryAttemptTitle(const Json& attempt) {
 }
 
 QString deliveryAttemptCourier(const Json& attempt) {
-    return u"المندوب: "_s + followUpNestedText(attempt, "courier", "full_name");
+    return trText(u"المندوب: "_s, u"Courier: "_s) + followUpNestedText(attempt, "courier", "full_name");
 }
 
 QString deliveryAttemptReason(const Json& attempt) {
-    return u"السبب: "_s + followUpDashed(attempt, "reason") + u" | الجاي: "_s +
-           storedTimeText(presentField(attempt, "next_attempt_at"));
+    return trText(u"السبب: "_s, u"Reason: "_s) + followUpDashed(attempt, "reason") +
+           trText(u" | الجاي: "_s, u" | Next: "_s) + storedTimeText(presentField(attempt, "next_attempt_at"));
 }
 
 QList<AttemptOutcomeChoice> attemptOutcomeChoices() {
-    return {{u"delivered"_s, u"اتسلمت"_s},
-            {u"partial_delivered"_s, u"تسليم جزئي"_s},
-            {u"failed"_s, u"فشلت"_s},
-            {u"rescheduled"_s, u"اتأجلت"_s},
-            {u"returned"_s, u"مرتجع"_s}};
+    return {{u"delivered"_s, trText(u"اتسلمت"_s, u"Delivered"_s)},
+            {u"partial_delivered"_s, trText(u"تسليم جزئي"_s, u"Partially delivered"_s)},
+            {u"failed"_s, trText(u"فشلت"_s, u"Failed"_s)},
+            {u"rescheduled"_s, trText(u"اتأجلت"_s, u"Rescheduled"_s)},
+            {u"returned"_s, trText(u"مرتجع"_s, u"Returned"_s)}};
 }
 
 std::optional<qint64> autoAssignZone(const QString& typed) {
@@ -161,8 +162,12 @@ int autoAssignLimit(const QString& typed) {
     return int(*limit);
 }
 
-QString routeOptimizedText(qint64 updated) { return u"اترتبت %1 نقطة في المسار"_s.arg(updated); }
+QString routeOptimizedText(qint64 updated) {
+    return trText(u"اترتبت %1 نقطة في المسار"_s, u"%1 stops arranged on the route"_s).arg(updated);
+}
 
-QString shipmentsAutoAssignedText(qint64 assigned) { return u"اتوزع %1 شحنة تلقائيا"_s.arg(assigned); }
+QString shipmentsAutoAssignedText(qint64 assigned) {
+    return trText(u"اتوزع %1 شحنة تلقائيا"_s, u"%1 shipments assigned automatically"_s).arg(assigned);
+}
 
 }  // namespace tarvo

@@ -9,8 +9,8 @@
 namespace tarvo {
 
 // What the cards of the advanced operations page say about a delayed shipment, a route plan and its
-// stops, and a delivery attempt, read from the backend's rows by key. Arabic only, as the page is,
-// except the attempt labels, which follow the interface language. A missing text shows "-".
+// stops, and a delivery attempt, read from the backend's rows by key, in the interface language in
+// force. A missing text shows "-".
 
 // A stored time as "yyyy/MM/dd HH:mm", as written (a text with a zone or offset in UTC, never moved to
 // local time); "-" for anything that is not a readable date-time text.
@@ -26,7 +26,7 @@ QString delayedShipmentPhone(const Json& row);
 QString delayedShipmentPlace(const Json& row);
 // The merchant's store name, else its full name.
 QString delayedShipmentMerchant(const Json& row);
-// The courier's full name, else "من غير مندوب".
+// The courier's full name, else "من غير مندوب" / "No courier".
 QString delayedShipmentCourier(const Json& row);
 // "آخر تحديث: " and the stored time of its last change.
 QString delayedShipmentUpdated(const Json& row);

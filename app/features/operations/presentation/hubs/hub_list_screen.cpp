@@ -18,7 +18,6 @@
 #include "features/branches/presentation/providers/hub_providers.h"
 #include "features/operations/presentation/hubs/create_hub_dialog.h"
 #include "features/operations/presentation/hubs/hub_card.h"
-#include "features/operations/presentation/shared/arabic_text.h"
 #include "framework/async/launch.h"
 #include "framework/routing/app_router.h"
 #include "framework/view/layout_builder.h"
@@ -47,20 +46,23 @@ HubListScreen::HubListScreen(QWidget* parent) : ConsumerView(parent) {
         cards_->setContent(withKey(Column{std::move(cards)}.spacing(AppSpace::s8).build(), u"hub-list-cards"_s));
     };
     auto* content = withKey(new QWidget, u"hub-list-content"_s);
-    Column{new AsyncValueView(hubsProvider, body,
-                              {.show = showHubs,
-                               .isEmpty = [](const QList<Hub>& hubs) { return hubs.isEmpty(); },
-                               .empty = {.title = bilingual(u"لسه مفيش فروع"_s, u"No branches configured yet"_s),
-                                         .message = arabicText(u"ضيف أول فرع للشركة"_s),
-                                         .icon = materialIcon(u"warehouse"_s, [] { return AppColors::textSubOn(); }),
-                                         .actionLabel = arabicText(u"إضافة فرع"_s),
-                                         .action = [this] { launch(addHub(), "Adding a branch"); }},
-                               .loading = arabicText(u"جاري تحميل الفروع..."_s)},
-                              nullptr, container())}
+    Column{new AsyncValueView(
+               hubsProvider, body,
+               {.show = showHubs,
+                .isEmpty = [](const QList<Hub>& hubs) { return hubs.isEmpty(); },
+                .empty = {.title = bilingual(u"لسه مفيش فروع"_s, u"No branches configured yet"_s),
+                          .message = bilingual(u"ضيف أول فرع للشركة"_s, u"Add the company's first branch"_s),
+                          .icon = materialIcon(u"warehouse"_s, [] { return AppColors::textSubOn(); }),
+                          .actionLabel = bilingual(u"إضافة فرع"_s, u"Add Branch"_s),
+                          .action = [this] { launch(addHub(), "Adding a branch"); }},
+                .loading = bilingual(u"جاري تحميل الفروع..."_s, u"Loading branches..."_s)},
+               nullptr, container())}
         .attachTo(content);
-    withKey(new AppFloatingButton(glyphIcon(AppGlyph::plus), u"إضافة فرع"_s,
-                                  [this] { launch(addHub(), "Adding a branch"); }, content),
-            u"hub-list-add"_s);
+    bindToolTip(
+        withKey(new AppFloatingButton(
+                    glyphIcon(AppGlyph::plus), QString(), [this] { launch(addHub(), "Adding a branch"); }, content),
+                u"hub-list-add"_s),
+        u"إضافة فرع"_s, u"Add Branch"_s);
     auto* refresh = new QShortcut(QKeySequence::Refresh, this);
     refresh->setContext(Qt::WidgetWithChildrenShortcut);
     connect(refresh, &QShortcut::activated, this, [this] { container().invalidate(hubsProvider); });

@@ -1,5 +1,6 @@
 #include "features/operations/presentation/hubs/hub_texts.h"
 
+#include "core/localization/app_localization_context.h"
 #include "features/branches/data/models/hub.h"
 
 namespace tarvo {
@@ -9,6 +10,8 @@ QString hubPlaceLine(const Hub& hub) {
     return code.isEmpty() ? hub.city : hub.city + u" • "_s + code;
 }
 
-QString hubNotAddedText(const QString& friendlyMessage) { return u"الفرع متضافش: "_s + friendlyMessage; }
+QString hubNotAddedText(const QString& friendlyMessage) {
+    return trText(u"الفرع متضافش: "_s, u"The branch was not added: "_s) + friendlyMessage;
+}
 
 }  // namespace tarvo

@@ -1,5 +1,7 @@
 #include "features/operations/presentation/returns/courier_returns_receiving_screen.h"
 
+#include "core/localization/app_localization_context.h"
+#include "core/localization/bound_text.h"
 #include "core/router/page_routes.h"
 #include "core/router/router_provider.h"
 #include "core/theme/app_palette.h"
@@ -39,10 +41,11 @@ CourierReturnsReceivingScreen::CourierReturnsReceivingScreen(QWidget* parent)
     : ConsumerView(parent), content_(new RebuiltRegion) {
     setObjectName(u"courier-returns-screen"_s);
     auto* header = withKey(new AppPageHeader, u"courier-returns-header"_s);
-    header->setTitle(u"استلام مرتجع من مندوب"_s);
-    header->setBack([this] { goBack(); }, u"courier-returns-back"_s, [] { return u"رجوع"_s; });
-    header->setActions({withKey(new AppIconButton(AppGlyph::refresh, u"تحديث"_s, [this] { refreshAll(); }),
-                                u"courier-returns-refresh"_s)});
+    bindText(header, &AppPageHeader::setTitle, u"استلام مرتجع من مندوب"_s, u"Receive Returns from Courier"_s);
+    header->setBack([this] { goBack(); }, u"courier-returns-back"_s, bilingual(u"رجوع"_s, u"Back"_s));
+    header->setActions({bindToolTip(withKey(new AppIconButton(AppGlyph::refresh, QString(), [this] { refreshAll(); }),
+                                            u"courier-returns-refresh"_s),
+                                    u"تحديث"_s, u"Refresh"_s)});
     auto* body = withKey(new AppPageBody(Column{content_, Stretch{}}.build()), u"courier-returns-body"_s);
     body->setContentPadding(QMargins(AppSpace::s16, AppSpace::s16, AppSpace::s16, AppSpace::s16));
     auto* list = new AsyncValueView(returnsReceivingRunsheetsProvider, body,
@@ -51,8 +54,9 @@ CourierReturnsReceivingScreen::CourierReturnsReceivingScreen(QWidget* parent)
                                              runsheets_ = runsheets;
                                              showRunsheets();
                                          },
-                                     .loading = [] { return u"جاري تحميل المرتجعات"_s; },
-                                     .errorPrefix = [] { return u"شيتات مرتجعات المناديب ماتحملتش: "_s; },
+                                     .loading = bilingual(u"جاري تحميل المرتجعات"_s, u"Loading returns"_s),
+                                     .errorPrefix = bilingual(u"شيتات مرتجعات المناديب ماتحملتش: "_s,
+                                                              u"The courier return sheets did not load: "_s),
                                      .retry = [this] { refreshAll(); }},
                                     nullptr, container());
     Column{header, Flex{1, list}}.attachTo(this);
@@ -61,6 +65,8 @@ CourierReturnsReceivingScreen::CourierReturnsReceivingScreen(QWidget* parent)
         showRunsheets();
     });
 }
+
+void CourierReturnsReceivingScreen::retranslateUi() { showRunsheets(); }
 
 void CourierReturnsReceivingScreen::refreshAll() {
     container().invalidate(returnsReceivingRunsheetsProvider);
@@ -81,17 +87,21 @@ void CourierReturnsReceivingScreen::showRunsheets() {
         returned += runsheet.returnedCount;
         missing += runsheet.unreceivedCount;
     }
-    std::vector<LayoutItem> blocks{withKey(new AppKpiStrip({{u"شيتات مستنية"_s, QString::number(runsheets_->size()), {},
-                                                             AppPalette::amber500},
-                                                            {u"مرتجعات للفحص"_s, QString::number(returned), {},
-                                                             AppPalette::red500},
-                                                            {u"ناقص على المندوب"_s, QString::number(missing), {},
-                                                             AppPalette::sky500}}),
-                                           u"courier-returns-figures"_s)};
+    std::vector<LayoutItem> blocks{withKey(
+        new AppKpiStrip(
+            {{trText(u"شيتات مستنية"_s, u"Waiting sheets"_s),
+              QString::number(runsheets_->size()),
+              {},
+              AppPalette::amber500},
+             {trText(u"مرتجعات للفحص"_s, u"Returns to inspect"_s), QString::number(returned), {}, AppPalette::red500},
+             {trText(u"ناقص على المندوب"_s, u"Short on courier"_s), QString::number(missing), {}, AppPalette::sky500}}),
+        u"courier-returns-figures"_s)};
     if (runsheets_->isEmpty()) {
-        auto* empty = withKey(new AppEmptyView(u"مفيش شيتات مرتجعات مستنية"_s, materialIcon(u"assignment_turned_in"_s, {})),
+        auto* empty = withKey(new AppEmptyView(trText(u"مفيش شيتات مرتجعات مستنية"_s, u"No return sheets waiting"_s),
+                                               materialIcon(u"assignment_turned_in"_s, {})),
                               u"courier-returns-empty"_s);
-        empty->setMessage(u"لما يكون فيه مرتجعات جاهزة للاستلام هتظهر هنا تلقائيا."_s);
+        empty->setMessage(trText(u"لما يكون فيه مرتجعات جاهزة للاستلام هتظهر هنا تلقائيا."_s,
+                                 u"Returns ready to receive will show here automatically."_s));
         empty->setIllustration(u"assets/illustrations/24_No_Returns.webp"_s, noReturnsIllustrationSize);
         empty->setMinimumHeight(noReturnsMinimumHeight);
         blocks.push_back(empty);
@@ -103,7 +113,8 @@ void CourierReturnsReceivingScreen::showRunsheets() {
             if (directory_.hasValue())
                 for (const CourierProfileSummary& courier : directory_.value())
                     if (courier.id == runsheet.courierId) name = courier.fullName;
-            blocks.push_back(card(runsheet, name.isEmpty() ? u"اسم المندوب مش ظاهر"_s : name));
+            blocks.push_back(
+                card(runsheet, name.isEmpty() ? trText(u"اسم المندوب مش ظاهر"_s, u"Courier name not shown"_s) : name));
         }
     }
     content_->setContent(Column{std::move(blocks)}.spacing(AppSpace::s12).build());
@@ -115,7 +126,7 @@ QWidget* CourierReturnsReceivingScreen::card(const Runsheet& runsheet, const QSt
     bold.setWeight(QFont::Bold);
     title->setFont(bold);
     auto* open = withKey(new AppButton(
-                             u"فحص"_s,
+                             trText(u"فحص"_s, u"Inspect"_s),
                              [this, id = runsheet.id] {
                                  if (const std::shared_ptr<AppRouter> router = read(routerProvider))
                                      router->push(runsheetDetailsRoute(id));
@@ -123,16 +134,19 @@ QWidget* CourierReturnsReceivingScreen::card(const Runsheet& runsheet, const QSt
                              AppButtonVariant::primary),
                          u"courier-returns-open"_s);
     open->setIcon(materialIcon(u"qr_code_scanner"_s, [] { return AppPalette::white; }));
-    auto* content = Row{Flex{1, Column{title, plainLabel(u"شيت #"_s + QString::number(runsheet.id), {}),
-                                       plainLabel(u"مرتجع "_s + QString::number(runsheet.returnedCount) + u" · ناقص "_s +
-                                                      QString::number(runsheet.unreceivedCount),
-                                                  u"courier-returns-counts"_s),
-                                       plainLabel(u"الحساب اتقفل "_s + returnsQueueMoment(runsheet.accountingClosedAt),
-                                                  u"courier-returns-closed"_s)}
-                                    .spacing(AppSpace::s4)},
-                        Align{Qt::AlignVCenter, open}}
-                        .spacing(AppSpace::s12)
-                        .build();
+    auto* content =
+        Row{Flex{1, Column{title, plainLabel(trText(u"شيت #"_s, u"Sheet #"_s) + QString::number(runsheet.id), {}),
+                           plainLabel(trText(u"مرتجع "_s, u"Returns "_s) + QString::number(runsheet.returnedCount) +
+                                          trText(u" · ناقص "_s, u" · short "_s) +
+                                          QString::number(runsheet.unreceivedCount),
+                                      u"courier-returns-counts"_s),
+                           plainLabel(trText(u"الحساب اتقفل "_s, u"Account closed "_s) +
+                                          returnsQueueMoment(runsheet.accountingClosedAt),
+                                      u"courier-returns-closed"_s)}
+                        .spacing(AppSpace::s4)},
+            Align{Qt::AlignVCenter, open}}
+            .spacing(AppSpace::s12)
+            .build();
     return withKey(new AppSectionCard(content), u"courier-returns-card-"_s + QString::number(runsheet.id));
 }
 

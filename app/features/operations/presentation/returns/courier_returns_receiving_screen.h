@@ -23,6 +23,9 @@ public:
 
     void refreshAll();
 
+protected:
+    void retranslateUi() override;
+
 private:
     void showRunsheets();
     QWidget* card(const Runsheet& runsheet, const QString& courierName);

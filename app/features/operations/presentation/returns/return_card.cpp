@@ -1,5 +1,6 @@
 #include "features/operations/presentation/returns/return_card.h"
 
+#include "core/localization/app_localization_context.h"
 #include "core/network/laravel/laravel_json_text.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_palette.h"
@@ -43,14 +44,18 @@ ReturnCard::ReturnCard(Json record, bool mayManage, Actions actions, QWidget* pa
     chip->setColor(colour);
 
     print_ = withKey(new AppButton(
-                         u"طباعة بوليصة المرتجع"_s, [this, print = actions.print] { if (print) print(this); },
+                         trText(u"طباعة بوليصة المرتجع"_s, u"Print Return Waybill"_s),
+                         [this, print = actions.print] {
+                             if (print) print(this);
+                         },
                          AppButtonVariant::secondary),
                      u"return-print-"_s + id);
     print_->setIcon(materialIcon(u"print"_s, [] { return AppColors::textOn(); }));
     std::vector<LayoutItem> buttons{print_};
     if (mayManage && actions.inspect && stage != Json("returned_to_merchant")) {
         inspect_ = withKey(new AppButton(
-                               u"فحص"_s, [this, inspect = actions.inspect] { inspect(this); }, AppButtonVariant::primary),
+                               trText(u"فحص"_s, u"Inspect"_s), [this, inspect = actions.inspect] { inspect(this); },
+                               AppButtonVariant::primary),
                            u"return-inspect-"_s + id);
         buttons.emplace_back(inspect_);
     }

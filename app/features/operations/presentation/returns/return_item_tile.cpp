@@ -1,5 +1,6 @@
 #include "features/operations/presentation/returns/return_item_tile.h"
 
+#include "core/localization/app_localization_context.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
@@ -56,16 +57,24 @@ ReturnItemTile::ReturnItemTile(Mark mark, QWidget* parent) : CardFrame(parent), 
     detail_ = mutedLine({}, u"return-tile-detail"_s);
     state_ = smallPill({}, u"return-tile-state"_s, AppColors::textSubOn());
     stateText_ = state_->findChild<QLabel*>(u"return-tile-state-text"_s);
-    received_ = withKey(new AppButton(u"اتستلم"_s, {}, AppButtonVariant::secondary), u"return-tile-received"_s);
+    received_ = withKey(new AppButton(QString(), {}, AppButtonVariant::secondary), u"return-tile-received"_s);
     received_->setIcon(materialIcon(u"check"_s, [] { return AppPalette::emerald500; }));
     received_->setCompact(true);
-    missing_ = withKey(new AppButton(u"ناقص على المندوب"_s, {}, AppButtonVariant::tertiary), u"return-tile-missing"_s);
+    missing_ = withKey(new AppButton(QString(), {}, AppButtonVariant::tertiary), u"return-tile-missing"_s);
     missing_->setIcon(materialIcon(u"report_problem"_s, [] { return AppPalette::red500; }));
     missing_->setCompact(true);
     Row{kind, Flex{1, Column{awb_, detail_}.spacing(AppSpace::s2)}, state_, received_, missing_}
         .spacing(AppSpace::s8)
         .padding(AppSpace::s12, AppSpace::s10)
         .attachTo(this);
+    retranslateUi();
+}
+
+void ReturnItemTile::retranslateUi() {
+    received_->setText(trText(u"اتستلم"_s, u"Received"_s));
+    missing_->setText(trText(u"ناقص على المندوب"_s, u"Short on courier"_s));
+    // The item's texts and the buttons' names, which carry its AWB, follow the language too.
+    if (!item_.id.isEmpty()) setItem(item_);
 }
 
 void ReturnItemTile::setItem(const RunsheetReturnItem& item) {

@@ -26,6 +26,9 @@ public:
     void setItem(const RunsheetReturnItem& item);
     const RunsheetReturnItem& item() const { return item_; }
 
+protected:
+    void retranslateUi() override;
+
 private:
     RunsheetReturnItem item_;
     Mark mark_;

@@ -1,5 +1,6 @@
 #include "features/operations/presentation/returns/return_receiving_section.h"
 
+#include "core/localization/app_localization_context.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
 #include "core/utils/friendly_error_message.h"
@@ -37,7 +38,7 @@ QProgressBar* returnProgressBar(const ReturnReceivingCounts& counts) {
     bar->setStyleSheet(u"QProgressBar { background: %1; border: none; border-radius: 4px; }"
                        "QProgressBar::chunk { background: %2; border-radius: 4px; }"_s.arg(
                            QColor::fromRgba(AppPalette::amber50).name(), chunk.name()));
-    bar->setAccessibleName(u"تقدم فحص مرتجعات المندوب"_s);
+    bar->setAccessibleName(trText(u"تقدم فحص مرتجعات المندوب"_s, u"Courier returns inspection progress"_s));
     bar->setAccessibleDescription(returnProgressValue(counts));
     return bar;
 }
@@ -82,22 +83,31 @@ void ReturnReceivingSection::showItems(const AsyncValue<QList<RunsheetReturnItem
         body_->clear();
         list_->hide();
         tiles_.setItems({});
-        head_->setContent(items.hasError()
-                              ? colouredLine(u"شيت مرتجعات المندوب ماتحملش: "_s + friendlyErrorMessage(items.error()),
-                                             u"return-items-error"_s, AppPalette::red500)
-                              : thinProgressLine(u"return-items-loading"_s));
+        if (!items.hasError()) {
+            head_->setContent(thinProgressLine(u"return-items-loading"_s));
+            return;
+        }
+        head_->setDrawn([error = items.error()] {
+            return colouredLine(
+                trText(u"شيت مرتجعات المندوب ماتحملش: "_s, u"The courier returns sheet did not load: "_s) +
+                    friendlyErrorMessage(error),
+                u"return-items-error"_s, AppPalette::red500);
+        });
         return;
     }
     // A reload shows the list it had until the new one comes; a failed reload leaves the list as it was.
     if (shown_ == items.value()) return;
     shown_ = items.value();
     scanBox_->setItems(items.value());
-    head_->setContent(summary(items.value()));
+    head_->setDrawn([this, shown = items.value()] { return summary(shown); });
     if (items.value().isEmpty()) {
         scanBox_->hide();
         list_->hide();
         tiles_.setItems({});
-        body_->setContent(mutedLine(u"مفيش مرتجعات أو خط على الشيت ده"_s, u"return-items-empty"_s));
+        body_->setDrawn([] {
+            return mutedLine(trText(u"مفيش مرتجعات أو خط على الشيت ده"_s, u"No returns or lines on this sheet"_s),
+                             u"return-items-empty"_s);
+        });
         return;
     }
     scanBox_->show();
@@ -109,16 +119,18 @@ void ReturnReceivingSection::showItems(const AsyncValue<QList<RunsheetReturnItem
 
 QWidget* ReturnReceivingSection::summary(const QList<RunsheetReturnItem>& items) {
     const ReturnReceivingCounts counts = ReturnReceivingCounts::of(items);
-    QLabel* title = plainLabel(u"شيت مرتجعات المندوب"_s, {});
+    QLabel* title = plainLabel(trText(u"شيت مرتجعات المندوب"_s, u"Courier returns sheet"_s), {});
     QFont bold = title->font();
     bold.setWeight(QFont::Bold);
     title->setFont(bold);
-    std::vector<LayoutItem> lines{
-        Row{title, Stretch{},
-            smallPill(u"باقي "_s + QString::number(counts.pending), u"return-pill-pending"_s, AppPalette::amber500),
-            smallPill(u"اتستلم "_s + QString::number(counts.received), u"return-pill-received"_s, AppPalette::emerald500),
-            smallPill(u"ناقص "_s + QString::number(counts.missing), u"return-pill-missing"_s, AppPalette::red500)}
-            .spacing(AppSpace::s6)};
+    std::vector<LayoutItem> lines{Row{title, Stretch{},
+                                      smallPill(trText(u"باقي "_s, u"Remaining "_s) + QString::number(counts.pending),
+                                                u"return-pill-pending"_s, AppPalette::amber500),
+                                      smallPill(trText(u"اتستلم "_s, u"Received "_s) + QString::number(counts.received),
+                                                u"return-pill-received"_s, AppPalette::emerald500),
+                                      smallPill(trText(u"ناقص "_s, u"Short "_s) + QString::number(counts.missing),
+                                                u"return-pill-missing"_s, AppPalette::red500)}
+                                      .spacing(AppSpace::s6)};
     if (counts.toExamine() > 0) {
         lines.push_back(returnProgressBar(counts));
         lines.push_back(mutedLine(returnProgressLine(counts), u"return-progress-line"_s));
@@ -164,10 +176,11 @@ QCoro::Task<> ReturnReceivingSection::mark(RunsheetReturnItem item, RunsheetRetu
         AppSnackbars::error(this, friendlyErrorMessage(marked.error()));
     } else if (outcome == RunsheetReturnReceiveStatus::received) {
         feedback(item.receiptFeedbackCue());
-        AppSnackbars::success(this, u"اتستلم "_s + item.receiptLabel() + u": "_s + awb);
+        AppSnackbars::success(this, returnReceivedMessage(item, awb));
     } else {
         feedback(u"scan_warning"_s);
-        AppSnackbars::warning(this, awb + u" اتسجلت ناقصة على المندوب"_s);
+        AppSnackbars::warning(this,
+                              awb + trText(u" اتسجلت ناقصة على المندوب"_s, u" recorded as short on the courier"_s));
     }
 }
 

@@ -33,6 +33,8 @@ QString returnProgressValue(const ReturnReceivingCounts& counts);
 QString returnItemAwb(const RunsheetReturnItem& item);
 // What screen readers hear of a tile's button: its text and the item's AWB, "اتستلم AWB-1".
 QString returnTileActionName(const QString& action, const RunsheetReturnItem& item);
+// What a received item was and its AWB, in the interface language: "Received partial return: AWB-1".
+QString returnReceivedMessage(const RunsheetReturnItem& item, const QString& awb);
 // The tile's detail line: the kind (exchange parcel, partial return with the pieces expected, return or
 // line), the pieces received when known, and the customer's name and city when the shipment is nested,
 // joined by " - ".

@@ -15,7 +15,6 @@
 #include "core/widgets/text/themed_text.h"
 #include "features/operations/presentation/customer_service/customer_service_texts.h"
 #include "features/operations/presentation/providers/customer_service_providers.h"
-#include "features/operations/presentation/shared/arabic_text.h"
 #include "framework/routing/app_router.h"
 #include "framework/view/layout_builder.h"
 
@@ -54,16 +53,18 @@ ReturnRequestsQueue::ReturnRequestsQueue(QWidget* parent) : ConsumerView(parent)
                csReturnRequestsProvider(std::nullopt), list,
                {.show =
                     [list, open](const ReturnRequestsPage& page) {
-                        std::vector<LayoutItem> cards;
-                        for (int i = 0; i < page.rows.size(); ++i)
-                            cards.emplace_back(returnRequestCard(page.rows[i], i, open));
-                        list->setContent(
-                            withKey(Column{std::move(cards)}.spacing(AppSpace::s8).build(), u"return-requests"_s));
+                        list->setDrawn([open, rows = page.rows] {
+                            std::vector<LayoutItem> cards;
+                            for (int i = 0; i < rows.size(); ++i)
+                                cards.emplace_back(returnRequestCard(rows[i], i, open));
+                            return withKey(Column{std::move(cards)}.spacing(AppSpace::s8).build(),
+                                           u"return-requests"_s);
+                        });
                     },
                 .isEmpty = [](const ReturnRequestsPage& page) { return page.rows.isEmpty(); },
-                .empty = {.title = arabicText(u"مفيش مرتجعات مستنية تتصرف فيها"_s),
+                .empty = {.title = bilingual(u"مفيش مرتجعات مستنية تتصرف فيها"_s, u"No returns waiting for action"_s),
                           .icon = materialIcon(u"inventory_2"_s, [] { return AppColors::textSubOn(); })},
-                .errorPrefix = arabicText(u"المرتجعات ماتحملتش: "_s)},
+                .errorPrefix = bilingual(u"المرتجعات ماتحملتش: "_s, u"The returns did not load: "_s)},
                nullptr, container())}
         .attachTo(this);
 }

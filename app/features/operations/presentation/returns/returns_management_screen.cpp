@@ -1,5 +1,6 @@
 #include "features/operations/presentation/returns/returns_management_screen.h"
 
+#include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
 #include "core/services/printer_service/printer_service.h"
 #include "core/theme/app_palette.h"
@@ -28,7 +29,6 @@
 #include "features/operations/presentation/returns/return_dialogs.h"
 #include "features/operations/presentation/returns/return_requests_queue.h"
 #include "features/operations/presentation/returns/returns_management_texts.h"
-#include "features/operations/presentation/shared/arabic_text.h"
 #include "framework/async/launch.h"
 #include "framework/view/layout_builder.h"
 
@@ -43,10 +43,11 @@ ReturnsManagementScreen::ReturnsManagementScreen(QWidget* parent)
     auto* refresh = withKey(new AppIconButton(AppGlyph::refresh, {}, [this] { container().invalidate(returnsProvider); }),
                             u"returns-refresh"_s);
     bindToolTip(refresh, u"تحديث"_s, u"Refresh"_s);
-    receive_ = withKey(new AppButton(
-                           u"استلام مرتجع"_s, [this] { launch(receiveReturn(), "Receiving a return"); },
-                           AppButtonVariant::primary),
-                       u"returns-receive"_s);
+    receive_ =
+        withKey(new AppButton(
+                    QString(), [this] { launch(receiveReturn(), "Receiving a return"); }, AppButtonVariant::primary),
+                u"returns-receive"_s);
+    bindText(receive_, u"استلام مرتجع"_s, u"Receive Return"_s);
     receive_->setIcon(materialIcon(u"assignment_return"_s, [] { return AppPalette::white; }));
     receive_->setVisible(false);
     header->setActions({refresh, receive_});
@@ -54,15 +55,16 @@ ReturnsManagementScreen::ReturnsManagementScreen(QWidget* parent)
     // The queue sits outside the rebuilt region, so a reload of the cards does not read it again.
     auto* body = withKey(new AppPageBody(Column{new ReturnRequestsQueue, content_, Stretch{}}.build()),
                          u"returns-body"_s);
-    auto* list = new AsyncValueView(returnsProvider, body,
-                                    {.show =
-                                         [this](const QList<Json>& returns) {
-                                             returns_ = returns;
-                                             showReturns();
-                                         },
-                                     .loading = arabicText(u"جاري تحميل المرتجعات"_s),
-                                     .errorTitle = arabicText(u"تعذر تحميل البيانات"_s)},
-                                    nullptr, container());
+    auto* list =
+        new AsyncValueView(returnsProvider, body,
+                           {.show =
+                                [this](const QList<Json>& returns) {
+                                    returns_ = returns;
+                                    showReturns();
+                                },
+                            .loading = bilingual(u"جاري تحميل المرتجعات"_s, u"Loading returns"_s),
+                            .errorTitle = bilingual(u"تعذر تحميل البيانات"_s, u"The data could not be loaded"_s)},
+                           nullptr, container());
     Column{header, Flex{1, list}}.attachTo(this);
 
     watch(userProfileProvider, [this](const AsyncValue<std::optional<UserProfile>>& profile) {
@@ -81,11 +83,18 @@ ReturnsManagementScreen::ReturnsManagementScreen(QWidget* parent)
 void ReturnsManagementScreen::showReturns() {
     if (!returns_) return;
     const ReturnStageCounts counts = countReturnStages(*returns_);
-    std::vector<LayoutItem> blocks{withKey(
-        new AppKpiStrip({{u"مستنية الفحص"_s, QString::number(counts.awaitingInspection), {}, AppPalette::amber500},
-                         {u"اتفحصت"_s, QString::number(counts.inspected), {}, AppPalette::sky500},
-                         {u"رجعت للتاجر"_s, QString::number(counts.returnedToMerchant), {}, AppPalette::emerald500}}),
-        u"returns-counts"_s)};
+    std::vector<LayoutItem> blocks{
+        withKey(new AppKpiStrip(
+                    {{trText(u"مستنية الفحص"_s, u"Awaiting inspection"_s),
+                      QString::number(counts.awaitingInspection),
+                      {},
+                      AppPalette::amber500},
+                     {trText(u"اتفحصت"_s, u"Inspected"_s), QString::number(counts.inspected), {}, AppPalette::sky500},
+                     {trText(u"رجعت للتاجر"_s, u"Returned to merchant"_s),
+                      QString::number(counts.returnedToMerchant),
+                      {},
+                      AppPalette::emerald500}}),
+                u"returns-counts"_s)};
     const qsizetype sheetReady = returnSheetCandidates(*returns_).size();
     sheet_ = nullptr;
     if (mayManage_ && sheetReady > 0) {
@@ -97,9 +106,9 @@ void ReturnsManagementScreen::showReturns() {
         blocks.push_back(Row{sheet_.data(), Stretch{}});
     }
     if (returns_->isEmpty()) {
-        blocks.push_back(
-            withKey(new AppEmptyView(u"مفيش مرتجعات متسجلة لسه"_s, materialIcon(u"assignment_return"_s, {})),
-                    u"returns-empty"_s));
+        blocks.push_back(withKey(new AppEmptyView(trText(u"مفيش مرتجعات متسجلة لسه"_s, u"No returns recorded yet"_s),
+                                                  materialIcon(u"assignment_return"_s, {})),
+                                 u"returns-empty"_s));
     } else {
         const ReturnCard::Actions actions{
             .print = [this](ReturnCard* card) { launch(printReturn(card), "Printing a return waybill"); },
@@ -109,6 +118,8 @@ void ReturnsManagementScreen::showReturns() {
     content_->setContent(Column{std::move(blocks)}.spacing(AppSpace::s12).build());
     applyBusy();
 }
+
+void ReturnsManagementScreen::retranslateUi() { showReturns(); }
 
 void ReturnsManagementScreen::applyBusy() {
     receive_->setEnabled(!busy_);
@@ -125,7 +136,7 @@ QCoro::Task<> ReturnsManagementScreen::receiveReturn() {
     if (!receipt || !self) co_return;
     AdvancedOperationsController& controller = read(advancedOperationsControllerProvider.notifier());
     const ChangeOutcome<> change =
-        co_await runChange(this, {.busy = receive_, .success = arabicText(u"تم تسجيل المرتجع"_s)},
+        co_await runChange(this, {.busy = receive_, .success = bilingual(u"تم تسجيل المرتجع"_s, u"Return recorded"_s)},
                            [&] { return controller.receiveReturn(*receipt); });
     if (change.isViewGone()) co_return;
     // Its busy mark gone, the button rests again while another change of the controller still runs.
@@ -140,7 +151,8 @@ QCoro::Task<> ReturnsManagementScreen::inspectReturn(QPointer<ReturnCard> card) 
     AdvancedOperationsController& controller = read(advancedOperationsControllerProvider.notifier());
     const ChangeOutcome<> change = co_await runChange(
         this,
-        {.busy = card ? card->inspectButton() : nullptr, .success = arabicText(u"المرتجع اتفحص والحسابات اتحدثت"_s)},
+        {.busy = card ? card->inspectButton() : nullptr,
+         .success = bilingual(u"المرتجع اتفحص والحسابات اتحدثت"_s, u"Return inspected and accounts updated"_s)},
         [&] { return controller.inspectReturn(*inspection); });
     if (change.succeeded() || change.failed()) sound(change.succeeded());
 }

@@ -28,6 +28,9 @@ public:
     QCoro::Task<> closeMerchantSheet();
     QCoro::Task<> printReturn(QPointer<ReturnCard> card);
 
+protected:
+    void retranslateUi() override;
+
 private:
     void showReturns();
     void applyBusy();

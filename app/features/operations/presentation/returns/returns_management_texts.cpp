@@ -1,6 +1,7 @@
 #include "features/operations/presentation/returns/returns_management_texts.h"
 
 #include "core/localization/app_currency.h"
+#include "core/localization/app_localization_context.h"
 #include "core/localization/typed_amount.h"
 #include "core/network/laravel/laravel_json_text.h"
 #include "core/theme/app_palette.h"
@@ -50,11 +51,11 @@ QString returnCountText(const Json& record, const char* key) {
 QString returnCardStageLabel(const Json& stage) {
     if (stage.is_null()) return returnMissingMark;
     const QString value = returnStageText(stage);
-    if (value == u"pending"_s) return u"مستني الفحص"_s;
-    if (value == u"received"_s) return u"اتستلم"_s;
-    if (value == u"inspected"_s) return u"اتفحص"_s;
-    if (value == u"ready_to_return"_s) return u"جاهز للتاجر"_s;
-    if (value == u"returned_to_merchant"_s) return u"اتسلم للتاجر"_s;
+    if (value == u"pending"_s) return trText(u"مستني الفحص"_s, u"Awaiting inspection"_s);
+    if (value == u"received"_s) return trText(u"اتستلم"_s, u"Received"_s);
+    if (value == u"inspected"_s) return trText(u"اتفحص"_s, u"Inspected"_s);
+    if (value == u"ready_to_return"_s) return trText(u"جاهز للتاجر"_s, u"Ready for merchant"_s);
+    if (value == u"returned_to_merchant"_s) return trText(u"اتسلم للتاجر"_s, u"Handed to merchant"_s);
     if (value == u"rejected"_s) return returnConditionLabel(Json("missing"));
     return stage.is_string() ? value : jsonText(stage);
 }
@@ -75,12 +76,12 @@ const QStringList& returnConditions() {
 
 QString returnConditionLabel(const Json& condition) {
     const QString value = condition.is_string() ? condition.get<QString>() : QString();
-    if (value == u"sealed"_s) return u"متقفل"_s;
-    if (value == u"opened"_s) return u"مفتوح"_s;
-    if (value == u"damaged"_s) return u"تالف"_s;
-    if (value == u"missing"_s) return u"ناقص / متستلمش"_s;
-    if (value == u"partial"_s) return u"جزئي"_s;
-    return u"مش محدد"_s;
+    if (value == u"sealed"_s) return trText(u"متقفل"_s, u"Closed"_s);
+    if (value == u"opened"_s) return trText(u"مفتوح"_s, u"Open"_s);
+    if (value == u"damaged"_s) return trText(u"تالف"_s, u"Damaged"_s);
+    if (value == u"missing"_s) return trText(u"ناقص / متستلمش"_s, u"Short / not received"_s);
+    if (value == u"partial"_s) return trText(u"جزئي"_s, u"Partial"_s);
+    return trText(u"مش محدد"_s, u"Not set"_s);
 }
 
 bool mayManageReturns(const std::optional<UserProfile>& profile) {
@@ -120,7 +121,9 @@ QList<Json> returnSheetCandidates(const QList<Json>& returns) {
     return candidates;
 }
 
-QString returnSheetButtonText(qsizetype count) { return u"تقفيل مرتجعات تاجر ("_s + QString::number(count) + u')'; }
+QString returnSheetButtonText(qsizetype count) {
+    return trText(u"تقفيل مرتجعات تاجر ("_s, u"Close merchant returns ("_s) + QString::number(count) + u')';
+}
 
 QList<MerchantReturnGroup> merchantReturnGroups(const QList<Json>& candidates) {
     QList<MerchantReturnGroup> groups;
@@ -133,7 +136,7 @@ QList<MerchantReturnGroup> merchantReturnGroups(const QList<Json>& candidates) {
                                   [&](const MerchantReturnGroup& known) { return known.merchantId == *id; });
         if (group == groups.end()) {
             const QString name = returnMerchantName(merchant);
-            groups.append({*id, name.isEmpty() ? u"تاجر من غير اسم"_s : name, {}});
+            groups.append({*id, name.isEmpty() ? trText(u"تاجر من غير اسم"_s, u"Unnamed merchant"_s) : name, {}});
             group = groups.end() - 1;
         }
         group->returns << record;
@@ -142,14 +145,17 @@ QList<MerchantReturnGroup> merchantReturnGroups(const QList<Json>& candidates) {
 }
 
 QString merchantGroupEntry(const MerchantReturnGroup& group) {
-    return group.name + u" - "_s + QString::number(group.returns.size()) + u" مرتجع"_s;
+    return group.name + u" - "_s + QString::number(group.returns.size()) + trText(u" مرتجع"_s, u" returns"_s);
 }
 
 QString returnSheetCountLine(qsizetype count) {
-    return u"هيتقفل "_s + QString::number(count) + u" شحنة مرتجعات للتاجر."_s;
+    return trText(u"هيتقفل "_s, u"Closing "_s) + QString::number(count) +
+           trText(u" شحنة مرتجعات للتاجر."_s, u" return shipments for the merchant."_s);
 }
 
-QString returnSheetMadeText(const QString& sheetId) { return u"تم تقفيل شيت مرتجعات التاجر: "_s + sheetId; }
+QString returnSheetMadeText(const QString& sheetId) {
+    return trText(u"تم تقفيل شيت مرتجعات التاجر: "_s, u"Merchant returns sheet closed: "_s) + sheetId;
+}
 
 QString returnCardTitle(const Json& record) {
     return returnShownText(record, "return_awb") + u" / "_s + returnShownText(returnNested(record, "shipment"), "tracking_number");
@@ -162,17 +168,19 @@ QString returnCardCustomerLine(const Json& record) {
 
 QString returnCardPeopleLine(const Json& record) {
     const QString merchant = returnMerchantName(returnNested(record, "merchant"));
-    return u"التاجر: "_s + (merchant.isEmpty() ? returnMissingMark : merchant) + u" | المندوب: "_s +
-           returnShownText(returnNested(record, "courier"), "full_name");
+    return trText(u"التاجر: "_s, u"Merchant: "_s) + (merchant.isEmpty() ? returnMissingMark : merchant) +
+           trText(u" | المندوب: "_s, u" | Courier: "_s) + returnShownText(returnNested(record, "courier"), "full_name");
 }
 
 QString returnCardDetailsLine(const Json& record) {
-    QString line = u"السبب: "_s + returnShownText(record, "return_reason") + u" | الحالة: "_s +
-                   returnConditionLabel(record.value("item_condition", Json())) + u" | الخصم: "_s +
-                   AppCurrency::format(returnFee(record));
+    QString line = trText(u"السبب: "_s, u"Reason: "_s) + returnShownText(record, "return_reason") +
+                   trText(u" | الحالة: "_s, u" | Status: "_s) +
+                   returnConditionLabel(record.value("item_condition", Json())) +
+                   trText(u" | الخصم: "_s, u" | Deduction: "_s) + AppCurrency::format(returnFee(record));
     if (isJsonTrue(presentField(record, "is_partial_return")))
-        line += u" | مرتجع جزئي: اتستلم "_s + returnCountText(record, "received_quantity") + u" من "_s +
-                returnCountText(record, "expected_quantity") + u" قطعة"_s;
+        line += trText(u" | مرتجع جزئي: اتستلم "_s, u" | Partial return: received "_s) +
+                returnCountText(record, "received_quantity") + trText(u" من "_s, u" of "_s) +
+                returnCountText(record, "expected_quantity") + trText(u" قطعة"_s, u" pieces"_s);
     return line;
 }
 
@@ -190,14 +198,18 @@ std::optional<double> typedReturnCount(const QString& text) { return parseLocali
 
 QString receivedQuantityProblem(const QString& quantity, const QString& condition) {
     if (quantity.trimmed().isEmpty())
-        return condition == u"partial"_s ? u"اكتب عدد القطع اللي اتستلمت"_s : QString();
+        return condition == u"partial"_s
+                   ? trText(u"اكتب عدد القطع اللي اتستلمت"_s, u"Enter the number of pieces received"_s)
+                   : QString();
     const std::optional<double> value = typedReturnCount(quantity);
-    if (!value || *value < 1 || std::floor(*value) != *value) return u"اكتب رقم صحيح أكبر من صفر"_s;
+    if (!value || *value < 1 || std::floor(*value) != *value)
+        return trText(u"اكتب رقم صحيح أكبر من صفر"_s, u"Enter a whole number above zero"_s);
     return {};
 }
 
 QString returnFeeProblem(const QString& fee) {
-    return parseTypedAmount(fee) ? QString() : u"اكتب قيمة خصم صحيحة أو صفر"_s;
+    return parseTypedAmount(fee) ? QString()
+                                 : trText(u"اكتب قيمة خصم صحيحة أو صفر"_s, u"Enter a valid deduction or zero"_s);
 }
 
 QString inspectionFeeProblem(const QString& fee) { return fee.trimmed().isEmpty() ? QString() : returnFeeProblem(fee); }

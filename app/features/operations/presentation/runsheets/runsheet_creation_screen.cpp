@@ -97,10 +97,11 @@ RunsheetCreationScreen::RunsheetCreationScreen(std::optional<qint64> hubId, QWid
       controls_(new QWidget),
       selectedCount_(plainLabel({}, u"runsheet-selected-count"_s)),
       total_(plainLabel({}, u"runsheet-total"_s)),
-      dispatchNowBox_(withKey(new QCheckBox(u"تخرج مع المندوب دلوقتي"_s), u"runsheet-dispatch-now"_s)) {
+      dispatchNowBox_(withKey(new QCheckBox, u"runsheet-dispatch-now"_s)) {
     setObjectName(u"runsheet-creation-screen"_s);
     scanLabel_->setBuddy(scan_->edit());
-    scan_->edit()->setPlaceholderText(u"مش معاك؟ علم على الشحنات من القايمة"_s);
+    bindText(dispatchNowBox_, u"تخرج مع المندوب دلوقتي"_s, u"Dispatch with the courier now"_s);
+    bindText(scan_->edit(), u"مش معاك؟ علم على الشحنات من القايمة"_s, u"No scanner? Tick the shipments in the list"_s);
     scan_->setTrailing(new TintedIconView(materialIcon(u"keyboard_return"_s, {}), 20, [] { return AppColors::textSubOn(); }));
     issueBar_ = buildIssueBar();
 
@@ -149,7 +150,10 @@ RunsheetCreationScreen::~RunsheetCreationScreen() = default;
 
 void RunsheetCreationScreen::retranslateUi() {
     refreshIssueBar();
+    refreshBranchControl();
     refreshCourierControl();
+    refreshAccessPanel();
+    refreshScanField();
 }
 
 QWidget* RunsheetCreationScreen::buildIssueBar() {
@@ -169,7 +173,9 @@ QWidget* RunsheetCreationScreen::buildIssueBar() {
     auto* bar = withKey(new QWidget, u"runsheet-issue-bar"_s);
     Column{new ThemeDivider,
            Column{Row{selectedCount_, Stretch{}, total_}.spacing(AppSpace::s8),
-                  Column{dispatchNowBox_, mutedLine(u"هتظهر مع المندوب عند التاجر وفي تطبيق المندوب"_s, {})}
+                  Column{dispatchNowBox_,
+                         bindText(mutedLine({}, {}), u"هتظهر مع المندوب عند التاجر وفي تطبيق المندوب"_s,
+                                  u"It will show with the courier at the merchant and in the courier app"_s)}
                       .spacing(AppSpace::s2),
                   issue_}
                .spacing(AppSpace::s8)
@@ -325,7 +331,7 @@ void RunsheetCreationScreen::refreshBranchControl() {
         branchControl_->setContent(Row{icon, Flex{1, line}}.spacing(AppSpace::s8).build());
         return;
     }
-    QComboBox* box = creationChoiceBox(u"runsheet-branch"_s, u"اختار الفرع"_s);
+    QComboBox* box = creationChoiceBox(u"runsheet-branch"_s, trText(u"اختار الفرع"_s, u"Choose the branch"_s));
     for (const BranchDirectoryEntry& entry : entries) box->addItem(entry.hub.name, entry.hub.id);
     if (hubId_) box->setCurrentIndex(box->findData(*hubId_));
     box->setEnabled(!busy_);
@@ -333,14 +339,16 @@ void RunsheetCreationScreen::refreshBranchControl() {
         const QVariant chosen = box->itemData(index);
         if (chosen.isValid()) chooseBranch(chosen.toLongLong());
     });
-    branchControl_->setContent(creationLabelled(u"اختار الفرع"_s, box));
+    branchControl_->setContent(creationLabelled(trText(u"اختار الفرع"_s, u"Choose the branch"_s), box));
 }
 
 void RunsheetCreationScreen::refreshCourierControl() {
     if (!hubId_ || !branchUsable()) {
-        QComboBox* box = creationChoiceBox(u"runsheet-courier"_s, hubId_ ? u"الفرع ده مش متاح"_s : u"اختار الفرع الأول"_s);
+        QComboBox* box = creationChoiceBox(u"runsheet-courier"_s,
+                                           hubId_ ? trText(u"الفرع ده مش متاح"_s, u"This branch is not available"_s)
+                                                  : trText(u"اختار الفرع الأول"_s, u"Choose the branch first"_s));
         box->setEnabled(false);
-        courierControl_->setContent(creationLabelled(u"اختار المندوب"_s, box));
+        courierControl_->setContent(creationLabelled(trText(u"اختار المندوب"_s, u"Choose the courier"_s), box));
         return;
     }
     if (!couriers_ || (!couriers_->hasValue() && couriers_->isLoading())) {
@@ -352,7 +360,7 @@ void RunsheetCreationScreen::refreshCourierControl() {
                                                  u"runsheet-courier-error"_s, AppPalette::red500));
         return;
     }
-    QComboBox* box = creationChoiceBox(u"runsheet-courier"_s, u"اختار المندوب"_s);
+    QComboBox* box = creationChoiceBox(u"runsheet-courier"_s, trText(u"اختار المندوب"_s, u"Choose the courier"_s));
     for (const BranchCourierItem& courier : couriers_->value())
         if (courier.isOperationalActive()) box->addItem(creationCourierChoice(courier), courier.profileId);
     if (courierId_) box->setCurrentIndex(box->findData(*courierId_));
@@ -361,9 +369,11 @@ void RunsheetCreationScreen::refreshCourierControl() {
         const QVariant chosen = box->itemData(index);
         if (chosen.isValid()) courierId_ = chosen.toString();
     });
-    QLabel* none = box->count() == 0 ? mutedLine(u"مفيش مناديب شغالين في الفرع ده دلوقتي"_s, u"runsheet-no-couriers"_s)
+    QLabel* none = box->count() == 0 ? mutedLine(trText(u"مفيش مناديب شغالين في الفرع ده دلوقتي"_s,
+                                                        u"No active couriers in this branch right now"_s),
+                                                 u"runsheet-no-couriers"_s)
                                      : nullptr;
-    courierControl_->setContent(creationLabelled(u"اختار المندوب"_s, box, none));
+    courierControl_->setContent(creationLabelled(trText(u"اختار المندوب"_s, u"Choose the courier"_s), box, none));
 }
 
 void RunsheetCreationScreen::refreshAccessPanel() {
@@ -372,7 +382,8 @@ void RunsheetCreationScreen::refreshAccessPanel() {
     if (decision_->hasError())
         message = friendlyErrorMessage(decision_->error());
     else if (!decision_->value().isAuthorized())
-        message = decision_->value().message.value_or(u"مش مسموح لك تعمل شيتات للفرع ده"_s);
+        message = decision_->value().message.value_or(
+            trText(u"مش مسموح لك تعمل شيتات للفرع ده"_s, u"You may not make runsheets for this branch"_s));
     if (message.isEmpty()) return accessPanel_->clear();
     auto* panel = new TintedNotice(u"runsheet-access-denied"_s, u"runsheet-access-denied-text"_s, AppGlyph::lock,
                                    [] { return TintedNotice::tinted(AppPalette::red500, deniedTint); });
@@ -381,7 +392,9 @@ void RunsheetCreationScreen::refreshAccessPanel() {
 }
 
 void RunsheetCreationScreen::refreshScanField() {
-    scanLabel_->setText(hubId_ ? u"معاك سكانر؟ امسح البوليصة هنا"_s : u"اختار الفرع الأول علشان تبدأ تمسح البوالص"_s);
+    scanLabel_->setText(hubId_ ? trText(u"معاك سكانر؟ امسح البوليصة هنا"_s, u"Have a scanner? Scan the waybill here"_s)
+                               : trText(u"اختار الفرع الأول علشان تبدأ تمسح البوالص"_s,
+                                        u"Choose the branch first to start scanning waybills"_s));
     scan_->edit()->setAccessibleName(scanLabel_->text());
     scan_->setEnabled(!busy_ && branchUsable());
 }
@@ -391,7 +404,8 @@ void RunsheetCreationScreen::refreshIssueBar() {
     total_->setText(trText(u"إجمالي التحصيل: "_s, u"Total COD: "_s) +
                     AppCurrencyBuildContext().formatMoney(pick_.totalToCollect()));
     dispatchNowBox_->setEnabled(!busy_);
-    issue_->setText(dispatchNow_ ? u"اعمل الشيت وخرجه مع المندوب"_s : trText(u"إصدار شيت التوزيع"_s, u"Issue Runsheet"_s));
+    issue_->setText(dispatchNow_ ? trText(u"اعمل الشيت وخرجه مع المندوب"_s, u"Issue the Runsheet and Dispatch It"_s)
+                                 : trText(u"إصدار شيت التوزيع"_s, u"Issue Runsheet"_s));
     issue_->setLoading(busy_ || issuing_);
     const bool usable = hubId_ && branchUsable();
     issue_->setOnPressed(usable ? std::function<void()>([this] { launch(createRunsheet(), "Issuing a runsheet"); })
@@ -465,11 +479,12 @@ QCoro::Task<> RunsheetCreationScreen::issue() {
         co_return;
     }
     if (!decision.isAuthorized()) {
-        AppSnackbars::error(this, decision.message.value_or(u"مش مسموح لك تعمل شيت في الفرع ده"_s));
+        AppSnackbars::error(this, decision.message.value_or(trText(u"مش مسموح لك تعمل شيت في الفرع ده"_s,
+                                                                   u"You may not make a runsheet in this branch"_s)));
         co_return;
     }
     if (!courierId_) {
-        AppSnackbars::error(this, u"اختار المندوب الأول"_s);
+        AppSnackbars::error(this, trText(u"اختار المندوب الأول"_s, u"Choose the courier first"_s));
         co_return;
     }
     if (pick_.isEmpty()) {

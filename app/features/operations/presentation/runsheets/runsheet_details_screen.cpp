@@ -1,6 +1,8 @@
 #include "features/operations/presentation/runsheets/runsheet_details_screen.h"
 
 #include "core/localization/app_currency.h"
+#include "core/localization/app_localization_context.h"
+#include "core/localization/bound_text.h"
 #include "core/models/shipment_status_label.h"
 #include "core/router/page_routes.h"
 #include "core/router/router_provider.h"
@@ -68,21 +70,25 @@ AppButton* actionButton(const QString& key, const QString& label, const QString&
 QCoro::Task<std::optional<QString>> confirmRemoval(QWidget* context, QString trackingNumber) {
     auto* content = new QWidget;
     QPlainTextEdit* reason = multiLineField(u"runsheet-remove-reason"_s, removeReasonLines);
-    auto* label = new QLabel(u"سبب الحذف"_s);
+    auto* label = new QLabel(trText(u"سبب الحذف"_s, u"Reason for removal"_s));
     label->setBuddy(reason);
-    Column{plainLabel(u"الشحنة "_s + trackingNumber + u" هترجع المخزن."_s, u"runsheet-remove-text"_s), label, reason}
+    Column{plainLabel(trText(u"الشحنة "_s, u"Shipment "_s) + trackingNumber +
+                          trText(u" هترجع المخزن."_s, u" will return to the warehouse."_s),
+                      u"runsheet-remove-text"_s),
+           label, reason}
         .spacing(AppSpace::s6)
         .attachTo(content);
     auto* cancel = withKey(new AppButton(
-                               u"إلغاء"_s, [content] { AppDialog::dismissHolding(content); }, AppButtonVariant::tertiary),
+                               trText(u"إلغاء"_s, u"Cancel"_s), [content] { AppDialog::dismissHolding(content); },
+                               AppButtonVariant::tertiary),
                            u"runsheet-remove-cancel"_s);
-    auto* confirm = withKey(new AppButton(
-                                u"حذف من الشيت"_s,
-                                [content, reason] { AppDialog::closeWith(content, reason->toPlainText()); },
-                                AppButtonVariant::danger),
-                            u"runsheet-remove-confirm"_s);
+    auto* confirm = withKey(
+        new AppButton(
+            trText(u"حذف من الشيت"_s, u"Remove from Runsheet"_s),
+            [content, reason] { AppDialog::closeWith(content, reason->toPlainText()); }, AppButtonVariant::danger),
+        u"runsheet-remove-confirm"_s);
     AppDialogParts parts;
-    parts.title = u"حذف شحنة من الشيت"_s;
+    parts.title = trText(u"حذف شحنة من الشيت"_s, u"Remove a shipment from the runsheet"_s);
     parts.subtitle = trackingNumber;
     parts.content = content;
     parts.actions = {cancel, confirm};
@@ -102,12 +108,15 @@ RunsheetDetailsScreen::RunsheetDetailsScreen(qint64 runsheetId, QWidget* parent)
       shipmentsCard_(new RebuiltRegion) {
     setObjectName(u"runsheet-details-screen"_s);
     auto* header = withKey(new AppPageHeader, u"runsheet-details-header"_s);
-    header->setTitle(u"شيت مندوب #"_s + QString::number(runsheetId_));
-    header->setSubtitle(u"تابع شحنات الشيت، ابعته للمندوب، وقفل حسابه"_s);
+    bindText(header, &AppPageHeader::setTitle,
+             [id = runsheetId_] { return trText(u"شيت مندوب #"_s, u"Courier runsheet #"_s) + QString::number(id); });
+    bindText(header, &AppPageHeader::setSubtitle, u"تابع شحنات الشيت، ابعته للمندوب، وقفل حسابه"_s,
+             u"Follow the runsheet's shipments, send it to the courier and close its account"_s);
     header->setIcon(materialIcon(u"assignment"_s, {}));
-    header->setBack([this] { goBack(); }, u"runsheet-details-back"_s, [] { return u"رجوع"_s; });
-    header->setActions({withKey(new AppIconButton(AppGlyph::refresh, u"تحديث"_s, [this] { refreshAll(); }),
-                                u"runsheet-details-refresh"_s)});
+    header->setBack([this] { goBack(); }, u"runsheet-details-back"_s, bilingual(u"رجوع"_s, u"Back"_s));
+    header->setActions({bindToolTip(withKey(new AppIconButton(AppGlyph::refresh, QString(), [this] { refreshAll(); }),
+                                            u"runsheet-details-refresh"_s),
+                                    u"تحديث"_s, u"Refresh"_s)});
 
     auto* returnsHost = new QWidget;
     returnsRoom_->setContentsMargins(0, 0, 0, 0);
@@ -115,25 +124,26 @@ RunsheetDetailsScreen::RunsheetDetailsScreen(qint64 runsheetId, QWidget* parent)
     auto* content = Column{figures_, actions_, returnsHost, shipmentsCard_, Stretch{}}.spacing(AppSpace::s16).build();
     auto* body = withKey(new AppPageBody(content), u"runsheet-details-body"_s);
     body->setContentPadding(QMargins(AppSpace::s16, AppSpace::s16, AppSpace::s16, AppSpace::s16));
-    auto* shipmentsView = new AsyncValueView(
-        runsheetShipmentsProvider(runsheetId_), body,
-        {.show =
-             [this](const QList<Shipment>& shipments) {
-                 shipments_ = shipments;
-                 showBody();
-             },
-         .errorPrefix = [] { return u"الشحنات ماتحملتش: "_s; },
-         .retry = [this] { refreshAll(); }},
-        nullptr, container());
-    auto* runsheetView = new AsyncValueView(runsheetDetailsProvider(runsheetId_), shipmentsView,
-                                            {.show =
-                                                 [this](const Runsheet& runsheet) {
-                                                     runsheet_ = runsheet;
-                                                     showBody();
-                                                 },
-                                             .errorPrefix = [] { return u"الشيت ماتحملش: "_s; },
-                                             .retry = [this] { refreshAll(); }},
-                                            nullptr, container());
+    auto* shipmentsView =
+        new AsyncValueView(runsheetShipmentsProvider(runsheetId_), body,
+                           {.show =
+                                [this](const QList<Shipment>& shipments) {
+                                    shipments_ = shipments;
+                                    showBody();
+                                },
+                            .errorPrefix = bilingual(u"الشحنات ماتحملتش: "_s, u"The shipments did not load: "_s),
+                            .retry = [this] { refreshAll(); }},
+                           nullptr, container());
+    auto* runsheetView =
+        new AsyncValueView(runsheetDetailsProvider(runsheetId_), shipmentsView,
+                           {.show =
+                                [this](const Runsheet& runsheet) {
+                                    runsheet_ = runsheet;
+                                    showBody();
+                                },
+                            .errorPrefix = bilingual(u"الشيت ماتحملش: "_s, u"The runsheet did not load: "_s),
+                            .retry = [this] { refreshAll(); }},
+                           nullptr, container());
     Column{header, Flex{1, runsheetView}}.attachTo(this);
 }
 
@@ -149,14 +159,21 @@ void RunsheetDetailsScreen::goBack() {
     router->popOr(warehouseRoute());
 }
 
+void RunsheetDetailsScreen::retranslateUi() {
+    barStatus_.reset();
+    showBody();
+}
+
 void RunsheetDetailsScreen::showBody() {
     if (!runsheet_ || !shipments_) return;
     figures_->setContent(figures());
     // The buttons follow the status, and stay while a reload of the same status runs.
     if (barStatus_ != runsheet_->status) {
         barStatus_ = runsheet_->status;
-        actions_->setContent(detailsSection(u"runsheet-actions"_s, u"إجراءات الشيت"_s,
-                                            u"اللي ينفع تعمله في الشيت وهو في حالته دي"_s, actionBar()));
+        actions_->setContent(detailsSection(u"runsheet-actions"_s, trText(u"إجراءات الشيت"_s, u"Runsheet actions"_s),
+                                            trText(u"اللي ينفع تعمله في الشيت وهو في حالته دي"_s,
+                                                   u"What you can do with the runsheet in its current status"_s),
+                                            actionBar()));
     }
     followReturns();
     shipmentsCard_->setContent(shipmentsCard());
@@ -164,14 +181,18 @@ void RunsheetDetailsScreen::showBody() {
 
 QWidget* RunsheetDetailsScreen::figures() const {
     const RunsheetDetailFigures counted = RunsheetDetailFigures::of(*shipments_);
-    return withKey(new AppKpiStrip({{u"الحالة"_s, runsheetStatusLabel(runsheet_->status), {}, AppPalette::blue600},
-                                    {u"الشحنات"_s, QString::number(counted.shipments), {}, AppPalette::blue600},
-                                    {u"اتسلم"_s, QString::number(counted.delivered), {}, AppPalette::emerald500},
-                                    {u"مرتجع"_s, QString::number(counted.returned), {}, AppPalette::red500},
-                                    {u"ناقص"_s, QString::number(counted.missing), {}, AppPalette::amber500},
-                                    {u"تحصيل المتسلم"_s, AppCurrency::format(counted.collected), {},
-                                     AppPalette::cyan500}}),
-                   u"runsheet-figures"_s);
+    return withKey(
+        new AppKpiStrip(
+            {{trText(u"الحالة"_s, u"Status"_s), runsheetStatusLabel(runsheet_->status), {}, AppPalette::blue600},
+             {trText(u"الشحنات"_s, u"Shipments"_s), QString::number(counted.shipments), {}, AppPalette::blue600},
+             {trText(u"اتسلم"_s, u"Delivered"_s), QString::number(counted.delivered), {}, AppPalette::emerald500},
+             {trText(u"مرتجع"_s, u"Return"_s), QString::number(counted.returned), {}, AppPalette::red500},
+             {trText(u"ناقص"_s, u"Short"_s), QString::number(counted.missing), {}, AppPalette::amber500},
+             {trText(u"تحصيل المتسلم"_s, u"Collected on delivered"_s),
+              AppCurrency::format(counted.collected),
+              {},
+              AppPalette::cyan500}}),
+        u"runsheet-figures"_s);
 }
 
 QWidget* RunsheetDetailsScreen::actionBar() {
@@ -181,30 +202,38 @@ QWidget* RunsheetDetailsScreen::actionBar() {
         return actionButton(key, label, icon, AppButtonVariant::secondary,
                             [this, reason] { launch(askReason(reason), "Sending a runsheet reason"); });
     };
-    QList<QWidget*> buttons{actionButton(u"runsheet-print"_s, u"طباعة شيت المندوب"_s, u"print"_s,
-                                         AppButtonVariant::primary, [this] { launch(print(), "Printing a runsheet"); })};
+    QList<QWidget*> buttons{
+        actionButton(u"runsheet-print"_s, trText(u"طباعة شيت المندوب"_s, u"Print Courier Runsheet"_s), u"print"_s,
+                     AppButtonVariant::primary, [this] { launch(print(), "Printing a runsheet"); })};
     if (status == RunsheetStatus::created) {
-        buttons << actionButton(u"runsheet-append"_s, u"إضافة شحنات للشيت"_s, u"add_box"_s, AppButtonVariant::secondary,
+        buttons << actionButton(u"runsheet-append"_s, trText(u"إضافة شحنات للشيت"_s, u"Add Shipments to Runsheet"_s),
+                                u"add_box"_s, AppButtonVariant::secondary,
                                 [this] { launch(appendShipments(), "Adding shipments to a runsheet"); });
-        AppButton* activate = actionButton(u"runsheet-activate"_s, u"ابعت الشيت للمندوب"_s, u"phone"_s,
-                                           AppButtonVariant::secondary, {});
+        AppButton* activate =
+            actionButton(u"runsheet-activate"_s, trText(u"ابعت الشيت للمندوب"_s, u"Send Runsheet to Courier"_s),
+                         u"phone"_s, AppButtonVariant::secondary, {});
         activate->setOnPressed([this, button = QPointer<QWidget>(activate)] {
             launch(this->activate(button), "Handing a runsheet to its courier");
         });
         buttons << activate;
     }
     if (status == RunsheetStatus::active) {
-        buttons << actionButton(u"runsheet-settle"_s, u"تسوية عهدة المندوب"_s, u"account_balance_wallet"_s,
-                                AppButtonVariant::secondary, [this] { launch(settle(), "Settling a runsheet"); });
-        buttons << reasonButton(u"runsheet-cancel-dispatch"_s, u"إلغاء الإرسال للمندوب"_s, u"phone_disabled"_s,
+        buttons << actionButton(u"runsheet-settle"_s, trText(u"تسوية عهدة المندوب"_s, u"Settle Courier Custody"_s),
+                                u"account_balance_wallet"_s, AppButtonVariant::secondary,
+                                [this] { launch(settle(), "Settling a runsheet"); });
+        buttons << reasonButton(u"runsheet-cancel-dispatch"_s,
+                                trText(u"إلغاء الإرسال للمندوب"_s, u"Cancel Sending to Courier"_s), u"phone_disabled"_s,
                                 RunsheetReason::cancelDispatch);
     }
     if (status == RunsheetStatus::returnsReceiving)
-        buttons << reasonButton(u"runsheet-complete-returns"_s, u"إنهاء استلام المرتجعات"_s, u"assignment_return"_s,
-                                RunsheetReason::completeReturns);
+        buttons << reasonButton(u"runsheet-complete-returns"_s,
+                                trText(u"إنهاء استلام المرتجعات"_s, u"Finish Returns Receiving"_s),
+                                u"assignment_return"_s, RunsheetReason::completeReturns);
     if (status == RunsheetStatus::returnsReceiving || status == RunsheetStatus::closed)
-        buttons << reasonButton(u"runsheet-reopen"_s, u"افتح الشيت تاني لمراجعة الحساب"_s, u"restore"_s,
-                                RunsheetReason::reopenAccounting);
+        buttons << reasonButton(
+            u"runsheet-reopen"_s,
+            trText(u"افتح الشيت تاني لمراجعة الحساب"_s, u"Reopen the Runsheet for Account Review"_s), u"restore"_s,
+            RunsheetReason::reopenAccounting);
     return Wrap{layoutItems(buttons)}.spacing(AppSpace::s8).build();
 }
 
@@ -224,7 +253,9 @@ void RunsheetDetailsScreen::followReturns() {
 
 QWidget* RunsheetDetailsScreen::shipmentsCard() {
     std::vector<LayoutItem> rows;
-    if (shipments_->isEmpty()) rows.push_back(mutedLine(u"مفيش شحنات على الشيت ده"_s, u"runsheet-no-shipments"_s));
+    if (shipments_->isEmpty())
+        rows.push_back(mutedLine(trText(u"مفيش شحنات على الشيت ده"_s, u"No shipments on this runsheet"_s),
+                                 u"runsheet-no-shipments"_s));
     const bool removable = runsheet_->status == RunsheetStatus::created;
     for (const Shipment& shipment : *shipments_) {
         auto* row = withKey(new CardFrame, u"runsheet-shipment-"_s + shipment.id);
@@ -242,8 +273,10 @@ QWidget* RunsheetDetailsScreen::shipmentsCard() {
                         .spacing(AppSpace::s2)},
             amount};
         if (removable) {
-            auto* remove = withKey(new AppIconButton(AppGlyph::trash, u"حذف من الشيت"_s, {}, 20, AppPalette::red500),
-                                   u"runsheet-shipment-remove"_s);
+            auto* remove =
+                withKey(new AppIconButton(AppGlyph::trash, trText(u"حذف من الشيت"_s, u"Remove from Runsheet"_s), {}, 20,
+                                          AppPalette::red500),
+                        u"runsheet-shipment-remove"_s);
             remove->setOnPressed([this, shipment, button = QPointer<QWidget>(remove)] {
                 launch(removeShipment(shipment, button), "Removing a shipment from a runsheet");
             });
@@ -252,9 +285,11 @@ QWidget* RunsheetDetailsScreen::shipmentsCard() {
         Row{std::move(line)}.spacing(AppSpace::s12).padding(AppSpace::s12, AppSpace::s10).attachTo(row);
         rows.push_back(row);
     }
-    return detailsSection(u"runsheet-shipments"_s, u"شحنات الشيت ("_s + QString::number(shipments_->size()) + u")"_s,
-                          u"الشحنات اللي على الشيت وحالة كل واحدة"_s,
-                          Column{std::move(rows)}.spacing(AppSpace::s8).build());
+    return detailsSection(
+        u"runsheet-shipments"_s,
+        trText(u"شحنات الشيت ("_s, u"Runsheet shipments ("_s) + QString::number(shipments_->size()) + u")"_s,
+        trText(u"الشحنات اللي على الشيت وحالة كل واحدة"_s, u"The shipments on the runsheet and the status of each"_s),
+        Column{std::move(rows)}.spacing(AppSpace::s8).build());
 }
 
 QCoro::Task<> RunsheetDetailsScreen::activate(QPointer<QWidget> button) {
@@ -276,7 +311,9 @@ QCoro::Task<> RunsheetDetailsScreen::removeShipment(Shipment shipment, QPointer<
     QStringList ids;
     ids << shipment.id;
     const QString notes = *reason;
-    ChangeStep step{.busy = button, .success = [] { return u"تم حذف الشحنة من الشيت"_s; }};
+    ChangeStep step{.busy = button, .success = [] {
+                        return trText(u"تم حذف الشحنة من الشيت"_s, u"Shipment removed from the runsheet"_s);
+                    }};
     QCoro::Task<ChangeOutcome<>> removing = runChange(this, std::move(step), [&] {
         return controller.removeShipmentsFromRunsheet(id, ids, notes);
     });

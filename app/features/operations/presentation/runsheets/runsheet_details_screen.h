@@ -31,6 +31,9 @@ public:
     // Reads the runsheet, its shipments and its return items again.
     void refreshAll();
 
+protected:
+    void retranslateUi() override;
+
 private:
     void showBody();
     QWidget* figures() const;

@@ -1,5 +1,6 @@
 #include "features/operations/presentation/runsheets/runsheet_ready_list.h"
 
+#include "core/localization/app_localization_context.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
@@ -26,11 +27,14 @@ namespace tarvo {
 namespace {
 
 QString readyHeaderText(bool loading, qsizetype readyCount) {
-    return loading ? u"الشحنات اللي في المخزن…"_s : u"في المخزن ومش على شيت (%1)"_s.arg(readyCount);
+    return loading
+               ? trText(u"الشحنات اللي في المخزن…"_s, u"Shipments in the warehouse…"_s)
+               : trText(u"في المخزن ومش على شيت (%1)"_s, u"In the warehouse, not on a runsheet (%1)"_s).arg(readyCount);
 }
 
 QString pickAllText(bool searching, qsizetype shownCount) {
-    return searching ? u"اختار كل اللي ظاهر (%1)"_s.arg(shownCount) : u"اختار الكل (%1)"_s.arg(shownCount);
+    return searching ? trText(u"اختار كل اللي ظاهر (%1)"_s, u"Select all shown (%1)"_s).arg(shownCount)
+                     : trText(u"اختار الكل (%1)"_s, u"Select all (%1)"_s).arg(shownCount);
 }
 
 }  // namespace
@@ -56,7 +60,10 @@ RunsheetReadyList::RunsheetReadyList(const RunsheetPick& pick, Handlers handlers
             const Shipment& shipment = shown_.at(row);
             tile.setShipment(shipment, pick_.contains(shipment.id));
         });
-    bindText(search_, [] { return u"دور بالمنطقة أو اسم العميل أو التاجر أو البوليصة"_s; });
+    bindText(search_, [] {
+        return trText(u"دور بالمنطقة أو اسم العميل أو التاجر أو البوليصة"_s,
+                      u"Search by zone, customer, merchant or waybill"_s);
+    });
     search_->addAction(themedGlyphIcon(AppGlyph::search, [] { return AppColors::textSubOn(); }),
                        QLineEdit::LeadingPosition);
     search_->setClearButtonEnabled(true);
@@ -97,15 +104,20 @@ QWidget* RunsheetReadyList::header(bool loading, qsizetype readyCount) {
     QFont bold = title->font();
     bold.setWeight(QFont::Bold);
     title->setFont(bold);
-    auto* intake = withKey(new AppButton(u"استلام من التاجر"_s, handlers_.openIntake, AppButtonVariant::tertiary),
+    auto* intake = withKey(new AppButton(trText(u"استلام من التاجر"_s, u"Merchant Intake"_s), handlers_.openIntake,
+                                         AppButtonVariant::tertiary),
                            u"runsheet-open-intake"_s);
     intake->setIcon(materialIcon(u"move_to_inbox"_s, [] { return AppColors::textSubOn(); }));
-    intake->setToolTip(u"مش لاقي شحنة؟ لازم تتستلم في الفرع الأول."_s);
+    intake->setToolTip(trText(u"مش لاقي شحنة؟ لازم تتستلم في الفرع الأول."_s,
+                              u"Missing a shipment? It must be received at the branch first."_s));
     intake->setCompact(true);
-    auto* refresh = withKey(new AppIconButton(AppGlyph::refresh, u"تحديث القايمة"_s, handlers_.refresh),
-                            u"runsheet-ready-refresh"_s);
+    auto* refresh =
+        withKey(new AppIconButton(AppGlyph::refresh, trText(u"تحديث القايمة"_s, u"Refresh List"_s), handlers_.refresh),
+                u"runsheet-ready-refresh"_s);
     return Row{Flex{1, title}, intake, refresh}.spacing(AppSpace::s6).build();
 }
+
+void RunsheetReadyList::retranslateUi() { rebuild(); }
 
 void RunsheetReadyList::rebuild() {
     pickAll_ = nullptr;
@@ -114,7 +126,9 @@ void RunsheetReadyList::rebuild() {
         searchBox_->hide();
         shown_.setItems({});
         rows_->setContent(listPlaceholder(u"runsheet-list-placeholder"_s, u"checklist"_s,
-                                          {u"اختار الفرع والمندوب"_s, u"وبعدين علم على الشحنات من القايمة أو امسحها"_s}));
+                                          {trText(u"اختار الفرع والمندوب"_s, u"Choose the branch and the courier"_s),
+                                           trText(u"وبعدين علم على الشحنات من القايمة أو امسحها"_s,
+                                                  u"Then tick the shipments in the list or scan them"_s)}));
         return;
     }
     const bool loading = ready_->isLoading();
@@ -127,8 +141,10 @@ void RunsheetReadyList::rebuild() {
     std::vector<LayoutItem> items;
     if (loading) items.push_back(thinProgressLine(u"runsheet-ready-loading"_s));
     if (!loading && ready_->hasError())
-        items.push_back(colouredLine(u"القايمة ماتحملتش: "_s + friendlyErrorMessage(ready_->error()) +
-                                         u" تقدر تمسح البوالص، أو تحدث القايمة."_s,
+        items.push_back(colouredLine(trText(u"القايمة ماتحملتش: "_s, u"The list did not load: "_s) +
+                                         friendlyErrorMessage(ready_->error()) +
+                                         trText(u" تقدر تمسح البوالص، أو تحدث القايمة."_s,
+                                                u" You can scan the waybills, or refresh the list."_s),
                                      u"runsheet-ready-error"_s, AppPalette::red500));
     if (!visible.isEmpty()) {
         pickAll_ = withKey(new QCheckBox(pickAllText(!search_->text().trimmed().isEmpty(), visible.size())),
@@ -143,8 +159,10 @@ void RunsheetReadyList::rebuild() {
     }
     if (!loading && combined.isEmpty())
         items.push_back(listPlaceholder(u"runsheet-ready-empty"_s, u"inventory"_s,
-                                        {u"مفيش شحنات مستلمة في الفرع ده ومستنية شيت."_s,
-                                         u"استلم الشحنات الأول من استلام من التاجر."_s}));
+                                        {trText(u"مفيش شحنات مستلمة في الفرع ده ومستنية شيت."_s,
+                                                u"No shipments received at this branch are waiting for a runsheet."_s),
+                                         trText(u"استلم الشحنات الأول من استلام من التاجر."_s,
+                                                u"Receive the shipments first through Merchant Intake."_s)}));
     rows_->setContent(items.empty() ? nullptr : Column{std::move(items)}.spacing(AppSpace::s8).build());
     shown_.setItems(visible);
 }

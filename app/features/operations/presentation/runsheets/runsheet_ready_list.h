@@ -42,6 +42,9 @@ public:
     void pickChanged();
     QString search() const;
 
+protected:
+    void retranslateUi() override;
+
 private:
     void rebuild();
     QList<Shipment> readyShipments() const;

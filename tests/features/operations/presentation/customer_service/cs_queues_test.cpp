@@ -13,6 +13,7 @@
 #include "support/gallery.h"
 #include "support/scoped_language.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QLabel>
 
 using namespace tarvo;
@@ -45,6 +46,7 @@ TEST_F(CsQueuesTest, ACaseShowsItsPillsAndItsButtonsOpenTheShipmentOrTheComplain
         ScopedLanguage english(u"en"_s);
         EXPECT_EQ(pillText(queue, u"cs-case-0-status"_s), ShipmentStatusLabel::forAnyValue(u"out_for_delivery"_s, true));
     }
+    QCoreApplication::processEvents();  // the cases drawn again on the switch back are shown by the event loop
     EXPECT_EQ(pillText(queue, u"cs-case-0-age"_s), u"من 2 ساعة"_s);
     EXPECT_EQ(findByKey<AppButton>(queue, u"cs-case-0-next"_s)->text(), u"ميعاد جديد"_s);
 
@@ -151,6 +153,7 @@ TEST_F(CsQueuesTest, AReturnRequestShowsItsStageAndFeeInTheLanguageAndOpensItsSh
                   u"Shop | Refused | Ready to return | Return fee: "_s + AppCurrency::format(25));
         EXPECT_EQ(findByKey<AppButton>(queue, u"return-request-0-details"_s)->text(), u"Details"_s);
     }
+    QCoreApplication::processEvents();  // the requests drawn again on the switch back are shown by the event loop
     click(queue, u"return-request-0-details"_s);
     ASSERT_TRUE(waitUntil([&] { return router->currentLocation() == u"/shipments/s7"_s; }));
 }

@@ -139,7 +139,7 @@ TEST_F(DispatchTargetsTest, TheTargetFormFollowsItsTypeAndPickerAndSavesOnce) {
     open();
     ASSERT_TRUE(loaded());
     click(screen, u"dispatch-target-save"_s);
-    EXPECT_TRUE(waitUntil([&] { return lastSnack() == u"اكتب الاسم"_s; }));
+    EXPECT_TRUE(waitUntil([&] { return lastSnack() == u"Enter the name"_s; }));
 
     // A branch fills name and area from the hub picked.
     ASSERT_TRUE(shows(u"dispatch-hub-picker"_s));
@@ -173,7 +173,7 @@ TEST_F(DispatchTargetsTest, TheTargetFormFollowsItsTypeAndPickerAndSavesOnce) {
     EXPECT_TRUE(save->isLoading());
     EXPECT_TRUE(shows(u"dispatch-targets-busy"_s));  // the header's mark of a change in progress
     gate.release();
-    ASSERT_TRUE(waitUntil([&] { return lastSnack() == u"تم الحفظ"_s; })) << lastSnack().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return lastSnack() == u"Saved"_s; })) << lastSnack().toStdString();
     EXPECT_TRUE(waitUntil([&] { return hidden(u"dispatch-targets-busy"_s); }));
     EXPECT_EQ(posts(u"/api/v1/dispatch-targets"_s), 1);
     EXPECT_THAT(bodyOf(u"/api/v1/dispatch-targets"_s),
@@ -193,7 +193,7 @@ TEST_F(DispatchTargetsTest, TicksSurviveASearchAndTheManifestGoesToTheChosenTarg
     EXPECT_FALSE(make->isEnabled());
 
     click(findByKey<QCheckBox>(screen, u"dispatch-candidate-tick-s2"_s));
-    EXPECT_EQ(make->text(), u"اعمل مانيفست خروج (1)"_s);
+    EXPECT_EQ(make->text(), u"Make Exit Manifest (1)"_s);
     EXPECT_FALSE(make->isEnabled());  // no target chosen yet
     typeText(edit(u"dispatch-candidate-search"_s), u"nobody"_s);
     EXPECT_TRUE(shows(u"dispatch-candidates-none"_s));
@@ -202,18 +202,18 @@ TEST_F(DispatchTargetsTest, TicksSurviveASearchAndTheManifestGoesToTheChosenTarg
     EXPECT_TRUE(hidden(u"dispatch-candidate-s2"_s));
     click(screen, u"dispatch-tick-shown"_s);
     // Thirty Monas and the Omar ticked before the search.
-    EXPECT_EQ(make->text(), u"اعمل مانيفست خروج (31)"_s);
+    EXPECT_EQ(make->text(), u"Make Exit Manifest (31)"_s);
     typeText(edit(u"dispatch-candidate-search"_s), u""_s, Typing::replace);
     click(screen, u"dispatch-tick-shown"_s);
     // The first fifty, of which the odd ones and s2 were ticked already.
-    EXPECT_EQ(make->text(), u"اعمل مانيفست خروج (55)"_s);
+    EXPECT_EQ(make->text(), u"Make Exit Manifest (55)"_s);
 
     click(screen, u"dispatch-target-12"_s);
     EXPECT_TRUE(make->isEnabled());
     typeText(edit(u"dispatch-manifest-notes"_s), u"fragile"_s);
     click(make);
     click(make);
-    ASSERT_TRUE(waitUntil([&] { return lastSnack() == u"مانيفست الخروج اتعمل: M-1"_s; })) << lastSnack().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return lastSnack() == u"Exit manifest made: M-1"_s; })) << lastSnack().toStdString();
     EXPECT_EQ(posts(u"/api/v1/manifests"_s), 1);
     const Json sent = bodyOf(u"/api/v1/manifests"_s);
     EXPECT_EQ(sent["target_id"], "12");
@@ -221,7 +221,7 @@ TEST_F(DispatchTargetsTest, TicksSurviveASearchAndTheManifestGoesToTheChosenTarg
     EXPECT_EQ(sent["shipment_ids"][0], "s2");
     EXPECT_EQ(sent["shipment_ids"][1], "s1");
     EXPECT_EQ(sent["notes"], "fragile");
-    EXPECT_EQ(make->text(), u"اعمل مانيفست خروج (0)"_s);
+    EXPECT_EQ(make->text(), u"Make Exit Manifest (0)"_s);
     EXPECT_TRUE(edit(u"dispatch-manifest-notes"_s)->text().isEmpty());
 }
 
@@ -241,8 +241,9 @@ TEST_F(DispatchTargetsTest, ManifestRowsOfferWhatTheirStateAndTheUserAllow) {
         EXPECT_EQ(button(u"dispatch-manifest-cancel-"_s + id)->isEnabled(), c.cancel);
         EXPECT_TRUE(button(u"dispatch-manifest-details-"_s + id)->isEnabled());
     }
-    EXPECT_EQ(findByKey<ThemedText>(findByKey<QWidget>(screen, u"dispatch-manifest-7"_s), u"dispatch-manifest-line"_s)->text(),
-              u"- | - | خرج ولسه متستلمش | 0 شحنة | رقم التتبع AX-1"_s);
+    EXPECT_EQ(findByKey<ThemedText>(findByKey<QWidget>(screen, u"dispatch-manifest-7"_s), u"dispatch-manifest-line"_s)
+                  ->text(),
+              u"- | - | Left, not received yet | 0 shipments | tracking AX-1"_s);
 }
 
 TEST_F(DispatchTargetsTest, ReceivingAndCancellingSendTheirRequestsAndShowTheOutcome) {
@@ -262,8 +263,9 @@ TEST_F(DispatchTargetsTest, ReceivingAndCancellingSendTheirRequestsAndShowTheOut
     ask = dialog();
     ASSERT_NE(ask, nullptr);
     click(ask, u"manifest-cancel-confirm"_s);
-    ASSERT_TRUE(waitUntil([&] { return lastSnack() == u"المانيفست اتلغى والشحنات ترجع تنفع تتحول تاني"_s; }))
-        << lastSnack().toStdString();
+    ASSERT_TRUE(waitUntil([&] {
+        return lastSnack() == u"Manifest cancelled; the shipments can be transferred again"_s;
+    })) << lastSnack().toStdString();
     EXPECT_THAT(bodyOf(u"/api/v1/manifests/7/cancel"_s), JsonIs(R"({"reason":"إلغاء من شاشة وجهات التشغيل"})"));
 }
 
@@ -326,7 +328,8 @@ TEST_F(DispatchTargetsTest, AListThatFailsShowsItsPanelsPrefixAndTheOthersWorkOn
     // The panel's pickers have error views of their own.
     EXPECT_TRUE(waitUntil([&] {
         for (ClampedText* message : targets->findChildren<ClampedText*>(u"app_error_message"_s))
-            if (message->isVisibleTo(screen) && message->text() == u"الجهات ماتحملتش: targets down"_s) return true;
+            if (message->isVisibleTo(screen) && message->text() == u"The targets did not load: targets down"_s)
+                return true;
         return false;
     }));
     EXPECT_TRUE(shows(u"dispatch-candidate-s1"_s));

@@ -89,7 +89,8 @@ TEST_F(HubListScreenTest, NoHubsOfferTheFirstOneAndAFailureOffersARetry) {
     ASSERT_TRUE(waitUntil([&] { return findByKey<QWidget>(screen.get(), u"async_empty"_s)->isVisible(); }));
     EXPECT_EQ(listReads(), 2);
     EXPECT_EQ(findByKey<ClampedText>(screen.get(), u"app_empty_title"_s)->text(), u"No branches configured yet"_s);
-    EXPECT_EQ(findByKey<ClampedText>(screen.get(), u"app_empty_message"_s)->text(), u"ضيف أول فرع للشركة"_s);
+    EXPECT_EQ(findByKey<ClampedText>(screen.get(), u"app_empty_message"_s)->text(),
+              u"Add the company's first branch"_s);
     click(screen.get(), u"app_empty_action"_s);
     AppDialog* dialog = waitForOpenDialog(*screen);
     ASSERT_NE(dialog, nullptr);
@@ -124,7 +125,7 @@ TEST_F(HubListScreenTest, ADialogThatFailsKeepsWhatWasTypedAndASavedHubReachesTh
     EXPECT_FALSE(findByKey<AppButton>(dialog, u"create-hub-cancel"_s)->isEnabled());
     gate.release();
     ASSERT_TRUE(waitUntil([&] { return !save->isLoading(); }));
-    EXPECT_EQ(lastSnack(), u"الفرع متضافش: code taken"_s);
+    EXPECT_EQ(lastSnack(), u"The branch was not added: code taken"_s);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(findByKey<QLineEdit>(dialog, u"create-hub-name"_s)->text(), u" Nasr City "_s);
 

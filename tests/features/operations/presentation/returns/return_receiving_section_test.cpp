@@ -147,20 +147,20 @@ TEST(ReturnReceivingTexts, TheShortageReasonAndThePieceCountAreChecked) {
 TEST_F(ReturnReceivingTest, ThePillsAndTheProgressFollowTheItemsAndAllCancelledShowsNoProgress) {
     open({returnItem(u"a"_s, R"({"receive_status":"received"})"), returnItem(u"b"_s, R"({"receive_status":"missing"})"),
           returnItem(u"c"_s)});
-    EXPECT_EQ(pill("return-pill-pending"), u"باقي 1"_s);
-    EXPECT_EQ(pill("return-pill-received"), u"اتستلم 1"_s);
-    EXPECT_EQ(pill("return-pill-missing"), u"ناقص 1"_s);
-    EXPECT_EQ(findByKey<QLabel>(section, u"return-progress-line"_s)->text(), u"اتفحص 2 من 3، وباقي 1"_s);
+    EXPECT_EQ(pill("return-pill-pending"), u"Remaining 1"_s);
+    EXPECT_EQ(pill("return-pill-received"), u"Received 1"_s);
+    EXPECT_EQ(pill("return-pill-missing"), u"Short 1"_s);
+    EXPECT_EQ(findByKey<QLabel>(section, u"return-progress-line"_s)->text(), u"Inspected 2 of 3, remaining 1"_s);
 
     open({returnItem(u"a"_s, R"({"receive_status":"cancelled"})")}, 8);
-    EXPECT_EQ(pill("return-pill-pending"), u"باقي 0"_s);
+    EXPECT_EQ(pill("return-pill-pending"), u"Remaining 0"_s);
     EXPECT_EQ(section->findChild<QWidget*>(u"return-progress"_s), nullptr);
     EXPECT_TRUE(findByKey<QWidget>(section, u"return-scan-box"_s)->isVisibleTo(section));
     ASSERT_NE(tiles()->rowWidget(0), nullptr);
     EXPECT_EQ(tiles()->rowWidget(0)->objectName(), u"return-tile-ri-a"_s);
 
     open({}, 9);
-    EXPECT_EQ(findByKey<QLabel>(section, u"return-items-empty"_s)->text(), u"مفيش مرتجعات أو خط على الشيت ده"_s);
+    EXPECT_EQ(findByKey<QLabel>(section, u"return-items-empty"_s)->text(), u"No returns or lines on this sheet"_s);
     EXPECT_FALSE(findByKey<QWidget>(section, u"return-scan-box"_s)->isVisibleTo(section));
 }
 
@@ -175,12 +175,12 @@ TEST_F(ReturnReceivingTest, EachScanIsFoundOrRefusedWithItsMessageAndSoundAndOnl
         QString feedback;
         QString marked;  // the item marked, none when nothing is sent
     } cases[] = {
-        {u"*awb-s\u0661\u0662\u200b* "_s, u"اتستلم المرتجع: AWB-S12"_s, u"scan_return_received"_s, u"ri-S12"_s},
-        {u"AWB-NONE"_s, u"مرفوض: AWB-NONE مش على شيت المرتجعات"_s, u"scan_error"_s, {}},
-        {u"awb-old"_s, u"تنبيه: AWB-old اتستلم قبل كده، ومتسجلش تاني"_s, u"scan_warning"_s, {}},
-        {u"AWB-S12"_s, u"تنبيه: AWB-S12 اتستلم قبل كده، ومتسجلش تاني"_s, u"scan_warning"_s, {}},
-        {u"gone"_s, u"مرفوض: AWB-gone اتلغى من شيت المرتجعات"_s, u"scan_error"_s, {}},
-        {u"line"_s, u"اتستلم الخط: AWB-line"_s, u"scan_line_received"_s, u"ri-line"_s},
+        {u"*awb-s\u0661\u0662\u200b* "_s, u"Received return: AWB-S12"_s, u"scan_return_received"_s, u"ri-S12"_s},
+        {u"AWB-NONE"_s, u"Rejected: AWB-NONE is not on the returns sheet"_s, u"scan_error"_s, {}},
+        {u"awb-old"_s, u"Warning: AWB-old was received before and was not recorded again"_s, u"scan_warning"_s, {}},
+        {u"AWB-S12"_s, u"Warning: AWB-S12 was received before and was not recorded again"_s, u"scan_warning"_s, {}},
+        {u"gone"_s, u"Rejected: AWB-gone was cancelled from the returns sheet"_s, u"scan_error"_s, {}},
+        {u"line"_s, u"Received line: AWB-line"_s, u"scan_line_received"_s, u"ri-line"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code.toStdString());
@@ -246,13 +246,13 @@ TEST_F(ReturnReceivingTest, APartialReturnIsReceivedOnlyWithItsExpectedCount) {
     typeText(findByKey<QLineEdit>(asked, u"return-partial-count"_s), u"2"_s);
     click(asked, u"return-partial-confirm"_s);
     EXPECT_EQ(findByKey<QLabel>(asked, u"return-partial-count-error"_s)->text(),
-              u"العدد مش مطابق للباقي. راجع القطع قبل الاستلام"_s);
+              u"The count does not match the remainder. Check the pieces before receiving"_s);
     EXPECT_TRUE(asked->isVisible());
     typeText(findByKey<QLineEdit>(asked, u"return-partial-count"_s), u"٣"_s, Typing::replace);
     click(asked, u"return-partial-confirm"_s);
     ASSERT_TRUE(waitUntil([&] { return markedPaths().size() == 1; }));
     EXPECT_THAT(marks().last(), JsonIs(R"({"outcome":"received","received_quantity":3,"notes":"تم الاستلام بالباركود"})"));
-    ASSERT_TRUE(waitUntil([&] { return message() == u"اتستلم المرتجع الجزئي: AWB-p"_s; }));
+    ASSERT_TRUE(waitUntil([&] { return message() == u"Received partial return: AWB-p"_s; }));
 }
 
 TEST_F(ReturnReceivingTest, AShortageNeedsAReasonOfThreeTo160CharactersAndIsSaidInAmber) {
@@ -264,28 +264,29 @@ TEST_F(ReturnReceivingTest, AShortageNeedsAReasonOfThreeTo160CharactersAndIsSaid
     auto* reason = findByKey<QPlainTextEdit>(asked, u"return-missing-reason"_s);
     typeText(reason, u" ab "_s);
     click(asked, u"return-missing-confirm"_s);
-    EXPECT_EQ(findByKey<QLabel>(asked, u"return-missing-reason-error"_s)->text(), u"اكتب سبب واضح للعجز"_s);
+    EXPECT_EQ(findByKey<QLabel>(asked, u"return-missing-reason-error"_s)->text(),
+              u"Write a clear reason for the shortage"_s);
     typeText(reason, QString(161, u'x'), Typing::replace);
     EXPECT_EQ(reason->toPlainText().size(), 160);
     typeText(reason, u"  المندوب مسلمش  "_s, Typing::replace);
     click(asked, u"return-missing-confirm"_s);
     ASSERT_TRUE(waitUntil([&] { return markedPaths().size() == 1; }));
     EXPECT_THAT(marks().last(), JsonIs(R"({"outcome":"missing","notes":"المندوب مسلمش"})"));
-    ASSERT_TRUE(waitUntil([&] { return lastSnack() == u"AWB-m اتسجلت ناقصة على المندوب"_s; }));
+    ASSERT_TRUE(waitUntil([&] { return lastSnack() == u"AWB-m recorded as short on the courier"_s; }));
     EXPECT_EQ(feedback.last(), u"scan_warning"_s);
 }
 
 TEST_F(ReturnReceivingTest, TheSoundSwitchMutesTheScansAndIsOnAgainWhenTheSectionComesBack) {
     open({returnItem(u"a"_s)});
     click(section, u"return-scan-sound"_s);
-    EXPECT_EQ(findByKey<AppIconButton>(section, u"return-scan-sound"_s)->toolTip(), u"تشغيل صوت السكان"_s);
+    EXPECT_EQ(findByKey<AppIconButton>(section, u"return-scan-sound"_s)->toolTip(), u"Unmute scan sound"_s);
     scanInto(field(), u"AWB-none"_s);
     ASSERT_TRUE(waitUntil([&] { return !feedback.isEmpty(); }));
     EXPECT_EQ(feedback.last(), u"scan_error muted"_s);
     delete section;
     placeSection(7);
     ASSERT_TRUE(waitUntil([&] { return section->findChild<QWidget*>(u"return-pill-pending"_s) != nullptr; }));
-    EXPECT_EQ(findByKey<AppIconButton>(section, u"return-scan-sound"_s)->toolTip(), u"كتم صوت السكان"_s);
+    EXPECT_EQ(findByKey<AppIconButton>(section, u"return-scan-sound"_s)->toolTip(), u"Mute scan sound"_s);
     scanInto(field(), u"AWB-none"_s);
     ASSERT_TRUE(waitUntil([&] { return feedback.size() == 2; }));
     EXPECT_EQ(feedback.last(), u"scan_error"_s);

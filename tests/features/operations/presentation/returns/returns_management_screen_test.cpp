@@ -100,17 +100,20 @@ TEST_F(ReturnsScreenTest, CardsCountsAndTheSheetFollowTheStagesForAManager) {
     list.reply(200, sixStages);
     open();
     ASSERT_TRUE(cardsShown(6));
-    EXPECT_EQ(stageLabels(), (QStringList{u"مستني الفحص"_s, u"اتستلم"_s, u"اتفحص"_s, u"جاهز للتاجر"_s,
-                                          u"اتسلم للتاجر"_s, u"ناقص / متستلمش"_s}));
+    EXPECT_EQ(stageLabels(),
+              (QStringList{u"Awaiting inspection"_s, u"Received"_s, u"Inspected"_s, u"Ready for merchant"_s,
+                           u"Handed to merchant"_s, u"Short / not received"_s}));
     EXPECT_EQ(findByKey<AppStatusChip>(cards()[5], u"return-card-stage"_s)->colours().foreground & 0xFFFFFF,
               AppPalette::red500 & 0xFFFFFF);
-    EXPECT_EQ(button(u"returns-merchant-sheet"_s)->text(), u"تقفيل مرتجعات تاجر (2)"_s);
+    EXPECT_EQ(button(u"returns-merchant-sheet"_s)->text(), u"Close merchant returns (2)"_s);
     EXPECT_TRUE(has(u"returns-receive"_s));
     // Every return but the one back with its merchant may still be inspected.
     for (const char* id : {"r1", "r2", "r3", "r4", "r6"}) EXPECT_TRUE(has(u"return-inspect-"_s + QLatin1String(id))) << id;
     EXPECT_FALSE(has(u"return-inspect-r5"_s));
-    EXPECT_TRUE(findByKey<ThemedText>(cards()[5], u"return-card-details"_s)->text().contains(u"اتستلم 1 من 3 قطعة"_s));
-    EXPECT_FALSE(findByKey<ThemedText>(cards()[2], u"return-card-details"_s)->text().contains(u"مرتجع جزئي"_s));
+    EXPECT_TRUE(findByKey<ThemedText>(cards()[5], u"return-card-details"_s)
+                    ->text()
+                    .contains(u"Partial return: received 1 of 3 pieces"_s));
+    EXPECT_FALSE(findByKey<ThemedText>(cards()[2], u"return-card-details"_s)->text().contains(u"Partial return"_s));
     // Customer service's queue of waiting returns stands above the counts.
     EXPECT_TRUE(waitUntil([&] { return has(u"return-request-0"_s); }));
     EXPECT_TRUE(waitUntil([&] {
@@ -159,8 +162,9 @@ TEST_F(ReturnsScreenTest, ReceivingChecksTheFormThenSendsItAndSoundsTheOutcome) 
     typeText(findByKey<QLineEdit>(form, u"receive-return-fee"_s), u""_s, Typing::replace);
     click(form, u"receive-return-save"_s);
     EXPECT_EQ(findByKey<QLabel>(form, u"receive-return-tracking-error"_s)->text(), u"اكتب رقم الشحنة"_s);
-    EXPECT_EQ(findByKey<QLabel>(form, u"receive-return-quantity-error"_s)->text(), u"اكتب عدد القطع اللي اتستلمت"_s);
-    EXPECT_EQ(findByKey<QLabel>(form, u"receive-return-fee-error"_s)->text(), u"اكتب قيمة خصم صحيحة أو صفر"_s);
+    EXPECT_EQ(findByKey<QLabel>(form, u"receive-return-quantity-error"_s)->text(),
+              u"Enter the number of pieces received"_s);
+    EXPECT_EQ(findByKey<QLabel>(form, u"receive-return-fee-error"_s)->text(), u"Enter a valid deduction or zero"_s);
     EXPECT_EQ(writes(u"/api/v1/returns/receive"_s), 0);
 
     typeText(findByKey<QLineEdit>(form, u"receive-return-tracking"_s), u" AWB-9 "_s);
@@ -182,7 +186,7 @@ TEST_F(ReturnsScreenTest, ReceivingChecksTheFormThenSendsItAndSoundsTheOutcome) 
     typeText(findByKey<QLineEdit>(form, u"receive-return-tracking"_s), u"AWB-10"_s);
     pick(findByKey<QComboBox>(form, u"receive-return-condition"_s), u"sealed"_s);
     click(form, u"receive-return-save"_s);
-    ASSERT_TRUE(waitUntil([&] { return lastSnack() == u"تم تسجيل المرتجع"_s; })) << lastSnack().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return lastSnack() == u"Return recorded"_s; })) << lastSnack().toStdString();
     EXPECT_THAT(bodyOf(u"/api/v1/returns/receive"_s),
                 JsonIs(R"({"tracking_number":"AWB-10","item_condition":"sealed","return_shipping_fee":0.0})"));
     EXPECT_TRUE(waitUntil([&] { return sounds == QList<bool>{false, true}; }));
@@ -238,7 +242,7 @@ TEST_F(ReturnsScreenTest, TheInspectionStartsFromTheStoredValuesAndSendsWhatWasC
         SCOPED_TRACE(refused.toStdString());
         typeText(findByKey<QLineEdit>(form, u"inspect-return-fee"_s), refused, Typing::replace);
         click(form, u"inspect-return-confirm"_s);
-        EXPECT_EQ(findByKey<QLabel>(form, u"inspect-return-fee-error"_s)->text(), u"اكتب قيمة خصم صحيحة أو صفر"_s);
+        EXPECT_EQ(findByKey<QLabel>(form, u"inspect-return-fee-error"_s)->text(), u"Enter a valid deduction or zero"_s);
         EXPECT_TRUE(form->isVisible());
     }
     EXPECT_EQ(backend.requestsTo("POST", u"/api/v1/returns/r3/inspect"_s).size(), 0);
@@ -253,7 +257,7 @@ TEST_F(ReturnsScreenTest, TheInspectionStartsFromTheStoredValuesAndSendsWhatWasC
     EXPECT_FALSE(button(u"returns-merchant-sheet"_s)->isEnabled());
     EXPECT_TRUE(button(u"return-inspect-r1"_s)->isEnabled());
     gate.release();
-    ASSERT_TRUE(waitUntil([&] { return lastSnack() == u"المرتجع اتفحص والحسابات اتحدثت"_s; }));
+    ASSERT_TRUE(waitUntil([&] { return lastSnack() == u"Return inspected and accounts updated"_s; }));
     EXPECT_THAT(bodyOf(u"/api/v1/returns/r3/inspect"_s),
                 JsonIs(R"({"item_condition":"damaged","inspection_notes":"box torn","return_shipping_fee":1500.0,
                            "apply_deduction":true})"));
@@ -272,7 +276,7 @@ TEST_F(ReturnsScreenTest, TheMerchantSheetSendsOnceKeepsItsDialogOnAFailureAndCl
     QPointer<AppDialog> form = dialog();
     ASSERT_NE(form, nullptr);
     auto* merchant = findByKey<QComboBox>(form, u"return-sheet-merchant"_s);
-    EXPECT_EQ(itemTexts(merchant), (QStringList{u"Nile Shop - 1 مرتجع"_s, u"Sara - 1 مرتجع"_s}));
+    EXPECT_EQ(itemTexts(merchant), (QStringList{u"Nile Shop - 1 returns"_s, u"Sara - 1 returns"_s}));
     pick(merchant, u"m2"_s);
     typeText(findByKey<QPlainTextEdit>(form, u"return-sheet-notes"_s), u"with the driver"_s);
     auto* close = findByKey<AppButton>(form, u"return-sheet-close"_s);
@@ -290,7 +294,7 @@ TEST_F(ReturnsScreenTest, TheMerchantSheetSendsOnceKeepsItsDialogOnAFailureAndCl
     ASSERT_TRUE(waitUntil([&] { return !form || !form->isVisible(); }));
     EXPECT_THAT(bodyOf(u"/api/v1/return-sheets"_s),
                 JsonIs(R"({"merchant_id":"m2","return_ids":["r4"],"notes":"with the driver"})"));
-    EXPECT_TRUE(waitUntil([&] { return lastSnack() == u"تم تقفيل شيت مرتجعات التاجر: S-1"_s; }));
+    EXPECT_TRUE(waitUntil([&] { return lastSnack() == u"Merchant returns sheet closed: S-1"_s; }));
 }
 
 TEST_F(ReturnsScreenTest, GalleryImages) {

@@ -73,9 +73,10 @@ TEST_F(RunsheetCreationTest, ABranchUserWithOneBranchGetsItsCouriersAndListWitho
     EXPECT_EQ(findByKey<QLabel>(screen, u"runsheet-branch-fixed"_s)->text(), u"الفرع: Nasr City"_s);
     EXPECT_EQ(itemTexts(findByKey<QComboBox>(screen, u"runsheet-courier"_s)),
               (QStringList{u"Hany - 0100"_s, u"Omar (مساعد مؤقت)"_s}));
-    EXPECT_EQ(findByKey<QLabel>(screen, u"runsheet-ready-header"_s)->text(), u"في المخزن ومش على شيت (2)"_s);
+    EXPECT_EQ(findByKey<QLabel>(screen, u"runsheet-ready-header"_s)->text(),
+              u"In the warehouse, not on a runsheet (2)"_s);
     EXPECT_TRUE(scanField()->isEnabled());
-    EXPECT_EQ(scanField()->placeholderText(), u"مش معاك؟ علم على الشحنات من القايمة"_s);
+    EXPECT_EQ(scanField()->placeholderText(), u"No scanner? Tick the shipments in the list"_s);
 }
 
 TEST_F(RunsheetCreationTest, TheBranchChoiceFollowsTheSingleBranchRuleAndTheAccessDecision) {
@@ -88,14 +89,15 @@ TEST_F(RunsheetCreationTest, TheBranchChoiceFollowsTheSingleBranchRuleAndTheAcce
     EXPECT_EQ(branch->currentIndex(), -1);
     EXPECT_FALSE(scanField()->isEnabled());
     EXPECT_FALSE(findByKey<QComboBox>(screen, u"runsheet-courier"_s)->isEnabled());
-    EXPECT_EQ(findByKey<QComboBox>(screen, u"runsheet-courier"_s)->placeholderText(), u"اختار الفرع الأول"_s);
+    EXPECT_EQ(findByKey<QComboBox>(screen, u"runsheet-courier"_s)->placeholderText(), u"Choose the branch first"_s);
     EXPECT_FALSE(findByKey<AppButton>(screen, u"runsheet-issue"_s)->isEnabled());
 
     pick(findByKey<QComboBox>(screen, u"runsheet-branch"_s), 5);
     ASSERT_TRUE(waitUntil([&] { return screen->findChild<TintedNotice*>(u"runsheet-access-denied"_s) != nullptr; }));
     EXPECT_EQ(findByKey<TintedNotice>(screen, u"runsheet-access-denied"_s)->text(), u"مش من فرعك"_s);
     EXPECT_FALSE(scanField()->isEnabled());
-    EXPECT_EQ(findByKey<QComboBox>(screen, u"runsheet-courier"_s)->placeholderText(), u"الفرع ده مش متاح"_s);
+    EXPECT_EQ(findByKey<QComboBox>(screen, u"runsheet-courier"_s)->placeholderText(),
+              u"This branch is not available"_s);
 
     // A company-wide user with one active branch among inactive ones has it chosen.
     directory = {directoryEntry(4, u"Nasr City"_s), directoryEntry(6, u"Closed"_s, false)};
@@ -190,12 +192,12 @@ TEST_F(RunsheetCreationTest, TheSearchNarrowsTheListAndSelectAllTakesOnlyWhatItS
     ASSERT_TRUE(showsTiles({u"a"_s, u"c"_s}));
     QCheckBox* all = nullptr;  // the header is made again a turn after the rows
     ASSERT_TRUE(waitUntil([&] { return (all = findByKey<QCheckBox>(screen, u"runsheet-pick-all"_s))->isVisible(); }));
-    EXPECT_EQ(all->text(), u"اختار كل اللي ظاهر (2)"_s);
+    EXPECT_EQ(all->text(), u"Select all shown (2)"_s);
     click(all);
     EXPECT_TRUE(showsTiles({u"a*"_s, u"c*"_s}));
     typeText(findByKey<QLineEdit>(screen, u"runsheet-ready-search"_s), {}, Typing::replace);
     ASSERT_TRUE(showsTiles({u"a*"_s, u"b"_s, u"c*"_s}));
-    EXPECT_EQ(findByKey<QCheckBox>(screen, u"runsheet-pick-all"_s)->text(), u"اختار الكل (3)"_s);
+    EXPECT_EQ(findByKey<QCheckBox>(screen, u"runsheet-pick-all"_s)->text(), u"Select all (3)"_s);
     click(findByKey<ShipmentPickTile>(screen, u"pick-tile-b"_s));
     EXPECT_TRUE(findByKey<QCheckBox>(screen, u"runsheet-pick-all"_s)->isChecked());
     EXPECT_EQ(selected(), u"Selected: 3"_s);
@@ -235,7 +237,7 @@ TEST_F(RunsheetCreationTest, IssuingChecksTheCourierAndThePickThenCreatesActivat
         ASSERT_TRUE(waitUntil([&] { return router->pages().size() == 2; }));
         auto* issue = findByKey<AppButton>(screen, u"runsheet-issue"_s);
         click(issue);
-        ASSERT_TRUE(waitUntil([&] { return lastSnack() == u"اختار المندوب الأول"_s; }));
+        ASSERT_TRUE(waitUntil([&] { return lastSnack() == u"Choose the courier first"_s; }));
         pick(findByKey<QComboBox>(screen, u"runsheet-courier"_s), u"c1"_s);
         click(issue);
         ASSERT_TRUE(waitUntil([&] { return lastSnack() == u"Select at least one shipment"_s; }));

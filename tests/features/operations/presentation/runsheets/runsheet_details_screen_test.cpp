@@ -110,7 +110,7 @@ TEST_F(RunsheetDetailsTest, AFailedLoadNamesWhatFailedAndTheRetryReadsAgain) {
     for (QWidget* retry : screen->findChildren<QWidget*>(u"app_error_retry"_s))
         if (retry->isVisible()) click(retry);
     ASSERT_TRUE(waitUntil([&] { return screen->findChild<QWidget*>(u"runsheet-no-shipments"_s) != nullptr; }));
-    EXPECT_EQ(findByKey<QLabel>(screen, u"runsheet-no-shipments"_s)->text(), u"مفيش شحنات على الشيت ده"_s);
+    EXPECT_EQ(findByKey<QLabel>(screen, u"runsheet-no-shipments"_s)->text(), u"No shipments on this runsheet"_s);
 }
 
 TEST_F(RunsheetDetailsTest, AFailedHandOverIsShownAndItsButtonIsBusyWhileItRuns) {
@@ -141,7 +141,8 @@ TEST_F(RunsheetDetailsTest, ARemovalAsksFirstAndSendsTheReasonAsTyped) {
     click(findByKey<QWidget>(findByKey<QWidget>(screen, u"runsheet-shipment-s2"_s), u"runsheet-shipment-remove"_s));
     AppDialog* asked = dialog();
     ASSERT_NE(asked, nullptr);
-    EXPECT_EQ(findByKey<QLabel>(asked, u"runsheet-remove-text"_s)->text(), u"الشحنة AWB-s2 هترجع المخزن."_s);
+    EXPECT_EQ(findByKey<QLabel>(asked, u"runsheet-remove-text"_s)->text(),
+              u"Shipment AWB-s2 will return to the warehouse."_s);
     click(asked, u"runsheet-remove-cancel"_s);
     ASSERT_TRUE(waitUntil([&] { return !asked->isVisible(); }));
     EXPECT_TRUE(writes().isEmpty());
@@ -151,7 +152,7 @@ TEST_F(RunsheetDetailsTest, ARemovalAsksFirstAndSendsTheReasonAsTyped) {
     ASSERT_NE(asked, nullptr);
     typeText(findByKey<QPlainTextEdit>(asked, u"runsheet-remove-reason"_s), u" wrong hub "_s);
     click(asked, u"runsheet-remove-confirm"_s);
-    ASSERT_TRUE(waitUntil([&] { return lastSnack() == u"تم حذف الشحنة من الشيت"_s; }));
+    ASSERT_TRUE(waitUntil([&] { return lastSnack() == u"Shipment removed from the runsheet"_s; }));
     EXPECT_THAT(bodyOf(u"/api/v1/runsheets/7/remove"_s), JsonIs(R"({"shipment_ids":["s2"],"notes":" wrong hub "})"));
 }
 

@@ -67,12 +67,12 @@ TEST_F(RunsheetScreenTest, TheCourierReturnsQueueCountsItsRunsheetsAndNamesTheir
     EXPECT_EQ(backend.requests().first().queryValue(u"status"_s), u"returns_receiving"_s);
     auto* first = findByKey<QWidget>(screen, u"courier-returns-card-7"_s);
     EXPECT_EQ(textOf(first, u"courier-returns-courier"_s), u"Hany"_s);
-    EXPECT_EQ(textOf(first, u"courier-returns-counts"_s), u"مرتجع 3 · ناقص 1"_s);
+    EXPECT_EQ(textOf(first, u"courier-returns-counts"_s), u"Returns 3 · short 1"_s);
     EXPECT_EQ(textOf(first, u"courier-returns-closed"_s),
-              u"الحساب اتقفل "_s + returnsQueueMoment(QDateTime(QDate(2025, 3, 5), QTime(9, 7), Qt::UTC)));
+              u"Account closed "_s + returnsQueueMoment(QDateTime(QDate(2025, 3, 5), QTime(9, 7), Qt::UTC)));
     auto* second = findByKey<QWidget>(screen, u"courier-returns-card-8"_s);
-    EXPECT_EQ(textOf(second, u"courier-returns-courier"_s), u"اسم المندوب مش ظاهر"_s);
-    EXPECT_EQ(textOf(second, u"courier-returns-closed"_s), u"الحساب اتقفل -"_s);
+    EXPECT_EQ(textOf(second, u"courier-returns-courier"_s), u"Courier name not shown"_s);
+    EXPECT_EQ(textOf(second, u"courier-returns-closed"_s), u"Account closed -"_s);
 
     click(findByKey<QWidget>(second, u"courier-returns-open"_s));
     ASSERT_TRUE(waitUntil([&] { return router->currentLocation() == u"/warehouse/runsheets/8"_s; }));
@@ -80,8 +80,10 @@ TEST_F(RunsheetScreenTest, TheCourierReturnsQueueCountsItsRunsheetsAndNamesTheir
 
     click(screen, u"courier-returns-refresh"_s);
     ASSERT_TRUE(waitUntil([&] { return screen->findChild<QWidget*>(u"courier-returns-empty"_s) != nullptr; }));
-    EXPECT_EQ(findByKey<AppEmptyView>(screen, u"courier-returns-empty"_s)->findChild<ClampedText*>(u"app_empty_title"_s)->text(),
-              u"مفيش شيتات مرتجعات مستنية"_s);
+    EXPECT_EQ(findByKey<AppEmptyView>(screen, u"courier-returns-empty"_s)
+                  ->findChild<ClampedText*>(u"app_empty_title"_s)
+                  ->text(),
+              u"No return sheets waiting"_s);
 }
 
 TEST_F(RunsheetScreenTest, TheCourierReturnsQueueShowsItsCardsWhenTheDirectoryFailsAndGoesBackToTheWarehouse) {
@@ -91,7 +93,7 @@ TEST_F(RunsheetScreenTest, TheCourierReturnsQueueShowsItsCardsWhenTheDirectoryFa
     openScope();
     auto* screen = place(new CourierReturnsReceivingScreen);
     ASSERT_TRUE(waitUntil([&] { return screen->findChild<QWidget*>(u"courier-returns-card-7"_s) != nullptr; }));
-    EXPECT_EQ(textOf(screen, u"courier-returns-courier"_s), u"اسم المندوب مش ظاهر"_s);
+    EXPECT_EQ(textOf(screen, u"courier-returns-courier"_s), u"Courier name not shown"_s);
     click(screen, u"courier-returns-back"_s);
     ASSERT_TRUE(waitUntil([&] { return router->currentLocation() == u"/warehouse"_s; }));
 }
