@@ -1,5 +1,6 @@
 #include "features/branches/presentation/management/branch_management_screen.h"
 
+#include "core/localization/bound_text.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
@@ -8,6 +9,7 @@
 #include "core/widgets/page_frame/app_page_header.h"
 #include "core/widgets/page_frame/rebuilt_region.h"
 #include "core/widgets/placeholders/app_empty_view.h"
+#include "core/widgets/workspace_tabs/app_workspace_tab_button.h"
 #include "core/widgets/workspace_tabs/app_workspace_tabs.h"
 #include "features/auth/data/models/user_profile.h"
 #include "features/auth/presentation/providers/auth_providers.h"
@@ -22,32 +24,36 @@ namespace tarvo {
 namespace {
 
 template <typename Tab>
-AppWorkspaceTab managementTab(const QString& label) {
-    return {.label = label, .builder = [](QWidget* parent) -> QWidget* {
-                auto* tab = new Tab;
-                tab->setParent(parent);
-                return tab;
-            }};
+AppWorkspaceTab managementTab() {
+    return {.builder = [](QWidget* parent) -> QWidget* {
+        auto* tab = new Tab;
+        tab->setParent(parent);
+        return tab;
+    }};
 }
 
 QWidget* managementPage() {
     auto* header = withKey(new AppPageHeader, u"branch-management-header"_s);
     header->setIcon(materialIcon(u"store"_s, [] { return AppColors::textOn(); }));
-    header->setTitle(u"إدارة الفروع"_s);
-    header->setSubtitle(u"المديرون الرسميون · المساعدة المؤقتة · مؤشرات التوافق"_s);
-    auto* tabs = withKey(new AppWorkspaceTabs({managementTab<ManagementHubsTab>(u"الفروع والمديرون"_s),
-                                               managementTab<ManagementHelpTab>(u"مساعدة مؤقتة"_s),
-                                               managementTab<ManagementTelemetryTab>(u"مؤشرات التوافق"_s)}),
+    bindText(header, &AppPageHeader::setTitle, u"إدارة الفروع"_s, u"Branch Management"_s);
+    bindText(header, &AppPageHeader::setSubtitle, u"المديرون الرسميون · المساعدة المؤقتة · مؤشرات التوافق"_s,
+             u"Official managers · Temporary help · Parity indicators"_s);
+    auto* tabs = withKey(new AppWorkspaceTabs({managementTab<ManagementHubsTab>(), managementTab<ManagementHelpTab>(),
+                                               managementTab<ManagementTelemetryTab>()}),
                          u"branch-management-tabs"_s);
+    bindText(tabs->tabButton(0), u"الفروع والمديرون"_s, u"Branches and Managers"_s);
+    bindText(tabs->tabButton(1), u"مساعدة مؤقتة"_s, u"Temporary Help"_s);
+    bindText(tabs->tabButton(2), u"مؤشرات التوافق"_s, u"Parity Indicators"_s);
     auto* body = withKey(new AppPageBody(Column{tabs, Stretch{}}.build()), u"branch-management-body"_s);
     body->setContentPadding(QMargins(AppSpace::s16, AppSpace::s16, AppSpace::s16, AppSpace::s24));
     return Column{header, Flex{1, body}}.build();
 }
 
 QWidget* lockedPage() {
-    return withKey(new AppEmptyView(u"هذه الشاشة متاحة للإدارة والتشغيل فقط."_s,
-                                    materialIcon(u"lock"_s, [] { return AppPalette::slate400; })),
-                   u"branch-management-locked"_s);
+    return bindText(withKey(new AppEmptyView(QString(), materialIcon(u"lock"_s, [] { return AppPalette::slate400; })),
+                            u"branch-management-locked"_s),
+                    &AppEmptyView::setTitle, u"هذه الشاشة متاحة للإدارة والتشغيل فقط."_s,
+                    u"This screen is available to administration and operations only."_s);
 }
 
 }  // namespace

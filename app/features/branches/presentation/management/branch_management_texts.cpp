@@ -1,5 +1,6 @@
 #include "features/branches/presentation/management/branch_management_texts.h"
 
+#include "core/localization/app_localization_context.h"
 #include "features/auth/data/models/user_profile.h"
 
 namespace tarvo {
@@ -55,7 +56,7 @@ LegacyUsageGroups splitLegacyUsage(const QList<LegacyUsageEntry>& entries) {
 }
 
 AppDatePick helpStartPick(const QDateTime& start, const QDateTime& now) {
-    return {.title = u"بداية المساعدة"_s,
+    return {.title = trText(u"بداية المساعدة"_s, u"Help start"_s),
             .selected = start.date(),
             .first = now.addSecs(-pickerDay).date(),
             .last = now.addSecs(pickerYear).date(),
@@ -63,7 +64,7 @@ AppDatePick helpStartPick(const QDateTime& start, const QDateTime& now) {
 }
 
 AppDatePick helpEndPick(const QDateTime& start, const QDateTime& end, const QDateTime& now) {
-    return {.title = u"نهاية المساعدة"_s,
+    return {.title = trText(u"نهاية المساعدة"_s, u"Help end"_s),
             .selected = end < start ? start.date() : end.date(),
             .first = start.date(),
             .last = now.addSecs(pickerYear).date(),
@@ -78,8 +79,8 @@ QString managementDayText(const QDateTime& at) {
 QString managementHubTitle(const Hub& hub) { return hub.name + u" ("_s + hub.city + u")"_s; }
 
 QString managementManagerLine(const std::optional<BranchManagerParity>& parity) {
-    QString line = u"المدير الحالي: "_s;
-    line += parity && parity->managerId ? *parity->managerId : u"بدون مدير"_s;
+    QString line = trText(u"المدير الحالي: "_s, u"Current manager: "_s);
+    line += parity && parity->managerId ? *parity->managerId : trText(u"بدون مدير"_s, u"No manager"_s);
     if (parity && parity->managerRole) line += u" ("_s + *parity->managerRole + u")"_s;
     return line;
 }
@@ -90,29 +91,32 @@ QString managementParityLabel(const std::optional<BranchManagerParity>& parity) 
 
 QString managerCandidateLabel(const BranchCandidate& candidate) {
     if (!candidate.hubId) return candidate.fullName;
-    return candidate.fullName + u" (فرع "_s + QString::number(*candidate.hubId) + u")"_s;
+    return candidate.fullName + trText(u" (فرع "_s, u" (branch "_s) + QString::number(*candidate.hubId) + u")"_s;
 }
 
 QString helperCandidateLabel(const BranchCandidate& candidate) {
     if (!candidate.hubId) return candidate.fullName;
-    return candidate.fullName + u" (أساسي: فرع "_s + QString::number(*candidate.hubId) + u")"_s;
+    return candidate.fullName + trText(u" (أساسي: فرع "_s, u" (home: branch "_s) + QString::number(*candidate.hubId) +
+           u")"_s;
 }
 
 QString helpMembershipTitle(const BranchMembership& membership) {
-    return u"مساعدة لفرع "_s + QString::number(membership.hubId);
+    return trText(u"مساعدة لفرع "_s, u"Helping branch "_s) + QString::number(membership.hubId);
 }
 
 QStringList helpMembershipLines(const BranchMembership& membership, const QDateTime& now) {
-    QString period = u"من "_s + managementDayText(membership.startedAt);
-    if (membership.endedAt) period += u" إلى "_s + managementDayText(*membership.endedAt);
-    const QString state = membership.isCurrentlyActive(now) ? u"شغالة دلوقتي"_s : u"خلصت"_s;
-    return {u"حساب: "_s + membership.profileId.left(shortProfileId) + u"…"_s, period,
-            state + u" · الفرع الأساسي زي ما هو"_s};
+    QString period = trText(u"من "_s, u"From "_s) + managementDayText(membership.startedAt);
+    if (membership.endedAt) period += trText(u" إلى "_s, u" to "_s) + managementDayText(*membership.endedAt);
+    const QString state =
+        membership.isCurrentlyActive(now) ? trText(u"شغالة دلوقتي"_s, u"Active now"_s) : trText(u"خلصت"_s, u"Ended"_s);
+    return {trText(u"حساب: "_s, u"Account: "_s) + membership.profileId.left(shortProfileId) + u"…"_s, period,
+            state + trText(u" · الفرع الأساسي زي ما هو"_s, u" · home branch unchanged"_s)};
 }
 
 QString legacyUsageSubtitle(const LegacyUsageEntry& entry) {
-    return u"جدول: "_s + entry.tableName + u" · سجلات: "_s + QString::number(entry.distinctRecords) +
-           u" · فاعلون: "_s + QString::number(entry.distinctActors);
+    return trText(u"جدول: "_s, u"Table: "_s) + entry.tableName + trText(u" · سجلات: "_s, u" · records: "_s) +
+           QString::number(entry.distinctRecords) + trText(u" · فاعلون: "_s, u" · actors: "_s) +
+           QString::number(entry.distinctActors);
 }
 
 }  // namespace tarvo

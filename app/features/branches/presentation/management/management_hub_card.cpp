@@ -1,5 +1,6 @@
 #include "features/branches/presentation/management/management_hub_card.h"
 
+#include "core/localization/bound_text.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
 #include "core/theme/app_type.h"
@@ -23,10 +24,13 @@ ManagementHubCard::ManagementHubCard(const Hub& hub, const std::optional<BranchM
         Row{styledText(u"management-hub-title"_s, managementHubTitle(hub), [] { return AppType::cardTitle(); }),
             toneChip(u"management-hub-parity"_s, managementParityLabel(parity), tone), Stretch{}}
             .spacing(AppSpace::s8),
-        styledText(u"management-hub-manager"_s, managementManagerLine(parity), [] { return AppType::secondary(); }, 2)};
+        bindText(styledText(
+                     u"management-hub-manager"_s, QString(), [] { return AppType::secondary(); }, 2),
+                 [parity] { return managementManagerLine(parity); })};
     if (onAssign) {
-        auto* assign = withKey(new AppButton(u"تعيين مدير رسمي"_s, std::move(onAssign), AppButtonVariant::primary),
-                               u"management-hub-assign"_s);
+        auto* assign = bindText(withKey(new AppButton(QString(), std::move(onAssign), AppButtonVariant::primary),
+                                        u"management-hub-assign"_s),
+                                u"تعيين مدير رسمي"_s, u"Assign Official Manager"_s);
         assign->setIcon(materialIcon(u"manage_accounts"_s, [] { return AppPalette::white; }));
         lines.emplace_back(Row{assign, Stretch{}});
     }

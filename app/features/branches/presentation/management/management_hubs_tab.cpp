@@ -1,5 +1,6 @@
 #include "features/branches/presentation/management/management_hubs_tab.h"
 
+#include "core/localization/bound_text.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
 #include "core/widgets/icons/material_icon.h"
@@ -18,20 +19,21 @@ namespace tarvo {
 
 ManagementHubsTab::ManagementHubsTab(QWidget* parent) : ConsumerView(parent), cards_(new RebuiltRegion) {
     setObjectName(u"management-hubs-tab"_s);
-    auto* area = withKey(
-        new AsyncValueView(hubsProvider, cards_,
-                           {.show =
-                                [this](const QList<Hub>& hubs) {
-                                    hubs_ = hubs;
-                                    rebuild();
-                                },
-                            .isEmpty = [](const QList<Hub>& hubs) { return hubs.isEmpty(); },
-                            .empty = {.title = [] { return u"مفيش فروع لسه."_s; },
-                                      .icon = materialIcon(u"storefront_outlined"_s, [] { return AppPalette::slate400; })},
-                            .loading = [] { return u"جاري تحميل الفروع"_s; },
-                            .errorTitle = [] { return u"الفروع ماتحملتش"_s; }},
-                           nullptr, container()),
-        u"management-hubs-area"_s);
+    auto* area =
+        withKey(new AsyncValueView(
+                    hubsProvider, cards_,
+                    {.show =
+                         [this](const QList<Hub>& hubs) {
+                             hubs_ = hubs;
+                             rebuild();
+                         },
+                     .isEmpty = [](const QList<Hub>& hubs) { return hubs.isEmpty(); },
+                     .empty = {.title = bilingual(u"مفيش فروع لسه."_s, u"No branches yet."_s),
+                               .icon = materialIcon(u"storefront_outlined"_s, [] { return AppPalette::slate400; })},
+                     .loading = bilingual(u"جاري تحميل الفروع"_s, u"Loading branches"_s),
+                     .errorTitle = bilingual(u"الفروع ماتحملتش"_s, u"The branches did not load"_s)},
+                    nullptr, container()),
+                u"management-hubs-area"_s);
     area->setMinimumHeight(320);
     // The parity is read afresh each time the tab is shown; the hubs stay as the process holds them.
     container().invalidate(branchManagerParityProvider);

@@ -1,5 +1,6 @@
 #include "features/branches/presentation/staff/staff_scope_row.h"
 
+#include "core/localization/app_localization_context.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
 #include "core/theme/app_type.h"
@@ -21,8 +22,9 @@ StaffScopeRow::StaffScopeRow(const StaffScopeReportEntry& entry, bool done, std:
     if (done) {
         trailing = withKey(toneIcon(u"check_circle"_s, AppPalette::emerald500, 24), u"staff-scope-done"_s);
     } else {
-        auto* classify = withKey(new AppButton(u"تصنيف"_s, std::move(onClassify), AppButtonVariant::primary),
-                                 u"staff-scope-classify"_s);
+        auto* classify =
+            withKey(new AppButton(trText(u"تصنيف"_s, u"Classify"_s), std::move(onClassify), AppButtonVariant::primary),
+                    u"staff-scope-classify"_s);
         classify->setCompact(true);
         trailing = classify;
     }

@@ -1,5 +1,6 @@
 #include "features/branches/presentation/staff/staff_scope_triage_screen.h"
 
+#include "core/localization/bound_text.h"
 #include "core/theme/app_space.h"
 #include "core/theme/app_type.h"
 #include "core/widgets/page_frame/app_page_body.h"
@@ -24,8 +25,10 @@ namespace tarvo {
 namespace {
 
 QWidget* adminOnlyNotice() {
-    auto* text = styledText(
-        u"staff-scope-admin-only"_s, u"تصنيف النطاق متاح للإدارة فقط."_s, [] { return AppType::body(); }, 2);
+    auto* text =
+        bindText(styledText(
+                     u"staff-scope-admin-only"_s, QString(), [] { return AppType::body(); }, 2),
+                 u"تصنيف النطاق متاح للإدارة فقط."_s, u"Scope classification is available to administration only."_s);
     text->setHorizontalAlignment(Qt::AlignHCenter);
     return Center{text}.build();
 }
@@ -59,12 +62,16 @@ void StaffScopeTriageScreen::followProfile() {
     page_->setContent(
         withKey(new AsyncValueView(staffScopeReportProvider, body,
                                    {.show = [this](const QList<StaffScopeReportEntry>& report) { showReport(report); },
-                                    .errorPrefix = [] { return u"التقرير ماتحملش: "_s; }},
+                                    .errorPrefix = bilingual(u"التقرير ماتحملش: "_s, u"The report did not load: "_s)},
                                    nullptr, container()),
                 u"staff-scope-report"_s));
 }
 
 void StaffScopeTriageScreen::showReport(const QList<StaffScopeReportEntry>& report) {
+    rows_->setDrawn([this, report] { return reportRows(report); });
+}
+
+QWidget* StaffScopeTriageScreen::reportRows(const QList<StaffScopeReportEntry>& report) {
     const StaffScopeTriageRows split = splitStaffScopeTriage(report);
     std::vector<LayoutItem> items{
         styledText(u"staff-scope-heading"_s, staffScopeHeading(split.pending.size(), split.done.size()), [] {
@@ -78,7 +85,7 @@ void StaffScopeTriageScreen::showReport(const QList<StaffScopeReportEntry>& repo
         }));
     if (!split.pending.isEmpty()) items.emplace_back(withKey(new ThemeDivider, u"staff-scope-divider"_s));
     for (const StaffScopeReportEntry& entry : split.done) items.emplace_back(new StaffScopeRow(entry, true, {}));
-    rows_->setContent(Column{std::move(items)}.spacing(AppSpace::s8).build());
+    return Column{std::move(items)}.spacing(AppSpace::s8).build();
 }
 
 }  // namespace tarvo

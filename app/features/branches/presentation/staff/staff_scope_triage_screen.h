@@ -21,6 +21,7 @@ public:
 private:
     void followProfile();
     void showReport(const QList<StaffScopeReportEntry>& report);
+    QWidget* reportRows(const QList<StaffScopeReportEntry>& report);
 
     RebuiltRegion* page_;
     RebuiltRegion* rows_ = nullptr;

@@ -21,6 +21,7 @@ public:
 
 private:
     void showCounters(const BranchOverviewData& data);
+    static QWidget* overviewCounters(const BranchOverviewData& data);
     void refresh();
 
     Hub hub_;

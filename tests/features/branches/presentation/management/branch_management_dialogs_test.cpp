@@ -225,7 +225,7 @@ TEST_F(BranchManagementDialogsTest, ChangingTheRoleEmptiesTheAccountAndAGrantSen
     ASSERT_TRUE(filled(dialog, "grant-help-account", 1));
     ASSERT_TRUE(filled(dialog, "grant-help-hub", 3));
     EXPECT_EQ(comboItems(combo(dialog, "grant-help-role")), (QStringList{u"مندوب"_s, u"مدير فرع"_s, u"تشغيل"_s}));
-    EXPECT_EQ(comboItems(combo(dialog, "grant-help-account")), QStringList{u"Courier One (أساسي: فرع 7)"_s});
+    EXPECT_EQ(comboItems(combo(dialog, "grant-help-account")), QStringList{u"Courier One (home: branch 7)"_s});
     EXPECT_EQ(combo(dialog, "grant-help-hub")->itemText(0), u"Hub 7 (Cairo)"_s);
     auto* grant = findByKey<AppButton>(dialog, u"grant-help-confirm"_s);
     combo(dialog, "grant-help-account")->setCurrentIndex(0);

@@ -109,7 +109,7 @@ TEST_F(BranchManagementScreenTest, OtherRolesSeeOnlyTheLockAndOnlyAdministrators
         if (c.locked) {
             QWidget* lock = shownByKey(&screen, u"branch-management-locked"_s);
             ASSERT_NE(lock, nullptr);
-            EXPECT_EQ(emptyTitle(lock), u"هذه الشاشة متاحة للإدارة والتشغيل فقط."_s) << "Arabic in English too";
+            EXPECT_EQ(emptyTitle(lock), u"This screen is available to administration and operations only."_s);
             EXPECT_TRUE(screen.findChildren<QWidget*>(u"branch-management-tabs"_s).isEmpty());
             QCoreApplication::processEvents();
             EXPECT_EQ(backend.requests().size(), before) << "nothing is read behind the lock";
@@ -134,7 +134,8 @@ TEST_F(BranchManagementScreenTest, HubCardsShowTheParityAsReceivedAndAFailedPari
     ASSERT_TRUE(waitUntil([&] { return texts(u"management-hub-manager"_s).value(0).contains(u"p9"_s); }));
     EXPECT_EQ(texts(u"management-hub-title"_s), (QStringList{u"Nasr (Cairo)"_s, u"Dokki (Cairo)"_s, u"Maadi (Giza)"_s}));
     EXPECT_EQ(texts(u"management-hub-manager"_s),
-              (QStringList{u"المدير الحالي: p9 (hub_manager)"_s, u"المدير الحالي: بدون مدير"_s, u"المدير الحالي: بدون مدير"_s}));
+              (QStringList{u"Current manager: p9 (hub_manager)"_s, u"Current manager: No manager"_s,
+                           u"Current manager: No manager"_s}));
     struct Chip {
         QString label;
         quint32 tone;
@@ -159,7 +160,7 @@ TEST_F(BranchManagementScreenTest, HubCardsShowTheParityAsReceivedAndAFailedPari
         EXPECT_EQ(chip->label(), u"—"_s);
         EXPECT_EQ(chip->colours(), chipColoursOf(AppPalette::amber500));
     }
-    EXPECT_EQ(texts(u"management-hub-manager"_s).value(0), u"المدير الحالي: بدون مدير"_s);
+    EXPECT_EQ(texts(u"management-hub-manager"_s).value(0), u"Current manager: No manager"_s);
 }
 
 TEST_F(BranchManagementScreenTest, AFailedHubListShowsTheFriendlyMessageAndItsRetryReadsOnlyTheHubs) {
@@ -167,12 +168,12 @@ TEST_F(BranchManagementScreenTest, AFailedHubListShowsTheFriendlyMessageAndItsRe
     BranchManagementScreen& screen = open(branchUser(UserRole::operation));
     QWidget* area = findByKey<QWidget>(&screen, u"management-hubs-area"_s);
     ASSERT_NE(shownByKey(area, u"app_error_retry"_s), nullptr);
-    EXPECT_EQ(errorTitle(area), u"الفروع ماتحملتش"_s);
+    EXPECT_EQ(errorTitle(area), u"The branches did not load"_s);
     EXPECT_EQ(errorMessage(area), friendlyErrorMessage(root().read(hubsProvider).error()));
     ASSERT_TRUE(waitUntil([&] { return requestsTo("GET", "/api/v1/hubs/parity") == 1; }));
     click(area, u"app_error_retry"_s);
     ASSERT_NE(shownByKey(area, u"app_empty_title"_s), nullptr);
-    EXPECT_EQ(emptyTitle(area), u"مفيش فروع لسه."_s);
+    EXPECT_EQ(emptyTitle(area), u"No branches yet."_s);
     EXPECT_EQ(requestsTo("GET", "/api/v1/hubs"), 2);
     EXPECT_EQ(requestsTo("GET", "/api/v1/hubs/parity"), 1) << "the retry reloads the hubs list only";
 }
@@ -180,15 +181,15 @@ TEST_F(BranchManagementScreenTest, AFailedHubListShowsTheFriendlyMessageAndItsRe
 TEST_F(BranchManagementScreenTest, TheHelpTabListsOnlyHelpMembershipsMarkedRunningOrOver) {
     BranchManagementScreen& screen = open(branchUser(UserRole::operation), 1);
     ASSERT_TRUE(waitUntil([&] { return texts(u"management-help-title"_s).size() == 2; }));
-    EXPECT_EQ(texts(u"management-help-title"_s), (QStringList{u"مساعدة لفرع 8"_s, u"مساعدة لفرع 9"_s}));
+    EXPECT_EQ(texts(u"management-help-title"_s), (QStringList{u"Helping branch 8"_s, u"Helping branch 9"_s}));
     const QStringList lines = texts(u"management-help-line"_s);
     ASSERT_EQ(lines.size(), 6) << "three lines an entry";
-    EXPECT_EQ(lines[0], u"حساب: abcdefgh…"_s);
-    EXPECT_TRUE(lines[1].startsWith(u"من "_s));
+    EXPECT_EQ(lines[0], u"Account: abcdefgh…"_s);
+    EXPECT_TRUE(lines[1].startsWith(u"From "_s));
     EXPECT_FALSE(lines[1].contains(u" إلى "_s)) << "no end, no end day";
-    EXPECT_EQ(lines[2], u"شغالة دلوقتي · الفرع الأساسي زي ما هو"_s);
-    EXPECT_TRUE(lines[4].contains(u" إلى "_s));
-    EXPECT_EQ(lines[5], u"خلصت · الفرع الأساسي زي ما هو"_s);
+    EXPECT_EQ(lines[2], u"Active now · home branch unchanged"_s);
+    EXPECT_TRUE(lines[4].contains(u" to "_s));
+    EXPECT_EQ(lines[5], u"Ended · home branch unchanged"_s);
     EXPECT_TRUE(screen.findChildren<QWidget*>(u"management-hub-card"_s).isEmpty()) << "only the selected tab is built";
 
     struct Case {
@@ -199,8 +200,8 @@ TEST_F(BranchManagementScreenTest, TheHelpTabListsOnlyHelpMembershipsMarkedRunni
         QString title;
     };
     const Case cases[] = {
-        {"no help", 200, Json::array({branchMembershipRow(7, "p1")}), "app_empty_title", u"مفيش مساعدات مؤقتة."_s},
-        {"a failed read", 500, Json::array(), "app_error_title", u"البيانات ماتحملتش"_s},
+        {"no help", 200, Json::array({branchMembershipRow(7, "p1")}), "app_empty_title", u"No temporary help."_s},
+        {"a failed read", 500, Json::array(), "app_error_title", u"The data did not load"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -232,14 +233,14 @@ TEST_F(BranchManagementScreenTest, TheTelemetryTabPutsTheCoreActionsFirstAndTheO
         EXPECT_EQ(texts(u"management-telemetry-action"_s), c.actions);
         EXPECT_EQ(!screen.findChildren<QWidget*>(u"management-telemetry-others"_s).isEmpty(), c.othersHeading);
     }
-    EXPECT_EQ(texts(u"management-telemetry-counts"_s), QStringList{u"جدول: sync · سجلات: 0 · فاعلون: 0"_s});
+    EXPECT_EQ(texts(u"management-telemetry-counts"_s), QStringList{u"Table: sync · records: 0 · actors: 0"_s});
     EXPECT_EQ(findByKey<AppStatusChip>(page_.get(), u"management-telemetry-total"_s)->label(), u"2"_s);
 
     backend.on("GET", "/api/v1/admin/branch-telemetry").clear().reply(200, listAnswer(Json::array()));
     BranchManagementScreen& empty = open(branchUser(UserRole::admin), 2);
     QWidget* area = findByKey<QWidget>(&empty, u"management-telemetry-area"_s);
     ASSERT_NE(shownByKey(area, u"app_empty_title"_s), nullptr);
-    EXPECT_EQ(emptyTitle(area), u"مفيش حاجة لسه بتتسجل بالطريقة القديمة. كله تمام."_s);
+    EXPECT_EQ(emptyTitle(area), u"Nothing is recorded the old way any more. All good."_s);
 }
 
 TEST_F(BranchManagementScreenTest, EachTabReadsItsOwnListAgainWhenShownAgainWhileTheHubsStay) {

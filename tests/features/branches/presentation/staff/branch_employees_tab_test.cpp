@@ -80,8 +80,9 @@ TEST_F(BranchEmployeesTabTest, TheChipsCountTheRosterAndEachChoiceShowsItsSectio
 TEST_F(BranchEmployeesTabTest, TheManagerCardStatesTheParityOfTheRosterAndAFailedRosterOffersARetry) {
     hub["manager_id"] = "mgr";
     open(Json::array({branchStaffRow("mgr", {{"assignment_function", "manager"}}, {{"full_name", "Boss"}, {"role", "hub_manager"}, {"phone", "0100"}})}));
-    EXPECT_EQ(findByKey<ThemedText>(page_.get(), u"branch-employees-banner-headline"_s)->text(), u"المدير الرسمي: مسند"_s);
-    EXPECT_EQ(findByKey<AppStatusChip>(page_.get(), u"branch-employees-manager-chip"_s)->label(), u"تنبيه"_s);
+    EXPECT_EQ(findByKey<ThemedText>(page_.get(), u"branch-employees-banner-headline"_s)->text(),
+              u"Official manager: assigned"_s);
+    EXPECT_EQ(findByKey<AppStatusChip>(page_.get(), u"branch-employees-manager-chip"_s)->label(), u"Warning"_s);
     EXPECT_EQ(findByKey<ThemedText>(page_.get(), u"branch-employees-manager-name"_s)->text(), u"Boss"_s);
     EXPECT_EQ(findByKey<ThemedText>(page_.get(), u"branch-employees-manager-id"_s)->text(), u"معرف المدير: mgr"_s);
 

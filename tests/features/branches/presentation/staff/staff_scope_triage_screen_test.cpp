@@ -109,7 +109,7 @@ TEST_F(StaffScopeTriageScreenTest, OnlyALoadedAdministratorOrPlatformOwnerSeesTh
         } else {
             auto* notice = shownByKey<ThemedText>(page_.get(), u"staff-scope-admin-only"_s);
             ASSERT_NE(notice, nullptr);
-            EXPECT_EQ(notice->text(), u"تصنيف النطاق متاح للإدارة فقط."_s);
+            EXPECT_EQ(notice->text(), u"Scope classification is available to administration only."_s);
             EXPECT_TRUE(page_->findChildren<QWidget*>(u"staff-scope-heading"_s).isEmpty());
         }
         ASSERT_TRUE(waitUntil([&] { return reportReads() >= reads; }));
@@ -132,9 +132,10 @@ TEST_F(StaffScopeTriageScreenTest, AProfileStillLoadingReadsNothingUntilItTurnsO
 }
 
 TEST_F(StaffScopeTriageScreenTest, PendingOperationUsersComeFirstAndEveryRowSaysWhereItStands) {
-    ScopedLanguage english(u"en"_s);  // the page's texts are Arabic in both languages
+    ScopedLanguage english(u"en"_s);
     open();
-    EXPECT_EQ(findByKey<ThemedText>(page_.get(), u"staff-scope-heading"_s)->text(), u"مستني التصنيف: 2 · خلص: 2"_s);
+    EXPECT_EQ(findByKey<ThemedText>(page_.get(), u"staff-scope-heading"_s)->text(),
+              u"Awaiting classification: 2 · done: 2"_s);
     EXPECT_EQ(rowOrder(), (QStringList{u"p1"_s, u"p2"_s, u"p3"_s, u"p4"_s}));
     EXPECT_TRUE(findByKey<QWidget>(page_.get(), u"staff-scope-divider"_s)->isVisible());
     const struct {
@@ -142,10 +143,10 @@ TEST_F(StaffScopeTriageScreenTest, PendingOperationUsersComeFirstAndEveryRowSays
         const char* details;
         bool done;
     } rows[] = {
-        {"p1", "الدور: operation · الفرع: 3 · النطاق: غير مصنف (مسموح) · الحالة: UNCLASSIFIED", false},
-        {"p2", "الدور: operation · الفرع: بدون · النطاق: غير مصنف (مسموح) · الحالة: UNCLASSIFIED", false},
-        {"p3", "الدور: operation · الفرع: 4 · النطاق: branch · الحالة: OK", true},
-        {"p4", "الدور: finance · الفرع: بدون · النطاق: غير مصنف (مسموح) · الحالة: UNCLASSIFIED", true},
+        {"p1", "Role: operation · Branch: 3 · Scope: Unclassified (allowed) · Status: UNCLASSIFIED", false},
+        {"p2", "Role: operation · Branch: None · Scope: Unclassified (allowed) · Status: UNCLASSIFIED", false},
+        {"p3", "Role: operation · Branch: 4 · Scope: branch · Status: OK", true},
+        {"p4", "Role: finance · Branch: None · Scope: Unclassified (allowed) · Status: UNCLASSIFIED", true},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.profileId);
@@ -163,9 +164,9 @@ TEST_F(StaffScopeTriageScreenTest, WithoutPendingEntriesThereIsNoDividerAndAnEmp
         const char* heading;
         int rows;
     } cases[] = {
-        {"empty report", Json::array(), "مستني التصنيف: 0 · خلص: 0", 0},
+        {"empty report", Json::array(), "Awaiting classification: 0 · done: 0", 0},
         {"everyone classified", Json::array({scopeRow("p3", "Omar", "operation", {{"staff_scope", "company"}})}),
-         "مستني التصنيف: 0 · خلص: 1", 1},
+         "Awaiting classification: 0 · done: 1", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -182,7 +183,7 @@ TEST_F(StaffScopeTriageScreenTest, AFailedReportShowsItsFriendlyMessageAfterTheN
     show(new StaffScopeTriageScreen);
     QWidget* error = shownByKey(page_.get(), u"async_error"_s);
     ASSERT_NE(error, nullptr);
-    EXPECT_TRUE(errorMessage(error).startsWith(u"التقرير ماتحملش: "_s)) << errorMessage(error).toStdString();
+    EXPECT_TRUE(errorMessage(error).startsWith(u"The report did not load: "_s)) << errorMessage(error).toStdString();
     EXPECT_GT(errorMessage(error).size(), QString(u"التقرير ماتحملش: "_s).size());
 }
 
@@ -193,7 +194,7 @@ TEST_F(StaffScopeTriageScreenTest, ABranchScopeWithoutABranchIsRefusedLocallyAnd
     ASSERT_TRUE(dialog);
     auto* choice = findByKey<QComboBox>(dialog, u"staff-scope-choice"_s);
     EXPECT_EQ(choice->currentData().toString(), u"branch"_s) << "the server's expected scope comes first";
-    EXPECT_EQ(choice->itemText(1), u"فرع (لازم يكون على فرع الأول)"_s);
+    EXPECT_EQ(choice->itemText(1), u"Branch (must be on a branch first)"_s);
     EXPECT_FALSE(qobject_cast<QStandardItemModel*>(choice->model())->item(1)->isEnabled());
 
     click(dialog, u"staff-scope-save"_s);
@@ -221,9 +222,10 @@ TEST_F(StaffScopeTriageScreenTest, ABranchOrMembershipAllowsTheBranchScopeAndThe
         const char* scope;
         const char* subtitle;
     } cases[] = {
-        {"p1", "branch", "يوجد مرساة فرعية صالحة."},
-        {"p5", "company", "يوجد مرساة فرعية صالحة."},
-        {"p2", "branch", "الحساب ده مش على أي فرع. انقله لفرع أو اعمله مساعدة الأول، وبعدين حدد نطاق الفرع."},
+        {"p1", "branch", "A valid branch anchor exists."},
+        {"p5", "company", "A valid branch anchor exists."},
+        {"p2", "branch",
+         "This account is on no branch. Move it to a branch or make it a helper first, then set the branch scope."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.profileId);
@@ -233,7 +235,7 @@ TEST_F(StaffScopeTriageScreenTest, ABranchOrMembershipAllowsTheBranchScopeAndThe
         EXPECT_EQ(choice->currentData().toString(), QString::fromLatin1(c.scope));
         const bool branchAllowed = QString::fromLatin1(c.profileId) != u"p2"_s;
         EXPECT_EQ(qobject_cast<QStandardItemModel*>(choice->model())->item(1)->isEnabled(), branchAllowed);
-        EXPECT_EQ(choice->itemText(1), branchAllowed ? u"فرع"_s : u"فرع (لازم يكون على فرع الأول)"_s);
+        EXPECT_EQ(choice->itemText(1), branchAllowed ? u"Branch"_s : u"Branch (must be on a branch first)"_s);
         EXPECT_EQ(findByKey<ClampedText>(dialog, u"app_dialog_subtitle"_s)->text(), QString::fromUtf8(c.subtitle));
         click(dialog, u"staff-scope-cancel"_s);
         ASSERT_TRUE(waitUntil([&] { return !dialog || !dialog->isVisible(); }));

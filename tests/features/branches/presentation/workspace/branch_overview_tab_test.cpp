@@ -56,11 +56,11 @@ TEST_F(BranchOverviewTabTest, EachCounterShowsItsOwnOutcome) {
         const char* badge;  // none when empty
         const char* footnote;
     } cards[] = {
-        {1, "غير متاح", "صلاحية مقيدة", "شحنات نشطة (باستثناء الحالات المنتهية)"},
-        {2, "5", "", "3 أساسي · 2 مساعد"},
-        {3, "—", "البيانات ماتحملتش", "طاقم العمليات المحلي بالفرع"},
-        {4, "4", "", "شيتات مع المناديب دلوقتي"},
-        {5, "0", "", "مانيفستات جاية للفرع وفي الطريق"},
+        {1, "Not available", "Restricted access", "Active shipments (finished ones excluded)"},
+        {2, "5", "", "3 home · 2 helpers"},
+        {3, "—", "The data did not load", "The branch's local operations staff"},
+        {4, "4", "", "Runsheets with couriers now"},
+        {5, "0", "", "Manifests on their way to the branch"},
     };
     for (const auto& c : cards) {
         SCOPED_TRACE(c.card);
@@ -84,12 +84,12 @@ TEST_F(BranchOverviewTabTest, TheManagerCardFollowsTheHubAndItsParityRow) {
         const char* membership;
         bool managerIdLine;
     } cases[] = {
-        {"a manager without a row", true, std::nullopt, "المدير الرسمي: مسند", "تنبيه", "مسند رسميا", "مسند",
-         "غير مسجلة", true},
-        {"vacant", false, std::nullopt, "الفرع شاغر (بدون مدير رسمي)", "شاغر", "شاغر (بدون مدير رسمي)", "شاغر", "—",
-         false},
+        {"a manager without a row", true, std::nullopt, "Official manager: assigned", "Warning", "Officially assigned",
+         "Assigned", "Not recorded", true},
+        {"vacant", false, std::nullopt, "The branch is vacant (no official manager)", "Vacant",
+         "Vacant (no official manager)", "Vacant", "—", false},
         {"matched row on a vacant hub", false, BranchManagerParity{.parityStatus = u"MATCHED"_s},
-         "المدير الرسمي: مسند ومطابق للسياسة", "شاغر", "شاغر (بدون مدير رسمي)", "MATCHED", "—", false},
+         "Official manager: assigned and compliant", "Vacant", "Vacant (no official manager)", "MATCHED", "—", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -111,8 +111,8 @@ TEST_F(BranchOverviewTabTest, TheRefreshReadsTheCountersAgainAndAFailureIsTheTab
     open(hub(true));
     QWidget* error = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (error = page_->findChild<QWidget*>(u"branch-overview-error"_s)) && error->isVisible(); }));
-    EXPECT_EQ(errorTitle(error), u"حدث خطأ أثناء تحميل المؤشرات التشغيلية"_s);
-    EXPECT_EQ(errorMessage(error), u"أرقام الفرع ماتحملتش"_s);
+    EXPECT_EQ(errorTitle(error), u"An error occurred while loading the operational indicators"_s);
+    EXPECT_EQ(errorMessage(error), u"The branch figures did not load"_s);
     failCounters = false;
     click(error, u"app_error_retry"_s);
     ASSERT_TRUE(waitUntil([&] { return page_->findChild<QWidget*>(u"branch-overview-counters"_s) != nullptr; }));
