@@ -1,5 +1,6 @@
 #include "features/finance/presentation/accounting/accounting_day_dialogs.h"
 
+#include "core/localization/bound_text.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
@@ -64,7 +65,7 @@ CloseDayForm::CloseDayForm(QDate start, std::function<QDate()> today, QWidget* p
     auto* notesIcon = new TintedIconView(materialIcon(u"notes"_s, [] { return AppColors::textSubOn(); }), closingNotesIcon,
                                          [] { return AppColors::textSubOn(); });
     const FormField notes{.control = notes_,
-                          .label = accountingArabic(u"ملاحظات اليومية"_s),
+                          .label = bilingual(u"ملاحظات اليومية"_s, u"Day notes"_s),
                           .shown = Row{Align{Qt::AlignTop, notesIcon}, Flex{1, notes_}}.spacing(AppSpace::s8)};
     Column{day_, Space{AppSpace::s12}, notes.layout()}.attachTo(this);
 }
@@ -87,7 +88,10 @@ CreateReceiptForm::CreateReceiptForm(QWidget* parent)
     transaction_->addAction(materialIcon(u"receipt"_s, [] { return AppColors::textSubOn(); }), QLineEdit::LeadingPosition);
     create_->setOnPressed([this] { AppDialog::closeWith(this, transaction_->text().trimmed()); });
     setFocusProxy(transaction_);
-    Column{FormField{.control = transaction_, .label = accountingArabic(u"رقم حركة تحصيل المندوب"_s)}.layout()}.attachTo(this);
+    Column{FormField{.control = transaction_,
+                     .label = bilingual(u"رقم حركة تحصيل المندوب"_s, u"Courier collection transaction number"_s)}
+               .layout()}
+        .attachTo(this);
 }
 
 QList<QWidget*> CreateReceiptForm::actions() const { return {cancel_, create_}; }

@@ -1,5 +1,6 @@
 #include "features/finance/presentation/accounting/accounting_ledger_tabs.h"
 
+#include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_palette.h"
@@ -97,9 +98,10 @@ LedgerEntriesTab::LedgerEntriesTab(QWidget* parent) : ConsumerView(parent), list
         ledgerEntriesProvider, list_,
         {.show = [this](const QList<Json>& entries) { showEntries(entries); },
          .isEmpty = [](const QList<Json>& entries) { return entries.isEmpty(); },
-         .empty = {.title = accountingArabic(u"مفيش قيود محاسبية"_s), .icon = financeMutedIcon(u"menu_book"_s)},
-         .loading = accountingArabic(u"جاري تحميل دفتر الأستاذ"_s),
-         .errorTitle = accountingArabic(u"مقدرناش نحمل دفتر الأستاذ"_s)},
+         .empty = {.title = bilingual(u"مفيش قيود محاسبية"_s, u"No ledger entries"_s),
+                   .icon = financeMutedIcon(u"menu_book"_s)},
+         .loading = bilingual(u"جاري تحميل دفتر الأستاذ"_s, u"Loading the general ledger"_s),
+         .errorTitle = bilingual(u"مقدرناش نحمل دفتر الأستاذ"_s, u"We could not load the general ledger"_s)},
         nullptr, container());
     Column{accountingTabBody(u"ledger_entries_list"_s, view)}.attachTo(this);
 }
@@ -111,10 +113,13 @@ void LedgerEntriesTab::retranslateUi() {
 void LedgerEntriesTab::showEntries(const QList<Json>& entries) {
     entries_ = entries;
     const LedgerTotals totals = ledgerTotals(entries);
-    auto* strip = withKey(new AppKpiStrip({{u"مدين"_s, financeMoney(totals.debit), financeToneIcon(u"south_west"_s, FinanceTone::red), std::nullopt},
-                                          {u"دائن"_s, financeMoney(totals.credit), financeToneIcon(u"north_east"_s, FinanceTone::green), std::nullopt}}),
+    auto* strip = withKey(new AppKpiStrip({{trText(u"مدين"_s, u"Debit"_s), financeMoney(totals.debit),
+                                            financeToneIcon(u"south_west"_s, FinanceTone::red), std::nullopt},
+                                           {trText(u"دائن"_s, u"Credit"_s), financeMoney(totals.credit),
+                                            financeToneIcon(u"north_east"_s, FinanceTone::green), std::nullopt}}),
                           u"ledger_totals"_s);
-    auto* pdf = withKey(new AppButton(u"كشف PDF"_s, nullptr, AppButtonVariant::primary), u"ledger_statement_pdf"_s);
+    auto* pdf = withKey(new AppButton(trText(u"كشف PDF"_s, u"PDF Statement"_s), nullptr, AppButtonVariant::primary),
+                        u"ledger_statement_pdf"_s);
     pdf->setIcon(materialIcon(u"picture_as_pdf"_s, [] { return AppPalette::white; }));
     pdf->setOnPressed([this, pdf] { launch(printStatement(pdf), "Printing the ledger statement"); });
     auto* top = withKey(Row{Flex{1, strip}, Align{Qt::AlignVCenter, pdf}}.spacing(AppSpace::s8).build(), u"ledger_top"_s);
@@ -125,12 +130,12 @@ void LedgerEntriesTab::showEntries(const QList<Json>& entries) {
     auto* watcher = new WidthClassWatcher(top, {buttonBesideTotalsFrom}, [arrange](int widthClass) { arrange(widthClass == 1); });
     arrange(watcher->widthClass() == 1);
 
-    std::vector<LayoutItem> rows{top,
-                                 Row{Flex{1, captionText(u"ledger_caption_entry"_s, u"القيد"_s)},
-                                     captionText(u"ledger_caption_debit"_s, u"مدين"_s, amountWidth),
-                                     captionText(u"ledger_caption_credit"_s, u"دائن"_s, amountWidth)}
-                                     .spacing(AppSpace::s12)
-                                     .padding(AppSpace::s20, 0)};
+    std::vector<LayoutItem> rows{
+        top, Row{Flex{1, captionText(u"ledger_caption_entry"_s, trText(u"القيد"_s, u"Entry"_s))},
+                 captionText(u"ledger_caption_debit"_s, trText(u"مدين"_s, u"Debit"_s), amountWidth),
+                 captionText(u"ledger_caption_credit"_s, trText(u"دائن"_s, u"Credit"_s), amountWidth)}
+                 .spacing(AppSpace::s12)
+                 .padding(AppSpace::s20, 0)};
     int index = 0;
     for (const Json& entry : entries) {
         const QString key = u"ledger_entry_%1"_s.arg(index++);
@@ -175,9 +180,10 @@ DailyClosingsTab::DailyClosingsTab(QWidget* parent) : ConsumerView(parent), list
         dailyClosingsProvider, list_,
         {.show = [this](const QList<Json>& closings) { showClosings(closings); },
          .isEmpty = [](const QList<Json>& closings) { return closings.isEmpty(); },
-         .empty = {.title = accountingArabic(u"مفيش يوميات متقفلة"_s), .icon = financeMutedIcon(u"calendar_view_day"_s)},
-         .loading = accountingArabic(u"جاري تحميل اليوميات"_s),
-         .errorTitle = accountingArabic(u"مقدرناش نحمل اليوميات"_s)},
+         .empty = {.title = bilingual(u"مفيش يوميات متقفلة"_s, u"No closed days"_s),
+                   .icon = financeMutedIcon(u"calendar_view_day"_s)},
+         .loading = bilingual(u"جاري تحميل اليوميات"_s, u"Loading the daily closings"_s),
+         .errorTitle = bilingual(u"مقدرناش نحمل اليوميات"_s, u"We could not load the daily closings"_s)},
         nullptr, container());
     Column{accountingTabBody(u"daily_closings_list"_s, view)}.attachTo(this);
 }
@@ -206,13 +212,20 @@ void DailyClosingsTab::showClosings(const QList<Json>& closings) {
             return accountingStatusChip(key + u"_"_s + QString::fromLatin1(part), label, tone);
         };
         std::vector<LayoutItem> lines{
-            Row{Flex{1, title}, state}.spacing(AppSpace::s8),
-            Space{AppSpace::s8},
-            Wrap{chip("delivered", u"مسلمة "_s + QString::number(fields.count("delivered_shipments")), FinanceTone::green),
-                 chip("returned", u"مرتجعة "_s + QString::number(fields.count("returned_shipments")), FinanceTone::amber),
-                 chip("cod", u"كاش "_s + financeMoney(fields.amount("cod_collected")), FinanceTone::blue),
-                 chip("custody", u"عهدة "_s + financeMoney(fields.amount("courier_settled")), FinanceTone::sky),
-                 chip("merchants", u"تجار "_s + financeMoney(fields.amount("merchant_payouts")), FinanceTone::blue)}
+            Row{Flex{1, title}, state}.spacing(AppSpace::s8), Space{AppSpace::s8},
+            Wrap{
+                chip("delivered",
+                     trText(u"مسلمة "_s, u"Delivered "_s) + QString::number(fields.count("delivered_shipments")),
+                     FinanceTone::green),
+                chip("returned",
+                     trText(u"مرتجعة "_s, u"Returned "_s) + QString::number(fields.count("returned_shipments")),
+                     FinanceTone::amber),
+                chip("cod", trText(u"كاش "_s, u"Cash "_s) + financeMoney(fields.amount("cod_collected")),
+                     FinanceTone::blue),
+                chip("custody", trText(u"عهدة "_s, u"Custody "_s) + financeMoney(fields.amount("courier_settled")),
+                     FinanceTone::sky),
+                chip("merchants", trText(u"تجار "_s, u"Merchants "_s) + financeMoney(fields.amount("merchant_payouts")),
+                     FinanceTone::blue)}
                 .spacing(AppSpace::s8)};
         if (!fields.text("notes").isEmpty()) {
             auto* notes = new ThemedText(key + u"_notes"_s, [] { return AppType::secondary(); }, closingNotesShownLines);
@@ -242,9 +255,11 @@ CustodyReceiptsTab::CustodyReceiptsTab(QWidget* parent) : ConsumerView(parent), 
                  int index = 0;
                  for (const Json& receipt : receipts) {
                      const QString key = u"custody_receipt_%1"_s.arg(index++);
-                     auto* print = withKey(new AppIconButton(materialIcon(u"print"_s, [] { return AppColors::textSubOn(); }),
-                                                             u"طباعة"_s, nullptr),
-                                           key + u"_print"_s);
+                     auto* print = bindToolTip(
+                         withKey(new AppIconButton(materialIcon(u"print"_s, [] { return AppColors::textSubOn(); }),
+                                                   QString(), nullptr),
+                                 key + u"_print"_s),
+                         u"طباعة"_s, u"Print"_s);
                      print->setOnPressed([this, receipt, print] { launch(printReceipt(receipt, print), "Printing a custody receipt"); });
                      const QString number = FinanceFields(receipt).text("receipt_number");
                      const double amount = FinanceFields(receipt).amount("amount");
@@ -255,9 +270,10 @@ CustodyReceiptsTab::CustodyReceiptsTab(QWidget* parent) : ConsumerView(parent), 
                  showAccountingCards(list_, std::move(cards), AppSpace::s10);
              },
          .isEmpty = [](const QList<Json>& receipts) { return receipts.isEmpty(); },
-         .empty = {.title = accountingArabic(u"مفيش إيصالات عهدة"_s), .icon = financeMutedIcon(u"receipt"_s)},
-         .loading = accountingArabic(u"جاري تحميل الإيصالات"_s),
-         .errorTitle = accountingArabic(u"مقدرناش نحمل الإيصالات"_s)},
+         .empty = {.title = bilingual(u"مفيش إيصالات عهدة"_s, u"No custody receipts"_s),
+                   .icon = financeMutedIcon(u"receipt"_s)},
+         .loading = bilingual(u"جاري تحميل الإيصالات"_s, u"Loading receipts"_s),
+         .errorTitle = bilingual(u"مقدرناش نحمل الإيصالات"_s, u"We could not load the receipts"_s)},
         nullptr, container());
     Column{Row{create, Stretch{}}.padding(AppSpace::s12), Flex{1, accountingTabBody(u"custody_receipts_list"_s, view)}}.attachTo(this);
 }
@@ -267,7 +283,7 @@ QCoro::Task<> CustodyReceiptsTab::createReceipt() {
     const std::optional<QString> transactionId = co_await askReceiptTransaction(this);
     if (!self || !transactionId) co_return;
     AdvancedOperationsController& controller = read(advancedOperationsControllerProvider.notifier());
-    co_await runChange(this, {.success = accountingArabic(u"تم إنشاء إيصال العهدة"_s)},
+    co_await runChange(this, {.success = bilingual(u"تم إنشاء إيصال العهدة"_s, u"Custody receipt created"_s)},
                        [&] { return controller.createCourierCashReceipt(*transactionId); });
 }
 

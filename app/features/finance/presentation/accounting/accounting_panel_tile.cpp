@@ -15,10 +15,6 @@ namespace {
 constexpr int lineWrapLimit = 2;
 }  // namespace
 
-TextSource accountingArabic(QString text) {
-    return [text = std::move(text)] { return text; };
-}
-
 QWidget* accountingTabBody(const QString& key, QWidget* content) {
     auto* body = withKey(new AppPageBody(content), key);
     body->setContentPadding(QMargins(AppSpace::s12, AppSpace::s12, AppSpace::s12, AppSpace::s12));

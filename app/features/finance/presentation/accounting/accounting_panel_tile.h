@@ -15,9 +15,6 @@ class LayoutItem;
 
 // The parts the accounting pages' tabs share.
 
-// A text shown in Arabic in both languages.
-TextSource accountingArabic(QString text);
-
 // A tab's scrolling body around its content, 12 px around it.
 QWidget* accountingTabBody(const QString& key, QWidget* content);
 

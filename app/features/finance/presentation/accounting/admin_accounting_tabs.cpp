@@ -1,6 +1,7 @@
 #include "features/finance/presentation/accounting/admin_accounting_tabs.h"
 
 #include "core/localization/app_locale_registry.h"
+#include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
 #include "core/theme/app_space.h"
 #include "core/widgets/buttons/app_button.h"
@@ -44,7 +45,9 @@ AdminPendingRequestsTab::AdminPendingRequestsTab(QWidget* parent) : ConsumerView
                  std::vector<LayoutItem> cards;
                  for (const FinancialTransaction& request : requests) {
                      const QString key = u"pending_request_"_s + request.id;
-                     AppButton* approve = compactButton(key + u"_approve"_s, u"اعتماد"_s, AppButtonVariant::primary);
+                     AppButton* approve =
+                         bindText(compactButton(key + u"_approve"_s, QString(), AppButtonVariant::primary), u"اعتماد"_s,
+                                  u"Approve"_s);
                      approve->setOnPressed([this, id = request.id, approve] {
                          launch(this->approve(id, approve), "Approving a payout request");
                      });
@@ -58,8 +61,9 @@ AdminPendingRequestsTab::AdminPendingRequestsTab(QWidget* parent) : ConsumerView
                  showAccountingCards(list_, std::move(cards), AppSpace::s10);
              },
          .isEmpty = [](const QList<FinancialTransaction>& requests) { return requests.isEmpty(); },
-         .empty = {.title = accountingArabic(u"مفيش طلبات مستنية"_s), .icon = financeMutedIcon(u"pending_actions"_s)},
-         .loading = accountingArabic(u"جاري تحميل الطلبات المعلقة"_s),
+         .empty = {.title = bilingual(u"مفيش طلبات مستنية"_s, u"No pending requests"_s),
+                   .icon = financeMutedIcon(u"pending_actions"_s)},
+         .loading = bilingual(u"جاري تحميل الطلبات المعلقة"_s, u"Loading pending requests"_s),
          .errorTitle = bilingual(u"خطأ"_s, u"Error"_s)},
         nullptr, container());
     Column{accountingTabBody(u"admin_pending_requests_list"_s, view)}.attachTo(this);
@@ -67,7 +71,8 @@ AdminPendingRequestsTab::AdminPendingRequestsTab(QWidget* parent) : ConsumerView
 
 QCoro::Task<> AdminPendingRequestsTab::approve(QString requestId, AppButton* pressed) {
     WalletController& controller = read(walletControllerProvider.notifier());
-    co_await runChange(this, {.busy = pressed, .success = accountingArabic(u"العملية اتعتمدت"_s)},
+    co_await runChange(this,
+                       {.busy = pressed, .success = bilingual(u"العملية اتعتمدت"_s, u"The operation was approved"_s)},
                        [&] { return controller.approveTransaction(requestId); });
 }
 
@@ -83,7 +88,7 @@ AdminInvoicesTab::AdminInvoicesTab(QWidget* parent) : ConsumerView(parent), list
                      const double net = FinanceFields(invoice).amount("net_payout");
                      cards.emplace_back(accountingPanelTile(
                          u"admin_invoice_"_s + FinanceFields(invoice).text("id"),
-                         [title = accountingInvoiceTitle(invoice)] { return title; },
+                         [invoice] { return accountingInvoiceTitle(invoice); },
                          [invoice, net] { return accountingInvoiceSubtitle(invoice, financeMoney(net)); }, nullptr,
                          invoiceActions(invoice)));
                  }
@@ -91,9 +96,10 @@ AdminInvoicesTab::AdminInvoicesTab(QWidget* parent) : ConsumerView(parent), list
                  showAccountingCards(list_, std::move(cards), AppSpace::s10);
              },
          .isEmpty = [](const QList<Json>& invoices) { return invoices.isEmpty(); },
-         .empty = {.title = accountingArabic(u"لسه مفيش فواتير"_s), .icon = financeMutedIcon(u"receipt"_s)},
-         .loading = accountingArabic(u"جاري تحميل الفواتير"_s),
-         .errorTitle = accountingArabic(u"مقدرناش نحمل الفواتير"_s)},
+         .empty = {.title = bilingual(u"لسه مفيش فواتير"_s, u"No invoices yet"_s),
+                   .icon = financeMutedIcon(u"receipt"_s)},
+         .loading = bilingual(u"جاري تحميل الفواتير"_s, u"Loading invoices"_s),
+         .errorTitle = bilingual(u"مقدرناش نحمل الفواتير"_s, u"We could not load the invoices"_s)},
         nullptr, container());
     Column{accountingTabBody(u"admin_invoices_list"_s, view)}.attachTo(this);
     watch(walletControllerProvider, [this](const WalletController::State& state) {
@@ -116,9 +122,11 @@ QWidget* AdminInvoicesTab::invoiceActions(const Json& invoice) {
     });
     std::vector<LayoutItem> actions{pdf, excel};
     if (FinanceFields(invoice).isSet("payout_released_at")) {
-        actions.emplace_back(accountingStatusChip(key + u"_released"_s, u"اتصرف"_s, FinanceTone::green));
+        actions.emplace_back(bindText(accountingStatusChip(key + u"_released"_s, QString(), FinanceTone::green),
+                                      &AppStatusChip::setLabel, u"اتصرف"_s, u"Paid"_s));
     } else {
-        AppButton* release = compactButton(key + u"_release"_s, u"اصرف المستحق"_s, AppButtonVariant::primary);
+        AppButton* release = bindText(compactButton(key + u"_release"_s, QString(), AppButtonVariant::primary),
+                                      u"اصرف المستحق"_s, u"Pay Out"_s);
         release->setOnPressed([this, id, release] { launch(this->release(id, release), "Releasing an invoice payout"); });
         releases_ << release;
         actions.emplace_back(release);
@@ -134,7 +142,10 @@ QCoro::Task<> AdminInvoicesTab::release(QString invoiceId, AppButton* pressed) {
     WalletController& controller = read(walletControllerProvider.notifier());
     const auto change = co_await runChange(this, {.busy = pressed},
                                            [&] { return controller.releaseMerchantInvoicePayout(invoiceId, u"صرف من شاشة المحاسبة"_s); });
-    if (change.succeeded()) AppSnackbars::success(this, u"المستحق اتصرف. رقم الحركة: "_s + change.value());
+    if (change.succeeded())
+        AppSnackbars::success(
+            this,
+            trText(u"المستحق اتصرف. رقم الحركة: "_s, u"Payout released. Transaction number: "_s) + change.value());
 }
 
 AdminTransactionsTab::AdminTransactionsTab(QWidget* parent) : ConsumerView(parent), list_(new RebuiltRegion) {
@@ -151,17 +162,21 @@ AdminTransactionsTab::AdminTransactionsTab(QWidget* parent) : ConsumerView(paren
                      const QString status = fields.text("status");
                      const double amount = fields.amount("amount");
                      cards.emplace_back(accountingPanelTile(
-                         key, [transaction, amount] { return accountingTransactionTitle(transaction, financeMoney(amount)); },
-                         [subtitle = accountingTransactionSubtitle(transaction)] { return subtitle; },
-                         accountingStatusChip(key + u"_status"_s, accountingStatusLabel(status),
-                                              accountingStatusTone(status))));
+                         key,
+                         [transaction, amount] {
+                             return accountingTransactionTitle(transaction, financeMoney(amount));
+                         },
+                         [transaction] { return accountingTransactionSubtitle(transaction); },
+                         bindText(accountingStatusChip(key + u"_status"_s, QString(), accountingStatusTone(status)),
+                                  &AppStatusChip::setLabel, [status] { return accountingStatusLabel(status); })));
                  }
                  showAccountingCards(list_, std::move(cards), AppSpace::s10);
              },
          .isEmpty = [](const QList<Json>& transactions) { return transactions.isEmpty(); },
-         .empty = {.title = accountingArabic(u"مفيش حركات"_s), .icon = financeMutedIcon(u"swap_horiz"_s)},
-         .loading = accountingArabic(u"جاري تحميل الحركات"_s),
-         .errorTitle = accountingArabic(u"مقدرناش نحمل الحركات"_s)},
+         .empty = {.title = bilingual(u"مفيش حركات"_s, u"No transactions"_s),
+                   .icon = financeMutedIcon(u"swap_horiz"_s)},
+         .loading = bilingual(u"جاري تحميل الحركات"_s, u"Loading transactions"_s),
+         .errorTitle = bilingual(u"مقدرناش نحمل الحركات"_s, u"We could not load the transactions"_s)},
         nullptr, container());
     Column{accountingTabBody(u"admin_transactions_list"_s, view)}.attachTo(this);
 }

@@ -1,5 +1,7 @@
 #include "features/finance/presentation/accounting/admin_accounting_texts.h"
 
+#include "core/localization/app_locale_registry.h"
+#include "core/localization/app_localization_context.h"
 #include "core/utils/iso_date_time.h"
 #include "features/finance/presentation/shared/finance_tones.h"
 #include "features/money/data/models/finance_fields.h"
@@ -21,6 +23,22 @@ QString nestedText(const Json& object, const char* key, const char* field) {
     return nested ? FinanceFields(*nested).text(field) : QString();
 }
 
+// A transaction's server type by its name in the given language; an unknown type as it comes.
+QString typeLabel(const QString& type, bool isEn) {
+    const auto pair = [isEn](const QString& ar, const QString& en) { return isEn ? en : ar; };
+    const QHash<QString, QString> labels{
+        {u"courier_cash_collection"_s, pair(u"تحصيل مندوب"_s, u"Courier collection"_s)},
+        {u"courier_cash_settlement"_s, pair(u"تسوية عهدة"_s, u"Custody settlement"_s)},
+        {u"courier_commission"_s, pair(u"عمولة مندوب"_s, u"Courier commission"_s)},
+        {u"shipping_fee"_s, pair(u"خصم شحن"_s, u"Shipping fee"_s)},
+        {u"merchant_payout"_s, pair(u"مستحق تاجر"_s, u"Merchant payout"_s)},
+        {u"cod_settlement"_s, pair(u"تسوية تحصيل"_s, u"COD settlement"_s)},
+        {u"withdrawal"_s, pair(u"سحب"_s, u"Withdrawal"_s)},
+        {u"deposit"_s, pair(u"إيداع"_s, u"Deposit"_s)},
+    };
+    return labels.value(type, type);
+}
+
 QString firstGiven(std::initializer_list<QString> texts, const QString& fallback) {
     for (const QString& text : texts)
         if (!text.isEmpty()) return text;
@@ -29,21 +47,13 @@ QString firstGiven(std::initializer_list<QString> texts, const QString& fallback
 
 }  // namespace
 
-QString accountingTypeLabel(const QString& type) {
-    static const QHash<QString, QString> labels{
-        {u"courier_cash_collection"_s, u"تحصيل مندوب"_s}, {u"courier_cash_settlement"_s, u"تسوية عهدة"_s},
-        {u"courier_commission"_s, u"عمولة مندوب"_s},      {u"shipping_fee"_s, u"خصم شحن"_s},
-        {u"merchant_payout"_s, u"مستحق تاجر"_s},         {u"cod_settlement"_s, u"تسوية تحصيل"_s},
-        {u"withdrawal"_s, u"سحب"_s},                      {u"deposit"_s, u"إيداع"_s},
-    };
-    return labels.value(type, type);
-}
+QString accountingTypeLabel(const QString& type) { return typeLabel(type, AppLocaleRegistry::isEn()); }
 
 QString accountingStatusLabel(const QString& status) {
-    static const QHash<QString, QString> labels{{u"pending"_s, u"معلق"_s},
-                                                {u"completed"_s, u"مكتمل"_s},
-                                                {u"rejected"_s, u"مرفوض"_s},
-                                                {u"cancelled"_s, u"ملغي"_s}};
+    const QHash<QString, QString> labels{{u"pending"_s, trText(u"معلق"_s, u"Pending"_s)},
+                                         {u"completed"_s, trText(u"مكتمل"_s, u"Completed"_s)},
+                                         {u"rejected"_s, trText(u"مرفوض"_s, u"Rejected"_s)},
+                                         {u"cancelled"_s, trText(u"ملغي"_s, u"Cancelled"_s)}};
     return labels.value(status, status);
 }
 
@@ -54,33 +64,39 @@ quint32 accountingStatusTone(const QString& status) {
 }
 
 QString pendingRequestTitle(const FinancialTransaction& request, bool isEn) {
-    QString asked;
     switch (request.type) {
-    case TransactionType::deposit: asked = pickLanguage(isEn, u"إيداع"_s, u"Credit"_s); break;
-    case TransactionType::withdrawal: asked = pickLanguage(isEn, u"صرف مستحقات"_s, u"Payout"_s); break;
-    default: asked = accountingTypeLabel(TransactionTypeX::serverText(request.type)); break;
+    case TransactionType::deposit:
+        return pickLanguage(isEn, u"طلب إيداع"_s, u"Credit request"_s);
+    case TransactionType::withdrawal:
+        return pickLanguage(isEn, u"طلب صرف مستحقات"_s, u"Payout request"_s);
+    default:
+        break;
     }
-    return u"طلب "_s + asked;
+    const QString asked = typeLabel(TransactionTypeX::serverText(request.type), isEn);
+    return isEn ? asked + u" request"_s : u"طلب "_s + asked;
 }
 
 QString pendingRequestSubtitle(const FinancialTransaction& request, bool isEn, const QString& amount) {
     const QString account = request.merchantName && !request.merchantName->isEmpty() ? *request.merchantName
-                            : request.courierName && !request.courierName->isEmpty() ? *request.courierName
-                                                                                      : u"الحساب مش متاح"_s;
+                            : request.courierName && !request.courierName->isEmpty()
+                                ? *request.courierName
+                                : pickLanguage(isEn, u"الحساب مش متاح"_s, u"Account not available"_s);
     return pickLanguage(isEn, u"الحساب"_s, u"Account"_s) + u": "_s + account + u'\n' + pickLanguage(isEn, u"المبلغ"_s, u"Amount"_s) +
            u": "_s + amount;
 }
 
 QString accountingInvoiceTitle(const Json& invoice) {
-    const QString merchant = firstGiven(
-        {nestedText(invoice, "merchant", "store_name"), nestedText(invoice, "merchant", "full_name")}, u"تاجر"_s);
+    const QString merchant =
+        firstGiven({nestedText(invoice, "merchant", "store_name"), nestedText(invoice, "merchant", "full_name")},
+                   trText(u"تاجر"_s, u"Merchant"_s));
     return FinanceFields(invoice).text("invoice_number") + u" · "_s + merchant;
 }
 
 QString accountingInvoiceSubtitle(const Json& invoice, const QString& netPayout) {
     const FinanceFields fields(invoice);
-    return u"الفترة: "_s + fields.text("period_start") + u" لحد "_s + fields.text("period_end") + u'\n' +
-           u"الشحنات: "_s + fields.text("shipments_count") + u" · صافي المستحق: "_s + netPayout;
+    return trText(u"الفترة: "_s, u"Period: "_s) + fields.text("period_start") + trText(u" لحد "_s, u" to "_s) +
+           fields.text("period_end") + u'\n' + trText(u"الشحنات: "_s, u"Shipments: "_s) +
+           fields.text("shipments_count") + trText(u" · صافي المستحق: "_s, u" · net payout: "_s) + netPayout;
 }
 
 QString accountingTransactionTitle(const Json& transaction, const QString& amount) {

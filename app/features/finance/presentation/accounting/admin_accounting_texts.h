@@ -8,22 +8,22 @@ namespace tarvo {
 
 struct FinancialTransaction;
 
-// The texts of the accounting page's cards. Amounts come formatted by the caller. Unless a pair is
-// given, a text is Arabic in both languages.
+// The texts of the accounting page's cards, in the interface language in force unless a language is
+// given. Amounts come formatted by the caller.
 
-// The Arabic name of a transaction's server type; an unknown type as it comes.
+// The name of a transaction's server type; an unknown type as it comes.
 QString accountingTypeLabel(const QString& type);
-// The Arabic name of a transaction's status; an unknown status as it comes.
+// The name of a transaction's status; an unknown status as it comes.
 QString accountingStatusLabel(const QString& status);
 // Green for done ("completed", "paid"), red for refused ("failed", "rejected"), amber for the rest.
 quint32 accountingStatusTone(const QString& status);
 
-// "طلب " and what is asked: a credit or a payout by their pairs, any other type by its Arabic name.
+// What is asked ("طلب إيداع" / "Credit request"): a credit, a payout, or any other type by its name.
 QString pendingRequestTitle(const FinancialTransaction& request, bool isEn);
 // The account (the merchant, else the courier) and the amount, one to a line.
 QString pendingRequestSubtitle(const FinancialTransaction& request, bool isEn, const QString& amount);
 
-// The invoice number and the merchant (the store, else the person, else "تاجر").
+// The invoice number and the merchant (the store, else the person, else "تاجر" / "Merchant").
 QString accountingInvoiceTitle(const Json& invoice);
 // The period as it comes, then the shipments and the net payout.
 QString accountingInvoiceSubtitle(const Json& invoice, const QString& netPayout);

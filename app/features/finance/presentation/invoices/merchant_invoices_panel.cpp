@@ -2,6 +2,7 @@
 
 #include "core/localization/app_currency.h"
 #include "core/localization/app_locale_registry.h"
+#include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
 #include "core/network/laravel/laravel_json_text.h"
 #include "core/printing/download_file.h"
@@ -35,10 +36,6 @@ namespace {
 
 constexpr int statementListMinimumHeight = 200;
 
-TextSource arabicText(QString text) {
-    return [text = std::move(text)] { return text; };
-}
-
 QString statementText(const Json& statement, const char* key) {
     return FinanceFields(statement).text(key);
 }
@@ -64,19 +61,27 @@ MerchantInvoicesPanel::MerchantInvoicesPanel(QString merchantId, QWidget* parent
     statements_ = new RebuiltRegion;
     auto* errorView = withKey(new AppErrorView(QString(), [this] { container().invalidate(merchantInvoicesProvider); }),
                               u"merchant_statements_error"_s);
-    errorView->setTitle(u"مقدرناش نحمل شيتات التحصيل"_s);
+    bindText(errorView, &AppErrorView::setTitle, u"مقدرناش نحمل شيتات التحصيل"_s,
+             u"We could not load the collection statements"_s);
     auto* list = new AsyncValueView(
         merchantInvoicesProvider, statements_,
         {.show =
              [this](const QList<Json>& invoices) {
-                 releases_.clear();
-                 std::vector<LayoutItem> cards;
+                 QList<Json> own;
                  for (const Json& invoice : invoices)
-                     if (statementText(invoice, "merchant_id") == merchantId_) cards.emplace_back(statementCard(invoice));
-                 setReleasesEnabled(!walletBusy_);
-                 if (cards.empty()) return statements_->clear();
-                 cards.emplace_back(Stretch{});
-                 statements_->setContent(Column{std::move(cards)}.spacing(AppSpace::s8).build());
+                     if (statementText(invoice, "merchant_id") == merchantId_) own << invoice;
+                 if (own.isEmpty()) {
+                     releases_.clear();
+                     return statements_->clear();
+                 }
+                 statements_->setDrawn([this, own] {
+                     releases_.clear();
+                     std::vector<LayoutItem> cards;
+                     for (const Json& invoice : own) cards.emplace_back(statementCard(invoice));
+                     setReleasesEnabled(!walletBusy_);
+                     cards.emplace_back(Stretch{});
+                     return Column{std::move(cards)}.spacing(AppSpace::s8).build();
+                 });
              },
          .isEmpty =
              [this](const QList<Json>& invoices) {
@@ -84,8 +89,9 @@ MerchantInvoicesPanel::MerchantInvoicesPanel(QString merchantId, QWidget* parent
                      return statementText(invoice, "merchant_id") == merchantId_;
                  });
              },
-         .empty = {.title = arabicText(u"مفيش شيتات تحصيل للتاجر ده"_s), .icon = financeMutedIcon(u"receipt"_s)},
-         .loading = arabicText(u"جاري تحميل شيتات التحصيل"_s),
+         .empty = {.title = bilingual(u"مفيش شيتات تحصيل للتاجر ده"_s, u"No collection statements for this merchant"_s),
+                   .icon = financeMutedIcon(u"receipt"_s)},
+         .loading = bilingual(u"جاري تحميل شيتات التحصيل"_s, u"Loading collection statements"_s),
          .errorPage = {errorView, [errorView](const QString& message) { errorView->setMessage(message); }}},
         nullptr, container());
     list->setMinimumHeight(statementListMinimumHeight);
@@ -122,9 +128,10 @@ QWidget* MerchantInvoicesPanel::statementCard(const Json& statement) {
     auto* chip = withKey(new AppStatusChip, u"merchant_statement_state"_s);
     chip->setDense(true);
     chip->setColor(state == StatementPayoutState::released ? FinanceTone::green : FinanceTone::amber);
-    chip->setLabel(state == StatementPayoutState::released   ? u"اتصرف"_s
-                   : state == StatementPayoutState::confirmed ? u"التاجر أكد، وجاهز للصرف"_s
-                                                              : u"مستني تأكيد التاجر"_s);
+    chip->setLabel(state == StatementPayoutState::released ? trText(u"اتصرف"_s, u"Paid"_s)
+                   : state == StatementPayoutState::confirmed
+                       ? trText(u"التاجر أكد، وجاهز للصرف"_s, u"Merchant confirmed, ready for payout"_s)
+                       : trText(u"مستني تأكيد التاجر"_s, u"Waiting for the merchant to confirm"_s));
     AppButton* pdf = outlined(u"merchant_statement_pdf_"_s + id, u"PDF"_s);
     AppButton* excel = outlined(u"merchant_statement_excel_"_s + id, u"Excel"_s);
     pdf->setOnPressed([this, statement, pdf] {
@@ -136,8 +143,9 @@ QWidget* MerchantInvoicesPanel::statementCard(const Json& statement) {
     });
     std::vector<LayoutItem> actions{chip, pdf, excel};
     if (state != StatementPayoutState::released) {
-        auto* release = withKey(new AppButton(u"اصرف المبلغ"_s, nullptr, AppButtonVariant::primary),
-                                u"merchant_statement_release_"_s + id);
+        auto* release =
+            withKey(new AppButton(trText(u"اصرف المبلغ"_s, u"Pay Out"_s), nullptr, AppButtonVariant::primary),
+                    u"merchant_statement_release_"_s + id);
         release->setCompact(true);
         release->setOnPressed([this, statement] { launch(releasePayout(statement), "Releasing a statement payout"); });
         releases_ << release;
@@ -157,7 +165,9 @@ QCoro::Task<> MerchantInvoicesPanel::releasePayout(Json statement) {
     QPointer self(this);
     const std::optional<QString> transactionId =
         co_await showReleasePayoutDialog(this, statementText(statement, "id"), container());
-    if (self && transactionId) AppSnackbars::success(this, u"المبلغ اتصرف. رقم الحركة: "_s + *transactionId);
+    if (self && transactionId)
+        AppSnackbars::success(
+            this, trText(u"المبلغ اتصرف. رقم الحركة: "_s, u"Amount paid out. Transaction number: "_s) + *transactionId);
 }
 
 }  // namespace tarvo

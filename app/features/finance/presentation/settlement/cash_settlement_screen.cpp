@@ -48,7 +48,7 @@ CashSettlementScreen::CashSettlementScreen(QWidget* parent) : ConsumerView(paren
     auto* header = financePageHeader({.titleAr = u"تصفية عهدة المناديب"_s,
                                       .titleEn = u"Courier Cash Settlement"_s,
                                       .icon = u"fact_check"_s,
-                                      .refreshTipAr = u"تحديث"_s,
+                                      .refreshTipAr = trText(u"تحديث"_s, u"Refresh"_s),
                                       .refreshTipEn = u"Refresh"_s,
                                       .actionsBefore = {custody}},
                                      [this] { refresh(); });
@@ -56,15 +56,16 @@ CashSettlementScreen::CashSettlementScreen(QWidget* parent) : ConsumerView(paren
     auto* body = withKey(new AppPageBody(Column{content_, Stretch{}}.build()), u"cash_settlement_list"_s);
     body->setContentPadding(QMargins(0, AppSpace::s8, 0, AppSpace::s8));
     auto* runsheets = withKey(
-        new AsyncValueView(activeRunsheetsProvider, body,
-                           {.show =
-                                [this](const QList<Runsheet>& shown) {
-                                    runsheets_ = shown;
-                                    render();
-                                },
-                            .loading = [] { return u"جاري تحميل شيتات العهدة"_s; },
-                            .errorTitle = [] { return u"مقدرناش نحمل شيتات العهدة"_s; }},
-                           nullptr, container()),
+        new AsyncValueView(
+            activeRunsheetsProvider, body,
+            {.show =
+                 [this](const QList<Runsheet>& shown) {
+                     runsheets_ = shown;
+                     render();
+                 },
+             .loading = bilingual(u"جاري تحميل شيتات العهدة"_s, u"Loading custody runsheets"_s),
+             .errorTitle = bilingual(u"مقدرناش نحمل شيتات العهدة"_s, u"We could not load the custody runsheets"_s)},
+            nullptr, container()),
         u"cash_settlement_runsheets"_s);
     Column{header, Flex{1, runsheets}}.padding(AppSpace::s16).spacing(AppSpace::s8).attachTo(this);
     onRefreshKey(this, [this] { refresh(); });
@@ -88,6 +89,10 @@ void CashSettlementScreen::refresh() {
     container().invalidate(activeRunsheetsProvider);
     container().invalidate(courierDirectoryProvider);
     container().read(financeRefreshProvider.notifier()).bump();
+}
+
+void CashSettlementScreen::retranslateUi() {
+    if (runsheets_) render();
 }
 
 void CashSettlementScreen::render() {

@@ -23,6 +23,9 @@ public:
 
     void refresh();
 
+protected:
+    void retranslateUi() override;
+
 private:
     void render();
 

@@ -1,6 +1,7 @@
 #include "features/finance/presentation/settlement/merchant_settlement_preview_card.h"
 
 #include "core/localization/app_currency_build_context.h"
+#include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_radius.h"
@@ -114,12 +115,18 @@ AppButton* fullWidthButton(const QString& key, TextSource label, const QString& 
 
 SettlementDecision settlementDecisionFor(double netPayout) {
     if (netPayout < 0)
-        return {settlementRose, u"account_balance_wallet"_s, u"مديونية على التاجر"_s,
-                u"الرسوم أكتر من التحصيل. سجل إن التاجر دفع الفرق قبل ما تقفل الحساب."_s};
+        return {
+            settlementRose, u"account_balance_wallet"_s, trText(u"مديونية على التاجر"_s, u"Merchant owes a balance"_s),
+            trText(
+                u"الرسوم أكتر من التحصيل. سجل إن التاجر دفع الفرق قبل ما تقفل الحساب."_s,
+                u"Fees exceed collections. Record that the merchant paid the difference before closing the account."_s)};
     if (netPayout == 0)
-        return {FinanceTone::amber, u"pause"_s, u"مفيش صافي مستحق"_s, u"التحصيل والرسوم زي بعض في الفترة دي."_s};
-    return {FinanceTone::green, u"verified"_s, u"جاهز تطلع كشف التسوية"_s,
-            u"راجع الأرقام، وبعدين طلع كشف التسوية للتاجر."_s};
+        return {FinanceTone::amber, u"pause"_s, trText(u"مفيش صافي مستحق"_s, u"No net payout"_s),
+                trText(u"التحصيل والرسوم زي بعض في الفترة دي."_s, u"Collections and fees are equal in this period."_s)};
+    return {FinanceTone::green, u"verified"_s,
+            trText(u"جاهز تطلع كشف التسوية"_s, u"Ready to issue the settlement statement"_s),
+            trText(u"راجع الأرقام، وبعدين طلع كشف التسوية للتاجر."_s,
+                   u"Review the figures, then issue the settlement statement to the merchant."_s)};
 }
 
 MerchantSettlementPreviewCard::MerchantSettlementPreviewCard(MerchantSettlementPreview preview, Actions actions,
@@ -127,17 +134,21 @@ MerchantSettlementPreviewCard::MerchantSettlementPreviewCard(MerchantSettlementP
     : ConsumerView(parent), preview_(std::move(preview)), actions_(std::move(actions)) {
     setObjectName(u"settlement_preview_card"_s);
     if (preview_.totalCount == 0) {
-        auto* empty = withKey(new AppEmptyView(u"مفيش شحنات اتسلمت أو رجعت للتاجر ده في الفترة دي"_s,
-                                               financeMutedIcon(u"inbox"_s)),
-                              u"settlement_preview_empty"_s);
+        auto* empty =
+            withKey(new AppEmptyView(trText(u"مفيش شحنات اتسلمت أو رجعت للتاجر ده في الفترة دي"_s,
+                                            u"No shipments delivered or returned for this merchant in this period"_s),
+                                     financeMutedIcon(u"inbox"_s)),
+                    u"settlement_preview_empty"_s);
         empty->setMinimumHeight(previewEmptyHeight);
         Column{empty}.attachTo(this);
         return;
     }
-    auto* counts = withKey(new AppKpiStrip({{u"كل الشحنات"_s, settlementShipmentCount(preview_.totalCount), {}, {}},
-                                            {u"اتسلمت"_s, settlementShipmentCount(preview_.deliveredCount), {}, {}},
-                                            {u"مرتجعات"_s, settlementShipmentCount(preview_.returnedCount), {}, {}}}),
-                           u"settlement_preview_counts"_s);
+    auto* counts = withKey(
+        new AppKpiStrip(
+            {{trText(u"كل الشحنات"_s, u"All shipments"_s), settlementShipmentCount(preview_.totalCount), {}, {}},
+             {trText(u"اتسلمت"_s, u"Delivered"_s), settlementShipmentCount(preview_.deliveredCount), {}, {}},
+             {trText(u"مرتجعات"_s, u"Returns"_s), settlementShipmentCount(preview_.returnedCount), {}, {}}}),
+        u"settlement_preview_counts"_s);
     closing_ = new RebuiltRegion;
     Column{counts, decisionBanner(preview_), new ThemeDivider,
            summaryRow(u"settlement_collected"_s, bilingual(u"إجمالي التحصيل"_s, u"Total Collected COD"_s),
@@ -156,15 +167,18 @@ MerchantSettlementPreviewCard::MerchantSettlementPreviewCard(MerchantSettlementP
 }
 
 QWidget* MerchantSettlementPreviewCard::closingAction(bool walletBusy) {
-    if (walletBusy) return withKey(new AppLoadingView(u"جاري تنفيذ التسوية"_s), u"settlement_closing_busy"_s);
+    if (walletBusy)
+        return withKey(new AppLoadingView(trText(u"جاري تنفيذ التسوية"_s, u"Settling"_s)),
+                       u"settlement_closing_busy"_s);
     if (preview_.netPayout >= 0)
         return fullWidthButton(u"settlement_issue_statement"_s,
                                bilingual(u"اقفل الحساب وطلع كشف التسوية"_s, u"Settle Account & Issue Statement"_s),
                                u"receipt_long"_s, FinanceTone::green,
                                [this] { actions_.issueStatement(preview_.netPayout); });
-    return fullWidthButton(u"settlement_collect_debt"_s, [] { return u"استلام المديونية من التاجر"_s; },
-                           u"account_balance_wallet"_s, settlementRose,
-                           [this] { actions_.settleDebt(preview_.settlementAmount); });
+    return fullWidthButton(
+        u"settlement_collect_debt"_s,
+        [] { return trText(u"استلام المديونية من التاجر"_s, u"Collect the Balance from the Merchant"_s); },
+        u"account_balance_wallet"_s, settlementRose, [this] { actions_.settleDebt(preview_.settlementAmount); });
 }
 
 }  // namespace tarvo

@@ -43,15 +43,11 @@ constexpr int settlementDatesRowFrom = 600;
 constexpr int settlementStateHeight = 200;
 constexpr int merchantFieldHeight = 104;
 
-TextSource arabicLine(QString text) {
-    return [text = std::move(text)] { return text; };
-}
-
 // A failed read of the page, titled, with its retry.
-AsyncErrorPage settlementErrorPage(const QString& key, const QString& title, std::function<void()> retry,
+AsyncErrorPage settlementErrorPage(const QString& key, TextSource title, std::function<void()> retry,
                                    bool compact = false) {
-    auto* view = withKey(new AppErrorView(QString(), std::move(retry)), key);
-    view->setTitle(title);
+    auto* view = bindText(withKey(new AppErrorView(QString(), std::move(retry)), key), &AppErrorView::setTitle,
+                          std::move(title));
     view->setCompact(compact);  // the merchant field is one line, not a section
     return {view, [view](const QString& message) { view->setMessage(message); }};
 }
@@ -81,7 +77,7 @@ MerchantSettlementScreen::MerchantSettlementScreen(std::function<QDateTime()> no
 QWidget* MerchantSettlementScreen::periodCard() {
     const auto today = [this] { return now_().date(); };
     auto* from = new MerchantSettlementDateButton(
-        arabicLine(u"من تاريخ"_s), start_.date(),
+        bilingual(u"من تاريخ"_s, u"From date"_s), start_.date(),
         [this](QDate day) {
             start_ = QDateTime(day, QTime(0, 0));
             findChild<MerchantSettlementDateButton*>(u"settlement_period_start"_s)->setDate(day);
@@ -89,7 +85,7 @@ QWidget* MerchantSettlementScreen::periodCard() {
         },
         today);
     auto* to = new MerchantSettlementDateButton(
-        arabicLine(u"لحد تاريخ"_s), end_.date(),
+        bilingual(u"لحد تاريخ"_s, u"To date"_s), end_.date(),
         [this](QDate day) {
             end_ = QDateTime(day, QTime(0, 0));
             findChild<MerchantSettlementDateButton*>(u"settlement_period_end"_s)->setDate(day);
@@ -118,9 +114,10 @@ void MerchantSettlementScreen::showMerchants() {
                                           Stretch{}}
                                        .build());
              },
-         .loading = arabicLine(u"جاري تحميل التجار"_s),
-         .errorPage = settlementErrorPage(u"settlement_merchants_error"_s, u"مقدرناش نحمل التجار"_s,
-                                          [this] { container().invalidate(merchantsProvider); }, true)},
+         .loading = bilingual(u"جاري تحميل التجار"_s, u"Loading merchants"_s),
+         .errorPage = settlementErrorPage(
+             u"settlement_merchants_error"_s, bilingual(u"مقدرناش نحمل التجار"_s, u"We could not load the merchants"_s),
+             [this] { container().invalidate(merchantsProvider); }, true)},
         nullptr, container());
     // As tall as the field, whichever state shows: the stack would take its tallest page's height.
     merchants->setFixedHeight(merchantFieldHeight);
@@ -135,18 +132,23 @@ void MerchantSettlementScreen::showReview() {
         key, card,
         {.show =
              [this, card](const MerchantSettlementPreview& figures) {
-                 card->setContent(new MerchantSettlementPreviewCard(
-                     figures, {.issueStatement =
-                                   [this](double net) { launch(confirmSettlement(net), "Issuing a settlement statement"); },
-                               .settleDebt = [this](double due) { launch(settleDebt(due), "Settling a merchant debt"); }}));
+                 card->setDrawn([this, figures] {
+                     return new MerchantSettlementPreviewCard(
+                         figures,
+                         {.issueStatement =
+                              [this](double net) { launch(confirmSettlement(net), "Issuing a settlement statement"); },
+                          .settleDebt = [this](double due) { launch(settleDebt(due), "Settling a merchant debt"); }});
+                 });
              },
-         .loading = arabicLine(u"جاري تحميل حساب التاجر"_s),
-         .errorPage = settlementErrorPage(u"settlement_preview_error"_s, u"مقدرناش نحمل حساب التاجر"_s,
-                                          [this, key] { container().invalidate(key); })},
+         .loading = bilingual(u"جاري تحميل حساب التاجر"_s, u"Loading the merchant account"_s),
+         .errorPage =
+             settlementErrorPage(u"settlement_preview_error"_s,
+                                 bilingual(u"مقدرناش نحمل حساب التاجر"_s, u"We could not load the merchant account"_s),
+                                 [this, key] { container().invalidate(key); })},
         nullptr, container());
     preview->setMinimumHeight(settlementStateHeight);
     auto* heading = new ThemedText(u"settlement_review_heading"_s, [] { return AppType::sectionTitle(); });
-    heading->setText(u"حساب التاجر في الفترة دي"_s);
+    bindText(heading, u"حساب التاجر في الفترة دي"_s, u"The merchant account for this period"_s);
     review_->setContent(
         Column{heading, new AppSectionCard(preview), new MerchantInvoicesPanel(*merchantId_)}.spacing(AppSpace::s12).build());
 }
@@ -163,10 +165,12 @@ QCoro::Task<> MerchantSettlementScreen::confirmSettlement(double netPayout) {
     const ActionOutcome<> outcome = co_await controller.generateMerchantInvoice(*merchantId_, start_, end_);
     if (!self) co_return;
     if (!outcome) {
-        AppSnackbars::error(this, u"الحساب ما اتقفلش: "_s + friendlyErrorMessage(outcome.error()));
+        AppSnackbars::error(this, trText(u"الحساب ما اتقفلش: "_s, u"The account was not closed: "_s) +
+                                      friendlyErrorMessage(outcome.error()));
         co_return;
     }
-    AppSnackbars::success(this, u"كشف التسوية طلع، وظهر في حساب التاجر."_s);
+    AppSnackbars::success(this, trText(u"كشف التسوية طلع، وظهر في حساب التاجر."_s,
+                                       u"The settlement statement was issued and shows in the merchant account."_s));
     container().invalidate(merchantInvoicesProvider);
 }
 

@@ -7,14 +7,16 @@
 
 namespace tarvo {
 
-QString settlementShipmentCount(qint64 count) { return QString::number(count) + u" شحنة"_s; }
+QString settlementShipmentCount(qint64 count) { return QString::number(count) + trText(u" شحنة"_s, u" shipments"_s); }
 
 int settlementSuccessPercent(qint64 delivered, qint64 total) {
     if (total <= 0) return 0;
     return int(std::lround(double(delivered) / double(total) * 100));
 }
 
-QString settlementSuccessBadge(int percent) { return u"تسليم "_s + QString::number(percent) + u"%"_s; }
+QString settlementSuccessBadge(int percent) {
+    return trText(u"تسليم "_s, u"Delivered "_s) + QString::number(percent) + u"%"_s;
+}
 
 QString settlementFeesBadge(double fees) {
     return trText(u"رسوم "_s, u"Fees "_s) + AppCurrencyBuildContext().formatMoney(fees);

@@ -1,6 +1,7 @@
 #include "features/finance/presentation/settlement/runsheet_settlement_tile.h"
 
 #include "core/localization/app_currency.h"
+#include "core/localization/app_localization_context.h"
 #include "core/router/page_routes.h"
 #include "core/router/router_provider.h"
 #include "core/theme/app_palette.h"
@@ -33,12 +34,13 @@ QString runsheetSettlementTileLines(const Runsheet& runsheet, const std::optiona
         runsheet.totalAmountCollected > 0 ? runsheet.totalAmountCollected : runsheet.totalAmountExpected;
     const QDateTime when = runsheet.accountingClosedAt.value_or(runsheet.createdAt);
     return QStringList{
-        u"المندوب: "_s + courierName.value_or(u"مش معروف"_s),
-        u"الحالة: "_s + runsheetStatusLabel(runsheet.status),
-        u"التحصيل: "_s + AppCurrency::format(collected),
-        u"اتسلم: "_s + QString::number(runsheet.deliveredCount) + u" · مرتجع أو خط: "_s +
+        trText(u"المندوب: "_s, u"Courier: "_s) + courierName.value_or(trText(u"مش معروف"_s, u"Unknown"_s)),
+        trText(u"الحالة: "_s, u"Status: "_s) + runsheetStatusLabel(runsheet.status),
+        trText(u"التحصيل: "_s, u"Collection: "_s) + AppCurrency::format(collected),
+        trText(u"اتسلم: "_s, u"Delivered: "_s) + QString::number(runsheet.deliveredCount) +
+            trText(u" · مرتجع أو خط: "_s, u" · returned or line: "_s) +
             QString::number(runsheet.returnedCount + runsheet.unreceivedCount),
-        u"التاريخ: "_s + localTime(when),
+        trText(u"التاريخ: "_s, u"Date: "_s) + localTime(when),
     }
         .join(u'\n');
 }
@@ -52,15 +54,16 @@ RunsheetSettlementTile::RunsheetSettlementTile(Runsheet runsheet, std::optional<
         style.fontWeight = 700;
         return style;
     });
-    title->setText(u"شيت مندوب #"_s + QString::number(runsheet_.id));
+    title->setText(trText(u"شيت مندوب #"_s, u"Courier runsheet #"_s) + QString::number(runsheet_.id));
     auto* lines = new ThemedText(u"runsheet_settlement_tile_lines"_s, [] { return AppType::secondary(); }, tileLines);
     lines->setText(runsheetSettlementTileLines(runsheet_, courierName));
     const bool inspecting = runsheet_.status == RunsheetStatus::returnsReceiving;
-    auto* open = withKey(new AppButton(
-                             inspecting ? u"فحص"_s : u"تصفية"_s,
-                             [id = runsheet_.id] { rootContainer().read(routerProvider)->push(runsheetDetailsRoute(id)); },
-                             AppButtonVariant::primary),
-                         u"runsheet_settlement_tile_open"_s);
+    auto* open =
+        withKey(new AppButton(
+                    inspecting ? trText(u"فحص"_s, u"Inspect"_s) : trText(u"تصفية"_s, u"Settle"_s),
+                    [id = runsheet_.id] { rootContainer().read(routerProvider)->push(runsheetDetailsRoute(id)); },
+                    AppButtonVariant::primary),
+                u"runsheet_settlement_tile_open"_s);
     open->setCompact(true);
     open->setIcon(materialIcon(inspecting ? u"qr_code_scanner"_s : u"account_balance_wallet"_s,
                                [] { return AppPalette::white; }));

@@ -104,7 +104,7 @@ TEST_F(AccountingLedgerScreenTest, TheLedgerTotalsTheEntriesLenientlyAndMutesAZe
     ASSERT_TRUE(waitForKey(u"ledger_entry_1"_s));
     const QString fee = text(u"ledger_entry_1_title"_s)->text();
     EXPECT_EQ(fee, u"bank_fee · -"_s);
-    EXPECT_EQ(text(u"ledger_entry_0_title"_s)->text(), u"تحصيل كاش · cash"_s);
+    EXPECT_EQ(text(u"ledger_entry_0_title"_s)->text(), u"Cash collection · cash"_s);
     EXPECT_EQ(text(u"ledger_entry_0_detail"_s)->text(), u"COD run 7 · 2025-03-04"_s);
     const struct {
         const char* key;

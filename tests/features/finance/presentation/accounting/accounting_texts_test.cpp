@@ -1,7 +1,10 @@
 #include "features/finance/presentation/accounting/accounting_ledger_texts.h"
 #include "features/finance/presentation/accounting/admin_accounting_texts.h"
+#include "features/finance/presentation/settlement/merchant_settlement_texts.h"
 #include "features/finance/presentation/shared/finance_tones.h"
 #include "features/money/data/models/financial_transaction.h"
+#include "support/scoped_language.h"
+#include "support/view_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -48,15 +51,16 @@ TEST(AdminAccountingTexts, APendingRequestNamesWhatIsAskedAndWhoseAccountInEachL
         const char* titleAr;
         const char* titleEn;
         const char* account;
+        const char* accountEn;
     } cases[] = {
         {"a payout to a store", R"({"id":"w1","amount":5,"type":"withdrawal","created_at":"2025-01-01T00:00:00Z",
            "merchant":{"store_name":"Nile","full_name":"Ali"},"courier":{"full_name":"Omar"}})",
-         "طلب صرف مستحقات", "طلب Payout", "Nile"},
+         "طلب صرف مستحقات", "Payout request", "Nile", "Nile"},
         {"a credit to a courier", R"({"id":"w2","amount":5,"type":"deposit","created_at":"2025-01-01T00:00:00Z",
            "courier":{"full_name":"Omar"}})",
-         "طلب إيداع", "طلب Credit", "Omar"},
+         "طلب إيداع", "Credit request", "Omar", "Omar"},
         {"a merchant payout", R"({"id":"w3","amount":5,"type":"merchant_payout","created_at":"2025-01-01T00:00:00Z"})",
-         "طلب مستحق تاجر", "طلب مستحق تاجر", "الحساب مش متاح"},
+         "طلب مستحق تاجر", "Merchant payout request", "الحساب مش متاح", "Account not available"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -65,7 +69,8 @@ TEST(AdminAccountingTexts, APendingRequestNamesWhatIsAskedAndWhoseAccountInEachL
         EXPECT_EQ(pendingRequestTitle(request, true), QString::fromUtf8(c.titleEn));
         const QString account = QString::fromUtf8(c.account);
         EXPECT_EQ(pendingRequestSubtitle(request, false, u"5 ج.م"_s), u"الحساب: "_s + account + u"\nالمبلغ: 5 ج.م"_s);
-        EXPECT_EQ(pendingRequestSubtitle(request, true, u"EGP 5"_s), u"Account: "_s + account + u"\nAmount: EGP 5"_s);
+        EXPECT_EQ(pendingRequestSubtitle(request, true, u"EGP 5"_s),
+                  u"Account: "_s + QString::fromUtf8(c.accountEn) + u"\nAmount: EGP 5"_s);
     }
 }
 
@@ -140,5 +145,39 @@ TEST(AccountingLedgerTexts, EntriesClosingsAndReceiptsShowADashForWhatIsMissing)
     for (const char* courier : {R"({})", R"({"courier":"c1"})", R"({"courier":null})"}) {
         SCOPED_TRACE(courier);
         EXPECT_EQ(custodyReceiptSubtitle(Json::parse(courier), u"0"_s), u"- · -\nالمبلغ: 0 · -"_s);
+    }
+}
+
+// In English every text of the money cards takes its English pair, and amounts keep what the caller gave.
+TEST(MoneyTexts, InEnglishTheCardsTakeTheirEnglishPairs) {
+    ScopedLanguage english(u"en"_s);
+    const Json invoice = Json::parse(R"({"invoice_number":"INV-7","merchant":"m1","period_start":"2025-03-01",
+        "period_end":"2025-03-31","shipments_count":12})");
+    bool closed = false;
+    const struct {
+        const char* name;
+        QString shown;
+        QString expected;
+    } cases[] = {
+        {"type", accountingTypeLabel(u"courier_cash_settlement"_s), u"Custody settlement"_s},
+        {"status", accountingStatusLabel(u"rejected"_s), u"Rejected"_s},
+        {"invoice title", accountingInvoiceTitle(invoice), u"INV-7 · Merchant"_s},
+        {"invoice subtitle", accountingInvoiceSubtitle(invoice, u"EGP 900"_s),
+         u"Period: 2025-03-01 to 2025-03-31\nShipments: 12 · net payout: EGP 900"_s},
+        {"transaction title", accountingTransactionTitle(Json::parse(R"({"type":"shipping_fee"})"), u"EGP 20"_s),
+         u"Shipping fee · EGP 20"_s},
+        {"ledger type", ledgerEntryTypeLabel(u"daily_closing"_s), u"Close Day"_s},
+        {"closing title", dailyClosingTitle(Json::parse(R"({"closing_date":"2025-03-04"})")), u"Day 2025-03-04"_s},
+        {"closing status", dailyClosingStatus(Json::parse(R"({"status":"closed"})"), &closed), u"Closed"_s},
+        {"receipt",
+         custodyReceiptSubtitle(Json::parse(R"({"courier":{"full_name":"Omar","phone":"0100"}})"), u"EGP 50"_s),
+         u"Omar · 0100\nAmount: EGP 50 · -"_s},
+        {"shipment count", settlementShipmentCount(12), u"12 shipments"_s},
+        {"success badge", settlementSuccessBadge(78), u"Delivered 78%"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.shown, c.expected);
+        EXPECT_FALSE(holdsArabicLetter(c.shown));
     }
 }
