@@ -382,6 +382,7 @@ void CreateShipmentScreen::retranslateUi() {
                                         u"Exchange shipment (the courier takes the old parcel from the customer)"_s));
     phone_->setPlaceholderText(read(appCountryProvider).samplePhone);
     codCurrency_->setText(AppCurrencyBuildContext().currencyLabel());
+    showZoneFailure(read(zonesProvider));
     refreshPanel();
 }
 
@@ -540,9 +541,15 @@ std::optional<QString> CreateShipmentScreen::chosenMerchantId() const {
 void CreateShipmentScreen::showZones(const AsyncValue<QList<Zone>>& zones) {
     zoneProgress_->setVisible(zones.isLoading());
     const bool failed = !zones.isLoading() && zones.hasError();
-    showFieldError(zoneFailure_, failed ? trText(u"خطأ: "_s, u"Error: "_s) + friendlyErrorMessage(zones.error()) : QString());
+    showZoneFailure(zones);
     zones_ = zones.hasValue() && !failed ? zones.value() : QList<Zone>{};
     fillZoneChoice();
+}
+
+void CreateShipmentScreen::showZoneFailure(const AsyncValue<QList<Zone>>& zones) {
+    const bool failed = !zones.isLoading() && zones.hasError();
+    showFieldError(zoneFailure_,
+                   failed ? trText(u"خطأ: "_s, u"Error: "_s) + friendlyErrorMessage(zones.error()) : QString());
 }
 
 void CreateShipmentScreen::fillZoneChoice() {

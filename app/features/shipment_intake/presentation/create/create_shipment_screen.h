@@ -83,6 +83,7 @@ private:
     void showMerchants(const AsyncValue<QList<Json>>& merchants);
     void refreshMerchantChoice();
     void showZones(const AsyncValue<QList<Zone>>& zones);
+    void showZoneFailure(const AsyncValue<QList<Zone>>& zones);
     void fillZoneChoice();
     void chooseZone(int index);
     void applyWidth(bool wide);

@@ -285,7 +285,7 @@ void ShipmentManagementScreen::rebuildHeaderActions() {
 
 void ShipmentManagementScreen::rebuildFilterBars() {
     const ShipmentTableState& state = tableState();
-    stats_->setContent(shipmentStatsStrip(state.summary));
+    stats_->setDrawn([summary = state.summary] { return shipmentStatsStrip(summary); });
     quickFilters_->setContent(
         withKey(new ShipmentQuickFilterBar(
                     state.query.statuses, state.query.createdFrom,

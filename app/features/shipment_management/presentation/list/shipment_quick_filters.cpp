@@ -1,6 +1,7 @@
 #include "features/shipment_management/presentation/list/shipment_quick_filters.h"
 
 #include "core/localization/app_localization_context.h"
+#include "core/localization/bound_text.h"
 #include "core/models/shipment_status_label.h"
 #include "core/theme/app_space.h"
 #include "core/widgets/buttons/app_button.h"
@@ -13,10 +14,12 @@ namespace tarvo {
 
 namespace {
 
-AppButton* quickFilterChip(const QString& label, bool selected, std::function<void()> onPressed, const QString& key) {
-    auto* chip = withKey(
-        new AppButton(label, std::move(onPressed), selected ? AppButtonVariant::primary : AppButtonVariant::secondary),
-        key);
+AppButton* quickFilterChip(const QString& ar, const QString& en, bool selected, std::function<void()> onPressed,
+                           const QString& key) {
+    auto* chip = bindText(withKey(new AppButton(QString(), std::move(onPressed),
+                                                selected ? AppButtonVariant::primary : AppButtonVariant::secondary),
+                                  key),
+                          ar, en);
     chip->setCompact(true);
     return chip;
 }
@@ -63,7 +66,7 @@ ShipmentQuickFilterBar::ShipmentQuickFilterBar(const QList<ShipmentStatus>& stat
     int index = 0;
     for (const ShipmentStatusGroup& group : shipmentStatusGroups())
         statusChips.push_back(quickFilterChip(
-            trText(group.ar, group.en), statusGroupSelected(statuses, group.statuses),
+            group.ar, group.en, statusGroupSelected(statuses, group.statuses),
             [onStatuses, group] { onStatuses(group.statuses); }, u"quick-status-"_s + QString::number(index++)));
     const struct {
         QString ar, en, key;
@@ -75,7 +78,7 @@ ShipmentQuickFilterBar::ShipmentQuickFilterBar(const QList<ShipmentStatus>& stat
     std::vector<LayoutItem> dateChips;
     for (const auto& date : dates)
         dateChips.push_back(quickFilterChip(
-            trText(date.ar, date.en), dateChipSelected(createdFrom, date.from),
+            date.ar, date.en, dateChipSelected(createdFrom, date.from),
             [onCreatedFrom, from = date.from] { onCreatedFrom(from); }, date.key));
     Column{Wrap{std::move(statusChips)}.spacing(AppSpace::s8), Wrap{std::move(dateChips)}.spacing(AppSpace::s8)}
         .spacing(AppSpace::s8)

@@ -13,6 +13,7 @@
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/buttons/app_icon_button.h"
+#include "core/widgets/buttons/glyph_button.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/icons/tinted_icon_view.h"
 #include "core/widgets/page_frame/app_action_cluster.h"
@@ -210,9 +211,10 @@ QWidget* ShipmentQuickViewPanel::buildActions(const Shipment& shipment) const {
     if (inputs_.canManage) more << action(A::remove, u"حذف الشحنة"_s, u"Delete Shipment"_s, AppGlyph::close, true);
     QList<QWidget*> secondary;
     for (qsizetype i = 1; i < primary.size(); ++i) secondary << quickActionButton(primary[i], false);
-    return withKey(new AppActionCluster(quickActionButton(primary.first(), true), secondary, more,
-                                        trText(u"إجراءات إضافية"_s, u"More Actions"_s)),
-                   u"quick-view-actions"_s);
+    auto* cluster = withKey(new AppActionCluster(quickActionButton(primary.first(), true), secondary, more),
+                            u"quick-view-actions"_s);
+    if (cluster->overflowButton()) bindToolTip(cluster->overflowButton(), u"إجراءات إضافية"_s, u"More Actions"_s);
+    return cluster;
 }
 
 QWidget* ShipmentQuickViewPanel::buildFacts(const Shipment& shipment) const {

@@ -3,6 +3,7 @@
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
 #include "core/widgets/buttons/app_icon_button.h"
+#include "core/widgets/buttons/glyph_button.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/page_frame/app_action_cluster.h"
 #include "features/shipment/data/models/shipment.h"
@@ -95,10 +96,11 @@ ShipmentRowActionsView::ShipmentRowActionsView(const Shipment& shipment, const S
     QList<AppMenuAction> menu;
     for (ShipmentRowAction action : plan.menu) {
         const RowActionLook look = rowActionLook(action);
-        menu << AppMenuAction{trText(look.ar, look.en), glyphIcon(look.glyph), call(action),
-                              action == ShipmentRowAction::remove};
+        menu << AppMenuAction{
+            {}, glyphIcon(look.glyph), call(action), action == ShipmentRowAction::remove, bilingual(look.ar, look.en)};
     }
-    auto* cluster = new AppActionCluster(nullptr, buttons, menu, trText(u"إجراءات إضافية"_s, u"More Actions"_s));
+    auto* cluster = new AppActionCluster(nullptr, buttons, menu);
+    if (cluster->overflowButton()) bindToolTip(cluster->overflowButton(), u"إجراءات إضافية"_s, u"More Actions"_s);
     Row{withKey(cluster, u"shipment-row-actions"_s)}.attachTo(this);
 }
 
