@@ -57,15 +57,15 @@ AwbVisualEditorScreen::AwbVisualEditorScreen(QWidget* parent)
     // from the view's constructor.
     QWidget* page = buildPage();
     auto* loading = withKey(
-        new AsyncValueView(
-            awbConfigProvider, new QWidget,
-            {.show = [this](const std::optional<AwbConfig>& c) { tryInitialize(c); },
-             .isEmpty = [](const std::optional<AwbConfig>& c) { return !c.has_value(); },
-             .empty = {.title = [] { return u"لسه مفيش إعدادات بوليصة"_s; },
-                       .message = {},
-                       .icon = materialIcon(u"design_services"_s, {})},
-             .loading = [] { return u"جاري تحميل محرر البوليصة"_s; },
-             .errorPrefix = [] { return u"مقدرناش نحمل إعدادات البوليصة: "_s; }}),
+        new AsyncValueView(awbConfigProvider, new QWidget,
+                           {.show = [this](const std::optional<AwbConfig>& c) { tryInitialize(c); },
+                            .isEmpty = [](const std::optional<AwbConfig>& c) { return !c.has_value(); },
+                            .empty = {.title = bilingual(u"لسه مفيش إعدادات بوليصة"_s, u"No label settings yet"_s),
+                                      .message = {},
+                                      .icon = materialIcon(u"design_services"_s, {})},
+                            .loading = bilingual(u"جاري تحميل محرر البوليصة"_s, u"Loading the label editor"_s),
+                            .errorPrefix = bilingual(u"مقدرناش نحمل إعدادات البوليصة: "_s,
+                                                     u"We could not load the label settings: "_s)}),
         u"awb-editor-loading"_s);
     pages_->addWidget(loading);
     pages_->addWidget(page);
@@ -78,34 +78,40 @@ AwbVisualEditorScreen::AwbVisualEditorScreen(QWidget* parent)
 QWidget* AwbVisualEditorScreen::buildHeader() {
     header_ = new AppPageHeader;
     header_->setIcon(materialIcon(u"design_services"_s, {}));
-    header_->setSubtitle(u"اسحب العناصر لمساحة التصميم، وبعدين احفظ القالب."_s);
-    save_ = withKey(new AppButton(
-                        u"حفظ التعديلات"_s, [this] { launch(saveLayout(), "Saving the label layout"); },
-                        AppButtonVariant::primary),
-                    u"awb-editor-save"_s);
+    bindText(header_, &AppPageHeader::setSubtitle, u"اسحب العناصر لمساحة التصميم، وبعدين احفظ القالب."_s,
+             u"Drag elements onto the design area, then save the template."_s);
+    save_ =
+        withKey(new AppButton(
+                    QString(), [this] { launch(saveLayout(), "Saving the label layout"); }, AppButtonVariant::primary),
+                u"awb-editor-save"_s);
+    bindText(save_, u"حفظ التعديلات"_s, u"Save Changes"_s);
     save_->setIcon(materialIcon(u"save"_s, {}));
-    auto* templates = withKey(new AppButton(
-                                  u"القوالب"_s, [this] { launch(showTemplatesDialog(), "Opening templates"); },
-                                  AppButtonVariant::secondary),
-                              u"awb-editor-templates"_s);
-    auto* clear = withKey(new AppButton(
-                              u"مسح الكل"_s, [this] { launch(confirmClearAll(), "Clearing the label"); },
-                              AppButtonVariant::danger),
-                          u"awb-editor-clear"_s);
+    auto* templates = withKey(
+        new AppButton(
+            QString(), [this] { launch(showTemplatesDialog(), "Opening templates"); }, AppButtonVariant::secondary),
+        u"awb-editor-templates"_s);
+    bindText(templates, u"القوالب"_s, u"Templates"_s);
+    auto* clear =
+        withKey(new AppButton(
+                    QString(), [this] { launch(confirmClearAll(), "Clearing the label"); }, AppButtonVariant::danger),
+                u"awb-editor-clear"_s);
+    bindText(clear, u"مسح الكل"_s, u"Clear All"_s);
     auto layout = [this](const QString& name) { return [this, name] { loadDefaultLayout(name); }; };
-    auto* defaults =
+    auto* defaults = withKey(
+        new AppActionCluster(
+            nullptr, {},
+            {{.onSelected = layout(u"thermal_10x15"_s), .boundLabel = bilingual(u"حراري 10x15"_s, u"Thermal 10x15"_s)},
+             {.onSelected = layout(u"a4_classic"_s), .boundLabel = bilingual(u"A4 كلاسيك"_s, u"A4 Classic"_s)},
+             {.onSelected = layout(u"compact"_s), .boundLabel = bilingual(u"مضغوط"_s, u"Compact"_s)}}),
+        u"awb-editor-defaults"_s);
+    bindToolTip(defaults->overflowButton(), u"تحميل شكل افتراضي"_s, u"Load a Default Layout"_s);
+    auto* saveOptions =
         withKey(new AppActionCluster(nullptr, {},
-                                     {{u"حراري 10x15"_s, {}, layout(u"thermal_10x15"_s)},
-                                      {u"A4 كلاسيك"_s, {}, layout(u"a4_classic"_s)},
-                                      {u"مضغوط"_s, {}, layout(u"compact"_s)}},
-                                     u"تحميل شكل افتراضي"_s),
-                u"awb-editor-defaults"_s);
-    auto* saveOptions = withKey(
-        new AppActionCluster(nullptr, {},
-                             {{u"حفظ كقالب جديد"_s, materialIcon(u"save_as"_s, {}),
-                               [this] { launch(showSaveAsDialog(), "Saving a new template"); }}},
-                             u"خيارات الحفظ"_s),
-        u"awb-editor-save-options"_s);
+                                     {{.icon = materialIcon(u"save_as"_s, {}),
+                                       .onSelected = [this] { launch(showSaveAsDialog(), "Saving a new template"); },
+                                       .boundLabel = bilingual(u"حفظ كقالب جديد"_s, u"Save as New Template"_s)}}),
+                u"awb-editor-save-options"_s);
+    bindToolTip(saveOptions->overflowButton(), u"خيارات الحفظ"_s, u"Save Options"_s);
     header_->setPrimaryAction(save_);
     header_->setActions({templates, clear, defaults, saveOptions});
     return header_;
@@ -129,7 +135,7 @@ void AwbVisualEditorScreen::resizeEvent(QResizeEvent* event) {
 
 void AwbVisualEditorScreen::retranslateUi() {
     const QString name = config_ ? config_->name : QString();
-    header_->setTitle(u"تصميم البوليصة ("_s + name + u")"_s);
+    header_->setTitle(trText(u"تصميم البوليصة ("_s, u"Label Design ("_s) + name + u")"_s);
 }
 
 void AwbVisualEditorScreen::tryInitialize(const std::optional<AwbConfig>& config) {

@@ -1,5 +1,6 @@
 #include "features/awb_settings/presentation/widgets/awb_element_palette.h"
 
+#include "core/localization/bound_text.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_space.h"
 #include "core/widgets/icons/material_icon.h"
@@ -31,7 +32,7 @@ public:
             new TintedIconView(materialIcon(shown.icon, {}), paletteIconSide, [] { return AppColors::textSubOn(); });
         auto* handle = new TintedIconView(materialIcon(u"drag_indicator"_s, {}), paletteIconSide,
                                           [] { return AppColors::textSubOn(); });
-        Row{icon, Flex{1, new QLabel(shown.label)}, handle}
+        Row{icon, Flex{1, bindText(new QLabel, shown.label, shown.labelEn)}, handle}
             .spacing(AppSpace::s8)
             .padding(AppSpace::s8, AppSpace::s6)
             .attachTo(this);
@@ -66,11 +67,12 @@ AwbElementPalette::AwbElementPalette(QWidget* parent) : View(parent) {
     for (int i = 0; i < awbPaletteEntries().size(); ++i) rows.emplace_back(new AwbPaletteRow(i));
     rows.emplace_back(Stretch{});
     auto* list = new AppPageBody(Column{std::move(rows)}.spacing(AppSpace::s2).build(), AppPageBody::fullWidth);
-    auto* title = new QLabel(u"العناصر المتاحة"_s);
+    auto* title = bindText(new QLabel, u"العناصر المتاحة"_s, u"Available Elements"_s);
     QFont bold = title->font();
     bold.setWeight(QFont::Bold);
     title->setFont(bold);
-    auto* hint = new QLabel(u"(اسحب العنصر إلى المساحة البيضاء)"_s);
+    auto* hint =
+        bindText(new QLabel, u"(اسحب العنصر إلى المساحة البيضاء)"_s, u"(Drag an element onto the white area)"_s);
     hint->setWordWrap(true);
     Column{Column{title, hint}.spacing(AppSpace::s2).padding(AppSpace::s12, AppSpace::s10), new ThemeDivider,
            Flex{1, list}}

@@ -1,5 +1,6 @@
 #include "features/awb_settings/presentation/widgets/awb_element_properties.h"
 
+#include "core/localization/bound_text.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
@@ -31,7 +32,7 @@ AwbElementProperties::AwbElementProperties(Callbacks callbacks, QWidget* parent)
       text_(withKey(new QLineEdit, u"awb-element-text"_s)),
       fontSize_(withKey(new QSlider(Qt::Horizontal), u"awb-element-font-size"_s)) {
     setObjectName(u"awb-element-properties"_s);
-    auto* title = new QLabel(u"خصائص العنصر"_s);
+    auto* title = bindText(new QLabel, u"خصائص العنصر"_s, u"Element Properties"_s);
     QFont bold = title->font();
     bold.setWeight(QFont::Bold);
     title->setFont(bold);
@@ -39,16 +40,18 @@ AwbElementProperties::AwbElementProperties(Callbacks callbacks, QWidget* parent)
                                materialIcon(u"delete"_s, {}), u"حذف العنصر"_s, [this] { callbacks_.deleteRequested(); },
                                20, AppPalette::red500),
                            u"awb-element-delete"_s);
+    bindToolTip(remove, u"حذف العنصر"_s, u"Delete Element"_s);
     bold_ = withKey(
         new AppIconButton(materialIcon(u"format_bold"_s, {}), u"خط عريض"_s, [this] { callbacks_.boldToggled(); }),
         u"awb-element-bold"_s);
+    bindToolTip(bold_, u"خط عريض"_s, u"Bold"_s);
     fontSize_->setRange(minFontSize * propertiesStepsPerPoint, maxFontSize * propertiesStepsPerPoint);
-    auto* sizeCaption = new QLabel(u"حجم الخط"_s);
+    auto* sizeCaption = bindText(new QLabel, u"حجم الخط"_s, u"Font Size"_s);
     sizeCaption->setBuddy(fontSize_);
     connect(fontSize_, &QSlider::valueChanged, this,
             [this](int steps) { callbacks_.fontSizeChanged(double(steps) / propertiesStepsPerPoint); });
     connect(text_, &QLineEdit::textEdited, this, [this](const QString& text) { callbacks_.textEdited(text); });
-    auto* textLabel = new QLabel(u"النص"_s);
+    auto* textLabel = bindText(new QLabel, u"النص"_s, u"Text"_s);
     textLabel->setBuddy(text_);
     fixedText_ = Column{textLabel, text_}.spacing(AppSpace::s4).build();
     textOptions_ = Column{fixedText_, sizeCaption, fontSize_, Row{bold_, Stretch{}}}.spacing(AppSpace::s6).build();

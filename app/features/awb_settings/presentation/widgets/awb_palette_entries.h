@@ -12,11 +12,13 @@ class QMimeData;
 namespace tarvo {
 
 // One entry of the label editor's palette: what a dropped element is and shows (its label, also the
-// entry's name in the palette) and its icon (a name of the bundled Material icon font).
+// entry's Arabic name in the palette), the entry's English name and its icon (a name of the bundled
+// Material icon font).
 struct AwbPaletteEntry {
     AwbElementType type;
     QString fieldKey;
     QString label;
+    QString labelEn;
     QString icon;
 };
 

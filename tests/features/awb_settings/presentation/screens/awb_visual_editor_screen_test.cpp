@@ -290,22 +290,34 @@ TEST_F(AwbVisualEditorScreenTest, GalleryInBothLanguages) {
     }
 }
 
-TEST_F(AwbVisualEditorScreenTest, TheEditorsOwnTextsAreArabicInEitherLanguageAndItsSaveNoticesAreNot) {
+// The screen's own texts take their English pairs; its dialogs stay Arabic; its notices are English.
+TEST_F(AwbVisualEditorScreenTest, TheEditorsOwnTextsAreEnglishInEnglishItsDialogsArabicAndItsSaveNoticesEnglish) {
     listConfigs(Json::array({editorRecord("c1", "Mine", Json::array({editorElement("t1", "text", 10, 10, 100, 20)}))}));
     backend.on("PATCH", u"/api/v1/awb-configs/c1"_s).reply(200, R"({"data":{}})");
     openLoaded();  // in English
     const auto shown = [&](const QString& key) { return findByKey<QAbstractButton>(editor_, key)->text(); };
-    EXPECT_EQ(shown(u"awb-editor-save"_s), u"حفظ التعديلات"_s);
-    EXPECT_EQ(shown(u"awb-editor-templates"_s), u"القوالب"_s);
-    EXPECT_EQ(shown(u"awb-editor-clear"_s), u"مسح الكل"_s);
+    EXPECT_EQ(shown(u"awb-editor-save"_s), u"Save Changes"_s);
+    EXPECT_EQ(shown(u"awb-editor-templates"_s), u"Templates"_s);
+    EXPECT_EQ(shown(u"awb-editor-clear"_s), u"Clear All"_s);
     EXPECT_EQ(findByKey<AppActionCluster>(editor_, u"awb-editor-defaults"_s)->overflowMenu()->actions().at(0)->text(),
-              u"حراري 10x15"_s);
+              u"Thermal 10x15"_s);
     QStringList labels;
     for (const QLabel* label : findByKey(editor_, u"awb-palette-0"_s)->findChildren<QLabel*>()) labels << label->text();
-    EXPECT_TRUE(labels.contains(u"باركود البوليصة"_s)) << labels.join(u", "_s).toStdString();
+    EXPECT_TRUE(labels.contains(u"AWB Barcode"_s)) << labels.join(u", "_s).toStdString();
     canvas()->select(0);
-    EXPECT_EQ(findByKey(editor_, u"awb-element-delete"_s)->toolTip(), u"حذف العنصر"_s);
-    EXPECT_EQ(findByKey(editor_, u"awb-element-bold"_s)->toolTip(), u"خط عريض"_s);
+    const struct {
+        const char16_t* key;
+        const char16_t* english;
+        const char16_t* arabic;
+    } tooltips[] = {{u"awb-element-delete", u"Delete Element", u"حذف العنصر"},
+                    {u"awb-element-bold", u"Bold", u"خط عريض"}};
+    for (const auto& tooltip : tooltips)
+        EXPECT_EQ(findByKey(editor_, QString::fromUtf16(tooltip.key))->toolTip(), QString::fromUtf16(tooltip.english));
+    ScopedLanguage::set(u"ar"_s);
+    EXPECT_EQ(shown(u"awb-editor-save"_s), u"حفظ التعديلات"_s);
+    for (const auto& tooltip : tooltips)
+        EXPECT_EQ(findByKey(editor_, QString::fromUtf16(tooltip.key))->toolTip(), QString::fromUtf16(tooltip.arabic));
+    ScopedLanguage::set(u"en"_s);
 
     chooseMenu(u"awb-editor-save-options"_s, 0);
     AppDialog* dialog = waitForOpenDialog(*editor_->window());
