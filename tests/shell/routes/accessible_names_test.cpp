@@ -1,14 +1,17 @@
 // Every control a user acts on, in every screen the route table opens, has a name a screen reader can say;
 // every page pushed over another offers its way back; a language switch leaves no text behind.
+#include "core/router/app_page.h"
 #include "core/router/app_routes.h"
 #include "core/router/screen_registration.h"
 #include "core/router/screen_request.h"
 #include "core/widgets/buttons/app_back_button.h"
 #include "framework/state/root_container.h"
 #include "support/auth_fixture.h"
+#include "support/page_walk_data.h"
 #include "support/scoped_fake_platform.h"
 #include "support/scoped_language.h"
 #include "support/view_helpers.h"
+#include "support/wait_until.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +40,46 @@ std::set<const ScreenRegistration*> builtScreens() {
         return nullptr;
     }));
     return screens;
+}
+
+// The texts shown in Arabic, but the switcher's, which offers the other language, and the data table's
+// density tooltips, which are the same Arabic words in both languages.
+QStringList textsInArabic(QWidget* page) {
+    QStringList arabic;
+    for (const QString& text : shownTexts(page))
+        if (holdsArabicLetter(text) && !text.startsWith(u"language-switcher"_s) && !text.startsWith(u"density"_s))
+            arabic << text;
+    return arabic;
+}
+
+// Whether the text of a shown "key: text" holds a Latin letter.
+bool showsLatinLetter(const QString& shown) {
+    const QString text = shown.section(u": "_s, 1);
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); });
+}
+
+// Whether a shared loading view still shows on the page.
+bool showsLoading(QWidget* page) {
+    const auto views = page->findChildren<QWidget*>(u"async_loading"_s);
+    return std::any_of(views.begin(), views.end(), [page](const QWidget* v) { return v->isVisibleTo(page); });
+}
+
+// The page's texts once no loading view shows and neither they nor the requests sent change over many
+// rounds of the event loop: a screen may read again after its first answer (a hub's parity after the hubs).
+QStringList settledTexts(QWidget* page, const FakeBackend& backend) {
+    QStringList texts = shownTexts(page);
+    qsizetype requests = backend.requests().size();
+    int sameRounds = 0;
+    waitUntil([&] {
+        QStringList now = shownTexts(page);
+        const bool same = now == texts && backend.requests().size() == requests && !showsLoading(page);
+        sameRounds = same ? sameRounds + 1 : 0;
+        texts = std::move(now);
+        requests = backend.requests().size();
+        return sameRounds >= 50;
+    });
+    return texts;
 }
 
 }  // namespace
@@ -94,19 +137,7 @@ TEST_F(AuthTest, EveryPushedPageWithoutTheFrameShowsItsBackButton) {
 TEST_F(AuthTest, ASwitchToEnglishOnEveryBuiltScreenLeavesNoArabicText) {
     ScopedFakePlatform platform;
     backend.setDefaultReply(FakeReply(200, R"({"data":[]})"));
-    // The money screens whose words are given in Arabic only.
-    const QStringList arabicOnly{u"CashSettlementScreen"_s, u"AdminAccountingScreen"_s, u"MerchantSettlementScreen"_s,
-                                 u"AccountingLedgerScreen"_s};
-    // Still built with texts made once in the language of their building.
-    const QStringList notYetRetranslated{u"AdvancedOperationsScreen"_s,    u"AwbVisualEditorScreen"_s,
-                                         u"BranchManagementScreen"_s,      u"CourierReturnsReceivingScreen"_s,
-                                         u"CustomerServiceCenterScreen"_s, u"DispatchTargetsScreen"_s,
-                                         u"DispatchWorkspaceScreen"_s,     u"HubListScreen"_s,
-                                         u"LabAwareDashboard"_s,           u"ReturnsManagementScreen"_s,
-                                         u"RunsheetCreationScreen"_s,      u"RunsheetDetailsScreen"_s,
-                                         u"StaffScopeTriageScreen"_s};
     for (const ScreenRegistration* screen : builtScreens()) {
-        if (arabicOnly.contains(screen->name()) || notYetRetranslated.contains(screen->name())) continue;
         SCOPED_TRACE(screen->name().toStdString());
         ScopedLanguage::set(u"ar"_s);
         ProviderScope scope{{authRepositoryProvider.overrideWithValue(std::make_shared<AuthRepository>())}};
@@ -117,9 +148,44 @@ TEST_F(AuthTest, ASwitchToEnglishOnEveryBuiltScreenLeavesNoArabicText) {
         QCoreApplication::processEvents();
         ScopedLanguage english(u"en"_s);
         QCoreApplication::processEvents();
-        QStringList arabic;
-        for (const QString& text : shownTexts(page.get()))
-            if (holdsArabicLetter(text) && !text.startsWith(u"language-switcher"_s)) arabic << text;
+        const QStringList arabic = textsInArabic(page.get());
         EXPECT_TRUE(arabic.isEmpty()) << arabic.join(u" | "_s).toStdString();
+    }
+}
+
+// Every declared page, signed in with its reads answered, built in Arabic, switched to English and back:
+// a switch remakes every text, those made from data too, so none is left in the language before it.
+TEST_F(AuthTest, ASwitchOnEveryPageWithItsDataLeavesNoTextOfTheOtherLanguage) {
+    ScopedFakePlatform platform;
+    const std::vector<WalkedPage> pages = pageWalkPages();
+    ASSERT_FALSE(pages.empty());
+    for (const WalkedPage& walked : pages) {
+        SCOPED_TRACE(walked.page->path.toStdString() + " " + walked.request.screen->name().toStdString());
+        FakeBackend& answers = backendForCase();
+        installPageWalkData(answers);
+        BackendSession::instance().seed(QString::fromUtf16(pageWalkUserId), u"pw@x.io"_s, std::nullopt);
+        ScopedLanguage::set(u"ar"_s);
+        ProviderScope scope{{authRepositoryProvider.overrideWithValue(std::make_shared<AuthRepository>())}};
+        std::unique_ptr<QWidget> page(walked.request.screen->build(walked.request.state));
+        ASSERT_NE(page, nullptr);
+        page->resize(1280, 900);
+        page->show();
+        const QStringList inArabic = settledTexts(page.get(), answers);
+        {
+            ScopedLanguage english(u"en"_s);
+            QCoreApplication::processEvents();
+            const QStringList arabic = textsInArabic(page.get());
+            EXPECT_TRUE(arabic.isEmpty()) << "after EN: " << arabic.join(u" | "_s).toStdString();
+        }
+        QCoreApplication::processEvents();
+        // Back in Arabic, a text with Latin letters is data only when it was shown so before the switch.
+        QStringList english;
+        for (const QString& text : shownTexts(page.get()))
+            if (showsLatinLetter(text) && !inArabic.contains(text) && !text.startsWith(u"language-switcher"_s))
+                english << text;
+        EXPECT_TRUE(english.isEmpty()) << "after AR: " << english.join(u" | "_s).toStdString();
+        // Parts a rebuild let go wait for the event loop; they go before the scope their views read.
+        page.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
