@@ -9,6 +9,8 @@
 #include "framework/view/layout_builder.h"
 #include "framework/view/hint_at_own_width.h"
 
+#include <QtCore/QScopedValueRollback>
+
 #include <QtWidgets/QBoxLayout>
 
 namespace tarvo {
@@ -67,11 +69,23 @@ QSize AppKpiStrip::sizeHint() const { return hintAtOwnWidth(this, CardFrame::siz
 
 void AppKpiStrip::resizeEvent(QResizeEvent* event) {
     askAgainOnWidthChange(this, event);
-    if (figuresPerRow(width(), items_.size()) != perRow_) rebuildRows();
+    if (figuresPerRow(width(), items_.size()) != perRow_) {
+        // Showing a rebuilt row can resize the strip again; the rows being shown must outlive that.
+        if (rebuilding_)
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (figuresPerRow(width(), items_.size()) != perRow_) rebuildRows();
+                },
+                Qt::QueuedConnection);
+        else
+            rebuildRows();
+    }
     CardFrame::resizeEvent(event);
 }
 
 void AppKpiStrip::rebuildRows() {
+    const QScopedValueRollback rebuilding(rebuilding_, true);
     perRow_ = figuresPerRow(width(), items_.size());
     while (QLayoutItem* item = rows_->takeAt(0)) {
         delete item->widget();

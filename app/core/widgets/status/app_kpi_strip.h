@@ -36,6 +36,7 @@ private:
     QList<AppKpiItem> items_;
     QLayout* rows_;
     int perRow_ = 0;
+    bool rebuilding_ = false;
 };
 
 }  // namespace tarvo
