@@ -1,6 +1,7 @@
 #include "features/admin/presentation/couriers/courier_card.h"
 
 #include "core/localization/app_currency_build_context.h"
+#include "core/localization/bound_text.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_radius.h"
@@ -101,6 +102,7 @@ CourierCard::CourierCard(FleetCardActions actions, QWidget* parent)
                                       if (actions_.edit) actions_.edit(courier_);
                                   }),
                 u"courier-card-edit"_s);
+    bindToolTip(edit, u"تعديل المندوب"_s, u"Edit Courier"_s);
     auto* phoneIcon = new TintedIconView(materialIcon(u"phone"_s, [] { return AppColors::textSubOn(); }),
                                          cardPhoneIconSize, [] { return AppColors::textSubOn(); });
     Row{Align{Qt::AlignTop, avatar_},

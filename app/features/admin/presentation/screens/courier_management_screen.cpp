@@ -54,8 +54,8 @@ CourierManagementScreen::CourierManagementScreen(QWidget* parent)
     auto* header = new AppPageHeader;
     bindText(header, &AppPageHeader::setTitle, u"إدارة المناديب"_s, u"Courier Fleet"_s);
     header->setIcon(materialIcon(u"moped"_s, [] { return themeInForce().scheme.primary; }));
-    charges_ =
-        withKey(new AppButton(u"العمولات واعتماد المحاولات"_s, {}, AppButtonVariant::tertiary), u"couriers-charges"_s);
+    charges_ = bindText(withKey(new AppButton(QString(), {}, AppButtonVariant::tertiary), u"couriers-charges"_s),
+                        u"العمولات واعتماد المحاولات"_s, u"Charges and Attempt Approval"_s);
     charges_->setIcon(materialIcon(u"rule"_s, [] { return themeInForce().scheme.primary; }));
     charges_->setVisible(false);
     const AppMenuAction refresh{.icon = materialIcon(u"refresh"_s, [] { return AppColors::textOn(); }),
@@ -138,13 +138,16 @@ QWidget* CourierManagementScreen::tiles() const {
     auto tile = [](const char* key, const QString& label, qint64 value, quint32 colour) {
         return LayoutItem(withKey(new AppStatCard(label, QString::number(value), colour), QString::fromLatin1(key)));
     };
-    return Wrap{tile("couriers-tile-total", trText(u"إجمالي المناديب"_s, u"Total Couriers"_s), figures.total,
-                     AppPalette::sky500),
-                tile("couriers-tile-online", english ? u"Active Online"_s : u"متصلين دلوقتي"_s, figures.online,
-                     AppPalette::emerald500),
-                tile("couriers-tile-disabled", u"معطلين"_s, figures.disabled, AppPalette::red500),
-                tile("couriers-tile-custody", u"شحنات في العهدة"_s, figures.inCustody, AppPalette::cyan500),
-                tile("couriers-tile-over-limit", u"عدوا حد الكاش"_s, figures.overCashLimit, AppPalette::amber500)}
+    return Wrap{
+        tile("couriers-tile-total", trText(u"إجمالي المناديب"_s, u"Total Couriers"_s), figures.total,
+             AppPalette::sky500),
+        tile("couriers-tile-online", english ? u"Active Online"_s : u"متصلين دلوقتي"_s, figures.online,
+             AppPalette::emerald500),
+        tile("couriers-tile-disabled", trText(u"معطلين"_s, u"Disabled"_s), figures.disabled, AppPalette::red500),
+        tile("couriers-tile-custody", trText(u"شحنات في العهدة"_s, u"Shipments in Custody"_s), figures.inCustody,
+             AppPalette::cyan500),
+        tile("couriers-tile-over-limit", trText(u"عدوا حد الكاش"_s, u"Over Cash Limit"_s), figures.overCashLimit,
+             AppPalette::amber500)}
         .spacing(fleetTileGap, fleetTileGap)
         .tileWidth(fleetTileWidth)
         .build();

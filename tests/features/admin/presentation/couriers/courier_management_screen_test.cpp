@@ -176,7 +176,7 @@ TEST_F(CourierManagementScreenTest, AdminAndFinanceOpenTheChargePageFromTheHeade
         open();
         auto* charges = findByKey<AppButton>(screen, u"couriers-charges"_s);
         ASSERT_TRUE(charges->isVisibleTo(screen));
-        EXPECT_EQ(charges->text(), u"العمولات واعتماد المحاولات"_s);
+        EXPECT_EQ(charges->text(), u"Charges and Attempt Approval"_s);
         click(charges);
         DeliveryChargeScreen* page = nullptr;
         ASSERT_TRUE(
