@@ -305,12 +305,12 @@ TEST_F(ReturnReceivingTest, TheTilesKeepTheFocusAndTheirNamesWhileMarksArriveAnd
             SCOPED_TRACE(id.toStdString());
             EXPECT_EQ(tile->objectName(), u"return-tile-ri-"_s + id);
             EXPECT_EQ(findByKey<QLabel>(tile, u"return-tile-state-text"_s)->text(),
-                      received.contains(id) ? u"اتستلم"_s : u"لسه متفحصش"_s);
+                      received.contains(id) ? u"Received"_s : u"Not inspected yet"_s);
             auto* receive = findByKey<AppButton>(tile, u"return-tile-received"_s);
-            EXPECT_EQ(receive->accessibleName(), u"اتستلم AWB-"_s + id);
+            EXPECT_EQ(receive->accessibleName(), u"Received AWB-"_s + id);
             EXPECT_EQ(receive->isEnabled(), !received.contains(id));
             EXPECT_EQ(findByKey<AppButton>(tile, u"return-tile-missing"_s)->accessibleName(),
-                      u"ناقص على المندوب AWB-"_s + id);
+                      u"Short on courier AWB-"_s + id);
         });
     };
     QStringList order;
@@ -326,7 +326,7 @@ TEST_F(ReturnReceivingTest, TheTilesKeepTheFocusAndTheirNamesWhileMarksArriveAnd
     scanInto(field(), u"AWB-s0"_s);
     ASSERT_TRUE(waitUntil([&] { return tiles()->model()->key(29) == u"ri-s0"_s; }));
     EXPECT_EQ(window->focusWidget(), field());
-    EXPECT_EQ(message(), u"اتستلم المرتجع: AWB-s0"_s);
+    EXPECT_EQ(message(), u"Received return: AWB-s0"_s);
     // The message's room was kept: the tiles stay where they stood, give or take the pixel an Arabic line
     // may stand taller than an empty one.
     EXPECT_LE(std::abs(tiles()->mapTo(section, QPoint(0, 0)).y() - listTop), 1);
@@ -355,5 +355,5 @@ TEST_F(ReturnReceivingTest, TheTilesKeepTheFocusAndTheirNamesWhileMarksArriveAnd
     order.move(4, 29);  // received ones in the backend's order: s0, then s5
     expectTiles(order, {u"s0"_s, u"s5"_s});
     EXPECT_EQ(window->focusWidget(), focused);
-    EXPECT_EQ(focused->accessibleName(), u"ناقص على المندوب AWB-s10"_s);
+    EXPECT_EQ(focused->accessibleName(), u"Short on courier AWB-s10"_s);
 }
