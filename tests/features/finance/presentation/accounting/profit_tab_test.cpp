@@ -67,7 +67,7 @@ TEST_F(ProfitTabTest, TheRangeStartsThisMonthAndEachPickedDayReadsItsOwnFigures)
     EXPECT_EQ(tab->endDate(), QDate(2025, 3, 10));
     EXPECT_EQ(backend.requestsTo("GET", summaryPath).first().queryValue(u"start_date"_s), u"2025-03-01"_s);
     EXPECT_EQ(backend.requestsTo("GET", summaryPath).first().queryValue(u"end_date"_s), u"2025-03-10"_s);
-    EXPECT_EQ(findByKey<AccountingDateButton>(screen.get(), u"profit_from"_s)->text(), u"من 2025/03/01"_s);
+    EXPECT_EQ(findByKey<AccountingDateButton>(screen.get(), u"profit_from"_s)->text(), u"From 2025/03/01"_s);
 
     click(screen.get(), u"profit_to"_s);
     QCalendarWidget* calendar = nullptr;
@@ -77,7 +77,7 @@ TEST_F(ProfitTabTest, TheRangeStartsThisMonthAndEachPickedDayReadsItsOwnFigures)
     click(findByKey(calendar->window(), u"accounting_date-ok"_s));
     ASSERT_TRUE(waitUntil([&] { return backend.requestsTo("GET", summaryPath).size() == 2; }));
     EXPECT_EQ(backend.requestsTo("GET", summaryPath).last().queryValue(u"end_date"_s), u"2025-02-20"_s);
-    EXPECT_EQ(findByKey<AccountingDateButton>(screen.get(), u"profit_to"_s)->text(), u"لحد 2025/02/20"_s);
+    EXPECT_EQ(findByKey<AccountingDateButton>(screen.get(), u"profit_to"_s)->text(), u"To 2025/02/20"_s);
 }
 
 TEST_F(ProfitTabTest, TheFiguresComeInTheirOrderAndOnlyTheProfitsAreColouredBySign) {
@@ -95,19 +95,19 @@ TEST_F(ProfitTabTest, TheFiguresComeInTheirOrderAndOnlyTheProfitsAreColouredBySi
         const char* label;
         double value;
         std::optional<quint32> tone;
-    } expected[] = {{"إيراد الشحن", 5000, std::nullopt},
-                    {"عمولة المناديب", 800, std::nullopt},
-                    {"مصروفات تشغيل", 4500, std::nullopt},
-                    {"ربح قبل المصروفات", -300, FinanceTone::red},
-                    {"صافي الربح", 0, FinanceTone::green}};
+    } expected[] = {{"Shipping revenue", 5000, std::nullopt},
+                    {"Courier commissions", 800, std::nullopt},
+                    {"Operating expenses", 4500, std::nullopt},
+                    {"Profit before expenses", -300, FinanceTone::red},
+                    {"Net profit", 0, FinanceTone::green}};
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(expected[i].label);
         EXPECT_EQ(items[i].label, QString::fromUtf8(expected[i].label));
         EXPECT_EQ(items[i].value, money(expected[i].value));
         EXPECT_EQ(items[i].color, expected[i].tone);
     }
-    EXPECT_EQ(findByKey<AppStatusChip>(screen.get(), u"profit_delivered"_s)->label(), u"مسلم 12"_s);
-    EXPECT_EQ(findByKey<AppStatusChip>(screen.get(), u"profit_returned"_s)->label(), u"مرتجع 0"_s);
+    EXPECT_EQ(findByKey<AppStatusChip>(screen.get(), u"profit_delivered"_s)->label(), u"Delivered 12"_s);
+    EXPECT_EQ(findByKey<AppStatusChip>(screen.get(), u"profit_returned"_s)->label(), u"Returns 0"_s);
 }
 
 TEST_F(ProfitTabTest, OnlyTheFirstFortyExpensesAreListed) {
@@ -123,7 +123,7 @@ TEST_F(ProfitTabTest, OnlyTheFirstFortyExpensesAreListed) {
     openTab();
     ASSERT_TRUE(waitUntil([&] { return screen->findChildren<ThemedText*>(u"expense_title"_s).size() == 1; }));
     EXPECT_EQ(findByKey<ThemedText>(screen.get(), u"expense_title"_s)->text(), u"-"_s);
-    EXPECT_EQ(findByKey<ThemedText>(screen.get(), u"expense_subtitle"_s)->text(), u"عام · -"_s);
+    EXPECT_EQ(findByKey<ThemedText>(screen.get(), u"expense_subtitle"_s)->text(), u"General · -"_s);
 
     openTab();
     ASSERT_TRUE(waitUntil([&] {
