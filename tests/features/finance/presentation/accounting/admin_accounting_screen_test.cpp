@@ -85,10 +85,10 @@ protected:
 
 TEST_F(AdminAccountingScreenTest, EachTabListsItsCardsWithTheirTitlesActionsAndChips) {
     openAccounting();
-    EXPECT_EQ(text(u"pending_request_w1_title"_s), u"طلب Payout"_s);
+    EXPECT_EQ(text(u"pending_request_w1_title"_s), u"Payout request"_s);
     EXPECT_EQ(subtitle(u"pending_request_w1"_s).section(u'\n', 0, 0), u"Account: Nile Store"_s);
-    EXPECT_EQ(text(u"pending_request_w2_title"_s), u"طلب مستحق تاجر"_s);
-    EXPECT_TRUE(subtitle(u"pending_request_w2"_s).startsWith(u"Account: الحساب مش متاح\nAmount: "_s));
+    EXPECT_EQ(text(u"pending_request_w2_title"_s), u"Merchant payout request"_s);
+    EXPECT_TRUE(subtitle(u"pending_request_w2"_s).startsWith(u"Account: Account not available\nAmount: "_s));
     EXPECT_TRUE(backend.requestsTo("GET", adminPendingPath).first().queryValue(u"status"_s) == u"pending"_s);
 
     showTab(1);
@@ -97,7 +97,7 @@ TEST_F(AdminAccountingScreenTest, EachTabListsItsCardsWithTheirTitlesActionsAndC
         const char* id;
         const char* title;
         bool released;
-    } rows[] = {{"i1", "INV-1 · Nile Store", true}, {"i2", "INV-2 · Sara", false}, {"i3", "INV-3 · تاجر", false}};
+    } rows[] = {{"i1", "INV-1 · Nile Store", true}, {"i2", "INV-2 · Sara", false}, {"i3", "INV-3 · Merchant", false}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.id);
         const QString key = u"admin_invoice_"_s + QString::fromLatin1(row.id);
@@ -109,7 +109,8 @@ TEST_F(AdminAccountingScreenTest, EachTabListsItsCardsWithTheirTitlesActionsAndC
         ASSERT_EQ(chip != nullptr, row.released);
         if (chip) EXPECT_EQ(chip->colours().foreground, FinanceTone::green);
     }
-    EXPECT_TRUE(subtitle(u"admin_invoice_i2"_s).startsWith(u"الفترة: 2025-03-01 لحد 2025-03-31\nالشحنات: 4 · صافي المستحق: "_s));
+    EXPECT_TRUE(
+        subtitle(u"admin_invoice_i2"_s).startsWith(u"Period: 2025-03-01 to 2025-03-31\nShipments: 4 · net payout: "_s));
 
     showTab(2);
     ASSERT_TRUE(waitForKey(u"admin_transaction_0"_s));
@@ -118,7 +119,7 @@ TEST_F(AdminAccountingScreenTest, EachTabListsItsCardsWithTheirTitlesActionsAndC
         const char* label;
         quint32 tone;
         const char* whose;
-    } moves[] = {{"admin_transaction_0", "مكتمل", FinanceTone::green, "Ali\n2025/03/02 09:05"},
+    } moves[] = {{"admin_transaction_0", "Completed", FinanceTone::green, "Ali\n2025/03/02 09:05"},
                  {"admin_transaction_1", "paid", FinanceTone::green, "-\n-"},
                  {"admin_transaction_2", "failed", FinanceTone::red, "Omar\n-"}};
     for (const auto& move : moves) {
@@ -180,16 +181,16 @@ TEST_F(AdminAccountingScreenTest, EmptyListsAndFailedReadsShowTheirOwnViewsAndAR
         return texts;
     };
     ASSERT_TRUE(waitUntil([&] { return frameOf("admin_pending_requests_tab")->showing() == AsyncValueFrame::Showing::empty; }));
-    EXPECT_TRUE(shownTexts("admin_pending_requests_tab").contains(u"مفيش طلبات مستنية"_s));
+    EXPECT_TRUE(shownTexts("admin_pending_requests_tab").contains(u"No pending requests"_s));
     ASSERT_TRUE(waitUntil([&] { return frameOf("admin_transactions_tab")->showing() == AsyncValueFrame::Showing::empty; }));
-    EXPECT_TRUE(shownTexts("admin_transactions_tab").contains(u"مفيش حركات"_s));
+    EXPECT_TRUE(shownTexts("admin_transactions_tab").contains(u"No transactions"_s));
 
     showTab(1);
     ASSERT_TRUE(waitUntil([&] { return frameOf("admin_invoices_tab")->showing() == AsyncValueFrame::Showing::error; }));
-    EXPECT_TRUE(shownTexts("admin_invoices_tab").contains(u"مقدرناش نحمل الفواتير"_s));
+    EXPECT_TRUE(shownTexts("admin_invoices_tab").contains(u"We could not load the invoices"_s));
     click(findByKey<QWidget>(screen.get(), u"admin_invoices_tab"_s)->findChild<PaintedButton*>());
     ASSERT_TRUE(waitUntil([&] { return frameOf("admin_invoices_tab")->showing() == AsyncValueFrame::Showing::empty; }));
-    EXPECT_TRUE(shownTexts("admin_invoices_tab").contains(u"لسه مفيش فواتير"_s));
+    EXPECT_TRUE(shownTexts("admin_invoices_tab").contains(u"No invoices yet"_s));
     EXPECT_EQ(reads(adminInvoicesPath), 2);
     EXPECT_EQ(reads(adminPendingPath), 1);
 
@@ -215,7 +216,7 @@ TEST_F(AdminAccountingScreenTest, ADoublePressedApprovalSendsOneRequestThenReads
     EXPECT_TRUE(approve->isLoading());
     EXPECT_THAT(backend.requestsTo("POST", approvePath).first().body, JsonIs("{}"));
     gate.release();
-    ASSERT_TRUE(waitUntil([&] { return lastSnack() == u"العملية اتعتمدت"_s; })) << lastSnack().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return lastSnack() == u"The operation was approved"_s; })) << lastSnack().toStdString();
     EXPECT_TRUE(waitUntil([&] { return reads(adminPendingPath) == 2; }));
     EXPECT_EQ(container->read(financeRefreshProvider), 0);
     EXPECT_EQ(reads(adminInvoicesPath), 1);
@@ -245,7 +246,8 @@ TEST_F(AdminAccountingScreenTest, AReleaseSendsTheFixedNotesOnceRestsEveryReleas
     EXPECT_TRUE(backend.requestsTo("POST", payoutPath).first().headers.value("idempotency-key").isEmpty());
     const int money = container->read(financeRefreshProvider);
     gate.release();
-    ASSERT_TRUE(waitUntil([&] { return lastSnack() == u"المستحق اتصرف. رقم الحركة: tx-9"_s; })) << lastSnack().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return lastSnack() == u"Payout released. Transaction number: tx-9"_s; }))
+        << lastSnack().toStdString();
     EXPECT_EQ(container->read(financeRefreshProvider), money + 1);
     EXPECT_TRUE(waitUntil([&] { return reads(adminInvoicesPath) == 2 && reads(adminTransactionsPath) == 2; }));
     EXPECT_EQ(reads(adminPendingPath), 1);
