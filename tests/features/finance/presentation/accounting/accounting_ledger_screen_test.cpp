@@ -150,7 +150,7 @@ TEST_F(AccountingLedgerScreenTest, TheStatementAndAReceiptPrintTheLoadedRecords)
     showTab(3);
     ASSERT_TRUE(waitForKey(u"custody_receipt_0_print"_s));
     auto* print = findByKey<AppIconButton>(screen.get(), u"custody_receipt_0_print"_s);
-    EXPECT_EQ(print->toolTip(), u"طباعة"_s);
+    EXPECT_EQ(print->toolTip(), u"Print"_s);
     click(print);
     const RenderedPdf receipt(previewedPdf());
     ASSERT_TRUE(receipt.loaded());
@@ -213,12 +213,12 @@ TEST_F(AccountingLedgerScreenTest, TheClosingsShowTheirStateAndFiguresAndAReceip
         const char* key;
         const char* label;
         quint32 tone;
-    } chips[] = {{"daily_closing_0_status", "مقفلة", FinanceTone::green},
+    } chips[] = {{"daily_closing_0_status", "Closed", FinanceTone::green},
                  {"daily_closing_1_status", "draft", FinanceTone::amber},
-                 {"daily_closing_0_delivered", "مسلمة 12", FinanceTone::green},
-                 {"daily_closing_0_returned", "مرتجعة 2", FinanceTone::amber},
-                 {"daily_closing_1_delivered", "مسلمة 0", FinanceTone::green},
-                 {"daily_closing_0_custody", "عهدة ", FinanceTone::sky}};
+                 {"daily_closing_0_delivered", "Delivered 12", FinanceTone::green},
+                 {"daily_closing_0_returned", "Returned 2", FinanceTone::amber},
+                 {"daily_closing_1_delivered", "Delivered 0", FinanceTone::green},
+                 {"daily_closing_0_custody", "Custody ", FinanceTone::sky}};
     for (const auto& c : chips) {
         SCOPED_TRACE(c.key);
         auto* chip = findByKey<AppStatusChip>(screen.get(), QString::fromLatin1(c.key));
@@ -231,13 +231,13 @@ TEST_F(AccountingLedgerScreenTest, TheClosingsShowTheirStateAndFiguresAndAReceip
         showEnglish(english);
         ASSERT_TRUE(waitForKey(u"daily_closing_0_cod"_s));
         EXPECT_EQ(findByKey<AppStatusChip>(screen.get(), u"daily_closing_0_cod"_s)->label(),
-                  u"كاش "_s + (english ? u"900 EGP"_s : u"900 ج.م"_s));
+                  (english ? u"Cash 900 EGP"_s : u"كاش 900 ج.م"_s));
     }
     EXPECT_EQ(screen->findChild<QWidget*>(u"daily_closing_1_notes"_s), nullptr);
 
     showTab(3);
     ASSERT_TRUE(waitForKey(u"custody_receipt_1"_s));
-    EXPECT_TRUE(subtitle(u"custody_receipt_1"_s).startsWith(u"- · -\nالمبلغ: "_s));
+    EXPECT_TRUE(subtitle(u"custody_receipt_1"_s).startsWith(u"- · -\nAmount: "_s));
     backend.on("POST", receiptsPath).reply(201, R"({"data":{"id":"r3"}})").reply(422, R"({"message":"not a collection"})");
     const struct {
         const char* name;
@@ -245,7 +245,7 @@ TEST_F(AccountingLedgerScreenTest, TheClosingsShowTheirStateAndFiguresAndAReceip
         const char* body;
         const char* snack;
         int reads;
-    } cases[] = {{"a transaction", u" tx-1 "_s, R"({"transaction_id":"tx-1"})", "تم إنشاء إيصال العهدة", 1},
+    } cases[] = {{"a transaction", u" tx-1 "_s, R"({"transaction_id":"tx-1"})", "Custody receipt created", 1},
                  {"an empty field", QString(), R"({"transaction_id":""})", "not a collection", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
