@@ -97,16 +97,17 @@ TEST_F(MerchantInvoicesPanelTest, AFailedListOffersARetryAndAMerchantWithoutStat
         error = screen->findChild<QWidget*>(u"merchant_statements_error"_s);
         return error && error->isVisible();
     }));
-    EXPECT_EQ(findByKey<ClampedText>(error, u"app_error_title"_s)->text(), u"مقدرناش نحمل شيتات التحصيل"_s);
+    EXPECT_EQ(findByKey<ClampedText>(error, u"app_error_title"_s)->text(),
+              u"We could not load the collection statements"_s);
     EXPECT_EQ(findByKey<ClampedText>(error, u"app_error_message"_s)->text(),
               u"An unexpected error occurred. Please try again."_s);
     // One page of the company's first 100 statements.
     EXPECT_EQ(backend.requestsTo("GET", panelStatementsPath).first().queryValue(u"per_page"_s), u"100"_s);
 
     click(error, u"app_error_retry"_s);
-    ASSERT_TRUE(waitUntil([&] { return stateOf(u"i2"_s) == u"التاجر أكد، وجاهز للصرف"_s; }));
+    ASSERT_TRUE(waitUntil([&] { return stateOf(u"i2"_s) == u"Merchant confirmed, ready for payout"_s; }));
     EXPECT_EQ(reads(panelStatementsPath), 2);
-    EXPECT_EQ(stateOf(u"i4"_s), u"مستني تأكيد التاجر"_s);
+    EXPECT_EQ(stateOf(u"i4"_s), u"Waiting for the merchant to confirm"_s);
     EXPECT_EQ(stateOf(u"i3"_s), QString()) << "another merchant's statement";
     const auto net = [&](const QString& statementId) {
         return findByKey<ThemedText>(findByKey<QWidget>(screen.get(), u"merchant_statement_"_s + statementId),
@@ -121,7 +122,8 @@ TEST_F(MerchantInvoicesPanelTest, AFailedListOffersARetryAndAMerchantWithoutStat
         auto* empty = screen->findChild<ClampedText*>(u"app_empty_title"_s);
         return empty && empty->isVisible();
     }));
-    EXPECT_EQ(findByKey<ClampedText>(screen.get(), u"app_empty_title"_s)->text(), u"مفيش شيتات تحصيل للتاجر ده"_s);
+    EXPECT_EQ(findByKey<ClampedText>(screen.get(), u"app_empty_title"_s)->text(),
+              u"No collection statements for this merchant"_s);
     EXPECT_EQ(screen->findChild<QWidget*>(u"merchant_statement_i1"_s), nullptr);
 }
 
@@ -164,14 +166,14 @@ TEST_F(MerchantInvoicesPanelTest, OnePressReleasesOnceWhileEveryReleaseRestsAndT
 
     gate.release();
     ASSERT_TRUE(waitUntil([&] { return !dialog || !dialog->isVisible(); }));
-    EXPECT_TRUE(
-        waitUntil([&] { return lastToast() && lastToast()->message() == u"المبلغ اتصرف. رقم الحركة: tx-9"_s; }));
+    EXPECT_TRUE(waitUntil(
+        [&] { return lastToast() && lastToast()->message() == u"Amount paid out. Transaction number: tx-9"_s; }));
     EXPECT_EQ(lastToast()->kind(), AppFeedbackKind::success);
     const QList<RecordedRequest> sent = backend.requestsTo("POST", panelReleasePath);
     ASSERT_EQ(sent.size(), 1);
     EXPECT_THAT(sent[0].body, JsonIs("{}")) << "blank notes are not sent";
 
-    ASSERT_TRUE(waitUntil([&] { return stateOf(u"i2"_s) == u"اتصرف"_s; }));
+    ASSERT_TRUE(waitUntil([&] { return stateOf(u"i2"_s) == u"Paid"_s; }));
     EXPECT_EQ(reads(panelStatementsPath), 2);
     EXPECT_EQ(screen->findChild<QWidget*>(u"merchant_statement_release_i2"_s), nullptr);
     EXPECT_TRUE(waitUntil([&] { return shownButton(u"merchant_statement_release_i4"_s)->isEnabled(); }));
@@ -208,7 +210,7 @@ TEST_F(MerchantInvoicesPanelTest, AFailedReleaseStaysOpenWithItsNotesAndTheFrien
         EXPECT_EQ(findByKey<QPlainTextEdit>(dialog, u"release_payout_notes"_s)->toPlainText(), u"bank transfer"_s);
         EXPECT_TRUE(findByKey<AppButton>(screen.get(), u"merchant_statement_release_i4"_s)->isEnabled());
         EXPECT_EQ(reads(panelStatementsPath), 1) << "nothing changed, nothing reloads";
-        EXPECT_EQ(stateOf(u"i2"_s), u"التاجر أكد، وجاهز للصرف"_s);
+        EXPECT_EQ(stateOf(u"i2"_s), u"Merchant confirmed, ready for payout"_s);
         click(dialog, u"release_payout_cancel"_s);
         ASSERT_TRUE(waitUntil([&] { return !dialog || !dialog->isVisible(); }));
     }
