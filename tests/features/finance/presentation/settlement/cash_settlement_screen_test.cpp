@@ -72,20 +72,21 @@ TEST_F(CashSettlementScreenTest, KeepsTheRunsheetsToSettleOrInspectWithTheirCoun
                                       u"Total Custody: "_s + AppCurrency::format(12500)}));
 
     const QList<RunsheetSettlementTile*> shown = tiles();
-    EXPECT_EQ(findByKey<ThemedText>(shown[0], u"runsheet_settlement_tile_title"_s)->text(), u"شيت مندوب #31"_s);
+    EXPECT_EQ(findByKey<ThemedText>(shown[0], u"runsheet_settlement_tile_title"_s)->text(), u"Courier runsheet #31"_s);
     // Nothing collected yet: the expected total; the creation time without an accounting close.
-    EXPECT_EQ(lines(shown[0]), u"المندوب: Ali Hassan\nالحالة: "_s + runsheetStatusLabel(RunsheetStatus::active) +
-                                   u"\nالتحصيل: "_s + AppCurrency::format(900) + u"\nاتسلم: 4 · مرتجع أو خط: 3\nالتاريخ: "_s +
+    EXPECT_EQ(lines(shown[0]), u"Courier: Ali Hassan\nStatus: "_s + runsheetStatusLabel(RunsheetStatus::active) +
+                                   u"\nCollection: "_s + AppCurrency::format(900) +
+                                   u"\nDelivered: 4 · returned or line: 3\nDate: "_s +
                                    cashStamp("2024-05-02T08:05:00Z"));
     // An unknown courier, the collected total and the accounting close.
-    EXPECT_TRUE(lines(shown[1]).startsWith(u"المندوب: مش معروف\n"_s));
-    EXPECT_TRUE(lines(shown[1]).contains(u"التحصيل: "_s + AppCurrency::format(450)));
+    EXPECT_TRUE(lines(shown[1]).startsWith(u"Courier: Unknown\n"_s));
+    EXPECT_TRUE(lines(shown[1]).contains(u"Collection: "_s + AppCurrency::format(450)));
     EXPECT_TRUE(lines(shown[1]).endsWith(cashStamp("2024-05-03T17:30:00Z")));
 
     auto* settle = findByKey<AppButton>(shown[0], u"runsheet_settlement_tile_open"_s);
     auto* inspect = findByKey<AppButton>(shown[1], u"runsheet_settlement_tile_open"_s);
-    EXPECT_EQ(settle->text(), u"تصفية"_s);
-    EXPECT_EQ(inspect->text(), u"فحص"_s);
+    EXPECT_EQ(settle->text(), u"Settle"_s);
+    EXPECT_EQ(inspect->text(), u"Inspect"_s);
     router->go(u"/warehouse/settlement"_s);
     ASSERT_TRUE(waitUntil([&] { return router->currentLocation() == u"/warehouse/settlement"_s; }));
     click(tiles().value(1), u"runsheet_settlement_tile_open"_s);
@@ -114,13 +115,13 @@ TEST_F(CashSettlementScreenTest, AFailedListOffersARetryAndRefreshReadsEverythin
     open<CashSettlementScreen>();
     auto* list = findByKey<AsyncValueFrame>(screen.get(), u"cash_settlement_runsheets"_s);
     ASSERT_TRUE(waitUntil([&] { return list->showing() == AsyncValueFrame::Showing::error; }));
-    EXPECT_EQ(findByKey<ClampedText>(list, u"app_error_title"_s)->text(), u"مقدرناش نحمل شيتات العهدة"_s);
+    EXPECT_EQ(findByKey<ClampedText>(list, u"app_error_title"_s)->text(), u"We could not load the custody runsheets"_s);
     click(list, u"app_error_retry"_s);
     ASSERT_TRUE(waitUntil([&] { return tiles().size() == 2; }));
     EXPECT_EQ(reads(cashRunsheetsPath), 2);
     // A finance user reads no courier directory: every card says the courier is unknown.
     EXPECT_EQ(reads(cashCouriersPath), 0);
-    EXPECT_TRUE(lines(tiles()[0]).startsWith(u"المندوب: مش معروف"_s));
+    EXPECT_TRUE(lines(tiles()[0]).startsWith(u"Courier: Unknown"_s));
 
     // The header's button and F5 refresh alike.
     const std::function<void()> ways[] = {[&] { click(screen.get(), u"finance_page_refresh"_s); },
