@@ -104,8 +104,8 @@ TEST_F(MerchantSettlementScreenTest, ThePeriodStartsThisMonthAndThePreviewAsksFo
     const RecordedRequest asked = backend.requestsTo("GET", merchantPreviewPath).first();
     EXPECT_EQ(asked.queryValue(u"period_start"_s), u"2025-03-01"_s);
     EXPECT_EQ(asked.queryValue(u"period_end"_s), u"2025-03-10"_s);
-    EXPECT_EQ(text(u"settlement_badge_rate-text"_s), u"تسليم 78%"_s);
-    EXPECT_EQ(text(u"settlement_decision_title"_s), u"جاهز تطلع كشف التسوية"_s);
+    EXPECT_EQ(text(u"settlement_badge_rate-text"_s), u"Delivered 78%"_s);
+    EXPECT_EQ(text(u"settlement_decision_title"_s), u"Ready to issue the settlement statement"_s);
     EXPECT_NE(screen->findChild<AppButton*>(u"settlement_issue_statement"_s), nullptr);
 }
 
@@ -119,9 +119,8 @@ TEST_F(MerchantSettlementScreenTest, EachNetPayoutLeadsToItsDecisionAndAPeriodWi
         const char* action;
     } cases[] = {
         {"nothing happened", previewOf(0, 0, 0, 0), nullptr, 0, 0, nullptr},
-        {"nothing due", previewOf(4, 2, 0, 1000), "مفيش صافي مستحق", 0, FinanceTone::amber,
-         "settlement_issue_statement"},
-        {"the merchant owes", previewOf(4, 1, -250, 1250, 250), "مديونية على التاجر", -250, 0xFFE11D48,
+        {"nothing due", previewOf(4, 2, 0, 1000), "No net payout", 0, FinanceTone::amber, "settlement_issue_statement"},
+        {"the merchant owes", previewOf(4, 1, -250, 1250, 250), "Merchant owes a balance", -250, 0xFFE11D48,
          "settlement_collect_debt"},
     };
     for (const auto& c : cases) backend.on("GET", merchantPreviewPath).reply(200, c.preview);
@@ -159,11 +158,13 @@ TEST_F(MerchantSettlementScreenTest, IssuingAStatementAsksFirstAndARefusalSaysTh
     EXPECT_TRUE(backend.requestsTo("POST", statementsPath).isEmpty());
 
     issue(true);
-    ASSERT_TRUE(waitUntil([&] { return lastSnack() == u"الحساب ما اتقفلش: already invoiced"_s; })) << lastSnack().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return lastSnack() == u"The account was not closed: already invoiced"_s; }))
+        << lastSnack().toStdString();
     EXPECT_EQ(backend.requestsTo("GET", statementsPath).size(), listReads);
 
     issue(true);
-    ASSERT_TRUE(waitUntil([&] { return lastSnack() == u"كشف التسوية طلع، وظهر في حساب التاجر."_s; }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return lastSnack() == u"The settlement statement was issued and shows in the merchant account."_s; }));
     EXPECT_THAT(backend.requestsTo("POST", statementsPath).last().body,
                 JsonIs(R"({"merchant_id":"m1","period_start":"2025-03-01","period_end":"2025-03-10"})"));
     EXPECT_TRUE(waitUntil([&] { return backend.requestsTo("GET", statementsPath).size() > listReads; }));
@@ -267,12 +268,13 @@ TEST_F(MerchantSettlementScreenTest, TheStatementsPanelShowsOnlyTheChosenMerchan
     EXPECT_EQ(screen->findChild<QWidget*>(u"merchant_statement_i3"_s), nullptr);
     auto* released = findByKey<QWidget>(screen.get(), u"merchant_statement_i1"_s);
     EXPECT_EQ(findByKey<ThemedText>(released, u"merchant_statement_title"_s)->text(), u"INV-1"_s);
-    EXPECT_EQ(findByKey<AppStatusChip>(released, u"merchant_statement_state"_s)->label(), u"اتصرف"_s);
+    EXPECT_EQ(findByKey<AppStatusChip>(released, u"merchant_statement_state"_s)->label(), u"Paid"_s);
     EXPECT_EQ(released->findChild<QWidget*>(u"merchant_statement_release_i1"_s), nullptr);
     auto* confirmed = findByKey<QWidget>(screen.get(), u"merchant_statement_i2"_s);
     EXPECT_EQ(findByKey<ThemedText>(confirmed, u"merchant_statement_title"_s)->text(), u"i2"_s);
     EXPECT_EQ(findByKey<ThemedText>(confirmed, u"merchant_statement_period"_s)->text(), u"2025-02-01 - 2025-02-28"_s);
-    EXPECT_EQ(findByKey<AppStatusChip>(confirmed, u"merchant_statement_state"_s)->label(), u"التاجر أكد، وجاهز للصرف"_s);
+    EXPECT_EQ(findByKey<AppStatusChip>(confirmed, u"merchant_statement_state"_s)->label(),
+              u"Merchant confirmed, ready for payout"_s);
     EXPECT_NE(confirmed->findChild<QWidget*>(u"merchant_statement_release_i2"_s), nullptr);
     EXPECT_EQ(statementPayoutState(Json::object()), StatementPayoutState::awaitingConfirmation);
 }
@@ -294,7 +296,8 @@ TEST_F(MerchantSettlementScreenTest, AReleaseThatFailsKeepsItsNotesAndOneThatPas
     EXPECT_EQ(findByKey<QPlainTextEdit>(dialog, u"release_payout_notes"_s)->toPlainText(), u"bank transfer"_s);
     click(dialog, u"release_payout_confirm"_s);
     ASSERT_TRUE(waitUntil([&] { return !dialog || !dialog->isVisible(); }));
-    EXPECT_TRUE(waitUntil([&] { return lastSnack() == u"المبلغ اتصرف. رقم الحركة: tx-77"_s; })) << lastSnack().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return lastSnack() == u"Amount paid out. Transaction number: tx-77"_s; }))
+        << lastSnack().toStdString();
     EXPECT_THAT(backend.requestsTo("POST", u"/api/v1/invoices/i2/payout"_s).last().body,
                 JsonIs(R"({"notes":"bank transfer"})"));
 }
