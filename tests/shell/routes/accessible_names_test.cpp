@@ -7,7 +7,7 @@
 #include "core/widgets/buttons/app_back_button.h"
 #include "framework/state/root_container.h"
 #include "support/auth_fixture.h"
-#include "support/pages/page_walk_data.h"
+#include "support/walk/page_walk_data.h"
 #include "support/scoped_fake_platform.h"
 #include "support/scoped_language.h"
 #include "support/view_helpers.h"
