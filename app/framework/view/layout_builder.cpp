@@ -14,8 +14,8 @@ LayoutItem::LayoutItem(QWidget* widget) : kind_(Kind::widget), widget_(widget) {
     if (!widget) throw std::invalid_argument("a layout item was given no widget");
 }
 
-LayoutItem::LayoutItem(const LayoutSpec& nested)
-    : kind_(Kind::nested), nested_(std::make_shared<const LayoutSpec>(nested)) {}
+LayoutItem::LayoutItem(const LayoutPlan& nested)
+    : kind_(Kind::nested), nested_(std::make_shared<const LayoutPlan>(nested)) {}
 
 LayoutItem::LayoutItem(Stretch stretch) : kind_(Kind::stretch), stretch_(stretch.factor) {}
 
@@ -41,21 +41,21 @@ LayoutItem::LayoutItem(const Key& key) : LayoutItem(key.item) {
     widget_->setObjectName(key.name);
 }
 
-LayoutSpec::LayoutSpec(Direction direction, std::initializer_list<LayoutItem> items)
+LayoutPlan::LayoutPlan(Direction direction, std::initializer_list<LayoutItem> items)
     : direction_(direction), items_(items) {}
 
-LayoutSpec::LayoutSpec(Direction direction, std::vector<LayoutItem> items)
+LayoutPlan::LayoutPlan(Direction direction, std::vector<LayoutItem> items)
     : direction_(direction), items_(std::move(items)) {}
 
 std::vector<LayoutItem> layoutItems(const QList<QWidget*>& widgets) {
     return std::vector<LayoutItem>(widgets.begin(), widgets.end());
 }
 
-LayoutSpec::LayoutSpec(std::initializer_list<std::initializer_list<GridCell>> rows) : direction_(Direction::grid) {
+LayoutPlan::LayoutPlan(std::initializer_list<std::initializer_list<GridCell>> rows) : direction_(Direction::grid) {
     for (const auto& row : rows) rows_.emplace_back(row);
 }
 
-std::unique_ptr<QLayout> LayoutSpec::createLayout() const {
+std::unique_ptr<QLayout> LayoutPlan::createLayout() const {
     switch (direction_) {
     case Direction::wrap: return createWrap();
     case Direction::grid: return createGrid();
@@ -66,7 +66,7 @@ std::unique_ptr<QLayout> LayoutSpec::createLayout() const {
     return createBox();
 }
 
-std::unique_ptr<QLayout> LayoutSpec::createWrap() const {
+std::unique_ptr<QLayout> LayoutPlan::createWrap() const {
     auto flow = std::make_unique<FlowLayout>();
     keepBuiltMeasures(flow.get(), padding_, spacing_, lineSpacing_);
     if (alignment_) flow->setAlignment(alignment_);
@@ -80,7 +80,7 @@ std::unique_ptr<QLayout> LayoutSpec::createWrap() const {
     return flow;
 }
 
-std::unique_ptr<QLayout> LayoutSpec::createGrid() const {
+std::unique_ptr<QLayout> LayoutPlan::createGrid() const {
     auto grid = std::make_unique<QGridLayout>();
     keepBuiltMeasures(grid.get(), padding_, spacing_, lineSpacing_);
     if (alignment_) grid->setAlignment(alignment_);
@@ -113,7 +113,7 @@ std::unique_ptr<QLayout> LayoutSpec::createGrid() const {
     return grid;
 }
 
-std::unique_ptr<QLayout> LayoutSpec::createCenter() const {
+std::unique_ptr<QLayout> LayoutPlan::createCenter() const {
     auto grid = std::make_unique<QGridLayout>();
     keepBuiltMeasures(grid.get(), padding_, 0, 0);
     const LayoutItem& item = items_.front();
@@ -124,7 +124,7 @@ std::unique_ptr<QLayout> LayoutSpec::createCenter() const {
     return grid;
 }
 
-std::unique_ptr<QLayout> LayoutSpec::createBox() const {
+std::unique_ptr<QLayout> LayoutPlan::createBox() const {
     // A row mirrors itself in a right-to-left widget.
     std::unique_ptr<QBoxLayout> box;
     if (direction_ == Direction::column) box = std::make_unique<QVBoxLayout>();
@@ -153,14 +153,14 @@ std::unique_ptr<QLayout> LayoutSpec::createBox() const {
     return box;
 }
 
-QLayout* LayoutSpec::attachTo(QWidget* host) const {
+QLayout* LayoutPlan::attachTo(QWidget* host) const {
     if (host->layout()) throw std::logic_error("the widget already has a layout");
     QLayout* layout = createLayout().release();
     host->setLayout(layout);
     return layout;
 }
 
-QWidget* LayoutSpec::build(QWidget* parent) const {
+QWidget* LayoutPlan::build(QWidget* parent) const {
     auto container = std::make_unique<QWidget>(parent);
     attachTo(container.get());
     return container.release();

@@ -26,7 +26,7 @@ namespace tarvo {
 // Padding and spacing are zero unless given. Paddings, spacings and `Space{}` gaps are given unscaled and
 // follow the layout scale in force (framework/view/layout_scale.h), also when it changes later.
 
-class LayoutSpec;
+class LayoutPlan;
 struct Flex;
 struct Align;
 struct Key;
@@ -45,7 +45,7 @@ struct Space {
 class LayoutItem {
 public:
     LayoutItem(QWidget* widget);
-    LayoutItem(const LayoutSpec& nested);
+    LayoutItem(const LayoutPlan& nested);
     LayoutItem(Stretch stretch);
     LayoutItem(Space space);
     LayoutItem(const Flex& flex);
@@ -53,12 +53,12 @@ public:
     LayoutItem(const Key& key);
 
 private:
-    friend class LayoutSpec;
+    friend class LayoutPlan;
     enum class Kind { widget, nested, stretch, space };
 
     Kind kind_;
     QWidget* widget_ = nullptr;
-    std::shared_ptr<const LayoutSpec> nested_;
+    std::shared_ptr<const LayoutPlan> nested_;
     int stretch_ = 0;
     int space_ = 0;
     Qt::Alignment alignment_;
@@ -100,13 +100,13 @@ public:
     GridCell(const Span& span) : item_(span.item), columns_(span.columns) {}
 
 private:
-    friend class LayoutSpec;
+    friend class LayoutPlan;
     LayoutItem item_;
     int columns_ = 1;
 };
 
 // What Column, Row and Wrap have in common: the items and how the layout holding them is set up.
-class LayoutSpec {
+class LayoutPlan {
 public:
     // A new layout holding the items. Their widgets are reparented when the layout is installed.
     std::unique_ptr<QLayout> createLayout() const;
@@ -117,9 +117,9 @@ public:
 
 protected:
     enum class Direction { column, row, wrap, grid, center };
-    LayoutSpec(Direction direction, std::initializer_list<LayoutItem> items);
-    LayoutSpec(Direction direction, std::vector<LayoutItem> items);
-    explicit LayoutSpec(std::initializer_list<std::initializer_list<GridCell>> rows);
+    LayoutPlan(Direction direction, std::initializer_list<LayoutItem> items);
+    LayoutPlan(Direction direction, std::vector<LayoutItem> items);
+    explicit LayoutPlan(std::initializer_list<std::initializer_list<GridCell>> rows);
 
     Direction direction_;
     std::vector<LayoutItem> items_;
@@ -140,7 +140,7 @@ private:
 
 // The chainable settings; each returns an adjusted copy, so a layout can be described in one expression.
 template <typename Self>
-class LayoutBuilder : public LayoutSpec {
+class LayoutBuilder : public LayoutPlan {
 public:
     Self padding(int all) const { return padding(QMargins(all, all, all, all)); }
     Self padding(int horizontal, int vertical) const {
@@ -166,7 +166,7 @@ public:
     }
 
 protected:
-    using LayoutSpec::LayoutSpec;
+    using LayoutPlan::LayoutPlan;
     const Self& self() const { return static_cast<const Self&>(*this); }
 };
 

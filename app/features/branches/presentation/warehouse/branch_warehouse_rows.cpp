@@ -38,7 +38,7 @@ QWidget* cell(QWidget* widget) {
     return widget;
 }
 
-QWidget* cellOf(const LayoutSpec& spec) { return cell(spec.build()); }
+QWidget* cellOf(const LayoutPlan& plan) { return cell(plan.build()); }
 
 QWidget* linkText(const QString& key, const QString& text, std::function<void()> onTap) {
     ThemedText* link = styledText(key, text, [] {

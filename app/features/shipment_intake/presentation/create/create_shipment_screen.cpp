@@ -126,7 +126,7 @@ ThemedText* createSectionTitle(const QString& key, const QString& ar, const QStr
     return bindText(new ThemedText(key, [] { return AppType::sectionTitle(); }), &ThemedText::setText, ar, en);
 }
 
-QWidget* createCard(const QString& key, const LayoutSpec& content) {
+QWidget* createCard(const QString& key, const LayoutPlan& content) {
     return withKey(new AppSectionCard(content.build()), key);
 }
 
