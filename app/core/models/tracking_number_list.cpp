@@ -13,16 +13,22 @@ bool separatesNumbers(QChar c) {
 
 }  // namespace
 
-QStringList parseTrackingNumbers(const QString& text) {
-    QStringList numbers;
-    QSet<QString> seen;
+QStringList splitCodeList(const QString& text) {
+    QStringList pieces;
     const qsizetype length = text.size();
     for (qsizetype at = 0; at < length;) {
         while (at < length && separatesNumbers(text[at])) ++at;
         const qsizetype start = at;
         while (at < length && !separatesNumbers(text[at])) ++at;
-        if (at == start) continue;
-        QString number = text.mid(start, at - start);
+        if (at > start) pieces.append(text.mid(start, at - start));
+    }
+    return pieces;
+}
+
+QStringList parseTrackingNumbers(const QString& text) {
+    QStringList numbers;
+    QSet<QString> seen;
+    for (QString& number : splitCodeList(text)) {
         QString folded = number.toUpper();
         if (seen.contains(folded)) continue;
         seen.insert(std::move(folded));

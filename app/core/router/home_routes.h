@@ -24,9 +24,11 @@ QString auditSecurityRoute();
 QString executiveKpiRoute();
 QString platformCompaniesRoute();
 QString merchantPortalRoute();
+// Seller mode: the carriers, the handover (opened on a carrier when one is given, on the ready list when
+// `pick`), a carrier's statement sheet and the returns.
 QString carriersRoute();
-QString carrierHandoverRoute();
-QString carrierStatementRoute();
+QString carrierHandoverRoute(const QString& carrierId = {}, bool pick = false);
+QString carrierStatementRoute(const QString& carrierId = {});
 QString carrierReturnsRoute();
 QString newSuggestionRoute();
 

@@ -50,7 +50,6 @@ extern const ScreenRegistration integrationsSettingsScreen;
 extern const ScreenRegistration deliveryPolicyScreen;
 extern const ScreenRegistration sacksScreen;
 extern const ScreenRegistration carriersScreen;
-extern const ScreenRegistration carrierHandoverScreen;
 extern const ScreenRegistration carrierStatementScreen;
 extern const ScreenRegistration carrierReturnsScreen;
 extern const ScreenRegistration merchantPricingScreen;

@@ -40,8 +40,16 @@ QString executiveKpiRoute() { return executiveKpiPage.location(); }
 QString platformCompaniesRoute() { return companiesPage.location(); }
 QString merchantPortalRoute() { return merchantPortalPage.location(); }
 QString carriersRoute() { return carriersPage.location(); }
-QString carrierHandoverRoute() { return carrierHandoverPage.location(); }
-QString carrierStatementRoute() { return carrierStatementPage.location(); }
+QString carrierHandoverRoute(const QString& carrierId, bool pick) {
+    QueryItems query;
+    if (!carrierId.isEmpty()) query.append({u"carrier"_s, carrierId});
+    if (pick) query.append({u"pick"_s, u"1"_s});
+    return carrierHandoverPage.location({}, query);
+}
+QString carrierStatementRoute(const QString& carrierId) {
+    if (carrierId.isEmpty()) return carrierStatementPage.location();
+    return carrierStatementPage.location({}, {{u"carrier"_s, carrierId}});
+}
 QString carrierReturnsRoute() { return carrierReturnsPage.location(); }
 QString newSuggestionRoute() { return createSuggestionPage.location(); }
 

@@ -88,12 +88,6 @@ const ScreenRegistration integrationsSettingsScreen = ScreenRegistration::pendin
 const ScreenRegistration deliveryPolicyScreen = ScreenRegistration::pending(u"DeliveryPolicyScreen"_s);
 const ScreenRegistration sacksScreen = ScreenRegistration::pending(u"SacksScreen"_s);
 const ScreenRegistration carriersScreen = ScreenRegistration::pending(u"CarriersScreen"_s);
-const ScreenRegistration carrierHandoverScreen =
-    ScreenRegistration::pending(u"CarrierHandoverScreen"_s, [](const RouteState& s) -> QStringList {
-        return ArgumentLines()
-            .add(u"carrier"_s, queryText(s, u"carrier"_s))
-            .add(u"pick"_s, queryFlag(s, u"pick"_s, u"1"_s));
-    });
 const ScreenRegistration carrierStatementScreen = ScreenRegistration::pending(
     u"CarrierStatementScreen"_s,
     [](const RouteState& s) -> QStringList { return ArgumentLines().add(u"carrier"_s, queryText(s, u"carrier"_s)); });

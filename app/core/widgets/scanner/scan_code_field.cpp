@@ -42,6 +42,14 @@ void ScanCodeField::setTrailing(QWidget* trailing) {
     trailingRoom_->layout()->addWidget(trailing);
 }
 
+void ScanCodeField::takeLineBreaks() {
+    connect(edit_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (text.contains(u'\n') || text.contains(u'\r')) submitTyped();
+    });
+}
+
+void ScanCodeField::setAcceptsTyped(std::function<bool(const QString&)> accepts) { acceptsTyped_ = std::move(accepts); }
+
 void ScanCodeField::submit(const QString& code) {
     const QString trimmed = code.trimmed();
     if (trimmed.isEmpty()) return;
@@ -51,6 +59,7 @@ void ScanCodeField::submit(const QString& code) {
 
 void ScanCodeField::submitTyped() {
     const QString code = edit_->text();
+    if (acceptsTyped_ && !acceptsTyped_(code)) return;
     edit_->clear();
     submit(code);
 }

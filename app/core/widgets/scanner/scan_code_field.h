@@ -26,6 +26,11 @@ public:
     ScanCodeField(const QString& key, QIcon leading, Handler handle, QWidget* parent = nullptr);
 
     QLineEdit* edit() const { return edit_; }
+    // A list pasted into the field, or a scanner ending its code with a line feed: whenever the text holds
+    // a line break it is taken at once, as Enter takes it.
+    void takeLineBreaks();
+    // Typed text that `accepts` refuses stays in the field untouched, as typed, and goes nowhere.
+    void setAcceptsTyped(std::function<bool(const QString&)> accepts);
     // A control after the field (a camera button, the Enter-key mark).
     void setTrailing(QWidget* trailing);
     // Queues a code as if it had been scanned (the camera's); what the field holds stays.
@@ -49,6 +54,7 @@ private:
     void setRunning(bool running);
 
     Handler handle_;
+    std::function<bool(const QString&)> acceptsTyped_;
     QLineEdit* edit_;
     QStackedWidget* leading_;
     QWidget* trailingRoom_;

@@ -125,6 +125,7 @@ inline const ApiResource whatsappCloudSettings{u"/api/v1/whatsapp/cloud-settings
 inline const ApiResource whatsappCloudApiTest{u"/api/v1/whatsapp/test-cloud-api"_s};
 inline const ApiResource sellerCarriers{u"/api/v1/seller/carriers"_s};
 inline const ApiResource sellerHandovers{u"/api/v1/seller/handovers"_s};
+inline const ApiResource sellerReturns{u"/api/v1/seller/returns"_s};
 inline const ApiResource sacks{u"/api/v1/sacks"_s};
 inline const ApiResource integrationApiKeys{u"/api/v1/integrations/api-keys"_s};
 inline const ApiResource integrationApiLogs{u"/api/v1/integrations/api-logs"_s};

@@ -31,6 +31,12 @@ double sellerAmount(const Json& object, const char* key) {
     return value ? flexibleDouble(*value).value_or(0) : 0;
 }
 
+std::optional<double> sellerOptionalRate(const Json& object, const char* key) {
+    const Json* value = object.is_object() ? presentField(object, key) : nullptr;
+    if (!value) return std::nullopt;
+    return flexibleDouble(*value).value_or(0);
+}
+
 QStringList sellerTextList(const Json& object, const char* key) {
     QStringList texts;
     const Json* list = object.is_object() ? presentField(object, key) : nullptr;

@@ -22,6 +22,8 @@ std::optional<QString> sellerOptionalText(const Json& object, const char* key);
 qint64 sellerInteger(const Json& object, const char* key);
 // flexibleDouble of the member; 0 when missing or unreadable.
 double sellerAmount(const Json& object, const char* key);
+// None when the member is missing or null; otherwise sellerAmount, so an unreadable rate is 0.
+std::optional<double> sellerOptionalRate(const Json& object, const char* key);
 // The texts of an array member, empty ones dropped; empty for anything but an array.
 QStringList sellerTextList(const Json& object, const char* key);
 

@@ -9,6 +9,7 @@
 #include "core/widgets/dialogs/app_dialog_size.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "features/seller/presentation/widgets/handover_reason_label.h"
+#include "features/seller/presentation/widgets/seller_texts.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/plain_label.h"
 
@@ -17,11 +18,6 @@
 namespace tarvo {
 
 namespace {
-
-QString handoverResultTitle(qint64 handed, const QString& carrierName) {
-    if (handed < 1) return trText(u"ماتسلمش أي أوردر"_s, u"No orders were handed over"_s);
-    return trText(u"اتسلم %1 أوردر لـ %2"_s, u"%1 orders handed to %2"_s).arg(QString::number(handed), carrierName);
-}
 
 QWidget* skippedOrdersList(const QList<SellerSkipped>& skipped) {
     std::vector<LayoutItem> lines;

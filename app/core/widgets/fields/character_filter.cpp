@@ -1,0 +1,39 @@
+#include "core/widgets/fields/character_filter.h"
+
+#include <QtGui/QValidator>
+#include <QtWidgets/QLineEdit>
+
+namespace tarvo {
+
+namespace {
+
+// A validator that mends instead of refusing: the line edit takes the input as it leaves validate().
+class CharacterFilter : public QValidator {
+public:
+    CharacterFilter(QString allowed, QObject* parent) : QValidator(parent), allowed_(std::move(allowed)) {}
+
+    State validate(QString& input, int& position) const override {
+        QString kept;
+        kept.reserve(input.size());
+        int keptBeforeCursor = 0;
+        for (qsizetype at = 0; at < input.size(); ++at) {
+            if (!allowed_.contains(input[at])) continue;
+            kept.append(input[at]);
+            if (at < position) ++keptBeforeCursor;
+        }
+        input = kept;
+        position = keptBeforeCursor;
+        return Acceptable;
+    }
+
+private:
+    QString allowed_;
+};
+
+}  // namespace
+
+void keepOnlyCharacters(QLineEdit* field, const QString& allowed) {
+    field->setValidator(new CharacterFilter(allowed, field));
+}
+
+}  // namespace tarvo

@@ -1,0 +1,30 @@
+#include "features/seller/presentation/seller_screens.h"
+
+#include "core/router/argument_lines.h"
+#include "core/router/route_arguments.h"
+#include "core/router/screen_registration.h"
+#include "features/seller/presentation/screens/carrier_handover_screen.h"
+
+namespace tarvo {
+
+namespace {
+
+struct CarrierHandoverArguments {
+    std::optional<QString> carrierId;
+    bool pick = false;
+};
+
+CarrierHandoverArguments carrierHandoverArguments(const RouteState& s) {
+    return {queryText(s, u"carrier"_s), queryFlag(s, u"pick"_s, u"1"_s)};
+}
+
+}  // namespace
+
+const ScreenRegistration carrierHandoverScreen = ScreenRegistration::built(
+    u"CarrierHandoverScreen"_s, carrierHandoverArguments,
+    [](const CarrierHandoverArguments& a) {
+        return ArgumentLines().add(u"carrier"_s, a.carrierId).add(u"pick"_s, a.pick);
+    },
+    [](const CarrierHandoverArguments& a) -> QWidget* { return new CarrierHandoverScreen(a.carrierId, a.pick); });
+
+}  // namespace tarvo
