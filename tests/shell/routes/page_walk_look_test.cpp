@@ -1,5 +1,6 @@
 // Not a test: scripts/look runs it (it is disabled otherwise) to serve the page walk's answers to the
-// real program until it is stopped, the signed-in profile in the role TARVO_LOOK_ROLE names.
+// real program until it is stopped, the signed-in profile in the role TARVO_LOOK_ROLE names, of a
+// company in the business mode TARVO_LOOK_BUSINESS_MODE names ("seller"; the courier mode by default).
 #include "support/fake_backend.h"
 #include "support/walk/page_walk_data.h"
 
@@ -14,14 +15,15 @@ TEST(PageWalkLook, DISABLED_ServeThePageWalkDataForALook) {
     FakeBackend backend;
     installPageWalkData(backend);
     const QString role = qEnvironmentVariable("TARVO_LOOK_ROLE", u"admin"_s);
+    const QString mode = qEnvironmentVariable("TARVO_LOOK_BUSINESS_MODE", u"courier"_s);
     backend.on("GET", u"/api/v1/me"_s)
         .clear()
         .reply(
             200,
             QStringLiteral(
                 R"({"id":"%1","email":"pw@x.io","profile":{"id":"%1","full_name":"Look User Margaret Alexandra Whitfield-Henderson",
-            "role":"%2","company_id":"co-1","is_active":true}})")
-                .arg(QString::fromUtf16(pageWalkUserId), role)
+            "role":"%2","company_id":"co-1","is_active":true},"tenant":{"business_mode":"%3"}})")
+                .arg(QString::fromUtf16(pageWalkUserId), role, mode)
                 .toUtf8());
     std::printf("serving %s\n", qPrintable(backend.baseUrl()));
     std::fflush(stdout);

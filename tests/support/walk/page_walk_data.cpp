@@ -153,6 +153,18 @@ const std::vector<PageWalkAnswer>& pageWalkAnswers() {
             "outstanding_custody":1830.5,"credit_limit":5000}],"total":1,"limit":20}})"},
         {"/api/v1/withdrawals", R"({"data":[{"id":"w1","amount":"1250.5","type":"withdrawal","status":"pending",
             "created_at":"2026-12-01T10:00:00Z","merchant":{"store_name":"Northwind Trading Company International"}}]})"},
+        {"/api/v1/seller/carriers", R"({"data":{"period":{"from":"2026-12-01","to":"2026-12-17"},"ready_to_hand":7,
+            "totals":{"handed":64,"delivered":41,"returned":6,"with_carrier":17,"delivery_rate":87.23},
+            "carriers":[
+              {"id":"1","name":"Aramex Express International Logistics and Parcel Services","phone":"01005550010",
+               "handed":40,"delivered":30,"returned":4,"with_carrier":6,"delivery_rate":88.2,"avg_delivery_days":2.46,
+               "returns_waiting":3,"money":{"collected":18250.5,"fees":1240.75,"transferred":12000,"balance":5009.75},
+               "cities":[{"city":"Cairo and the New Administrative Capital","handed":25,"delivered":20,"returned":2,
+                 "with_carrier":3,"delivery_rate":90.9},{"city":"Giza","handed":15,"delivered":10,"returned":2,"with_carrier":3,
+                 "delivery_rate":71.4}]},
+              {"id":"2","name":"Bosta Same-Day Courier Partners of Upper Egypt","is_active":false,"handed":24,"delivered":11,
+               "returned":2,"with_carrier":11,"delivery_rate":null,"money":{"collected":4200,"fees":350.25,"transferred":4000,
+               "balance":-150.25}}]}})"},
         {"/api/v1/couriers/field-today", R"({"data":[{"name":"Bartholomew Alexander Richardson","active_count":6,
             "delivered_today":14,"cash_on_hand":3250.75}]})"},
     };

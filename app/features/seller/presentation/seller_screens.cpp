@@ -4,6 +4,8 @@
 #include "core/router/route_arguments.h"
 #include "core/router/screen_registration.h"
 #include "features/seller/presentation/screens/carrier_handover_screen.h"
+#include "features/seller/presentation/screens/carrier_returns_screen.h"
+#include "features/seller/presentation/screens/carriers_screen.h"
 
 namespace tarvo {
 
@@ -20,6 +22,10 @@ CarrierHandoverArguments carrierHandoverArguments(const RouteState& s) {
 
 }  // namespace
 
+const ScreenRegistration carriersScreen =
+    ScreenRegistration::built(u"CarriersScreen"_s, [] { return new CarriersScreen; });
+const ScreenRegistration carrierReturnsScreen =
+    ScreenRegistration::built(u"CarrierReturnsScreen"_s, [] { return new CarrierReturnsScreen; });
 const ScreenRegistration carrierHandoverScreen = ScreenRegistration::built(
     u"CarrierHandoverScreen"_s, carrierHandoverArguments,
     [](const CarrierHandoverArguments& a) {

@@ -52,7 +52,7 @@ namespace {
 constexpr int readySpinnerSize = 28;
 constexpr int readyStateHeight = 120;
 
-QIcon subIcon(const QString& name) {
+QIcon handoverIcon(const QString& name) {
     return materialIcon(name, [] { return AppColors::textSubOn(); });
 }
 
@@ -66,7 +66,7 @@ CarrierHandoverScreen::CarrierHandoverScreen(std::optional<QString> carrierId, b
     bindText(header, &AppPageHeader::setSubtitle,
              u"امسح بوليصة كل أوردر أو اختارهم من الجاهز، وبعدين اطبع كشف التسليم وخلي اللي جاي يستلم منهم يمضي عليه."_s,
              u"Scan each waybill or pick from the ready orders, then print the handover sheet for their driver to sign."_s);
-    header->setIcon(subIcon(u"outbox"_s));
+    header->setIcon(handoverIcon(u"outbox"_s));
     header->setBack([this] { read(routerProvider)->popOr(carriersRoute()); }, u"carrier-handover-back"_s);
 
     picker_ = new SellerCarrierPicker(
@@ -75,12 +75,12 @@ CarrierHandoverScreen::CarrierHandoverScreen(std::optional<QString> carrierId, b
 
     scanMode_ = bindText(sellerChoiceChip(u"handover-mode-scan"_s, [this] { setPickMode(false); }),
                          u"امسح بالباركود"_s, u"Scan"_s);
-    scanMode_->setIcon(subIcon(u"qr_code_scanner"_s));
+    scanMode_->setIcon(handoverIcon(u"qr_code_scanner"_s));
     pickModeChip_ = bindText(sellerChoiceChip(u"handover-mode-pick"_s, [this] { setPickMode(true); }),
                              u"اختار من الجاهز"_s, u"Pick from ready"_s);
-    pickModeChip_->setIcon(subIcon(u"checklist"_s));
+    pickModeChip_->setIcon(handoverIcon(u"checklist"_s));
 
-    scan_ = new ScanCodeField(u"handover-scan"_s, subIcon(u"qr_code_scanner"_s), [this](QString text) -> QCoro::Task<> {
+    scan_ = new ScanCodeField(u"handover-scan"_s, handoverIcon(u"qr_code_scanner"_s), [this](QString text) -> QCoro::Task<> {
         addCodes(text);
         co_return;
     });
@@ -90,7 +90,7 @@ CarrierHandoverScreen::CarrierHandoverScreen(std::optional<QString> carrierId, b
     bindText(scan_->edit(), &QLineEdit::setPlaceholderText, u"امسح أو اكتب الرقم واضغط Enter"_s,
              u"Scan or type, then press Enter"_s);
     bindToolTip(scan_->edit(), u"امسح أو اكتب الرقم واضغط Enter"_s, u"Scan or type, then press Enter"_s);
-    auto* camera = withKey(new AppIconButton(subIcon(u"photo_camera"_s), trText(u"افتح الكاميرا"_s, u"Open the camera"_s),
+    auto* camera = withKey(new AppIconButton(handoverIcon(u"photo_camera"_s), trText(u"افتح الكاميرا"_s, u"Open the camera"_s),
                                              [this] { launch(openCamera(), "Scanning an order with the camera"); }),
                            u"handover-camera"_s);
     bindToolTip(camera, u"افتح الكاميرا"_s, u"Open the camera"_s);
@@ -202,6 +202,7 @@ void CarrierHandoverScreen::showCarriers(const QList<SellerCarrier>& carriers) {
     if (!carrierId_ && active_.size() == 1) carrierId_ = active_.first().id;
     picker_->setCarriers(active_, carrierId_);
     refreshSubmit();
+    focusScanSoon();
 }
 
 void CarrierHandoverScreen::choose(const std::optional<QString>& id) {
@@ -396,10 +397,16 @@ void CarrierHandoverScreen::retranslateUi() {
 
 void CarrierHandoverScreen::showEvent(QShowEvent* event) {
     ConsumerView::showEvent(event);
+    focusScanSoon();
+}
+
+void CarrierHandoverScreen::focusScanSoon() {
+    // Once, when the field can first take it: the page shown and the carriers in.
     if (focusedOnce_) return;
-    focusedOnce_ = true;
     QTimer::singleShot(0, this, [this] {
-        if (!pickMode_) scan_->restoreFocus();
+        if (focusedOnce_ || pickMode_ || !scan_->edit()->isVisible()) return;
+        focusedOnce_ = true;
+        scan_->restoreFocus();
     });
 }
 

@@ -60,6 +60,7 @@ private:
     void handOverMore();
     void showResult();
     void refreshSubmit();
+    void focusScanSoon();
     std::optional<SellerCarrier> chosenActiveCarrier() const;
     // The ticked ids in the order the ready list gives them (ticks it no longer holds last).
     QStringList pickedInListOrder() const;

@@ -21,8 +21,8 @@ namespace tarvo {
 
 namespace {
 
-constexpr int cityBarHeight = 6;
-constexpr int heavyWeight = 800;
+constexpr int cityRateBarHeight = 6;
+constexpr int cityRateWeight = 800;
 
 QWidget* citiesContent(const QList<SellerCityStats>& cities) {
     if (cities.isEmpty()) {
@@ -46,14 +46,14 @@ QWidget* carrierCityRow(const SellerCityStats& city) {
     name->setText(city.city);
     auto* rateText = new ThemedText(u"carrier-city-rate"_s, [rate] {
         TextStyle style = AppType::body().withColor(deliveryRateColour(rate));
-        style.fontWeight = heavyWeight;
+        style.fontWeight = cityRateWeight;
         return style;
     });
     rateText->setText(rate ? sellerPercent(*rate) + u'%' : u"—"_s);
     auto* figures = new ThemedText(u"carrier-city-figures"_s, [] { return AppType::caption(); }, 2);
     figures->setText(cityFiguresLine(city.handed, city.delivered, city.returned, city.withCarrier));
     auto* row = Column{Row{Flex{1, name}, rateText}.spacing(AppSpace::s8),
-                       rateBar(rate.value_or(0) / 100, [rate] { return deliveryRateColour(rate); }, cityBarHeight,
+                       rateBar(rate.value_or(0) / 100, [rate] { return deliveryRateColour(rate); }, cityRateBarHeight,
                                u"carrier-city-bar"_s),
                        figures}
                     .spacing(AppSpace::s6)

@@ -20,18 +20,18 @@ namespace tarvo {
 
 namespace {
 
-constexpr int headingWeight = 800;
+constexpr int resultHeadingWeight = 800;
 
-ThemedText* line(const QString& key, const QString& text, std::function<TextStyle()> style, int lines = 4) {
+ThemedText* resultLine(const QString& key, const QString& text, std::function<TextStyle()> style, int lines = 4) {
     auto* shown = new ThemedText(key, std::move(style), lines);
     shown->setText(text);
     return shown;
 }
 
-std::function<TextStyle()> heading(quint32 colour) {
+std::function<TextStyle()> resultHeading(quint32 colour) {
     return [colour] {
         TextStyle style = AppType::body().withColor(colour);
-        style.fontWeight = headingWeight;
+        style.fontWeight = resultHeadingWeight;
         return style;
     };
 }
@@ -42,20 +42,20 @@ QWidget* handoverResultCard(const SellerHandoverResult& result, const QString& c
                             const HandoverResultActions& actions) {
     std::vector<LayoutItem> items;
     if (!result.skipped.isEmpty()) {
-        items.push_back(line(u"handover-skipped-heading"_s, handoverSkippedHeading(result.skipped.size()),
-                             heading(AppPalette::amber500)));
+        items.push_back(resultLine(u"handover-skipped-heading"_s, handoverSkippedHeading(result.skipped.size()),
+                             resultHeading(AppPalette::amber500)));
         for (const SellerSkipped& skipped : result.skipped)
-            items.push_back(line(u"handover-skipped"_s,
+            items.push_back(resultLine(u"handover-skipped"_s,
                                  u"• "_s + skipped.order.trackingNumber + u" ("_s +
                                      skipped.order.customerName.value_or(QString()) + u"): "_s +
                                      handoverReasonLabel(skipped.reason),
                                  [] { return AppType::body(); }));
     }
     if (!result.missing.isEmpty()) {
-        items.push_back(line(u"handover-missing-heading"_s,
+        items.push_back(resultLine(u"handover-missing-heading"_s,
                              trText(u"مش لاقيين الأرقام دي:"_s, u"These numbers were not found:"_s),
-                             heading(AppPalette::red500)));
-        ThemedText* codes = line(u"handover-missing"_s, result.missing.join(u"  ·  "_s), [] { return AppType::body(); },
+                             resultHeading(AppPalette::red500)));
+        ThemedText* codes = resultLine(u"handover-missing"_s, result.missing.join(u"  ·  "_s), [] { return AppType::body(); },
                                  12);
         codes->setLayoutDirection(Qt::LeftToRight);
         items.push_back(codes);

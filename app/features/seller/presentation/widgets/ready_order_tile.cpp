@@ -13,7 +13,7 @@ namespace tarvo {
 
 namespace {
 
-constexpr int amountWeight = 800;
+constexpr int readyAmountWeight = 800;
 
 }  // namespace
 
@@ -25,7 +25,7 @@ ReadyOrderTile::ReadyOrderTile(std::function<void(const SellerOrderBrief&, bool)
       reference_(new ThemedText(u"ready-order-reference"_s, [] { return AppType::caption(); })),
       amount_(new ThemedText(u"ready-order-amount"_s, [] {
           TextStyle style = AppType::body();
-          style.fontWeight = amountWeight;
+          style.fontWeight = readyAmountWeight;
           return style;
       })) {
     // The box shows the page's tick until the page binds the row again.

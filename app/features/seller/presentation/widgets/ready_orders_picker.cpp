@@ -44,6 +44,7 @@ ReadyOrdersPicker::ReadyOrdersPicker(QSet<QString>& picked, std::function<void()
                        QLineEdit::LeadingPosition);
     search_->setClearButtonEnabled(true);
     connect(search_, &QLineEdit::textChanged, this, [this] { refilter(); });
+    selectAll_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(selectAll_, &QCheckBox::clicked, this, [this](bool checked) {
         for (const SellerOrderBrief& order : shown_.items()) {
             if (checked)

@@ -29,7 +29,9 @@ ScannedCodeChip::ScannedCodeChip(const QString& code, QWidget* parent) : QAbstra
 }
 
 QSize ScannedCodeChip::sizeHint() const {
-    const int textWidth = fontMetrics().horizontalAdvance(text());
+    ensurePolished();
+    // A pixel or two over the advance, which rounds, so the code is never cut by its own width.
+    const int textWidth = fontMetrics().horizontalAdvance(text()) + 2;
     return {chipSidePadding * 2 + textWidth + chipMarkGap + chipMarkSize, chipHeight};
 }
 

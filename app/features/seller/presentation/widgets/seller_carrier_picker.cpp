@@ -17,7 +17,7 @@ namespace tarvo {
 
 namespace {
 
-constexpr int pickerIconSize = 18;
+constexpr int carrierPickerIconSize = 18;
 
 }  // namespace
 
@@ -39,7 +39,7 @@ SellerCarrierPicker::SellerCarrierPicker(const QString& key, TextSource label,
         if (!filling_ && onChosen_) onChosen_(box_->itemData(index).toString());
     });
     auto* icon = new TintedIconView(materialIcon(u"local_shipping"_s, [] { return AppColors::textSubOn(); }),
-                                    pickerIconSize, [] { return AppColors::textSubOn(); });
+                                    carrierPickerIconSize, [] { return AppColors::textSubOn(); });
     auto* caption = bindLabel(new QLabel, box_, std::move(label));
     caption->setWordWrap(true);
     Column{Row{icon, Flex{1, caption}}.spacing(AppSpace::s6),
