@@ -9,8 +9,8 @@ namespace tarvo {
 // Lets animations honour the desktop's request for less motion.
 class AppMotion {
 public:
-    // Zero when the desktop has turned interface animations off, else the duration unchanged (also
-    // without a view to ask for).
+    // Zero when the desktop asks for less motion (its motion setting, or interface animations turned
+    // off), else the duration unchanged (also without a view to ask for).
     static std::chrono::milliseconds resolve(const QWidget* context, std::chrono::milliseconds duration);
 };
 

@@ -15,7 +15,7 @@ QString cleanedCode(const std::optional<QString>& code, const QString& fallback)
 }
 
 // The amount with `digits` decimals under the en_US conventions, trailing zeros dropped unless fixed.
-QString formatNumber(double amount, int digits, bool fixed) {
+QString formatDigits(double amount, int digits, bool fixed) {
     static const QLocale numbers(QLocale::English, QLocale::UnitedStates);
     QString text = numbers.toString(amount, 'f', digits);
     if (fixed || digits == 0) return text;
@@ -30,6 +30,8 @@ QString formatNumber(double amount, int digits, bool fixed) {
 
 }  // namespace
 
+QString AppCurrency::formatNumber(double value, int decimals) { return formatDigits(value, decimals, false); }
+
 SupportedCountry AppCurrency::resolveCountry(const std::optional<QString>& code) {
     const SupportedCountry* row = findSupportedCountry(cleanedCode(code, AppCurrencyRegistry::countryCode()));
     return row ? *row : *findSupportedCountry(u"EG"_s);
@@ -43,7 +45,7 @@ SupportedCurrency AppCurrency::resolveCurrency(const std::optional<QString>& cod
 QString AppCurrency::format(double amount, const MoneyFormat& options) {
     const SupportedCurrency currency = resolveCurrency(options.currencyCode);
     const bool english = options.isEn.value_or(AppLocaleRegistry::isEn());
-    return formatNumber(amount, currency.fractionDigits, options.fixedDecimals) + u' ' +
+    return formatDigits(amount, currency.fractionDigits, options.fixedDecimals) + u' ' +
            (english ? currency.symbolLatin : currency.symbolAr);
 }
 

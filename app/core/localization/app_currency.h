@@ -30,6 +30,9 @@ public:
                          std::optional<bool> isEn = std::nullopt);
     // The registry currency's name.
     static QString fullName(bool isEn);
+    // A number alone under the same conventions ("1,234.5"): at most `decimals` decimals, trailing zeros
+    // dropped.
+    static QString formatNumber(double value, int decimals = 0);
 };
 
 }  // namespace tarvo

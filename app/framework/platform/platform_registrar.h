@@ -6,6 +6,7 @@
 #include "framework/platform/file_selection_plugin.h"
 #include "framework/platform/link_opener_plugin.h"
 #include "framework/platform/location_plugin.h"
+#include "framework/platform/motion_settings_plugin.h"
 #include "framework/platform/printing_plugin.h"
 #include "framework/platform/secure_storage_plugin.h"
 
@@ -32,6 +33,8 @@ public:
     void registerLocation(std::shared_ptr<LocationPlugin> p) { set(location_, std::move(p), "location"); }
     void registerPrinting(std::shared_ptr<PrintingPlugin> p) { set(printing_, std::move(p), "printing"); }
     void registerLinkOpener(std::shared_ptr<LinkOpenerPlugin> p) { set(links_, std::move(p), "link_opener"); }
+    // Not one of the host's native plug-ins: the toolkit's effects switch serves without it.
+    void registerMotionSettings(std::shared_ptr<MotionSettingsPlugin> p) { set(motion_, std::move(p), "motion_settings"); }
 
     AppLinksPlugin& appLinks() const { return *appLinks_; }
     AudioPlugin& audio() const { return *audio_; }
@@ -41,6 +44,7 @@ public:
     LocationPlugin& location() const { return *location_; }
     PrintingPlugin& printing() const { return *printing_; }
     LinkOpenerPlugin& linkOpener() const { return *links_; }
+    MotionSettingsPlugin& motionSettings() const { return *motion_; }
 
     // Names in the order they were registered (a name registered twice appears twice).
     const QStringList& registrationLog() const { return log_; }
@@ -63,6 +67,7 @@ private:
     std::shared_ptr<LocationPlugin> location_ = std::make_shared<LocationPlugin>();
     std::shared_ptr<PrintingPlugin> printing_ = std::make_shared<PrintingPlugin>();
     std::shared_ptr<LinkOpenerPlugin> links_ = std::make_shared<LinkOpenerPlugin>();
+    std::shared_ptr<MotionSettingsPlugin> motion_ = std::make_shared<MotionSettingsPlugin>();
     QStringList log_;
 };
 

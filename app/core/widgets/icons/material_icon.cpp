@@ -214,6 +214,7 @@ const QHash<QString, char32_t>& materialCodepoints() {
     {u"shopping_bag"_s, 0xf1cc},
     {u"sms"_s, 0xe625},
     {u"south_west"_s, 0xf1e3},
+    {u"speed"_s, 0xe9e4},
     {u"sticky_note_2"_s, 0xf1fc},
     {u"stop"_s, 0xe047},
     {u"store"_s, 0xe8d1},

@@ -11,6 +11,7 @@
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QLayout>
+#include <vector>
 
 namespace tarvo {
 
@@ -57,6 +58,7 @@ void AppSectionCard::setTitle(const QString& title) {
 void AppSectionCard::setSubtitle(const QString& subtitle) {
     subtitleText_->setText(subtitle);
     subtitleText_->setVisible(!subtitle.isEmpty());
+    if (plain_) arrangePlain();
 }
 
 void AppSectionCard::setAccent(std::optional<quint32> colour) {
@@ -81,8 +83,23 @@ void AppSectionCard::setContentPadding(const QMargins& padding) {
     arrange();
 }
 
+void AppSectionCard::setPlainHeader(PlainHeader header) {
+    titleText_->setStyle(header.title);
+    titleText_->setMaxLines(header.titleLines);
+    subtitleText_->setStyle(header.subtitle);
+    plain_ = std::move(header);
+    arrange();
+}
+
 void AppSectionCard::arrange() {
     delete header_->layout();
+    if (plain_) {
+        header_->hide();
+        divider_->hide();
+        if (trailing_) trailing_->hide();
+        arrangePlain();
+        return;
+    }
     Row{Align{Qt::AlignVCenter, accent_}, Flex{1, Column{titleText_, subtitleText_}.spacing(AppSpace::s2)},
         trailing_ ? LayoutItem(Align{Qt::AlignVCenter, trailing_}) : LayoutItem(Space{})}
         .padding(QMargins(defaultPadding, AppSpace::s14, defaultPadding, AppSpace::s14))
@@ -94,7 +111,31 @@ void AppSectionCard::arrange() {
     showHeader();
 }
 
+void AppSectionCard::arrangePlain() {
+    // The gaps follow which texts are shown, so a card without a subtitle keeps no room for one.
+    const bool titled = !title_.isEmpty();
+    const bool subtitled = !subtitleText_->text().isEmpty();
+    titleText_->setVisible(titled);
+    subtitleText_->setVisible(subtitled);
+    std::vector<LayoutItem> items;
+    if (titled) items.emplace_back(titleText_);
+    if (subtitled) {
+        if (titled) items.emplace_back(Space{plain_->subtitleGap});
+        items.emplace_back(subtitleText_);
+    }
+    if (child_) {
+        if (titled || subtitled) items.emplace_back(Space{plain_->gap});
+        items.emplace_back(Flex{1, child_});
+    }
+    delete layout();
+    Column(std::move(items)).padding(contentPadding_ + frameInset).attachTo(this);
+}
+
 void AppSectionCard::showHeader() {
+    if (plain_) {
+        arrangePlain();
+        return;
+    }
     header_->setVisible(hasHeader());
     divider_->setVisible(hasHeader());
 }

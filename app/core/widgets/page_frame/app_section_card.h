@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/theme/app_space.h"
+#include "core/theme/text_style.h"
 #include "core/widgets/page_frame/card_frame.h"
 
 #include <QtCore/QMargins>
+#include <functional>
 #include <optional>
 
 namespace tarvo {
@@ -29,14 +31,27 @@ public:
     void setChild(QWidget* child);
     void setContentPadding(const QMargins& padding);
 
+    // The look of report cards: no accent bar, divider or trailing control; the title (and the subtitle
+    // `subtitleGap` under it) stand inside the content padding, `gap` above the child.
+    struct PlainHeader {
+        std::function<TextStyle()> title;
+        std::function<TextStyle()> subtitle;
+        int titleLines = 2;
+        int subtitleGap = AppSpace::s2;
+        int gap = AppSpace::s12;
+    };
+    void setPlainHeader(PlainHeader header);
+
     bool hasHeader() const { return !title_.isEmpty() || trailing_; }
 
 private:
     // Lays the header row and the padded child out anew whenever one of them changes.
     void arrange();
+    void arrangePlain();
     void showHeader();
 
     QString title_;
+    std::optional<PlainHeader> plain_;
     std::optional<quint32> accentColour_;
     QWidget* trailing_ = nullptr;
     QWidget* child_ = nullptr;

@@ -59,4 +59,14 @@ void tapToOpen(QWidget* widget, std::function<void()> onOpen) {
     widget->installEventFilter(new TapFilter(widget, std::move(onOpen)));
 }
 
+void setTapSelected(QWidget* widget, bool selected) {
+    const QVariant before = widget->property("tarvoTapSelected");
+    widget->setProperty("tarvoTapSelected", selected);
+    if (before.isValid() && before.toBool() == selected) return;
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent event(widget, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
 }  // namespace tarvo

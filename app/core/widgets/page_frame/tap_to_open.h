@@ -11,4 +11,7 @@ namespace tarvo {
 // pointing hand. The handler lives as long as the widget.
 void tapToOpen(QWidget* widget, std::function<void()> onOpen);
 
+// Marks a tappable widget as the selected one of its group (or not), for screen readers too.
+void setTapSelected(QWidget* widget, bool selected);
+
 }  // namespace tarvo

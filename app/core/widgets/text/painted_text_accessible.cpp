@@ -8,12 +8,15 @@
 #include <QtGui/QAccessible>
 #include <QtWidgets/QAccessibleWidget>
 #include <QtWidgets/QLabel>
+#include <utility>
 
 namespace tarvo {
 
 namespace {
 
 constexpr char tappableProperty[] = "tarvoTappable";
+constexpr char selectedProperty[] = "tarvoTapSelected";
+constexpr char hiddenProperty[] = "tarvoHiddenFromReaders";
 
 class PaintedTextAccessible : public QAccessibleWidget {
 public:
@@ -36,12 +39,34 @@ public:
         if (kind == QAccessible::Name) return tappableName(widget());
         return QAccessibleWidget::text(kind);
     }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        const QVariant selected = widget()->property(selectedProperty);
+        if (selected.isValid()) {
+            state.selectable = true;
+            state.selected = selected.toBool();
+        }
+        return state;
+    }
+};
+
+class HiddenAccessible : public QAccessibleWidget {
+public:
+    explicit HiddenAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Client) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        return state;
+    }
 };
 
 QAccessibleInterface* paintedTextFactory(const QString&, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget) return nullptr;
     if (widget->property(tappableProperty).toBool()) return new TappableAccessible(widget);
+    if (widget->property(hiddenProperty).toBool()) return new HiddenAccessible(widget);
     if (qobject_cast<ThemedText*>(widget) || qobject_cast<ClampedText*>(widget) || qobject_cast<AppStatusChip*>(widget))
         return new PaintedTextAccessible(widget);
     return nullptr;
@@ -55,6 +80,26 @@ void followPaintedTextAccessibility() {
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+void hideFromScreenReaders(QWidget* widget) {
+    followPaintedTextAccessibility();
+    widget->setProperty(hiddenProperty, true);
+}
+
+AnnouncementListener& announcementListener() {
+    static AnnouncementListener listener;
+    return listener;
+}
+
+void announceToScreenReaders(QWidget* widget) {
+    QAccessibleEvent alert(widget, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+    if (announcementListener()) announcementListener()(widget);
+}
+
+AnnouncementListener listenToAnnouncements(AnnouncementListener listener) {
+    return std::exchange(announcementListener(), std::move(listener));
 }
 
 QString tappableName(const QWidget* card) {

@@ -41,6 +41,17 @@ void ThemedText::setMaxLines(int lines) {
     update();
 }
 
+void ThemedText::setStyle(std::function<TextStyle()> style) {
+    style_ = std::move(style);
+    updateGeometry();
+    update();
+}
+
+void ThemedText::setOverflow(Overflow overflow) {
+    overflow_ = overflow;
+    update();
+}
+
 QFont ThemedText::styleFont() const { return style_().toFont(font()); }
 
 int ThemedText::lineHeight() const {
@@ -52,6 +63,7 @@ int ThemedText::lineHeight() const {
 QStringList ThemedText::linesAt(int width) const {
     if (maxLines_ == 1) {
         if (text_.isEmpty()) return {};
+        if (overflow_ == Overflow::shrink) return {text_.simplified()};
         return {QFontMetricsF(styleFont()).elidedText(text_.simplified(), Qt::ElideRight, std::max(width, 1))};
     }
     return wrappedLines(text_, styleFont(), width, maxLines_, textDirection().order);
@@ -81,7 +93,12 @@ void ThemedText::setHorizontalAlignment(Qt::Alignment horizontal) {
 void ThemedText::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const TextStyle s = style_();
-    painter.setFont(s.toFont(font()));
+    QFont shown = s.toFont(font());
+    if (maxLines_ == 1 && overflow_ == Overflow::shrink) {
+        const qreal natural = QFontMetricsF(shown).horizontalAdvance(text_.simplified());
+        if (natural > width() && width() > 0) shown.setPointSizeF(std::max(1.0, shown.pointSizeF() * width() / natural));
+    }
+    painter.setFont(shown);
     const ContentDirection direction = textDirection();
     painter.setLayoutDirection(direction.order);
     const int alignment = int(placedAlignment(horizontal_, direction) | Qt::AlignVCenter);

@@ -12,7 +12,7 @@ struct ContentDirection;
 // Plain text in a type style read from the theme in force whenever it is measured or painted, so a
 // theme switch shows on the next repaint. It wraps onto at most `maxLines` lines (changeable, as blocks
 // allow more lines when stacked), the last cut with an ellipsis; one line never wraps. The text takes its
-// own direction (see content_direction.h).
+// own direction (see content_direction.h). A one-line text may shrink to fit instead.
 class ThemedText : public QWidget {
     Q_OBJECT
 public:
@@ -21,10 +21,15 @@ public:
     void setText(const QString& text);
     const QString& text() const { return text_; }
     void setMaxLines(int lines);
+    // One line that is too wide: cut with an ellipsis (the default), or drawn uniformly smaller to fit,
+    // never larger than its style.
+    enum class Overflow { ellipsis, shrink };
+    void setOverflow(Overflow overflow);
     // Where each line stands across the width: its start (the default), its centre or its end.
     void setHorizontalAlignment(Qt::Alignment horizontal);
     int maxLines() const { return maxLines_; }
     TextStyle style() const { return style_(); }
+    void setStyle(std::function<TextStyle()> style);
     QFont styleFont() const;
 
     // The lines shown at that width; the last carries the ellipsis when the text was cut.
@@ -47,6 +52,7 @@ private:
     QString text_;
     std::function<TextStyle()> style_;
     Qt::Alignment horizontal_ = Qt::AlignLeading;
+    Overflow overflow_ = Overflow::ellipsis;
     int maxLines_;
 };
 

@@ -17,6 +17,7 @@
 #include "framework/view/lazy_list.h"
 
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QTabBar>
 #include <QtTest/QTest>
 
 using namespace tarvo;

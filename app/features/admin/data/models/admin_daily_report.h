@@ -1,0 +1,99 @@
+#pragma once
+
+#include "core/utils/json.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <optional>
+
+namespace tarvo {
+
+// The daily report of one day, read leniently from the backend's answer: numbers from a number or a
+// text holding one, else 0, counts cut to whole numbers; missing texts take the defaults named; lists
+// keep only their objects and are empty when absent. Nothing in an answer fails them.
+
+// One zone of "area_performance"; `total` counts its new shipments.
+struct AreaPerformanceSummary {
+    QString city;
+    qint64 total = 0;
+    qint64 delivered = 0;
+    qint64 returned = 0;
+    qint64 outForDelivery = 0;
+
+    static AreaPerformanceSummary fromJson(const Json& json);
+};
+
+// One courier of "courier_cash".
+struct CourierCashSummary {
+    QString name;
+    QString phone;
+    QString city;
+    double walletBalance = 0;
+    bool isOnline = false;
+
+    static CourierCashSummary fromJson(const Json& json);
+};
+
+// One item of "delayed_shipments".
+struct DelayedShipmentSummary {
+    QString trackingNumber;
+    QString city;
+    QString customerName;
+    std::optional<QDateTime> updatedAt;  // in the zone the server wrote
+
+    static DelayedShipmentSummary fromJson(const Json& json);
+};
+
+// One item of "out_not_delivered_shipments" or "high_cod_shipments".
+struct ShipmentWatchSummary {
+    QString trackingNumber;
+    QString city;
+    QString customerName;
+    QString status;
+    QString merchantName;
+    QString courierName;
+    double amountToCollect = 0;
+    std::optional<QDateTime> updatedAt;
+
+    static ShipmentWatchSummary fromJson(const Json& json);
+};
+
+// One item of "pending_money".
+struct PendingMoneySummary {
+    QString type;
+    QString status;
+    QString partyName;
+    double amount = 0;
+    QString description;
+    std::optional<QDateTime> createdAt;
+
+    static PendingMoneySummary fromJson(const Json& json);
+};
+
+struct AdminDailyReport {
+    qint64 delivered = 0;  // full deliveries
+    qint64 partialDelivered = 0;
+    qint64 returned = 0;
+    qint64 failed = 0;
+    qint64 outForDelivery = 0;
+    double courierCashOutstanding = 0;
+    std::optional<double> totalPendingMoney;  // only when the answer has "total_pending_money"
+    QList<CourierCashSummary> courierCash;
+    QList<AreaPerformanceSummary> areaPerformance;
+    QList<DelayedShipmentSummary> delayedShipments;
+    QList<ShipmentWatchSummary> outNotDeliveredShipments;
+    QList<ShipmentWatchSummary> highCodShipments;
+    QList<PendingMoneySummary> pendingMoney;
+
+    // The server's total when it sent one, else the sum of the pending items.
+    double pendingMoneyTotal() const;
+
+    // The report object itself; "total_delivered_shipments" and its kin win over the older short keys.
+    static AdminDailyReport fromJson(const Json& json);
+};
+
+// A report time as the server wrote it, "MM/dd HH:mm" in Western digits; "-" without one.
+QString dailyReportTimeText(const std::optional<QDateTime>& at);
+
+}  // namespace tarvo

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "framework/state/notifier_provider.h"
+
+#include <QtCore/QDateTime>
+
+namespace tarvo {
+
+// The report dates kept for the whole process (not reset at sign-out): each is a whole local calendar
+// day at its midnight, counted back by calendar days, so a day with a change of clocks is neither short
+// nor long. Today comes from clockProvider.
+
+// The daily report's day: today at first.
+class AdminReportDateController : public Notifier<QDateTime> {
+public:
+    // The day of `date`, at its local midnight.
+    void setDate(const QDateTime& date);
+
+protected:
+    QDateTime build() override;
+};
+extern const NotifierProvider<AdminReportDateController> adminReportDateProvider;
+
+// The executive KPI page's first and last day.
+struct ExecutiveKpiRange {
+    QDateTime start;
+    QDateTime end;
+
+    friend bool operator==(const ExecutiveKpiRange&, const ExecutiveKpiRange&) = default;
+};
+
+// From 29 days before today to today at first.
+class ExecutiveKpiRangeController : public Notifier<ExecutiveKpiRange> {
+public:
+    // The days of both ends, at their local midnights; no ordering check.
+    void setRange(const QDateTime& start, const QDateTime& end);
+
+protected:
+    ExecutiveKpiRange build() override;
+};
+extern const NotifierProvider<ExecutiveKpiRangeController> executiveKpiRangeProvider;
+
+}  // namespace tarvo

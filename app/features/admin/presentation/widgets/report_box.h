@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/widgets/page_frame/filled_box.h"
+
+namespace tarvo {
+
+// The plain box of the report blocks: the card surface with a 1-pixel border and corners of 8, read from
+// the theme in force at every paint.
+FilledBox* reportBox(const QString& key);
+
+// A box of one colour at a share of its opacity, with a border of it at another (chips, tinted tiles).
+FilledBox* tintedReportBox(const QString& key, quint32 colour, double fill, double border);
+
+}  // namespace tarvo
