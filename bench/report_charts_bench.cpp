@@ -18,6 +18,7 @@
 #include <QtCore/QEventLoop>
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <cstdio>
@@ -80,6 +81,31 @@ void BM_TrendLayoutAndRepaint(benchmark::State& state) {
     perRunMs["layout and repaint " + std::to_string(state.range(0))] = totals.perRunMs();
 }
 BENCHMARK(BM_TrendLayoutAndRepaint)->Arg(30)->Arg(365)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The pointer moving along the 365-day chart: each move over another day repaints it with that day's
+// marks and tooltip over the drawn plot.
+void BM_TrendHoverRepaint(benchmark::State& state) {
+    TrendChartPlot plot(trendOf(365));
+    plot.resize(chartWidth, 220);
+    plot.show();
+    QImage canvas(plot.size(), QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter first(&canvas);
+        plot.render(&first);
+    }
+    const QList<QPointF> points = plot.chartLayout().lines[0].points;
+    qsizetype next = 0;
+    bench::RunTotals totals;
+    bench::timedRuns(state, totals, [&] {
+        QMouseEvent move(QEvent::MouseMove, points[next], points[next], Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&plot, &move);
+        next = (next + 7) % points.size();
+        QPainter painter(&canvas);
+        plot.render(&painter);
+    });
+    perRunMs["hover repaint 365"] = totals.perRunMs();
+}
+BENCHMARK(BM_TrendHoverRepaint)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // One hit test per pixel the pointer crosses, left to right.
 void BM_HitTestPerPointerMove(benchmark::State& state) {
@@ -178,9 +204,10 @@ int main(int argc, char** argv) {
     std::printf("trend layout and one repaint: 365 days %.2f ms, 30 days %.2f ms (%.1fx)\n",
                 perRunMs["layout and repaint 365"], perRunMs["layout and repaint 30"],
                 ratio(perRunMs["layout and repaint 365"], perRunMs["layout and repaint 30"]));
+    std::printf("a hover repaint of the 365-day chart: %.2f ms\n", perRunMs["hover repaint 365"]);
     std::printf("hit tests, trend + bars + donut: %.4f ms for 900 pointer moves\n", perRunMs["hit tests of 900 moves"]);
-    std::printf("idle 5 s, process CPU: skeleton page %.3f s, empty page %.3f s (%.1fx)\n", idleCpu["skeleton page"],
-                idleCpu["empty page"], ratio(idleCpu["skeleton page"], idleCpu["empty page"]));
+    std::printf("idle 5 s, process CPU: skeleton page %.0f ms (%.1f %% of one core), empty page %.0f ms\n",
+                idleCpu["skeleton page"] * 1e3, idleCpu["skeleton page"] * 100 / (idleMs / 1e3), idleCpu["empty page"] * 1e3);
     std::printf("longest UI-thread gap while idle: %lld ms (goal at most %lld ms)\n", (long long)longestIdleGap,
                 (long long)blockLimitMs);
     tarvo::bench::noteUnrepresentativeBuild();

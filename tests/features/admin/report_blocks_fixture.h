@@ -59,6 +59,8 @@ protected:
             page->resize(width, heightAt(page, width));
             QCoreApplication::processEvents();
             EXPECT_TRUE(grabToPng(page, galleryImagePath(name + u"_"_s + QString::fromLatin1(look.name))));
+            EXPECT_EQ(cutTexts(page), QStringList());
+            EXPECT_EQ(unnamedControls(page), QStringList());
         }
         window_.reset();
         applyThemeToApplication(AppTheme::lightTheme());

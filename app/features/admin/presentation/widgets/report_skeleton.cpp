@@ -12,7 +12,7 @@
 
 #include <QtCore/QEasingCurve>
 #include <QtCore/QEvent>
-#include <QtCore/QVariantAnimation>
+#include <QtCore/QTimeLine>
 #include <QtGui/QPainter>
 #include <QtGui/QResizeEvent>
 #include <QtWidgets/QLayout>
@@ -28,6 +28,7 @@ constexpr qreal skeletonWideFrom = 900;
 constexpr int tabCount = 6;
 constexpr int tabWidth = 88;
 constexpr int tabHeight = 44;
+constexpr int pulseFrameMs = 33;
 
 const QEasingCurve& easeInOut() {
     static const QEasingCurve curve = [] {
@@ -98,7 +99,7 @@ SkeletonPulse* SkeletonPulse::of(const QWidget* widget) {
 
 double SkeletonPulse::opacity() const { return 1 - easeInOut().valueForProgress(value_) * fadeDepth; }
 
-bool SkeletonPulse::isRunning() const { return controller_ && controller_->state() == QAbstractAnimation::Running; }
+bool SkeletonPulse::isRunning() const { return controller_ && controller_->state() == QTimeLine::Running; }
 
 void SkeletonPulse::setValue(double value) {
     value_ = std::clamp(value, 0.0, 1.0);
@@ -114,7 +115,7 @@ bool SkeletonPulse::event(QEvent* event) {
         resolveMotion();
         break;
     case QEvent::Hide:
-        if (isRunning()) controller_->pause();
+        if (isRunning()) controller_->setPaused(true);
         break;
     default:
         break;
@@ -130,19 +131,19 @@ void SkeletonPulse::resolveMotion() {
     }
     if (!isVisible() || isRunning()) return;
     if (!controller_) {
-        // Forwards then back, as one loop over twice the duration.
-        controller_ = new QVariantAnimation(this);
-        controller_->setStartValue(0.0);
-        controller_->setEndValue(2.0);
-        controller_->setDuration(int(2 * duration.count()));
-        controller_->setLoopCount(-1);
-        connect(controller_, &QVariantAnimation::valueChanged, this, [this](const QVariant& at) {
-            const double phase = at.toDouble();
-            setValue(phase <= 1 ? phase : 2 - phase);
+        // Forwards then back, as one loop over twice the duration; a slow fade needs no more than 30
+        // frames a second, and each frame repaints every box of the page.
+        controller_ = new QTimeLine(int(2 * duration.count()), this);
+        controller_->setEasingCurve(QEasingCurve::Linear);
+        controller_->setLoopCount(0);
+        controller_->setUpdateInterval(pulseFrameMs);
+        connect(controller_, &QTimeLine::valueChanged, this, [this](qreal phase) {
+            const double doubled = 2 * phase;
+            setValue(doubled <= 1 ? doubled : 2 - doubled);
         });
     }
-    if (controller_->state() == QAbstractAnimation::Paused)
-        controller_->resume();
+    if (controller_->state() == QTimeLine::Paused)
+        controller_->setPaused(false);
     else
         controller_->start();
 }

@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-class QVariantAnimation;
+class QTimeLine;
 
 namespace tarvo {
 
@@ -41,7 +41,7 @@ protected:
 private:
     void resolveMotion();
 
-    QVariantAnimation* controller_ = nullptr;
+    QTimeLine* controller_ = nullptr;
     double value_ = 0;
 };
 

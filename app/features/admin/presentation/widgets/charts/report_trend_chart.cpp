@@ -23,11 +23,32 @@ constexpr qreal dotRadius = 2.6;
 constexpr qreal dotRing = 1.2;
 constexpr qreal touchedRadius = 4;
 constexpr qreal touchedRing = 2;
+// Closer than this, neighbouring points are joined by straight strokes: a curve there is within a pixel
+// of its chord, and far cheaper to draw.
+constexpr qreal curvedFromSpacing = 6;
 
 void drawDot(QPainter& painter, const QPointF& at, quint32 colour, qreal radius, qreal ring) {
     painter.setPen(QPen(QColor::fromRgba(AppColors::cardSurface()), ring));
     painter.setBrush(QColor::fromRgba(colour));
     painter.drawEllipse(at, radius, radius);
+}
+
+// Each stretch between two points is stroked on its own: one stroke of a long zigzag costs the painter
+// many times more, as it resolves the stroke's overlaps with itself.
+void strokeLine(QPainter& painter, const TrendLine& line) {
+    const qsizetype count = line.points.size();
+    const bool curved = count > 1 && line.points[1].x() - line.points[0].x() >= curvedFromSpacing;
+    const QPainterPath& curve = line.curve;
+    for (qsizetype i = 0; i + 1 < count; ++i) {
+        if (!curved) {
+            painter.drawLine(line.points[i], line.points[i + 1]);
+            continue;
+        }
+        const int at = int(1 + 3 * i);
+        QPainterPath stretch(line.points[i]);
+        stretch.cubicTo(curve.elementAt(at), curve.elementAt(at + 1), curve.elementAt(at + 2));
+        painter.drawPath(stretch);
+    }
 }
 
 }  // namespace
@@ -45,13 +66,21 @@ void TrendChartPlot::relayOut() {
     layout_ = layOutTrendChart(
         data_, width(), layoutDirection() == Qt::RightToLeft,
         [&axis](const QString& text) { return chartTextWidth(axis, text); }, chartLineHeight(axis));
+    base_ = QImage();
     update();
 }
 
 void TrendChartPlot::resizeEvent(QResizeEvent*) { relayOut(); }
 
 void TrendChartPlot::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LayoutDirectionChange) relayOut();
+    switch (event->type()) {
+    case QEvent::LanguageChange:
+    case QEvent::LayoutDirectionChange:
+        relayOut();
+        break;
+    default:
+        break;
+    }
     QWidget::changeEvent(event);
 }
 
@@ -70,7 +99,24 @@ void TrendChartPlot::mouseReleaseEvent(QMouseEvent* event) {
 void TrendChartPlot::leaveEvent(QEvent*) { touch(std::nullopt); }
 
 void TrendChartPlot::paintEvent(QPaintEvent*) {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    const QList<quint32> look{AppColors::cardSurface(), AppColors::borderColor(), ReportChartStyle::gridLine(),
+                              AppColors::textSubOn()};
+    if (base_.size() != pixels || look != baseLook_) {
+        baseLook_ = look;
+        base_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        base_.setDevicePixelRatio(ratio);
+        base_.fill(Qt::transparent);
+        QPainter onBase(&base_);
+        paintBase(onBase);
+    }
     QPainter painter(this);
+    painter.drawImage(QPointF(0, 0), base_);
+    paintTouched(painter);
+}
+
+void TrendChartPlot::paintBase(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing);
     const Qt::LayoutDirection page = layoutDirection();
     const QRectF plot = layout_.plot;
@@ -91,25 +137,28 @@ void TrendChartPlot::paintEvent(QPaintEvent*) {
     for (const TrendLine& line : layout_.lines) {
         QPen pen(QColor::fromRgba(line.color), lineWidth);
         pen.setCapStyle(Qt::RoundCap);
-        pen.setJoinStyle(Qt::RoundJoin);
         painter.setPen(pen);
-        painter.drawPath(line.curve);
+        strokeLine(painter, line);
     }
     if (layout_.dots)
         for (const TrendLine& line : layout_.lines)
             for (const QPointF& point : line.points) drawDot(painter, point, line.color, dotRadius, dotRing);
     const TextStyle axis = ReportChartStyle::axisLabel();
-    for (const TrendTick& tick : layout_.ticks)
-        drawChartText(painter, tick.rect, tick.text, axis, Qt::AlignHCenter, page);
+    for (const TrendTick& tick : layout_.ticks) drawChartText(painter, tick.rect, tick.text, axis, Qt::AlignHCenter, page);
     for (const TrendDayLabel& label : layout_.dayLabels)
         drawChartText(painter, label.rect, label.text, axis, Qt::AlignHCenter, page);
+}
+
+void TrendChartPlot::paintTouched(QPainter& painter) const {
     if (!touched_) return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    const Qt::LayoutDirection page = layoutDirection();
     const int position = *touched_;
     QRectF anchor;
     for (const TrendLine& line : layout_.lines) {
         const QPointF point = line.points.value(position);
         painter.setPen(dashedPen(color_space::withOpacity(AppColors::textSubOn(), 0.5), 3, 3));
-        painter.drawLine(point, QPointF(point.x(), plot.bottom()));
+        painter.drawLine(point, QPointF(point.x(), layout_.plot.bottom()));
         drawDot(painter, point, line.color, touchedRadius, touchedRing);
         const QRectF mark(point - QPointF(touchedRadius, touchedRadius), QSizeF(2 * touchedRadius, 2 * touchedRadius));
         anchor = anchor.isNull() ? mark : anchor.united(mark);

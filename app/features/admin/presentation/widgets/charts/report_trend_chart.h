@@ -2,6 +2,7 @@
 
 #include "features/admin/presentation/widgets/charts/trend_chart_layout.h"
 
+#include <QtGui/QImage>
 #include <QtWidgets/QWidget>
 #include <optional>
 
@@ -29,10 +30,15 @@ protected:
 private:
     void relayOut();
     void touch(std::optional<int> position);
+    // The plot without the touched point's marks, drawn again only when the layout or the look changed.
+    void paintBase(QPainter& painter) const;
+    void paintTouched(QPainter& painter) const;
 
     TrendChartData data_;
     TrendChartLayout layout_;
     std::optional<int> touched_;
+    QImage base_;
+    QList<quint32> baseLook_;  // the theme's colours the base was drawn in
 };
 
 // One curved line per series over consecutive days, oldest first (at the right end in a right-to-left
