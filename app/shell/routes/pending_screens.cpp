@@ -86,13 +86,11 @@ const ScreenRegistration whatsAppTemplateEditorScreen =
     });
 const ScreenRegistration integrationsSettingsScreen = ScreenRegistration::pending(u"IntegrationsSettingsScreen"_s);
 const ScreenRegistration deliveryPolicyScreen = ScreenRegistration::pending(u"DeliveryPolicyScreen"_s);
-const ScreenRegistration sacksScreen = ScreenRegistration::pending(u"SacksScreen"_s);
 const ScreenRegistration carrierStatementScreen = ScreenRegistration::pending(
     u"CarrierStatementScreen"_s,
     [](const RouteState& s) -> QStringList { return ArgumentLines().add(u"carrier"_s, queryText(s, u"carrier"_s)); });
 const ScreenRegistration merchantPricingScreen = ScreenRegistration::pending(u"MerchantPricingScreen"_s);
 const ScreenRegistration interCompanyScreen = ScreenRegistration::pending(u"InterCompanyScreen"_s);
-const ScreenRegistration courierSacksScreen = ScreenRegistration::pending(u"CourierSacksScreen"_s);
 const ScreenRegistration feedbackBoardScreen = ScreenRegistration::pending(
     u"FeedbackBoardScreen"_s,
     [](const RouteState& s) -> QStringList { return ArgumentLines().add(u"query"_s, queryMap(s)); });

@@ -1,5 +1,6 @@
 #include "features/sacks/presentation/sack_format.h"
 
+#include "core/localization/app_locale_registry.h"
 #include "core/localization/app_localization_context.h"
 
 namespace tarvo {
@@ -15,6 +16,15 @@ QString sackWhen(const std::optional<QDateTime>& time) {
         .arg(clockHour)
         .arg(time->time().minute(), 2, 10, QChar(u'0'))
         .arg(marker);
+}
+
+QString sackCount(qint64 count) {
+    const QString number = QString::number(count);
+    if (AppLocaleRegistry::isEn()) return count == 1 ? u"1 sack"_s : number + u" sacks"_s;
+    if (count == 1) return u"شكارة واحدة"_s;
+    if (count == 2) return u"شكارتين"_s;
+    if (count >= 3 && count <= 10) return number + u" شكاير"_s;
+    return number + u" شكارة"_s;
 }
 
 }  // namespace tarvo

@@ -1,7 +1,7 @@
 #include "features/sacks/presentation/sacks_pages.h"
 
 #include "core/router/app_page.h"
-#include "core/router/pending_screens.h"
+#include "features/sacks/presentation/sacks_screens.h"
 
 namespace tarvo {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/models/shipment_status.h"
-#include "features/courier/presentation/outcomes/courier_proof_photo.h"
+#include "core/widgets/dialogs/courier_proof_photo.h"
 #include "features/shipment/data/models/shipment.h"
 #include "framework/state/consumer_view.h"
 

@@ -6,7 +6,7 @@
 #include "core/widgets/text/clamped_text.h"
 #include "features/courier/presentation/day/courier_view_parts.h"
 #include "features/courier/presentation/outcomes/courier_proof_dialog.h"
-#include "features/courier/presentation/outcomes/courier_proof_photo.h"
+#include "core/widgets/dialogs/courier_proof_photo.h"
 #include "features/courier/presentation/outcomes/courier_signature_pad.h"
 #include "features/courier/presentation/providers/courier_outcome_recording.h"
 #include "features/shipment/shipment_backend_fixture.h"

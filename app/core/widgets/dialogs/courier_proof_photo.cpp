@@ -1,4 +1,4 @@
-#include "features/courier/presentation/outcomes/courier_proof_photo.h"
+#include "core/widgets/dialogs/courier_proof_photo.h"
 
 #include "core/localization/app_localization_context.h"
 #include "framework/async/run_off_thread.h"
