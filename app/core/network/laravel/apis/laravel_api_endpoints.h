@@ -127,6 +127,8 @@ inline const ApiResource sellerCarriers{u"/api/v1/seller/carriers"_s};
 inline const ApiResource sellerHandovers{u"/api/v1/seller/handovers"_s};
 inline const ApiResource sellerReturns{u"/api/v1/seller/returns"_s};
 inline const ApiResource sacks{u"/api/v1/sacks"_s};
+inline const ApiResource courierSacks{u"/api/v1/courier/sacks"_s};
+inline const ApiResource courierSackHandovers{u"/api/v1/courier/sack-handovers"_s};
 inline const ApiResource integrationApiKeys{u"/api/v1/integrations/api-keys"_s};
 inline const ApiResource integrationApiLogs{u"/api/v1/integrations/api-logs"_s};
 inline const ApiResource webhookEndpoints{u"/api/v1/integrations/webhook-endpoints"_s};
