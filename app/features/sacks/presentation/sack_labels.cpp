@@ -34,7 +34,7 @@ QCoro::Task<> printSackLabels(QWidget* context, QList<Sack> sacks, QString compa
             co_return;
         }
         pdf::PdfDocument document = co_await buildSackLabels(std::move(sacks), std::move(companyName), perSheet);
-        if (!asking) co_return;  // the screen closed while the labels were laid out
+        if (context && !asking) co_return;  // the screen closed while the labels were laid out
         co_await PrinterService::showDocument(context, std::move(document));
     } catch (...) {
         if (asking) AppSnackbars::error(context, friendlyErrorMessage(std::current_exception()));
