@@ -195,6 +195,18 @@ TEST(SackLabelDocument, ARenderedSheetCarriesEachTrackingNumberAsCode128WhereIts
         EXPECT_TRUE(text.contains(QString::fromLatin1(shown))) << shown;
 }
 
+TEST(SackLabelDocument, EveryLayoutLeavesTheBarsAQuietZoneAScannerReads) {
+    for (const int perSheet : {1, 2, 4}) {
+        SCOPED_TRACE(perSheet);
+        QList<Sack> sacks{labelSack(1)};
+        sacks[0].trackingNumber = u"SK-1"_s;  // few modules: wide bars
+        const RenderedPdf pdf(waitForTask(buildSackLabels(sacks, {}, perSheet, QDate(2024, 6, 1))).save());
+        const std::vector<DecodedCode> codes = pdf.codes(0);
+        ASSERT_EQ(codes.size(), 1u);
+        EXPECT_EQ(codes[0].text, u"SK-1"_s);
+    }
+}
+
 TEST(SackLabelDocument, TwoASheetPutTheFifthLabelAloneOnTheLastPage) {
     const RenderedPdf pdf(labelsPdf(5, 2));
     ASSERT_EQ(pdf.pageCount(), 3);

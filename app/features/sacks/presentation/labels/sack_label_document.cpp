@@ -21,6 +21,7 @@ constexpr qreal sackFrameBorder = 2;
 constexpr qreal sackFrameRadius = 8;
 constexpr qreal sackCodeGap = 16;  // between the destination and the code of a wide label
 constexpr qreal sackCutBand = 2;
+constexpr qreal sackQuietShare = 0.1;
 const pdf::LineStyle sackCutLine{.thickness = 0.8, .color = AppPalette::grey500, .dash = 3};
 
 // One line at its natural size, shrunk as a whole (never enlarged) to the width it is given less the
@@ -105,8 +106,11 @@ private:
                                                .direction = Qt::LeftToRight})},
                             {.cross = pdf::CrossAlign::center});
         std::vector<pdf::Flexed> parts{fitted(pair), pdf::space(0, 8 * s_)};
-        // A number Code 128 cannot carry prints as text alone.
-        if (pdf::BlockPtr bars = code128Block(texts.trackingNumber, QSizeF(width, 70 * s_ + 14))) parts.emplace_back(bars);
+        // A number Code 128 cannot carry prints as text alone. The bars leave a tenth of the width free on
+        // each side: the quiet zone a scanner needs, which the frame's padding alone does not give wide bars.
+        const qreal barsWidth = width * (1 - 2 * sackQuietShare);
+        if (pdf::BlockPtr bars = code128Block(texts.trackingNumber, QSizeF(barsWidth, 70 * s_ + 14)))
+            parts.emplace_back(pdf::row({pdf::flexibleSpace(1), bars, pdf::flexibleSpace(1)}));
         parts.emplace_back(pdf::space(0, 4));
         parts.emplace_back(pdf::text(texts.trackingNumber, {.font = fonts_.font(14 * s_ + 4, false),
                                                        .align = pdf::TextAlign::center,

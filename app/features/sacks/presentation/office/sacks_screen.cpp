@@ -115,11 +115,13 @@ SacksScreen::SacksScreen(QWidget* parent)
                                         u"sacks-refresh"_s),
                                 u"تحديث"_s, u"Refresh"_s);
     auto* bar = withKey(new AppFilterBar({.searchHint = trText(u"الكود أو الفرع أو المحافظة"_s, u"Code, branch or governorate"_s),
-                                          .onSearchChanged = [this](const QString&) { applySearch(); },
+                                          .onSearchSubmitted = [this](const QString&) { applySearch(); },
                                           .filters = chips,
                                           .actions = {refresh}}),
                         u"sacks-filters"_s);
     search_ = withKey(bar->searchField(), u"sacks-search"_s);
+    // Every change re-filters at once, typed or set.
+    connect(search_, &QLineEdit::textChanged, this, [this] { applySearch(); });
     bindText(search_, u"الكود أو الفرع أو المحافظة"_s, u"Code, branch or governorate"_s);
     areas_->setMinimumHeight(sacksAreaMinimumHeight);
 
