@@ -125,6 +125,10 @@ QString toggles(const AppThemeData& t) {
     sheet += rule("QRadioButton::indicator", {"border-radius: 9px;", "border-color: " + css(t.radioUnselected) + ";"});
     sheet += rule("QCheckBox::indicator:checked",
                   {"background-color: " + css(t.checkboxFill) + ";", "border-color: " + css(t.checkboxFill) + ";"});
+    // A mixed check (some of a group chosen) reads apart from an empty one.
+    sheet += rule("QCheckBox::indicator:indeterminate",
+                  {"background-color: " + css(withOpacity(t.checkboxFill, 0.45)) + ";",
+                   "border-color: " + css(t.checkboxFill) + ";"});
     sheet += rule("QRadioButton::indicator:checked",
                   {"background-color: " + css(t.radioFill) + ";", "border-color: " + css(t.radioFill) + ";"});
     return sheet;

@@ -87,7 +87,6 @@ QWidget* CourierSackGroupCard::sackRow(const Sack& sack, bool selected) {
         if (actions_.toggle) actions_.toggle(id, checked);
     });
     auto* code = new ThemedText(u"courier-sack-code"_s, &groupCodeStyle);
-    code->setLayoutDirection(Qt::LeftToRight);
     code->setText(sack.code);
     auto* line = new ThemedText(u"courier-sack-line"_s, &groupLineStyle, groupRowLines);
     line->setText(courierSackRowLine(sack, mode_));

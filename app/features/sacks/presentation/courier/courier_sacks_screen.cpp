@@ -135,18 +135,20 @@ CourierSacksScreen::CourierSacksScreen(CourierSacksServices services, QWidget* p
         .spacing(AppSpace::s12)
         .padding(AppSpace::s16)
         .attachTo(content);
-    auto* state = withKey(new AsyncValueView(mySacksProvider, content,
+    state_ = withKey(new AsyncValueView(mySacksProvider, content,
                                              {.show = [this](const QList<Sack>& sacks) { showSacks(sacks); }}, nullptr,
                                              container()),
                           u"courier-sacks-state"_s);
-    Column{header, Flex{1, state}}.attachTo(this);
+    Column{header, Flex{1, state_}}.attachTo(this);
     onRefreshKey(this, [this] { refresh(); });
     redraw();
 }
 
 CourierSacksScreen::~CourierSacksScreen() {
     list_->setModel(nullptr);
-    // Nothing else may watch the list (the dashboard's banner does); then a new page reads it again.
+    // The list goes first; unless something else watches it (the dashboard's banner does), a new page
+    // then reads it again.
+    delete state_;
     container().release(mySacksProvider);
 }
 

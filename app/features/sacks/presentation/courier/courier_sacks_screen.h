@@ -79,6 +79,7 @@ private:
     std::unique_ptr<LazyListItems<CourierSackGroup>> groups_;
     AppButton* pickup_;
     AppButton* delivery_;
+    QWidget* state_ = nullptr;
     QLineEdit* code_;
     QStackedWidget* listArea_;
     LazyList* list_;
