@@ -165,6 +165,21 @@ const std::vector<PageWalkAnswer>& pageWalkAnswers() {
               {"id":"2","name":"Bosta Same-Day Courier Partners of Upper Egypt","is_active":false,"handed":24,"delivered":11,
                "returned":2,"with_carrier":11,"delivery_rate":null,"money":{"collected":4200,"fees":350.25,"transferred":4000,
                "balance":-150.25}}]}})"},
+        {"/api/v1/sacks", R"({"data":[
+            {"id":"1","code":"10001","tracking_number":"SK-100200300","status":"out_for_delivery",
+             "merchant_name":"Northwind Trading Company International","origin":"Nasr City Central Distribution Hub",
+             "destination":"Damanhour Riverside Receiving Branch","city":"Beheira","pieces":12,"courier_id":"c1",
+             "courier_name":"Bartholomew Alexander Richardson","picked_up_at":"2026-12-01T10:00:00Z"},
+            {"id":"2","code":"10002","tracking_number":"SK-100200301","status":"created",
+             "merchant_name":"Northwind Trading Company International","origin":"Dokki Riverside Branch",
+             "destination":"Alexandria Smouha Branch","city":"Alexandria","created_at":"2026-12-02T11:30:00Z"}]})"},
+        {"/api/v1/courier/sacks", R"({"data":[
+            {"id":"1","code":"10001","tracking_number":"SK-100200300","status":"out_for_delivery",
+             "merchant_name":"Northwind Trading Company International","origin":"Nasr City Central Distribution Hub",
+             "destination":"Damanhour Riverside Receiving Branch","city":"Beheira"},
+            {"id":"2","code":"10002","tracking_number":"SK-100200301","status":"out_for_delivery",
+             "merchant_name":"Northwind Trading Company International","origin":"Dokki Riverside Branch",
+             "destination":"Alexandria Smouha Branch","city":"Alexandria","picked_up_at":"2026-12-01T10:00:00Z"}]})"},
         {"/api/v1/couriers/field-today", R"({"data":[{"name":"Bartholomew Alexander Richardson","active_count":6,
             "delivered_today":14,"cash_on_hand":3250.75}]})"},
     };

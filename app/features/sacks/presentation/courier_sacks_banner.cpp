@@ -61,7 +61,6 @@ CourierSacksBanner::CourierSacksBanner(QWidget* parent)
         .attachTo(panel);
     Column{panel}.attachTo(this);
     tapToOpen(this, [this] { read(routerProvider)->push(courierSacksRoute()); });
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     watch(lineHaulModeProvider, [this](const bool& on) {
         lineHaul_ = on;
