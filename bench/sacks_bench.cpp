@@ -1,5 +1,5 @@
 // Line-haul sacks: one keystroke of the office search over 5,000 loaded sacks (the visible list filtered
-// and drawn again) beside a bare pass over the same list; and the labels of 200 and 1,000 sacks, laid out
+// and drawn again), and the search alone, beside a bare pass over the same list; and the labels of 200 and 1,000 sacks, laid out
 // and written as a PDF, in ms per label beside a document of the same page count holding only text, with
 // the longest time the UI thread went without turning while they were made.
 #include "build_kind.h"
@@ -7,6 +7,7 @@
 #include "core/printing/layout/pdf_text.h"
 #include "core/printing/print_fonts.h"
 #include "features/sacks/data/models/sack.h"
+#include "features/sacks/presentation/office/sack_search.h"
 #include "features/sacks/presentation/office/sacks_screen.h"
 #include "features/sacks/presentation/providers/sacks_providers.h"
 #include "features/sacks/presentation/sack_labels.h"
@@ -76,6 +77,16 @@ void BM_SackSearchKeystroke(benchmark::State& state) {
     });
 }
 
+// The search alone: the loaded list's forms, normalised once, filtered for each typed text.
+RunTotals filterTotals;
+
+void BM_SackSearchFilter(benchmark::State& state) {
+    const tarvo::SackSearch search(benchSacks(searchedSacks));
+    const QStringList typed{u"د"_s, u"دل"_s, u"دلت"_s, u"del"_s, u"delt"_s, u"10042"_s, u"نيل"_s, u""_s};
+    int next = 0;
+    timedRuns(state, filterTotals, [&] { benchmark::DoNotOptimize(search.visible(typed[next++ % typed.size()])); });
+}
+
 // The least a keystroke can cost: one pass over the same list comparing one text of each sack.
 void BM_SackBarePass(benchmark::State& state) {
     const QList<tarvo::Sack> sacks = benchSacks(searchedSacks);
@@ -140,6 +151,7 @@ void BM_SackLabels(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SackSearchKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_SackSearchFilter)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_SackBarePass)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_SackLabels)->Arg(200)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
@@ -157,6 +169,9 @@ int main(int argc, char** argv) {
                     "bare pass over the same list %.3f ms, ratio %.1f\n",
                     searchedSacks, qlonglong(lastVisible), keystrokeTotals.perRunMs(), barePassTotals.perRunMs(),
                     keystrokeTotals.perRunMs() / barePassTotals.perRunMs());
+    if (filterTotals.runs && barePassTotals.runs)
+        std::printf("the search alone over the same list: %.3f ms, ratio to the bare pass %.1f\n", filterTotals.perRunMs(),
+                    filterTotals.perRunMs() / barePassTotals.perRunMs());
     for (const auto& [count, run] : labelRuns)
         if (run.labelsMs > 0)
             std::printf("sack labels, %d at %d a sheet (%d pages): %.2f ms a label (%.0f ms in all), a text-only "
