@@ -47,7 +47,6 @@ extern const ScreenRegistration companySiteSettingsScreen;
 extern const ScreenRegistration whatsAppSettingsScreen;
 extern const ScreenRegistration whatsAppTemplateEditorScreen;
 extern const ScreenRegistration integrationsSettingsScreen;
-extern const ScreenRegistration deliveryPolicyScreen;
 extern const ScreenRegistration carrierStatementScreen;
 extern const ScreenRegistration merchantPricingScreen;
 extern const ScreenRegistration interCompanyScreen;

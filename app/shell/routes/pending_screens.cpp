@@ -85,7 +85,6 @@ const ScreenRegistration whatsAppTemplateEditorScreen =
             .add(u"label"_s, whatsAppTemplateLabel(s));
     });
 const ScreenRegistration integrationsSettingsScreen = ScreenRegistration::pending(u"IntegrationsSettingsScreen"_s);
-const ScreenRegistration deliveryPolicyScreen = ScreenRegistration::pending(u"DeliveryPolicyScreen"_s);
 const ScreenRegistration carrierStatementScreen = ScreenRegistration::pending(
     u"CarrierStatementScreen"_s,
     [](const RouteState& s) -> QStringList { return ArgumentLines().add(u"carrier"_s, queryText(s, u"carrier"_s)); });

@@ -3,6 +3,7 @@
 #include "core/router/screen_registration.h"
 #include "features/admin/presentation/screens/admin_user_management_screen.h"
 #include "features/admin/presentation/screens/courier_management_screen.h"
+#include "features/admin/presentation/screens/delivery_policy_screen.h"
 
 namespace tarvo {
 
@@ -10,5 +11,7 @@ const ScreenRegistration adminUserManagementScreen =
     ScreenRegistration::built(u"AdminUserManagementScreen"_s, [] { return new AdminUserManagementScreen; });
 const ScreenRegistration courierManagementScreen =
     ScreenRegistration::built(u"CourierManagementScreen"_s, [] { return new CourierManagementScreen; });
+const ScreenRegistration deliveryPolicyScreen =
+    ScreenRegistration::built(u"DeliveryPolicyScreen"_s, [] { return new DeliveryPolicyScreen; });
 
 }  // namespace tarvo

@@ -8,5 +8,7 @@ class ScreenRegistration;
 extern const ScreenRegistration adminUserManagementScreen;
 // "/warehouse/couriers": the company's couriers and their join requests.
 extern const ScreenRegistration courierManagementScreen;
+// "/admin/delivery-policy": the company's delivery safeguards.
+extern const ScreenRegistration deliveryPolicyScreen;
 
 }  // namespace tarvo

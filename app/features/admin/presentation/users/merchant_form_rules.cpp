@@ -1,7 +1,6 @@
 #include "features/admin/presentation/users/merchant_form_rules.h"
 
 #include "core/localization/app_localization_context.h"
-#include "core/utils/finite_number.h"
 #include "core/utils/json_record_fields.h"
 
 namespace tarvo {
@@ -13,29 +12,9 @@ constexpr int salesPickerDaysAhead = 3650;
 
 }  // namespace
 
-std::optional<double> readPriceField(const QString& text) {
-    for (const QChar c : text) {
-        // Only ASCII digits count as digits here; any other digit fails the field.
-        if (c.isDigit() && (c < u'0' || c > u'9')) return std::nullopt;
-    }
-    return parseFiniteDouble(text);
-}
-
 QString priceFieldError(const QString& text, bool required) {
     if (!required && text.trimmed().isEmpty()) return {};
     return readPriceField(text) ? QString() : trText(u"أرقام بس"_s, u"Numbers only"_s);
-}
-
-QString priceFieldText(const Json& rule, const char* key, const QString& fallback) {
-    const Json* value = presentField(rule, key);
-    if (!value) return fallback;
-    if (value->is_number_float()) {
-        const double number = value->get<double>();
-        QString text = QString::number(number, 'g', 17);
-        if (!text.contains(u'.') && !text.contains(u'e')) text += u".0"_s;
-        return text;
-    }
-    return anyTextField(value).value_or(fallback);
 }
 
 QList<Hub> hubsOfCompany(const QList<Hub>& hubs, const std::optional<QString>& companyId) {

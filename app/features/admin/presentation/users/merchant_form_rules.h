@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/utils/json.h"
+#include "features/admin/data/models/price_numbers.h"
 #include "features/branches/data/models/hub.h"
 
 #include <QtCore/QDate>
@@ -10,14 +11,8 @@
 
 namespace tarvo {
 
-// A price field's number: ASCII digits only (Arabic-Indic digits do not read), a sign, a decimal point
-// and an exponent allowed, never infinite or NaN; nothing when blank or unreadable.
-std::optional<double> readPriceField(const QString& text);
 // "Numbers only" when the field holds something that is no number, or is blank while required.
 QString priceFieldError(const QString& text, bool required);
-// A loaded rule's value in the field: an integer without a point, a real with its decimals, a text as it
-// is; `fallback` when missing or null.
-QString priceFieldText(const Json& rule, const char* key, const QString& fallback);
 
 // The hubs of the company in their order; every hub without a company.
 QList<Hub> hubsOfCompany(const QList<Hub>& hubs, const std::optional<QString>& companyId);
