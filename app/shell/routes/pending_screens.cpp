@@ -88,7 +88,6 @@ const ScreenRegistration integrationsSettingsScreen = ScreenRegistration::pendin
 const ScreenRegistration carrierStatementScreen = ScreenRegistration::pending(
     u"CarrierStatementScreen"_s,
     [](const RouteState& s) -> QStringList { return ArgumentLines().add(u"carrier"_s, queryText(s, u"carrier"_s)); });
-const ScreenRegistration merchantPricingScreen = ScreenRegistration::pending(u"MerchantPricingScreen"_s);
 const ScreenRegistration interCompanyScreen = ScreenRegistration::pending(u"InterCompanyScreen"_s);
 const ScreenRegistration feedbackBoardScreen = ScreenRegistration::pending(
     u"FeedbackBoardScreen"_s,

@@ -4,6 +4,7 @@
 #include "features/admin/presentation/screens/admin_user_management_screen.h"
 #include "features/admin/presentation/screens/courier_management_screen.h"
 #include "features/admin/presentation/screens/delivery_policy_screen.h"
+#include "features/admin/presentation/screens/merchant_pricing_screen.h"
 
 namespace tarvo {
 
@@ -13,5 +14,7 @@ const ScreenRegistration courierManagementScreen =
     ScreenRegistration::built(u"CourierManagementScreen"_s, [] { return new CourierManagementScreen; });
 const ScreenRegistration deliveryPolicyScreen =
     ScreenRegistration::built(u"DeliveryPolicyScreen"_s, [] { return new DeliveryPolicyScreen; });
+const ScreenRegistration merchantPricingScreen =
+    ScreenRegistration::built(u"MerchantPricingScreen"_s, [] { return new MerchantPricingScreen; });
 
 }  // namespace tarvo

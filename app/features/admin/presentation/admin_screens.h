@@ -10,5 +10,7 @@ extern const ScreenRegistration adminUserManagementScreen;
 extern const ScreenRegistration courierManagementScreen;
 // "/admin/delivery-policy": the company's delivery safeguards.
 extern const ScreenRegistration deliveryPolicyScreen;
+// "/admin/merchant-pricing": each merchant's prices, zone by zone.
+extern const ScreenRegistration merchantPricingScreen;
 
 }  // namespace tarvo
