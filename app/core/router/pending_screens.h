@@ -42,7 +42,6 @@ extern const ScreenRegistration adminPickingPackingScreen;
 extern const ScreenRegistration executiveKpiScreen;
 extern const ScreenRegistration adminNotificationsScreen;
 extern const ScreenRegistration demoLeadsScreen;
-extern const ScreenRegistration auditSecurityScreen;
 extern const ScreenRegistration companySiteSettingsScreen;
 extern const ScreenRegistration whatsAppSettingsScreen;
 extern const ScreenRegistration whatsAppTemplateEditorScreen;

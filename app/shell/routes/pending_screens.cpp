@@ -69,7 +69,6 @@ const ScreenRegistration adminPickingPackingScreen = ScreenRegistration::pending
 const ScreenRegistration executiveKpiScreen = ScreenRegistration::pending(u"ExecutiveKpiScreen"_s);
 const ScreenRegistration adminNotificationsScreen = ScreenRegistration::pending(u"AdminNotificationsScreen"_s);
 const ScreenRegistration demoLeadsScreen = ScreenRegistration::pending(u"DemoLeadsScreen"_s);
-const ScreenRegistration auditSecurityScreen = ScreenRegistration::pending(u"AuditSecurityScreen"_s);
 const ScreenRegistration companySiteSettingsScreen =
     ScreenRegistration::pending(u"CompanySiteSettingsScreen"_s, [](const RouteState& s) -> QStringList {
         return ArgumentLines()

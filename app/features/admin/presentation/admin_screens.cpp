@@ -2,6 +2,7 @@
 
 #include "core/router/screen_registration.h"
 #include "features/admin/presentation/screens/admin_user_management_screen.h"
+#include "features/admin/presentation/screens/audit_security_screen.h"
 #include "features/admin/presentation/screens/courier_management_screen.h"
 #include "features/admin/presentation/screens/delivery_policy_screen.h"
 #include "features/admin/presentation/screens/merchant_pricing_screen.h"
@@ -16,5 +17,7 @@ const ScreenRegistration deliveryPolicyScreen =
     ScreenRegistration::built(u"DeliveryPolicyScreen"_s, [] { return new DeliveryPolicyScreen; });
 const ScreenRegistration merchantPricingScreen =
     ScreenRegistration::built(u"MerchantPricingScreen"_s, [] { return new MerchantPricingScreen; });
+const ScreenRegistration auditSecurityScreen =
+    ScreenRegistration::built(u"AuditSecurityScreen"_s, [] { return new AuditSecurityScreen; });
 
 }  // namespace tarvo

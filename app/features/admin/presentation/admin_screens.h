@@ -12,5 +12,7 @@ extern const ScreenRegistration courierManagementScreen;
 extern const ScreenRegistration deliveryPolicyScreen;
 // "/admin/merchant-pricing": each merchant's prices, zone by zone.
 extern const ScreenRegistration merchantPricingScreen;
+// "/admin/audit-security": the audit log, role permissions and access log.
+extern const ScreenRegistration auditSecurityScreen;
 
 }  // namespace tarvo

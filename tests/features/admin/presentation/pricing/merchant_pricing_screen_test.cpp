@@ -2,6 +2,7 @@
 
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/status/app_status_chip.h"
 #include "core/widgets/text/themed_text.h"
 #include "features/admin/courier_fleet_fixture.h"
 #include "features/admin/presentation/pricing/merchant_pricing_sidebar.h"
