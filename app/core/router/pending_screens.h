@@ -25,7 +25,6 @@ extern const ScreenRegistration merchantInboundScreen;
 extern const ScreenRegistration merchantFulfillmentOrdersScreen;
 extern const ScreenRegistration complaintManagementScreen;
 extern const ScreenRegistration complaintDetailScreen;
-extern const ScreenRegistration salesCommissionScreen;
 extern const ScreenRegistration companyManagementScreen;
 extern const ScreenRegistration platformCompanyDetailScreen;
 extern const ScreenRegistration appVersionsManagementScreen;

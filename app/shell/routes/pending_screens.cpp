@@ -50,7 +50,6 @@ const ScreenRegistration complaintManagementScreen = ScreenRegistration::pending
 const ScreenRegistration complaintDetailScreen = ScreenRegistration::pending(
     u"ComplaintDetailScreen"_s,
     [](const RouteState& s) -> QStringList { return ArgumentLines().add(u"ticketId"_s, pathText(s, u"id"_s)); });
-const ScreenRegistration salesCommissionScreen = ScreenRegistration::pending(u"SalesCommissionScreen"_s);
 const ScreenRegistration companyManagementScreen = ScreenRegistration::pending(u"CompanyManagementScreen"_s);
 const ScreenRegistration platformCompanyDetailScreen = ScreenRegistration::pending(
     u"PlatformCompanyDetailScreen"_s,

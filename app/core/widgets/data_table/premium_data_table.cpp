@@ -36,6 +36,7 @@
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QToolButton>
+#include <algorithm>
 
 namespace tarvo {
 
@@ -156,9 +157,15 @@ PremiumDataTable::PremiumDataTable(QAbstractItemModel* model, Options options, Q
 PremiumDataTable::~PremiumDataTable() { disconnect(rowsInView_, nullptr, this, nullptr); }
 
 void PremiumDataTable::setRowWidgets(int column, std::function<QWidget*(int row)> make) {
-    if (rowWidgets_) rowWidgets_->place({});
-    rowWidgets_ =
+    auto widgets =
         std::make_unique<DataTableRowWidgets>(table_, column + (options_.showCheckboxColumn ? 1 : 0), std::move(make));
+    auto held = std::find_if(rowWidgets_.begin(), rowWidgets_.end(), [column](const auto& each) { return each.first == column; });
+    if (held != rowWidgets_.end()) {
+        held->second->place({});
+        held->second = std::move(widgets);
+    } else {
+        rowWidgets_.emplace_back(column, std::move(widgets));
+    }
     followRowsInView();
 }
 
@@ -349,7 +356,7 @@ void PremiumDataTable::followRowsInView() {
     for (int pass = 0; pass < maxFollowPasses; ++pass) {
         followAgain_ = false;
         const DataTableRowsInView::Span rows = rowsInView_->rows();
-        if (rowWidgets_) rowWidgets_->place(rows);
+        for (const auto& [column, widgets] : rowWidgets_) widgets->place(rows);
         rowHeights_->measure(rows);
         fitHeightToRows();
         if (!followAgain_ && rowsInView_->rows() == rows) return;

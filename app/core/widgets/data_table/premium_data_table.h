@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QAbstractItemModel;
 class QBoxLayout;
@@ -67,7 +69,8 @@ public:
     ~PremiumDataTable() override;
 
     // Puts a widget made by `make` into that column of the caller's model, for each row while it is in
-    // view; a page of thousands of rows so holds a screenful of them. A second call replaces the first.
+    // view; a page of thousands of rows so holds a screenful of them. Several columns may hold widgets; a
+    // second call for a column replaces its first.
     void setRowWidgets(int column, std::function<QWidget*(int row)> make);
 
     PremiumDataTableDensity density() const { return density_; }
@@ -110,7 +113,7 @@ private:
     DataTableCellDelegate* dividers_;
     DataTableRowsInView* rowsInView_;
     std::unique_ptr<DataTableRowHeights> rowHeights_;
-    std::unique_ptr<DataTableRowWidgets> rowWidgets_;
+    std::vector<std::pair<int, std::unique_ptr<DataTableRowWidgets>>> rowWidgets_;  // by model column
     QWidget* empty_;
     ClampedText* emptyText_;
     QButtonGroup* densityButtons_ = nullptr;

@@ -6,6 +6,7 @@
 #include "features/admin/presentation/screens/courier_management_screen.h"
 #include "features/admin/presentation/screens/delivery_policy_screen.h"
 #include "features/admin/presentation/screens/merchant_pricing_screen.h"
+#include "features/admin/presentation/screens/sales_commission_screen.h"
 
 namespace tarvo {
 
@@ -19,5 +20,7 @@ const ScreenRegistration merchantPricingScreen =
     ScreenRegistration::built(u"MerchantPricingScreen"_s, [] { return new MerchantPricingScreen; });
 const ScreenRegistration auditSecurityScreen =
     ScreenRegistration::built(u"AuditSecurityScreen"_s, [] { return new AuditSecurityScreen; });
+const ScreenRegistration salesCommissionScreen =
+    ScreenRegistration::built(u"SalesCommissionScreen"_s, [] { return new SalesCommissionScreen; });
 
 }  // namespace tarvo

@@ -14,5 +14,7 @@ extern const ScreenRegistration deliveryPolicyScreen;
 extern const ScreenRegistration merchantPricingScreen;
 // "/admin/audit-security": the audit log, role permissions and access log.
 extern const ScreenRegistration auditSecurityScreen;
+// "/admin/sales-commissions": the sales team and its commission ledger (hidden by this edition).
+extern const ScreenRegistration salesCommissionScreen;
 
 }  // namespace tarvo

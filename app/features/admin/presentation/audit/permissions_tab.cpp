@@ -49,10 +49,9 @@ public:
     PermissionToggle(const QString& permission, bool on, std::function<void(bool)> onChange) : on_(on) {
         setObjectName(u"permission-"_s + permission);
         setFixedWidth(toggleWidth);
-        auto* icon = new TintedIconView(materialIcon(on ? u"verified_user"_s : u"lock"_s, [] { return 0u; }),
-                                        toggleIconSize, [on] {
-                                            return on ? themeInForce().scheme.primary : AppColors::textSubOn();
-                                        });
+        const auto tint = [on] { return on ? themeInForce().scheme.primary : AppColors::textSubOn(); };
+        auto* icon =
+            new TintedIconView(materialIcon(on ? u"verified_user"_s : u"lock"_s, tint), toggleIconSize, tint);
         label_ = new ThemedText(
             u"permission-label"_s,
             [on] {
@@ -150,11 +149,13 @@ void PermissionsTab::showGroups() {
         auto* count = new ThemedText(u"permission-count"_s, [] { return AppType::secondary(); });
         count->setText(permissionCountText(group.rows.size()));
         auto* header =
-            Row{Align{Qt::AlignVCenter, new TintedIconView(materialIcon(u"admin_panel_settings"_s, [] { return 0u; }),
-                                                           22, [] { return AppPalette::blue600; })},
+            Row{Align{Qt::AlignVCenter,
+                      new TintedIconView(materialIcon(u"admin_panel_settings"_s, [] { return AppPalette::blue600; }), 22,
+                                         [] { return AppPalette::blue600; })},
                 Flex{1, Column{title, count}.spacing(AppSpace::s2)},
                 Align{Qt::AlignVCenter,
-                      new TintedIconView(materialIcon(open ? u"expand_less"_s : u"expand_more"_s, [] { return 0u; }),
+                      new TintedIconView(materialIcon(open ? u"expand_less"_s : u"expand_more"_s,
+                                                      [] { return AppColors::textSubOn(); }),
                                          20, [] { return AppColors::textSubOn(); })}}
                 .spacing(AppSpace::s12)
                 .padding(AppSpace::s12, AppSpace::s10)

@@ -6,6 +6,7 @@
 #include "core/theme/app_colors.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
+#include "core/theme/app_theme_data.h"
 #include "core/theme/app_type.h"
 #include "core/theme/theme_in_force.h"
 #include "core/utils/friendly_error_message.h"
