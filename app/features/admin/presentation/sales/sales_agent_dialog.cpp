@@ -140,9 +140,7 @@ QCoro::Task<> showSalesAgentDialog(QWidget* context, SalesAgentDialogParts parts
                     AppDialog::lockClosing(button, true);
                     const auto change = co_await runChange(
                         button,
-                        {.busy = button,
-                         .setBusy = dialogParts.setSaving,
-                         .success = bilingual(u"تم حفظ بيانات مسؤول المبيعات"_s, u"Sales representative saved successfully"_s)},
+                        {.busy = button, .setBusy = dialogParts.setSaving},
                         [&] { return dialogParts.save(typed); });
                     if (!button) co_return;
                     AppDialog::lockClosing(button, false);

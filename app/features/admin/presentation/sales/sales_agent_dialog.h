@@ -21,7 +21,7 @@ struct SalesAgentDialogParts {
     bool viewerIsPlatformOwner = false;
     QList<ShippingCompany> companies;
     std::optional<QString> currentCompanyId;
-    // Stores the representative; throws the backend's failure.
+    // Stores the representative and tells the page; throws the backend's failure.
     std::function<QCoro::Task<void>(SalesAgentForm)> save;
     // The page's saving flag, set while the save runs.
     std::function<void(bool)> setSaving;
@@ -31,8 +31,8 @@ struct SalesAgentDialogParts {
 // first company offered; none when there is none.
 std::optional<QString> startingAgentCompany(const SalesAgentDialogParts& parts);
 
-// Shows the dialog and completes once it is closed. A valid form is saved from it: a success closes it
-// with a green snackbar, a failure keeps it open with the friendly message in a red one.
+// Shows the dialog and completes once it is closed. A valid form is saved from it: a success closes it, a
+// failure keeps it open with the friendly message in a red snackbar.
 QCoro::Task<> showSalesAgentDialog(QWidget* context, SalesAgentDialogParts parts);
 
 }  // namespace tarvo

@@ -451,9 +451,13 @@ QCoro::Task<> SalesCommissionScreen::openAgentDialog(std::optional<Json> agent) 
                .viewerIsPlatformOwner = profile_ && profile_->role == UserRole::platformOwner,
                .companies = companies_,
                .currentCompanyId = currentCompanyId_ ? currentCompanyId_ : (profile_ ? profile_->companyId : std::nullopt),
-               .save = [repository, &providers](SalesAgentForm form) -> QCoro::Task<void> {
+               .save = [repository, &providers, self](SalesAgentForm form) -> QCoro::Task<void> {
                    co_await repository->storeAgent(form.toJson());
                    providers.invalidate(salesAgentsProvider);
+                   // On the page, which outlives the dialog's own window.
+                   if (self)
+                       AppSnackbars::success(self, trText(u"تم حفظ بيانات مسؤول المبيعات"_s,
+                                                          u"Sales representative saved successfully"_s));
                },
                .setSaving = [self](bool saving) {
                    if (self) self->setSaving(saving);

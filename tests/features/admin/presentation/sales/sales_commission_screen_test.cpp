@@ -8,6 +8,7 @@
 #include "features/admin/presentation/providers/sales_commission_provider.h"
 #include "support/json_assertions.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTableView>
 
@@ -96,13 +97,13 @@ TEST_F(SalesCommissionScreenTest, ANewAgentIsPostedAndAnExistingOneOpensReadOnly
     backend.on("POST", agentsPath).reply(422, R"({"message":"Phone taken"})").reply(200, R"({"data":{"id":"a2"}})");
     open();
     click(findByKey<QWidget>(page, u"sales-agent-a1"_s));
-    AppDialog* dialog = waitForOpenDialog(*page->window());
+    QPointer<AppDialog> dialog = waitForOpenDialog(*page->window());
     ASSERT_TRUE(dialog);
     EXPECT_EQ(findByKey<QLineEdit>(dialog, u"agent-name"_s)->text(), u"Sara Adel"_s);
     EXPECT_FALSE(findByKey<QLineEdit>(dialog, u"agent-name"_s)->isEnabled());
     EXPECT_FALSE(dialog->findChild<QWidget*>(u"agent-save"_s)) << "an existing agent is never posted as a new one";
     click(dialog, u"agent-cancel"_s);
-    ASSERT_TRUE(waitUntil([&] { return !dialog->isVisible(); }));
+    ASSERT_TRUE(waitUntil([&] { return !dialog || !dialog->isVisible(); }));
 
     const int agentReads = reads(agentsPath);
     click(page, u"sales-add"_s);
@@ -118,7 +119,8 @@ TEST_F(SalesCommissionScreenTest, ANewAgentIsPostedAndAnExistingOneOpensReadOnly
     EXPECT_TRUE(dialog->isVisible()) << "a failure keeps the dialog open";
     EXPECT_FALSE(lastSnack().isEmpty());
     click(dialog, u"agent-save"_s);
-    ASSERT_TRUE(waitUntil([&] { return backend.requestsTo("POST", agentsPath).size() == 2 && !dialog->isVisible(); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return backend.requestsTo("POST", agentsPath).size() == 2 && (!dialog || !dialog->isVisible()); }));
     EXPECT_THAT(backend.requestsTo("POST", agentsPath)[1].body,
                 JsonIs(R"({"company_id":"co1","full_name":"Omar","phone":null,"email":null,"notes":null,"is_active":true})"));
     EXPECT_EQ(lastSnack(), u"Sales representative saved successfully"_s);
