@@ -346,8 +346,13 @@ QCoro::Task<> MerchantPricingScreen::applyUniformPricing() {
     QPointer self(this);
     const int selection = selection_;
     const std::optional<UniformPrices> prices = co_await askUniformPricing(this);
-    if (!self || !prices || selection != selection_ || !rulesShown()) co_return;
-    tarvo::applyUniformPricing(edits_, rules_, zonesNow(), *selectedId_, *prices);
+    if (!self || !prices || selection != selection_) co_return;
+    applyUniformPrices(*prices);
+}
+
+void MerchantPricingScreen::applyUniformPrices(const UniformPrices& prices) {
+    if (!rulesShown()) return;
+    tarvo::applyUniformPricing(edits_, rules_, zonesNow(), *selectedId_, prices);
     table_->showValues();
     showButtons();
 }

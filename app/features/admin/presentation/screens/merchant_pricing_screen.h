@@ -37,6 +37,9 @@ public:
     void selectMerchant(const PricingMerchant& merchant);
     QCoro::Task<> saveAllRules();
     QCoro::Task<> applyUniformPricing();
+    // Writes the prices into every row's pending entry and redraws the table once; nothing until the
+    // selected merchant's rules are read.
+    void applyUniformPrices(const UniformPrices& prices);
     QCoro::Task<> copyFromMerchant();
 
     MerchantPricingSidebar* sidebar() const { return sidebar_; }
