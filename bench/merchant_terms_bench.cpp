@@ -207,41 +207,49 @@ void BM_AuditBareParse(benchmark::State& state) {
 }
 BENCHMARK(BM_AuditBareParse)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// The page opened with its lists read afresh (a scope of its own), until its first cards are painted.
+struct OpenAuditPage {
+    tarvo::ProviderScope scope{benchOverrides()};
+    tarvo::AuditSecurityScreen screen;
+
+    OpenAuditPage() {
+        screen.resize(1200, 900);
+        screen.show();
+        while (screen.auditTab()->list()->shownRows().isEmpty()) QApplication::processEvents();
+        screen.repaint();
+    }
+};
+
 void BM_AuditFirstPaintAndScroll(benchmark::State& state) {
     tarvo::bench::LoopbackBackend backend(answer);
     const tarvo::bench::BackendOverride client(backend.baseUrl());
-    tarvo::ProviderScope scope{benchOverrides()};
+    // Once unmeasured, as the program has drawn pages before this one: fonts and artwork are loaded.
+    { OpenAuditPage warm; }
     for (auto _ : state) {
-        tarvo::rootContainer().invalidate(tarvo::auditLogsProvider);
-        tarvo::rootContainer().invalidate(tarvo::userAccessLogsProvider);
-        tarvo::rootContainer().invalidate(tarvo::rolePermissionsProvider);
         tarvo::bench::UiTurnGaps turns;
         turns.start();
         QElapsedTimer timer;
         timer.start();
-        tarvo::AuditSecurityScreen screen;
-        screen.resize(1200, 900);
-        screen.show();
-        tarvo::LazyList* list = screen.auditTab()->list();
-        while (list->shownRows().isEmpty()) QApplication::processEvents();
-        screen.repaint();
+        auto page = std::make_unique<OpenAuditPage>();
         const double firstPaint = timer.nsecsElapsed() / 1e9;
+        turns.stop();
+        longestBlockMs = std::max(longestBlockMs, turns.longestMs());
         auditFirstPaint.seconds += firstPaint;
         ++auditFirstPaint.runs;
         state.SetIterationTime(firstPaint);
-        auto* body = screen.auditTab()->findChild<QScrollArea*>(u"audit-log-body"_s);
-        QScrollBar* bar = body->verticalScrollBar();
+        // Each step is one move of the scroll bar and what it draws: the UI thread is held for all of it.
+        QScrollBar* bar = page->screen.auditTab()->findChild<QScrollArea*>(u"audit-log-body"_s)->verticalScrollBar();
         for (int step = 0; step < 20; ++step) {
             QElapsedTimer scroll;
             scroll.start();
             bar->setValue(bar->value() + bar->pageStep() * 10);
             settle();
-            screen.repaint();
-            auditScroll.seconds += scroll.nsecsElapsed() / 1e9;
+            page->screen.repaint();
+            const qint64 stepNs = scroll.nsecsElapsed();
+            longestBlockMs = std::max(longestBlockMs, stepNs / 1000000);
+            auditScroll.seconds += stepNs / 1e9;
             ++auditScroll.runs;
         }
-        turns.stop();
-        longestBlockMs = std::max(longestBlockMs, turns.longestMs());
     }
 }
 BENCHMARK(BM_AuditFirstPaintAndScroll)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

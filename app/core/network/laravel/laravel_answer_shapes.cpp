@@ -5,6 +5,7 @@
 #include "core/utils/type_error.h"
 
 #include <QtCore/QString>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -70,6 +71,25 @@ QList<Json> objectListUpTo(const Json& answer, qsizetype asked) {
 }
 
 QList<Json> objectList(const Json& answer) { return objectListUpTo(answer, noBound); }
+
+QList<Json> takeObjectListUpTo(Json&& answer, qsizetype asked) {
+    Json* list = &answer;
+    if (!answer.is_array()) {
+        const auto data = answer.is_object() ? answer.find("data") : answer.end();
+        if (data == answer.end()) return {};
+        list = &*data;
+    }
+    QList<Json> objects;
+    if (!list->is_array()) return objects;
+    objects.reserve(std::min(qsizetype(list->size()), std::max<qsizetype>(asked, 0)));
+    for (Json& element : *list) {
+        if (objects.size() >= asked) break;
+        if (element.is_object()) objects.append(std::move(element));
+    }
+    return objects;
+}
+
+QList<Json> takeObjectList(Json&& answer) { return takeObjectListUpTo(std::move(answer), noBound); }
 
 qsizetype askedRows(const Json& filters) {
     for (const char* key : {"per_page", "limit"}) {

@@ -30,6 +30,10 @@ QList<const Json*> objectRows(const Json& answer);
 // as their namesakes above, up to `asked` objects.
 QList<const Json*> objectRowsUpTo(const Json& answer, qsizetype asked);
 QList<Json> objectListUpTo(const Json& answer, qsizetype asked);
+// The same lists taken out of an answer that is no longer needed: its rows are moved, not copied, so a
+// long page costs the UI thread no copy.
+QList<Json> takeObjectList(Json&& answer);
+QList<Json> takeObjectListUpTo(Json&& answer, qsizetype asked);
 QList<Json> profileRowsUpTo(const Json& answer, qsizetype asked);
 // How many rows a request asks for: its "per_page", else its "limit", when that is a positive whole number
 // (or its text); no bound otherwise.

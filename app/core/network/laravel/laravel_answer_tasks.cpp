@@ -5,11 +5,11 @@
 namespace tarvo {
 
 QCoro::Task<QList<Json>> awaitObjectList(QCoro::Task<Json> answer) {
-    co_return objectList(co_await std::move(answer));
+    co_return takeObjectList(co_await std::move(answer));
 }
 
 QCoro::Task<QList<Json>> awaitObjectListUpTo(QCoro::Task<Json> answer, qsizetype asked) {
-    co_return objectListUpTo(co_await std::move(answer), asked);
+    co_return takeObjectListUpTo(co_await std::move(answer), asked);
 }
 
 QCoro::Task<Json> awaitObjectOrWhole(QCoro::Task<Json> answer) {

@@ -47,6 +47,7 @@ TEST(LaravelAnswerShapes, ObjectAndListReadersFallBackByShape) {
         EXPECT_THAT(objectOrWhole(answer), JsonIs(c.dataOrWhole));
         EXPECT_THAT(objectOrEmpty(answer), JsonIs(c.dataOrEmpty));
         EXPECT_THAT(arrayOf(objectList(answer)), JsonIs(c.list));
+        EXPECT_THAT(arrayOf(takeObjectList(Json(answer))), JsonIs(c.list)) << "moving the rows reads the same";
     }
 }
 
@@ -162,6 +163,7 @@ TEST(LaravelAnswerShapes, ARowReaderStopsAtTheRowsItAskedFor) {
         SCOPED_TRACE(c.name);
         const auto answer = Json::parse(c.answer);
         EXPECT_THAT(arrayOf(objectListUpTo(answer, c.asked)), JsonIs(c.list));
+        EXPECT_THAT(arrayOf(takeObjectListUpTo(Json(answer), c.asked)), JsonIs(c.list));
         EXPECT_EQ(objectRowsUpTo(answer, c.asked).size(), Json::parse(c.list).size());
     }
     const auto profiles = Json::parse(R"({"data": [{"id": 1, "profile": {"name": "n"}}, {"id": 2}]})");

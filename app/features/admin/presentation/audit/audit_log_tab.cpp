@@ -54,19 +54,20 @@ public:
         Column{card}.padding(QMargins(0, 0, 0, 0)).attachTo(this);
     }
 
-    void setItem(const AuditLogItem& item) {
+    void setItem(const Json& row, const AuditLogItem& item) {
         item_ = item;
+        row_ = row;
         setObjectName(u"audit-row-"_s + item.key);
-        icon_->setIcon(materialIcon(auditActionIcon(item.row), [] { return AppPalette::blue600; }));
-        title_->setText(auditRowTitle(item.row));
-        subtitle_->setText(auditRowSubtitle(item.row));
+        icon_->setIcon(materialIcon(auditActionIcon(row), [] { return AppPalette::blue600; }));
+        title_->setText(auditRowTitle(row));
+        subtitle_->setText(auditRowSubtitle(row));
         header_->setAccessibleName(title_->text());
         chevron_->setIcon(materialIcon(item.expanded ? u"expand_less"_s : u"expand_more"_s,
                                        [] { return AppColors::textSubOn(); }));
         if (!item.expanded) return details_->clear();
         std::vector<LayoutItem> previews;
-        const Json* before = presentField(item.row, "old_data");
-        const Json* after = presentField(item.row, "new_data");
+        const Json* before = presentField(row, "old_data");
+        const Json* after = presentField(row, "new_data");
         if (showsRecord(before))
             previews.emplace_back(new RecordPreview(u"audit-before"_s, trText(u"قبل التعديل"_s, u"Before the change"_s),
                                                     *before));
@@ -79,11 +80,12 @@ public:
 protected:
     // Its texts are made from the row, so a language switch makes them again.
     void retranslateUi() override {
-        if (!item_.key.isEmpty()) setItem(item_);
+        if (!item_.key.isEmpty()) setItem(row_, item_);
     }
 
 private:
     AuditLogItem item_;
+    Json row_;
     TintedIconView* icon_;
     ThemedText* title_;
     ThemedText* subtitle_;
@@ -101,7 +103,10 @@ AuditLogTab::AuditLogTab(QWidget* parent)
     list_->setSpacing(AppSpace::s10);
     list_->setModel(&items_);
     list_->setRows<AuditEntryCard>([this] { return new AuditEntryCard([this](const QString& key) { toggle(key); }); },
-                                   [this](AuditEntryCard& card, int row) { card.setItem(items_.at(row)); });
+                                   [this](AuditEntryCard& card, int row) {
+                                       const AuditLogItem& item = items_.at(row);
+                                       card.setItem(rows_.at(item.index), item);
+                                   });
     auto* body = withKey(new AppPageBody(Column{list_, Stretch{}}.build(), AppPageBody::fullWidth), u"audit-log-body"_s);
     body->setContentPadding(QMargins(AppSpace::s12, AppSpace::s12, AppSpace::s12, AppSpace::s12));
     Column{new AsyncValueView(
@@ -116,16 +121,18 @@ AuditLogTab::AuditLogTab(QWidget* parent)
 }
 
 void AuditLogTab::showRows(const QList<Json>& rows) {
+    rows_ = rows;
     QList<AuditLogItem> items;
-    items.reserve(rows.size());
-    for (qsizetype i = 0; i < rows.size(); ++i) {
+    items.reserve(rows_.size());
+    for (qsizetype i = 0; i < rows_.size(); ++i) {
         // A row's id names its card across reloads; a row without one is named by its place.
-        const std::optional<QString> id = anyTextField(presentField(rows[i], "id"));
+        const std::optional<QString> id = anyTextField(presentField(rows_[i], "id"));
         QString key = id ? u"id-"_s + *id : u"at-"_s + QString::number(i);
         const bool expanded = expanded_.contains(key);
-        items.append({rows[i], std::move(key), expanded});
+        items.append({i, std::move(key), expanded});
     }
-    items_.updateItems(std::move(items));
+    // The rows in view are bound again, the others only when they come into view.
+    items_.setItems(std::move(items));
 }
 
 void AuditLogTab::toggle(const QString& key) {

@@ -10,12 +10,12 @@ namespace tarvo {
 
 class LazyList;
 
-// One audit row as the tab lists it, with whether its card is open.
+// One audit row as the tab lists it: its place in the rows read, its key and whether its card is open.
+// The row itself stays in the list read, so thousands of rows are listed without a copy.
 struct AuditLogItem {
-    Json row;
+    qsizetype index = 0;
     QString key;
     bool expanded = false;
-    friend bool operator==(const AuditLogItem&, const AuditLogItem&) = default;
 };
 
 // The security page's first tab: the company's audit rows in the order received, each a card whose
@@ -33,6 +33,7 @@ public:
 private:
     void showRows(const QList<Json>& rows);
 
+    QList<Json> rows_;
     QSet<QString> expanded_;
     LazyListItems<AuditLogItem> items_;
     LazyList* list_;
