@@ -267,7 +267,7 @@ int main(int argc, char** argv) {
         const double build = tableBuild.perRunMs();
         std::printf(
             "merchant pricing, %d merchants and %d cells: one full table build %.1f ms; a sidebar keystroke %.2f ms "
-            "(%.3f of the build), a cell keystroke %.2f ms (%.3f of the build), uniform pricing over %d rows in one "
+            "(%.3f of the build), a cell keystroke %.3f ms (%.4f of the build), uniform pricing over %d rows in one "
             "redraw %.1f ms (%.2f of the build)\n",
             merchantCount, cellsBuilt, build, sidebarKeystroke.perRunMs(), sidebarKeystroke.perRunMs() / build,
             cellKeystroke.perRunMs(), cellKeystroke.perRunMs() / build, zoneCount + 1, uniformPricing.perRunMs(),
