@@ -15,6 +15,7 @@
 #include "features/admin/presentation/widgets/report_skeleton.h"
 #include "features/admin/presentation/widgets/report_text_styles.h"
 #include "framework/view/layout_builder.h"
+#include "framework/view/view.h"
 
 #include <algorithm>
 
