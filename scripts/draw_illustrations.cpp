@@ -677,6 +677,43 @@ QImage noMerchants() {
     return image;
 }
 
+QImage locationPermission() {
+    QImage image = blank(side);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor tint(0x25, 0x63, 0xEB);
+    backdrop(p, tint);
+    // A folded map with a dashed way and a pin on it.
+    const QRectF map(58, 104, 236, 170);
+    card(p, map, tint);
+    p.setPen(QPen(QColor(0xE2, 0xE8, 0xF0), 4));
+    p.drawLine(QPointF(map.left() + 78, map.top() + 6), QPointF(map.left() + 78, map.bottom() - 6));
+    p.drawLine(QPointF(map.left() + 158, map.top() + 6), QPointF(map.left() + 158, map.bottom() - 6));
+    route(p, {QPointF(map.left() + 26, map.bottom() - 30), QPointF(map.left() + 110, map.top() + 96),
+              QPointF(map.right() - 60, map.top() + 70)},
+          QColor(0x94, 0xA3, 0xB8));
+    pin(p, QPointF(map.right() - 60, map.top() + 86), 34, QColor(0xEF, 0x44, 0x44));
+    // A shield with a tick: the position waits for the user's permission.
+    const QPointF top(258, 206);
+    QPainterPath shield;
+    shield.moveTo(top);
+    shield.cubicTo(top + QPointF(22, 14), top + QPointF(40, 14), top + QPointF(50, 12));
+    shield.cubicTo(top + QPointF(52, 60), top + QPointF(34, 90), top + QPointF(0, 106));
+    shield.cubicTo(top + QPointF(-34, 90), top + QPointF(-52, 60), top + QPointF(-50, 12));
+    shield.cubicTo(top + QPointF(-40, 14), top + QPointF(-22, 14), top);
+    p.setPen(QPen(Qt::white, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(0x10, 0xB9, 0x81));
+    p.drawPath(shield);
+    p.setPen(QPen(Qt::white, 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath tick;
+    tick.moveTo(top + QPointF(-20, 52));
+    tick.lineTo(top + QPointF(-5, 67));
+    tick.lineTo(top + QPointF(22, 38));
+    p.drawPath(tick);
+    return image;
+}
+
 bool save(const QImage& image, const QString& folder, const char* name, const char* format = "WEBP") {
     const QString path = folder + QChar('/') + QString::fromLatin1(name);
     if (image.save(path, format, 82)) return true;
@@ -700,6 +737,7 @@ int main(int argc, char** argv) {
                     save(pageNotFound(), pictures, "33_Page_Not_Found_404.webp") &&
                     save(scannerBarcodeOnboarding(), pictures, "40_Scanner_Barcode_Onboarding.webp") &&
                     save(cameraPermission(), pictures, "42_Camera_Permission.webp") &&
+                    save(locationPermission(), pictures, "41_Location_GPS_Permission.webp") &&
                     save(accessDenied(), pictures, "32_Access_Denied_Insufficient_Permission.webp") &&
                     save(maintenance(), pictures, "35_Maintenance.webp") &&
                     save(noCouriersAvailable(), pictures, "18_No_Couriers_Available.webp") &&

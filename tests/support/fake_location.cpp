@@ -14,6 +14,7 @@ QCoro::Task<LocationPermission> FakeLocation::requestPermission() {
 
 QCoro::Task<std::optional<GeoPosition>> FakeLocation::currentPosition(std::chrono::milliseconds limit) {
     currentPositionLimits_.append(limit);
+    if (failure_) std::rethrow_exception(failure_);
     co_return current_;
 }
 

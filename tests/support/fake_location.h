@@ -26,6 +26,8 @@ public:
     // What currentPosition gives; nothing means no fix within the limit.
     void setCurrentPosition(std::optional<GeoPosition> position) { current_ = std::move(position); }
     void setLastKnownPosition(std::optional<GeoPosition> position) { lastKnown_ = std::move(position); }
+    // What currentPosition throws instead of answering (LocationPermissionDenied, say); none answers again.
+    void setPositionFailure(std::exception_ptr failure) { failure_ = std::move(failure); }
     // Sends a fix to every running stream.
     void pushPosition(const GeoPosition& position);
 
@@ -40,6 +42,7 @@ private:
     LocationPermission granted_ = LocationPermission::whileInUse;
     std::optional<GeoPosition> current_;
     std::optional<GeoPosition> lastKnown_;
+    std::exception_ptr failure_;
     QMap<int, std::function<void(const GeoPosition&)>> streams_;
     int nextStreamId_ = 1;
     int permissionRequests_ = 0;

@@ -33,6 +33,9 @@ struct AppPalette {
     static constexpr quint32 cyan600 = 0xFF0891B2;     // amounts on light surfaces, exchanges
     static constexpr quint32 sky700 = 0xFF0369A1;      // sky text on its light tint
     static constexpr quint32 emerald700 = 0xFF047857;  // green text on its light tint
+    static constexpr quint32 emerald300 = 0xFF6EE7B7;  // green text on a dark surface
+    static constexpr quint32 red700 = 0xFFB91C1C;      // red text on a light surface
+    static constexpr quint32 red300 = 0xFFFCA5A5;      // red text on a dark surface
     static constexpr quint32 rose600 = 0xFFE11D48;  // returned shipments in the status ring
     static constexpr quint32 zinc300 = 0xFFD4D4D8;  // shipments in the warehouse in the status ring
 

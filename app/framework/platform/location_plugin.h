@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/platform/platform_error.h"
+
 #include <QtCore/QDateTime>
 #include <qcoro/qcorotask.h>
 #include <chrono>
@@ -9,6 +11,12 @@
 namespace tarvo {
 
 enum class LocationPermission { unknown, denied, deniedForever, whileInUse, always };
+
+// What a position request may throw when the system refuses the permission at that moment.
+class LocationPermissionDenied : public PlatformError {
+public:
+    LocationPermissionDenied() : PlatformError("The location permission was denied") {}
+};
 
 struct GeoPosition {
     double latitude = 0;
@@ -27,7 +35,8 @@ public:
     virtual QCoro::Task<bool> isServiceEnabled() { co_return false; }
     virtual QCoro::Task<LocationPermission> checkPermission() { co_return LocationPermission::denied; }
     virtual QCoro::Task<LocationPermission> requestPermission() { co_return LocationPermission::denied; }
-    // Nothing when no fix arrives within the limit.
+    // Nothing when no fix arrives within the limit; LocationPermissionDenied when the system refuses the
+    // permission at that moment.
     virtual QCoro::Task<std::optional<GeoPosition>> currentPosition(std::chrono::milliseconds limit) {
         (void)limit;
         co_return std::nullopt;

@@ -33,7 +33,6 @@ QStringList developerDocumentationArguments(const RouteState& s) {
 const ScreenRegistration complaintPortalScreen = ScreenRegistration::pending(u"ComplaintPortalScreen"_s);
 const ScreenRegistration accountDeletionScreen = ScreenRegistration::pending(u"AccountDeletionScreen"_s);
 const ScreenRegistration customerPortalScreen = ScreenRegistration::pending(u"CustomerPortalScreen"_s);
-const ScreenRegistration employeeHomeScreen = ScreenRegistration::pending(u"EmployeeHomeScreen"_s);
 const ScreenRegistration developerDocumentationScreen =
     ScreenRegistration::pending(u"DeveloperDocumentationScreen"_s,
                                 [](const RouteState& s) -> QStringList { return developerDocumentationArguments(s); });
@@ -59,9 +58,6 @@ const ScreenRegistration adminReportsScreen = ScreenRegistration::pending(u"Admi
 const ScreenRegistration accountingReportsScreen = ScreenRegistration::pending(u"AccountingReportsScreen"_s);
 const ScreenRegistration adminHrReportScreen = ScreenRegistration::pending(u"AdminHrReportScreen"_s);
 const ScreenRegistration adminInventoryReportScreen = ScreenRegistration::pending(u"AdminInventoryReportScreen"_s);
-const ScreenRegistration adminEmployeeListScreen = ScreenRegistration::pending(u"AdminEmployeeListScreen"_s);
-const ScreenRegistration adminAttendanceDashboard = ScreenRegistration::pending(u"AdminAttendanceDashboard"_s);
-const ScreenRegistration adminPayrollScreen = ScreenRegistration::pending(u"AdminPayrollScreen"_s);
 const ScreenRegistration adminInventoryScreen = ScreenRegistration::pending(u"AdminInventoryScreen"_s);
 const ScreenRegistration adminInboundReceivingScreen = ScreenRegistration::pending(u"AdminInboundReceivingScreen"_s);
 const ScreenRegistration adminPickingPackingScreen = ScreenRegistration::pending(u"AdminPickingPackingScreen"_s);

@@ -18,7 +18,8 @@ qint64 lastPageOf(const Json& page) {
 }
 }  // namespace
 
-QCoro::Task<QList<Json>> readAllPages(PageFetcher fetchPage, QueryParams baseQuery, int perPage, PageRows rowsOf) {
+QCoro::Task<QList<Json>> readAllPages(PageFetcher fetchPage, QueryParams baseQuery, int perPage, PageRows rowsOf,
+                                      bool stopAtEmptyPage) {
     QList<Json> rows;
     setQueryValue(baseQuery, u"per_page"_s, QString::number(perPage));
     qint64 page = 1;
@@ -27,8 +28,9 @@ QCoro::Task<QList<Json>> readAllPages(PageFetcher fetchPage, QueryParams baseQue
         auto query = baseQuery;
         setQueryValue(query, u"page"_s, QString::number(page));
         const auto answer = co_await fetchPage(std::move(query));
-        rows.append(firstAsked(rowsOf(answer), perPage));
-        lastPage = lastPageOf(answer);
+        const QList<Json> pageRows = rowsOf(answer);
+        rows.append(firstAsked(pageRows, perPage));
+        lastPage = stopAtEmptyPage && pageRows.isEmpty() ? page : lastPageOf(answer);
         ++page;
     } while (page <= lastPage && page <= kPageCap);
     co_return rows;

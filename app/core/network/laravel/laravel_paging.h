@@ -21,7 +21,9 @@ using PageRows = std::function<QList<Json>(const Json& page)>;
 // "per_page" and "page" set (in place when the base holds them, else appended in that order). The
 // latest page's "last_page", read as decimal text (absent or unreadable: 1), says where the end is, and
 // the read stops after kPageCap pages with the rows read so far; each page gives at most `perPage` rows.
-// A failing page ends the read with that failure.
-QCoro::Task<QList<Json>> readAllPages(PageFetcher fetchPage, QueryParams baseQuery, int perPage, PageRows rowsOf);
+// A failing page ends the read with that failure. With `stopAtEmptyPage`, a page that gives no rows ends
+// the read too, whatever "last_page" claims.
+QCoro::Task<QList<Json>> readAllPages(PageFetcher fetchPage, QueryParams baseQuery, int perPage, PageRows rowsOf,
+                                      bool stopAtEmptyPage = false);
 
 }  // namespace tarvo

@@ -137,6 +137,7 @@ void AppActionCluster::buildMenu() {
     connect(menu_, &QMenu::aboutToShow, this, &AppActionCluster::styleMenu);
     styleMenu();
     for (const AppMenuAction& entry : menuActions_) {
+        if (entry.dividerBefore) menu_->addSeparator();
         auto* action = new QWidgetAction(menu_);
         action->setText(entry.shownLabel());
         action->setDefaultWidget(new MenuEntry(entry, action));
@@ -148,9 +149,10 @@ void AppActionCluster::buildMenu() {
 }
 
 void AppActionCluster::styleMenu() {
-    menu_->setStyleSheet(u"QMenu { background: %1; border: %2 solid %3; border-radius: %4; padding: %5 0; }"_s.arg(
-        cssColor(AppSurfaces::elevated()), cssPx(menuBorder), cssColor(AppColors::borderColor()), cssPx(menuRadius),
-        cssPx(AppSpace::s4)));
+    menu_->setStyleSheet(u"QMenu { background: %1; border: %2 solid %3; border-radius: %4; padding: %5 0; }"
+                         u" QMenu::separator { height: %2; background: %3; margin: %5 0; }"_s.arg(
+                             cssColor(AppSurfaces::elevated()), cssPx(menuBorder), cssColor(AppColors::borderColor()),
+                             cssPx(menuRadius), cssPx(AppSpace::s4)));
 }
 
 }  // namespace tarvo

@@ -16,6 +16,8 @@ struct AppMenuAction {
     std::function<void()> onSelected;
     bool destructive = false;
     TextSource boundLabel;
+    // A divider line stands above the entry.
+    bool dividerBefore = false;
 
     QString shownLabel() const { return boundLabel ? boundLabel() : label; }
 };

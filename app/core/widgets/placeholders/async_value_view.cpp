@@ -40,6 +40,7 @@ AsyncValueFrame::AsyncValueFrame(QWidget* dataView, AsyncEmptyState empty, TextS
     if (loadingDetail) bindText(loading_, &AppLoadingView::setDetail, std::move(loadingDetail));
     if (empty.title) bindText(empty_, &AppEmptyView::setTitle, std::move(empty.title));
     if (empty.message) bindText(empty_, &AppEmptyView::setMessage, std::move(empty.message));
+    if (empty.iconColor) empty_->setIconColor(*empty.iconColor);
     if (empty.actionLabel && empty.action) {
         empty_->setAction(empty.actionLabel(), std::move(empty.action));
         bindText(empty_, &AppEmptyView::setActionLabel, std::move(empty.actionLabel));

@@ -9,6 +9,7 @@
 #include <concepts>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <type_traits>
 
 class QVBoxLayout;
@@ -25,6 +26,8 @@ struct AsyncEmptyState {
     TextSource title;
     TextSource message;
     QIcon icon;
+    // The icon's colour in place of the secondary text colour.
+    std::optional<quint32> iconColor;
     TextSource actionLabel;
     std::function<void()> action;
 };
@@ -46,6 +49,8 @@ public:
     using ErrorText = std::function<QString(const std::exception_ptr&)>;
 
     Showing showing() const { return showing_; }
+    // The shared empty view, for a screen whose call to action comes and goes with its state.
+    AppEmptyView* emptyView() const { return empty_; }
 
 protected:
     AsyncValueFrame(QWidget* dataView, AsyncEmptyState empty, TextSource loading, TextSource errorPrefix,

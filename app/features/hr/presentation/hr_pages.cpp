@@ -1,7 +1,7 @@
 #include "features/hr/presentation/hr_pages.h"
 
 #include "core/router/app_page.h"
-#include "core/router/pending_screens.h"
+#include "features/hr/presentation/hr_screens.h"
 
 namespace tarvo {
 

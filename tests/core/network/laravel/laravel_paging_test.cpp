@@ -99,6 +99,22 @@ TEST(LaravelPaging, APageGivesNoMoreRowsThanItAskedFor) {
     EXPECT_EQ(rows[2].value("n", -1), 0);
 }
 
+TEST(LaravelPaging, AReadThatStopsAtAnEmptyPageEndsThereWhateverTheLastPageClaims) {
+    int asked = 0;
+    PageFetcher twoFullPages = [&asked](QueryParams query) -> QCoro::Task<Json> {
+        ++asked;
+        const int page = query.last().second.toInt();
+        Json rows = page <= 2 ? Json::array({Json{{"page", page}}, "junk"}) : Json::array({"junk"});
+        co_return Json{{"data", rows}, {"last_page", 1'000'000'000}};
+    };
+    const auto rows = waitForTask(readAllPages(twoFullPages, {}, 200, &objectList, true));
+    EXPECT_EQ(rows.size(), 2);
+    EXPECT_EQ(asked, 3);  // the third page has no rows
+    asked = 0;
+    waitForTask(readAllPages(twoFullPages, {}, 200, &objectList));
+    EXPECT_EQ(asked, kPageCap);  // without the stop, the bound ends it
+}
+
 TEST(LaravelPaging, PageSizeAndNumberFollowTheBaseQuery) {
     struct Case {
         const char* name;

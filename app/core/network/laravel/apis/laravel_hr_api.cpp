@@ -38,11 +38,13 @@ PageFetcher pagesOf(LaravelTarvoBackend& backend, QString path) {
     return [&backend, path](QueryParams query) { return backend.get(path, std::move(query)); };
 }
 
-// Every page of a list, up to the paged readers' bound.
+// Every page of a list, up to the paged readers' bound or the first page without rows: a backend that
+// claims more pages than it fills ends the read there.
 QCoro::Task<QList<Json>> allPages(LaravelTarvoBackend& backend, QString path, PageRows rowsOf) {
     auto fetchPage = pagesOf(backend, std::move(path));
     QueryParams noFilters;
-    co_return co_await readAllPages(std::move(fetchPage), std::move(noFilters), kEmployeePageSize, std::move(rowsOf));
+    co_return co_await readAllPages(std::move(fetchPage), std::move(noFilters), kEmployeePageSize, std::move(rowsOf),
+                                    true);
 }
 
 QCoro::Task<QList<Json>> eligibleProfilesOf(LaravelTarvoBackend& backend) {

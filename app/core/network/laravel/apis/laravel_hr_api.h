@@ -22,7 +22,8 @@ public:
     QCoro::Task<Json> createEmployee(Json employee);
     QCoro::Task<Json> updateEmployee(QString employeeId, Json employee);
     // Active staff profiles (admin, operation, courier, hub manager, customer service) that have no
-    // employee record yet, flattened; reads the pages of both lists up to the paged readers' bound.
+    // employee record yet, flattened; reads the pages of both lists up to the paged readers' bound or
+    // a page without rows.
     QCoro::Task<QList<Json>> eligibleEmployeeProfiles();
     // The signed-in user's employee record; nothing when there is none or the look-up fails.
     QCoro::Task<std::optional<Json>> employeeMine();

@@ -139,7 +139,7 @@ TEST_F(LaravelHrApiTest, EligibleProfilesAreActiveStaffWithoutAnEmployeeRecord) 
 }
 
 TEST_F(LaravelHrApiTest, EligibleProfilesStopAtThePagedReadersBoundWithWhatWasRead) {
-    // Every page claims a billion pages and more rows than were asked for.
+    // Every page claims a billion pages; the profiles give more rows than were asked for, the employees none.
     QString rows = u"["_s;
     for (int n = 0; n < 250; ++n) rows += uR"({"id": "p%1", "role": "admin", "is_active": true},)"_s.arg(n);
     rows += u"{}]"_s;
@@ -148,7 +148,7 @@ TEST_F(LaravelHrApiTest, EligibleProfilesStopAtThePagedReadersBoundWithWhatWasRe
 
     const auto offered = waitForTask(hr.eligibleEmployeeProfiles());
 
-    EXPECT_EQ(backend.requestsTo("GET", "/api/v1/hr/employees").size(), kPageCap);
+    EXPECT_EQ(backend.requestsTo("GET", "/api/v1/hr/employees").size(), 1);  // its empty page ends it
     EXPECT_EQ(backend.requestsTo("GET", "/api/v1/profiles").size(), kPageCap);
     EXPECT_EQ(offered.size(), kPageCap * 200);
     EXPECT_EQ(backend.requests().last().queryValue("page"), QString::number(kPageCap));
