@@ -4,6 +4,7 @@
 #include "features/hr/presentation/screens/admin/admin_employee_list_screen.h"
 #include "features/hr/presentation/screens/admin/admin_payroll_screen.h"
 #include "features/hr/presentation/screens/employee/employee_home_screen.h"
+#include "features/hr/presentation/screens/employee/widgets/employee_payroll_card.h"
 #include "features/platform/presentation/providers/current_company_provider.h"
 #include "framework/view/lazy_list.h"
 
@@ -61,6 +62,8 @@ TEST_F(HrGalleryTest, EveryHrPageInEveryLook) {
             return p->findChild<QWidget*>(u"employee-payroll-card-pr1"_s) != nullptr;
         });
         static_cast<EmployeeHomeScreen*>(page)->selectTab(EmployeeHomeScreen::payroll);
+        findByKey<EmployeePayrollCard>(page, u"employee-payroll-card-pr1"_s)->setExpanded(true);
+        QCoreApplication::processEvents();
         return page;
     });
     galleryOf(u"hr_staff_directory"_s, [&] {

@@ -46,11 +46,11 @@ void EmployeeAppBarTitle::retranslateUi() { company_->setText(companyLine()); }
 QWidget* employeeAppBar(const QString& key, TextSource subtitle, QList<QWidget*> trailing) {
     auto* bar = withKey(new FilledBox([] { return FilledBox::Look{AppColors::cardSurface(), AppColors::borderColor(), 0}; }),
                         key);
-    bar->setFixedHeight(barHeight);
+    bar->setMinimumHeight(barHeight);  // taller only when the text scale needs it
     std::vector<LayoutItem> items{new TenantBrandMark(markSize, markRadius),
                                   Flex{1, new EmployeeAppBarTitle(std::move(subtitle))}};
     for (QWidget* control : trailing) items.emplace_back(control);
-    Row{std::move(items)}.spacing(AppSpace::s12).padding(AppSpace::s16, AppSpace::s8).attachTo(bar);
+    Row{std::move(items)}.spacing(AppSpace::s12).padding(AppSpace::s16, AppSpace::s4).attachTo(bar);
     return bar;
 }
 

@@ -27,7 +27,7 @@ private:
     std::optional<QString> companyName_;
 };
 
-// The bar of a tab, 68 pixels high: the tenant's mark, the title, then the trailing controls.
+// The bar of a tab, 68 pixels high (more only for a larger text scale): the tenant's mark, the title, then the trailing controls.
 QWidget* employeeAppBar(const QString& key, TextSource subtitle, QList<QWidget*> trailing);
 
 }  // namespace tarvo

@@ -128,7 +128,11 @@ QWidget* AttendanceCard::drawDay() const {
                                     hrOneDecimal(*today_->totalHours)));
     }
     std::vector<LayoutItem> parts{Center{icon}, heading};
-    if (!facts.empty()) parts.emplace_back(Center{Wrap{std::move(facts)}.spacing(AppSpace::s16, AppSpace::s4)});
+    if (!facts.empty()) {
+        facts.insert(facts.begin(), Stretch{});
+        facts.emplace_back(Stretch{});
+        parts.emplace_back(Row{std::move(facts)}.spacing(AppSpace::s16));
+    }
     if (today_ && today_->isLate) {
         auto* chip = withKey(new AppStatusChip(employeeLateChipText(today_->lateMinutes), AppStatusKind::warning),
                              u"attendance-card-late"_s);
