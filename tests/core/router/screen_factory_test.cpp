@@ -53,8 +53,8 @@ TEST_F(ScreenFactoryTest, APendingScreenNamesItsPageFrameAndArgumentsInTheLangua
 }
 
 TEST_F(ScreenFactoryTest, ABarePendingScreenWithoutTitleIsNamedByItsScreen) {
-    std::unique_ptr<QWidget> page(buildScreenPage({.screen = &employeeHomeScreen}));
-    EXPECT_EQ(text(page.get(), "pending_page_title"), "EmployeeHomeScreen");
+    std::unique_ptr<QWidget> page(buildScreenPage({.screen = &accountDeletionScreen}));
+    EXPECT_EQ(text(page.get(), "pending_page_title"), "AccountDeletionScreen");
     EXPECT_EQ(text(page.get(), "pending_page_frame"), "بدون إطار التطبيق");
     EXPECT_EQ(text(page.get(), "pending_page_arguments"), "");
 }
