@@ -83,8 +83,8 @@ TEST_F(HrScreenTest, TheAttendanceDashboardLoadsTodayThenTheEmployees) {
     EXPECT_EQ(figure(page, "attendance-count-late"), u"1"_s);
     EXPECT_EQ(figure(page, "attendance-count-absent"), u"-1"_s);
     QWidget* row = page->list()->shownRows().first();
-    EXPECT_EQ(findByKey<ThemedText>(row, u"attendance-record-name"_s)->text(), u"موظف"_s);
-    EXPECT_EQ(findByKey<AppStatusChip>(row, u"attendance-record-late"_s)->label(), u"متأخر 7 د"_s);
+    EXPECT_EQ(findByKey<ThemedText>(row, u"attendance-record-name"_s)->text(), u"Employee"_s);
+    EXPECT_EQ(findByKey<AppStatusChip>(row, u"attendance-record-late"_s)->label(), u"Late 7 min"_s);
     EXPECT_FALSE(findByKey(row, u"attendance-record-on-time"_s)->isVisibleTo(row));
 
     click(page, u"attendance-refresh"_s);
@@ -107,9 +107,9 @@ TEST(PayrollStatementRows, EveryAmountCarriesOneSignAndDeductionsAreNegated) {
     const MonthlyPayroll busy = MonthlyPayroll::fromJson(payrollRow("pr2", R"({"absence_deductions": 150, "days_absent": 2,
         "late_deductions": 20, "days_late": 3, "total_deductions": 170})"));
     const QList<PayrollStatementRow> rows = payrollStatementRows(busy);
-    EXPECT_EQ(rows[3].label, u"خصم غياب (2 يوم)"_s);
+    EXPECT_EQ(rows[3].label, u"Absence deduction (2 days)"_s);
     EXPECT_EQ(rows[3].amount, -150);
-    EXPECT_EQ(rows[4].label, u"خصم تأخير (3 مرة)"_s);
+    EXPECT_EQ(rows[4].label, u"Late deduction (3 times)"_s);
     EXPECT_EQ(rows.last().fontSize, 18);
 }
 
@@ -127,10 +127,10 @@ TEST_F(HrScreenTest, ThePayrollPageCalculatesApprovesAndShowsTheSharedErrorLine)
     auto* area = findByKey<AsyncValueFrame>(page, u"payroll-area"_s);
     ASSERT_TRUE(waitUntil([&] { return area->showing() == AsyncValueFrame::Showing::empty; }));
     EXPECT_EQ(findByKey<AppButton>(page, u"payroll-month"_s)->text(), u"March 2025"_s);
-    EXPECT_EQ(emptyMessage(area), u"اضغط \"احسب المرتبات\" وهتتعمل لوحدها"_s);
+    EXPECT_EQ(emptyMessage(area), u"Press \"Calculate Payroll\" and they will be made for you"_s);
 
     click(page, u"payroll-calculate"_s);
-    EXPECT_EQ(lastSnack(), u"جاري حساب المرتبات..."_s);
+    EXPECT_EQ(lastSnack(), u"Calculating payroll..."_s);
     EXPECT_TRUE(findByKey<AppButton>(page, u"payroll-calculate"_s)->isLoading());
     EXPECT_FALSE(area->emptyView()->findChild<QWidget*>(u"app_empty_action"_s)->isVisibleTo(area->emptyView()));
     click(page, u"payroll-calculate"_s);  // disabled while it runs
@@ -141,7 +141,7 @@ TEST_F(HrScreenTest, ThePayrollPageCalculatesApprovesAndShowsTheSharedErrorLine)
     EXPECT_EQ(findByKey<ThemedText>(page, u"payroll-summary-count"_s)->text(), u"2"_s);
 
     QWidget* draft = page->list()->shownRows().first();
-    EXPECT_EQ(findByKey<AppStatusChip>(draft, u"statement-status"_s)->label(), u"مسودة"_s);
+    EXPECT_EQ(findByKey<AppStatusChip>(draft, u"statement-status"_s)->label(), u"Draft"_s);
     click(draft, u"statement-head"_s);
     ASSERT_TRUE(waitUntil([&] {
         auto* approve = page->list()->shownRows().first()->findChild<AppButton*>(u"statement-approve"_s);
@@ -152,7 +152,7 @@ TEST_F(HrScreenTest, ThePayrollPageCalculatesApprovesAndShowsTheSharedErrorLine)
     click(draft, u"statement-approve"_s);
     auto* errorLine = findByKey<ThemedText>(page, u"payroll-error-line"_s);
     ASSERT_TRUE(waitUntil([&] { return errorLine->isVisible(); }));
-    EXPECT_EQ(errorLine->text(), u"العملية ما كملتش: Payroll already approved"_s);
+    EXPECT_EQ(errorLine->text(), u"The operation did not finish: Payroll already approved"_s);
     EXPECT_EQ(requestsTo("GET", payrollPath), 2);  // a failure reloads nothing
 
     QWidget* approved = page->list()->shownRows().last();

@@ -85,7 +85,7 @@ TEST_F(EmployeeHomeTest, ThreeTabsAreBuiltAtOnceAndTheAppBarNamesTheCompany) {
     click(screen, u"employee-tab-requests"_s);
     EXPECT_EQ(tabs->currentIndex(), EmployeeHomeScreen::requests);
     EXPECT_EQ(findByKey<ThemedText>(screen, u"employee-requests-text"_s)->text(),
-              u"طلبات الإجازات والسلف مش متاحة دلوقتي. كلم إدارة الشركة."_s);
+              u"Leave and advance requests are not available yet. Please contact your company's administration."_s);
     click(screen, u"employee-tab-payroll"_s);
     EXPECT_EQ(tabs->currentIndex(), EmployeeHomeScreen::payroll);
     EXPECT_TRUE(waitUntil([&] { return emptyTitle(tabs->widget(2)) == u"No Payroll Records Yet"_s; }));
@@ -93,7 +93,7 @@ TEST_F(EmployeeHomeTest, ThreeTabsAreBuiltAtOnceAndTheAppBarNamesTheCompany) {
     EXPECT_EQ(requestsTo("GET", u"/api/v1/employees/mine"_s), 1);  // kept, not read again
     EXPECT_EQ(findByKey<ThemedText>(screen, u"employee-app-bar-company"_s)->text(), u"Nile Express"_s);
     EXPECT_EQ(findByKey<ThemedText>(screen, u"employee-greeting-name"_s)->text(), u"Welcome, منى"_s);
-    EXPECT_EQ(findByKey<ThemedText>(screen, u"employee-greeting-role"_s)->text(), u"المخزن • أمين مخزن"_s);
+    EXPECT_EQ(findByKey<ThemedText>(screen, u"employee-greeting-role"_s)->text(), u"Warehouse • أمين مخزن"_s);
     EXPECT_EQ(findByKey<ThemedText>(screen, u"employee-greeting-date"_s)->text(), u"Saturday, 1 March 2025"_s);
 }
 
@@ -130,8 +130,8 @@ TEST_F(EmployeeHomeTest, WithoutAnEmployeeRecordTheAccountIsNotActivatedAndCanBe
     screen = &show(new EmployeeHomeScreen);
     auto* area = findByKey<AsyncValueFrame>(screen, u"employee-profile-area"_s);
     ASSERT_TRUE(waitUntil([&] { return area->showing() == AsyncValueFrame::Showing::empty; }));
-    EXPECT_EQ(emptyTitle(area), u"حساب الموظف لسه مش متفعل"_s);
-    EXPECT_EQ(emptyMessage(area), u"كلم الإدارة عشان يربطوا حسابك بملف الموظف."_s);
+    EXPECT_EQ(emptyTitle(area), u"Employee Account Not Activated Yet"_s);
+    EXPECT_EQ(emptyMessage(area), u"Ask the administration to link your account to your employee file."_s);
     click(area, u"app_empty_action"_s);
     ASSERT_TRUE(waitUntil([&] { return action() != nullptr; }));
     EXPECT_EQ(requestsTo("GET", u"/api/v1/employees/mine"_s), 2);
@@ -173,7 +173,7 @@ TEST_F(EmployeeHomeTest, ACheckInUploadsTheSelfieThenRecordsThePositionAndReload
     attendance->clear().reply(200, dataAnswer(Json::array({attendanceRow("a9", R"({"check_in_time": "2025-03-01T07:10:00Z"})")})));
     press();
     ASSERT_TRUE(waitUntil([&] { return heading() == u"Checked In — On Duty"_s; }));
-    EXPECT_EQ(lastSnack(), u"الحضور اتسجل"_s);
+    EXPECT_EQ(lastSnack(), u"Check-in recorded"_s);
     ASSERT_EQ(camera->requests().size(), 1);
     EXPECT_TRUE(camera->requests()[0].preferFrontCamera);
     EXPECT_EQ(camera->requests()[0].jpegQuality, 70);
@@ -185,7 +185,7 @@ TEST_F(EmployeeHomeTest, ACheckInUploadsTheSelfieThenRecordsThePositionAndReload
 
     press();  // check-out takes a new selfie and position
     ASSERT_TRUE(waitUntil([&] { return requestsTo("POST", checkOutPath) == 1; }));
-    EXPECT_TRUE(waitUntil([&] { return lastSnack() == u"الانصراف اتسجل"_s; }));
+    EXPECT_TRUE(waitUntil([&] { return lastSnack() == u"Check-out recorded"_s; }));
     EXPECT_EQ(camera->requests().size(), 2);
     EXPECT_EQ(requestsTo("POST", checkInPath), 1);
 }
@@ -212,7 +212,7 @@ TEST_F(EmployeeHomeTest, WithoutAPositionTheLocationDialogOpensAndNothingIsSent)
         press();
         AppDialog* dialog = waitForOpenDialog(*screen->window());
         ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(emptyTitle(dialog), u"شغل الموقع واسمح للتطبيق يستخدمه"_s);
+        EXPECT_EQ(emptyTitle(dialog), u"Turn location on and allow the app to use it"_s);
         EXPECT_TRUE(action()->isEnabled() == false);  // busy until the dialog closes
         click(dialog, u"location-permission-ok"_s);
         ASSERT_TRUE(waitUntil([&] { return action()->isEnabled(); }));
@@ -235,12 +235,12 @@ TEST_F(EmployeeHomeTest, ACancelledSelfieEndsQuietlyAndAFailureSaysWhichStepFail
 
     camera->answerWithFailure(u"No camera was found"_s);
     press();
-    EXPECT_TRUE(waitUntil([&] { return lastSnack() == u"الحضور ما اتسجلش: No camera was found"_s; }));
+    EXPECT_TRUE(waitUntil([&] { return lastSnack() == u"Check-in was not recorded: No camera was found"_s; }));
 
     camera->answerWithPhoto("jpeg");
     backend.on("POST", checkInPath).clear().reply(422, R"({"message": "Already checked in"})");
     press();
-    EXPECT_TRUE(waitUntil([&] { return lastSnack() == u"الحضور ما اتسجلش: Already checked in"_s; }));
+    EXPECT_TRUE(waitUntil([&] { return lastSnack() == u"Check-in was not recorded: Already checked in"_s; }));
     EXPECT_EQ(heading(), u"Ready to Check In?"_s);  // the card keeps its state
     EXPECT_TRUE(action()->isEnabled());
 
@@ -249,7 +249,7 @@ TEST_F(EmployeeHomeTest, ACancelledSelfieEndsQuietlyAndAFailureSaysWhichStepFail
     screen->findChild<EmployeeAttendanceTab*>()->refresh();
     ASSERT_TRUE(waitUntil([&] { return heading() == u"Checked In — On Duty"_s; }));
     press();
-    EXPECT_TRUE(waitUntil([&] { return lastSnack().startsWith(u"الانصراف ما اتسجلش: "_s); }));
+    EXPECT_TRUE(waitUntil([&] { return lastSnack().startsWith(u"Check-out was not recorded: "_s); }));
     EXPECT_EQ(requestsTo("POST", checkOutPath), 0);
 }
 
@@ -313,7 +313,7 @@ TEST_F(EmployeeHomeTest, APayrollCardUnfoldsOnlyTheRowsItHas) {
     click(screen, u"employee-tab-payroll"_s);
     auto* card = findByKey<EmployeePayrollCard>(screen, u"employee-payroll-card-pr1"_s);
     EXPECT_EQ(findByKey<ThemedText>(card, u"payroll-card-month"_s)->text(), u"February 2025"_s);
-    EXPECT_EQ(findByKey<ThemedText>(card, u"payroll-card-status"_s)->text(), u"مدفوع"_s);
+    EXPECT_EQ(findByKey<ThemedText>(card, u"payroll-card-status"_s)->text(), u"Paid"_s);
     card->setExpanded(true);
     QStringList rows;
     for (QWidget* row : findByKey(card, u"payroll-breakdown"_s)->findChildren<QWidget*>(QRegularExpression(u"^payroll-row-[a-z]+$"_s)))
@@ -323,5 +323,5 @@ TEST_F(EmployeeHomeTest, APayrollCardUnfoldsOnlyTheRowsItHas) {
     auto* other = findByKey<EmployeePayrollCard>(screen, u"employee-payroll-card-pr2"_s);
     other->setExpanded(true);
     EXPECT_EQ(findByKey<ThemedText>(other, u"payroll-row-tax-amount"_s)->text(), u"120.5 EGP"_s);  // as sent, no sign
-    EXPECT_EQ(findByKey<ThemedText>(other, u"payroll-row-allowances-label"_s)->text(), u"بدلات"_s);
+    EXPECT_EQ(findByKey<ThemedText>(other, u"payroll-row-allowances-label"_s)->text(), u"Allowances"_s);
 }

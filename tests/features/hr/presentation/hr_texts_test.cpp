@@ -14,9 +14,15 @@ TEST(HrTexts, DatesAndTimesUseTheLanguagesNamesAndAsciiDigits) {
         QString evening;
         QString greeting;
         QString overtime;
+        QString lateChip;
+        QString lateBadge;
+        QString checkOutFailure;
+        QString reviewed;
     } cases[] = {
-        {"ar", u"مارس 2025"_s, u"السبت، 1 مارس 2025"_s, u"8:30 ص"_s, u"12:05 م"_s, u"أهلا، موظف"_s, u"3.5 س"_s},
-        {"en", u"March 2025"_s, u"Saturday, 1 March 2025"_s, u"8:30 AM"_s, u"12:05 PM"_s, u"Welcome, Employee"_s, u"3.5 h"_s},
+        {"ar", u"مارس 2025"_s, u"السبت، 1 مارس 2025"_s, u"8:30 ص"_s, u"12:05 م"_s, u"أهلا، موظف"_s, u"3.5 س"_s,
+         u"متأخر 12 دقيقة"_s, u"متأخر 12 د"_s, u"الانصراف ما اتسجلش: x"_s, u"تمت المراجعة"_s},
+        {"en", u"March 2025"_s, u"Saturday, 1 March 2025"_s, u"8:30 AM"_s, u"12:05 PM"_s, u"Welcome, Employee"_s, u"3.5 h"_s,
+         u"12 min late"_s, u"Late 12 min"_s, u"Check-out was not recorded: x"_s, u"Reviewed"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
@@ -27,11 +33,10 @@ TEST(HrTexts, DatesAndTimesUseTheLanguagesNamesAndAsciiDigits) {
         EXPECT_EQ(hrTimeOfDayText(QTime(12, 5)), c.evening);
         EXPECT_EQ(employeeGreetingText(u"  "_s), c.greeting);
         EXPECT_EQ(overtimeTileText(3.5), c.overtime);
-        // The office and lateness texts are Arabic in both languages.
-        EXPECT_EQ(employeeLateChipText(12), u"متأخر 12 دقيقة"_s);
-        EXPECT_EQ(dashboardLateChipText(12), u"متأخر 12 د"_s);
-        EXPECT_EQ(attendanceFailureText(true, u"x"_s), u"الانصراف ما اتسجلش: x"_s);
-        EXPECT_EQ(payrollStatusLabel(PayrollStatus::reviewed), u"تمت المراجعة"_s);
+        EXPECT_EQ(employeeLateChipText(12), c.lateChip);
+        EXPECT_EQ(dashboardLateChipText(12), c.lateBadge);
+        EXPECT_EQ(attendanceFailureText(true, u"x"_s), c.checkOutFailure);
+        EXPECT_EQ(payrollStatusLabel(PayrollStatus::reviewed), c.reviewed);
     }
     EXPECT_EQ(hrClockText(QDateTime(QDate(2025, 3, 1), QTime(7, 5))), u"07:05"_s);
     EXPECT_EQ(hrOneDecimal(8), u"8.0"_s);

@@ -157,8 +157,8 @@ TEST_F(StaffDirectoryTest, TheDirectoryShowsItsSummaryAndGroupedCards) {
         rows << findByKey<ThemedText>(row, u"staff-card-name"_s)->text() + job + u" / "_s +
                     findByKey<ThemedText>(row, u"staff-card-pay"_s)->text();
     });
-    EXPECT_EQ(rows, (QStringList{u"المخزن (2)"_s, u"منى / أمين / راتب فقط · 3,000 EGP"_s, u"   / راتب فقط · 0 EGP"_s,
-                                 u"التشغيل (1)"_s, u"موظف / عمولة فقط · 2,000.5 EGP"_s}));
+    EXPECT_EQ(rows, (QStringList{u"Warehouse (2)"_s, u"منى / أمين / Salary Only · 3,000 EGP"_s, u"   / Salary Only · 0 EGP"_s,
+                                 u"Operations (1)"_s, u"Employee / Commission Only · 2,000.5 EGP"_s}));
 }
 
 TEST_F(StaffDirectoryTest, TheSummaryStacksBelow800Pixels) {
@@ -174,16 +174,16 @@ TEST_F(StaffDirectoryTest, TheSummaryStacksBelow800Pixels) {
 TEST_F(StaffDirectoryTest, AddingPicksAnAccountAndSavesTheFormsValues) {
     open(Json::array());
     auto* area = findByKey<AsyncValueFrame>(screen, u"staff-area"_s);
-    EXPECT_EQ(emptyTitle(area), u"لسه مفيش موظفين"_s);
+    EXPECT_EQ(emptyTitle(area), u"No Employees Yet"_s);
     backend.on("POST", directoryPath).reply(200, dataAnswer(employeeRow("e7")));
     AppDialog* dialog = openForm();
     ASSERT_TRUE(waitUntil([&] { return dialog->findChild<QComboBox*>(u"employee-form-employee"_s) != nullptr; }));
     auto* picker = findByKey<QComboBox>(dialog, u"employee-form-employee"_s);
-    EXPECT_EQ(picker->itemText(0), u"سعيد · مندوب · 010"_s);
+    EXPECT_EQ(picker->itemText(0), u"سعيد · Courier · 010"_s);
     EXPECT_EQ(picker->currentIndex(), -1);
     auto* save = findByKey<AppButton>(dialog, u"employee-form-save"_s);
     click(save);
-    EXPECT_EQ(findByKey<QLabel>(dialog, u"employee-form-employee-error"_s)->text(), u"اختار الموظف"_s);
+    EXPECT_EQ(findByKey<QLabel>(dialog, u"employee-form-employee-error"_s)->text(), u"Choose the employee"_s);
     EXPECT_EQ(requestsTo("POST", directoryPath), 0);
 
     picker->setCurrentIndex(1);
@@ -215,7 +215,7 @@ TEST_F(StaffDirectoryTest, AddingPicksAnAccountAndSavesTheFormsValues) {
     EXPECT_EQ(body["work_end_time"], "18:15");
     EXPECT_FALSE(body.contains("unexcused_absence_deduction"));
     EXPECT_THAT(body["late_deduction_rules"], JsonIs(R"([{"delay_minutes": 0, "deduction": 0.0}])"));
-    EXPECT_TRUE(waitUntil([&] { return lastSnack() == u"الموظف اتضاف"_s; }));
+    EXPECT_TRUE(waitUntil([&] { return lastSnack() == u"Employee added"_s; }));
     const auto directoryReads = [&] {  // the eligible accounts read the same path by pages
         int reads = 0;
         for (const RecordedRequest& request : backend.requestsTo("GET", directoryPath)) reads += request.rawQueryString.isEmpty();
@@ -236,7 +236,7 @@ TEST_F(StaffDirectoryTest, WithNobodyToAddTheSaveStaysDisabledAndAFailedListSays
     backend.on("GET", u"/api/v1/profiles"_s).clear().reply(503, R"({"message": "down"})");
     dialog = openForm();
     ASSERT_TRUE(waitUntil([&] { return dialog->findChild<ThemedText*>(u"employee-form-eligible-error"_s) != nullptr; }));
-    EXPECT_TRUE(findByKey<ThemedText>(dialog, u"employee-form-eligible-error"_s)->text().startsWith(u"مقدرناش نحمل أسماء الموظفين: "_s));
+    EXPECT_TRUE(findByKey<ThemedText>(dialog, u"employee-form-eligible-error"_s)->text().startsWith(u"Could not load the employees' names: "_s));
     EXPECT_FALSE(findByKey<AppButton>(dialog, u"employee-form-save"_s)->isEnabled());
     EXPECT_EQ(requestsTo("GET", u"/api/v1/profiles"_s), 2);  // each form reads the accounts afresh
 }
@@ -256,13 +256,13 @@ TEST_F(StaffDirectoryTest, AnEditSendsTheRecordBackWithItsAllowancesAndAFailureK
     EXPECT_EQ(salary->text(), u"0.0"_s);
     salary->setText(u"4200"_s);
     auto* save = findByKey<AppButton>(dialog, u"employee-form-save"_s);
-    EXPECT_EQ(save->text(), u"حفظ التعديل"_s);
+    EXPECT_EQ(save->text(), u"Save Changes"_s);
     click(save);
     click(save);
     ASSERT_TRUE(waitUntil([&] { return requestsTo("PATCH", u"/api/v1/hr/employees/e1"_s) == 1; }));
     EXPECT_FALSE(findByKey<AppButton>(dialog, u"employee-form-cancel"_s)->isEnabled());
     gate.release();
-    ASSERT_TRUE(waitUntil([&] { return lastSnack() == u"بيانات الموظف ما اتحفظتش. جرب تاني."_s; }));
+    ASSERT_TRUE(waitUntil([&] { return lastSnack() == u"The employee details were not saved. Try again."_s; }));
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(salary->text(), u"4200"_s);
     EXPECT_TRUE(findByKey<AppButton>(dialog, u"employee-form-cancel"_s)->isEnabled());
@@ -273,5 +273,5 @@ TEST_F(StaffDirectoryTest, AnEditSendsTheRecordBackWithItsAllowancesAndAFailureK
     EXPECT_EQ(body["work_end_time"], "09:00");
     EXPECT_FALSE(body.contains("bank_name"));
     click(save);
-    EXPECT_TRUE(waitUntil([&] { return lastSnack() == u"بيانات الموظف اتعدلت"_s; }));
+    EXPECT_TRUE(waitUntil([&] { return lastSnack() == u"Employee details updated"_s; }));
 }

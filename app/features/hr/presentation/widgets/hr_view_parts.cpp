@@ -1,5 +1,6 @@
 #include "features/hr/presentation/widgets/hr_view_parts.h"
 
+#include "core/localization/bound_text.h"
 #include "core/widgets/placeholders/app_error_view.h"
 #include "core/widgets/text/themed_text.h"
 #include "framework/view/layout_builder.h"
@@ -21,7 +22,7 @@ ThemedText* hrText(const QString& key, const QString& text, std::function<TarvoF
 
 AppErrorView* hrErrorCard(const QString& key, std::function<void()> retry) {
     auto* card = withKey(new AppErrorView(QString(), std::move(retry)), key);
-    card->setTitle(u"مقدرناش نحمل البيانات"_s);
+    bindText(card, &AppErrorView::setTitle, u"مقدرناش نحمل البيانات"_s, u"Could not load the data"_s);
     card->setCompact(true);
     return card;
 }

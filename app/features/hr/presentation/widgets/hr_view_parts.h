@@ -19,8 +19,8 @@ ThemedText* hrText(const QString& key, std::function<TarvoFonts::Options()> opti
 ThemedText* hrText(const QString& key, const QString& text, std::function<TarvoFonts::Options()> options,
                    int maxLines = 1);
 
-// The compact error card of a section: a small red icon, "مقدرناش نحمل البيانات", the message and the
-// retry button.
+// The compact error card of a section: a small red icon, "مقدرناش نحمل البيانات" / "Could not load the
+// data", the message and the retry button.
 AppErrorView* hrErrorCard(const QString& key, std::function<void()> retry);
 
 // A label and an amount on one line, the label at the start and the amount at the end; `stackBelow`

@@ -1,5 +1,6 @@
 #include "features/hr/presentation/screens/admin/admin_attendance_dashboard.h"
 
+#include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
 #include "core/providers/app_timing_providers.h"
 #include "core/theme/app_colors.h"
@@ -29,11 +30,13 @@ AdminAttendanceDashboard::AdminAttendanceDashboard(QWidget* parent, ImageFetcher
     setObjectName(u"admin-attendance-dashboard"_s);
     ImageFetcher& images = fetcher ? *fetcher : defaultImageFetcher();
     auto* header = new AppPageHeader;
-    header->setTitle(u"حضور النهارده · "_s + read(clockProvider)().toLocalTime().date().toString(u"yyyy-MM-dd"_s));
+    const QString day = read(clockProvider)().toLocalTime().date().toString(u"yyyy-MM-dd"_s);
+    bindText(header, &AppPageHeader::setTitle, u"حضور النهارده · "_s + day, u"Today's Attendance · "_s + day);
     header->setIcon(materialIcon(u"fingerprint"_s, [] { return themeInForce().scheme.primary; }));
-    auto* refresh = withKey(new AppIconButton(materialIcon(u"refresh"_s, [] { return AppColors::textSubOn(); }), u"تحديث"_s,
+    auto* refresh = withKey(new AppIconButton(materialIcon(u"refresh"_s, [] { return AppColors::textSubOn(); }), QString(),
                                               [this] { container().invalidate(allTodayAttendanceProvider); }),
                             u"attendance-refresh"_s);
+    bindToolTip(refresh, u"تحديث"_s, u"Refresh"_s);
     header->setActions({refresh});
 
     counts_ = withKey(new RebuiltRegion, u"attendance-counts"_s);
@@ -44,11 +47,12 @@ AdminAttendanceDashboard::AdminAttendanceDashboard(QWidget* parent, ImageFetcher
     list_->setRows<AttendanceRecordRow>([&images] { return new AttendanceRecordRow(images); },
                                         [this](AttendanceRecordRow& row, int index) {
                                             const AttendanceRecord& record = records_.at(index);
-                                            row.setRecord(record, attendanceEmployeeName(record, employees_));
+                                            row.setRecord(record, attendanceEmployeeFullName(record, employees_));
                                         });
-    auto* title = hrText(u"attendance-list-title"_s, u"سجل حضور اليوم"_s, [] {
-        return TarvoFonts::Options{.color = AppColors::textOn(), .fontSize = 16, .fontWeight = 800};
-    });
+    auto* title = bindText(hrText(u"attendance-list-title"_s, [] {
+                               return TarvoFonts::Options{.color = AppColors::textOn(), .fontSize = 16, .fontWeight = 800};
+                           }),
+                           u"سجل حضور اليوم"_s, u"Today's Attendance Log"_s);
     auto* body = withKey(new AppPageBody(Column{counts_, title, empty_, list_, Stretch{}}.spacing(AppSpace::s16).build()),
                          u"attendance-body"_s);
     body->setContentPadding(QMargins(AppSpace::s16, AppSpace::s16, AppSpace::s16, AppSpace::s16));
@@ -76,18 +80,24 @@ void AdminAttendanceDashboard::redraw() {
     auto card = [](const char* key, const QString& label, int count, quint32 accent) {
         return Flex{1, withKey(new AppStatCard(label, QString::number(count), accent), QString::fromLatin1(key))};
     };
-    counts_->setContent(Row{card("attendance-count-present", u"حاضر"_s, counts.present, AppPalette::emerald500),
-                            card("attendance-count-late", u"متأخر"_s, counts.late, AppPalette::orange500),
-                            card("attendance-count-absent", u"غائب"_s, counts.absent, AppPalette::red500)}
-                            .spacing(AppSpace::s12)
-                            .build());
-    ThemedText* nobody = nullptr;
-    if (today_.isEmpty()) {
-        nobody = hrText(u"attendance-empty"_s, u"لسه محدش سجل حضور النهارده."_s,
-                        [] { return TarvoFonts::Options{.color = AppColors::textSubOn(), .fontSize = 14}; }, 2);
-        nobody->setHorizontalAlignment(Qt::AlignHCenter);
+    counts_->setDrawn([counts, card] {
+        return Row{card("attendance-count-present", trText(u"حاضر"_s, u"Present"_s), counts.present, AppPalette::emerald500),
+                   card("attendance-count-late", trText(u"متأخر"_s, u"Late"_s), counts.late, AppPalette::orange500),
+                   card("attendance-count-absent", trText(u"غائب"_s, u"Absent"_s), counts.absent, AppPalette::red500)}
+            .spacing(AppSpace::s12)
+            .build();
+    });
+    if (!today_.isEmpty()) {
+        empty_->clear();
+    } else {
+        empty_->setDrawn([] {
+            auto* nobody = hrText(u"attendance-empty"_s,
+                                  trText(u"لسه محدش سجل حضور النهارده."_s, u"Nobody has checked in today yet."_s),
+                                  [] { return TarvoFonts::Options{.color = AppColors::textSubOn(), .fontSize = 14}; }, 2);
+            nobody->setHorizontalAlignment(Qt::AlignHCenter);
+            return nobody;
+        });
     }
-    empty_->setContent(nobody);
     records_.setItems(today_);
 }
 

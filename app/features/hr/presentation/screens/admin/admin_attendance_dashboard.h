@@ -16,7 +16,7 @@ class RebuiltRegion;
 // Today's attendance of every employee ("/admin/hr/attendance", in the shell): present, late and absent
 // counts, then one card per record of today on a lazy list. Today's records load first (their error view
 // retries them), then the employees (their own retry); the header's refresh reloads today's records only.
-// It only reads. Its texts are Arabic in both languages.
+// It only reads.
 class AdminAttendanceDashboard : public ConsumerView {
     Q_OBJECT
 public:

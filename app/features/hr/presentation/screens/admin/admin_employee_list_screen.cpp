@@ -40,9 +40,10 @@ AdminEmployeeListScreen::AdminEmployeeListScreen(QWidget* parent) : ConsumerView
     auto* header = new AppPageHeader;
     bindText(header, &AppPageHeader::setTitle, u"إدارة الموظفين"_s, u"Employee Management"_s);
     header->setIcon(materialIcon(u"people"_s, [] { return themeInForce().scheme.primary; }));
-    auto* add = withKey(new AppIconButton(materialIcon(u"person_add"_s, [] { return AppPalette::blue600; }),
-                                          u"إضافة موظف"_s, [this] { openForm(); }, 22, AppPalette::blue600),
+    auto* add = withKey(new AppIconButton(materialIcon(u"person_add"_s, [] { return AppPalette::blue600; }), QString(),
+                                          [this] { openForm(); }, 22, AppPalette::blue600),
                         u"staff-add"_s);
+    bindToolTip(add, u"إضافة موظف"_s, u"Add Employee"_s);
     header->setActions({add});
 
     summary_ = withKey(new RebuiltRegion, u"staff-summary"_s);
@@ -59,12 +60,13 @@ AdminEmployeeListScreen::AdminEmployeeListScreen(QWidget* parent) : ConsumerView
         new AsyncValueView(employeesProvider, body,
                            {.show = [this](const QList<EmployeeProfile>& employees) { showEmployees(employees); },
                             .isEmpty = [](const QList<EmployeeProfile>& employees) { return employees.isEmpty(); },
-                            .empty = {.title = [] { return u"لسه مفيش موظفين"_s; },
-                                      .message = [] { return u"ضيف أول موظف عشان تبدأ"_s; },
+                            .empty = {.title = bilingual(u"لسه مفيش موظفين"_s, u"No Employees Yet"_s),
+                                      .message = bilingual(u"ضيف أول موظف عشان تبدأ"_s,
+                                                           u"Add your first employee to get started"_s),
                                       .icon = materialIcon(u"groups"_s, [] { return AppColors::textSubOn(); }),
-                                      .actionLabel = [] { return u"إضافة موظف"_s; },
+                                      .actionLabel = bilingual(u"إضافة موظف"_s, u"Add Employee"_s),
                                       .action = [this] { openForm(); }},
-                            .loading = [] { return u"جاري تحميل الموظفين..."_s; }},
+                            .loading = bilingual(u"جاري تحميل الموظفين..."_s, u"Loading employees..."_s)},
                            nullptr, container()),
         u"staff-area"_s);
     Column{header, Flex{1, area}}.attachTo(this);
@@ -82,9 +84,10 @@ void AdminEmployeeListScreen::showEmployees(const QList<EmployeeProfile>& employ
 
 QWidget* AdminEmployeeListScreen::drawSummary() const {
     const StaffSummary summary = staffSummary(employees_);
-    auto* total = withKey(new AppStatCard(u"إجمالي"_s, QString::number(summary.total), AppPalette::blue600),
+    auto* total = withKey(new AppStatCard(trText(u"إجمالي"_s, u"Total"_s), QString::number(summary.total), AppPalette::blue600),
                           u"staff-summary-total"_s);
-    auto* active = withKey(new AppStatCard(u"نشط"_s, QString::number(summary.active), AppPalette::emerald500),
+    auto* active = withKey(new AppStatCard(trText(u"نشط"_s, u"Active"_s), QString::number(summary.active),
+                                           AppPalette::emerald500),
                            u"staff-summary-active"_s);
     auto* payroll = withKey(new AppStatCard(trText(u"إجمالي الرواتب"_s, u"Total Payroll"_s),
                                             AppCurrencyBuildContext().formatMoney(summary.baseSalaries),

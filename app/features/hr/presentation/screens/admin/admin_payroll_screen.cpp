@@ -41,7 +41,7 @@ namespace {
 using namespace std::chrono_literals;
 
 const QDate firstPayrollDay(2024, 1, 1);
-const QString calculateLabel = u"احسب المرتبات"_s;
+QString calculateLabel() { return trText(u"احسب المرتبات"_s, u"Calculate Payroll"_s); }
 
 QCoro::Task<> startCalculation(ProviderContainer& providers) {
     co_await providers.read(hrNotifierProvider.notifier()).calculateAllPayroll();
@@ -66,8 +66,9 @@ AdminPayrollScreen::AdminPayrollScreen(QWidget* parent)
     bindText(month_, [this] { return hrMonthYearText(read(selectedPayrollMonthProvider)); });
     header->setActions({month_});
 
-    calculate_ = withKey(new AppButton(calculateLabel, [this] { calculate(true); }, AppButtonVariant::primary),
-                         u"payroll-calculate"_s);
+    calculate_ = bindText(withKey(new AppButton(QString(), [this] { calculate(true); }, AppButtonVariant::primary),
+                                  u"payroll-calculate"_s),
+                          &calculateLabel);
     calculate_->setIcon(materialIcon(u"calculate"_s, [] { return AppPalette::white; }));
     calculate_->setExpand(true);
     errorLine_ = hrText(u"payroll-error-line"_s, [] { return TarvoFonts::Options{.color = AppPalette::red500, .fontSize = 13, .fontWeight = 600}; }, 4);
@@ -100,10 +101,13 @@ AdminPayrollScreen::AdminPayrollScreen(QWidget* parent)
         new AsyncValueView(payrollProvider, valueOf, body,
                            {.show = [this](const QList<MonthlyPayroll>& statements) { showStatements(statements); },
                             .isEmpty = [](const QList<MonthlyPayroll>& statements) { return statements.isEmpty(); },
-                            .empty = {.title = [] { return u"مفيش كشوف مرتبات للشهر ده"_s; },
-                                      .message = [] { return u"اضغط \""_s + calculateLabel + u"\" وهتتعمل لوحدها"_s; },
+                            .empty = {.title = bilingual(u"مفيش كشوف مرتبات للشهر ده"_s, u"No Payroll Sheets for This Month"_s),
+                                      .message = [] {
+                                          return trText(u"اضغط \""_s + calculateLabel() + u"\" وهتتعمل لوحدها"_s,
+                                                        u"Press \""_s + calculateLabel() + u"\" and they will be made for you"_s);
+                                      },
                                       .icon = materialIcon(u"receipt_long"_s, [] { return AppColors::textSubOn(); })},
-                            .loading = [] { return u"جاري تحميل كشوف المرتبات..."_s; }},
+                            .loading = bilingual(u"جاري تحميل كشوف المرتبات..."_s, u"Loading payroll sheets..."_s)},
                            nullptr, container()),
         u"payroll-area"_s);
     empty_ = area->emptyView();
@@ -134,15 +138,21 @@ QCoro::Task<void> AdminPayrollScreen::chooseMonth() {
 void AdminPayrollScreen::calculate(bool withSnackbar) {
     if (changing_) return;
     launch(startCalculation(container()), "Calculating the payroll");
-    if (withSnackbar) AppSnackbars::show(this, u"جاري حساب المرتبات..."_s, AppFeedbackKind::info, 4s);
+    if (withSnackbar)
+        AppSnackbars::show(this, trText(u"جاري حساب المرتبات..."_s, u"Calculating payroll..."_s), AppFeedbackKind::info, 4s);
 }
 
 void AdminPayrollScreen::followChanges(bool running, const std::exception_ptr& failure) {
     changing_ = running;
     calculate_->setLoading(running);
+    failure_ = failure;
     errorLine_->setVisible(failure != nullptr);
-    if (failure) errorLine_->setText(u"العملية ما كملتش: "_s + friendlyErrorMessage(failure));
-    if (empty_) empty_->setAction(running ? QString() : calculateLabel, [this] { calculate(false); });
+    retranslateUi();
+}
+
+void AdminPayrollScreen::retranslateUi() {
+    if (failure_) errorLine_->setText(trText(u"العملية ما كملتش: "_s, u"The operation did not finish: "_s) + friendlyErrorMessage(failure_));
+    if (empty_) empty_->setAction(changing_ ? QString() : calculateLabel(), [this] { calculate(false); });
 }
 
 void AdminPayrollScreen::showStatements(const QList<MonthlyPayroll>& statements) {
@@ -167,7 +177,7 @@ QWidget* AdminPayrollScreen::drawSummary() const {
     auto* netValue = hrText(u"payroll-summary-net"_s, AppCurrencyBuildContext().formatMoney(net), figure);
     auto* count = hrText(u"payroll-summary-count"_s, QString::number(statements_.size()), figure);
     count->setHorizontalAlignment(Qt::AlignTrailing);
-    auto* word = hrText(u"payroll-summary-word"_s, u"موظف"_s, secondary);
+    auto* word = hrText(u"payroll-summary-word"_s, trText(u"موظف"_s, u"Employees"_s), secondary);
     word->setHorizontalAlignment(Qt::AlignTrailing);
     auto* card = new AppSectionCard(Row{Flex{1, Column{netLabel, netValue}.spacing(AppSpace::s4)},
                                         Column{count, word}.spacing(AppSpace::s4)}

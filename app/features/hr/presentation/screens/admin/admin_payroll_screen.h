@@ -32,6 +32,10 @@ public:
     // Starts the calculation of the selected month without waiting for it; from the bar with the snackbar.
     void calculate(bool withSnackbar);
 
+protected:
+    // The error line and the empty view's action in the new language.
+    void retranslateUi() override;
+
 private:
     void showStatements(const QList<MonthlyPayroll>& statements);
     void followChanges(bool running, const std::exception_ptr& failure);
@@ -43,6 +47,7 @@ private:
     QSet<QString> expanded_;
     QDate listedMonth_;
     bool changing_ = false;
+    std::exception_ptr failure_;
     AppButton* month_;
     AppButton* calculate_;
     ThemedText* errorLine_;

@@ -1,5 +1,6 @@
 #include "features/hr/presentation/screens/admin/attendance_dashboard_rows.h"
 
+#include "core/localization/app_localization_context.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
@@ -89,18 +90,23 @@ AttendanceDashboardCounts attendanceDashboardCounts(const QList<AttendanceRecord
     return counts;
 }
 
-QString attendanceEmployeeName(const AttendanceRecord& record, const QList<EmployeeProfile>& employees) {
+std::optional<QString> attendanceEmployeeFullName(const AttendanceRecord& record, const QList<EmployeeProfile>& employees) {
     for (const EmployeeProfile& employee : employees)
-        if (employee.id == record.employeeId) return employee.fullName.value_or(u"موظف"_s);
-    return u"موظف"_s;
+        if (employee.id == record.employeeId) return employee.fullName;
+    return std::nullopt;
+}
+
+QString attendanceEmployeeName(const AttendanceRecord& record, const QList<EmployeeProfile>& employees) {
+    return attendanceEmployeeFullName(record, employees).value_or(hrEmployeeFallbackName());
 }
 
 QStringList attendanceRecordLines(const AttendanceRecord& record) {
-    QString times = u"دخول: "_s + (record.checkInTime ? hrClockText(*record.checkInTime) : u"-"_s);
-    if (record.checkOutTime) times += u"   خروج: "_s + hrClockText(*record.checkOutTime);
+    QString times = trText(u"دخول: "_s, u"In: "_s) + (record.checkInTime ? hrClockText(*record.checkInTime) : u"-"_s);
+    if (record.checkOutTime) times += trText(u"   خروج: "_s, u"   Out: "_s) + hrClockText(*record.checkOutTime);
     QStringList lines{times};
-    if (record.totalHours) lines << u"ساعات العمل: "_s + hrOneDecimal(*record.totalHours) + u" ساعة"_s;
-    if (record.overtimeHours > 0) lines << u"أوفر تايم: "_s + hrOneDecimal(record.overtimeHours) + u" ساعة"_s;
+    const QString hours = trText(u" ساعة"_s, u" h"_s);
+    if (record.totalHours) lines << trText(u"ساعات العمل: "_s, u"Hours worked: "_s) + hrOneDecimal(*record.totalHours) + hours;
+    if (record.overtimeHours > 0) lines << trText(u"أوفر تايم: "_s, u"Overtime: "_s) + hrOneDecimal(record.overtimeHours) + hours;
     return lines;
 }
 
@@ -130,10 +136,16 @@ AttendanceRecordRow::AttendanceRecordRow(ImageFetcher& fetcher, QWidget* parent)
     Column{card}.attachTo(this);
 }
 
-void AttendanceRecordRow::setRecord(const AttendanceRecord& record, const QString& name) {
+void AttendanceRecordRow::retranslateUi() {
+    if (record_) setRecord(*record_, fullName_);
+}
+
+void AttendanceRecordRow::setRecord(const AttendanceRecord& record, const std::optional<QString>& name) {
+    record_ = record;
+    fullName_ = name;
     setObjectName(u"attendance-record-"_s + record.id);
     avatar_->show(record.checkInPhotoUrl);
-    name_->setText(name);
+    name_->setText(name.value_or(hrEmployeeFallbackName()));
     late_->setVisible(record.isLate);
     late_->setLabel(dashboardLateChipText(record.lateMinutes));
     const QStringList lines = attendanceRecordLines(record);

@@ -28,9 +28,11 @@ struct AttendanceDashboardCounts {
 AttendanceDashboardCounts attendanceDashboardCounts(const QList<AttendanceRecord>& today,
                                                     const QList<EmployeeProfile>& employees);
 
-// The name of the record's employee: the first employee with that id, "موظف" when none matches or the
-// name is missing.
+// The name of the record's employee: the first employee with that id, "موظف" / "Employee" when none
+// matches or the name is missing.
 QString attendanceEmployeeName(const AttendanceRecord& record, const QList<EmployeeProfile>& employees);
+// The same name, none where the fallback stands.
+std::optional<QString> attendanceEmployeeFullName(const AttendanceRecord& record, const QList<EmployeeProfile>& employees);
 
 // The lines under the name: "دخول: 08:05" (with "   خروج: 17:02" when checked out, "-" without a check-in),
 // then the hours and the overtime when there are any.
@@ -38,16 +40,22 @@ QStringList attendanceRecordLines(const AttendanceRecord& record);
 
 // One record of today on the dashboard: the check-in selfie in a round avatar (a person icon without
 // one, left empty when it does not load), the name with the lateness chip, the times and hours, and a
-// green check when the employee was on time. Its texts are Arabic in both languages.
+// green check when the employee was on time.
 class AttendanceRecordRow : public View {
     Q_OBJECT
 public:
     explicit AttendanceRecordRow(ImageFetcher& fetcher, QWidget* parent = nullptr);
 
-    void setRecord(const AttendanceRecord& record, const QString& name);
+    // `name` is the employee's; none shows the fallback.
+    void setRecord(const AttendanceRecord& record, const std::optional<QString>& name);
+
+protected:
+    void retranslateUi() override;
 
 private:
     ImageFetcher& fetcher_;
+    std::optional<AttendanceRecord> record_;
+    std::optional<QString> fullName_;
     AttendanceAvatar* avatar_;
     ThemedText* name_;
     AppStatusChip* late_;

@@ -25,9 +25,9 @@ class RebuiltRegion;
 struct FormField;
 
 // The employee form: adds a company user as an employee (picked among the accounts without a record) or
-// edits an employee's pay and work rules, bands of late deductions included. Its texts are Arabic in both
-// languages. Only an empty base salary and, when adding, a missing employee stop a save; other numbers
-// that do not read save their defaults. A failed save keeps the dialog open with what was typed.
+// edits an employee's pay and work rules, bands of late deductions included. Only an empty base salary
+// and, when adding, a missing employee stop a save; other numbers that do not read save their defaults. A
+// failed save keeps the dialog open with what was typed.
 class EmployeeDialog : public ConsumerView {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #include "features/hr/presentation/screens/admin/employee_form_rules.h"
 
+#include "core/localization/app_localization_context.h"
 #include "core/localization/typed_amount.h"
 #include "core/network/laravel/laravel_json_text.h"
 #include "core/utils/finite_number.h"
@@ -13,12 +14,12 @@ namespace tarvo {
 namespace {
 
 QString roleLabel(const QString& role) {
-    if (role == u"admin") return u"إدارة"_s;
-    if (role == u"operation") return u"عمليات"_s;
-    if (role == u"courier") return u"مندوب"_s;
-    if (role == u"hub_manager") return u"مسؤول فرع"_s;
-    if (role == u"customer_service") return u"خدمة عملاء"_s;
-    return u"موظف"_s;
+    if (role == u"admin") return trText(u"إدارة"_s, u"Administration"_s);
+    if (role == u"operation") return trText(u"عمليات"_s, u"Operations"_s);
+    if (role == u"courier") return trText(u"مندوب"_s, u"Courier"_s);
+    if (role == u"hub_manager") return trText(u"مسؤول فرع"_s, u"Branch Manager"_s);
+    if (role == u"customer_service") return trText(u"خدمة عملاء"_s, u"Customer Service"_s);
+    return trText(u"موظف"_s, u"Employee"_s);
 }
 
 std::optional<qint64> textInteger(const QString& text) {
@@ -117,7 +118,7 @@ QString formatWorkTime(const QTime& time) {
 
 QString eligibleProfileLabel(const Json& profile) {
     QString name = anyTextField(presentField(profile, "full_name")).value_or(QString()).trimmed();
-    if (name.isEmpty()) name = u"موظف من غير اسم"_s;
+    if (name.isEmpty()) name = trText(u"موظف من غير اسم"_s, u"Unnamed employee"_s);
     QString label = name + u" · "_s + roleLabel(anyTextField(presentField(profile, "role")).value_or(QString()));
     const QString phone = anyTextField(presentField(profile, "phone")).value_or(QString()).trimmed();
     if (!phone.isEmpty()) label += u" · "_s + phone;

@@ -53,23 +53,23 @@ QWidget* thickDivider() {
 }  // namespace
 
 QList<PayrollStatementRow> payrollStatementRows(const MonthlyPayroll& p) {
-    QList<PayrollStatementRow> rows{{u"base"_s, u"الراتب الأساسي"_s, p.baseSalary},
-                                    {u"allowances"_s, u"البدلات"_s, p.allowances}};
-    if (p.commission > 0) rows.append({u"commission"_s, u"العمولة"_s, p.commission});
-    if (p.overtimePay > 0) rows.append({u"overtime"_s, u"أوفر تايم"_s, p.overtimePay});
-    if (p.bonuses > 0) rows.append({u"bonuses"_s, u"مكافآت"_s, p.bonuses});
-    rows.append({u"earnings"_s, u"إجمالي الاستحقاقات"_s, p.totalEarnings, true, earningsGreen});
+    QList<PayrollStatementRow> rows{{u"base"_s, trText(u"الراتب الأساسي"_s, u"Base salary"_s), p.baseSalary},
+                                    {u"allowances"_s, trText(u"البدلات"_s, u"Allowances"_s), p.allowances}};
+    if (p.commission > 0) rows.append({u"commission"_s, trText(u"العمولة"_s, u"Commission"_s), p.commission});
+    if (p.overtimePay > 0) rows.append({u"overtime"_s, trText(u"أوفر تايم"_s, u"Overtime"_s), p.overtimePay});
+    if (p.bonuses > 0) rows.append({u"bonuses"_s, trText(u"مكافآت"_s, u"Bonuses"_s), p.bonuses});
+    rows.append({u"earnings"_s, trText(u"إجمالي الاستحقاقات"_s, u"Total earnings"_s), p.totalEarnings, true, earningsGreen});
     const auto deduction = [&rows](const QString& key, const QString& label, double amount) {
         if (amount > 0) rows.append({key, label, -amount, false, deductionRed});
     };
     deduction(u"absence"_s, absenceRowLabel(p.daysAbsent), p.absenceDeductions);
     deduction(u"late"_s, lateRowLabel(p.daysLate), p.lateDeductions);
-    deduction(u"penalties"_s, u"جزاءات"_s, p.penalties);
-    deduction(u"advance"_s, u"قسط سلفة"_s, p.advanceInstallment);
-    deduction(u"insurance"_s, u"تأمينات"_s, p.insurance);
-    deduction(u"tax"_s, u"ضرائب"_s, p.tax);
-    rows.append({u"deductions"_s, u"إجمالي الخصومات"_s, -p.totalDeductions, true, deductionRed});
-    rows.append({u"net"_s, u"صافي المرتب"_s, p.netSalary, true, netBlue, 18});
+    deduction(u"penalties"_s, trText(u"جزاءات"_s, u"Penalties"_s), p.penalties);
+    deduction(u"advance"_s, trText(u"قسط سلفة"_s, u"Advance installment"_s), p.advanceInstallment);
+    deduction(u"insurance"_s, trText(u"تأمينات"_s, u"Insurance"_s), p.insurance);
+    deduction(u"tax"_s, trText(u"ضرائب"_s, u"Taxes"_s), p.tax);
+    rows.append({u"deductions"_s, trText(u"إجمالي الخصومات"_s, u"Total deductions"_s), -p.totalDeductions, true, deductionRed});
+    rows.append({u"net"_s, trText(u"صافي المرتب"_s, u"Net salary"_s), p.netSalary, true, netBlue, 18});
     return rows;
 }
 
@@ -88,7 +88,7 @@ void PayrollStatementCard::setStatement(const MonthlyPayroll& statement, bool ex
 }
 
 QWidget* PayrollStatementCard::draw() const {
-    const QString name = statement_.fullName.value_or(u"موظف"_s);
+    const QString name = statement_.fullName.value_or(hrEmployeeFallbackName());
     auto* title = hrText(u"statement-name"_s, name, [] {
         return TarvoFonts::Options{.color = AppColors::textOn(), .fontSize = 15, .fontWeight = 800};
     });
@@ -128,7 +128,8 @@ QWidget* PayrollStatementCard::draw() const {
                            Stretch{}}
                            .spacing(AppSpace::s16));
     if (statement_.status == PayrollStatus::draft) {
-        auto* approve = withKey(new AppButton(u"اعتماد المرتب"_s, {}, AppButtonVariant::primary), u"statement-approve"_s);
+        auto* approve = withKey(new AppButton(trText(u"اعتماد المرتب"_s, u"Approve Payroll"_s), {}, AppButtonVariant::primary),
+                                u"statement-approve"_s);
         approve->setIcon(materialIcon(u"check"_s, [] { return AppPalette::white; }));
         approve->setExpand(true);
         const auto onApprove = actions_.approve;

@@ -26,8 +26,7 @@ struct PayrollStatementRow {
 QList<PayrollStatementRow> payrollStatementRows(const MonthlyPayroll& statement);
 
 // One statement on the payroll page: the employee's name, the net salary and the status chip; a tap
-// unfolds the breakdown, the days worked and the overtime, and for a draft the approve button. Its
-// labels are Arabic in both languages, the net line a pair.
+// unfolds the breakdown, the days worked and the overtime, and for a draft the approve button.
 class PayrollStatementCard : public View {
     Q_OBJECT
 public:

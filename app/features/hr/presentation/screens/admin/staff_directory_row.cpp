@@ -1,6 +1,8 @@
 #include "features/hr/presentation/screens/admin/staff_directory_row.h"
 
 #include "core/localization/app_currency_build_context.h"
+#include "core/localization/app_localization_context.h"
+#include "core/localization/bound_text.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
@@ -65,12 +67,13 @@ StaffDirectoryRow::StaffDirectoryRow(std::function<void(const EmployeeProfile&)>
     pay_ = hrText(u"staff-card-pay"_s, [] { return TarvoFonts::Options{.color = AppColors::textSubOn(), .fontSize = 13}; }, 2);
     status_ = withKey(new AppStatusChip, u"staff-card-status"_s);
     status_->setDense(true);
-    edit_ = withKey(new AppIconButton(materialIcon(u"edit"_s, [] { return AppPalette::blue600; }), u"تعديل"_s,
+    edit_ = withKey(new AppIconButton(materialIcon(u"edit"_s, [] { return AppPalette::blue600; }), QString(),
                                       [this] {
                                           if (onEdit_) onEdit_(entry_.employee);
                                       },
                                       20, AppPalette::blue600),
                     u"staff-card-edit"_s);
+    bindToolTip(edit_, u"تعديل"_s, u"Edit"_s);
     auto* content = Row{badge_,
                         Flex{1, Column{name_, jobTitle_, pay_}.spacing(AppSpace::s2)},
                         Align{Qt::AlignVCenter, status_},
@@ -95,15 +98,17 @@ void StaffDirectoryRow::setEntry(const StaffDirectoryEntry& entry) {
     setObjectName(u"staff-employee-"_s + employee.id);
     const bool active = employee.employeeStatus == EmployeeStatus::active;
     badge_->set(employeeBadgeLetter(employee.fullName), active);
-    name_->setText(employee.fullName.value_or(u"موظف"_s));
+    name_->setText(employee.fullName.value_or(hrEmployeeFallbackName()));
     jobTitle_->setVisible(employee.jobTitle.has_value());
     jobTitle_->setText(employee.jobTitle.value_or(QString()));
-    pay_->setText(SalaryModelX::label(employee.salaryModel) + u" · "_s +
+    pay_->setText(salaryModelName(employee.salaryModel) + u" · "_s +
                   AppCurrencyBuildContext().formatMoney(employee.baseSalary));
     status_->setLabel(employeeStatusLabel(employee.employeeStatus));
     status_->setKind(AppStatusKind::neutral);
     status_->setColor(active ? std::optional<quint32>(AppPalette::emerald500) : std::nullopt);
-    edit_->setAccessibleName(u"تعديل "_s + employee.fullName.value_or(u"موظف"_s));
+    edit_->setAccessibleName(trText(u"تعديل "_s, u"Edit "_s) + employee.fullName.value_or(hrEmployeeFallbackName()));
 }
+
+void StaffDirectoryRow::retranslateUi() { setEntry(entry_); }
 
 }  // namespace tarvo

@@ -14,13 +14,17 @@ class BadgeLetter;
 class ThemedText;
 
 // One row of the staff directory: a department heading, or an employee's card (badge, name, job title,
-// pay model and base salary, status chip, edit button). Its texts are Arabic in both languages.
+// pay model and base salary, status chip, edit button).
 class StaffDirectoryRow : public View {
     Q_OBJECT
 public:
     explicit StaffDirectoryRow(std::function<void(const EmployeeProfile&)> onEdit, QWidget* parent = nullptr);
 
     void setEntry(const StaffDirectoryEntry& entry);
+
+protected:
+    // The entry's texts drawn again in the new language.
+    void retranslateUi() override;
 
 private:
     std::function<void(const EmployeeProfile&)> onEdit_;

@@ -1,5 +1,7 @@
 #include "features/hr/presentation/screens/admin/staff_directory_rules.h"
 
+#include "features/hr/presentation/texts/hr_texts.h"
+
 #include <QtCore/QHash>
 
 namespace tarvo {
@@ -23,7 +25,7 @@ QList<StaffDirectoryEntry> staffDirectoryEntries(const QList<EmployeeProfile>& e
 }
 
 QString departmentHeading(DepartmentType department, int members) {
-    return DepartmentTypeX::label(department) + u" ("_s + QString::number(members) + u')';
+    return departmentName(department) + u" ("_s + QString::number(members) + u')';
 }
 
 StaffSummary staffSummary(const QList<EmployeeProfile>& employees) {
@@ -38,7 +40,7 @@ StaffSummary staffSummary(const QList<EmployeeProfile>& employees) {
 
 QString employeeBadgeLetter(const std::optional<QString>& fullName) {
     const QString name = fullName.value_or(QString()).trimmed();
-    if (name.isEmpty()) return u"م"_s;
+    if (name.isEmpty()) return hrEmployeeFallbackName().left(1);
     return name.left(name.at(0).isHighSurrogate() && name.size() > 1 ? 2 : 1);
 }
 

@@ -19,7 +19,7 @@ struct StaffDirectoryEntry {
 // list's order, each group led by its heading.
 QList<StaffDirectoryEntry> staffDirectoryEntries(const QList<EmployeeProfile>& employees);
 
-// "التشغيل (3)".
+// "التشغيل (3)" / "Operations (3)".
 QString departmentHeading(DepartmentType department, int members);
 
 struct StaffSummary {
@@ -30,7 +30,7 @@ struct StaffSummary {
 
 StaffSummary staffSummary(const QList<EmployeeProfile>& employees);
 
-// The badge's letter: the first character of the trimmed name, "م" when there is none.
+// The badge's letter: the first character of the trimmed name, else that of "موظف" / "Employee".
 QString employeeBadgeLetter(const std::optional<QString>& fullName);
 
 }  // namespace tarvo

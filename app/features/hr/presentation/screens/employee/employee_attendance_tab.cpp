@@ -76,8 +76,9 @@ EmployeeAttendanceTab::EmployeeAttendanceTab(QWidget* parent) : ConsumerView(par
     body->setContentPadding(QMargins(AppSpace::s16, AppSpace::s16, AppSpace::s16, AppSpace::s16));
 
     AsyncEmptyState notActivated{
-        .title = [] { return u"حساب الموظف لسه مش متفعل"_s; },
-        .message = [] { return u"كلم الإدارة عشان يربطوا حسابك بملف الموظف."_s; },
+        .title = bilingual(u"حساب الموظف لسه مش متفعل"_s, u"Employee Account Not Activated Yet"_s),
+        .message = bilingual(u"كلم الإدارة عشان يربطوا حسابك بملف الموظف."_s,
+                             u"Ask the administration to link your account to your employee file."_s),
         .icon = materialIcon(u"badge"_s, [] { return AppPalette::amber500; }),
         .iconColor = AppPalette::amber500,
         .actionLabel = bilingual(u"جرب تاني"_s, u"Try again"_s),
@@ -87,7 +88,7 @@ EmployeeAttendanceTab::EmployeeAttendanceTab(QWidget* parent) : ConsumerView(par
                            {.show = [this](const std::optional<EmployeeProfile>& profile) { showProfile(profile); },
                             .isEmpty = [](const std::optional<EmployeeProfile>& profile) { return !profile; },
                             .empty = std::move(notActivated),
-                            .loading = [] { return u"جاري تجهيز حساب الموظف"_s; }},
+                            .loading = bilingual(u"جاري تجهيز حساب الموظف"_s, u"Preparing your employee account"_s)},
                            nullptr, container()),
         u"employee-profile-area"_s);
     Column{bar, Flex{1, area}}.attachTo(this);
@@ -160,7 +161,8 @@ QWidget* EmployeeAttendanceTab::todaySection(const QString& employeeId) {
                                                today_ = record;
                                                card_->setToday(record);
                                            },
-                                       .errorPrefix = [] { return u"مقدرناش نحمل حضور النهارده: "_s; },
+                                       .errorPrefix = bilingual(u"مقدرناش نحمل حضور النهارده: "_s,
+                                                                u"Could not load today's attendance: "_s),
                                        .errorPage = {failure, [failure](const QString& m) { failure->setMessage(m); }}},
                                       nullptr, container()),
                    u"employee-today-area"_s);
@@ -175,7 +177,8 @@ QWidget* EmployeeAttendanceTab::monthSection(const QString& employeeId) {
                                            [tiles](const QList<AttendanceRecord>& records) {
                                                tiles->setDrawn([records] { return monthSummaryTiles(records); });
                                            },
-                                       .errorPrefix = [] { return u"مقدرناش نحمل ملخص الشهر: "_s; },
+                                       .errorPrefix = bilingual(u"مقدرناش نحمل ملخص الشهر: "_s,
+                                                                u"Could not load this month's summary: "_s),
                                        .errorPage = {failure, [failure](const QString& m) { failure->setMessage(m); }}},
                                       nullptr, container()),
                    u"employee-month-area"_s);
@@ -228,7 +231,9 @@ QCoro::Task<void> EmployeeAttendanceTab::handleAttendance(QString employeeId, bo
                     co_await notifier.checkOut(employeeId, path, position->latitude, position->longitude);
                 else
                     co_await notifier.checkIn(employeeId, path, position->latitude, position->longitude);
-                if (self) AppSnackbars::info(this, isCheckOut ? u"الانصراف اتسجل"_s : u"الحضور اتسجل"_s);
+                if (self)
+                    AppSnackbars::info(this, isCheckOut ? trText(u"الانصراف اتسجل"_s, u"Check-out recorded"_s)
+                                                        : trText(u"الحضور اتسجل"_s, u"Check-in recorded"_s));
             }
         }
     } catch (const LocationPermissionDenied&) {

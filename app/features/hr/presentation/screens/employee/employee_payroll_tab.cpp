@@ -33,7 +33,7 @@ EmployeePayrollTab::EmployeePayrollTab(QWidget* parent) : ConsumerView(parent) {
                                       .message = bilingual(u"أول مرتب يتعتمد هيظهر هنا بالتفاصيل."_s,
                                                            u"Your approved monthly payroll statements will appear here in detail."_s),
                                       .icon = materialIcon(u"account_balance_wallet"_s, [] { return AppColors::textSubOn(); })},
-                            .loading = [] { return u"جاري تحميل المستحقات"_s; }},
+                            .loading = bilingual(u"جاري تحميل المستحقات"_s, u"Loading your earnings"_s)},
                            nullptr, container()),
         u"employee-payroll-area"_s);
     Column{bar, Flex{1, area}}.attachTo(this);
@@ -48,9 +48,11 @@ void EmployeePayrollTab::showPayroll(const QList<MonthlyPayroll>& statements) {
 
 EmployeeRequestsTab::EmployeeRequestsTab(QWidget* parent) : QWidget(parent) {
     setObjectName(u"employee-requests-tab"_s);
-    auto* sentence = hrText(u"employee-requests-text"_s, u"طلبات الإجازات والسلف مش متاحة دلوقتي. كلم إدارة الشركة."_s,
-                            [] { return TarvoFonts::Options{.color = AppColors::textSubOn(), .fontSize = 15, .fontWeight = 600}; },
-                            4);
+    auto* sentence = bindText(
+        hrText(u"employee-requests-text"_s,
+               [] { return TarvoFonts::Options{.color = AppColors::textSubOn(), .fontSize = 15, .fontWeight = 600}; }, 4),
+        u"طلبات الإجازات والسلف مش متاحة دلوقتي. كلم إدارة الشركة."_s,
+        u"Leave and advance requests are not available yet. Please contact your company's administration."_s);
     sentence->setHorizontalAlignment(Qt::AlignHCenter);
     Column{Stretch{}, sentence, Stretch{}}.padding(AppSpace::s24).attachTo(this);
 }

@@ -66,20 +66,22 @@ QWidget* payrollRow(const BreakdownRow& row, bool net) {
 
 QWidget* breakdown(const MonthlyPayroll& p) {
     const BreakdownRow rows[] = {
-        {"base", u"الراتب الأساسي"_s, p.baseSalary, PayrollRowKind::earning, false},
-        {"allowances", u"بدلات"_s, p.allowances, PayrollRowKind::earning, true},
-        {"commission", u"عمولات"_s, p.commission, PayrollRowKind::earning, true},
-        {"overtime", u"أوفر تايم"_s, p.overtimePay, PayrollRowKind::earning, true},
-        {"bonuses", u"مكافآت"_s, p.bonuses, PayrollRowKind::earning, true},
-        {"earnings", u"إجمالي الاستحقاقات"_s, p.totalEarnings, PayrollRowKind::neutral, false, true},
-        {"absence", u"غياب"_s, p.absenceDeductions, PayrollRowKind::deduction, true},
-        {"late", u"تأخير"_s, p.lateDeductions, PayrollRowKind::deduction, true},
-        {"penalties", u"جزاءات"_s, p.penalties, PayrollRowKind::deduction, true},
-        {"advance", u"سلفة"_s, p.advanceInstallment, PayrollRowKind::deduction, true},
-        {"insurance", u"تأمينات"_s, p.insurance, PayrollRowKind::deduction, true},
-        {"tax", u"ضرائب"_s, p.tax, PayrollRowKind::deduction, true},
-        {"deductions", u"إجمالي الخصومات"_s, p.totalDeductions, PayrollRowKind::neutral, false, true},
-        {"net", u"صافي المرتب"_s, p.netSalary, PayrollRowKind::neutral, false, true},
+        {"base", trText(u"الراتب الأساسي"_s, u"Base salary"_s), p.baseSalary, PayrollRowKind::earning, false},
+        {"allowances", trText(u"بدلات"_s, u"Allowances"_s), p.allowances, PayrollRowKind::earning, true},
+        {"commission", trText(u"عمولات"_s, u"Commissions"_s), p.commission, PayrollRowKind::earning, true},
+        {"overtime", trText(u"أوفر تايم"_s, u"Overtime"_s), p.overtimePay, PayrollRowKind::earning, true},
+        {"bonuses", trText(u"مكافآت"_s, u"Bonuses"_s), p.bonuses, PayrollRowKind::earning, true},
+        {"earnings", trText(u"إجمالي الاستحقاقات"_s, u"Total earnings"_s), p.totalEarnings, PayrollRowKind::neutral,
+         false, true},
+        {"absence", trText(u"غياب"_s, u"Absence"_s), p.absenceDeductions, PayrollRowKind::deduction, true},
+        {"late", trText(u"تأخير"_s, u"Lateness"_s), p.lateDeductions, PayrollRowKind::deduction, true},
+        {"penalties", trText(u"جزاءات"_s, u"Penalties"_s), p.penalties, PayrollRowKind::deduction, true},
+        {"advance", trText(u"سلفة"_s, u"Advance"_s), p.advanceInstallment, PayrollRowKind::deduction, true},
+        {"insurance", trText(u"تأمينات"_s, u"Insurance"_s), p.insurance, PayrollRowKind::deduction, true},
+        {"tax", trText(u"ضرائب"_s, u"Taxes"_s), p.tax, PayrollRowKind::deduction, true},
+        {"deductions", trText(u"إجمالي الخصومات"_s, u"Total deductions"_s), p.totalDeductions,
+         PayrollRowKind::neutral, false, true},
+        {"net", trText(u"صافي المرتب"_s, u"Net salary"_s), p.netSalary, PayrollRowKind::neutral, false, true},
     };
     std::vector<LayoutItem> items{new ThemeDivider};
     for (const BreakdownRow& row : rows) {
