@@ -82,14 +82,40 @@ void typeText(QWidget* widget, const QString& text, Typing typing) {
     }
 }
 
-bool grabToPng(QWidget* widget, const QString& path) {
-    if (!widget || !QDir().mkpath(QFileInfo(path).absolutePath())) return false;
-    // Layouts settle in posted requests, one level at a time (a scroll area sizes its box after its
-    // child asked): the picture shows the page as the window paints it a moment later, not half laid out.
-    for (int pass = 0; pass < 4; ++pass) {
+namespace {
+
+class LayoutRequestCounter : public QObject {
+public:
+    int delivered = 0;
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::LayoutRequest) ++delivered;
+        return false;
+    }
+};
+
+}  // namespace
+
+bool settleLayouts(int turns) {
+    LayoutRequestCounter counter;
+    QCoreApplication::instance()->installEventFilter(&counter);
+    bool quiet = false;
+    for (int turn = 0; turn < turns && !quiet; ++turn) {
+        counter.delivered = 0;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCoreApplication::processEvents();
+        // What the turn's other events (an answer, a timer) asked for counts for this turn.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        quiet = counter.delivered == 0;
     }
+    QCoreApplication::instance()->removeEventFilter(&counter);
+    return quiet;
+}
+
+bool grabToPng(QWidget* widget, const QString& path) {
+    if (!widget || !QDir().mkpath(QFileInfo(path).absolutePath())) return false;
+    // The picture shows the page as the window paints it a moment later, not half laid out.
+    settleLayouts();
     return widget->grab().save(path, "PNG");
 }
 

@@ -66,6 +66,12 @@ bool holdsArabicLetter(const QString& text);
 // another row once the list scrolls on, so keep texts, not widgets).
 void forEachRow(LazyList* list, const std::function<void(QWidget* row, int index)>& visit);
 
+// Delivers posted layout requests until a turn delivers none, as the event loop does before the window
+// is looked at: a block whose hint follows its own width asks again once laid out, so each nesting level
+// of such blocks takes a turn more. False when the layouts are still asking after `turns` turns (they
+// never settle).
+bool settleLayouts(int turns = 60);
+
 // Saves what the widget paints as a PNG, creating missing folders; false when it cannot be written.
 bool grabToPng(QWidget* widget, const QString& path);
 

@@ -1,5 +1,6 @@
 #include "framework/view/layout_builder.h"
 
+#include "framework/view/center_layout.h"
 #include "framework/view/flow_layout.h"
 #include "framework/view/scaled_layout_values.h"
 
@@ -114,7 +115,7 @@ std::unique_ptr<QLayout> LayoutPlan::createGrid() const {
 }
 
 std::unique_ptr<QLayout> LayoutPlan::createCenter() const {
-    auto grid = std::make_unique<QGridLayout>();
+    auto grid = std::make_unique<CenterLayout>();
     keepBuiltMeasures(grid.get(), padding_, 0, 0);
     const LayoutItem& item = items_.front();
     if (item.kind_ == LayoutItem::Kind::widget) grid->addWidget(item.widget_, 0, 0, Qt::AlignCenter);

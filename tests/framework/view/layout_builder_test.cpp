@@ -1,12 +1,14 @@
 #include "framework/view/layout_builder.h"
 
 #include "framework/view/flow_layout.h"
+#include "support/view_helpers.h"
 
 #include <gtest/gtest.h>
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QWidget>
 #include <functional>
 #include <memory>
@@ -205,4 +207,36 @@ TEST(LayoutBuilder, CenterAndKeysInsideTheTree) {
     ASSERT_NE(centred, nullptr);
     EXPECT_EQ(describeGrid(centred), u"d@0,0+1@HV"_s);
     EXPECT_THROW(LayoutItem(Key{u"gap"_s, Space{2}}), std::invalid_argument);
+}
+
+TEST(LayoutBuilder, ACentredBlockNarrowerThanItsRoomGivesItsWrappedTextTheLinesItNeeds) {
+    // A grid measured the block at the whole room's width, where the text takes fewer lines than at the
+    // block's own: the page scrolled it in too little height and cut its last lines.
+    struct Case {
+        const char* what;
+        int room;
+        int blockMaximum;  // the block never grows past it (0: only its hint's width holds it)
+    };
+    const Case cases[] = {
+        {"held by its maximum width", 1000, 300},
+        {"held by its hint's width", 1000, 0},
+        {"narrower than its maximum", 260, 300},
+    };
+    const QString text = u"A sentence long enough to wrap onto several lines in a narrow block. "_s.repeated(4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* label = new QLabel(text);
+        label->setWordWrap(true);
+        auto* block = Column{label}.build();
+        if (c.blockMaximum) block->setMaximumWidth(c.blockMaximum);
+        QScrollArea page;
+        page.setWidgetResizable(true);
+        page.setWidget(Center{block}.padding(16).build());
+        page.resize(c.room, 60);  // shorter than the text, so the page scrolls it
+        page.show();
+        ASSERT_TRUE(settleLayouts());
+        ASSERT_LE(block->width(), page.viewport()->width() - 32);
+        EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+        EXPECT_TRUE(cutTexts(&page).isEmpty()) << cutTexts(&page).join(u"; "_s).toStdString();
+    }
 }

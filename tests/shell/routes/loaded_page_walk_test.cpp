@@ -27,8 +27,8 @@ bool stillLoading(QWidget* page) {
     return false;
 }
 
-// Until the page's reads are answered and no read follows them: nothing shown is loading and no request
-// came in since the last look.
+// Until the page's reads are answered and no read follows them (nothing shown is loading and no request
+// came in since the last look), then until its layouts are settled.
 void settle(QWidget* page, const FakeBackend& backend) {
     qsizetype seen = -1;
     waitUntil([&] {
@@ -37,23 +37,13 @@ void settle(QWidget* page, const FakeBackend& backend) {
         seen = now;
         return quiet;
     });
-    for (int pass = 0; pass < 4; ++pass) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        QCoreApplication::processEvents();
-    }
+    EXPECT_TRUE(settleLayouts()) << "the page's layouts never stop asking for room";
 }
 
 }  // namespace
 
 TEST_F(AuthTest, EveryDeclaredPageWithDataLoadedShowsEveryTextWholeAndNamesEveryPart) {
     ScopedFakePlatform platform;
-    // Still drawing some texts in less height than they need: a scrolled page whose content is given less
-    // than its height for its width, tab bodies and a search page that do not scroll at the narrow width,
-    // table cells, the wallet's balance box holding its error view, the shipments filter panel's toggle,
-    // the sign-in and sign-up forms.
-    const QStringList stillCut{u"/dashboard"_s,       u"/shipments/deleted"_s, u"/shipments/:id"_s, u"/shipments"_s,
-                               u"/create-shipment"_s, u"/admin/ledger"_s,      u"/admin/inquiry"_s, u"/wallet"_s,
-                               u"/login"_s,           u"/register"_s};
     const std::vector<WalkedPage> pages = pageWalkPages();
     ASSERT_FALSE(pages.empty());
     for (const char* language : {"ar", "en"}) {
@@ -70,10 +60,8 @@ TEST_F(AuthTest, EveryDeclaredPageWithDataLoadedShowsEveryTextWholeAndNamesEvery
                 page->resize(width, 900);
                 page->show();
                 settle(page.get(), answers);
-                if (!stillCut.contains(walked.page->path)) {
-                    const QStringList cut = cutTexts(page.get());
-                    EXPECT_TRUE(cut.isEmpty()) << cut.join(u"; "_s).toStdString();
-                }
+                const QStringList cut = cutTexts(page.get());
+                EXPECT_TRUE(cut.isEmpty()) << cut.join(u"; "_s).toStdString();
                 const QStringList unnamed = unnamedControls(page.get());
                 EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(u", "_s).toStdString();
                 const QStringList silent = silentParts(page.get());

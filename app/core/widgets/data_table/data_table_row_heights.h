@@ -8,9 +8,10 @@ class QTableView;
 
 namespace tarvo {
 
-// Gives each data row of a table the height its cells ask for, kept within a range. Rows start at the
-// least height and are measured only once they are in view, so a long table is shown and scrolled without
-// measuring rows nobody sees.
+// Gives each data row of a table the height its cells ask for, kept within a range; a widget placed in a
+// cell is never cut, so its row takes the height the widget needs at the cell's width, past the range if
+// need be. Rows start at the least height and are measured only once they are in view, so a long table is
+// shown and scrolled without measuring rows nobody sees.
 class DataTableRowHeights {
 public:
     explicit DataTableRowHeights(QTableView* table);
@@ -24,6 +25,9 @@ public:
     void measure(DataTableRowsInView::Span rows);
 
 private:
+    // The most height a widget placed in one of the row's cells needs there.
+    int widgetsNeed(int row) const;
+
     QTableView* table_;
     int least_ = 0;
     int most_ = 0;

@@ -21,8 +21,9 @@ public:
     // `column` is a column of the table's model.
     DataTableRowWidgets(QTableView* table, int column, Factory make);
 
-    // Gives the rows of the span their widget and takes it from the others.
-    void place(DataTableRowsInView::Span rows);
+    // Gives the rows of the span their widget and takes it from the others; returns the rows given a new
+    // one, whose height may have to change.
+    QList<int> place(DataTableRowsInView::Span rows);
 
 private:
     QTableView* table_;

@@ -169,6 +169,12 @@ void PremiumDataTable::setRowWidgets(int column, std::function<QWidget*(int row)
     followRowsInView();
 }
 
+void PremiumDataTable::setCellWidget(int row, int column, QWidget* widget) {
+    table_->setIndexWidget(table_->model()->index(row, column + (options_.showCheckboxColumn ? 1 : 0)), widget);
+    rowHeights_->forgetRows(row, row);
+    followRowsInView();
+}
+
 QWidget* PremiumDataTable::buildToolbar() {
     auto* toolbar = withKey(new QWidget(frame_), u"dataTableToolbar"_s);
     densityButtons_ = new QButtonGroup(toolbar);
@@ -356,7 +362,9 @@ void PremiumDataTable::followRowsInView() {
     for (int pass = 0; pass < maxFollowPasses; ++pass) {
         followAgain_ = false;
         const DataTableRowsInView::Span rows = rowsInView_->rows();
-        for (const auto& [column, widgets] : rowWidgets_) widgets->place(rows);
+        // A row given a new widget is measured again with it.
+        for (const auto& [column, widgets] : rowWidgets_)
+            for (const int row : widgets->place(rows)) rowHeights_->forgetRows(row, row);
         rowHeights_->measure(rows);
         fitHeightToRows();
         if (!followAgain_ && rowsInView_->rows() == rows) return;

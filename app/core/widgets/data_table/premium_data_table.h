@@ -72,6 +72,9 @@ public:
     // view; a page of thousands of rows so holds a screenful of them. Several columns may hold widgets; a
     // second call for a column replaces its first.
     void setRowWidgets(int column, std::function<QWidget*(int row)> make);
+    // Puts the widget into that cell of the caller's model for as long as the row stands (a short page's
+    // cells), the table taking it; its row takes the height the widget needs.
+    void setCellWidget(int row, int column, QWidget* widget);
 
     PremiumDataTableDensity density() const { return density_; }
     void setDensity(PremiumDataTableDensity density);

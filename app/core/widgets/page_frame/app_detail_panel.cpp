@@ -4,6 +4,7 @@
 #include "core/widgets/page_frame/card_frame.h"
 #include "core/widgets/page_frame/theme_divider.h"
 #include "core/widgets/text/themed_text.h"
+#include "framework/view/hint_at_own_width.h"
 #include "framework/view/layout_builder.h"
 
 #include <QtWidgets/QLayout>
@@ -41,8 +42,11 @@ void AppDetailPanel::setGap(int gap) {
     layout()->setSpacing(gap);
 }
 
+QSize AppDetailPanel::sizeHint() const { return hintAtOwnWidth(this, View::sizeHint()); }
+
 void AppDetailPanel::resizeEvent(QResizeEvent* event) {
     applyWidth();
+    askAgainOnWidthChange(this, event);
     View::resizeEvent(event);
 }
 

@@ -25,6 +25,9 @@ public:
     bool isSideBySide() const { return sideBySide_; }
     CardFrame* panelCard() const { return card_; }
 
+    // Never taller than its content, whose wrapped texts it asks room for at its own width.
+    QSize sizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

@@ -6,6 +6,7 @@
 #include "core/widgets/text/clamped_text.h"
 #include "support/scoped_language.h"
 #include "support/text_ink.h"
+#include "support/view_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
 #include <QtCore/QRegularExpression>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
@@ -333,6 +335,55 @@ TEST(PremiumDataTable, RowWidgetsStandOnlyInTheRowsThePageShows) {
     EXPECT_TRUE(made.isEmpty());
     page->show();
     expectWidgetsInTheRowsShown();
+}
+
+TEST(PremiumDataTable, AWidgetInACellIsNeverCutItsRowGrowsPastTheDensityMostToHoldIt) {
+    // Two lines of text in a narrow column, and a block of a fixed height: both above the 50 pixels a
+    // comfortable row may take for its own texts.
+    const QString wrapped = u"Building 17, Apartment 42, Fourth Floor, Abbas El Akkad Street"_s;
+    const auto twoLines = [&] {
+        auto* label = new QLabel(wrapped);
+        label->setWordWrap(true);
+        return label;
+    };
+    const auto tall = [] {
+        auto* block = new QWidget;
+        block->setMinimumHeight(80);
+        return block;
+    };
+    struct Case {
+        const char* what;
+        bool lazily;  // made by the rows in view, else put into its cell once
+        std::function<QWidget*()> make;
+    };
+    const Case cases[] = {{"wrapped, in view", true, twoLines},
+                          {"wrapped, once", false, twoLines},
+                          {"fixed, in view", true, tall},
+                          {"fixed, once", false, tall}};
+    QStandardItemModel model;
+    fill(model, 3, 4);
+    // A row whose cell text asks for more keeps the density's most.
+    model.setData(model.index(2, 0), QSize(80, 300), Qt::SizeHintRole);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* table = new PremiumDataTable(&model, {.columnWidths = {{1, 120}}, .minTableWidth = 600});
+        const std::unique_ptr<QScrollArea> page = pageAround(table, {700, 400});
+        if (c.lazily)
+            table->setRowWidgets(1, [&](int row) { return row == 0 ? c.make() : nullptr; });
+        else
+            table->setCellWidget(0, 1, c.make());
+        ASSERT_TRUE(settleLayouts());
+        QTableView* view = table->tableView();
+        QWidget* cell = view->indexWidget(view->model()->index(0, 1));
+        ASSERT_NE(cell, nullptr);
+        const int needed = cell->hasHeightForWidth() ? cell->heightForWidth(cell->width()) : cell->minimumHeight();
+        EXPECT_GT(needed, 50);
+        EXPECT_EQ(view->rowHeight(0), needed);
+        EXPECT_EQ(cell->height(), needed);
+        EXPECT_EQ(view->rowHeight(1), 42);
+        EXPECT_EQ(view->rowHeight(2), 50);
+        EXPECT_TRUE(cutTexts(page.get()).isEmpty()) << cutTexts(page.get()).join(u"; "_s).toStdString();
+    }
 }
 
 // Where the ink of a row ends, from the start or the end side, in a grab of the table's cells.

@@ -15,6 +15,7 @@
 #include "core/widgets/buttons/glyph_button.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/text/themed_text.h"
+#include "framework/view/layout_builder.h"
 #include "support/scoped_language.h"
 #include "support/view_helpers.h"
 #include "support/wait_until.h"
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QPointer>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollBar>
@@ -175,6 +177,23 @@ TEST(AppDetailPanel, PutsThePanelBesideFrom2Point2PanelWidthsElseBelow) {
             EXPECT_EQ(card.width(), c.width);
             EXPECT_EQ(card.top(), main->geometry().bottom() + 1 + AppDetailPanel::defaultGap);
         }
+    }
+}
+
+TEST(AppDetailPanel, InAScrolledPageItIsAsTallAsItsWrappedTextsNeedBesideOrBelow) {
+    // The panel never grows past its hint; a hint measured for one line cut the lines its texts wrap to.
+    const QString text = u"A long address that wraps onto several lines in a narrow main area. "_s.repeated(6);
+    for (const int width : {1100, 600, 380}) {
+        SCOPED_TRACE(width);
+        auto* mainText = new QLabel(text);
+        mainText->setWordWrap(true);
+        auto* panelText = new QLabel(text);
+        panelText->setWordWrap(true);
+        auto* panel = new AppDetailPanel(Column{mainText}.build(), Column{panelText}.build(), u"ملخص"_s);
+        AppPageBody page(Column{panel, Stretch{}}.build());
+        offered(&page, width, 120);
+        ASSERT_TRUE(settleLayouts());
+        EXPECT_TRUE(cutTexts(&page).isEmpty()) << cutTexts(&page).join(u"; "_s).toStdString();
     }
 }
 

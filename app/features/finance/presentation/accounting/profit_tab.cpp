@@ -17,6 +17,7 @@
 #include "core/widgets/placeholders/async_value_view.h"
 #include "core/widgets/status/app_status_chip.h"
 #include "core/widgets/text/themed_text.h"
+#include "features/finance/presentation/accounting/accounting_panel_tile.h"
 #include "features/finance/presentation/accounting/expense_dialog.h"
 #include "features/finance/presentation/shared/accounting_date_button.h"
 #include "features/finance/presentation/shared/finance_kpi_bar.h"
@@ -136,8 +137,11 @@ ProfitTab::ProfitTab(std::function<QDateTime()> now, QWidget* parent) : Consumer
     profit_ = new RebuiltRegion;
     auto* heading = new ThemedText(u"profit_expenses_heading"_s, [] { return AppType::sectionTitle(); });
     bindText(heading, u"آخر المصروفات"_s, u"Latest expenses"_s);
-    Column{Wrap{from, to, add_}.spacing(AppSpace::s8), profit_, heading, expenseList(), Stretch{}}
-        .spacing(AppSpace::s16)
+    // Scrolls like the other tabs: on a narrow page the figures stack and take more than the tab's height.
+    Column{accountingTabBody(u"profit_body"_s,
+                             Column{Wrap{from, to, add_}.spacing(AppSpace::s8), profit_, heading, expenseList(), Stretch{}}
+                                 .spacing(AppSpace::s16)
+                                 .build())}
         .attachTo(this);
     showProfit();
     watch(advancedOperationsControllerProvider,

@@ -156,8 +156,9 @@ QWidget* WalletScreen::staffPage() {
                                       u"Unable to load wallet balance"_s,
                                       [this] { container().invalidate(walletBalanceProvider); }, true)},
         nullptr, container());
-    // As tall as the balance, whichever state shows: the stack would take its tallest page's height.
-    balanceView->setFixedHeight(walletBalanceHeight);
+    // At least as tall as the balance, so loading does not make the card jump; the error view, with its
+    // message and retry, takes the height it needs.
+    balanceView->setMinimumHeight(walletBalanceHeight);
     auto* balanceCard = withKey(new AppSectionCard(balanceView), u"wallet_balance_card"_s);
 
     auto* body = withKey(new AppPageBody(Column{figures_, balanceCard, transactionList(), Stretch{}}

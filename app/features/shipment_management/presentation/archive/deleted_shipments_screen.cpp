@@ -32,7 +32,6 @@
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QTableView>
 
 namespace tarvo {
 
@@ -176,15 +175,16 @@ void DeletedShipmentsScreen::showState() {
 void DeletedShipmentsScreen::showRows() {
     const DeletedArchiveState& state = archive();
     model_->setRows(state.page ? state.page->rows : QList<Shipment>{});
-    QTableView* view = table_->tableView();
     const QList<Shipment>& rows = model_->rows();
     for (int row = 0; row < rows.size(); ++row) {
         const Shipment& shipment = rows[row];
-        const auto at = [&](DeletedArchiveColumn column) { return model_->index(row, int(column)); };
-        view->setIndexWidget(at(DeletedArchiveColumn::customer), archiveCustomerCell(shipment));
+        const auto put = [&](DeletedArchiveColumn column, QWidget* widget) {
+            table_->setCellWidget(row, int(column), widget);
+        };
+        put(DeletedArchiveColumn::customer, archiveCustomerCell(shipment));
         auto* pill = new AppStatusChip(ShipmentStatusLabel::forStatus(shipment.status), AppStatusKind::info);
-        view->setIndexWidget(at(DeletedArchiveColumn::status), Column{pill, Stretch{}}.build());
-        view->setIndexWidget(at(DeletedArchiveColumn::reason), archiveReasonCell(shipment));
+        put(DeletedArchiveColumn::status, Column{pill, Stretch{}}.build());
+        put(DeletedArchiveColumn::reason, archiveReasonCell(shipment));
         const bool closed = isFinanciallyClosed(shipment.status);
         auto* restore = withKey(
             new AppIconButton(AppGlyph::refresh,
@@ -197,7 +197,7 @@ void DeletedShipmentsScreen::showRows() {
                                                                             : nullptr,
                               20, AppPalette::blue600),
             u"archive-restore-"_s + shipment.id);
-        view->setIndexWidget(at(DeletedArchiveColumn::actions), restore);
+        put(DeletedArchiveColumn::actions, restore);
     }
 }
 

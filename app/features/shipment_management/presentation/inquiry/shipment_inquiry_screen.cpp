@@ -40,6 +40,7 @@ namespace {
 constexpr int inquiryWideFieldWidth = 260;  // the search text and the choices
 constexpr int inquiryFieldWidth = 200;
 constexpr int inquiryAmountWidth = 140;
+constexpr int inquiryResultsMinimumHeight = 360;
 
 // The choice of a drop-down whose first entry stands for "all": none while nothing or "all" is chosen.
 std::optional<QString> inquiryComboChoice(const QComboBox* combo) {
@@ -93,7 +94,13 @@ ShipmentInquiryScreen::ShipmentInquiryScreen(QWidget* parent) : ConsumerView(par
     watch(merchantDirectoryProvider, [this](const AsyncValue<QList<Json>>&) { fillChoices(); });
     watch(courierDirectoryProvider, [this](const AsyncValue<QList<CourierProfileSummary>>&) { fillChoices(); });
     showSearched();
-    Column{header, filters, Flex{1, results}}.padding(AppSpace::s20).spacing(AppSpace::s12).attachTo(this);
+    // The filters and results scroll under the header: on a narrow page the filters stack one a line and
+    // would leave the results no room. The results keep room for a few cards there.
+    results->setMinimumHeight(inquiryResultsMinimumHeight);
+    auto* body = withKey(new AppPageBody(Column{filters, Flex{1, results}}.spacing(AppSpace::s12).build(),
+                                         AppPageBody::fullWidth),
+                         u"inquiry-body"_s);
+    Column{header, Flex{1, body}}.padding(AppSpace::s20).spacing(AppSpace::s12).attachTo(this);
 }
 
 QWidget* ShipmentInquiryScreen::buildFilters() {
