@@ -108,6 +108,8 @@ CourierChip::CourierChip(const QString& key, TextSource label, std::function<voi
     icon_ = new TintedIconView(QIcon(), chipIconSize, [this] { return look_.iconColour; });
     spinner_ = new ProgressSpinner(chipIconSize, 2, AppPalette::blue600);
     spinner_->hide();
+    // Named as it reads, in the language in force after every switch.
+    bindText(this, &QWidget::setAccessibleName, label);
     label_ = bindText(courierText(key + u"-label"_s, [this] {
                           return TarvoFonts::Options{.color = look_.labelColour, .fontSize = chipTextSize, .fontWeight = 700};
                       }),
@@ -122,7 +124,6 @@ void CourierChip::setSelected(bool selected, Look look) {
     selected_ = selected;
     look_ = std::move(look);
     icon_->setIcon(materialIcon(look_.icon, [this] { return look_.iconColour; }));
-    setAccessibleName(label_->text());
     update();
 }
 

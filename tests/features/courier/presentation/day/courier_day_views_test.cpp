@@ -14,6 +14,7 @@
 #include "support/view_helpers.h"
 #include "support/wait_until.h"
 
+#include <QtGui/QAccessible>
 #include <QtWidgets/QApplication>
 
 using namespace tarvo;
@@ -131,6 +132,32 @@ TEST_F(CourierDayViewsTest, WithoutShipmentsStartRouteIsOffAndItsHintShowsAndBus
     EXPECT_EQ(textOf(&working, u"courier-online-chip-label"_s), u"Online"_s);
     click(&working, u"courier-online-chip"_s);
     EXPECT_EQ(wanted, false);
+}
+
+TEST_F(CourierDayViewsTest, TheOnlineChipIsNamedInTheLanguageShownAfterEverySwitch) {
+    struct Case {
+        bool online;
+        QString english;
+        QString arabic;
+    };
+    const Case cases[] = {{true, u"Online"_s, u"متصل"_s}, {false, u"Offline"_s, u"غير متصل"_s}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.english.toStdString());
+        ScopedLanguage::set(u"en"_s);
+        CourierDayHero hero({.stats = statsWith(true, false, false), .online = c.online, .onToggleOnline = [](bool) {}});
+        hero.show();
+        // What a screen reader says of the chip, as the bus asks it.
+        const auto spoken = [&] {
+            QAccessibleInterface* chip = QAccessible::queryAccessibleInterface(findByKey(&hero, u"courier-online-chip"_s));
+            return chip ? chip->text(QAccessible::Name) : QString();
+        };
+        EXPECT_EQ(spoken(), c.english);
+        ScopedLanguage::set(u"ar"_s);
+        EXPECT_EQ(textOf(&hero, u"courier-online-chip-label"_s), c.arabic);
+        EXPECT_EQ(spoken(), c.arabic);
+        ScopedLanguage::set(u"en"_s);
+        EXPECT_EQ(spoken(), c.english);
+    }
 }
 
 TEST_F(CourierDayViewsTest, TheConsigneeSignalFollowsAttemptsAndRescheduling) {

@@ -632,7 +632,15 @@ TEST_F(CourierDashboardTest, NoTextIsCutOnAnyTabInEitherLanguageAtEitherWidth) {
 TEST_F(CourierDashboardTest, ALanguageSwitchRemakesTheTextsAndAmountsMadeFromData) {
     active = {courierShipment(u"a"_s, R"({"admin_notes":"Ring twice","amount_to_collect":250})"),
               courierShipment(u"b"_s, "{}")};
+    // Opened in Arabic, so the switch to English below is one.
+    ScopedLanguage::set(u"ar"_s);
     open();
+    // What a screen reader says of the duty chip.
+    const auto chipName = [&] {
+        QAccessibleInterface* chip = QAccessible::queryAccessibleInterface(findByKey(screen.get(), u"courier-online-chip"_s));
+        return chip ? chip->text(QAccessible::Name) : QString();
+    };
+    EXPECT_EQ(chipName(), u"غير متصل"_s);
     ASSERT_TRUE(waitUntil([&] { return textOf(u"courier-day-done-value"_s) == u"3"_s; }));
     {
         ScopedLanguage english(u"en"_s);
@@ -643,8 +651,10 @@ TEST_F(CourierDashboardTest, ALanguageSwitchRemakesTheTextsAndAmountsMadeFromDat
         EXPECT_TRUE(arabic.isEmpty()) << arabic.join(u" | "_s).toStdString();
         EXPECT_EQ(findByKey<AppActionCluster>(screen.get(), u"courier-more"_s)->overflowButton()->accessibleName(),
                   u"More"_s);
+        EXPECT_EQ(chipName(), u"Offline"_s);
     }
     QApplication::processEvents();
+    EXPECT_EQ(chipName(), u"غير متصل"_s);
     QStringList english;
     for (const QString& text : shownTexts(screen.get()))
         if (text.startsWith(u"language-switcher"_s))
