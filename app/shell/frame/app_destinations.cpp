@@ -23,6 +23,7 @@
 #include "features/shipment_management/presentation/shipment_management_pages.h"
 
 #include <QtCore/QRegularExpression>
+#include <algorithm>
 
 namespace tarvo {
 
@@ -46,8 +47,12 @@ const QList<UserRole> paletteEveryRole{PaletteRole::platformOwner, PaletteRole::
 AppDestination destinationRow(const AppPage& page, const TitlePair& section, const TitlePair& label,
                               const QList<UserRole>& roles, const QString& icon, const TitlePair& description,
                               QStringList keywords) {
-    return {label.ar,   description.ar, section.ar, label.en, description.en,
-            section.en, page.path,      icon,       roles,    std::move(keywords)};
+    QStringList otherNames;
+    for (const TitlePair& name : {page.title(), page.menuLabel()})
+        for (const QString& text : {name.ar, name.en})
+            if (!text.isEmpty() && !otherNames.contains(text)) otherNames << text;
+    return {label.ar,   description.ar, section.ar, label.en,           description.en,
+            section.en, page.path,      icon,       roles,    std::move(keywords), std::move(otherNames)};
 }
 
 QList<AppDestination> buildDestinationTable() {
@@ -279,7 +284,7 @@ QList<AppDestination> buildDestinationTable() {
 
 QString destinationSearchText(const AppDestination& d) {
     QStringList parts{d.labelAr, d.descriptionAr, d.sectionAr, d.labelEn, d.descriptionEn, d.sectionEn};
-    parts << d.keywords;
+    parts << d.keywords << d.otherNames;
     return normalizeAppSearch(parts.join(u' '));
 }
 
@@ -370,8 +375,11 @@ QList<AppDestination> paletteResults(std::optional<UserRole> role, const QString
     QList<AppDestination> named;
     QList<AppDestination> others;
     for (const AppDestination& d : searchAppDestinations(role, query)) {
-        const bool byName = !wanted.isEmpty() && (normalizeAppSearch(d.labelAr).startsWith(wanted) ||
-                                                  normalizeAppSearch(d.labelEn).startsWith(wanted));
+        QStringList names = d.otherNames;
+        names << d.labelAr << d.labelEn;
+        const bool byName = !wanted.isEmpty() && std::any_of(names.cbegin(), names.cend(), [&wanted](const QString& name) {
+            return normalizeAppSearch(name).startsWith(wanted);
+        });
         (byName ? named : others).append(d);
     }
     return named + quickLookupActions(role, query) + others;

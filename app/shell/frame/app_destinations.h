@@ -21,6 +21,9 @@ struct AppDestination {
     QString icon;
     QList<UserRole> roles;
     QStringList keywords;
+    // The names the screen bears elsewhere (its page title, its menu label), both languages: typed in the
+    // palette they name it as its label does.
+    QStringList otherNames;
 
     // English when asked for and present, else Arabic.
     QString labelFor(bool english) const;
@@ -38,7 +41,7 @@ QString normalizeAppSearch(const QString& text);
 
 QList<AppDestination> destinationsForRole(std::optional<UserRole> role);
 
-// The role's destinations whose joined texts and keywords contain the normalised query; all of them
+// The role's destinations whose joined texts, keywords and other names contain the normalised query; all of them
 // for an empty query. The route is not searched, and the table order is kept.
 QList<AppDestination> searchAppDestinations(std::optional<UserRole> role, const QString& query);
 

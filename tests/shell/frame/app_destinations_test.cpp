@@ -116,6 +116,12 @@ TEST(AppDestinations, AScreenNamedExactlyOrByPrefixRanksAboveTheQuickSearch) {
         {"the exact Arabic name", u"خريطة المناديب"_s, u"/admin/courier-map"_s, -1},
         {"a waybill names no screen", u"AWB-1"_s, u"/shipments?q=AWB-1"_s, 0},
         {"a word inside a name is no prefix", u"Courier Map"_s, u"/shipments?q=Courier%20Map"_s, 0},
+        // The names a screen bears in the menus and over its page count as its name.
+        {"the page title in English", u"Warehouse"_s, u"/warehouse"_s, 1},
+        {"a prefix of the page title", u"wareh"_s, u"/warehouse"_s, 1},
+        {"the page title in Arabic", u"المخزن"_s, u"/warehouse"_s, -1},
+        {"the menu label in English", u"Dispatch Desk"_s, u"/admin/dispatch"_s, 1},
+        {"the menu label in Arabic", u"مكتب التوزيع"_s, u"/admin/dispatch"_s, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
