@@ -246,6 +246,17 @@ QStringList cutTexts(QWidget* root) {
     return cut;
 }
 
+QStringList partsPastTheSides(QWidget* box) {
+    QStringList past;
+    for (QWidget* part : box->findChildren<QWidget*>()) {
+        if (!part->isVisibleTo(box) || part->width() <= 0) continue;
+        const QRect placed(part->mapTo(box, QPoint(0, 0)), part->size());
+        if (placed.left() < 0 || placed.right() > box->width() - 1)
+            past << u"%1 (%2)"_s.arg(part->objectName(), QString::fromLatin1(part->metaObject()->className()));
+    }
+    return past;
+}
+
 QStringList shownTexts(QWidget* root) {
     QStringList texts;
     const auto add = [&texts](const QWidget* widget, const QString& text) {

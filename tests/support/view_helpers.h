@@ -55,6 +55,10 @@ QStringList silentParts(QWidget* root);
 // root out first (grabToPng, or the event loop) so every widget has its size.
 QStringList cutTexts(QWidget* root);
 
+// The parts shown in `box` that stand past its left or right side, where it cuts them (a block of a fixed
+// width in a narrower card): each as "key (class)". Only sideways: a box may scroll what is below.
+QStringList partsPastTheSides(QWidget* box);
+
 // Every text shown in `root`, as "key: text": labels, painted texts, button texts, tooltips and the
 // accessible names of its controls. For finding a text of the wrong language after a switch.
 QStringList shownTexts(QWidget* root);

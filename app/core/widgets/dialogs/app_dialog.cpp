@@ -34,6 +34,7 @@ namespace {
 constexpr int sideRoom = AppSpace::s16;
 constexpr int topRoom = AppSpace::s24;
 constexpr int cardBorder = 1;        // the dark theme's outline, kept clear of the content
+constexpr int contentPadding = AppSpace::s16;
 constexpr int headerLead = 18;       // the header's room before the icon or title
 constexpr int headerTileSide = 36;   // the tinted tile of the header icon
 constexpr int headerIconSize = 19;
@@ -121,7 +122,7 @@ AppDialog::AppDialog(QWidget* context, AppDialogParts parts)
     setFocusPolicy(Qt::StrongFocus);
     coverWindow();
 
-    QWidget* padded = Column{parts_.content ? parts_.content : new QWidget}.padding(AppSpace::s16).build();
+    QWidget* padded = Column{parts_.content ? parts_.content : new QWidget}.padding(contentPadding).build();
     QWidget* middle = padded;
     if (parts_.scrollable) {
         auto* scroll = withKey(new FittingScrollArea, u"app_dialog_scroll"_s);
@@ -201,6 +202,10 @@ int AppDialog::widthFor(AppDialogSize size, int screenWidth) {
     case AppDialogSize::lg: return 720;
     }
     return 560;
+}
+
+int AppDialog::contentWidthFor(AppDialogSize size, int screenWidth) {
+    return qMax(0, widthFor(size, screenWidth) - 2 * cardBorder - 2 * contentPadding);
 }
 
 quint32 AppDialog::headerTint(const AppDialogParts& parts) {

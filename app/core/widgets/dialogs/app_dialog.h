@@ -80,6 +80,9 @@ public:
 
     // The card width for a size on a screen of that width: the screen minus 32 under 600.
     static int widthFor(AppDialogSize size, int screenWidth);
+    // The width the card leaves its content, inside the border and the padding: a block of a fixed width
+    // wider than it is cut at the card's edge.
+    static int contentWidthFor(AppDialogSize size, int screenWidth);
     // The tint of the header icon: the header colour, else red when destructive, else the primary.
     static quint32 headerTint(const AppDialogParts& parts);
 

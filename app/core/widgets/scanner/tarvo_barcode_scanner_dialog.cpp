@@ -36,6 +36,7 @@ constexpr qreal cameraBoxRadius = AppRadius::rSmall;
 constexpr int fieldIconSize = 20;  // the keyboard and check-mark icons inside the code field
 constexpr int instructionArtSide = 56;  // the small picture beside the instructions
 constexpr int actionGlyphSize = 20;     // the torch and camera-switch glyphs
+constexpr AppDialogSize scannerDialogSize = AppDialogSize::md;
 
 QIcon keyboardIcon() {
     QPixmap pixmap(fieldIconSize, fieldIconSize);
@@ -100,7 +101,9 @@ TarvoBarcodeScannerDialog::TarvoBarcodeScannerDialog(const QString& instructions
       cameraBox_(withKey(new QWidget, u"cameraBox"_s)),
       manualField_(bindText(withKey(new QLineEdit, u"manualCodeField"_s), [] { return u"اكتب الكود بإيدك"_s; })) {
     setObjectName(u"tarvoBarcodeScannerDialog"_s);
-    const QSize box = cameraBoxFor(viewWidth);
+    // Never wider than the dialog leaves its content, where it would be cut at the card's edge.
+    QSize box = cameraBoxFor(viewWidth);
+    box.setWidth(std::min(box.width(), AppDialog::contentWidthFor(scannerDialogSize, viewWidth)));
 
     cameraBox_->setFixedSize(box);
     QPainterPath rounded;
@@ -202,6 +205,7 @@ QCoro::Task<std::optional<QString>> showTarvoBarcodeScanner(QWidget* context, co
     auto* content = new TarvoBarcodeScannerDialog(instructions, std::move(scanner), viewWidth);
     AppDialogParts parts;
     parts.title = title;
+    parts.size = scannerDialogSize;
     parts.content = content;
     parts.actions = content->createActions(texts);
     parts.scrollable = false;

@@ -12,6 +12,7 @@
 
 #include "support/dialog_helpers.h"
 #include "support/scoped_language.h"
+#include "support/view_helpers.h"
 #include "support/wait_until.h"
 
 #include <gtest/gtest.h>
@@ -130,6 +131,22 @@ protected:
     FakeCameraScanner* scanner_ = nullptr;
     QWidget window_;
 };
+
+TEST_F(BarcodeScannerDialogTest, TheCameraBoxStaysInsideTheDialogOnANarrowWindow) {
+    // Under 600 the card is the window less 32, narrower than the camera box the window's width gives.
+    for (const int width : {1000, 599, 420, 380}) {
+        SCOPED_TRACE(width);
+        window_.resize(width, 700);
+        auto task = open();
+        AppDialog* dialog = openDialog();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(settleLayouts());
+        const QStringList past = partsPastTheSides(dialog->card());
+        EXPECT_TRUE(past.isEmpty()) << past.join(u", "_s).toStdString();
+        AppDialog::dismissHolding(field(dialog));
+        EXPECT_EQ(waitForTask(std::move(task)), std::nullopt);
+    }
+}
 
 TEST_F(BarcodeScannerDialogTest, TypedCodeWithSpacesIsReturnedTrimmedOnTheDoneKey) {
     auto task = open();

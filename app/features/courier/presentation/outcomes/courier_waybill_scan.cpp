@@ -38,9 +38,12 @@ constexpr int scannedToolHeight = 54;
 constexpr int scannedDeliveredHeight = 56;
 constexpr int scannedRowButtonHeight = 48;
 
-// The box the camera picture fills: its width follows the view's, its height the view's height.
+// The box the camera picture fills: its width follows the view's, its height the view's height; never
+// wider than the small dialog leaves its content, where it would be cut at the card's edge.
 QSize courierCameraBoxFor(const QSize& view) {
-    return {std::clamp(view.width() - 48, 260, 420), std::clamp(qRound(view.height() * 0.42), 200, 320)};
+    const int width = std::clamp(view.width() - 48, 260, 420);
+    return {std::min(width, AppDialog::contentWidthFor(AppDialogSize::sm, view.width())),
+            std::clamp(qRound(view.height() * 0.42), 200, 320)};
 }
 
 }  // namespace

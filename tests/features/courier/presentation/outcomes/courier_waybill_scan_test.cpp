@@ -115,6 +115,24 @@ TEST_F(CourierScannerTest, OnTheDesktopTheCameraBoxSaysSoAndATypedCodeIsAnswered
     EXPECT_EQ(waitForTask(std::move(task)), u"1234-AWB"_s);
 }
 
+TEST_F(CourierScannerTest, TheCameraBoxAndTheLookupStayInsideTheDialogAtEveryWindowWidth) {
+    // The box followed the window alone: on a desktop it was 420 wide in a card that leaves its content
+    // 386, so the box and the Lookup button beside the field were cut at the card's edge.
+    for (const int width : {1280, 620, 420, 380}) {
+        SCOPED_TRACE(width);
+        window.resize(width, 800);
+        auto task = showCourierBarcodeScanner(&window, std::make_unique<CameraThatReads>());
+        AppDialog* dialog = waitForOpenDialog(window);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(settleLayouts());
+        const QStringList past = partsPastTheSides(dialog->card());
+        EXPECT_TRUE(past.isEmpty()) << past.join(u", "_s).toStdString();
+        EXPECT_TRUE(dialog->findChild<AppButton*>(u"courier-scan-lookup"_s)->isVisible());
+        QTest::mouseClick(dialog->findChild<AppButton*>(u"courier-scan-close"_s), Qt::LeftButton);
+        EXPECT_EQ(waitForTask(std::move(task)), std::nullopt);
+    }
+}
+
 TEST_F(CourierScannerTest, TheFirstReadCodeCountsAsReadAndCloseAnswersNothing) {
     auto camera = std::make_unique<CameraThatReads>();
     CameraThatReads* reads = camera.get();
