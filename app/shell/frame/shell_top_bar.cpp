@@ -16,6 +16,7 @@
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/preferences/language_switcher_button.h"
 #include "core/widgets/preferences/theme_mode_menu.h"
+#include "core/widgets/text/themed_text.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/painted_area.h"
 #include "framework/view/plain_label.h"
@@ -53,15 +54,26 @@ QWidget* pageHeading(const TopBarContent& content, bool rtl) {
     return Column{Stretch{}, crumbs, Space{AppSpace::s2}, title, Stretch{}}.build();
 }
 
+// One line that ends in an ellipsis where the narrow bar's room ends, rather than being cut mid-letter.
+ThemedText* narrowTitleLine(const QString& text, const QString& key, qreal size, int weight, bool secondary) {
+    auto* line = new ThemedText(key, [size, weight, secondary] {
+        TextStyle style{.fontSize = size, .fontWeight = weight};
+        if (secondary) style.color = themeInForce().scheme.onSurfaceVariant;
+        return style;
+    });
+    line->setText(text);
+    return line;
+}
+
 QWidget* narrowTitle(const ShellContext& context, const QString& pageTitle) {
     auto* mark = new TenantBrandMark(topBarMarkSide, topBarMarkRadius);
     QWidget* texts = nullptr;
     if (context.company) {
-        texts = Column{Stretch{}, topBarText(context.company->name, u"shell-company-name"_s, 14.5, 900, false),
-                       topBarText(pageTitle, u"shell-page-title"_s, 10.5, 600, true), Stretch{}}
+        texts = Column{Stretch{}, narrowTitleLine(context.company->name, u"shell-company-name"_s, 14.5, 900, false),
+                       narrowTitleLine(pageTitle, u"shell-page-title"_s, 10.5, 600, true), Stretch{}}
                     .build();
     } else {
-        texts = Column{Stretch{}, topBarText(pageTitle, u"shell-page-title"_s, 14.5, 900, false), Stretch{}}.build();
+        texts = Column{Stretch{}, narrowTitleLine(pageTitle, u"shell-page-title"_s, 14.5, 900, false), Stretch{}}.build();
     }
     return Row{mark, Space{AppSpace::s8}, Flex{1, texts}}.build();
 }

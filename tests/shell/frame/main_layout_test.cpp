@@ -4,6 +4,7 @@
 #include "core/theme/app_palette.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_in_force.h"
+#include "core/widgets/text/themed_text.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/platform/presentation/providers/current_company_provider.h"
 #include "framework/async/wait_for_task.h"
@@ -184,6 +185,24 @@ TEST_F(MainLayoutTest, TheBreadcrumbNamesTheSectionAndTheEntryOfThePage) {
     EXPECT_TRUE(group->isExpanded());
     EXPECT_EQ(group->count(), 2);  // the edition hides the other three
     EXPECT_FALSE(part<DrawerNavGroup>("drawer-group-Shipments")->isExpanded());
+}
+
+TEST_F(MainLayoutTest, TheNarrowTitleLinesEndInAnEllipsisWhereTheBarEnds) {
+    // Plain labels were cut mid-letter by the bar's actions ("Merchant Po").
+    ScopedLanguage english(u"en"_s);
+    const ShippingCompany longName{
+        .id = u"c-1"_s, .name = u"Swift Couriers International Express and Logistics Services"_s, .code = u"SWF"_s};
+    open(shellProfile(UserRole::merchant), u"/dashboard"_s, 400, longName);
+    ASSERT_TRUE(settleLayouts());
+    auto* company = part<ThemedText>("shell-company-name");
+    auto* title = part<ThemedText>("shell-page-title");
+    ASSERT_NE(company, nullptr);
+    ASSERT_NE(title, nullptr);
+    EXPECT_LT(company->width(), company->sizeHint().width());
+    EXPECT_TRUE(company->linesAt(company->width()).value(0).endsWith(u"…"_s)) << company->linesAt(company->width()).value(0).toStdString();
+    EXPECT_EQ(title->linesAt(title->width()), QStringList{u"Reports"_s});
+    const QStringList past = partsPastTheSides(part("shell-top-bar"));
+    EXPECT_TRUE(past.isEmpty()) << past.join(u", "_s).toStdString();
 }
 
 TEST_F(MainLayoutTest, NarrowMoreOpensTheDrawerWithTheUserAndItClosesBeforeItsActions) {
