@@ -6,5 +6,7 @@ if(CCACHE_PROGRAM)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
     CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
     CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+    # A precompiled header is known by its checksum file (cmake/precompiled_header.cmake).
+    CCACHE_PCH_EXTSUM=1
     ${CCACHE_PROGRAM})
 endif()
