@@ -9,6 +9,9 @@ if(TARVO_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
     $<$<CXX_COMPILER_ID:Clang>:-fno-sanitize=function>)
   add_link_options(-fsanitize=address,undefined)
+  # Line tables are all the reports need to name the function, file and line of every frame; the full
+  # debug information of the debug build made compiling and linking the test build markedly slower.
+  add_compile_options(-gline-tables-only)
 
   # One suppression file, split here by tool: each sanitizer refuses the other's kinds of lines.
   set(suppressions ${PROJECT_SOURCE_DIR}/tests/sanitizer_suppressions.txt)
