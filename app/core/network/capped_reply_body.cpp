@@ -26,8 +26,10 @@ std::shared_ptr<CappedReplyBody> CappedReplyBody::collect(QNetworkReply* reply, 
 
 void CappedReplyBody::readAvailable(QNetworkReply& reply) {
     if (tooLarge_ || !reply.isOpen()) return;
-    // One byte past the cap is enough to know.
-    bytes_ += reply.read(cap_ + 1 - bytes_.size());
+    // One byte past the cap is enough to know. No more than has arrived: a read sizes its buffer to what
+    // it is asked for, and the cap (tens of megabytes) for every chunk cost far more than the chunk.
+    const qint64 wanted = std::min(cap_ + 1 - bytes_.size(), reply.bytesAvailable());
+    if (wanted > 0) bytes_ += reply.read(wanted);
     if (bytes_.size() <= cap_) return;
     tooLarge_ = true;
     bytes_ = QByteArray();
