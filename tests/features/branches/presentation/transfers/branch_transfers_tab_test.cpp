@@ -271,7 +271,13 @@ TEST_F(BranchTransfersTabTest, ACancelSendsItsTrimmedReasonOrNoneAndOnlyASuccess
         const bool refreshed = c.status == 200;
         QCoreApplication::processEvents();
         EXPECT_EQ(detailCounter(), counter + (refreshed ? 1 : 0)) << "no items held: the detail counter once";
-        EXPECT_EQ(backend.requestsTo("GET", u"/api/v1/manifests"_s).size() > listReads, refreshed);
+        // The list is read again over the loopback, which a busy machine answers a few turns later.
+        if (refreshed) {
+            EXPECT_TRUE(
+                waitUntil([&] { return backend.requestsTo("GET", u"/api/v1/manifests"_s).size() > listReads; }));
+        } else {
+            EXPECT_EQ(backend.requestsTo("GET", u"/api/v1/manifests"_s).size(), listReads);
+        }
     }
 }
 
