@@ -14,3 +14,8 @@ function(tarvo_autogen_follows_sources target)
       ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}_autogen.dir/ParseCache.txt)
   endif()
 endfunction()
+
+# Moc reads only headers, none of which another target generates, so a target's moc step need not wait
+# until the targets it links are built: the test programs compile while the library is still compiling and
+# linking instead of after it.
+set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
