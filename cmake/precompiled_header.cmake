@@ -16,32 +16,48 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -include-pch <PCH_FILE>)
 endif()
 
+# tarvo_pch(<target> [TESTS]): the shared header, or with TESTS the one of the test programs, which adds
+# the test libraries and the widgets most tests reach for (cmake/tarvo_test_pch.h).
 function(tarvo_pch target)
-  if(NOT TARGET tarvo_pch)
-    tarvo_add_pch()
+  cmake_parse_arguments(PARSE_ARGV 1 pch "TESTS" "" "")
+  set(owner tarvo_pch)
+  set(libraries Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network QCoro6::Core QCoro6::Network
+    nlohmann_json::nlohmann_json)
+  if(pch_TESTS)
+    set(owner tarvo_test_pch)
+    list(APPEND libraries Qt6::Test GTest::gtest GTest::gmock)
+  endif()
+  if(NOT TARGET ${owner})
+    tarvo_add_pch(${owner} ${libraries})
   endif()
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake)
-  target_precompile_headers(${target} REUSE_FROM tarvo_pch)
+  target_precompile_headers(${target} REUSE_FROM ${owner})
 endfunction()
 
-function(tarvo_add_pch)
-  set(header ${PROJECT_SOURCE_DIR}/cmake/tarvo_pch.h)
-  add_library(tarvo_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/tarvo_pch.cpp)
-  target_link_libraries(tarvo_pch PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network QCoro6::Core
-    QCoro6::Network nlohmann_json::nlohmann_json)
-  target_include_directories(tarvo_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake)
-  tarvo_warnings(tarvo_pch)
-  set_target_properties(tarvo_pch PROPERTIES CXX_COMPILER_LAUNCHER "")
-  target_precompile_headers(tarvo_pch PRIVATE <tarvo_pch.h>)
-  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header})
-  file(SHA256 ${header} text)
+function(tarvo_add_pch owner)
+  add_library(${owner} OBJECT ${PROJECT_SOURCE_DIR}/cmake/tarvo_pch.cpp)
+  target_link_libraries(${owner} PRIVATE ${ARGN})
+  target_include_directories(${owner} PRIVATE ${PROJECT_SOURCE_DIR}/cmake)
+  tarvo_warnings(${owner})
+  set_target_properties(${owner} PROPERTIES CXX_COMPILER_LAUNCHER "")
+  target_precompile_headers(${owner} PRIVATE <${owner}.h>)
+  set(text "")
+  set(headers tarvo_pch.h ${owner}.h)
+  list(REMOVE_DUPLICATES headers)
+  foreach(header ${headers})
+    set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+      ${PROJECT_SOURCE_DIR}/cmake/${header})
+    file(SHA256 ${PROJECT_SOURCE_DIR}/cmake/${header} digest)
+    string(APPEND text "${header} ${digest}\n")
+  endforeach()
   string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
-  file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/tarvo_pch.dir/cmake_pch.hxx${CMAKE_PCH_EXTENSION}.sum
-    CONTENT "${text}
-Qt ${Qt6_VERSION} QCoro ${QCoro6_VERSION} JSON ${nlohmann_json_VERSION}
+  # QtTest's definitions name the folders of the checkout; the header does not depend on them.
+  set(definitions "$<FILTER:$<TARGET_PROPERTY:${owner},COMPILE_DEFINITIONS>,EXCLUDE,^QT_TESTCASE_>")
+  file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${owner}.dir/cmake_pch.hxx${CMAKE_PCH_EXTENSION}.sum
+    CONTENT "${text}Qt ${Qt6_VERSION} QCoro ${QCoro6_VERSION} JSON ${nlohmann_json_VERSION} GTest ${GTest_VERSION}
 ${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION} ${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${config}}
-$<TARGET_PROPERTY:tarvo_pch,COMPILE_DEFINITIONS>
-$<TARGET_PROPERTY:tarvo_pch,COMPILE_OPTIONS>
+${definitions}
+$<TARGET_PROPERTY:${owner},COMPILE_OPTIONS>
 ${CMAKE_CXX_COMPILE_OPTIONS_CREATE_PCH} ${CMAKE_CXX_COMPILE_OPTIONS_INSTANTIATE_TEMPLATES_PCH}
 ")
 endfunction()

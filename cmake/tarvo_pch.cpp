@@ -1,1 +1,1 @@
-// The unit that compiles the shared header for the targets that reuse it (cmake/precompiled_header.cmake).
+// The unit that compiles a shared header for the targets that reuse it (cmake/precompiled_header.cmake).
