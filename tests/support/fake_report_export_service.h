@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/admin/data/services/report_export_service.h"
+#include "support/gate.h"
 
 #include <QtCore/QList>
 #include <exception>
@@ -8,7 +9,8 @@
 namespace tarvo {
 
 // Stands in for the report exports (through reportExportServiceProvider.overrideWithValue): records each
-// invoice export and answers `outcome`, or fails with `failure` when one is set.
+// invoice and accounting export and answers `outcome`, or fails with `failure` when one is set; an
+// accounting export waits at `hold` while it is set.
 class FakeReportExportService : public ReportExportService {
 public:
     struct InvoiceExport {
@@ -17,9 +19,26 @@ public:
         QList<Json> items;
     };
 
+    struct AccountingExport {
+        QString format;  // "xlsx" or "pdf"
+        Json report;
+        AccountingReportRange range;
+    };
+
     QList<InvoiceExport> exports;
+    QList<AccountingExport> accountingExports;
     FileSaveOutcome outcome = FileSaveOutcome::saved;
     std::exception_ptr failure;
+    test::Gate* hold = nullptr;
+
+    QCoro::Task<FileSaveOutcome> exportAccountingReportsExcel(Json report, AccountingReportRange range,
+                                                              QWidget*) override {
+        return accounting(u"xlsx"_s, std::move(report), range);
+    }
+    QCoro::Task<FileSaveOutcome> exportAccountingReportsPdf(Json report, AccountingReportRange range,
+                                                            QWidget*) override {
+        return accounting(u"pdf"_s, std::move(report), range);
+    }
 
     QCoro::Task<FileSaveOutcome> exportMerchantInvoiceExcel(Json invoice, QList<Json> items, QWidget*) override {
         return answer(u"xlsx"_s, std::move(invoice), std::move(items));
@@ -29,6 +48,12 @@ public:
     }
 
 private:
+    QCoro::Task<FileSaveOutcome> accounting(QString format, Json report, AccountingReportRange range) {
+        accountingExports << AccountingExport{std::move(format), std::move(report), range};
+        if (hold) co_await *hold;
+        if (failure) std::rethrow_exception(failure);
+        co_return outcome;
+    }
     QCoro::Task<FileSaveOutcome> answer(QString format, Json invoice, QList<Json> items) {
         exports << InvoiceExport{std::move(format), std::move(invoice), std::move(items)};
         if (failure) std::rethrow_exception(failure);

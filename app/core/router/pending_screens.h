@@ -28,7 +28,6 @@ extern const ScreenRegistration companyManagementScreen;
 extern const ScreenRegistration platformCompanyDetailScreen;
 extern const ScreenRegistration appVersionsManagementScreen;
 extern const ScreenRegistration adminReportsScreen;
-extern const ScreenRegistration accountingReportsScreen;
 extern const ScreenRegistration adminHrReportScreen;
 extern const ScreenRegistration adminInventoryReportScreen;
 extern const ScreenRegistration adminInventoryScreen;

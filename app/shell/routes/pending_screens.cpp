@@ -55,7 +55,6 @@ const ScreenRegistration platformCompanyDetailScreen = ScreenRegistration::pendi
     [](const RouteState& s) -> QStringList { return ArgumentLines().add(u"companyId"_s, platformCompanyId(s)); });
 const ScreenRegistration appVersionsManagementScreen = ScreenRegistration::pending(u"AppVersionsManagementScreen"_s);
 const ScreenRegistration adminReportsScreen = ScreenRegistration::pending(u"AdminReportsScreen"_s);
-const ScreenRegistration accountingReportsScreen = ScreenRegistration::pending(u"AccountingReportsScreen"_s);
 const ScreenRegistration adminHrReportScreen = ScreenRegistration::pending(u"AdminHrReportScreen"_s);
 const ScreenRegistration adminInventoryReportScreen = ScreenRegistration::pending(u"AdminInventoryReportScreen"_s);
 const ScreenRegistration adminInventoryScreen = ScreenRegistration::pending(u"AdminInventoryScreen"_s);

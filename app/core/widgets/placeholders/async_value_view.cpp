@@ -11,11 +11,13 @@ namespace tarvo {
 
 AsyncValueFrame::AsyncValueFrame(QWidget* dataView, AsyncEmptyState empty, TextSource loading, TextSource errorPrefix,
                                  ErrorText errorText, std::function<void()> retry, AsyncErrorPage errorPage,
-                                 QWidget* parent, TextSource errorTitle, TextSource loadingDetail)
+                                 QWidget* parent, TextSource errorTitle, TextSource loadingDetail,
+                                 QWidget* loadingPage)
     : View(parent),
       pages_(new QVBoxLayout(this)),
       data_(dataView),
       loading_(withKey(new AppLoadingView, u"async_loading"_s)),
+      loadingPage_(loadingPage ? loadingPage : loading_),
       errorPage_(std::move(errorPage)),
       empty_(withKey(new AppEmptyView(QString(), empty.icon), u"async_empty"_s)),
       errorPrefix_(std::move(errorPrefix)),
@@ -28,7 +30,9 @@ AsyncValueFrame::AsyncValueFrame(QWidget* dataView, AsyncEmptyState empty, TextS
     }
     pages_->setContentsMargins(0, 0, 0, 0);
     pages_->setSpacing(0);
-    for (QWidget* page : std::initializer_list<QWidget*>{data_, loading_, errorPage_.view, empty_}) {
+    QList<QWidget*> pages{data_, loading_, errorPage_.view, empty_};
+    if (loadingPage_ != loading_) pages << loadingPage_;
+    for (QWidget* page : pages) {
         page->hide();
         pages_->addWidget(page);
     }
@@ -48,7 +52,7 @@ AsyncValueFrame::AsyncValueFrame(QWidget* dataView, AsyncEmptyState empty, TextS
     showLoading();
 }
 
-void AsyncValueFrame::showLoading() { showPage(loading_, Showing::loading); }
+void AsyncValueFrame::showLoading() { showPage(loadingPage_, Showing::loading); }
 
 void AsyncValueFrame::showError(std::exception_ptr error) {
     shownError_ = std::move(error);

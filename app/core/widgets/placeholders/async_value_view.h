@@ -55,7 +55,7 @@ public:
 protected:
     AsyncValueFrame(QWidget* dataView, AsyncEmptyState empty, TextSource loading, TextSource errorPrefix,
                     ErrorText errorText, std::function<void()> retry, AsyncErrorPage errorPage, QWidget* parent,
-                    TextSource errorTitle = {}, TextSource loadingDetail = {});
+                    TextSource errorTitle = {}, TextSource loadingDetail = {}, QWidget* loadingPage = nullptr);
 
     void showLoading();
     // The friendly message of the error, in the language in force, with a retry button.
@@ -70,6 +70,7 @@ private:
     QVBoxLayout* pages_;  // one page shown at a time
     QWidget* data_;
     AppLoadingView* loading_;
+    QWidget* loadingPage_;  // the shared loading view, or the screen's own
     AppErrorView* error_ = nullptr;
     AsyncErrorPage errorPage_;
     AppEmptyView* empty_;
@@ -85,8 +86,8 @@ private:
 // `show` has filled it. During a reload the last data stays on screen (the provider keeps it). A
 // `loading` text is shown under the spinner (with a `loadingDetail`, both in a box), an `errorPrefix` before the
 // friendly message (or before what `errorText` makes of the failure, where a screen shows the failure's own words);
-// `retry` replaces what the retry does, `errorPage` the shared error view; an `errorTitle` replaces the shared error
-// view's own title.
+// `retry` replaces what the retry does, `errorPage` the shared error view, `loadingPage` the shared loading view (a
+// placeholder shaped like the page); an `errorTitle` replaces the shared error view's own title.
 //   new AsyncValueView(zonesProvider, table_,
 //                      {.show = [this](const QList<Zone>& zones) { model_->setZones(zones); },
 //                       .isEmpty = [](const QList<Zone>& zones) { return zones.isEmpty(); },
@@ -107,6 +108,7 @@ struct AsyncViewParts {
     AsyncErrorPage errorPage;
     TextSource errorTitle;
     TextSource loadingDetail;
+    QWidget* loadingPage = nullptr;
 };
 
 namespace detail {
@@ -133,7 +135,8 @@ public:
     AsyncValueView(const P& provider, ValueOf valueOf, QWidget* dataView, AsyncViewParts<T> parts,
                    QWidget* parent = nullptr, ProviderContainer& container = rootContainer())
         : AsyncValueFrame(dataView, parts.empty, parts.loading, parts.errorPrefix, parts.errorText,
-                          retryOf(parts.retry), parts.errorPage, parent, parts.errorTitle, parts.loadingDetail),
+                          retryOf(parts.retry), parts.errorPage, parent, parts.errorTitle, parts.loadingDetail,
+                          parts.loadingPage),
           provider_(provider),
           valueOf_(std::move(valueOf)),
           parts_(std::move(parts)),

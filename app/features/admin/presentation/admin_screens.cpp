@@ -1,6 +1,7 @@
 #include "features/admin/presentation/admin_screens.h"
 
 #include "core/router/screen_registration.h"
+#include "features/admin/presentation/screens/accounting_reports_screen.h"
 #include "features/admin/presentation/screens/admin_user_management_screen.h"
 #include "features/admin/presentation/screens/audit_security_screen.h"
 #include "features/admin/presentation/screens/courier_management_screen.h"
@@ -12,6 +13,8 @@ namespace tarvo {
 
 const ScreenRegistration adminUserManagementScreen =
     ScreenRegistration::built(u"AdminUserManagementScreen"_s, [] { return new AdminUserManagementScreen; });
+const ScreenRegistration accountingReportsScreen =
+    ScreenRegistration::built(u"AccountingReportsScreen"_s, [] { return new AccountingReportsScreen; });
 const ScreenRegistration courierManagementScreen =
     ScreenRegistration::built(u"CourierManagementScreen"_s, [] { return new CourierManagementScreen; });
 const ScreenRegistration deliveryPolicyScreen =

@@ -16,5 +16,7 @@ extern const ScreenRegistration merchantPricingScreen;
 extern const ScreenRegistration auditSecurityScreen;
 // "/admin/sales-commissions": the sales team and its commission ledger (hidden by this edition).
 extern const ScreenRegistration salesCommissionScreen;
+// "/admin/reports/accounting": the accounting reports of a period.
+extern const ScreenRegistration accountingReportsScreen;
 
 }  // namespace tarvo

@@ -1,8 +1,13 @@
 #include "features/admin/data/services/report_export_service.h"
 
+#include "core/localization/app_localization_context.h"
 #include "core/models/shipment_status.h"
+#include "core/printing/pdf_file_saving.h"
 #include "core/printing/print_fonts.h"
 #include "core/spreadsheets/excel_export.h"
+#include "core/utils/unsupported_operation_error.h"
+#include "features/admin/data/models/admin_daily_report.h"
+#include "features/admin/data/services/accounting_report_export.h"
 #include "features/admin/data/services/merchant_invoice_export.h"
 #include "framework/async/run_off_thread.h"
 #include "features/shipment/data/models/shipment.h"
@@ -10,8 +15,6 @@
 namespace tarvo {
 
 namespace {
-
-QString exportDay(const QDateTime& moment) { return moment.toString(u"yyyy-MM-dd"_s); }
 
 QList<CellValue> shipmentExportRow(const Shipment& shipment) {
     return {shipment.trackingNumber,
@@ -48,13 +51,92 @@ QString shipmentsExportFileName(const QDate& day) {
 }
 
 QCoro::Task<FileSaveOutcome> ReportExportService::exportShipmentsExcel(QList<Shipment> shipments, QWidget* parent) {
-    co_return co_await saveExcel(shipmentsWorkbook(shipments), shipmentsExportFileName(QDate::currentDate()), parent);
+    const QString fileName = shipmentsExportFileName(QDate::currentDate());
+    // A long list is laid out off the UI thread too, and the workbook opens on its data, not "Sheet1".
+    Workbook workbook = co_await runOffThread([shipments = std::move(shipments)] { return shipmentsWorkbook(shipments); });
+    co_return co_await saveExcel(std::move(workbook), u"shipments"_s, fileName, parent);
+}
+
+QCoro::Task<FileSaveOutcome> ReportExportService::exportAccountingReportsExcel(Json report, AccountingReportRange range,
+                                                                               QWidget* parent) {
+    const QString fileName = accountingReportsFileName(range, u"xlsx"_s);
+    Workbook workbook = co_await runOffThread(
+        [report = std::move(report), range] { return accountingReportsWorkbook(report, range); });
+    co_return co_await saveExcel(std::move(workbook), u"summary"_s, fileName, parent);
+}
+
+QCoro::Task<FileSaveOutcome> ReportExportService::exportAccountingReportsPdf(Json report, AccountingReportRange range,
+                                                                             QWidget* parent) {
+    const pdf::PdfFonts fonts = printFonts(u"Cairo"_s);  // registered here, on the UI thread
+    const QString name = accountingReportsFileName(range, u"pdf"_s).chopped(4);
+    auto build = [report = std::move(report), range, fonts, name] {
+        return createAccountingReportsDocument(report, range, fonts).save(name);
+    };
+    const QByteArray bytes = co_await runOffThread(std::move(build));
+    switch (co_await savePdfCopy(parent, bytes, name)) {
+    case PdfSaveOutcome::saved:
+        co_return FileSaveOutcome::saved;
+    case PdfSaveOutcome::cancelled:
+        co_return FileSaveOutcome::cancelled;
+    case PdfSaveOutcome::failed:
+        break;
+    }
+    throw FileWriteError("The accounting reports PDF could not be written");
+}
+
+namespace {
+
+[[noreturn]] void exportNotAvailable() {
+    throw UnsupportedOperationError(
+        trText(u"التصدير ده مش متاح في النسخة دي"_s, u"This export is not available in this version"_s));
+}
+
+}  // namespace
+
+QCoro::Task<FileSaveOutcome> ReportExportService::exportInventoryReportExcel(Json, QWidget*) {
+    exportNotAvailable();
+    co_return FileSaveOutcome::cancelled;
+}
+
+QCoro::Task<FileSaveOutcome> ReportExportService::exportInventoryReportPdf(Json, QWidget*) {
+    exportNotAvailable();
+    co_return FileSaveOutcome::cancelled;
+}
+
+QCoro::Task<FileSaveOutcome> ReportExportService::exportHrReportExcel(Json, QDate, QWidget*) {
+    exportNotAvailable();
+    co_return FileSaveOutcome::cancelled;
+}
+
+QCoro::Task<FileSaveOutcome> ReportExportService::exportHrReportPdf(Json, QDate, QWidget*) {
+    exportNotAvailable();
+    co_return FileSaveOutcome::cancelled;
+}
+
+QCoro::Task<FileSaveOutcome> ReportExportService::exportDailyReportExcel(const AdminDailyReport&, QWidget*) {
+    exportNotAvailable();
+    co_return FileSaveOutcome::cancelled;
+}
+
+QCoro::Task<FileSaveOutcome> ReportExportService::exportDailyReportPdf(const AdminDailyReport&, QWidget*) {
+    exportNotAvailable();
+    co_return FileSaveOutcome::cancelled;
+}
+
+QCoro::Task<FileSaveOutcome> ReportExportService::exportExecutiveKpisExcel(Json, ExecutiveKpiRange, QWidget*) {
+    exportNotAvailable();
+    co_return FileSaveOutcome::cancelled;
+}
+
+QCoro::Task<FileSaveOutcome> ReportExportService::exportExecutiveKpisPdf(Json, ExecutiveKpiRange, QWidget*) {
+    exportNotAvailable();
+    co_return FileSaveOutcome::cancelled;
 }
 
 QCoro::Task<FileSaveOutcome> ReportExportService::exportMerchantInvoiceExcel(Json invoice, QList<Json> items,
                                                                              QWidget* parent) {
-    co_return co_await saveExcel(merchantInvoiceWorkbook(invoice, items), merchantInvoiceFileName(invoice, u"xlsx"_s),
-                                 parent);
+    co_return co_await saveExcel(merchantInvoiceWorkbook(invoice, items), u"summary"_s,
+                                 merchantInvoiceFileName(invoice, u"xlsx"_s), parent);
 }
 
 QCoro::Task<FileSaveOutcome> ReportExportService::exportMerchantInvoicePdf(Json invoice, QList<Json> items,
@@ -68,8 +150,9 @@ QCoro::Task<FileSaveOutcome> ReportExportService::exportMerchantInvoicePdf(Json 
     co_return co_await downloadFile(bytes, fileName, parent);
 }
 
-QCoro::Task<FileSaveOutcome> ReportExportService::saveExcel(Workbook workbook, QString fileName, QWidget* parent) {
-    workbook.setDefaultSheet(u"summary"_s);
+QCoro::Task<FileSaveOutcome> ReportExportService::saveExcel(Workbook workbook, QString firstSheet, QString fileName,
+                                                            QWidget* parent) {
+    workbook.setDefaultSheet(firstSheet);
     auto encode = [workbook = std::move(workbook)] { return encodeExcelExport(workbook); };
     const QByteArray bytes = co_await runOffThread(std::move(encode));
     co_return co_await downloadFile(bytes, fileName, parent);

@@ -3,6 +3,8 @@
 #include "core/printing/download_file.h"
 #include "core/spreadsheets/workbook.h"
 #include "core/utils/json.h"
+#include "features/admin/data/models/accounting_reports.h"
+#include "features/admin/data/models/executive_kpi_range.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QList>
@@ -13,17 +15,37 @@ class QWidget;
 
 namespace tarvo {
 
+struct AdminDailyReport;
 struct Shipment;
 
 // Turns report data into files the user keeps. Holds nothing between exports. Screens reach it through
-// reportExportServiceProvider, so their tests can put a fake in its place.
+// reportExportServiceProvider, so their tests can put a fake in its place. Every export tells how its
+// save ended (saved, or the dialog cancelled) and throws what building, encoding or writing the file
+// throws; it catches nothing.
 class ReportExportService {
 public:
     virtual ~ReportExportService() = default;
 
-    // The shipments workbook saved as "tarvo-shipments-<today>.xlsx". Tells how the save ended; throws
-    // what encoding or writing the file throws.
+    // The shipments workbook saved as "tarvo-shipments-<today>.xlsx", built off the UI thread.
     QCoro::Task<FileSaveOutcome> exportShipmentsExcel(QList<Shipment> shipments, QWidget* parent = nullptr);
+
+    // The accounting workbook ("tarvo-accounting-reports-<start>-<end>.xlsx", opening on "summary") and
+    // document (the same name with ".pdf"), of the report's map as the backend sent it.
+    virtual QCoro::Task<FileSaveOutcome> exportAccountingReportsExcel(Json report, AccountingReportRange range,
+                                                                      QWidget* parent);
+    virtual QCoro::Task<FileSaveOutcome> exportAccountingReportsPdf(Json report, AccountingReportRange range,
+                                                                    QWidget* parent);
+
+    // The exports of the inventory, HR, daily and executive KPI report pages, which this version does not
+    // have: each fails with UnsupportedOperationError saying the export is not available.
+    QCoro::Task<FileSaveOutcome> exportInventoryReportExcel(Json report, QWidget* parent);
+    QCoro::Task<FileSaveOutcome> exportInventoryReportPdf(Json report, QWidget* parent);
+    QCoro::Task<FileSaveOutcome> exportHrReportExcel(Json report, QDate day, QWidget* parent);
+    QCoro::Task<FileSaveOutcome> exportHrReportPdf(Json report, QDate day, QWidget* parent);
+    QCoro::Task<FileSaveOutcome> exportDailyReportExcel(const AdminDailyReport& report, QWidget* parent);
+    QCoro::Task<FileSaveOutcome> exportDailyReportPdf(const AdminDailyReport& report, QWidget* parent);
+    QCoro::Task<FileSaveOutcome> exportExecutiveKpisExcel(Json kpis, ExecutiveKpiRange range, QWidget* parent);
+    QCoro::Task<FileSaveOutcome> exportExecutiveKpisPdf(Json kpis, ExecutiveKpiRange range, QWidget* parent);
 
     // A merchant invoice (its row and item rows, see merchant_invoice_export.h), built off the UI thread
     // and offered to the save dialog as "invoice-<number>.xlsx" or ".pdf". Tells how the save ended;
@@ -32,13 +54,14 @@ public:
     virtual QCoro::Task<FileSaveOutcome> exportMerchantInvoicePdf(Json invoice, QList<Json> items, QWidget* parent);
 
 private:
-    // Puts a "summary" sheet first, encodes the workbook (right to left unless the interface is in
-    // English, first rows frozen) and saves it under the name.
-    QCoro::Task<FileSaveOutcome> saveExcel(Workbook workbook, QString fileName, QWidget* parent);
+    // Opens the workbook on `firstSheet` (moved to the front), encodes it off the UI thread (right to left
+    // unless the interface is in English, first rows frozen) and saves it under the name.
+    QCoro::Task<FileSaveOutcome> saveExcel(Workbook workbook, QString firstSheet, QString fileName, QWidget* parent);
 };
 
 // The writer's empty "Sheet1", then "shipments": the 14 Arabic column titles and one row per shipment,
 // in the given order; amounts as numbers, dates as "yyyy-MM-dd" texts, missing texts as empty texts.
+// Saved, it opens on "shipments", which goes first.
 Workbook shipmentsWorkbook(const QList<Shipment>& shipments);
 
 // "tarvo-shipments-" and the day, "yyyy-MM-dd", then ".xlsx".

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/admin/data/models/executive_kpi_range.h"
 #include "framework/state/notifier_provider.h"
 
 #include <QtCore/QDateTime>
@@ -20,14 +21,6 @@ protected:
     QDateTime build() override;
 };
 extern const NotifierProvider<AdminReportDateController> adminReportDateProvider;
-
-// The executive KPI page's first and last day.
-struct ExecutiveKpiRange {
-    QDateTime start;
-    QDateTime end;
-
-    friend bool operator==(const ExecutiveKpiRange&, const ExecutiveKpiRange&) = default;
-};
 
 // From 29 days before today to today at first.
 class ExecutiveKpiRangeController : public Notifier<ExecutiveKpiRange> {

@@ -178,17 +178,7 @@ QWidget* courierCustodyChart(const QList<CourierCashSummary>& couriers) {
 }
 
 QWidget* dailyReportSection(const QString& title, QWidget* child) {
-    auto* card = new AppSectionCard(child);
-    card->setObjectName(u"daily-report-section"_s);
-    card->setRadius(AppRadius::rSmall);
-    card->setContentPadding(QMargins(AppSpace::s14, AppSpace::s14, AppSpace::s14, AppSpace::s14));
-    card->setPlainHeader({.title = reportTextStyle(17, 700, [] { return AppColors::textOn(); }),
-                          .subtitle = [] { return AppType::caption(); },
-                          .titleLines = 2,
-                          .subtitleGap = AppSpace::s2,
-                          .gap = AppSpace::s10});
-    card->setTitle(title);
-    return card;
+    return reportSectionCard(u"daily-report-section"_s, title, child, AppSpace::s10);
 }
 
 QWidget* dataRowShell(const QString& title, const QString& subtitle, const QString& trailing, quint32 color,

@@ -14,6 +14,7 @@
 #include "core/widgets/page_frame/app_section_card.h"
 #include "core/widgets/page_frame/filled_box.h"
 #include "core/widgets/text/themed_text.h"
+#include "features/admin/data/models/report_values.h"
 #include "features/admin/presentation/widgets/aspect_ratio_grid.h"
 #include "features/admin/presentation/widgets/report_box.h"
 #include "features/admin/presentation/widgets/report_text_styles.h"
@@ -78,10 +79,6 @@ double kpiReal(const Json& section, const char* key) {
     return value ? flexibleDouble(*value).value_or(0) : 0;
 }
 
-QString kpiMoney(const QString& currencyLabel, double amount) {
-    const bool english = currencyLabel == AppCurrency::label(std::nullopt, true);
-    return AppCurrency::format(amount, {.isEn = english});
-}
 
 QList<ExecutiveMetric> executiveMetrics(const Json& data) {
     const Json root = kpiSection(data);
@@ -104,9 +101,9 @@ QList<ExecutiveMetric> executiveMetrics(const Json& data) {
          u"assignment_return"_s, kpiAmber},
         {trText(u"نسبة الفشل"_s, u"Failure Rate"_s), oneDecimal(kpiReal(rates, "failure_rate")) + u'%', u"error"_s,
          kpiRed},
-        {trText(u"تحصيل متوقع"_s, u"Expected COD"_s), kpiMoney(currency, kpiReal(shipments, "cod_expected")),
+        {trText(u"تحصيل متوقع"_s, u"Expected COD"_s), reportMoney(currency, kpiReal(shipments, "cod_expected")),
          u"payments"_s, 0xFF06B6D4},
-        {trText(u"تحصيل فعلي"_s, u"Collected COD"_s), kpiMoney(currency, kpiReal(financial, "cod_collected")),
+        {trText(u"تحصيل فعلي"_s, u"Collected COD"_s), reportMoney(currency, kpiReal(financial, "cod_collected")),
          u"account_balance_wallet"_s, kpiGreen},
         {trText(u"متوسط زمن التسليم"_s, u"Avg. Delivery Time"_s),
          oneDecimal(kpiReal(shipments, "avg_delivery_hours")) + trText(u" س"_s, u" h"_s), u"speed"_s, 0xFF0EA5E9},
@@ -156,17 +153,7 @@ QWidget* executiveListSection(const QString& title, const QList<Json>& items,
         for (const Json& item : items.mid(0, ExecutiveKpiRules::mostRows)) rows << itemBuilder(item);
         body = Column{layoutItems(rows)}.build();
     }
-    auto* card = new AppSectionCard(body);
-    card->setObjectName(u"executive-list-section"_s);
-    card->setRadius(AppRadius::rSmall);
-    card->setContentPadding(QMargins(AppSpace::s14, AppSpace::s14, AppSpace::s14, AppSpace::s14));
-    card->setPlainHeader({.title = reportTextStyle(17, 700, [] { return AppColors::textOn(); }),
-                          .subtitle = [] { return AppType::caption(); },
-                          .titleLines = 2,
-                          .subtitleGap = AppSpace::s2,
-                          .gap = AppSpace::s10});
-    card->setTitle(title);
-    return card;
+    return reportSectionCard(u"executive-list-section"_s, title, body, AppSpace::s10);
 }
 
 QWidget* executivePerformanceRow(const QString& icon, const QString& title, const QString& subtitle,

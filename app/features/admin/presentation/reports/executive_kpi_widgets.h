@@ -26,8 +26,6 @@ struct ExecutiveKpiRules {
 Json kpiSection(const Json& value);
 qint64 kpiInteger(const Json& section, const char* key);
 double kpiReal(const Json& section, const char* key);
-// An amount in English when `currencyLabel` is the currency's English label, else in Arabic.
-QString kpiMoney(const QString& currencyLabel, double amount);
 
 // One headline tile's content.
 struct ExecutiveMetric {

@@ -3,6 +3,7 @@
 #include "core/theme/app_space.h"
 #include "core/theme/app_type.h"
 #include "framework/view/layout_builder.h"
+#include "framework/view/view.h"
 
 #include <QtCore/QEvent>
 #include <QtGui/QResizeEvent>

@@ -114,7 +114,10 @@ TEST(ReportExportServiceTest, SavesTheShipmentsWorkbookAndTellsHowTheSaveEnded) 
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     const Workbook read = decodeExcelLenient(saved.readAll());
     ASSERT_EQ(read.sheets().size(), 2u);
-    const Sheet& sheet = read.sheets()[1];
+    // The file opens on its data; the writer's empty sheet stays behind it.
+    EXPECT_EQ(read.sheets()[1].name(), u"Sheet1"_s);
+    const Sheet& sheet = read.sheets()[0];
+    EXPECT_EQ(sheet.name(), u"shipments"_s);
     ASSERT_EQ(sheet.rowCount(), 3);
     EXPECT_EQ(rowOf(sheet, 0), kHeaders);
     EXPECT_EQ(sheet.cell(2, 0), CellValue(u"TRV-2"_s));
