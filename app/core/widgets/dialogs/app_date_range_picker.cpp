@@ -66,16 +66,16 @@ QWidget* rangeContent(const AppDateRangePick& pick, QList<QWidget*>& actions) {
         paintRange(calendar, before, choice->range);
         describe();
     });
-    auto* cancel = bindText(withKey(new AppButton(
-                                        {}, [content] { AppDialog::closeWith(content, AppDateRange()); },
-                                        AppButtonVariant::tertiary),
-                                    pick.keyPrefix + u"-cancel"_s),
-                            u"إلغاء"_s, u"Cancel"_s);
-    auto* ok = bindText(withKey(new AppButton(
-                                    {}, [content, choice] { AppDialog::closeWith(content, choice->range); },
-                                    AppButtonVariant::primary),
-                                pick.keyPrefix + u"-ok"_s),
-                        u"تمام"_s, u"OK"_s);
+    auto* cancel = bindText(
+        withKey(new AppButton(
+                    {}, [content] { AppDialog::closeWith(content, AppDateRange()); }, AppButtonVariant::tertiary),
+                pick.keyPrefix + u"-cancel"_s),
+        u"إلغاء"_s, u"Cancel"_s);
+    auto* ok = bindText(
+        withKey(new AppButton(
+                    {}, [content, choice] { AppDialog::closeWith(content, choice->range); }, AppButtonVariant::primary),
+                pick.keyPrefix + u"-ok"_s),
+        u"تمام"_s, u"OK"_s);
     actions = {cancel, ok};
     Column{shown, calendar}.spacing(AppSpace::s8).attachTo(content);
     return content;

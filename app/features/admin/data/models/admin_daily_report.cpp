@@ -71,14 +71,14 @@ DelayedShipmentSummary DelayedShipmentSummary::fromJson(const Json& json) {
 }
 
 ShipmentWatchSummary ShipmentWatchSummary::fromJson(const Json& json) {
-    return {text(json, "tracking_number", none), text(json, "city", unknownCity), text(json, "customer_name", none),
-            text(json, "status", none), text(json, "merchant_name", none), text(json, "courier_name", none),
-            number(json, "amount_to_collect"), moment(json, "updated_at")};
+    return {text(json, "tracking_number", none), text(json, "city", unknownCity),   text(json, "customer_name", none),
+            text(json, "status", none),          text(json, "merchant_name", none), text(json, "courier_name", none),
+            number(json, "amount_to_collect"),   moment(json, "updated_at")};
 }
 
 PendingMoneySummary PendingMoneySummary::fromJson(const Json& json) {
-    return {text(json, "type", none), text(json, "status", none), text(json, "party_name", none),
-            number(json, "amount"), text(json, "description", QString()), moment(json, "created_at")};
+    return {text(json, "type", none), text(json, "status", none),           text(json, "party_name", none),
+            number(json, "amount"),   text(json, "description", QString()), moment(json, "created_at")};
 }
 
 double AdminDailyReport::pendingMoneyTotal() const {

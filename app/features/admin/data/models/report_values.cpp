@@ -30,9 +30,8 @@ const Json* reportFieldOr(const Json& row, const char* newer, const char* older)
 
 qint64 reportInt(const Json* value) {
     if (!value) return 0;
-    if (value->is_number_integer()) return value->is_number_unsigned() && value->get<quint64>() > quint64(INT64_MAX)
-                                              ? 0
-                                              : value->get<qint64>();
+    if (value->is_number_integer())
+        return value->is_number_unsigned() && value->get<quint64>() > quint64(INT64_MAX) ? 0 : value->get<qint64>();
     if (value->is_number_float()) {
         const double number = value->get<double>();
         return std::isfinite(number) && std::abs(number) <= largestExactWhole ? qint64(std::round(number)) : 0;

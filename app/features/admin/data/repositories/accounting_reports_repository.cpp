@@ -11,7 +11,8 @@ QString AccountingReportsRepository::dateOnly(const QDateTime& moment) { return 
 QCoro::Task<AccountingPrintReports> AccountingReportsRepository::getAccountingPrintReports(
     AccountingReportRange range) const {
     const LaravelFinanceApi api(LaravelScope::backend());
-    const Json report = accountingReplyMap(co_await api.accountingPrintReports(dateOnly(range.start), dateOnly(range.end)));
+    const Json report =
+        accountingReplyMap(co_await api.accountingPrintReports(dateOnly(range.start), dateOnly(range.end)));
     checkAccountingContract(report);
     co_return AccountingPrintReports{report, range, ownerId_};
 }

@@ -49,7 +49,10 @@ std::vector<ExportColumn> activityColumns(const QString& labelHeader, const char
 // The seven data sheets, in workbook order.
 const std::vector<ExportSection>& sections() {
     static const std::vector<ExportSection> all{
-        {u"merchant_statement"_s, u"كشف التجار"_s, "merchant_statements", nullptr,
+        {u"merchant_statement"_s,
+         u"كشف التجار"_s,
+         "merchant_statements",
+         nullptr,
          {{u"التاجر"_s, "merchant_name", CellKind::text},
           {u"الهاتف"_s, "phone", CellKind::text},
           {u"المدينة"_s, "city", CellKind::text},
@@ -60,7 +63,10 @@ const std::vector<ExportSection>& sections() {
           {u"مصروف الشحن"_s, "shipping_fees", CellKind::amount},
           {u"COD - رسوم محققة"_s, "net_payout", CellKind::amount},
           {u"رصيد المحفظة الحالي"_s, "open_balance", CellKind::amount}}},
-        {u"courier_statement"_s, u"كشف المناديب"_s, "courier_statements", nullptr,
+        {u"courier_statement"_s,
+         u"كشف المناديب"_s,
+         "courier_statements",
+         nullptr,
          {{u"المندوب"_s, "courier_name", CellKind::text},
           {u"الهاتف"_s, "phone", CellKind::text},
           {u"المدينة"_s, "city", CellKind::text},
@@ -73,7 +79,10 @@ const std::vector<ExportSection>& sections() {
           {u"العهدة"_s, "cash_in_hand", CellKind::amount},
           {u"الحد"_s, "cash_limit", CellKind::amount},
           {u"تجاوز الحد"_s, "over_limit", CellKind::overLimit}}},
-        {u"sales_commissions"_s, u"عمولات المبيعات"_s, "sales_commissions", nullptr,
+        {u"sales_commissions"_s,
+         u"عمولات المبيعات"_s,
+         "sales_commissions",
+         nullptr,
          {{u"مسؤول المبيعات"_s, "sales_agent_name", CellKind::text},
           {u"عدد الحركات"_s, "entries_count", CellKind::count},
           {u"مستني المراجعة"_s, "pending_count", CellKind::count},
@@ -89,7 +98,10 @@ const std::vector<ExportSection>& sections() {
          "profit_by_area", activityColumns(u"المنطقة"_s, "area_name")},
         {u"shipping_activity_by_courier"_s, u"النشاط التشغيلي حسب المندوب"_s, "shipping_activity_by_courier",
          "profit_by_courier", activityColumns(u"المندوب"_s, "courier_name")},
-        {u"daily_closing"_s, u"ملخص يومي محسوب للفترة"_s, "daily_closing", nullptr,
+        {u"daily_closing"_s,
+         u"ملخص يومي محسوب للفترة"_s,
+         "daily_closing",
+         nullptr,
          {{u"اليوم"_s, "day", CellKind::day},
           {u"شحنات"_s, "shipments_count", CellKind::count},
           {u"تم التسليم"_s, "delivered_shipments", CellKind::count},
@@ -227,11 +239,13 @@ pdf::PdfDocument createAccountingReportsDocument(const Json& report, const Accou
     std::vector<QStringList> summaryRows;
     for (const ExportSummaryItem& item : summaryItems()) {
         const Json* value = reportField(figures, item.key);
-        summaryRows.push_back({item.label, item.count ? QString::number(reportInt(value)) : printedMoney(reportNum(value))});
+        summaryRows.push_back(
+            {item.label, item.count ? QString::number(reportInt(value)) : printedMoney(reportNum(value))});
     }
     flow.push_back(pdf::table({2, 1}, {u"البند"_s, u"القيمة"_s}, std::move(summaryRows), style));
     // The statements, the commissions, the activity by merchant and the daily closing.
-    for (const ExportSection* section : {&sections()[0], &sections()[1], &sections()[2], &sections()[3], &sections()[6]}) {
+    for (const ExportSection* section :
+         {&sections()[0], &sections()[1], &sections()[2], &sections()[3], &sections()[6]}) {
         flow.push_back(pdf::space(0, 14));
         flow.push_back(text(section->title, 12, true));
         flow.push_back(pdf::space(0, 6));

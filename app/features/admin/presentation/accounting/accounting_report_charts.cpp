@@ -90,7 +90,8 @@ QList<ChartSlice> periodBreakdownSlices(const Json& summary) {
     const qint64 returned = reportInt(reportField(summary, "returned_shipments"));
     const qint64 total = reportInt(reportField(summary, "total_shipments"));
     // A negative total (never sent) leaves no room for others rather than failing.
-    const double others = total <= 0 ? 0 : std::clamp(double(total) - double(delivered) - double(returned), 0.0, double(total));
+    const double others =
+        total <= 0 ? 0 : std::clamp(double(total) - double(delivered) - double(returned), 0.0, double(total));
     return {{trText(u"تم التسليم"_s, u"Delivered"_s), double(delivered), 0xFF10B981},
             {trText(u"مرتجعات"_s, u"Returned"_s), double(returned), 0xFFE11D48},
             {trText(u"حالات أخرى"_s, u"Other statuses"_s), others, 0xFF64748B}};
@@ -115,26 +116,31 @@ BarChartData activityRankingData(const QList<Json>& rows, const char* labelKey) 
 }
 
 QWidget* dailyTrendCharts(const QList<Json>& dailyRows) {
-    return withKey(new ReportChartGrid({shipmentsCard(dailyRows),
-                                        new ReportChartCard(trText(u"حركة النقدية اليومية"_s, u"Daily Cash Movement"_s),
-                                                            QString(), new ReportTrendChart(cashTrendData(dailyRows)))}),
-                   u"accounting-daily-charts"_s);
+    return withKey(
+        new ReportChartGrid(
+            {shipmentsCard(dailyRows), new ReportChartCard(trText(u"حركة النقدية اليومية"_s, u"Daily Cash Movement"_s),
+                                                           QString(), new ReportTrendChart(cashTrendData(dailyRows)))}),
+        u"accounting-daily-charts"_s);
 }
 
 QWidget* periodOverviewCharts(const Json& summary, const QList<Json>& dailyRows) {
-    auto* donut = new ReportDonutChart(periodBreakdownSlices(summary), ChartValueKind::count,
-                                       trText(u"إجمالي الشحنات"_s, u"Total Shipments"_s), ReportDonutChart::defaultSize);
-    return withKey(new ReportChartGrid({new ReportChartCard(trText(u"توزيع شحنات الفترة"_s, u"Period Shipment Breakdown"_s),
-                                                            QString(), donut),
-                                        shipmentsCard(dailyRows)}),
-                   u"accounting-period-charts"_s);
+    auto* donut =
+        new ReportDonutChart(periodBreakdownSlices(summary), ChartValueKind::count,
+                             trText(u"إجمالي الشحنات"_s, u"Total Shipments"_s), ReportDonutChart::defaultSize);
+    return withKey(
+        new ReportChartGrid(
+            {new ReportChartCard(trText(u"توزيع شحنات الفترة"_s, u"Period Shipment Breakdown"_s), QString(), donut),
+             shipmentsCard(dailyRows)}),
+        u"accounting-period-charts"_s);
 }
 
 QWidget* activityRankingChart(const QList<Json>& rows, const char* labelKey) {
-    auto* caption = new ThemedText(u"accounting-ranking-caption"_s, [] { return AppType::caption(); }, 2);
+    auto* caption = new ThemedText(
+        u"accounting-ranking-caption"_s, [] { return AppType::caption(); }, 2);
     caption->setText(trText(u"أعلى 8 حسب عدد الشحنات"_s, u"Top 8 by shipment count"_s));
-    return withKey(Column{caption, Space{AppSpace::s8}, new ReportBarChart(activityRankingData(rows, labelKey))}.build(),
-                   u"accounting-ranking"_s);
+    return withKey(
+        Column{caption, Space{AppSpace::s8}, new ReportBarChart(activityRankingData(rows, labelKey))}.build(),
+        u"accounting-ranking"_s);
 }
 
 }  // namespace tarvo

@@ -31,16 +31,22 @@ AppButton* presetChip(const QString& key, std::function<void()> onPressed) {
 
 AccountingReportHeader::AccountingReportHeader(QWidget* parent) : View(parent) {
     setObjectName(u"accounting-header"_s);
-    auto* title = new ThemedText(u"accounting-header-title"_s, [] {
-        TextStyle style = AppType::pageTitle();
-        style.height = 1.3;
-        return style;
-    }, 2);
+    auto* title = new ThemedText(
+        u"accounting-header-title"_s,
+        [] {
+            TextStyle style = AppType::pageTitle();
+            style.height = 1.3;
+            return style;
+        },
+        2);
     bindText(title, u"تقارير محاسبية جاهزة للطباعة"_s, u"Print-Ready Accounting Statements"_s);
-    auto* note = new ThemedText(u"accounting-header-note"_s, [] { return AppType::secondary(); }, 6);
-    bindText(note, u"الحركة المالية في الفترة اللي اخترتها، والأرصدة المفتوحة زي ما هي دلوقتي. بيظهر لحد 150 تاجر أو مندوب و100 مجموعة نشاط."_s,
-             u"Financial ledger events for the selected period; open balances reflect real-time state. Up to 150 "
-             u"counterparties and 100 activity groups."_s);
+    auto* note = new ThemedText(
+        u"accounting-header-note"_s, [] { return AppType::secondary(); }, 6);
+    bindText(
+        note,
+        u"الحركة المالية في الفترة اللي اخترتها، والأرصدة المفتوحة زي ما هي دلوقتي. بيظهر لحد 150 تاجر أو مندوب و100 مجموعة نشاط."_s,
+        u"Financial ledger events for the selected period; open balances reflect real-time state. Up to 150 "
+        u"counterparties and 100 activity groups."_s);
     auto* texts = Column{title, Space{AppSpace::s4}, note}.build();
     texts->setFixedWidth(textBlockWidth);
     texts->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
@@ -60,10 +66,12 @@ AccountingReportHeader::AccountingReportHeader(QWidget* parent) : View(parent) {
     }
     auto* segments = withKey(Row{layoutItems(chips)}.spacing(AppSpace::s4).build(), u"accounting-presets"_s);
 
-    range_ = withKey(new AppButton({}, [this] {
-                                       if (onPickRange) onPickRange();
-                                   },
-                                   AppButtonVariant::secondary),
+    range_ = withKey(new AppButton(
+                         {},
+                         [this] {
+                             if (onPickRange) onPickRange();
+                         },
+                         AppButtonVariant::secondary),
                      u"accounting-range"_s);
     range_->setIcon(materialIcon(u"date_range"_s, [] { return AppColors::textOn(); }));
     refresh_ = withKey(new AppIconButton(AppGlyph::refresh, QString(),
@@ -72,16 +80,20 @@ AccountingReportHeader::AccountingReportHeader(QWidget* parent) : View(parent) {
                                          }),
                        u"accounting-refresh"_s);
     bindToolTip(refresh_, u"تحديث"_s, u"Refresh"_s);
-    pdf_ = withKey(new AppButton(u"PDF"_s, [this] {
-                                     if (onPdf) onPdf();
-                                 },
-                                 AppButtonVariant::primary),
+    pdf_ = withKey(new AppButton(
+                       u"PDF"_s,
+                       [this] {
+                           if (onPdf) onPdf();
+                       },
+                       AppButtonVariant::primary),
                    u"accounting-pdf"_s);
     pdf_->setIcon(glyphIcon(AppGlyph::pdfDocument));
-    excel_ = withKey(new AppButton(u"Excel"_s, [this] {
-                                       if (onExcel) onExcel();
-                                   },
-                                   AppButtonVariant::secondary),
+    excel_ = withKey(new AppButton(
+                         u"Excel"_s,
+                         [this] {
+                             if (onExcel) onExcel();
+                         },
+                         AppButtonVariant::secondary),
                      u"accounting-excel"_s);
     excel_->setIcon(materialIcon(u"table_chart"_s, [] { return AppColors::textOn(); }));
     Wrap{texts, segments, range_, refresh_, pdf_, excel_}.spacing(AppSpace::s10).attachTo(this);

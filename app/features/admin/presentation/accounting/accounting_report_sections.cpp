@@ -45,7 +45,8 @@ ReportTableColumn countColumn(QString ar, QString en, const char* key) {
     return {std::move(ar), std::move(en), [key](const Json& row) { return accountingCount(reportField(row, key)); }};
 }
 
-ReportTableColumn moneyColumn(QString ar, QString en, const char* key, const char* olderKey = nullptr, bool bold = false) {
+ReportTableColumn moneyColumn(QString ar, QString en, const char* key, const char* olderKey = nullptr,
+                              bool bold = false) {
     return {std::move(ar), std::move(en),
             [key, olderKey](const Json& row) {
                 return accountingMoney(olderKey ? reportFieldOr(row, key, olderKey) : reportField(row, key));
@@ -54,7 +55,7 @@ ReportTableColumn moneyColumn(QString ar, QString en, const char* key, const cha
 }
 
 QWidget* reportTable(const QString& key, QList<ReportTableColumn> columns, const QList<Json>& rows,
-               std::function<std::optional<quint32>(const Json&)> tint = {}) {
+                     std::function<std::optional<quint32>(const Json&)> tint = {}) {
     PremiumDataTable::Options options;
     options.columnSpacing = tableColumnSpacing;
     // Every column but the first is as wide as its header or its widest cell, so no header is cut; the
@@ -63,7 +64,8 @@ QWidget* reportTable(const QString& key, QList<ReportTableColumn> columns, const
     bold.setBold(true);
     const QFontMetrics measure(bold);
     for (int column = 1; column < columns.size(); ++column) {
-        int widest = std::max(measure.horizontalAdvance(trText(columns[column].ar, columns[column].en)), minColumnWidth);
+        int widest =
+            std::max(measure.horizontalAdvance(trText(columns[column].ar, columns[column].en)), minColumnWidth);
         for (const Json& row : rows) widest = std::max(widest, measure.horizontalAdvance(columns[column].text(row)));
         options.columnWidths.insert(column, widest + columnSlack);
     }
@@ -81,21 +83,22 @@ QWidget* tableSection(const QString& key, const QString& title, const QString& e
 
 QWidget* activityTable(const QString& key, const QString& title, const QString& labelAr, const QString& labelEn,
                        const char* labelKey, const QList<Json>& rows) {
-    return tableSection(key, title, trText(u"مفيش نشاط في الفترة دي"_s, u"No operational activity in the selected period"_s),
-                        rows, [&] {
-                            return Column{activityRankingChart(rows, labelKey), Space{AppSpace::s12},
-                                          reportTable(key + u"-table"_s,
-                                                {textColumn(labelAr, labelEn, labelKey),
-                                                 countColumn(u"شحنات"_s, u"Shipments"_s, "shipments_count"),
-                                                 moneyColumn(u"نشاط الشحن"_s, u"Shipping Activity"_s, "shipping_activity",
-                                                             "shipping_revenue"),
-                                                 moneyColumn(u"عمولة مندوب"_s, u"Courier Comm."_s, "courier_commission"),
-                                                 moneyColumn(u"عمولة المبيعات"_s, u"Sales Comm."_s, "sales_commission"),
-                                                 moneyColumn(u"مساهمة تشغيلية"_s, u"Operational Contribution"_s,
-                                                             "operational_contribution", "gross_profit", true)},
-                                                rows)}
-                                .build();
-                        });
+    return tableSection(
+        key, title, trText(u"مفيش نشاط في الفترة دي"_s, u"No operational activity in the selected period"_s), rows,
+        [&] {
+            return Column{
+                activityRankingChart(rows, labelKey), Space{AppSpace::s12},
+                reportTable(
+                    key + u"-table"_s,
+                    {textColumn(labelAr, labelEn, labelKey), countColumn(u"شحنات"_s, u"Shipments"_s, "shipments_count"),
+                     moneyColumn(u"نشاط الشحن"_s, u"Shipping Activity"_s, "shipping_activity", "shipping_revenue"),
+                     moneyColumn(u"عمولة مندوب"_s, u"Courier Comm."_s, "courier_commission"),
+                     moneyColumn(u"عمولة المبيعات"_s, u"Sales Comm."_s, "sales_commission"),
+                     moneyColumn(u"مساهمة تشغيلية"_s, u"Operational Contribution"_s, "operational_contribution",
+                                 "gross_profit", true)},
+                    rows)}
+                .build();
+        });
 }
 
 QWidget* detailChip(const QString& label, const QString& value) {
@@ -128,9 +131,11 @@ QList<AccountingMetric> accountingMetrics(const Json& summary) {
         {trText(u"إيراد الشحن"_s, u"Shipping Revenue"_s), money("shipping_revenue"), accountingBlue},
         {trText(u"عمولة المناديب"_s, u"Courier Commissions"_s), money("courier_commission"), accountingAmber},
         {trText(u"عمولة المبيعات"_s, u"Sales Commissions"_s), money("sales_commission"), 0xFF3B82F6},
-        {trText(u"ربح قبل مصروفات التشغيل"_s, u"Gross Contribution"_s), money("gross_profit"), gross >= 0 ? accountingGreen : accountingRed},
+        {trText(u"ربح قبل مصروفات التشغيل"_s, u"Gross Contribution"_s), money("gross_profit"),
+         gross >= 0 ? accountingGreen : accountingRed},
         {trText(u"مستحق فواتير التجار الحالي"_s, u"Open Merchant Payables"_s), money("merchant_dues_open"), 0xFF0EA5E9},
-        {trText(u"عهدة المناديب الحالية"_s, u"Open Courier Cash Custody"_s), money("courier_cash_open"), accountingAmber},
+        {trText(u"عهدة المناديب الحالية"_s, u"Open Courier Cash Custody"_s), money("courier_cash_open"),
+         accountingAmber},
         {trText(u"مصروفات تشغيل"_s, u"Operating Expenses"_s), money("operating_expenses"), accountingAmber},
         {trText(u"صافي الربح بعد المصروفات"_s, u"Net Profit After Expenses"_s), money("net_profit"), accountingGreen},
     };
@@ -143,8 +148,13 @@ QWidget* accountingMetricCard(const AccountingMetric& metric, bool compact) {
                                     reportTextStyle(17, 700, [colour] { return colour; }), Qt::AlignLeading);
     auto* label = new ThemedText(u"accounting-metric-label"_s, reportSecondaryStyle(12), 3);
     label->setText(metric.label);
-    Column{Stretch{}, Align{Qt::AlignLeading, colourDot(colour, 8, u"accounting-metric-dot"_s)},
-           Space{compact ? AppSpace::s6 : AppSpace::s8}, value, Space{AppSpace::s2}, label, Stretch{}}
+    Column{Stretch{},
+           Align{Qt::AlignLeading, colourDot(colour, 8, u"accounting-metric-dot"_s)},
+           Space{compact ? AppSpace::s6 : AppSpace::s8},
+           value,
+           Space{AppSpace::s2},
+           label,
+           Stretch{}}
         .padding(compact ? AppSpace::s12 : AppSpace::s14)
         .attachTo(card);
     card->setProperty("compact", compact);
@@ -162,43 +172,45 @@ QWidget* accountingSummaryGrid(const Json& summary) {
 }
 
 QWidget* merchantStatementsTable(const QList<Json>& rows) {
-    return tableSection(u"accounting-merchants"_s, trText(u"كشف التجار"_s, u"Merchant Statements"_s),
-                        trText(u"مفيش حركة تجار في الفترة دي"_s, u"No merchant activity in the selected period"_s), rows, [&] {
-                            return reportTable(u"accounting-merchants-table"_s,
-                                         {textColumn(u"التاجر"_s, u"Merchant"_s, "merchant_name"),
-                                          textColumn(u"المدينة"_s, u"City"_s, "city"),
-                                          countColumn(u"شحنات"_s, u"Shipments"_s, "total_shipments"),
-                                          countColumn(u"تم"_s, u"Delivered"_s, "delivered_shipments"),
-                                          countColumn(u"مرتجع"_s, u"Returned"_s, "returned_shipments"),
-                                          moneyColumn(u"COD"_s, u"COD"_s, "delivered_cod"),
-                                          moneyColumn(u"شحن"_s, u"Shipping"_s, "shipping_fees"),
-                                          moneyColumn(u"التحصيل ناقص الرسوم"_s, u"COD Less Realized Fees"_s, "net_payout"),
-                                          moneyColumn(u"رصيد المحفظة الحالي"_s, u"Current Wallet Balance"_s, "open_balance")},
-                                         rows);
-                        });
+    return tableSection(
+        u"accounting-merchants"_s, trText(u"كشف التجار"_s, u"Merchant Statements"_s),
+        trText(u"مفيش حركة تجار في الفترة دي"_s, u"No merchant activity in the selected period"_s), rows, [&] {
+            return reportTable(
+                u"accounting-merchants-table"_s,
+                {textColumn(u"التاجر"_s, u"Merchant"_s, "merchant_name"), textColumn(u"المدينة"_s, u"City"_s, "city"),
+                 countColumn(u"شحنات"_s, u"Shipments"_s, "total_shipments"),
+                 countColumn(u"تم"_s, u"Delivered"_s, "delivered_shipments"),
+                 countColumn(u"مرتجع"_s, u"Returned"_s, "returned_shipments"),
+                 moneyColumn(u"COD"_s, u"COD"_s, "delivered_cod"),
+                 moneyColumn(u"شحن"_s, u"Shipping"_s, "shipping_fees"),
+                 moneyColumn(u"التحصيل ناقص الرسوم"_s, u"COD Less Realized Fees"_s, "net_payout"),
+                 moneyColumn(u"رصيد المحفظة الحالي"_s, u"Current Wallet Balance"_s, "open_balance")},
+                rows);
+        });
 }
 
 QWidget* courierStatementsTable(const QList<Json>& rows) {
-    return tableSection(
-        u"accounting-couriers"_s, trText(u"كشف المناديب"_s, u"Courier Statements"_s),
-        trText(u"مفيش حركة مناديب في الفترة دي"_s, u"No courier activity in the selected period"_s), rows, [&] {
-            return reportTable(u"accounting-couriers-table"_s,
-                         {textColumn(u"المندوب"_s, u"Courier"_s, "courier_name"),
-                          textColumn(u"المدينة"_s, u"City"_s, "city"),
-                          countColumn(u"مسند"_s, u"Assigned"_s, "assigned_shipments"),
-                          countColumn(u"تم"_s, u"Delivered"_s, "delivered_shipments"),
-                          countColumn(u"مرتجع"_s, u"Returned"_s, "returned_shipments"),
-                          moneyColumn(u"محصل"_s, u"Collected"_s, "cash_collected"),
-                          moneyColumn(u"مسوى"_s, u"Settled"_s, "cash_settled"),
-                          moneyColumn(u"عمولة"_s, u"Commission"_s, "courier_commission"),
-                          moneyColumn(u"عهدة"_s, u"Custody"_s, "cash_in_hand"),
-                          moneyColumn(u"الحد"_s, u"Limit"_s, "cash_limit")},
-                         rows, [](const Json& row) -> std::optional<quint32> {
-                             const Json* over = reportField(row, "over_limit");
-                             if (over && over->is_boolean() && over->get<bool>()) return color_space::withOpacity(accountingRed, 0.08);
-                             return std::nullopt;
-                         });
-        });
+    return tableSection(u"accounting-couriers"_s, trText(u"كشف المناديب"_s, u"Courier Statements"_s),
+                        trText(u"مفيش حركة مناديب في الفترة دي"_s, u"No courier activity in the selected period"_s),
+                        rows, [&] {
+                            return reportTable(u"accounting-couriers-table"_s,
+                                               {textColumn(u"المندوب"_s, u"Courier"_s, "courier_name"),
+                                                textColumn(u"المدينة"_s, u"City"_s, "city"),
+                                                countColumn(u"مسند"_s, u"Assigned"_s, "assigned_shipments"),
+                                                countColumn(u"تم"_s, u"Delivered"_s, "delivered_shipments"),
+                                                countColumn(u"مرتجع"_s, u"Returned"_s, "returned_shipments"),
+                                                moneyColumn(u"محصل"_s, u"Collected"_s, "cash_collected"),
+                                                moneyColumn(u"مسوى"_s, u"Settled"_s, "cash_settled"),
+                                                moneyColumn(u"عمولة"_s, u"Commission"_s, "courier_commission"),
+                                                moneyColumn(u"عهدة"_s, u"Custody"_s, "cash_in_hand"),
+                                                moneyColumn(u"الحد"_s, u"Limit"_s, "cash_limit")},
+                                               rows, [](const Json& row) -> std::optional<quint32> {
+                                                   const Json* over = reportField(row, "over_limit");
+                                                   if (over && over->is_boolean() && over->get<bool>())
+                                                       return color_space::withOpacity(accountingRed, 0.08);
+                                                   return std::nullopt;
+                                               });
+                        });
 }
 
 QWidget* salesCommissionsTable(const QList<Json>& rows) {
@@ -206,15 +218,15 @@ QWidget* salesCommissionsTable(const QList<Json>& rows) {
         u"accounting-sales"_s, trText(u"عمولات المبيعات"_s, u"Sales Commissions"_s),
         trText(u"مفيش عمولات مبيعات في الفترة دي"_s, u"No sales commissions in the selected period"_s), rows, [&] {
             return reportTable(u"accounting-sales-table"_s,
-                         {textColumn(u"مسؤول المبيعات"_s, u"Sales Rep"_s, "sales_agent_name"),
-                          countColumn(u"حركات"_s, u"Entries"_s, "entries_count"),
-                          countColumn(u"مستنية المراجعة"_s, u"Pending"_s, "pending_count"),
-                          countColumn(u"معتمد"_s, u"Approved"_s, "approved_count"),
-                          countColumn(u"مدفوع"_s, u"Paid"_s, "paid_count"),
-                          moneyColumn(u"أساس الحساب"_s, u"Commission Base"_s, "commission_base"),
-                          moneyColumn(u"إجمالي عمولة"_s, u"Total Commission"_s, "total_commission"),
-                          moneyColumn(u"مفتوح"_s, u"Open"_s, "open_commission")},
-                         rows);
+                               {textColumn(u"مسؤول المبيعات"_s, u"Sales Rep"_s, "sales_agent_name"),
+                                countColumn(u"حركات"_s, u"Entries"_s, "entries_count"),
+                                countColumn(u"مستنية المراجعة"_s, u"Pending"_s, "pending_count"),
+                                countColumn(u"معتمد"_s, u"Approved"_s, "approved_count"),
+                                countColumn(u"مدفوع"_s, u"Paid"_s, "paid_count"),
+                                moneyColumn(u"أساس الحساب"_s, u"Commission Base"_s, "commission_base"),
+                                moneyColumn(u"إجمالي عمولة"_s, u"Total Commission"_s, "total_commission"),
+                                moneyColumn(u"مفتوح"_s, u"Open"_s, "open_commission")},
+                               rows);
         });
 }
 
@@ -223,31 +235,31 @@ QWidget* dailyClosingTable(const QList<Json>& rows) {
         u"accounting-daily"_s, trText(u"ملخص يومي محسوب للفترة"_s, u"Computed Daily Closing Summary"_s),
         trText(u"مفيش بيانات في الفترة دي"_s, u"No data recorded for the selected period"_s), rows, [&] {
             return reportTable(u"accounting-daily-table"_s,
-                         {{u"اليوم"_s, u"Date"_s, [](const Json& row) { return accountingDayText(reportField(row, "day")); },
-                           false},
-                          countColumn(u"شحنات"_s, u"Shipments"_s, "shipments_count"),
-                          countColumn(u"تم"_s, u"Delivered"_s, "delivered_shipments"),
-                          countColumn(u"مرتجع"_s, u"Returned"_s, "returned_shipments"),
-                          moneyColumn(u"COD"_s, u"COD"_s, "delivered_cod"),
-                          moneyColumn(u"نشاط الشحن"_s, u"Shipping Activity"_s, "shipping_revenue"),
-                          moneyColumn(u"عمولة مندوب"_s, u"Courier Comm."_s, "courier_commission"),
-                          moneyColumn(u"عمولة المبيعات"_s, u"Sales Comm."_s, "sales_commission"),
-                          moneyColumn(u"محصل"_s, u"Collected"_s, "cash_collected"),
-                          moneyColumn(u"مسوى"_s, u"Settled"_s, "cash_settled")},
-                         rows);
+                               {{u"اليوم"_s, u"Date"_s,
+                                 [](const Json& row) { return accountingDayText(reportField(row, "day")); }, false},
+                                countColumn(u"شحنات"_s, u"Shipments"_s, "shipments_count"),
+                                countColumn(u"تم"_s, u"Delivered"_s, "delivered_shipments"),
+                                countColumn(u"مرتجع"_s, u"Returned"_s, "returned_shipments"),
+                                moneyColumn(u"COD"_s, u"COD"_s, "delivered_cod"),
+                                moneyColumn(u"نشاط الشحن"_s, u"Shipping Activity"_s, "shipping_revenue"),
+                                moneyColumn(u"عمولة مندوب"_s, u"Courier Comm."_s, "courier_commission"),
+                                moneyColumn(u"عمولة المبيعات"_s, u"Sales Comm."_s, "sales_commission"),
+                                moneyColumn(u"محصل"_s, u"Collected"_s, "cash_collected"),
+                                moneyColumn(u"مسوى"_s, u"Settled"_s, "cash_settled")},
+                               rows);
         });
 }
 
 QWidget* profitReportsTab(const AccountingPrintReports& report) {
     return Column{activityTable(u"accounting-activity-merchants"_s,
-                                trText(u"النشاط التشغيلي حسب التاجر"_s, u"Operational Activity by Merchant"_s), u"التاجر"_s,
-                                u"Merchant"_s, "merchant_name", report.shippingActivityByMerchant()),
+                                trText(u"النشاط التشغيلي حسب التاجر"_s, u"Operational Activity by Merchant"_s),
+                                u"التاجر"_s, u"Merchant"_s, "merchant_name", report.shippingActivityByMerchant()),
                   activityTable(u"accounting-activity-zones"_s,
-                                trText(u"النشاط التشغيلي حسب المنطقة"_s, u"Operational Activity by Zone"_s), u"المنطقة"_s,
-                                u"Zone"_s, "area_name", report.shippingActivityByArea()),
+                                trText(u"النشاط التشغيلي حسب المنطقة"_s, u"Operational Activity by Zone"_s),
+                                u"المنطقة"_s, u"Zone"_s, "area_name", report.shippingActivityByArea()),
                   activityTable(u"accounting-activity-couriers"_s,
-                                trText(u"النشاط التشغيلي حسب المندوب"_s, u"Operational Activity by Courier"_s), u"المندوب"_s,
-                                u"Courier"_s, "courier_name", report.shippingActivityByCourier())}
+                                trText(u"النشاط التشغيلي حسب المندوب"_s, u"Operational Activity by Courier"_s),
+                                u"المندوب"_s, u"Courier"_s, "courier_name", report.shippingActivityByCourier())}
         .spacing(AppSpace::s12)
         .build();
 }

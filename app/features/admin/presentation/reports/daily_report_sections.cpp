@@ -68,8 +68,9 @@ QList<ChartSlice> dailyStatusSlices(const AdminDailyReport& report) {
 
 QList<AreaPerformanceSummary> topZones(const QList<AreaPerformanceSummary>& zones) {
     QList<AreaPerformanceSummary> sorted = zones;
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const AreaPerformanceSummary& a, const AreaPerformanceSummary& b) { return a.total > b.total; });
+    std::stable_sort(
+        sorted.begin(), sorted.end(),
+        [](const AreaPerformanceSummary& a, const AreaPerformanceSummary& b) { return a.total > b.total; });
     return sorted.mid(0, mostCharted);
 }
 
@@ -105,8 +106,9 @@ QWidget* dailyReportHealthBar(const AdminDailyReport& report) {
 QWidget* dailyMetricTile(const DailyFigure& metric, bool compact) {
     auto* tile = reportBox(u"daily-metric-tile"_s);
     const quint32 colour = metric.color;
-    auto* value = new ReportFitText(u"daily-metric-value"_s, metric.value,
-                                    reportTextStyle(compact ? 18 : 20, 700, [colour] { return colour; }), Qt::AlignLeading);
+    auto* value =
+        new ReportFitText(u"daily-metric-value"_s, metric.value,
+                          reportTextStyle(compact ? 18 : 20, 700, [colour] { return colour; }), Qt::AlignLeading);
     Column{Stretch{},
            Align{Qt::AlignLeading, colourDot(colour, dotSize, u"daily-metric-dot"_s)},
            Space{compact ? AppSpace::s6 : AppSpace::s8},
@@ -121,13 +123,12 @@ QWidget* dailyMetricTile(const DailyFigure& metric, bool compact) {
 }
 
 QWidget* dailyMetricGrid(const QList<DailyFigure>& metrics, int maxColumns) {
-    return withKey(new ReportAdaptiveGrid(
-                       int(metrics.size()), [maxColumns](qreal width) { return width >= wideGridFrom ? maxColumns : 2; },
-                       [metrics](int index, qreal itemWidth) {
-                           return dailyMetricTile(metrics[index], itemWidth < compactBelow);
-                       },
-                       AppSpace::s10, AppSpace::s10),
-                   u"daily-metric-grid"_s);
+    return withKey(
+        new ReportAdaptiveGrid(
+            int(metrics.size()), [maxColumns](qreal width) { return width >= wideGridFrom ? maxColumns : 2; },
+            [metrics](int index, qreal itemWidth) { return dailyMetricTile(metrics[index], itemWidth < compactBelow); },
+            AppSpace::s10, AppSpace::s10),
+        u"daily-metric-grid"_s);
 }
 
 QWidget* dailyCharts(const AdminDailyReport& report) {
@@ -148,10 +149,10 @@ QWidget* dailyCharts(const AdminDailyReport& report) {
     bars.series = {created, delivered, returned};
     return withKey(
         new ReportChartGrid(
-            {new ReportChartCard(trText(u"توزيع حالات اليوم المحدد"_s, u"Selected Day Status Breakdown"_s),
-                                 trText(u"نسبة كل حالة من مجموع الحالات المعروضة"_s,
-                                        u"Share of each status among the counts shown"_s),
-                                 donut),
+            {new ReportChartCard(
+                 trText(u"توزيع حالات اليوم المحدد"_s, u"Selected Day Status Breakdown"_s),
+                 trText(u"نسبة كل حالة من مجموع الحالات المعروضة"_s, u"Share of each status among the counts shown"_s),
+                 donut),
              new ReportChartCard(trText(u"أعلى المناطق حركة"_s, u"Top Zones by Activity"_s),
                                  trText(u"أعلى 8 مناطق حسب الشحنات الجديدة"_s, u"Top 8 zones by new shipments"_s),
                                  new ReportBarChart(bars))}),
@@ -184,17 +185,17 @@ QWidget* dailyReportSection(const QString& title, QWidget* child) {
 QWidget* dataRowShell(const QString& title, const QString& subtitle, const QString& trailing, quint32 color,
                       bool fitTitle) {
     const auto titleStyle = reportTextStyle(14, 700, [] { return AppColors::textOn(); });
-    QWidget* heading = fitTitle ? static_cast<QWidget*>(new ReportFitText(u"data-row-title"_s, title, titleStyle,
-                                                                          Qt::AlignLeading))
-                                : shown(u"data-row-title"_s, title, titleStyle);
-    auto* row = withKey(
-        Row{Align{Qt::AlignVCenter, colourDot(color, dotSize, u"data-row-dot"_s)}, Space{AppSpace::s10},
-            Flex{1, Column{heading, shown(u"data-row-subtitle"_s, subtitle, reportSecondaryStyle(12))}},
-            Space{AppSpace::s8},
-            Align{Qt::AlignVCenter, shown(u"data-row-trailing"_s, trailing, reportTextStyle(14, 700, [color] { return color; }))}}
-            .padding(0, AppSpace::s6)
-            .build(),
-        u"data-row"_s);
+    QWidget* heading =
+        fitTitle ? static_cast<QWidget*>(new ReportFitText(u"data-row-title"_s, title, titleStyle, Qt::AlignLeading))
+                 : shown(u"data-row-title"_s, title, titleStyle);
+    auto* row = withKey(Row{Align{Qt::AlignVCenter, colourDot(color, dotSize, u"data-row-dot"_s)}, Space{AppSpace::s10},
+                            Flex{1, Column{heading, shown(u"data-row-subtitle"_s, subtitle, reportSecondaryStyle(12))}},
+                            Space{AppSpace::s8},
+                            Align{Qt::AlignVCenter, shown(u"data-row-trailing"_s, trailing,
+                                                          reportTextStyle(14, 700, [color] { return color; }))}}
+                            .padding(0, AppSpace::s6)
+                            .build(),
+                        u"data-row"_s);
     return row;
 }
 
@@ -213,9 +214,10 @@ QWidget* delayedShipmentRow(const DelayedShipmentSummary& shipment) {
 }
 
 QWidget* shipmentWatchRow(const ShipmentWatchSummary& shipment, bool showAmount) {
-    return dataRowShell(shipment.trackingNumber, watchedShipmentSubtitle(shipment),
-                        showAmount ? money(shipment.amountToCollect) : ShipmentStatusLabel::forAnyValue(shipment.status),
-                        showAmount ? C::lightBlue : C::red, true);
+    return dataRowShell(
+        shipment.trackingNumber, watchedShipmentSubtitle(shipment),
+        showAmount ? money(shipment.amountToCollect) : ShipmentStatusLabel::forAnyValue(shipment.status),
+        showAmount ? C::lightBlue : C::red, true);
 }
 
 QWidget* pendingMoneyRow(const PendingMoneySummary& item) {

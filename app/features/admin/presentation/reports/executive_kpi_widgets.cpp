@@ -79,7 +79,6 @@ double kpiReal(const Json& section, const char* key) {
     return value ? flexibleDouble(*value).value_or(0) : 0;
 }
 
-
 QList<ExecutiveMetric> executiveMetrics(const Json& data) {
     const Json root = kpiSection(data);
     const auto section = [&root](const char* key) {
@@ -119,13 +118,16 @@ QWidget* executiveMetricTile(const ExecutiveMetric& metric) {
                            }),
                            u"executive-metric-icon"_s);
     square->setFixedSize(tileIconBox, tileIconBox);
-    Center{new TintedIconView(materialIcon(metric.icon, [colour] { return colour; }), tileIconSize,
-                              [colour] { return colour; })}
-        .attachTo(square);
+    Center{new TintedIconView(materialIcon(metric.icon, [colour] { return colour; }), tileIconSize, [colour] {
+        return colour;
+    })}.attachTo(square);
     auto* tile = reportBox(u"executive-metric-tile"_s);
     Row{Align{Qt::AlignVCenter, square}, Space{AppSpace::s10},
-        Flex{1, Column{Stretch{}, line(u"executive-metric-value"_s, metric.value, reportTextStyle(20, 700, [colour] { return colour; })),
-                       line(u"executive-metric-label"_s, metric.label, reportTextStyle(12, 400, [] { return AppColors::textSubOn(); })),
+        Flex{1, Column{Stretch{},
+                       line(u"executive-metric-value"_s, metric.value,
+                            reportTextStyle(20, 700, [colour] { return colour; })),
+                       line(u"executive-metric-label"_s, metric.label,
+                            reportTextStyle(12, 400, [] { return AppColors::textSubOn(); })),
                        Stretch{}}}}
         .padding(AppSpace::s14)
         .attachTo(tile);
@@ -135,16 +137,17 @@ QWidget* executiveMetricTile(const ExecutiveMetric& metric) {
 QWidget* executiveMetricsGrid(const Json& data) {
     QList<QWidget*> tiles;
     for (const ExecutiveMetric& metric : executiveMetrics(data)) tiles << executiveMetricTile(metric);
-    return withKey(new AspectRatioGrid(tiles, ExecutiveKpiRules::columnsFor, ExecutiveKpiRules::aspectRatioFor,
-                                       AppSpace::s10),
-                   u"executive-metrics"_s);
+    return withKey(
+        new AspectRatioGrid(tiles, ExecutiveKpiRules::columnsFor, ExecutiveKpiRules::aspectRatioFor, AppSpace::s10),
+        u"executive-metrics"_s);
 }
 
 QWidget* executiveListSection(const QString& title, const QList<Json>& items,
                               const std::function<QWidget*(const Json&)>& itemBuilder) {
     QWidget* body;
     if (items.isEmpty()) {
-        auto* empty = new ThemedText(u"executive-list-empty"_s, reportTextStyle(13, 400, [] { return AppColors::textSubOn(); }), 3);
+        auto* empty = new ThemedText(u"executive-list-empty"_s,
+                                     reportTextStyle(13, 400, [] { return AppColors::textSubOn(); }), 3);
         empty->setHorizontalAlignment(Qt::AlignHCenter);
         empty->setText(trText(u"مفيش بيانات في الفترة دي"_s, u"No data recorded for the selected period"_s));
         body = Column{empty}.padding(0, AppSpace::s12).build();
@@ -158,18 +161,19 @@ QWidget* executiveListSection(const QString& title, const QList<Json>& items,
 
 QWidget* executivePerformanceRow(const QString& icon, const QString& title, const QString& subtitle,
                                  const QString& trailing, quint32 color) {
-    return withKey(
-        Row{Align{Qt::AlignVCenter,
-                  new TintedIconView(materialIcon(icon, [color] { return color; }), tileIconSize, [color] { return color; })},
-            Space{AppSpace::s10},
-            Flex{1, Column{line(u"performance-row-title"_s, title, reportTextStyle(14, 700, [] { return AppColors::textOn(); })),
-                           line(u"performance-row-subtitle"_s, subtitle,
-                                reportTextStyle(12, 400, [] { return AppColors::textSubOn(); }))}},
-            Space{AppSpace::s8},
-            Align{Qt::AlignVCenter, line(u"performance-row-trailing"_s, trailing, reportTextStyle(14, 700, [color] { return color; }))}}
-            .padding(0, AppSpace::s6)
-            .build(),
-        u"performance-row"_s);
+    return withKey(Row{Align{Qt::AlignVCenter, new TintedIconView(materialIcon(icon, [color] { return color; }),
+                                                                  tileIconSize, [color] { return color; })},
+                       Space{AppSpace::s10},
+                       Flex{1, Column{line(u"performance-row-title"_s, title,
+                                           reportTextStyle(14, 700, [] { return AppColors::textOn(); })),
+                                      line(u"performance-row-subtitle"_s, subtitle,
+                                           reportTextStyle(12, 400, [] { return AppColors::textSubOn(); }))}},
+                       Space{AppSpace::s8},
+                       Align{Qt::AlignVCenter, line(u"performance-row-trailing"_s, trailing,
+                                                    reportTextStyle(14, 700, [color] { return color; }))}}
+                       .padding(0, AppSpace::s6)
+                       .build(),
+                   u"performance-row"_s);
 }
 
 }  // namespace tarvo

@@ -47,9 +47,8 @@ QWidget* accountingLoadingPage() {
 const struct {
     const char16_t* ar;
     const char16_t* en;
-} tabTitles[accountingTabCount] = {{u"تجار", u"Merchants"},       {u"مناديب", u"Couriers"},
-                                   {u"المبيعات", u"Sales"},       {u"النشاط", u"Activity"},
-                                   {u"ملخص يومي", u"Daily Closing"}, {u"ملخص", u"Summary"}};
+} tabTitles[accountingTabCount] = {{u"تجار", u"Merchants"},  {u"مناديب", u"Couriers"},         {u"المبيعات", u"Sales"},
+                                   {u"النشاط", u"Activity"}, {u"ملخص يومي", u"Daily Closing"}, {u"ملخص", u"Summary"}};
 
 }  // namespace
 
@@ -69,26 +68,29 @@ AccountingReportsScreen::AccountingReportsScreen(QWidget* parent)
     // The tab bar stands on the card surface.
     auto* tabStrip = reportBox(u"accounting-tab-strip"_s);
     Column{tabs_}.padding(AppSpace::s4).attachTo(tabStrip);
-    page_ = withKey(new AppPageBody(Column{header_, Space{AppSpace::s16}, summary_, Space{AppSpace::s16}, tabStrip,
-                                           tabBody_, Stretch{}}
-                                        .build()),
+    page_ = withKey(new AppPageBody(Column{
+                        header_, Space{AppSpace::s16}, summary_, Space{AppSpace::s16}, tabStrip, tabBody_,
+                        Stretch{}}.build()),
                     u"accounting-page"_s);
     page_->setContentPadding(QMargins(AppSpace::s16, AppSpace::s16, AppSpace::s16, AppSpace::s16));
-    auto* report = withKey(
-        new AsyncValueView(
-            accountingPrintReportsProvider,
-            [this](const AsyncValue<AccountingPrintReports>& state) {
-                // A report kept from another range or user is not shown while the next one loads.
-                if (state.isLoading() && state.hasValue() && !isCurrent(state.value()))
-                    return AsyncValue<AccountingPrintReports>::loading();
-                return state;
-            },
-            page_, {.show = [this](const AccountingPrintReports& value) { showReport(value); }, .loadingPage = accountingLoadingPage()},
-            nullptr, container()),
-        u"accounting-report"_s);
+    auto* report = withKey(new AsyncValueView(
+                               accountingPrintReportsProvider,
+                               [this](const AsyncValue<AccountingPrintReports>& state) {
+                                   // A report kept from another range or user is not shown while the next one loads.
+                                   if (state.isLoading() && state.hasValue() && !isCurrent(state.value()))
+                                       return AsyncValue<AccountingPrintReports>::loading();
+                                   return state;
+                               },
+                               page_,
+                               {.show = [this](const AccountingPrintReports& value) { showReport(value); },
+                                .loadingPage = accountingLoadingPage()},
+                               nullptr, container()),
+                           u"accounting-report"_s);
     Column{Flex{1, report}}.attachTo(this);
 
-    header_->onPreset = [this](int days) { container().read(accountingReportRangeProvider.notifier()).setPresetDays(days); };
+    header_->onPreset = [this](int days) {
+        container().read(accountingReportRangeProvider.notifier()).setPresetDays(days);
+    };
     header_->onPickRange = [this] { launch(pickRange(), "Picking the accounting range"); };
     header_->onRefresh = [this] { container().invalidate(accountingPrintReportsProvider); };
     header_->onExcel = [this] { launch(exportReport(false), "Exporting the accounting workbook"); };
@@ -137,11 +139,12 @@ QCoro::Task<> AccountingReportsScreen::pickRange() {
     QPointer self(this);
     const AccountingReportRange range = read(accountingReportRangeProvider);
     const QDate last = read(clockProvider)().addSecs(24 * 3600).date();
-    const std::optional<AppDateRange> chosen = co_await pickDateRange(
-        this, {trText(u"اختار الفترة"_s, u"Choose the period"_s), range.start.date(), range.end.date(), firstPickableDay,
-               last, u"accounting-range-picker"_s});
+    const std::optional<AppDateRange> chosen =
+        co_await pickDateRange(this, {trText(u"اختار الفترة"_s, u"Choose the period"_s), range.start.date(),
+                                      range.end.date(), firstPickableDay, last, u"accounting-range-picker"_s});
     if (!self || !chosen) co_return;
-    container().read(accountingReportRangeProvider.notifier())
+    container()
+        .read(accountingReportRangeProvider.notifier())
         .setRange(chosen->first.startOfDay(), chosen->second.startOfDay());
 }
 

@@ -23,7 +23,8 @@ TextStyle headerTitleStyle() {
 }
 
 int itemHeight(const QWidget* item, int width) {
-    return std::max(item->minimumHeight(), item->hasHeightForWidth() ? item->heightForWidth(width) : item->sizeHint().height());
+    return std::max(item->minimumHeight(),
+                    item->hasHeightForWidth() ? item->heightForWidth(width) : item->sizeHint().height());
 }
 
 }  // namespace
@@ -32,7 +33,8 @@ ReportPageHeader::ReportPageHeader(const QString& title, const QString& subtitle
                                    int breakpoint, QWidget* parent)
     : QWidget(parent),
       title_(new ThemedText(u"report-page-header-title"_s, headerTitleStyle, 2)),
-      subtitle_(new ThemedText(u"report-page-header-subtitle"_s, [] { return AppType::secondary(); }, 3)),
+      subtitle_(new ThemedText(
+          u"report-page-header-subtitle"_s, [] { return AppType::secondary(); }, 3)),
       texts_(new QWidget),
       breakpoint_(breakpoint) {
     setObjectName(u"report-page-header"_s);

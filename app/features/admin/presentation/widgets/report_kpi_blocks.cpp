@@ -35,9 +35,11 @@ ThemedText* centredText(const QString& key, const QString& text, std::function<T
 }
 
 QWidget* bannerStat(const QString& key, const QString& label, const QString& value, qreal valueSize) {
-    auto* stat = Column{new ReportFitText(key + u"-value"_s, value, reportTextStyle(valueSize, 700, [] { return 0xFFFFFFFFu; })),
-                        centredText(key + u"-label"_s, label, reportTextStyle(12, 400, [] { return color_space::withOpacity(0xFFFFFFFF, 0.7); }), 2)}
-                     .build();
+    auto* stat =
+        Column{new ReportFitText(key + u"-value"_s, value, reportTextStyle(valueSize, 700, [] { return 0xFFFFFFFFu; })),
+               centredText(key + u"-label"_s, label,
+                           reportTextStyle(12, 400, [] { return color_space::withOpacity(0xFFFFFFFF, 0.7); }), 2)}
+            .build();
     stat->setObjectName(key);
     stat->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     return stat;
@@ -56,13 +58,13 @@ double ReportKpiRules::placeholderAspectRatio(qreal width) { return width >= kpi
 QWidget* reportKpiCard(const ReportKpi& kpi) {
     const quint32 colour = kpi.color;
     const bool highlighted = kpi.highlighted;
-    auto* card = withKey(new FilledBox([colour, highlighted] {
-                             return highlighted ? FilledBox::Look{color_space::withOpacity(colour, 0.12),
-                                                                  color_space::withOpacity(colour, 0.4), AppRadius::rSmall}
-                                                : FilledBox::Look{AppColors::cardSurface(), AppColors::borderColor(),
-                                                                  AppRadius::rSmall};
-                         }),
-                         u"report-kpi-card"_s);
+    auto* card = withKey(
+        new FilledBox([colour, highlighted] {
+            return highlighted ? FilledBox::Look{color_space::withOpacity(colour, 0.12),
+                                                 color_space::withOpacity(colour, 0.4), AppRadius::rSmall}
+                               : FilledBox::Look{AppColors::cardSurface(), AppColors::borderColor(), AppRadius::rSmall};
+        }),
+        u"report-kpi-card"_s);
     auto* icon = new TintedIconView(materialIcon(kpi.icon, [colour] { return colour; }), kpiIconSize,
                                     [colour] { return colour; });
     Column{Stretch{},
@@ -78,8 +80,8 @@ QWidget* reportKpiCard(const ReportKpi& kpi) {
 
 QWidget* reportKpiGrid(const QList<ReportKpi>& kpis) {
     return new ReportAdaptiveGrid(
-        int(kpis.size()), ReportKpiRules::columnsFor,
-        [kpis](int index, qreal) { return reportKpiCard(kpis[index]); }, AppSpace::s10, AppSpace::s10);
+        int(kpis.size()), ReportKpiRules::columnsFor, [kpis](int index, qreal) { return reportKpiCard(kpis[index]); },
+        AppSpace::s10, AppSpace::s10);
 }
 
 QWidget* reportGradientStat(const QString& label, const QString& value) {
@@ -92,8 +94,8 @@ QWidget* reportWhiteStat(const QString& label, const QString& value) {
 
 QWidget* reportPayrollStat(const QString& label, const QString& value, quint32 color) {
     auto* box = tintedReportBox(u"report-payroll-stat"_s, color, 0.08, 0.2);
-    Column{new ReportFitText(u"report-payroll-value"_s, value, reportTextStyle(16, 700, [color] { return color; })), Space{AppSpace::s2},
-           centredText(u"report-payroll-label"_s, label, reportSecondaryStyle(11), 2)}
+    Column{new ReportFitText(u"report-payroll-value"_s, value, reportTextStyle(16, 700, [color] { return color; })),
+           Space{AppSpace::s2}, centredText(u"report-payroll-label"_s, label, reportSecondaryStyle(11), 2)}
         .padding(AppSpace::s12)
         .attachTo(box);
     box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);

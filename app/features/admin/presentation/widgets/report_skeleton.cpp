@@ -67,15 +67,15 @@ private:
 
 QWidget* metricCard(bool compact) {
     if (compact)
-        return skeletonCard(Column{Stretch{}, Align{Qt::AlignHCenter, new SkeletonBox(22, 22, 6)}, Space{AppSpace::s6},
-                                   Align{Qt::AlignHCenter, new SkeletonBox(48, 12, 6)}, Space{AppSpace::s6},
-                                   Align{Qt::AlignHCenter, new SkeletonBox(64, 8, 6)}, Stretch{}}
-                                .build());
-    return skeletonCard(
-        Row{Align{Qt::AlignVCenter, new SkeletonBox(42, 42, 8)}, Space{AppSpace::s10},
-            Flex{1, Column{Stretch{}, SkeletonBox::line(0.55, 16), Space{AppSpace::s8}, SkeletonBox::line(0.8, 10),
-                           Stretch{}}}}
-            .build());
+        return skeletonCard(Column{
+            Stretch{}, Align{Qt::AlignHCenter, new SkeletonBox(22, 22, 6)}, Space{AppSpace::s6},
+            Align{Qt::AlignHCenter, new SkeletonBox(48, 12, 6)}, Space{AppSpace::s6},
+            Align{Qt::AlignHCenter, new SkeletonBox(64, 8, 6)},
+            Stretch{}}.build());
+    return skeletonCard(Row{Align{Qt::AlignVCenter, new SkeletonBox(42, 42, 8)}, Space{AppSpace::s10},
+                            Flex{1, Column{Stretch{}, SkeletonBox::line(0.55, 16), Space{AppSpace::s8},
+                                           SkeletonBox::line(0.8, 10), Stretch{}}}}
+                            .build());
 }
 
 QList<QWidget*> metricCards(int count, bool compact) {
@@ -247,11 +247,10 @@ ReportLoadingSkeleton::ReportLoadingSkeleton(Options options, QWidget* parent)
     }
     for (int i = 0; i < options_.sectionCount; ++i) {
         items.emplace_back(Space{AppSpace::s12});
-        items.emplace_back(skeletonCard(Column{atStart(new SkeletonBox(180, 18, 6)), Space{AppSpace::s16},
-                                               SkeletonBox::line(1.0, 12), Space{AppSpace::s12},
-                                               SkeletonBox::line(0.9, 12), Space{AppSpace::s12},
-                                               SkeletonBox::line(0.75, 12)}
-                                            .build()));
+        items.emplace_back(skeletonCard(
+            Column{atStart(new SkeletonBox(180, 18, 6)), Space{AppSpace::s16}, SkeletonBox::line(1.0, 12),
+                   Space{AppSpace::s12}, SkeletonBox::line(0.9, 12), Space{AppSpace::s12}, SkeletonBox::line(0.75, 12)}
+                .build()));
     }
     pulse_ = new SkeletonPulse(Column(std::move(items)).padding(AppSpace::s16).build());
     Column{pulse_}.attachTo(this);

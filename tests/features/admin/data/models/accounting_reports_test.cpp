@@ -50,7 +50,8 @@ TEST(AccountingReports, SectionsReadLenientlyAndOlderNamesOnlyWhenTheNewerIsMiss
         "shipping_activity_by_area":"none","profit_by_area":[{"area_name":"old"}],
         "shipping_activity_by_merchant":null,"profit_by_merchant":[{"merchant_name":"old"}],
         "profit_by_courier":[{"courier_name":"old"}],"shipping_activity_by_courier":[]})"),
-                                        {}, {}};
+                                        {},
+                                        {}};
     EXPECT_TRUE(report.summary().is_object());
     EXPECT_TRUE(report.summary().empty());
     ASSERT_EQ(report.courierStatements().size(), 2);
@@ -75,11 +76,11 @@ TEST(ReportValues, CountsAmountsTextsAndDaysReadAsTheScreenAndTheExportsShowThem
         qint64 count;
         double amount;
         const char* text;
-    } cases[] = {{"i", 12, 12, "12"},      {"r", 8, 7.5, "7.5"},        {"half", 3, 2.5, "2.5"},
-                 {"neg", -3, -2.5, "-2.5"}, {"t", 12, 12, "12"},         {"td", 0, 12, "12.0"},
-                 {"tr", 0, 1500.5, "1500.5"}, {"ar", 15, 15, "١٥"},      {"blank", 0, 0, "-"},
-                 {"n", 0, 0, "-"},           {"b", 0, 0, "true"},        {"missing", 0, 0, "-"},
-                 {"inf", 0, 0, "inf"},       {"big", 0, 1e300, nullptr}};
+    } cases[] = {
+        {"i", 12, 12, "12"},  {"r", 8, 7.5, "7.5"},      {"half", 3, 2.5, "2.5"},     {"neg", -3, -2.5, "-2.5"},
+        {"t", 12, 12, "12"},  {"td", 0, 12, "12.0"},     {"tr", 0, 1500.5, "1500.5"}, {"ar", 15, 15, "١٥"},
+        {"blank", 0, 0, "-"}, {"n", 0, 0, "-"},          {"b", 0, 0, "true"},         {"missing", 0, 0, "-"},
+        {"inf", 0, 0, "inf"}, {"big", 0, 1e300, nullptr}};
     for (const auto& c : cases) {
         const Json* value = reportField(row, c.key);
         EXPECT_EQ(reportInt(value), c.count) << c.key;
@@ -116,9 +117,10 @@ TEST(AccountingReportRange, PresetsAndTheDefaultAreWholeCalendarDaysInCairo) {
         EXPECT_EQ(range.end, c.today.startOfDay());
         EXPECT_EQ(AccountingReportsRepository::dateOnly(range.start), c.start.toString(Qt::ISODate));
     }
-    EXPECT_EQ(AccountingReportRange::defaultFor(QDate(2025, 3, 10)), AccountingReportRange::lastDays(QDate(2025, 3, 10), 7));
-    const AccountingReportRange cut = AccountingReportRange::ofDays(QDateTime(QDate(2025, 3, 1), QTime(23, 59)),
-                                                                    QDateTime(QDate(2025, 3, 9), QTime(21, 30), Qt::UTC));
+    EXPECT_EQ(AccountingReportRange::defaultFor(QDate(2025, 3, 10)),
+              AccountingReportRange::lastDays(QDate(2025, 3, 10), 7));
+    const AccountingReportRange cut = AccountingReportRange::ofDays(
+        QDateTime(QDate(2025, 3, 1), QTime(23, 59)), QDateTime(QDate(2025, 3, 9), QTime(21, 30), Qt::UTC));
     EXPECT_EQ(cut.start, QDate(2025, 3, 1).startOfDay());
     EXPECT_EQ(cut.end, QDate(2025, 3, 9).startOfDay());  // 23:30 in Cairo
 }

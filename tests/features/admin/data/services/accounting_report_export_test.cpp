@@ -36,8 +36,11 @@ Json aReport(int merchants = 2) {
         "profit_by_area":[{"area_name":"Giza","shipments_count":"15","shipping_revenue":"99.5","gross_profit":12}],
         "daily_closing":[{"day":"2025-03-10","shipments_count":3},{"day":"yesterday"},{"shipments_count":1}]})");
     Json rows = Json::array();
-    rows.push_back({{"merchant_name", 42}, {"total_shipments", "12"}, {"delivered_shipments", "12.0"},
-                    {"delivered_cod", "1500.5"}, {"city", std::string(40000, 'x')}});
+    rows.push_back({{"merchant_name", 42},
+                    {"total_shipments", "12"},
+                    {"delivered_shipments", "12.0"},
+                    {"delivered_cod", "1500.5"},
+                    {"city", std::string(40000, 'x')}});
     for (int i = 1; i < merchants; ++i) rows.push_back(merchantRow(i));
     report["merchant_statements"] = rows;
     return report;
@@ -95,10 +98,12 @@ TEST(AccountingWorkbook, AnEmptyReportKeepsTheSummaryRowsAndEveryHeader) {
     const Workbook workbook = accountingReportsWorkbook(Json::object(), marchWeek);
     EXPECT_EQ(workbook.findSheet(u"summary"_s)->rowCount(), 17);
     EXPECT_EQ(workbook.findSheet(u"summary"_s)->cell(16, 1), CellValue(0.0));
-    for (const char* name : {"merchant_statement", "courier_statement", "sales_commissions", "daily_closing",
-                             "shipping_activity_by_merchant", "shipping_activity_by_area", "shipping_activity_by_courier"})
+    for (const char* name :
+         {"merchant_statement", "courier_statement", "sales_commissions", "daily_closing",
+          "shipping_activity_by_merchant", "shipping_activity_by_area", "shipping_activity_by_courier"})
         EXPECT_EQ(workbook.findSheet(QString::fromLatin1(name))->rowCount(), 1) << name;
-    EXPECT_EQ(accountingReportsFileName(marchWeek, u"xlsx"_s), u"tarvo-accounting-reports-2025-03-04-2025-03-10.xlsx"_s);
+    EXPECT_EQ(accountingReportsFileName(marchWeek, u"xlsx"_s),
+              u"tarvo-accounting-reports-2025-03-04-2025-03-10.xlsx"_s);
 }
 
 TEST(AccountingWorkbook, SavedItOpensOnTheSummaryInTheInterfacesDirection) {
@@ -115,9 +120,10 @@ TEST(AccountingWorkbook, SavedItOpensOnTheSummaryInTheInterfacesDirection) {
                   u"tarvo-accounting-reports-2025-03-04-2025-03-10.xlsx"_s);
         const QByteArray bytes = savedBytes(path);
         const Workbook read = decodeExcelLenient(bytes);
-        EXPECT_EQ(sheetNames(read),
-                  u"summary,Sheet1,merchant_statement,courier_statement,sales_commissions,shipping_activity_by_merchant,"
-                  u"shipping_activity_by_area,shipping_activity_by_courier,daily_closing"_s);
+        EXPECT_EQ(
+            sheetNames(read),
+            u"summary,Sheet1,merchant_statement,courier_statement,sales_commissions,shipping_activity_by_merchant,"
+            u"shipping_activity_by_area,shipping_activity_by_courier,daily_closing"_s);
         EXPECT_EQ(read.sheets()[2].cell(1, 2).index(), CellValue(QString()).index());
         EXPECT_EQ(std::get<QString>(read.sheets()[2].cell(1, 2)).size(), 32767);  // a long text is cut
         ZipReader archive(bytes, {});

@@ -30,7 +30,8 @@ TEST(AccountingReportCharts, DaysAreDrawnOldestFirstWithTheirShortAndFullLabels)
     const TrendChartData cash = cashTrendData(received);
     EXPECT_EQ(cash.valueKind, ChartValueKind::money);
     EXPECT_EQ(cash.series[0].values, (QList<double>{0, 100.5, 0, 0}));
-    EXPECT_FALSE(TrendChartRules::hasEnoughData(shipmentsTrendData(dayRowsOf(R"([{"day":"2025-03-04","shipments_count":3}])"))));
+    EXPECT_FALSE(
+        TrendChartRules::hasEnoughData(shipmentsTrendData(dayRowsOf(R"([{"day":"2025-03-04","shipments_count":3}])"))));
 }
 
 TEST(AccountingReportCharts, TheBreakdownKeepsOtherStatusesWithinTheTotal) {
@@ -54,7 +55,8 @@ TEST(AccountingReportCharts, TheBreakdownKeepsOtherStatusesWithinTheTotal) {
 
 TEST(AccountingReportCharts, RankingsTakeTheEightBiggestByCountWithTextCountsReadAsWhole) {
     QList<Json> rows;
-    for (int i = 0; i < 12; ++i) rows << Json{{"merchant_name", "M" + std::to_string(i)}, {"shipments_count", (i * 5) % 12}};
+    for (int i = 0; i < 12; ++i)
+        rows << Json{{"merchant_name", "M" + std::to_string(i)}, {"shipments_count", (i * 5) % 12}};
     rows << Json{{"merchant_name", "  text  "}, {"shipments_count", "15"}} << Json{{"shipments_count", "15.5"}};
     const BarChartData ranking = activityRankingData(rows, "merchant_name");
     ASSERT_EQ(ranking.labels.size(), 8);

@@ -13,9 +13,11 @@
 #include "features/admin/presentation/providers/report_export_providers.h"
 #include "features/admin/presentation/widgets/report_adaptive_layout.h"
 #include "features/admin/presentation/widgets/report_skeleton.h"
+#include "support/dialog_helpers.h"
 #include "support/fake_report_export_service.h"
 
 #include <QtCore/QAbstractItemModel>
+#include <QtWidgets/QCalendarWidget>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTableView>
 #include <stdexcept>
@@ -39,8 +41,8 @@ protected:
 
     void open(int width = 1200) {
         signInAs(branchUser(UserRole::finance),
-                 {clockProvider.overrideWithValue(std::function<QDateTime()>(
-                      [] { return QDateTime(QDate(2025, 3, 10), QTime(15, 20)); })),
+                 {clockProvider.overrideWithValue(
+                      std::function<QDateTime()>([] { return QDateTime(QDate(2025, 3, 10), QTime(15, 20)); })),
                   reportExportServiceProvider.overrideWithValue(std::shared_ptr<ReportExportService>(exports))});
         page = &show(new AccountingReportsScreen, {width, 900});
     }
@@ -97,6 +99,9 @@ TEST_F(AccountingReportsScreenTest, TheSummaryCardsKeepNetProfitGreenAndTurnTheG
     EXPECT_EQ(colourOf(7), 0xFF10B981u);  // net profit of -250
     page->window()->resize(900, 900);
     ASSERT_TRUE(waitUntil([&] { return grid->shape().columns == 2; }));
+    EXPECT_FALSE(grid->items()[0]->property("compact").toBool());
+    page->window()->resize(480, 900);
+    ASSERT_TRUE(waitUntil([&] { return grid->items()[0]->property("compact").toBool(); }));
 }
 
 TEST_F(AccountingReportsScreenTest, AFailureShowsItsMessageWithARetryThatFetchesAgain) {
@@ -141,6 +146,27 @@ TEST_F(AccountingReportsScreenTest, ARefreshKeepsTheReportWhileAnotherRangeShows
     EXPECT_EQ(reads().size(), 3);
 }
 
+TEST_F(AccountingReportsScreenTest, TheRangeButtonOpensAPickerFromTheStartOf2024ToTomorrow) {
+    backend.on("GET", u"/api/v1/reports/accounting-print"_s).reply(200, aWeek);
+    open();
+    waitForData();
+    click(page, u"accounting-range"_s);
+    AppDialog* dialog = waitForOpenDialog(*page->window());
+    ASSERT_TRUE(dialog);
+    auto* calendar = findByKey<QCalendarWidget>(dialog, u"accounting-range-picker-calendar"_s);
+    EXPECT_EQ(calendar->minimumDate(), QDate(2024, 1, 1));
+    EXPECT_EQ(calendar->maximumDate(), QDate(2025, 3, 11));
+    emit calendar->clicked(QDate(2025, 2, 3));
+    emit calendar->clicked(QDate(2025, 2, 1));
+    click(dialog, u"accounting-range-picker-ok"_s);
+    ASSERT_TRUE(waitUntil([&] { return reads().size() == 2; }));
+    EXPECT_EQ(reads()[1].queryValue(u"start_date"_s), u"2025-02-01"_s);
+    EXPECT_EQ(reads()[1].queryValue(u"end_date"_s), u"2025-02-03"_s);
+    waitForData();
+    EXPECT_EQ(header()->selectedPreset(), 7);  // three days show as "7 Days"
+    EXPECT_EQ(findByKey<AppButton>(page, u"accounting-range"_s)->text(), u"2025/02/01 - 2025/02/03"_s);
+}
+
 TEST_F(AccountingReportsScreenTest, AnExportIsBusyWhileItRunsAndReportsOnlyARealSave) {
     backend.on("GET", u"/api/v1/reports/accounting-print"_s).reply(200, aWeek);
     open();
@@ -182,7 +208,8 @@ TEST_F(AccountingReportsScreenTest, AnExportIsBusyWhileItRunsAndReportsOnlyAReal
         }
         ASSERT_NE(lastToast(), nullptr);
         EXPECT_EQ(lastToast()->kind(), *ending.kind);
-        if (ending.kind == AppFeedbackKind::success) EXPECT_EQ(lastToast()->message(), u"Accounting statements PDF prepared"_s);
+        if (ending.kind == AppFeedbackKind::success)
+            EXPECT_EQ(lastToast()->message(), u"Accounting statements PDF prepared"_s);
     }
 }
 
@@ -190,12 +217,10 @@ TEST_F(AccountingReportsScreenTest, EmptyListsShowEachSectionsEmptyTextAndOverLi
     backend.on("GET", u"/api/v1/reports/accounting-print"_s).reply(200, nothing).reply(200, aWeek);
     open();
     waitForData();
-    const QStringList expected{u"No merchant activity in the selected period"_s,
-                               u"No courier activity in the selected period"_s,
-                               u"No sales commissions in the selected period"_s,
-                               u"No operational activity in the selected period"_s,
-                               u"No data recorded for the selected period"_s,
-                               u"No data recorded for the selected period"_s};
+    const QStringList expected{
+        u"No merchant activity in the selected period"_s, u"No courier activity in the selected period"_s,
+        u"No sales commissions in the selected period"_s, u"No operational activity in the selected period"_s,
+        u"No data recorded for the selected period"_s,    u"No data recorded for the selected period"_s};
     for (int tab = 0; tab < 6; ++tab) {
         page->tabs()->setCurrentIndex(tab);
         QCoreApplication::processEvents();
@@ -226,8 +251,8 @@ TEST_F(AccountingReportsScreenTest, GalleryImages) {
         for (int tab = 0; tab < 6; ++tab) {
             page->tabs()->setCurrentIndex(tab);
             QCoreApplication::processEvents();
-            EXPECT_TRUE(grabToPng(page, galleryImagePath(u"accounting_reports_tab%1_"_s.arg(tab) +
-                                                         QString::fromLatin1(look.name))));
+            EXPECT_TRUE(grabToPng(
+                page, galleryImagePath(u"accounting_reports_tab%1_"_s.arg(tab) + QString::fromLatin1(look.name))));
         }
         EXPECT_EQ(unnamedControls(page), QStringList());
     }

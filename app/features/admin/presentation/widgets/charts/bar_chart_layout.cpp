@@ -143,9 +143,10 @@ BarChartLayout layOutBarChart(const BarChartData& data, qreal width, bool rightT
             if (seriesCount == 1) {
                 const qreal minX = xOf(scale.min);
                 const qreal maxX = xOf(scale.max);
-                layout.tracks.append({category, s,
-                                      QRectF(QPointF(std::min(minX, maxX), top), QPointF(std::max(minX, maxX), top + thickness)),
-                                      0, radius, rightToLeft ? Qt::LeftEdge : Qt::RightEdge});
+                layout.tracks.append(
+                    {category, s,
+                     QRectF(QPointF(std::min(minX, maxX), top), QPointF(std::max(minX, maxX), top + thickness)), 0,
+                     radius, rightToLeft ? Qt::LeftEdge : Qt::RightEdge});
             }
         }
         layout.groupHitAreas[category] = hit.adjusted(-R::hitSlop, -R::hitSlop, R::hitSlop, R::hitSlop);

@@ -69,8 +69,7 @@ ChartScale ChartFormat::scale(double minimum, double maximum, bool integerSteps)
     const double top = maximum > 0 ? maximum : 0;
     const double bottom = minimum < 0 ? minimum : 0;
     const double span = std::max(top, -bottom);
-    if (!(span > 0) || !std::isfinite(span))
-        return integerSteps ? ChartScale{1, 4, 0} : ChartScale{0.25, 1, 0};
+    if (!(span > 0) || !std::isfinite(span)) return integerSteps ? ChartScale{1, 4, 0} : ChartScale{0.25, 1, 0};
     double step = niceStep(span / 4);
     if (integerSteps) step = std::max(1.0, std::ceil(step));
     const double max = top > 0 ? step * ceilOf(top / step) : 0;

@@ -83,7 +83,8 @@ ChartEmptyState::ChartEmptyState(int height, QWidget* parent) : QWidget(parent) 
     });
     auto* icon = new TintedIconView(materialIcon(u"insert_chart"_s, [] { return AppColors::textSubOn(); }),
                                     emptyIconSize, [] { return AppColors::textSubOn(); });
-    auto* text = new ThemedText(u"chart-empty-text"_s, [] { return AppType::secondary(); }, 3);
+    auto* text = new ThemedText(
+        u"chart-empty-text"_s, [] { return AppType::secondary(); }, 3);
     text->setHorizontalAlignment(Qt::AlignHCenter);
     bindText(text, [] { return ReportChartStyle::emptyText(); });
     Column{Stretch{}, Align{Qt::AlignHCenter, icon}, Space{AppSpace::s8}, text, Stretch{}}
@@ -93,14 +94,15 @@ ChartEmptyState::ChartEmptyState(int height, QWidget* parent) : QWidget(parent) 
 }
 
 QWidget* chartLegendDot(quint32 color, double opacity) {
-    return withKey(new PaintedArea(
-                       [color, opacity](QPainter& painter, const QRectF& box) {
-                           painter.setPen(Qt::NoPen);
-                           painter.setBrush(QColor::fromRgba(color_space::withOpacity(color, opacity * qAlpha(color) / 255.0)));
-                           painter.drawRoundedRect(box, legendDotRadius, legendDotRadius);
-                       },
-                       QSize(legendDotSide, legendDotSide)),
-                   u"chart-legend-dot"_s);
+    return withKey(
+        new PaintedArea(
+            [color, opacity](QPainter& painter, const QRectF& box) {
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(QColor::fromRgba(color_space::withOpacity(color, opacity * qAlpha(color) / 255.0)));
+                painter.drawRoundedRect(box, legendDotRadius, legendDotRadius);
+            },
+            QSize(legendDotSide, legendDotSide)),
+        u"chart-legend-dot"_s);
 }
 
 QList<ChartLegendEntry> legendEntriesOf(const QList<ChartSeries>& series) {

@@ -27,8 +27,7 @@ public:
                              int spacing = defaultSpacing, QWidget* parent = nullptr);
 
     // The columns at a width for that many children: (width + spacing) / (minItemWidth + spacing).
-    static int columnsFor(int width, int count, int minItemWidth = defaultMinItemWidth,
-                          int spacing = defaultSpacing);
+    static int columnsFor(int width, int count, int minItemWidth = defaultMinItemWidth, int spacing = defaultSpacing);
 };
 
 // The placeholder of a chart without enough data, `height` tall.

@@ -80,8 +80,7 @@ void BarChartPlot::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const Qt::LayoutDirection page = layoutDirection();
     painter.setPen(dashedPen(ReportChartStyle::gridLine(), 4, 4));
-    for (qreal x : layout_.gridX)
-        painter.drawLine(QPointF(x, layout_.plot.top()), QPointF(x, layout_.plot.bottom()));
+    for (qreal x : layout_.gridX) painter.drawLine(QPointF(x, layout_.plot.top()), QPointF(x, layout_.plot.bottom()));
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor::fromRgba(ReportChartStyle::track()));
     for (const BarGeometry& track : layout_.tracks)
@@ -91,7 +90,8 @@ void BarChartPlot::paintEvent(QPaintEvent*) {
         painter.drawPath(roundedOnEdge(bar.rect, bar.valueEnd, bar.radius));
     }
     const TextStyle axis = ReportChartStyle::axisLabel();
-    for (const BarTick& tick : layout_.ticks) drawChartText(painter, tick.rect, tick.text, axis, Qt::AlignHCenter, page);
+    for (const BarTick& tick : layout_.ticks)
+        drawChartText(painter, tick.rect, tick.text, axis, Qt::AlignHCenter, page);
     const TextStyle label = categoryStyle();
     const qreal labelHeight = chartLineHeight(label);
     const qreal valueHeight = chartLineHeight(axis);
@@ -116,7 +116,8 @@ ReportBarChart::ReportBarChart(BarChartData data, QWidget* parent) : QWidget(par
     if (!BarChartRules::hasEnoughData(data_)) {
         Column{new ChartEmptyState(BarChartRules::emptyHeight)}.attachTo(this);
     } else if (data_.series.size() > 1) {
-        Column{new BarChartPlot(data_), Space{AppSpace::s10}, new ChartLegend(legendEntriesOf(data_.series))}.attachTo(this);
+        Column{new BarChartPlot(data_), Space{AppSpace::s10}, new ChartLegend(legendEntriesOf(data_.series))}.attachTo(
+            this);
     } else {
         Column{new BarChartPlot(data_)}.attachTo(this);
     }

@@ -45,8 +45,12 @@ public:
         share->setHorizontalAlignment(Qt::AlignTrailing);
         share->setText(ChartFormat::percent(DonutRules::share(slice, total)));
         share->setFixedWidth(percentBoxWidth);
-        Row{Align{Qt::AlignVCenter, chartLegendDot(slice.color, active ? 1.0 : 0.35)}, Space{AppSpace::s8},
-            Flex{1, label}, Space{AppSpace::s8}, value, share}
+        Row{Align{Qt::AlignVCenter, chartLegendDot(slice.color, active ? 1.0 : 0.35)},
+            Space{AppSpace::s8},
+            Flex{1, label},
+            Space{AppSpace::s8},
+            value,
+            share}
             .padding(AppSpace::s8, AppSpace::s6)
             .attachTo(this);
         if (active) {
@@ -87,7 +91,8 @@ DonutRing::DonutRing(int size, QWidget* parent) : QWidget(parent), size_(size) {
     value_ = new ReportFitText(u"report-donut-centre-value"_s, QString(), [this] {
         return AppType::sectionTitle().withColor(centreColour_ ? *centreColour_ : AppColors::textOn());
     });
-    caption_ = new ThemedText(u"report-donut-centre-caption"_s, [] { return AppType::caption(); }, 2);
+    caption_ = new ThemedText(
+        u"report-donut-centre-caption"_s, [] { return AppType::caption(); }, 2);
     caption_->setHorizontalAlignment(Qt::AlignHCenter);
     // The ring speaks as one part with its summary; the centre's texts are in it.
     hideFromScreenReaders(value_);
@@ -143,7 +148,10 @@ void DonutRing::leaveEvent(QEvent*) {
 
 ReportDonutChart::ReportDonutChart(QList<ChartSlice> slices, ChartValueKind valueKind, QString centerLabel, int size,
                                    QWidget* parent)
-    : QWidget(parent), slices_(std::move(slices)), valueKind_(valueKind), centerLabel_(std::move(centerLabel)),
+    : QWidget(parent),
+      slices_(std::move(slices)),
+      valueKind_(valueKind),
+      centerLabel_(std::move(centerLabel)),
       size_(size) {
     setObjectName(u"report-donut-chart"_s);
     rebuild();
@@ -179,8 +187,9 @@ void ReportDonutChart::rebuild() {
     legend_ = new QWidget;
     const double total = DonutRules::total(slices_);
     for (int i = 0; i < slices_.size(); ++i)
-        legendRows_ << new DonutLegendRow(i, slices_[i], valueKind_, total,
-                                          [this, i] { select(DonutRules::afterLegendTap(slices_, selectedIndex_, i)); });
+        legendRows_ << new DonutLegendRow(i, slices_[i], valueKind_, total, [this, i] {
+            select(DonutRules::afterLegendTap(slices_, selectedIndex_, i));
+        });
     Column{layoutItems(legendRows_)}.attachTo(legend_);
     arrange(width() >= size_ + DonutRules::sideBySideExtra);
     refresh();

@@ -51,8 +51,8 @@ class ReportDonutChart : public QWidget {
 public:
     static constexpr int defaultSize = 176;
 
-    ReportDonutChart(QList<ChartSlice> slices, ChartValueKind valueKind, QString centerLabel,
-                     int size = defaultSize, QWidget* parent = nullptr);
+    ReportDonutChart(QList<ChartSlice> slices, ChartValueKind valueKind, QString centerLabel, int size = defaultSize,
+                     QWidget* parent = nullptr);
 
     // New data from a reload; the stored selection stays.
     void setSlices(QList<ChartSlice> slices);

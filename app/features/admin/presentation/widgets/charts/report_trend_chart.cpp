@@ -144,7 +144,8 @@ void TrendChartPlot::paintBase(QPainter& painter) const {
         for (const TrendLine& line : layout_.lines)
             for (const QPointF& point : line.points) drawDot(painter, point, line.color, dotRadius, dotRing);
     const TextStyle axis = ReportChartStyle::axisLabel();
-    for (const TrendTick& tick : layout_.ticks) drawChartText(painter, tick.rect, tick.text, axis, Qt::AlignHCenter, page);
+    for (const TrendTick& tick : layout_.ticks)
+        drawChartText(painter, tick.rect, tick.text, axis, Qt::AlignHCenter, page);
     for (const TrendDayLabel& label : layout_.dayLabels)
         drawChartText(painter, label.rect, label.text, axis, Qt::AlignHCenter, page);
 }
@@ -173,7 +174,8 @@ ReportTrendChart::ReportTrendChart(TrendChartData data, QWidget* parent) : QWidg
     if (!TrendChartRules::hasEnoughData(data_))
         Column{new ChartEmptyState(TrendChartRules::emptyHeight)}.attachTo(this);
     else
-        Column{new TrendChartPlot(data_), Space{AppSpace::s10}, new ChartLegend(legendEntriesOf(data_.series))}.attachTo(this);
+        Column{new TrendChartPlot(data_), Space{AppSpace::s10}, new ChartLegend(legendEntriesOf(data_.series))}
+            .attachTo(this);
     describe();
 }
 

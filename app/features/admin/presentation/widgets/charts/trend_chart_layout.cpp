@@ -99,10 +99,9 @@ QString TrendChartRules::semanticSummary(const TrendChartData& data) {
         }
         const QString totalText = ChartFormat::value(data.valueKind, total);
         const QString peakText = ChartFormat::value(data.valueKind, series.valueAt(peak));
-        parts << trText(series.label + u": الإجمالي "_s + totalText + u"، الأعلى "_s + peakText + u" في "_s +
-                            fullLabel(data, peak),
-                        series.label + u": total "_s + totalText + u", peak "_s + peakText + u" on "_s +
-                            fullLabel(data, peak));
+        parts << trText(
+            series.label + u": الإجمالي "_s + totalText + u"، الأعلى "_s + peakText + u" في "_s + fullLabel(data, peak),
+            series.label + u": total "_s + totalText + u", peak "_s + peakText + u" on "_s + fullLabel(data, peak));
     }
     const QString period = fullLabel(data, 0) + u" - "_s + fullLabel(data, count - 1);
     return trText(u"رسم بياني للفترة "_s + period + u". "_s + parts.join(u"؛ "_s),
