@@ -13,7 +13,7 @@ namespace tarvo {
 namespace {
 
 // Past the whole numbers a double holds exactly, a rounded figure is no count.
-constexpr double largestExactWhole = 9007199254740992.0;
+constexpr double largestExactCount = 9007199254740992.0;
 
 }  // namespace
 
@@ -34,7 +34,7 @@ qint64 reportInt(const Json* value) {
         return value->is_number_unsigned() && value->get<quint64>() > quint64(INT64_MAX) ? 0 : value->get<qint64>();
     if (value->is_number_float()) {
         const double number = value->get<double>();
-        return std::isfinite(number) && std::abs(number) <= largestExactWhole ? qint64(std::round(number)) : 0;
+        return std::isfinite(number) && std::abs(number) <= largestExactCount ? qint64(std::round(number)) : 0;
     }
     if (value->is_string()) {
         bool whole = false;

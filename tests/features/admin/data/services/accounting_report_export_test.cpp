@@ -5,6 +5,7 @@
 #include "core/printing/print_fonts.h"
 #include "core/spreadsheets/excel_lenient.h"
 #include "core/spreadsheets/zip_archive.h"
+#include "core/utils/friendly_error_message.h"
 #include "core/utils/unsupported_operation_error.h"
 #include "features/admin/data/models/admin_daily_report.h"
 #include "framework/async/wait_for_task.h"
@@ -181,6 +182,9 @@ TEST(ReportExports, ThoseOfThePagesThisVersionLacksSayTheyAreNotAvailable) {
             ADD_FAILURE() << "no failure";
         } catch (const UnsupportedOperationError& error) {
             EXPECT_STREQ(error.what(), "This export is not available in this version");
+            // What a caller shows with the friendly message.
+            EXPECT_EQ(friendlyErrorMessage(std::current_exception()),
+                      u"This export is not available in this version"_s);
         }
     };
     expectNotAvailable(service.exportInventoryReportExcel(Json::object(), nullptr));
