@@ -98,7 +98,10 @@ int FlowLayout::arrange(const QRect& rect, bool apply) const {
     const auto closeLine = [&](int lineHeight) {
         if (apply) {
             for (Placed& placed : line) {
-                if (tile) placed.box.setHeight(lineHeight);
+                if (tile)
+                    placed.box.setHeight(lineHeight);
+                else if (alignment() & Qt::AlignVCenter)
+                    placed.box.moveTop(placed.box.y() + (lineHeight - placed.box.height()) / 2);
                 // Laid out left to right, then mirrored inside the area for a right-to-left widget.
                 placed.item->setGeometry(QStyle::visualRect(direction, area, placed.box));
             }

@@ -8,7 +8,8 @@ namespace tarvo {
 
 // Places items in reading order and starts a new line when the next one does not fit: left to right, or
 // from the right edge in a right-to-left widget. Items keep their size hint, narrowed to the line when
-// wider (never below their minimum); each line is as tall as its tallest item.
+// wider (never below their minimum); each line is as tall as its tallest item. With Qt::AlignVCenter in
+// the layout's alignment, shorter items stand centred in their line's height, else at its top.
 class FlowLayout : public ItemListLayout {
 public:
     explicit FlowLayout(QWidget* parent = nullptr);

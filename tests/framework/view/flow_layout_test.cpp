@@ -70,6 +70,16 @@ TEST(FlowLayout, WrapsAtTheWidthItIsGivenInBothDirections) {
     }
 }
 
+TEST(FlowLayout, CentredVerticallyShorterItemsStandInTheMiddleOfTheirLine) {
+    Flow flow;
+    flow.layout->setAlignment(Qt::AlignVCenter);
+    flow.layout->setGeometry(QRect(0, 0, 150, 43));
+    // The first line is as tall as its 20-pixel item; the lone item of the second keeps its top.
+    EXPECT_EQ(flow.items[0]->geometry(), QRect(QPoint(4, 9), itemSizes[0]));
+    EXPECT_EQ(flow.items[1]->geometry(), QRect(QPoint(64, 4), itemSizes[1]));
+    EXPECT_EQ(flow.items[3]->geometry(), QRect(QPoint(4, 29), itemSizes[3]));
+}
+
 TEST(FlowLayout, ASingleLineIsItsHintAndTheWidestItemItsMinimum) {
     Flow flow;
     EXPECT_EQ(flow.layout->sizeHint(), QSize(50 + 30 + 40 + 20 + 3 * itemSpacing + 2 * margin, 20 + 2 * margin));

@@ -96,7 +96,8 @@ AccountingReportHeader::AccountingReportHeader(QWidget* parent) : View(parent) {
                          AppButtonVariant::secondary),
                      u"accounting-excel"_s);
     excel_->setIcon(materialIcon(u"table_chart"_s, [] { return AppColors::textOn(); }));
-    Wrap{texts, segments, range_, refresh_, pdf_, excel_}.spacing(AppSpace::s10).attachTo(this);
+    // Items of a line stand centred on one another.
+    Wrap{texts, segments, range_, refresh_, pdf_, excel_}.spacing(AppSpace::s10).align(Qt::AlignVCenter).attachTo(this);
     setRange(AccountingReportRange::defaultFor(QDate::currentDate()));
 }
 
