@@ -1,8 +1,10 @@
 // The report exports: the shipments workbook of 50,000 rows of 14 cells, its build and its encoding in
 // milliseconds and the memory they take beside 5,000 rows, and the whole export run off the UI thread
 // (the longest time the UI thread went without turning, at most 50 ms); and the accounting workbook and
-// PDF of 150 counterparties a section.
+// PDF of 150 counterparties a section, beside the bare JSON parse of the same answer and a bare one-line
+// document in the same page and fonts.
 #include "build_kind.h"
+#include "core/printing/documents/document_text.h"
 #include "core/printing/print_fonts.h"
 #include "core/spreadsheets/excel_export.h"
 #include "features/admin/data/services/accounting_report_export.h"
@@ -167,6 +169,30 @@ void BM_AccountingPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_AccountingPdf)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+void BM_AccountingBareParse(benchmark::State& state) {
+    const std::string answer = accountingReport().dump();
+    bench::RunTotals totals;
+    bench::timedRuns(state, totals, [&] { benchmark::DoNotOptimize(Json::parse(answer)); });
+    perRunMs["bare parse"] = totals.perRunMs();
+}
+BENCHMARK(BM_AccountingBareParse)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The least the PDF can cost: one title line on a landscape A4 page in the same fonts.
+void BM_BareDocument(benchmark::State& state) {
+    const pdf::PdfFonts fonts = printFonts();
+    bench::RunTotals totals;
+    bench::timedRuns(state, totals, [&] {
+        const DocumentText text{fonts};
+        std::vector<pdf::BlockPtr> flow;
+        flow.push_back(text(u"تقارير محاسبية - 2025-03-01 إلى 2025-03-31"_s, 16, true));
+        pdf::PdfDocument document;
+        document.addFlow({QSizeF(841.89, 595.28), 56.69}, std::move(flow), {Qt::RightToLeft});
+        benchmark::DoNotOptimize(document.save(u"bare"_s));
+    });
+    perRunMs["bare document"] = totals.perRunMs();
+}
+BENCHMARK(BM_BareDocument)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -185,8 +211,12 @@ int main(int argc, char** argv) {
                 growthMb[50000]);
     std::printf("longest UI-thread gap while 50,000 rows were exported: %lld ms (goal at most %lld ms)\n",
                 (long long)longestExportGap, (long long)blockLimitMs);
-    std::printf("accounting, %d counterparties a section: workbook %.1f ms, PDF %.1f ms\n", counterparties,
-                perRunMs["accounting workbook"], perRunMs["accounting pdf"]);
+    std::printf(
+        "accounting, %d counterparties a section: workbook %.1f ms (%.1fx the bare parse of %.2f ms), PDF "
+        "%.1f ms (%.1fx the bare document of %.2f ms)\n",
+        counterparties, perRunMs["accounting workbook"], ratio(perRunMs["accounting workbook"], perRunMs["bare parse"]),
+        perRunMs["bare parse"], perRunMs["accounting pdf"],
+        ratio(perRunMs["accounting pdf"], perRunMs["bare document"]), perRunMs["bare document"]);
     tarvo::bench::noteUnrepresentativeBuild();
     return 0;
 }
