@@ -40,7 +40,6 @@ extern const ScreenRegistration companySiteSettingsScreen;
 extern const ScreenRegistration whatsAppSettingsScreen;
 extern const ScreenRegistration whatsAppTemplateEditorScreen;
 extern const ScreenRegistration integrationsSettingsScreen;
-extern const ScreenRegistration carrierStatementScreen;
 extern const ScreenRegistration interCompanyScreen;
 extern const ScreenRegistration feedbackBoardScreen;
 extern const ScreenRegistration createSuggestionScreen;

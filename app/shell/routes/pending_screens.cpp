@@ -78,9 +78,6 @@ const ScreenRegistration whatsAppTemplateEditorScreen =
             .add(u"label"_s, whatsAppTemplateLabel(s));
     });
 const ScreenRegistration integrationsSettingsScreen = ScreenRegistration::pending(u"IntegrationsSettingsScreen"_s);
-const ScreenRegistration carrierStatementScreen = ScreenRegistration::pending(
-    u"CarrierStatementScreen"_s,
-    [](const RouteState& s) -> QStringList { return ArgumentLines().add(u"carrier"_s, queryText(s, u"carrier"_s)); });
 const ScreenRegistration interCompanyScreen = ScreenRegistration::pending(u"InterCompanyScreen"_s);
 const ScreenRegistration feedbackBoardScreen = ScreenRegistration::pending(
     u"FeedbackBoardScreen"_s,

@@ -126,6 +126,7 @@ inline const ApiResource whatsappCloudApiTest{u"/api/v1/whatsapp/test-cloud-api"
 inline const ApiResource sellerCarriers{u"/api/v1/seller/carriers"_s};
 inline const ApiResource sellerHandovers{u"/api/v1/seller/handovers"_s};
 inline const ApiResource sellerReturns{u"/api/v1/seller/returns"_s};
+inline const ApiResource sellerStatements{u"/api/v1/seller/statements"_s};
 inline const ApiResource sacks{u"/api/v1/sacks"_s};
 inline const ApiResource courierSacks{u"/api/v1/courier/sacks"_s};
 inline const ApiResource courierSackHandovers{u"/api/v1/courier/sack-handovers"_s};

@@ -10,12 +10,16 @@
 #include "features/seller/data/models/seller_json_rules.h"
 #include "features/seller/data/models/seller_order_brief.h"
 #include "features/seller/data/models/seller_return_result.h"
+#include "features/seller/data/models/seller_statement.h"
 
 #include <QtCore/QUuid>
 
 namespace tarvo {
 
 namespace {
+
+constexpr qsizetype dryRunChunkRows = 500;
+constexpr qsizetype applyChunkRows = 150;
 
 // The statuses an order can be handed to a carrier from, in the order the backend is asked for them.
 const QStringList readyStatuses{u"created"_s, u"pending_pickup"_s, u"in_warehouse"_s, u"line_in_warehouse"_s};
@@ -111,6 +115,27 @@ QCoro::Task<QList<SellerReturnResult>> SellerRepository::receiveReturns(QStringL
     QList<SellerReturnResult> results = sellerObjects<SellerReturnResult>(data, "results", &SellerReturnResult::fromJson);
     for (const QString& code : sellerTextList(data, "missing")) results.append(SellerReturnResult::missing(code));
     co_return results;
+}
+
+QCoro::Task<SellerStatementResult> SellerRepository::statement(std::optional<QString> carrierId, bool dryRun,
+                                                                SellerStatementProgress progress,
+                                                                QList<SellerStatementRow> rows) const {
+    const qsizetype chunkRows = dryRun ? dryRunChunkRows : applyChunkRows;
+    const int total = int(rows.size());
+    QList<SellerStatementResult> answers;
+    for (qsizetype from = 0; from < rows.size(); from += chunkRows) {
+        Json chunk = Json::array();
+        const qsizetype end = std::min(rows.size(), from + chunkRows);
+        for (qsizetype at = from; at < end; ++at) chunk.push_back(rows[at].toJson());
+        Json body = Json::object();
+        if (carrierId) body["carrier_id"] = *carrierId;
+        body["dry_run"] = dryRun;
+        body["rows"] = std::move(chunk);
+        const Json answer = co_await LaravelScope::backend().post(endpoints::sellerStatements.collection(), std::move(body));
+        answers.append(SellerStatementResult::fromJson(sellerData(answer)));
+        if (progress) progress(int(end), total);
+    }
+    co_return SellerStatementResult::merge(answers);
 }
 
 }  // namespace tarvo

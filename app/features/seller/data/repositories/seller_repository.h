@@ -4,6 +4,7 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <functional>
 #include <optional>
 #include <qcoro/qcorotask.h>
 
@@ -14,6 +15,11 @@ struct SellerCarriersReport;
 struct SellerHandoverResult;
 struct SellerOrderBrief;
 struct SellerReturnResult;
+struct SellerStatementResult;
+struct SellerStatementRow;
+
+// Told after each answered chunk of a statement run: the rows sent so far and the rows in all.
+using SellerStatementProgress = std::function<void(int done, int total)>;
 
 // What a carrier change sends: only the members given.
 struct SellerCarrierChange {
@@ -49,6 +55,12 @@ public:
     // Receives returned orders back by their codes: the server's result per answered code, in its
     // order, then one "missing" result per code it found no order for.
     QCoro::Task<QList<SellerReturnResult>> receiveReturns(QStringList codes) const;
+    // Settles a carrier's statement rows: in chunks of 500 for a dry run and 150 when applying, sent one
+    // after another, "carrier_id" left out without a carrier; the answers merged. The first failure ends
+    // the run with its error (chunks answered before it stay applied on the backend).
+    QCoro::Task<SellerStatementResult> statement(std::optional<QString> carrierId, bool dryRun,
+                                                 SellerStatementProgress progress,
+                                                 QList<SellerStatementRow> rows) const;
 };
 
 }  // namespace tarvo

@@ -23,6 +23,7 @@
 #include "features/seller/presentation/widgets/seller_texts.h"
 #include "features/seller/presentation/widgets/seller_view_parts.h"
 #include "framework/view/layout_builder.h"
+#include "framework/view/view.h"
 
 #include <cmath>
 

@@ -11,6 +11,7 @@
 #include "features/seller/data/repositories/seller_repository.h"
 #include "features/seller/presentation/widgets/carrier_changes.h"
 #include "framework/view/layout_builder.h"
+#include "framework/view/view.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QLabel>

@@ -15,6 +15,7 @@
 #include "features/seller/presentation/widgets/handover_reason_label.h"
 #include "features/seller/presentation/widgets/seller_texts.h"
 #include "framework/view/layout_builder.h"
+#include "framework/view/view.h"
 
 namespace tarvo {
 
