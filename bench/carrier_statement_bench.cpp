@@ -166,7 +166,9 @@ void BM_StatementPage(benchmark::State& state) {
         };
         readFile(csv, page.csvBlockMs, page.csvMs);
         readFile(workbook, page.workbookBlockMs, page.workbookMs);
-        readFile(applied, page.previewBlockMs, page.previewMs);  // read again below: only the runs count
+        qint64 unusedBlock = 0;
+        double unusedMs = 0;
+        readFile(applied, unusedBlock, unusedMs);  // the sheet the runs send
         const auto runOnce = [&](const char* key, qint64& block, double& ms, int& requests, auto done) {
             tarvo::bench::UiTurnGaps gaps;
             gaps.start();

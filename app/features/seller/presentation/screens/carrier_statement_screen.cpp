@@ -30,6 +30,7 @@
 #include "features/seller/presentation/widgets/statement_status_card.h"
 #include "features/seller/presentation/widgets/statement_texts.h"
 #include "framework/async/launch.h"
+#include "framework/async/run_off_thread.h"
 #include "framework/platform/file_selection_plugin.h"
 #include "framework/platform/platform_registrar.h"
 #include "framework/routing/app_router.h"
@@ -248,12 +249,22 @@ void CarrierStatementScreen::chooseSheetOutcome(CarrierOutcome outcome) {
 QCoro::Task<> CarrierStatementScreen::run(bool dryRun) {
     const CarrierSheet* current = sheet();
     if (busy_ || !current) co_return;
-    QList<SellerStatementRow> rows = CarrierSheetReader::rows(*current, columns_, sheetOutcome_, statusChoices_);
+    QPointer self(this);
+    busy_ = true;
+    refresh();
+    // A long sheet's rows are made on a worker thread from copies, so the window stays responsive.
+    QCoro::Task<QList<SellerStatementRow>> making =
+        runOffThread([sheet = *current, columns = columns_, outcome = sheetOutcome_, choices = statusChoices_] {
+            return CarrierSheetReader::rows(sheet, columns, outcome, choices);
+        });
+    QList<SellerStatementRow> rows = co_await std::move(making);
+    if (!self) co_return;
+    busy_ = false;
     if (rows.isEmpty()) {
+        refresh();
         AppSnackbars::warning(this, trText(u"مفيش صفوف فيها رقم أوردر أو موبايل."_s, u"No rows carry an order number or phone."_s));
         co_return;
     }
-    QPointer self(this);
     busy_ = true;
     progress_ = {0, int(rows.size())};
     refresh();
