@@ -1,5 +1,9 @@
 #include "features/seller/data/services/carrier_sheet_reader.h"
 
+#include "core/spreadsheets/workbook_read_cancellation.h"
+#include "features/seller/data/services/carrier_sheet_file_read.h"
+#include "framework/async/wait_for_task.h"
+
 #include "core/spreadsheets/workbook.h"
 #include "core/spreadsheets/workbook_limits.h"
 #include "core/spreadsheets/xlsx_writer.h"
@@ -7,6 +11,8 @@
 #include "support/json_assertions.h"
 #include "support/qt_printers.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace tarvo;
@@ -256,7 +262,43 @@ TEST(CarrierSheetReader, WorkbooksGiveTheirSheetsMostRowsFirstWithWholeNumbersAs
     EXPECT_EQ(computed[0].rows()[0], (QStringList{u"A-9"_s, u"300"_s}));
     EXPECT_EQ(computed[0].rows()[1], (QStringList{u"A-10"_s, u"EGP"_s}));
 
+    // A hand-broken workbook (an empty cell typed as a shared string) reads once repaired.
+    const QByteArray broken = withPart(
+        workbookOf({{u"Orders"_s, {{u"AWB"_s, u"COD"_s}}}}), u"xl/worksheets/sheet1.xml"_s,
+        R"(<?xml version="1.0" encoding="UTF-8"?><worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)"
+        R"(<row r="1"><c r="A1" t="inlineStr"><is><t>AWB</t></is></c><c r="B1" t="inlineStr"><is><t>COD</t></is></c></row>)"
+        R"(<row r="2"><c r="A2" t="inlineStr"><is><t>A-7</t></is></c><c r="B2" t="s"/></row>)"
+        R"(</sheetData></worksheet>)");
+    const QList<CarrierSheet> repaired = CarrierSheetReader::read(broken, u"broken.XLSX"_s);
+    ASSERT_EQ(repaired.size(), 1);
+    EXPECT_EQ(repaired[0].rows()[0], (QStringList{u"A-7"_s, u""_s}));
+
     // A file that is no workbook, or one cut short, cannot be read.
     EXPECT_ANY_THROW(CarrierSheetReader::read("AWB,Status\nA-1,done", u"really-a-csv.xlsx"_s));
     EXPECT_ANY_THROW(CarrierSheetReader::read(bytes.left(bytes.size() / 2), u"cut.xlsx"_s));
+}
+
+TEST(CarrierSheetReader, AFileIsReadOffTheWindowAndRefusedUnreadAboveItsLimit) {
+    QTemporaryDir folder;
+    const QString small = folder.filePath(u"dec.CSV"_s);
+    QFile out(small);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("AWB,Status\nA-1,Delivered\n");
+    out.close();
+    const auto cancellation = std::make_shared<WorkbookReadCancellation>();
+    const QList<CarrierSheet> sheets = waitForTask(readCarrierSheetFile(small, cancellation));
+    ASSERT_EQ(sheets.size(), 1);
+    EXPECT_EQ(sheets[0].rows()[0], (QStringList{u"A-1"_s, u"Delivered"_s}));
+
+    // A sparse file: large on disk without the test writing its bytes.
+    const QString large = folder.filePath(u"huge.csv"_s);
+    QFile grown(large);
+    ASSERT_TRUE(grown.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(grown.resize(carrierSheetFileLimit + 1));
+    grown.close();
+    EXPECT_ANY_THROW(waitForTask(readCarrierSheetFile(large, cancellation)));
+    EXPECT_ANY_THROW(waitForTask(readCarrierSheetFile(folder.filePath(u"missing.csv"_s), cancellation)));
+
+    cancellation->cancel();
+    EXPECT_ANY_THROW(waitForTask(readCarrierSheetFile(small, cancellation))) << "a cancelled read ends";
 }

@@ -2,6 +2,8 @@
 
 #include "features/seller/presentation/seller_dialog_fixture.h"
 
+#include "core/spreadsheets/workbook.h"
+#include "core/spreadsheets/xlsx_writer.h"
 #include "core/theme/theme_in_force.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/status/app_status_chip.h"
@@ -17,6 +19,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
 
 using namespace tarvo;
 
@@ -226,10 +229,11 @@ TEST_F(CarrierStatementScreenTest, AnApplyFailingAfterTwoAnsweredChunksRefreshes
     carriers.reply(200, oneStatementCarrier);
     QByteArray csv = "AWB,Status\n";
     for (int i = 0; i < 400; ++i) csv += "A-" + QByteArray::number(i) + ",Delivered\n";
+    ReplyGate third;
     statements.reply(200, statementPreviewAnswer(0, 1))
         .reply(200, R"({"data":{"summary":{"deliver":150}}})")
         .reply(200, R"({"data":{"summary":{"deliver":150}}})")
-        .reply(422, R"({"message":"carrier sheet locked"})");
+        .reply(FakeReply(422, R"({"message":"carrier sheet locked"})").heldBy(third));
     const ProviderSubscription report = watchedReport();
     open();
     ASSERT_TRUE(pick(file(u"big.csv"_s, csv)));
@@ -237,11 +241,75 @@ TEST_F(CarrierStatementScreenTest, AnApplyFailingAfterTwoAnsweredChunksRefreshes
     EXPECT_EQ(chunkSizes(), (QList<int>{400}));
     const int reads = carriers.hits();
     clickShown(screen, u"statement-apply"_s);
+    auto* progress = findByKey<ThemedText>(screen, u"statement-progress"_s);
+    ASSERT_TRUE(waitUntil([&] { return progress->isVisible() && progress->text() == u"Working on 300 of 400…"_s; }));
+    for (const char* key : {"statement-choose-file", "statement-preview-button", "statement-apply"})
+        EXPECT_FALSE(button(key)->isEnabled()) << key << ": one run at a time";
+    third.release();
     ASSERT_TRUE(waitUntil([&] { return windowSnack() == u"carrier sheet locked"_s; }));
+    EXPECT_FALSE(progress->isVisible());
     EXPECT_EQ(chunkSizes(), (QList<int>{400, 150, 150, 100}));
     EXPECT_TRUE(waitUntil([&] { return carriers.hits() > reads; })) << "the applied chunks show in the figures";
     EXPECT_TRUE(screen->preview().has_value()) << "the form comes back with its preview";
     EXPECT_TRUE(button("statement-apply")->isEnabled());
+}
+
+TEST_F(CarrierStatementScreenTest, AnotherSheetStartsAfreshAndANewCarrierBecomesTheChoice) {
+    carriers.reply(200, twoStatementCarriers)
+        .reply(200, R"({"data":{"carriers":[{"id":"c1","name":"Aramex"},{"id":"c2","name":"Bosta"},{"id":"c9","name":"Mylerz"}]}})");
+    backend.on("POST", u"/api/v1/seller/carriers"_s).reply(200, R"({"data":{"id":"c9","name":"Mylerz"}})");
+    statements.reply(200, statementPreviewAnswer(0, 2));
+    open(std::nullopt, QSize(1000, 1600));  // the status list in view
+    std::deque<Sheet> written;
+    written.emplace_back(u"Returns"_s);
+    written.back().appendRow({u"Barcode"_s, u"Mobile"_s});
+    written.back().appendRow({u"B-1"_s, u"0100"_s});
+    written.emplace_back(u"Delivered"_s);
+    for (const QList<CellValue>& row : QList<QList<CellValue>>{{u"AWB"_s, u"Status"_s},
+                                                               {u"A-1"_s, u"Delivered"_s},
+                                                               {u"A-2"_s, u"Out for delivery"_s}})
+        written.back().appendRow(row);
+    ASSERT_TRUE(pick(file(u"december.xlsx"_s, writeXlsxWorkbook(Workbook::ofSheets(std::move(written))))));
+
+    auto* sheetBox = findByKey<QComboBox>(screen, u"statement-sheet"_s);
+    EXPECT_TRUE(sheetBox->isVisible());
+    EXPECT_EQ(sheetBox->itemText(0), u"Delivered (2)"_s) << "most rows first";
+    EXPECT_EQ(sheetBox->itemText(1), u"Returns (1)"_s);
+    EXPECT_EQ(screen->columns().status, 1);
+    OutcomeChoice* delivered = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (OutcomeChoice* choice : screen->findChildren<OutcomeChoice*>(u"statement-status-choice"_s)) {
+            auto* text = choice->parentWidget()->findChild<ThemedText*>(u"statement-status-text"_s);
+            if (choice->isVisible() && text && text->text() == u"Delivered  (1)"_s) delivered = choice;
+        }
+        return delivered != nullptr;
+    }));
+    click(delivered->segment(CarrierOutcome::returned));
+    ASSERT_EQ(screen->statusChoices().value(u"Delivered"_s), CarrierOutcome::returned);
+
+    sheetBox->setCurrentIndex(1);
+    emit sheetBox->activated(1);
+    EXPECT_EQ(screen->columns().carrierAwb, 0);
+    EXPECT_EQ(screen->columns().phone, 1);
+    EXPECT_EQ(screen->columns().status, std::nullopt);
+    EXPECT_TRUE(screen->statusCard()->sheetWideChoice()->isVisibleTo(screen));
+    EXPECT_EQ(findByKey<ThemedText>(screen, u"statement-file-line"_s)->text(), u"december.xlsx · 1 rows"_s);
+    sheetBox->setCurrentIndex(0);
+    emit sheetBox->activated(0);
+    EXPECT_EQ(screen->statusChoices().value(u"Delivered"_s), CarrierOutcome::delivered)
+        << "the meanings chosen for a sheet are forgotten";
+
+    ASSERT_TRUE(preview());
+    clickShown(screen, u"statement-carrier-new"_s);
+    AppDialog* adding = dialog();
+    ASSERT_NE(adding, nullptr);
+    typeText(findByKey<QLineEdit>(adding, u"add-carrier-name"_s), u"Mylerz"_s);
+    click(adding, u"add-carrier-save"_s);
+    EXPECT_TRUE(waitUntil([&] { return screen->chosenCarrier() == u"c9"_s; }));
+    EXPECT_FALSE(screen->preview().has_value()) << "a new carrier is a change";
+    EXPECT_FALSE(applyShown());
+    EXPECT_TRUE(waitUntil([&] { return carriers.hits() >= 2; }));
+    EXPECT_EQ(screen->chosenCarrier(), u"c9"_s) << "the new carrier stays chosen once the list reads it";
 }
 
 TEST_F(CarrierStatementScreenTest, TheAppliedCardListsTheFirstProblemsAndLeadsOn) {

@@ -17,9 +17,11 @@ QByteArray sheetFileBytes(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error((u"The file could not be opened: "_s + file.errorString()).toStdString());
+    const auto tooLarge = [] { return WorkbookReadError(WorkbookReadError::Reason::tooLarge, u"the file is too large"_s); };
+    // Refused by its size before a byte is read; the bounded read covers files that tell no size.
+    if (file.size() > carrierSheetFileLimit) throw tooLarge();
     QByteArray bytes = file.read(carrierSheetFileLimit + 1);
-    if (bytes.size() > carrierSheetFileLimit)
-        throw WorkbookReadError(WorkbookReadError::Reason::tooLarge, u"the file is too large"_s);
+    if (bytes.size() > carrierSheetFileLimit) throw tooLarge();
     return bytes;
 }
 
@@ -29,7 +31,9 @@ QCoro::Task<QList<CarrierSheet>> readCarrierSheetFile(QString path,
                                                       std::shared_ptr<const WorkbookReadCancellation> cancellation) {
     // Named, not a temporary inside the co_await: g++ 12 destroys such a temporary twice.
     QCoro::Task<QList<CarrierSheet>> reading = runOffThread([path, cancellation] {
-        return CarrierSheetReader::read(sheetFileBytes(path), QFileInfo(path).fileName(), cancellation.get());
+        QByteArray bytes = sheetFileBytes(path);
+        if (cancellation && cancellation->isCancelled()) throw WorkbookReadCancelled();  // the page closed meanwhile
+        return CarrierSheetReader::read(bytes, QFileInfo(path).fileName(), cancellation.get());
     });
     co_return co_await std::move(reading);
 }
