@@ -20,6 +20,8 @@ namespace {
 constexpr QSize accentBarSize(4, 22);
 constexpr qreal accentBarRound = 2;
 constexpr int sectionTitleLines = 2;
+// A subtitle explains the card, so a narrow window shows it whole rather than cut after two lines.
+constexpr int sectionSubtitleLines = 5;
 
 // The rounded bar before a card title, in the card's accent or else the theme's primary colour.
 QWidget* accentBar(const std::optional<quint32>* accent) {
@@ -41,7 +43,7 @@ AppSectionCard::AppSectionCard(QWidget* child, QWidget* parent)
       header_(withKey(new QWidget(this), u"app_section_card_header"_s)),
       accent_(accentBar(&accentColour_)),
       titleText_(new ThemedText(u"app_section_card_title"_s, [] { return AppType::cardTitle(); }, sectionTitleLines)),
-      subtitleText_(new ThemedText(u"app_section_card_subtitle"_s, [] { return AppType::secondary(); }, sectionTitleLines)),
+      subtitleText_(new ThemedText(u"app_section_card_subtitle"_s, [] { return AppType::secondary(); }, sectionSubtitleLines)),
       divider_(withKey(new ThemeDivider(Qt::Horizontal, 0, this), u"app_section_card_divider"_s)) {
     setObjectName(u"app_section_card"_s);
     subtitleText_->setVisible(false);

@@ -155,6 +155,17 @@ TEST(AppSectionCard, ShowsAHeaderOnlyWithATitleOrATrailingView) {
     }
 }
 
+TEST(AppSectionCard, ALongSubtitleIsShownWholeInANarrowCard) {
+    AppSectionCard card(new QWidget);
+    card.setTitle(u"الأعمدة"_s);
+    card.setSubtitle(u"Each column was guessed from its name; change any that is wrong. At least one order number or the phone is needed."_s);
+    offered(&card, 300);
+    const auto* subtitle = findByKey<ThemedText>(&card, "app_section_card_subtitle");
+    const QStringList lines = subtitle->linesAt(subtitle->width());
+    ASSERT_GT(lines.size(), 2);
+    EXPECT_FALSE(lines.last().endsWith(u'…')) << lines.join(u'|').toStdString();
+}
+
 TEST(AppDetailPanel, PutsThePanelBesideFrom2Point2PanelWidthsElseBelow) {
     struct Case {
         int width;

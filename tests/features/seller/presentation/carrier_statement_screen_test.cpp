@@ -122,7 +122,7 @@ TEST_F(CarrierStatementScreenTest, AFileThatDoesNotReadIsToldAndLeavesThePageAsI
         EXPECT_TRUE(screen->sheets().isEmpty());
     }
     ASSERT_TRUE(pick(file(u"orders.csv"_s, "AWB,Status,Phone\nA-1,Delivered,0100\n")));
-    EXPECT_EQ(findByKey<ThemedText>(screen, u"statement-file-line"_s)->text(), u"orders.csv · 1 rows"_s);
+    EXPECT_EQ(findByKey<ThemedText>(screen, u"statement-file-line"_s)->text(), u"\u2068orders.csv\u2069 · 1 rows"_s);
     EXPECT_EQ(button("statement-choose-file")->text(), u"Choose another file"_s);
     platform.fileSelection().setOpenFile(file(u"bad.xlsx"_s, "nope"));
     clickShown(screen, u"statement-choose-file"_s);
@@ -293,7 +293,7 @@ TEST_F(CarrierStatementScreenTest, AnotherSheetStartsAfreshAndANewCarrierBecomes
     EXPECT_EQ(screen->columns().phone, 1);
     EXPECT_EQ(screen->columns().status, std::nullopt);
     EXPECT_TRUE(screen->statusCard()->sheetWideChoice()->isVisibleTo(screen));
-    EXPECT_EQ(findByKey<ThemedText>(screen, u"statement-file-line"_s)->text(), u"december.xlsx · 1 rows"_s);
+    EXPECT_EQ(findByKey<ThemedText>(screen, u"statement-file-line"_s)->text(), u"\u2068december.xlsx\u2069 · 1 rows"_s);
     sheetBox->setCurrentIndex(0);
     emit sheetBox->activated(0);
     EXPECT_EQ(screen->statusChoices().value(u"Delivered"_s), CarrierOutcome::delivered)

@@ -59,10 +59,10 @@ TEST_F(StatementTextsTest, ALineNamesItsOrderOrTheCarriersStatus) {
     found.shipment = SellerOrderBrief{.trackingNumber = u"TR-5"_s, .externalReference = u"R-5"_s, .customerName = u"Mona"_s};
     found.matchedBy = u"phone"_s;
     found.statusText = u"Delivered"_s;
-    EXPECT_EQ(statementLineSubtitle(found), u"TR-5 · R-5 · Mona · (found by phone)"_s);
+    EXPECT_EQ(statementLineSubtitle(found), u"\u2068TR-5\u2069 · \u2068R-5\u2069 · \u2068Mona\u2069 · (found by phone)"_s);
     found.shipment->externalReference.reset();
     found.matchedBy = u"awb"_s;
-    EXPECT_EQ(statementLineSubtitle(found), u"TR-5 · Mona"_s);
+    EXPECT_EQ(statementLineSubtitle(found), u"\u2068TR-5\u2069 · \u2068Mona\u2069"_s);
 
     SellerStatementLine lost = lineOf("unmatched");
     EXPECT_EQ(statementLineSubtitle(lost), QString());
@@ -73,7 +73,7 @@ TEST_F(StatementTextsTest, ALineNamesItsOrderOrTheCarriersStatus) {
 TEST_F(StatementTextsTest, CountsAndProgressReadInBothLanguages) {
     EXPECT_EQ(statementProgress(500, 1234), u"Working on 500 of 1234…"_s);
     EXPECT_EQ(statementRemainder(50), u"And 50 more rows."_s);
-    EXPECT_EQ(statementFileLine(u"dec.csv"_s, 12), u"dec.csv · 12 rows"_s);
+    EXPECT_EQ(statementFileLine(u"dec.csv"_s, 12), u"\u2068dec.csv\u2069 · 12 rows"_s);
     EXPECT_EQ(statementSheetEntry(u"Orders"_s, 12), u"Orders (12)"_s);
     EXPECT_EQ(statementColumnName(u"  "_s, 2), u"Column 3"_s);
     EXPECT_EQ(statementCounterChip(u"no_change"_s, 4), u"4 still out"_s);
@@ -82,7 +82,7 @@ TEST_F(StatementTextsTest, CountsAndProgressReadInBothLanguages) {
     AppLocaleRegistry::update(u"ar"_s);
     EXPECT_EQ(statementProgress(500, 1234), u"بنراجع 500 من 1234…"_s);
     EXPECT_EQ(statementRemainder(50), u"و50 صف كمان."_s);
-    EXPECT_EQ(statementFileLine(u"dec.csv"_s, 12), u"dec.csv · 12 صف"_s);
+    EXPECT_EQ(statementFileLine(u"dec.csv"_s, 12), u"\u2068dec.csv\u2069 · 12 صف"_s);
     EXPECT_EQ(statementColumnName(QString(), 0), u"عمود 1"_s);
     EXPECT_EQ(statementCounterChip(u"deliver"_s, 3), u"3 هيتعلم اتسلم"_s);
     EXPECT_EQ(statementProblemsChip(7), u"7 محتاج تبص عليه"_s);

@@ -45,9 +45,11 @@ quint32 statementActionColour(const QString& action) {
 
 QString statementLineSubtitle(const SellerStatementLine& line) {
     if (!line.shipment) return line.statusText.value_or(QString());
-    QStringList parts{line.shipment->trackingNumber};
-    if (line.shipment->externalReference) parts << *line.shipment->externalReference;
-    if (line.shipment->customerName) parts << *line.shipment->customerName;
+    // Each value is isolated, so the line keeps the interface's order whatever script the values are in.
+    const auto isolated = [](const QString& value) { return QChar(0x2068) + value + QChar(0x2069); };
+    QStringList parts{isolated(line.shipment->trackingNumber)};
+    if (line.shipment->externalReference) parts << isolated(*line.shipment->externalReference);
+    if (line.shipment->customerName) parts << isolated(*line.shipment->customerName);
     if (line.matchedBy == u"phone") parts << trText(u"(اتلاقى بالموبايل)"_s, u"(found by phone)"_s);
     return parts.join(u" · "_s);
 }
@@ -57,7 +59,8 @@ QString statementMoney(double amount) {
 }
 
 QString statementFileLine(const QString& fileName, qsizetype rows) {
-    return fileName + u" · "_s + QString::number(rows) + trText(u" صف"_s, u" rows"_s);
+    // The name is isolated, so the line reads in the interface's direction whatever script names the file.
+    return QChar(0x2068) + fileName + QChar(0x2069) + u" · "_s + QString::number(rows) + trText(u" صف"_s, u" rows"_s);
 }
 
 QString statementSheetEntry(const QString& sheetName, qsizetype rows) {

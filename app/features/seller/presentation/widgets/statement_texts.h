@@ -21,7 +21,7 @@ QString statementLineSubtitle(const SellerStatementLine& line);
 
 // An amount in the current currency with its figure and currency kept on one line.
 QString statementMoney(double amount);
-// "orders.csv · 1234 rows"; a sheet of the drop-down, "Sheet1 (1234)"; an empty header, "Column 3".
+// "orders.csv · 1234 rows" (the name in a first-strong isolate); a sheet of the drop-down, "Sheet1 (1234)"; an empty header, "Column 3".
 QString statementFileLine(const QString& fileName, qsizetype rows);
 QString statementSheetEntry(const QString& sheetName, qsizetype rows);
 QString statementColumnName(const QString& header, int column);
