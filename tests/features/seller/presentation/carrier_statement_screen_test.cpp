@@ -275,6 +275,7 @@ TEST_F(CarrierStatementScreenTest, AnotherSheetStartsAfreshAndANewCarrierBecomes
     EXPECT_TRUE(sheetBox->isVisible());
     EXPECT_EQ(sheetBox->itemText(0), u"Delivered (2)"_s) << "most rows first";
     EXPECT_EQ(sheetBox->itemText(1), u"Returns (1)"_s);
+    EXPECT_EQ(sheetBox->accessibleName(), u"Sheet"_s);
     EXPECT_EQ(screen->columns().status, 1);
     OutcomeChoice* delivered = nullptr;
     ASSERT_TRUE(waitUntil([&] {

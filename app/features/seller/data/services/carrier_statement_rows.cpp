@@ -122,7 +122,10 @@ QList<SellerStatementRow> CarrierSheetReader::rows(const CarrierSheet& sheet, co
 
         const QString status = cellOf(cells, columns.status);
         CarrierOutcome outcome = sheetOutcome;
-        if (columns.status) outcome = statusChoices.value(status, classify(status));
+        if (columns.status) {
+            const auto chosen = statusChoices.constFind(status);
+            outcome = chosen != statusChoices.constEnd() ? *chosen : classify(status);
+        }
         row.outcome = carrierOutcomeWire(outcome);
 
         std::optional<double> collected = money(cellOf(cells, columns.collected));

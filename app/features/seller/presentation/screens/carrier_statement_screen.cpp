@@ -199,25 +199,22 @@ void CarrierStatementScreen::useSheet(int index) {
     const CarrierSheet* current = sheet();
     if (!current) return refresh();
     columns_ = CarrierSheetReader::detect(current->header());
-    resetStatuses();
     preview_.reset();
     columnsCard_->showSheet(*current, columns_);
-    showStatuses();
+    resetStatuses();
     refresh();
 }
 
 void CarrierStatementScreen::resetStatuses() {
     statusChoices_.clear();
-    if (const CarrierSheet* current = sheet())
-        for (const auto& [status, count] : CarrierSheetReader::statuses(*current, columns_.status))
-            if (!statusChoices_.contains(status)) statusChoices_.insert(status, CarrierSheetReader::classify(status));
-}
-
-void CarrierStatementScreen::showStatuses() {
     const CarrierSheet* current = sheet();
     if (!current) return;
     if (!columns_.status) return statusCard_->showSheetWide(sheetOutcome_);
-    statusCard_->showStatuses(CarrierSheetReader::statuses(*current, columns_.status), statusChoices_);
+    // Counted once for the choices and the card: a long sheet is one pass.
+    QList<std::pair<QString, int>> statuses = CarrierSheetReader::statuses(*current, columns_.status);
+    for (const auto& [status, count] : statuses)
+        if (!statusChoices_.contains(status)) statusChoices_.insert(status, CarrierSheetReader::classify(status));
+    statusCard_->showStatuses(std::move(statuses), statusChoices_);
 }
 
 void CarrierStatementScreen::changed() {
@@ -227,10 +224,7 @@ void CarrierStatementScreen::changed() {
 
 void CarrierStatementScreen::chooseColumn(SheetRole role, std::optional<int> column) {
     columnOf(columns_, role) = column;
-    if (role == SheetRole::status) {
-        resetStatuses();
-        showStatuses();
-    }
+    if (role == SheetRole::status) resetStatuses();
     if (const CarrierSheet* current = sheet()) columnsCard_->showSheet(*current, columns_);
     changed();
 }
@@ -339,6 +333,7 @@ void CarrierStatementScreen::retranslateUi() {
     fileCard_->setSubtitle(trText(u"Excel (xlsx) أو CSV. لو الملف xls قديم، افتحه واحفظه xlsx."_s,
                                   u"Excel (xlsx) or CSV. For an old .xls, open it and save as .xlsx."_s));
     carrierHint_->setText(trText(u"اختار شركة الشحن عشان تقدر تطبق."_s, u"Choose the carrier to apply."_s));
+    sheetBox_->setAccessibleName(trText(u"الشيت"_s, u"Sheet"_s));
     for (int at = 0; at < sheets_.size() && at < sheetBox_->count(); ++at)
         sheetBox_->setItemText(at, statementSheetEntry(sheets_[at].name(), sheets_[at].rows().size()));
     refresh();

@@ -59,13 +59,13 @@ private:
     QCoro::Task<> addCarrier();
     QCoro::Task<> pickFile();
     void useSheet(int index);
+    // Empties the status choices and fills them anew from the classification, and shows the status card.
     void resetStatuses();
     void changed();
     void chooseColumn(SheetRole role, std::optional<int> column);
     void chooseStatus(const QString& status, CarrierOutcome outcome);
     void chooseSheetOutcome(CarrierOutcome outcome);
     QCoro::Task<> run(bool dryRun);
-    void showStatuses();
     void refresh();
 
     std::optional<QString> carrierId_;
