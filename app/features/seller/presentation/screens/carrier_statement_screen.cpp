@@ -39,6 +39,7 @@
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
+#include <QtCore/QThreadPool>
 #include <QtWidgets/QComboBox>
 
 namespace tarvo {
@@ -46,6 +47,13 @@ namespace tarvo {
 namespace {
 
 constexpr int sheetBoxWidth = 260;
+
+// Sheets a new file replaces are let go on a worker thread: freeing a long sheet's cells holds a thread
+// for tens of milliseconds.
+void releaseOffThread(QList<CarrierSheet> sheets) {
+    if (sheets.isEmpty()) return;
+    QThreadPool::globalInstance()->start([sheets = std::move(sheets)]() mutable { sheets.clear(); });
+}
 
 QIcon statementIcon(const QString& name, quint32 colour = 0) {
     return materialIcon(name, [colour] { return colour ? colour : AppColors::textOn(); });
@@ -186,11 +194,12 @@ QCoro::Task<> CarrierStatementScreen::pickFile() {
         co_return;
     }
     fileName_ = QFileInfo(*path).fileName();
-    sheets_ = std::move(read);
+    QList<CarrierSheet> replaced = std::exchange(sheets_, std::move(read));
     applied_.reset();
     sheetBox_->clear();
     for (const CarrierSheet& each : sheets_) sheetBox_->addItem(statementSheetEntry(each.name(), each.rows().size()));
     useSheet(0);
+    releaseOffThread(std::move(replaced));  // after the cards let go of the old sheet
 }
 
 void CarrierStatementScreen::useSheet(int index) {
