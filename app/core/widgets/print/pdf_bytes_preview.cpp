@@ -12,17 +12,18 @@
 #include "framework/async/run_off_thread.h"
 #include "framework/platform/platform_registrar.h"
 #include "framework/platform/printing_plugin.h"
+#include "core/utils/app_library_folder.h"
+#include "core/utils/late_bound_library.h"
+#include "core/utils/state_error.h"
 #include "framework/view/layout_builder.h"
+#include "pdf_viewer_module/pdf_viewer_module.h"
 
-#include <QtCore/QBuffer>
+#include <QtCore/QDir>
 #include <QtCore/QPointer>
 #include <QtCore/QThread>
-#include <QtCore/QtMath>
-#include <QtPdf/QPdfDocument>
-#include <QtPdf/QPdfPageRenderer>
-#include <QtPdfWidgets/QPdfView>
-#include <QtWidgets/QScrollBar>
+#include <QtCore/QThreadPool>
 #include <QtWidgets/QStackedLayout>
+#include <mutex>
 
 namespace tarvo {
 
@@ -32,7 +33,33 @@ QCoro::Task<> printFromButton(PdfBytesPreview* preview) {
     co_await preview->print();
 }
 
-QCoro::Task<> deleteOffThread(QPdfDocument* document) {
+// Qt's PDF libraries come with the viewer module beside the application library, opened at the first
+// preview or while its document is made.
+struct PdfViewerModule {
+    LateBoundLibrary library{QDir(appLibraryFolder()).filePath(u"tarvo_pdf_viewer"_s).toUtf8().constData()};
+    TARVO_LATE_BOUND(tarvo_pdf_viewer_create);
+    TARVO_LATE_BOUND(tarvo_pdf_document_read);
+    TARVO_LATE_BOUND(tarvo_pdf_viewer_show);
+    TARVO_LATE_BOUND(tarvo_pdf_viewer_release);
+};
+
+// Null, and the reason logged, when the module cannot be opened.
+const PdfViewerModule* pdfViewerModule() {
+    try {
+        static const PdfViewerModule module;
+        return &module;
+    } catch (const StateError& error) {
+        qCWarning(printingLog) << error.what();
+        return nullptr;
+    }
+}
+
+QWidget* makeViewer(std::optional<qreal> maxPageWidth) {
+    const PdfViewerModule* module = pdfViewerModule();
+    return module ? withKey(module->tarvo_pdf_viewer_create(maxPageWidth.value_or(0)), u"pdfView"_s) : nullptr;
+}
+
+QCoro::Task<> deleteOffThread(QObject* document) {
     auto remove = [document] {
         delete document;
         return true;
@@ -42,13 +69,18 @@ QCoro::Task<> deleteOffThread(QPdfDocument* document) {
 
 // Closing a document of a thousand labels frees every page it read, which held the window up for a tenth
 // of a second: the document leaves this thread and is deleted in the pool.
-void deleteInPool(QPdfDocument* document) {
+void deleteInPool(QObject* document) {
     document->setParent(nullptr);
     document->moveToThread(nullptr);
     launch(deleteOffThread(document), "Closing a PDF preview");
 }
 
 }  // namespace
+
+void PdfBytesPreview::openViewerAhead() {
+    static std::once_flag asked;
+    std::call_once(asked, [] { QThreadPool::globalInstance()->start([] { pdfViewerModule(); }); });
+}
 
 PdfBytesPreview::PdfBytesPreview(QByteArray bytes, QString documentName, int key, std::optional<qreal> maxPageWidth,
                                  std::function<void()> onRetry, QWidget* parent)
@@ -58,7 +90,7 @@ PdfBytesPreview::PdfBytesPreview(QByteArray bytes, QString documentName, int key
       key_(key),
       stack_(new QStackedLayout(this)),
       viewer_(new QWidget(this)),
-      pdfView_(withKey(new QPdfView, u"pdfView"_s)),
+      pdfView_(makeViewer(maxPageWidth)),
       printButton_(bindToolTip(withKey(new AppIconButton(AppGlyph::print, QString(), [this] {
                                            launch(printFromButton(this), "Printing a PDF preview");
                                        }),
@@ -66,35 +98,15 @@ PdfBytesPreview::PdfBytesPreview(QByteArray bytes, QString documentName, int key
                                u"طباعة"_s, u"Print"_s)),
       failure_(PdfFailureView::previewFailure(std::move(onRetry), this)) {
     setObjectName(u"pdfBytesPreview"_s);
-    pdfView_->setPageMode(QPdfView::PageMode::MultiPage);
-    pdfView_->setZoomMode(QPdfView::ZoomMode::FitToWidth);
-    if (maxPageWidth) {
-        const QMargins margins = pdfView_->documentMargins();
-        const int chrome = margins.left() + margins.right() + pdfView_->verticalScrollBar()->sizeHint().width() +
-                           2 * pdfView_->frameWidth();
-        pdfView_->setMaximumWidth(qCeil(*maxPageWidth) + chrome);
-    }
-    Column{Align{Qt::AlignTrailing, printButton_}, Flex{1, Row{Stretch{}, Flex{1000, pdfView_}, Stretch{}}}}
+    Column{Align{Qt::AlignTrailing, printButton_},
+           Flex{1, Row{Stretch{}, Flex{1000, pdfView_ ? pdfView_ : new QWidget}, Stretch{}}}}
         .spacing(AppSpace::s4)
         .attachTo(viewer_);
     stack_->addWidget(viewer_);
     stack_->addWidget(failure_);
-    // Qt 6.4's view keeps one image per page and asks for a page only while it has none: an image rendered for
-    // the size the view had before a resize can land after that resize dropped the images, and is then drawn
-    // scaled, blurred, for good. Such an image makes the view lay its pages out again, once per width.
-    if (auto* renderer = pdfView_->findChild<QPdfPageRenderer*>()) {
-        connect(renderer, &QPdfPageRenderer::pageRendered, this, [this](int, QSize imageSize) {
-            const QMargins margins = pdfView_->documentMargins();
-            const int width = pdfView_->viewport()->width();
-            const int expected = qRound((width - margins.left() - margins.right()) * pdfView_->devicePixelRatioF());
-            if (qAbs(imageSize.width() - expected) <= 1 || width == relaidOutForWidth_) return;
-            relaidOutForWidth_ = width;
-            QMetaObject::invokeMethod(this, [this] {
-                const QMargins kept = pdfView_->documentMargins();
-                pdfView_->setDocumentMargins(kept + QMargins(0, 0, 0, 1));
-                pdfView_->setDocumentMargins(kept);
-            }, Qt::QueuedConnection);
-        });
+    if (!pdfView_) {
+        stack_->setCurrentWidget(failure_);
+        return;
     }
     launch(loadDocument(), "Opening a PDF preview");
 }
@@ -102,8 +114,7 @@ PdfBytesPreview::PdfBytesPreview(QByteArray bytes, QString documentName, int key
 // The viewer lets go of the document first, so its renderer no longer reads it.
 PdfBytesPreview::~PdfBytesPreview() {
     if (!document_) return;
-    pdfView_->setDocument(nullptr);
-    disconnect(document_, nullptr, this, nullptr);
+    pdfViewerModule()->tarvo_pdf_viewer_release(pdfView_, document_);
     deleteInPool(document_);
 }
 
@@ -112,31 +123,22 @@ PdfBytesPreview::~PdfBytesPreview() {
 QCoro::Task<> PdfBytesPreview::loadDocument() {
     QPointer<PdfBytesPreview> self(this);
     QThread* here = thread();
-    QPdfDocument* opened = co_await runOffThread([bytes = bytes_, here] {
-        auto* document = new QPdfDocument;
-        auto* buffer = new QBuffer(document);
-        buffer->setData(bytes);
-        buffer->open(QIODevice::ReadOnly);
-        document->load(buffer);
-        // The view lays out every page by its size: asked once here, they are ready when it asks.
-        for (int page = 0; page < document->pageCount(); ++page) document->pagePointSize(page);
-        document->moveToThread(here);
-        return document;
-    });
+    const PdfViewerModule* module = pdfViewerModule();
+    QObject* opened =
+        co_await runOffThread([bytes = bytes_, here, module] { return module->tarvo_pdf_document_read(&bytes, here); });
     if (!self) {
         deleteInPool(opened);
         co_return;
     }
     opened->setParent(this);
     document_ = opened;
-    // The view meets the document only once it is ready: a page the view asks for while the document still
-    // loads is never drawn (its renderer keeps that request pending and asks again only for a new size).
-    connect(document_, &QPdfDocument::statusChanged, this, [this](QPdfDocument::Status status) {
-        if (status == QPdfDocument::Status::Ready) pdfView_->setDocument(document_);
-        if (status == QPdfDocument::Status::Error) stack_->setCurrentWidget(failure_);
-    });
-    if (document_->status() == QPdfDocument::Status::Ready) pdfView_->setDocument(document_);
-    if (document_->status() == QPdfDocument::Status::Error) stack_->setCurrentWidget(failure_);
+    module->tarvo_pdf_viewer_show(
+        pdfView_, document_,
+        [](void* context) {
+            auto* preview = static_cast<PdfBytesPreview*>(context);
+            preview->stack_->setCurrentWidget(preview->failure_);
+        },
+        this);
     qCDebug(printingLog).noquote().nospace() << "stage=pdf_preview_callback_complete bytes=" << bytes_.size();
 }
 

@@ -8,8 +8,6 @@
 #include <functional>
 #include <optional>
 
-class QPdfDocument;
-class QPdfView;
 class QStackedLayout;
 
 namespace tarvo {
@@ -23,6 +21,9 @@ enum class PrintOutcome;
 class PdfBytesPreview : public View {
     Q_OBJECT
 public:
+    // Opens the viewer's libraries in the pool, so the first preview need not wait for them; once.
+    static void openViewerAhead();
+
     PdfBytesPreview(QByteArray bytes, QString documentName, int key, std::optional<qreal> maxPageWidth,
                     std::function<void()> onRetry, QWidget* parent = nullptr);
     ~PdfBytesPreview() override;
@@ -40,8 +41,8 @@ private:
     int key_;
     QStackedLayout* stack_;
     QWidget* viewer_;
-    QPdfDocument* document_ = nullptr;  // once opened
-    QPdfView* pdfView_;
+    QObject* document_ = nullptr;  // once opened
+    QWidget* pdfView_;  // null when the viewer's module is missing
     int relaidOutForWidth_ = -1;
     AppIconButton* printButton_;
     PdfFailureView* failure_;

@@ -73,6 +73,7 @@ void PdfDocumentPreview::generate() {
     dropBytesPreview();
     stack_->setCurrentWidget(loadingView_);
     if (hadBytes) emit bytesChanged(QByteArray());
+    PdfBytesPreview::openViewerAhead();
     launch(runGeneration(run), "Generating a PDF preview");
 }
 
