@@ -2,8 +2,13 @@
 
 namespace tarvo::host {
 
-// Has Qt read the fonts installed on this machine on a worker thread. Qt reads them at the first text,
-// which at start-up is the app's first screen; begun before the app's code loads, the two overlap.
+// Reads the system's font configuration on a thread of its own; callable before the application object
+// exists. It is the longer part of Qt's first reading of the installed fonts, which then skips it.
+void startReadingFontConfiguration();
+
+// Has Qt read the fonts installed on this machine on a worker thread, after the font configuration. Qt
+// reads them at the first text, which at start-up is the app's first screen; begun before the app's code
+// loads, the two overlap.
 void startReadingInstalledFonts();
 
 }  // namespace tarvo::host

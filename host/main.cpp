@@ -71,6 +71,9 @@ int run(QApplication& application, SingleInstance& instance, const AppLibrary& a
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Begun before anything else: the first screen's text waits for the installed fonts, and this is most of
+    // reading them.
+    tarvo::host::startReadingFontConfiguration();
     tarvo::host::attachConsole();
     tarvo::host::initialiseCom();
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
