@@ -1,10 +1,16 @@
 #include "app_entry.h"
 
 #include "core/config/entry_arguments.h"
+#include "core/services/preference_store.h"
 #include "core/utils/heap_tuning.h"
 #include "framework/platform/platform_registrar.h"
 #include "framework/view/first_frame.h"
 #include "shell/root/application_start.h"
+
+void tarvo_app_prepare() {
+    tarvo::keepFreedMemoryForReuse();
+    tarvo::loadPreferenceDriverAhead();
+}
 
 tarvo::PlatformRegistrar* tarvo_app_platform_registrar() {
     return &tarvo::platformRegistrar();

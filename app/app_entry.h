@@ -20,6 +20,9 @@ class PlatformRegistrar;
 using TarvoFirstFrameCallback = void (*)(void* context);
 
 extern "C" {
+// Begins, on pool threads, the start's work that needs no window; called once the library is loaded, before
+// the root view is asked for, which waits for whatever of that work is left.
+TARVO_APP_EXPORT void tarvo_app_prepare();
 // The registrar the host fills with the native plug-ins before it asks for the root view.
 TARVO_APP_EXPORT tarvo::PlatformRegistrar* tarvo_app_platform_registrar();
 // Starts the application with the program's arguments (UTF-8, without the program name) and returns
@@ -29,5 +32,6 @@ TARVO_APP_EXPORT QWidget* tarvo_app_create_root_view(int argc, const char* const
                                                     TarvoFirstFrameCallback firstFrame, void* context);
 }
 
+inline constexpr const char* tarvoAppPrepareSymbol = "tarvo_app_prepare";
 inline constexpr const char* tarvoAppRegistrarSymbol = "tarvo_app_platform_registrar";
 inline constexpr const char* tarvoAppRootViewSymbol = "tarvo_app_create_root_view";

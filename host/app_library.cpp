@@ -10,12 +10,14 @@ bool AppLibrary::load(const QString& path) {
         error_ = library_.errorString();
         return false;
     }
+    prepare_ = reinterpret_cast<decltype(prepare_)>(library_.resolve(tarvoAppPrepareSymbol));
     registrar_ = reinterpret_cast<decltype(registrar_)>(library_.resolve(tarvoAppRegistrarSymbol));
     createRootView_ = reinterpret_cast<decltype(createRootView_)>(library_.resolve(tarvoAppRootViewSymbol));
-    if (!registrar_ || !createRootView_) {
+    if (!prepare_ || !registrar_ || !createRootView_) {
         error_ = u"the application code has no entry"_s;
         return false;
     }
+    prepare_();
     return true;
 }
 

@@ -11,7 +11,8 @@ namespace tarvo::host {
 // The application code, loaded from the program's data folder and reached through its C entry.
 class AppLibrary {
 public:
-    // False, with errorString() set, when the library or one of its entry symbols is missing.
+    // False, with errorString() set, when the library or one of its entry symbols is missing. Once loaded,
+    // the library begins what it can prepare without a window.
     bool load(const QString& path);
     QString errorString() const { return error_; }
     PlatformRegistrar* registrar() const;
@@ -20,6 +21,7 @@ public:
 private:
     QLibrary library_;
     QString error_;
+    decltype(&tarvo_app_prepare) prepare_ = nullptr;
     decltype(&tarvo_app_platform_registrar) registrar_ = nullptr;
     decltype(&tarvo_app_create_root_view) createRootView_ = nullptr;
 };

@@ -10,6 +10,7 @@
 #include <QtCore/QJsonDocument>
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QStandardPaths>
+#include <QtCore/QThreadPool>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
@@ -308,6 +309,14 @@ bool PreferenceStore::inTransaction(const std::function<bool()>& work) {
     if (done) qCWarning(lcPreferences) << "cannot commit a preference transaction" << query.lastError().text();
     query.exec(u"ROLLBACK"_s);
     return false;
+}
+
+void loadPreferenceDriverAhead() {
+    QThreadPool::globalInstance()->start([] {
+        const QString connection = u"tarvo_preferences_driver"_s;
+        QSqlDatabase::addDatabase(u"QSQLITE"_s, connection);
+        QSqlDatabase::removeDatabase(connection);
+    });
 }
 
 PreferenceStore& preferences() {

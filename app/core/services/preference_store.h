@@ -91,6 +91,9 @@ private:
 
 // The process's store, in the application data folder.
 PreferenceStore& preferences();
+// Loads the stores' database driver on a pool thread, touching no store, so the first preferences() finds it
+// loaded.
+void loadPreferenceDriverAhead();
 
 // `id` made safe to put inside a preference key: ".", "/", "%" and control characters are
 // percent-encoded, so an id can neither end its key early nor reach another key.
