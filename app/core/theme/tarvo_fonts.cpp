@@ -2,7 +2,7 @@
 
 #include "core/theme/text_theme.h"
 
-#include <QtCore/QFile>
+#include <QtCore/QResource>
 #include <QtGui/QFontDatabase>
 #include <QtGui/QGuiApplication>
 
@@ -18,9 +18,14 @@ constexpr const char* bundledFontFiles[] = {":/fonts/Cairo_400Regular.ttf",  ":/
 QString registerBundledFamily() {
     QString family;
     for (const char* path : bundledFontFiles) {
-        QFile file(QString::fromLatin1(path));
-        if (!file.open(QIODevice::ReadOnly)) continue;
-        const int id = QFontDatabase::addApplicationFontFromData(file.readAll());
+        // A font compiled in uncompressed is read where it lies instead of from a copy.
+        const QResource resource(QString::fromLatin1(path));
+        if (!resource.isValid()) continue;
+        const QByteArray data = resource.compressionAlgorithm() == QResource::NoCompression
+                                    ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                                              resource.size())
+                                    : resource.uncompressedData();
+        const int id = QFontDatabase::addApplicationFontFromData(data);
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         if (family.isEmpty() && !families.isEmpty()) family = families.first();
     }
