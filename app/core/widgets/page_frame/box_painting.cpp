@@ -45,7 +45,8 @@ int shadowReach(const BoxDecoration& decoration) {
 
 }  // namespace
 
-void CachedBoxDecoration::paint(QPainter& painter, const QRectF& rect, const BoxDecoration& decoration) {
+void CachedBoxDecoration::paint(QPainter& painter, const QRectF& rect, const BoxDecoration& decoration,
+                                const QRect& exposed) {
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const QRect whole = rect.toRect();
     const int reach = shadowReach(decoration);
@@ -76,23 +77,31 @@ void CachedBoxDecoration::paint(QPainter& painter, const QRectF& rect, const Box
         int source;
         int length;
     };
-    // Along one side from `start` to `end`: the near corner, the alike part in pieces, the far corner.
-    const auto along = [&](int start, int end) {
-        std::vector<Piece> pieces{{start - reach, 0, outer}};
-        for (int at = start + corner; at < end - corner; at += middle)
-            pieces.push_back({at, outer, std::min(middle, end - corner - at)});
-        pieces.push_back({end - corner, outer + middle, outer});
+    // Along one side from `start` to `end`: the near corner, the alike part in pieces, the far corner; only
+    // those that meet [from, to).
+    const auto along = [&](int start, int end, int from, int to) {
+        std::vector<Piece> pieces;
+        const auto meets = [&](const Piece& piece) { return piece.target < to && piece.target + piece.length > from; };
+        if (const Piece near{start - reach, 0, outer}; meets(near)) pieces.push_back(near);
+        const int alike = start + corner;
+        int at = alike;
+        if (from > alike) at += (from - alike) / middle * middle;
+        for (; at < end - corner && at < to; at += middle)
+            if (const Piece piece{at, outer, std::min(middle, end - corner - at)}; meets(piece)) pieces.push_back(piece);
+        if (const Piece far{end - corner, outer + middle, outer}; meets(far)) pieces.push_back(far);
         return pieces;
     };
+    const QRect shown = exposed.isEmpty() ? whole.adjusted(-reach, -reach, reach, reach) : exposed;
     const QRect inside = whole.adjusted(corner, corner, -corner, -corner);
-    for (const Piece& row : along(whole.top(), whole.bottom() + 1))
-        for (const Piece& column : along(whole.left(), whole.right() + 1)) {
+    for (const Piece& row : along(whole.top(), whole.bottom() + 1, shown.top(), shown.bottom() + 1))
+        for (const Piece& column : along(whole.left(), whole.right() + 1, shown.left(), shown.right() + 1)) {
             if (row.source == outer && column.source == outer) continue;  // inside, filled below
             painter.drawImage(QPoint(column.target, row.target), image_,
                               QRect(QPoint(column.source, row.source) * ratio, QSize(column.length, row.length) * ratio));
         }
     // The inside is a single colour.
-    if (!inside.isEmpty()) painter.fillRect(inside, image_.pixelColor(QPoint(outer, outer) * ratio));
+    if (const QRect filled = inside & shown; !filled.isEmpty())
+        painter.fillRect(filled, image_.pixelColor(QPoint(outer, outer) * ratio));
 }
 
 }  // namespace tarvo

@@ -17,10 +17,11 @@ void paintBoxDecoration(QPainter& painter, const QRectF& rect, const BoxDecorati
 // (a scrolled table, a hovered row) blends a few pieces of that image and fills its middle, rather than
 // filling its layers of shapes over its whole area again. The image is made again when the decoration
 // or the device's pixel ratio changes. A frame at fractional pixels, on a fractional pixel ratio or
-// under a scaling painter is painted afresh each time.
+// under a scaling painter is painted afresh each time. Given the rectangle a paint event exposes, only the
+// pieces that meet it are blended: a frame as tall as thousands of rows is otherwise thousands of pieces.
 class CachedBoxDecoration {
 public:
-    void paint(QPainter& painter, const QRectF& rect, const BoxDecoration& decoration);
+    void paint(QPainter& painter, const QRectF& rect, const BoxDecoration& decoration, const QRect& exposed = {});
 
 private:
     QImage image_;

@@ -3,6 +3,7 @@
 #include "core/theme/app_card_chrome.h"
 #include "core/widgets/page_frame/box_painting.h"
 
+#include <QtGui/QPaintEvent>
 #include <QtGui/QPainter>
 
 namespace tarvo {
@@ -14,11 +15,11 @@ void CardFrame::setRadius(std::optional<qreal> radius) {
     update();
 }
 
-void CardFrame::paintEvent(QPaintEvent*) {
+void CardFrame::paintEvent(QPaintEvent* event) {
     BoxDecoration decoration = AppCardChrome::decoration();
     if (radius_) decoration.radius = *radius_;
     QPainter painter(this);
-    decoration_.paint(painter, QRectF(rect().marginsRemoved(frameInset)), decoration);
+    decoration_.paint(painter, QRectF(rect().marginsRemoved(frameInset)), decoration, event->rect());
 }
 
 }  // namespace tarvo

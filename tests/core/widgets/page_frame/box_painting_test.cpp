@@ -69,4 +69,34 @@ TEST(CachedBoxDecoration, PaintsWhatPaintingAfreshPaints) {
     }
 }
 
+// Given the rectangle a paint exposes, the frame draws there exactly what it draws when painted whole under
+// the same clip, wherever that rectangle lies on a frame far taller than it.
+TEST(CachedBoxDecoration, AnExposedRectangleShowsWhatTheWholeFrameShowsThere) {
+    const BoxDecoration card{0xFFFFFFFF, 0xFFE2E8F0, 1.0, 10, {{0x140F172A, {0, 8}, 22, 0}, {0x080F172A, {0, 2}, 4, 0}}};
+    const QSize size(300, 4000);
+    const QRectF frame(1, 1, 298, 3990);
+    const QRect exposed[] = {{0, 0, 300, 120},   {0, 1800, 300, 240}, {0, 3900, 300, 100}, {40, 2000, 50, 70},
+                             {250, 10, 50, 3000}, {0, 1000, 300, 1},   {0, 0, 300, 4000}};
+    for (const qreal ratio : {1.0, 2.0}) {
+        CachedBoxDecoration whole;
+        CachedBoxDecoration part;
+        for (const QRect& shown : exposed) {
+            SCOPED_TRACE(testing::Message() << "at " << shown.y() << " by " << ratio);
+            QImage expected = blank(size, ratio);
+            QImage painted = blank(size, ratio);
+            {
+                QPainter painter(&expected);
+                painter.setClipRect(shown);
+                whole.paint(painter, frame, card);
+            }
+            {
+                QPainter painter(&painted);
+                painter.setClipRect(shown);
+                part.paint(painter, frame, card, shown);
+            }
+            EXPECT_TRUE(painted == expected);
+        }
+    }
+}
+
 }  // namespace
