@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QRandomGenerator>
+#include <algorithm>
+
 namespace tarvo {
 namespace {
 
@@ -29,6 +32,28 @@ TEST(MapLabelPlacement, NoTwoKeptLabelsOverlapAndTheTopmostWins) {
         for (qsizetype i = 0; i < c.boxes.size(); ++i)
             for (qsizetype j = i + 1; j < c.boxes.size(); ++j)
                 EXPECT_FALSE(kept[i] && kept[j] && c.boxes[i].intersects(c.boxes[j])) << i << " and " << j;
+    }
+}
+
+// The overlap is worked out on each box's sides: it must agree with QRectF::intersects for boxes of any sign
+// and size, those that only share an edge and empty ones included.
+TEST(MapLabelPlacement, KeepsWhatTheRectangleOverlapRuleKeeps) {
+    QRandomGenerator random(90);
+    for (int round = 0; round < 200; ++round) {
+        QList<QRectF> boxes;
+        const int count = random.bounded(1, 40);
+        for (int i = 0; i < count; ++i)
+            boxes << QRectF(random.bounded(-20, 20) * 5, random.bounded(-20, 20) * 5, random.bounded(-4, 8) * 5,
+                            random.bounded(-2, 5) * 5);
+        QList<bool> expected(boxes.size(), false);
+        QList<QRectF> placed;
+        for (qsizetype i = boxes.size() - 1; i >= 0; --i) {
+            if (std::any_of(placed.cbegin(), placed.cend(), [&](const QRectF& other) { return other.intersects(boxes[i]); }))
+                continue;
+            expected[i] = true;
+            placed << boxes[i];
+        }
+        ASSERT_EQ(labelsThatFit(boxes), expected) << "round " << round;
     }
 }
 
