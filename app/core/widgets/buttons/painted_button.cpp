@@ -142,7 +142,7 @@ void PaintedButton::paintEvent(QPaintEvent*) {
         clock_->paint(painter, QRectF(leadStart, (height() - d) / 2, d, d), look_.spinnerStroke, colour);
     } else if (showsIcon()) {
         const QRectF box(leadStart, (height() - look_.iconSize) / 2.0, look_.iconSize, look_.iconSize);
-        paintTintedIcon(painter, icon(), box, look_.iconSize, colour);
+        paintTintedIcon(painter, icon(), box, look_.iconSize, colour, tintedIcon_);
     }
 
     painter.setPen(QColor::fromRgba(colour));

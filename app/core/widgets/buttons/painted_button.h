@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/theme/text_style.h"
+#include "core/widgets/icons/tinted_icon.h"
 
 #include <QtWidgets/QAbstractButton>
 #include <functional>
@@ -75,6 +76,7 @@ private:
     bool loading_ = false;
     int laidOutWidth_ = 0;  // the width a layout last gave, 0 before any
     SpinnerClock* clock_;
+    TintedIconCache tintedIcon_;
 };
 
 }  // namespace tarvo
