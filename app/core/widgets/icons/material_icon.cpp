@@ -328,6 +328,9 @@ QString materialIconFamily() {
 QIcon materialIcon(const QString& name, std::function<quint32()> colour) {
     const char32_t codepoint = materialIconCodepoint(name);
     if (codepoint == 0) return {};
+    // Registered with the first icon made, before its view lays out any text: a registration empties Qt's
+    // font caches, and at the first paint it made every text drawn after it load its fonts again.
+    materialIconFamily();
     return QIcon(new MaterialIconEngine(codepoint, std::move(colour)));
 }
 
