@@ -73,7 +73,9 @@ void OsmAttribution::changeEvent(QEvent* event) {
 
 void OsmAttribution::placeCredits() {
     const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    // A hidden credit is placed when it is shown: measuring it costs a frame of the live map its fonts.
     const auto atBottom = [this](QWidget* credit, bool onRight) {
+        if (credit->isHidden()) return;
         const QSize size = credit->sizeHint();
         const int x = onRight ? width() - edgeMargin - size.width() : edgeMargin;
         credit->setGeometry(x, height() - edgeMargin - size.height(), size.width(), size.height());
