@@ -2,10 +2,13 @@
 
 #include "core/widgets/map/map_coordinates.h"
 
+#include <QtCore/QList>
 #include <QtCore/QPointF>
+#include <QtCore/QRect>
 #include <QtCore/QRectF>
 #include <QtCore/QSizeF>
 #include <QtCore/QString>
+#include <functional>
 
 namespace tarvo {
 
@@ -35,6 +38,18 @@ QRectF badgeBox(const QPointF& badgeCentre);
 QRectF nameBox(const QPointF& badgeCentre, qreal width);
 // What a press on the marker hits: the badge and the strip of its name under it.
 QRectF hitBox(const QPointF& badgeCentre);
+
+// A marker in view, its pictures' places in whole pixels (they are copied as they are, never resampled).
+struct Spot {
+    qsizetype index = 0;  // in the markers' list
+    QPoint badgeAt;
+    QRect nameBox;
+    bool nameShown = false;  // not where the name would cover another
+};
+// Where the markers in view of a map of that size go, in list order, given each one's name width. A marker
+// off the view is neither drawn nor keeps a name in view from being shown.
+QList<Spot> spots(const QList<CourierMarker>& markers, const map_view::Projection& projection, const QSize& area,
+                  const std::function<int(qsizetype)>& nameWidth);
 
 }  // namespace courier_marker
 

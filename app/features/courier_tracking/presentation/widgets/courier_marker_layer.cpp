@@ -1,7 +1,5 @@
 #include "features/courier_tracking/presentation/widgets/courier_marker_layer.h"
 
-#include "core/widgets/map/map_label_placement.h"
-
 #include <QtGui/QPaintEvent>
 #include <QtGui/QPainter>
 
@@ -24,6 +22,17 @@ CourierMarkerLayer::CourierMarkerLayer(QWidget* parent) : QWidget(parent), sprit
 }
 
 void CourierMarkerLayer::setMarkers(QList<CourierMarker> markers) {
+    // What the next frame will draw is prepared meanwhile: the names and colours not on the map before.
+    QList<CourierMarker> arrived;
+    for (qsizetype i = 0; i < markers.size(); ++i) {
+        const CourierMarker& marker = markers.at(i);
+        if (i >= markers_.size() || markers_.at(i).name != marker.name || markers_.at(i).colour != marker.colour)
+            arrived << marker;
+    }
+    if (!arrived.isEmpty()) {
+        followPixelRatio();
+        sprites_.prepare(arrived);
+    }
     markers_ = std::move(markers);
     markChanged();
 }
@@ -46,11 +55,11 @@ void CourierMarkerLayer::markChanged() {
 }
 
 const CourierMarkerLayer::Look& CourierMarkerLayer::lookOf(qsizetype index) {
-    const CourierMarker& marker = markers_[index];
+    const CourierMarker& marker = markers_.at(index);  // read only: the list stays shared with the view's
     Look& look = looks_[index];
     const int step = CourierMarkerSprites::headingStep(marker.headingDegrees);
     if (look.badge.isNull() || look.colour != marker.colour || look.headingStep != step)
-        look.badge = sprites_.badge(marker.colour, marker.headingDegrees);
+        look.badge = sprites_.badge(marker.colour, step);
     look.colour = marker.colour;
     look.headingStep = step;
     if (look.nameWidth == 0 || look.name != marker.name) {
@@ -61,45 +70,29 @@ const CourierMarkerLayer::Look& CourierMarkerLayer::lookOf(qsizetype index) {
     return look;
 }
 
+void CourierMarkerLayer::followPixelRatio() {
+    if (sprites_.devicePixelRatio() == devicePixelRatioF()) return;
+    sprites_.setDevicePixelRatio(devicePixelRatioF());
+    looks_.clear();
+}
+
 void CourierMarkerLayer::place() {
     changed_ = false;
-    if (sprites_.devicePixelRatio() != devicePixelRatioF()) {
-        sprites_.setDevicePixelRatio(devicePixelRatioF());
-        looks_.clear();
-    }
+    followPixelRatio();
     looks_.resize(markers_.size());
     placed_.clear();
-    placed_.reserve(markers_.size());
-    QList<QRectF> nameBoxes;
-    nameBoxes.reserve(markers_.size());
-    QList<qsizetype> shown;
-    shown.reserve(markers_.size());
-    const QRectF area = rect();
     const map_view::Projection projection(centre_, zoom_, size());
-    sprites_.beginNames();
-    for (qsizetype i = 0; i < markers_.size(); ++i) {
-        const CourierMarker& marker = markers_[i];
-        const QPointF centre = courier_marker::badgeCentre(projection.pixelOf(marker.point));
-        const QRectF badge = courier_marker::badgeBox(centre);
-        const QRectF name = courier_marker::nameBox(centre, lookOf(i).nameWidth);
-        // Off the view a marker is neither painted nor keeps a name in view from being shown.
-        if (!badge.united(name).intersects(area)) continue;
-        // Whole pixels: the pictures are copied as they are, never resampled.
-        const QPoint badgeAt = badge.topLeft().toPoint();
-        const QPoint nameAt = name.topLeft().toPoint();
-        placed_.push_back({QRect(badgeAt, badge.size().toSize()).united(QRect(nameAt, name.size().toSize())),
-                           badgeAt, nameAt, i, false});
-        nameBoxes << QRectF(nameAt, name.size());
-        shown << i;
+    const QList<courier_marker::Spot> spots =
+        courier_marker::spots(markers_, projection, size(), [this](qsizetype i) { return lookOf(i).nameWidth; });
+    placed_.reserve(spots.size());
+    const QSize badgeSize(courier_marker::badgeSize, courier_marker::badgeSize);
+    for (const courier_marker::Spot& spot : spots) {
+        placed_.push_back({QRect(spot.badgeAt, badgeSize).united(spot.nameBox), spot.badgeAt, spot.nameBox.topLeft(),
+                           spot.index, spot.nameShown});
+        Look& look = looks_[spot.index];
+        if (spot.nameShown && look.namePicture.isNull()) look.namePicture = sprites_.namePicture(look.name);
     }
-    const QList<bool> fits = labelsThatFit(nameBoxes);
-    for (qsizetype k = 0; k < shown.size(); ++k) {
-        if (!fits[k]) continue;
-        placed_[k].nameShown = true;
-        Look& look = looks_[shown[k]];
-        if (look.namePicture.isNull()) look.namePicture = sprites_.namePicture(look.name);
-    }
-    sprites_.endNames();
+    sprites_.keepOnlyNamesOf(markers_);
 }
 
 void CourierMarkerLayer::paintEvent(QPaintEvent* event) {

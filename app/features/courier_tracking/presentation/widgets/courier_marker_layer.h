@@ -43,6 +43,8 @@ private:
         bool nameShown;  // not where the name would cover another
     };
     void markChanged();
+    // The pictures are drawn for the screen the layer is on.
+    void followPixelRatio();
     void place();
     const Look& lookOf(qsizetype index);
 

@@ -8,6 +8,8 @@
 #include "support/wait_until.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QSemaphore>
+#include <QtCore/QThreadPool>
 #include <QtGui/QImage>
 #include <gtest/gtest.h>
 
@@ -76,6 +78,45 @@ TEST_F(CourierMapViewTest, ABurstOfUpdatesInOneTurnPaintsOneFrameWithTheLast) {
     const QImage frame = map.grab().toImage();
     for (const CourierMarker& marker : last) EXPECT_TRUE(badgeShownAt(frame, marker));
     EXPECT_FALSE(badgeShownAt(frame, courier(QPointF(100, 150)))) << "an earlier place of the burst";
+}
+
+// What the map prepares on pool threads when couriers arrive (names, badges of every heading) is drawn as
+// what it makes itself when the first frame comes before a pool thread began.
+TEST_F(CourierMapViewTest, CouriersPreparedAheadAreDrawnAsCouriersMadeForTheFirstFrame) {
+    QList<CourierMarker> fleet;
+    const quint32 colours[] = {AppPalette::emerald500, AppPalette::amber500, AppPalette::slate400};
+    // Clear of the pills above and the buttons below; the long names are cut short.
+    for (int i = 0; i < 25; ++i) {
+        CourierMarker marker = courier(QPointF(60 + (i % 5) * 125, 90 + (i / 5) * 50), colours[i % 3],
+                                       i % 2 ? u"مندوب رقم %1"_s.arg(i) : u"Courier number %1 of the fleet"_s.arg(i));
+        marker.headingDegrees = i * 37.5;
+        fleet << marker;
+    }
+    const auto drawn = [&](bool poolFree) {
+        CourierMapView view{mapCentre, mapZoom, {}, &tiles};
+        view.resize(map.size());
+        view.show();
+        auto* viewTiles = findByKey<TarvoTileLayer>(&view, u"tarvo_tile_layer"_s);
+        EXPECT_TRUE(waitUntil([&] { return viewTiles->loadedTileCount() > 0; }));
+        settle();
+        QThreadPool& pool = *QThreadPool::globalInstance();
+        QSemaphore release;
+        int held = 0;
+        if (!poolFree) {
+            // Every pool thread held, so nothing prepared ahead has begun when the frame asks for it.
+            for (; held < pool.maxThreadCount(); ++held) pool.start([&release] { release.acquire(); });
+        }
+        view.setMarkers(fleet);
+        if (poolFree) pool.waitForDone();
+        const QImage frame = view.grab().toImage();
+        release.release(held);
+        pool.waitForDone();
+        return frame;
+    };
+    const QImage ahead = drawn(true);
+    const QImage atOnce = drawn(false);
+    EXPECT_TRUE(ahead == atOnce);
+    for (const CourierMarker& marker : fleet) EXPECT_TRUE(badgeShownAt(ahead, marker));
 }
 
 TEST_F(CourierMapViewTest, AMovedCourierIsRepaintedOverTilesPaintedFromTheirPicture) {
