@@ -12,6 +12,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QStandardPaths>
+#include <QtCore/QThreadPool>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <future>
@@ -102,6 +103,10 @@ int main(int argc, char** argv) {
         code = 1;
         break;
     }
+    // Pool work reads the installed fonts through the application, so it ends while the application
+    // stands: its own wait for the pool comes after its font database is gone. A quick end (the app
+    // code missing, a hand-over) otherwise aborted in the font read.
+    QThreadPool::globalInstance()->waitForDone();
     if (code == 0) tarvo::host::uninitialiseCom();
     return code;
 }
