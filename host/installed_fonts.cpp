@@ -25,6 +25,10 @@ void startReadingFontConfiguration() {
 #endif
 }
 
+void awaitFontConfiguration() {
+    if (const std::shared_future<void>& read = fontConfigurationRead(); read.valid()) read.wait();
+}
+
 void startReadingInstalledFonts() {
     // Qt's font database is thread-safe: a thread that needs it meanwhile waits for this read, never
     // repeats it. The configuration is awaited first: two threads reading it at once would each do all of it.

@@ -59,6 +59,7 @@ int run(QApplication& application, SingleInstance& instance, const AppLibrary& a
     }
     const QStringList arguments = application.arguments();
     tarvo::host::registerNativePlugins(*app.registrar(), arguments.mid(1));
+    tarvo::host::awaitFontConfiguration();
     QWidget* root = app.createRootView(tarvo::host::entryArguments(arguments), &showWhenFirstFrameReady, &window);
     if (!root) {
         std::cerr << "Failed to create view controller.\n";
