@@ -2,6 +2,7 @@
 
 #include <QtGui/QPaintEvent>
 #include <QtGui/QPainter>
+#include <cmath>
 
 namespace tarvo {
 
@@ -58,6 +59,7 @@ const CourierMarkerLayer::Look& CourierMarkerLayer::lookOf(qsizetype index) {
     const CourierMarker& marker = markers_.at(index);  // read only: the list stays shared with the view's
     Look& look = looks_[index];
     const int step = CourierMarkerSprites::headingStep(marker.headingDegrees);
+    if (!look.badgeShape || look.colour != marker.colour) look.badgeShape = sprites_.badgeShape(marker.colour);
     if (look.badge.isNull() || look.colour != marker.colour || look.headingStep != step)
         look.badge = sprites_.badge(marker.colour, step);
     look.colour = marker.colour;
@@ -95,14 +97,36 @@ void CourierMarkerLayer::place() {
     sprites_.keepOnlyNamesOf(markers_);
 }
 
+void CourierMarkerLayer::findHiddenBadges(const QPainter& painter, const QRect& dirty) {
+    hidden_.assign(placed_.size(), 0);
+    // Scaled or at fractions of a pixel, the pictures are resampled and an opaque edge no longer hides.
+    const QTransform device = painter.deviceTransform();
+    if (device.type() > QTransform::TxTranslate || device.dx() != std::round(device.dx()) ||
+        device.dy() != std::round(device.dy()) || devicePixelRatioF() != 1 || placed_.size() < 2)
+        return;
+    // Names are neither left out nor counted as hiding: badges are the crowd.
+    cover_.reset(dirty);
+    for (std::size_t i = placed_.size(); i-- > 0;) {
+        const Placed& marker = placed_[i];
+        if (!marker.bounds.intersects(dirty)) continue;
+        const PictureShape& shape = *looks_[marker.look].badgeShape;
+        if (cover_.covers(marker.badgeAt, shape))
+            hidden_[i] = 1;
+        else
+            cover_.add(marker.badgeAt, shape);
+    }
+}
+
 void CourierMarkerLayer::paintEvent(QPaintEvent* event) {
     if (changed_ || sprites_.devicePixelRatio() != devicePixelRatioF()) place();
     QPainter p(this);
     const QRect dirty = event->rect();
-    for (const Placed& marker : placed_) {
+    findHiddenBadges(p, dirty);
+    for (std::size_t i = 0; i < placed_.size(); ++i) {
+        const Placed& marker = placed_[i];
         if (!marker.bounds.intersects(dirty)) continue;
         const Look& look = looks_[marker.look];
-        p.drawPixmap(marker.badgeAt, look.badge);
+        if (!hidden_[i]) p.drawPixmap(marker.badgeAt, look.badge);
         if (marker.nameShown) p.drawPixmap(marker.nameAt, look.namePicture);
     }
 }

@@ -2,9 +2,11 @@
 
 #include "features/courier_tracking/presentation/widgets/courier_marker.h"
 #include "features/courier_tracking/presentation/widgets/courier_marker_sprites.h"
+#include "features/courier_tracking/presentation/widgets/picture_cover.h"
 
 #include <QtCore/QList>
 #include <QtWidgets/QWidget>
+#include <memory>
 #include <vector>
 
 namespace tarvo {
@@ -12,7 +14,9 @@ namespace tarvo {
 // The live map's markers, painted in one pass: one widget per courier would cost far more with hundreds
 // of them. A change of the markers, the camera or the size only marks the layer: however many come in one
 // turn of the event loop, the next frame places the markers once (their pixels, their pictures, the names
-// that fit without covering another) and every frame after paints that set until the next change.
+// that fit without covering another) and every frame after paints that set until the next change. A badge
+// that the opaque middles of badges above it hide entirely is left out of the frame, which stays the same to
+// the pixel: a crowd of couriers seen from afar is mostly such badges.
 class CourierMarkerLayer : public QWidget {
 public:
     explicit CourierMarkerLayer(QWidget* parent = nullptr);
@@ -32,6 +36,7 @@ private:
         quint32 colour = 0;
         int headingStep = 0;
         QPixmap badge;
+        std::shared_ptr<const PictureShape> badgeShape;
         int nameWidth = 0;
         QPixmap namePicture;  // made once the name is first shown
     };
@@ -47,6 +52,9 @@ private:
     void followPixelRatio();
     void place();
     const Look& lookOf(qsizetype index);
+    // Marks the badges that those drawn after them hide within `dirty`, where the painter copies pictures
+    // pixel for pixel; none otherwise.
+    void findHiddenBadges(const QPainter& painter, const QRect& dirty);
 
     QList<CourierMarker> markers_;
     GeoPoint centre_;
@@ -54,6 +62,8 @@ private:
     CourierMarkerSprites sprites_;
     std::vector<Look> looks_;
     std::vector<Placed> placed_;
+    PictureCover cover_;
+    std::vector<char> hidden_;  // by place in placed_
     bool changed_ = true;
 };
 

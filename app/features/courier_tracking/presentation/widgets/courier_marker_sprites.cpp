@@ -194,6 +194,15 @@ QPixmap CourierMarkerSprites::badge(quint32 argb, int step) {
     return badges->badges[step];
 }
 
+std::shared_ptr<const PictureShape> CourierMarkerSprites::badgeShape(quint32 argb) {
+    Colour& badges = colour(argb);
+    if (!badges.shape) {
+        if (badges.ring.isNull()) badges.ring = drawRing(argb, ratio_);
+        badges.shape = std::make_shared<const PictureShape>(PictureShape::of(badges.ring));
+    }
+    return badges.shape;
+}
+
 CourierMarkerSprites::NameLayout CourierMarkerSprites::layOutName(const QFont& font, const QString& name) {
     // A name that fits is shown whole, as cutting it short would show it: measured once instead of twice.
     // (A variable-length text takes the full path.)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/courier_tracking/presentation/widgets/courier_marker.h"
+#include "features/courier_tracking/presentation/widgets/picture_cover.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -39,6 +40,9 @@ public:
     // Headings of one step share a badge.
     static int headingStep(double degrees);
     QPixmap badge(quint32 colour, int headingStep);
+    // Where every badge of that colour leaves a mark: the arrow lies inside the ring's opaque middle, so each
+    // heading's badge has the shape of its ring.
+    std::shared_ptr<const PictureShape> badgeShape(quint32 colour);
 
     // The width of the name's box: the name, cut short to fit the widest box, with a margin.
     int nameWidth(const QString& name);
@@ -57,6 +61,7 @@ private:
     };
     struct Colour {
         QImage ring;              // the badges of every heading start from it
+        std::shared_ptr<const PictureShape> shape;
         QList<QPixmap> badges;    // by heading step, those drawn
         bool wholeAsked = false;  // every heading is drawn or being drawn
     };

@@ -1,6 +1,7 @@
 #include "core/theme/app_palette.h"
 #include "core/widgets/map/tarvo_tile_layer.h"
 #include "features/courier_tracking/presentation/widgets/courier_map_view.h"
+#include "features/courier_tracking/presentation/widgets/courier_marker_sprites.h"
 #include "support/map/instant_tiles.h"
 #include "support/scoped_fake_platform.h"
 #include "support/map/scoped_tiles_offline.h"
@@ -11,6 +12,8 @@
 #include <QtCore/QSemaphore>
 #include <QtCore/QThreadPool>
 #include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace tarvo {
@@ -117,6 +120,57 @@ TEST_F(CourierMapViewTest, CouriersPreparedAheadAreDrawnAsCouriersMadeForTheFirs
     const QImage atOnce = drawn(false);
     EXPECT_TRUE(ahead == atOnce);
     for (const CourierMarker& marker : fleet) EXPECT_TRUE(badgeShownAt(ahead, marker));
+}
+
+TEST_F(CourierMapViewTest, BadgesHiddenUnderOthersAreLeftOutWithoutChangingAPixel) {
+    // Every marker drawn in list order from the layer's own pictures, none left out.
+    const auto everyMarkerDrawn = [&](const QList<CourierMarker>& markers) {
+        QFont font = markerLayer->font();
+        font.setBold(true);
+        font.setPixelSize(11);
+        CourierMarkerSprites sprites(font);
+        QImage frame(markerLayer->size(), QImage::Format_ARGB32_Premultiplied);
+        frame.fill(Qt::transparent);
+        QPainter p(&frame);
+        const map_view::Projection projection(mapCentre, mapZoom, markerLayer->size());
+        for (const courier_marker::Spot& spot :
+             courier_marker::spots(markers, projection, markerLayer->size(),
+                                   [&](qsizetype i) { return sprites.nameWidth(markers[i].name); })) {
+            const CourierMarker& marker = markers[spot.index];
+            p.drawPixmap(spot.badgeAt,
+                         sprites.badge(marker.colour, CourierMarkerSprites::headingStep(marker.headingDegrees)));
+            if (spot.nameShown) p.drawPixmap(spot.nameBox.topLeft(), sprites.namePicture(marker.name));
+        }
+        return frame;
+    };
+    const quint32 colours[] = {AppPalette::emerald500, AppPalette::amber500, AppPalette::slate400};
+    const auto crowd = [&](int count, const std::function<QPointF(int)>& place) {
+        QList<CourierMarker> markers;
+        for (int i = 0; i < count; ++i) {
+            CourierMarker marker = courier(place(i), colours[i % 3], u"مندوب %1"_s.arg(i));
+            marker.headingDegrees = i * 13.0;
+            markers << marker;
+        }
+        return markers;
+    };
+    struct Case {
+        const char* name;
+        QList<CourierMarker> markers;
+    };
+    quint32 seed = 7;
+    const auto next = [&seed](int range) { return int((seed = seed * 1103515245u + 12345u) >> 16) % range; };
+    const Case cases[] = {
+        {"stacked on one place", crowd(30, [](int) { return QPointF(300, 200); })},
+        {"a row a pixel apart", crowd(40, [](int i) { return QPointF(150 + i, 200); })},
+        {"a crowd", crowd(300, [&](int) { return QPointF(260 + next(120), 150 + next(100)); })},
+        {"across the view's edge", crowd(30, [](int i) { return QPointF(-20 + i, 10 + i % 3); })},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        map.setMarkers(c.markers);
+        settle();
+        EXPECT_TRUE(markerLayer->grab().toImage() == everyMarkerDrawn(c.markers));
+    }
 }
 
 TEST_F(CourierMapViewTest, AMovedCourierIsRepaintedOverTilesPaintedFromTheirPicture) {
