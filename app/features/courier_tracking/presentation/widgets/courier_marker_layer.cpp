@@ -97,8 +97,8 @@ void CourierMarkerLayer::place() {
     sprites_.keepOnlyNamesOf(markers_);
 }
 
-void CourierMarkerLayer::findHiddenBadges(const QPainter& painter, const QRect& dirty) {
-    hidden_.assign(placed_.size(), 0);
+void CourierMarkerLayer::findShownRows(const QPainter& painter, const QRect& dirty) {
+    shownRows_.assign(placed_.size(), {0, courier_marker::badgeSize - 1});
     // Scaled or at fractions of a pixel, the pictures are resampled and an opaque edge no longer hides.
     const QTransform device = painter.deviceTransform();
     if (device.type() > QTransform::TxTranslate || device.dx() != std::round(device.dx()) ||
@@ -109,11 +109,10 @@ void CourierMarkerLayer::findHiddenBadges(const QPainter& painter, const QRect& 
     for (std::size_t i = placed_.size(); i-- > 0;) {
         const Placed& marker = placed_[i];
         if (!marker.bounds.intersects(dirty)) continue;
-        const PictureShape& shape = *looks_[marker.look].badgeShape;
-        if (cover_.covers(marker.badgeAt, shape))
-            hidden_[i] = 1;
-        else
-            cover_.add(marker.badgeAt, shape);
+        const Look& look = looks_[marker.look];
+        const PictureShape& shape = *look.badgeShape;
+        shownRows_[i] = cover_.shownRows(marker.badgeAt, shape, look.badge.height());
+        if (shownRows_[i].first <= shownRows_[i].last) cover_.add(marker.badgeAt, shape);
     }
 }
 
@@ -121,12 +120,17 @@ void CourierMarkerLayer::paintEvent(QPaintEvent* event) {
     if (changed_ || sprites_.devicePixelRatio() != devicePixelRatioF()) place();
     QPainter p(this);
     const QRect dirty = event->rect();
-    findHiddenBadges(p, dirty);
+    findShownRows(p, dirty);
     for (std::size_t i = 0; i < placed_.size(); ++i) {
         const Placed& marker = placed_[i];
         if (!marker.bounds.intersects(dirty)) continue;
         const Look& look = looks_[marker.look];
-        if (!hidden_[i]) p.drawPixmap(marker.badgeAt, look.badge);
+        const PictureCover::Rows rows = shownRows_[i];
+        if (rows.first == 0 && rows.last >= look.badge.height() - 1)
+            p.drawPixmap(marker.badgeAt, look.badge);
+        else if (rows.first <= rows.last)
+            p.drawPixmap(marker.badgeAt + QPoint(0, rows.first), look.badge,
+                         QRect(0, rows.first, look.badge.width(), rows.last - rows.first + 1));
         if (marker.nameShown) p.drawPixmap(marker.nameAt, look.namePicture);
     }
 }

@@ -15,8 +15,8 @@ namespace tarvo {
 // of them. A change of the markers, the camera or the size only marks the layer: however many come in one
 // turn of the event loop, the next frame places the markers once (their pixels, their pictures, the names
 // that fit without covering another) and every frame after paints that set until the next change. A badge
-// that the opaque middles of badges above it hide entirely is left out of the frame, which stays the same to
-// the pixel: a crowd of couriers seen from afar is mostly such badges.
+// rows that the opaque middles of badges above it hide are left out of the frame, which stays the same to the
+// pixel: a crowd of couriers seen from afar is mostly hidden badges.
 class CourierMarkerLayer : public QWidget {
 public:
     explicit CourierMarkerLayer(QWidget* parent = nullptr);
@@ -52,9 +52,9 @@ private:
     void followPixelRatio();
     void place();
     const Look& lookOf(qsizetype index);
-    // Marks the badges that those drawn after them hide within `dirty`, where the painter copies pictures
-    // pixel for pixel; none otherwise.
-    void findHiddenBadges(const QPainter& painter, const QRect& dirty);
+    // Finds the rows of each badge that those drawn after them leave in view within `dirty`, where the
+    // painter copies pictures pixel for pixel; all rows otherwise.
+    void findShownRows(const QPainter& painter, const QRect& dirty);
 
     QList<CourierMarker> markers_;
     GeoPoint centre_;
@@ -63,7 +63,7 @@ private:
     std::vector<Look> looks_;
     std::vector<Placed> placed_;
     PictureCover cover_;
-    std::vector<char> hidden_;  // by place in placed_
+    std::vector<PictureCover::Rows> shownRows_;  // by place in placed_
     bool changed_ = true;
 };
 

@@ -50,19 +50,23 @@ bool PictureCover::placed(QPoint at, Place& place) const {
     return true;
 }
 
-bool PictureCover::covers(QPoint at, const PictureShape& shape) const {
+PictureCover::Rows PictureCover::shownRows(QPoint at, const PictureShape& shape, int height) const {
     Place place;
-    if (shape.rows.empty() || !placed(at, place)) return false;
-    for (int r = 0; r < int(shape.rows.size()); ++r) {
+    if (int(shape.rows.size()) != height || !placed(at, place)) return {0, height - 1};
+    Rows shown{height, -1};
+    for (int r = 0; r < height; ++r) {
         const int y = at.y() + r - area_.top();
         if (y < 0 || y >= area_.height()) continue;
         const quint64* words = bits_.data() + std::size_t(y) * wordsPerRow_ + place.word;
         const quint64 seen = shape.rows[r].seen;
         const quint64 first = seen << place.shift;
         const quint64 second = place.shift ? seen >> (64 - place.shift) : 0;
-        if ((words[0] & first) != first || (second && (words[1] & second) != second)) return false;
+        if ((words[0] & first) != first || (second && (words[1] & second) != second)) {
+            shown.first = std::min(shown.first, r);
+            shown.last = r;
+        }
     }
-    return true;
+    return shown;
 }
 
 void PictureCover::add(QPoint at, const PictureShape& shape) {

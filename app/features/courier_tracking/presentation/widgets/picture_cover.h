@@ -21,15 +21,20 @@ struct PictureShape {
     static PictureShape of(const QImage& picture);
 };
 
-// The pixels of an area that opaque pictures copied later will replace: a picture all of whose marks fall on
-// them can be left out of a frame without changing one pixel of it. Pictures are added from the last copied
-// to the first, at whole pixels of the painted device.
+// The pixels of an area that opaque pictures copied later will replace: the rows of a picture whose marks all
+// fall on them can be left out of a frame without changing one pixel of it. Pictures are added from the last
+// copied to the first, at whole pixels of the painted device.
 class PictureCover {
 public:
+    struct Rows {
+        int first = 0;
+        int last = -1;  // none shown when first > last
+    };
     // Starts over for `area`, the part of the device being painted; pixels outside it count as covered.
     void reset(const QRect& area);
-    // False for a picture without a shape.
-    bool covers(QPoint at, const PictureShape& shape) const;
+    // The rows of the picture at `at` from the first to the last that leaves a mark on an uncovered pixel;
+    // all of them for a picture without a shape.
+    Rows shownRows(QPoint at, const PictureShape& shape, int height) const;
     void add(QPoint at, const PictureShape& shape);
 
 private:

@@ -122,7 +122,7 @@ TEST_F(CourierMapViewTest, CouriersPreparedAheadAreDrawnAsCouriersMadeForTheFirs
     for (const CourierMarker& marker : fleet) EXPECT_TRUE(badgeShownAt(ahead, marker));
 }
 
-TEST_F(CourierMapViewTest, BadgesHiddenUnderOthersAreLeftOutWithoutChangingAPixel) {
+TEST_F(CourierMapViewTest, WhatBadgesAboveHideIsLeftOutWithoutChangingAPixel) {
     // Every marker drawn in list order from the layer's own pictures, none left out.
     const auto everyMarkerDrawn = [&](const QList<CourierMarker>& markers) {
         QFont font = markerLayer->font();
