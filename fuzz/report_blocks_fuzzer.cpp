@@ -1,8 +1,11 @@
 // The report blocks' readers of backend answers and the chart layouts drawn from them: the daily report
 // with its rows, pending total, health figures, top zones, custody couriers and row texts, laid out as
-// its bar and donut charts; and the executive KPI answer's eight tiles. No answer fails them. The first
-// byte picks the answer; the rest is its JSON.
+// its bar and donut charts; and the executive KPI answer's eight tiles. A malformed daily item refuses
+// the report with a reading error, which is all an answer may do. The first byte picks the answer; the
+// rest is its JSON.
+#include "core/utils/format_error.h"
 #include "core/utils/outside_json.h"
+#include "core/utils/type_error.h"
 #include "features/admin/data/models/admin_daily_report.h"
 #include "features/admin/presentation/reports/daily_report_sections.h"
 #include "features/admin/presentation/reports/daily_report_texts.h"
@@ -48,7 +51,14 @@ void layOutCharts(const AdminDailyReport& report) {
 }
 
 void readDailyReport(const Json& answer) {
-    const AdminDailyReport report = AdminDailyReport::fromJson(answer);
+    AdminDailyReport report;
+    try {
+        report = AdminDailyReport::fromJson(answer, QDate(2025, 3, 9));
+    } catch (const TypeError&) {
+        return;  // a malformed item refuses the whole report
+    } catch (const FormatError&) {
+        return;
+    }
     double sum = 0;
     for (const PendingMoneySummary& item : report.pendingMoney) {
         sum += item.amount;

@@ -1,8 +1,8 @@
 #include "features/admin/data/models/admin_daily_report.h"
 
 #include "core/utils/flexible_number.h"
-#include "core/utils/iso_date_time.h"
 #include "core/utils/json_record_fields.h"
+#include "core/utils/type_error.h"
 
 #include <QtCore/QLocale>
 #include <cmath>
@@ -12,6 +12,8 @@ namespace tarvo {
 namespace {
 
 const Json* member(const Json& json, const char* key) { return json.is_object() ? presentField(json, key) : nullptr; }
+
+bool hasKey(const Json& json, const char* key) { return json.is_object() && json.contains(key); }
 
 double number(const Json& json, const char* key) {
     const Json* value = member(json, key);
@@ -25,28 +27,31 @@ qint64 count(const Json& json, const char* key) {
     return qint64(value);
 }
 
-// The newer key when the answer has it, else the older one.
+// The newer key unless it is absent or null, else the older one.
 qint64 countOf(const Json& json, const char* newer, const char* older) {
     return member(json, newer) ? count(json, newer) : count(json, older);
 }
 
+// A text member as it came; null or absent gives the default, another kind fails.
 QString text(const Json& json, const char* key, const QString& fallback) {
-    const std::optional<QString> value = anyTextField(member(json, key));
-    return value && !value->trimmed().isEmpty() ? *value : fallback;
+    return optionalTextField(member(json, key), key).value_or(fallback);
 }
 
-std::optional<QDateTime> moment(const Json& json, const char* key) {
-    const std::optional<QString> value = anyTextField(member(json, key));
-    return value ? readIsoDateTime(value->trimmed()) : std::nullopt;
-}
+void requireId(const Json& json) { requiredTextField(member(json, "id"), "id"); }
+
+QDateTime moment(const Json& json, const char* key) { return requiredDateTimeField(member(json, key), key); }
 
 template <typename Row>
 QList<Row> rowsOf(const Json& json, const char* key) {
     QList<Row> rows;
     const Json* list = member(json, key);
-    if (!list || !list->is_array()) return rows;
-    for (const Json& item : *list)
-        if (item.is_object()) rows << Row::fromJson(item);
+    if (!list) return rows;
+    if (!list->is_array()) throw TypeError(QString::fromLatin1(key) + u" is not a list"_s);
+    rows.reserve(qsizetype(list->size()));
+    for (const Json& item : *list) {
+        if (!item.is_object()) throw TypeError(QString::fromLatin1(key) + u" holds an item that is no object"_s);
+        rows << Row::fromJson(item);
+    }
     return rows;
 }
 
@@ -61,22 +66,26 @@ AreaPerformanceSummary AreaPerformanceSummary::fromJson(const Json& json) {
 }
 
 CourierCashSummary CourierCashSummary::fromJson(const Json& json) {
+    requireId(json);
     return {text(json, "name", u"مندوب بدون اسم"_s), text(json, "phone", none), text(json, "city", unknownCity),
             number(json, "wallet_balance"), isJsonTrue(member(json, "is_online"))};
 }
 
 DelayedShipmentSummary DelayedShipmentSummary::fromJson(const Json& json) {
+    requireId(json);
     return {text(json, "tracking_number", none), text(json, "city", unknownCity), text(json, "customer_name", none),
             moment(json, "updated_at")};
 }
 
 ShipmentWatchSummary ShipmentWatchSummary::fromJson(const Json& json) {
+    requireId(json);
     return {text(json, "tracking_number", none), text(json, "city", unknownCity),   text(json, "customer_name", none),
             text(json, "status", none),          text(json, "merchant_name", none), text(json, "courier_name", none),
             number(json, "amount_to_collect"),   moment(json, "updated_at")};
 }
 
 PendingMoneySummary PendingMoneySummary::fromJson(const Json& json) {
+    requireId(json);
     return {text(json, "type", none), text(json, "status", none),           text(json, "party_name", none),
             number(json, "amount"),   text(json, "description", QString()), moment(json, "created_at")};
 }
@@ -88,17 +97,24 @@ double AdminDailyReport::pendingMoneyTotal() const {
     return sum;
 }
 
-AdminDailyReport AdminDailyReport::fromJson(const Json& json) {
+AdminDailyReport AdminDailyReport::fromJson(const Json& json, const QDate& date) {
+    if (!json.is_object()) throw TypeError(u"The daily report is no object"_s);
     AdminDailyReport report;
+    report.date = date;
+    report.totalCreatedShipments = countOf(json, "total_created_shipments", "total_shipments");
     report.partialDelivered = count(json, "partial_delivered");
-    report.delivered = member(json, "total_delivered_shipments")
+    report.delivered = hasKey(json, "total_delivered_shipments")
                            ? count(json, "total_delivered_shipments") - report.partialDelivered
                            : count(json, "delivered");
     report.returned = countOf(json, "total_returned_shipments", "returned");
     report.failed = countOf(json, "total_failed_shipments", "failed");
     report.outForDelivery = countOf(json, "total_out_for_delivery", "out_for_delivery");
+    report.codCollected = number(json, "cod_collected");
+    report.courierCashSettled = number(json, "courier_cash_settled");
     report.courierCashOutstanding = number(json, "courier_cash_outstanding");
-    if (member(json, "total_pending_money")) report.totalPendingMoney = number(json, "total_pending_money");
+    report.shippingFees = number(json, "shipping_fees");
+    report.invoicedShippingFees = number(json, "invoiced_shipping_fees");
+    if (hasKey(json, "total_pending_money")) report.totalPendingMoney = number(json, "total_pending_money");
     report.courierCash = rowsOf<CourierCashSummary>(json, "courier_cash");
     report.areaPerformance = rowsOf<AreaPerformanceSummary>(json, "area_performance");
     report.delayedShipments = rowsOf<DelayedShipmentSummary>(json, "delayed_shipments");

@@ -1,11 +1,8 @@
 #include "features/admin/data/services/accounting_report_export.h"
 
 #include "core/network/laravel/laravel_json_text.h"
-#include "core/printing/documents/document_text.h"
-#include "core/printing/layout/pdf_box.h"
-#include "core/printing/layout/pdf_flex.h"
-#include "core/printing/layout/pdf_table.h"
 #include "features/admin/data/models/report_values.h"
+#include "features/admin/data/services/report_pdf_frame.h"
 
 #include <vector>
 
@@ -13,12 +10,14 @@ namespace tarvo {
 
 namespace {
 
-constexpr QSizeF landscapeA4{841.89, 595.28};
-constexpr qreal documentMargin = 56.69;  // 2 cm
-
 const QString basisNote =
     u"الفترة بالتوقيت المحلي للشركة؛ الأرصدة الحالية لحظة التقرير؛ التفاصيل حتى 150 صفا و100 مجموعة؛ الملخص كامل. "
     u"COD ناقص الرسوم مشتق وليس مستحق فواتير. الملخص اليومي محسوب غير مجمد."_s;
+
+const QString documentNote =
+    u"الفترة بالتوقيت المحلي للشركة. الأرصدة الحالية لحظة إصدار التقرير. تفاصيل PDF أول 30 صفا بكل قسم، وExcel حتى "
+    u"150 صفا و100 مجموعة نشاط؛ الملخص كامل. COD ناقص الرسوم قيمة مشتقة وليست مستحق الفواتير. الملخص اليومي محسوب "
+    u"وليس إقفالا مجمدا."_s;
 
 enum class CellKind { text, count, amount, day, overLimit };
 
@@ -144,6 +143,89 @@ const std::vector<ExportSummaryItem>& summaryItems() {
     return items;
 }
 
+// The document's summary, in its order.
+const std::vector<ExportSummaryItem>& documentSummaryItems() {
+    static const std::vector<ExportSummaryItem> items = [] {
+        std::vector<ExportSummaryItem> all(summaryItems().begin() + 2, summaryItems().end());
+        all.insert(all.begin() + 4, summaryItems().begin(), summaryItems().begin() + 2);  // after "COD"
+        return all;
+    }();
+    return items;
+}
+
+// A section of the document: its heading, its list and columns, and whether only its first rows print.
+struct DocumentSection {
+    QString title;
+    const char* key;
+    const char* olderKey;
+    bool firstRowsOnly;
+    std::vector<ExportColumn> columns;
+};
+
+const std::vector<DocumentSection>& documentSections() {
+    static const std::vector<DocumentSection> all{
+        {u"كشف التجار"_s,
+         "merchant_statements",
+         nullptr,
+         true,
+         {{u"التاجر"_s, "merchant_name", CellKind::text},
+          {u"شحنات"_s, "total_shipments", CellKind::count},
+          {u"تم"_s, "delivered_shipments", CellKind::count},
+          {u"مرتجع"_s, "returned_shipments", CellKind::count},
+          {u"COD"_s, "delivered_cod", CellKind::amount},
+          {u"رسوم محققة"_s, "shipping_fees", CellKind::amount},
+          {u"COD - رسوم"_s, "net_payout", CellKind::amount},
+          {u"محفظة حالية"_s, "open_balance", CellKind::amount}}},
+        {u"كشف المناديب"_s,
+         "courier_statements",
+         nullptr,
+         true,
+         {{u"المندوب"_s, "courier_name", CellKind::text},
+          {u"مسند"_s, "assigned_shipments", CellKind::count},
+          {u"تم"_s, "delivered_shipments", CellKind::count},
+          {u"مرتجع"_s, "returned_shipments", CellKind::count},
+          {u"محصل"_s, "cash_collected", CellKind::amount},
+          {u"مسوى"_s, "cash_settled", CellKind::amount},
+          {u"عمولة"_s, "courier_commission", CellKind::amount},
+          {u"عهدة"_s, "cash_in_hand", CellKind::amount},
+          {u"الحد"_s, "cash_limit", CellKind::amount}}},
+        {u"عمولات المبيعات"_s,
+         "sales_commissions",
+         nullptr,
+         true,
+         {{u"مسؤول المبيعات"_s, "sales_agent_name", CellKind::text},
+          {u"حركات"_s, "entries_count", CellKind::count},
+          {u"أساس الحساب"_s, "commission_base", CellKind::amount},
+          {u"إجمالي"_s, "total_commission", CellKind::amount},
+          {u"مفتوح"_s, "open_commission", CellKind::amount},
+          {u"مدفوع"_s, "paid_commission", CellKind::amount}}},
+        {u"النشاط التشغيلي حسب التاجر"_s,
+         "shipping_activity_by_merchant",
+         "profit_by_merchant",
+         true,
+         {{u"التاجر"_s, "merchant_name", CellKind::text},
+          {u"شحنات"_s, "shipments_count", CellKind::count},
+          {u"نشاط الشحن"_s, "shipping_activity", CellKind::amount, "shipping_revenue"},
+          {u"مندوب"_s, "courier_commission", CellKind::amount},
+          {u"مبيعات"_s, "sales_commission", CellKind::amount},
+          {u"مساهمة تشغيلية"_s, "operational_contribution", CellKind::amount, "gross_profit"}}},
+        {u"ملخص يومي محسوب قبل مصروفات التشغيل"_s,
+         "daily_closing",
+         nullptr,
+         false,
+         {{u"اليوم"_s, "day", CellKind::day},
+          {u"شحنات"_s, "shipments_count", CellKind::count},
+          {u"تم"_s, "delivered_shipments", CellKind::count},
+          {u"مرتجع"_s, "returned_shipments", CellKind::count},
+          {u"COD"_s, "delivered_cod", CellKind::amount},
+          {u"إيراد"_s, "shipping_revenue", CellKind::amount},
+          {u"مندوب"_s, "courier_commission", CellKind::amount},
+          {u"مبيعات"_s, "sales_commission", CellKind::amount},
+          {u"ربح قبل المصروفات"_s, "gross_profit", CellKind::amount}}},
+    };
+    return all;
+}
+
 const Json* columnValue(const Json& row, const ExportColumn& column) {
     return column.olderKey ? reportFieldOr(row, column.key, column.olderKey) : reportField(row, column.key);
 }
@@ -167,7 +249,7 @@ CellValue cellOf(const Json& row, const ExportColumn& column) {
 
 // The document's text of a cell: amounts with two decimals and the currency.
 QString textOf(const Json& row, const ExportColumn& column) {
-    if (column.kind == CellKind::amount) return printedMoney(reportNum(columnValue(row, column)));
+    if (column.kind == CellKind::amount) return reportPdfMoney(reportNum(columnValue(row, column)));
     const CellValue cell = cellOf(row, column);
     if (const auto* text = std::get_if<QString>(&cell)) return *text;
     if (const auto* whole = std::get_if<qint64>(&cell)) return QString::number(*whole);
@@ -224,52 +306,33 @@ Workbook accountingReportsWorkbook(const Json& report, const AccountingReportRan
 
 pdf::PdfDocument createAccountingReportsDocument(const Json& report, const AccountingReportRange& range,
                                                  const pdf::PdfFonts& fonts) {
-    const DocumentText text{fonts};
-    const pdf::TableStyle style{.header = text.style(8, true, pdf::TextAlign::center),
-                                .body = text.style(8),
-                                .headerFill = 0xFFF1F5F9,
-                                .lineWidth = 0.5,
-                                .cellPadding = QMarginsF(3, 3, 3, 3)};
-    std::vector<pdf::BlockPtr> flow;
-    flow.push_back(text(u"تقارير محاسبية - "_s + exportDay(range.start) + u" إلى "_s + exportDay(range.end), 16, true));
-    flow.push_back(pdf::space(0, 6));
-    flow.push_back(text(basisNote, 9));
-    flow.push_back(pdf::space(0, 10));
+    ReportPdf page(fonts);
+    page.title(u"تقارير محاسبية - "_s + exportDay(range.start) + u" إلى "_s + exportDay(range.end));
+    page.line(documentNote);
     const Json figures = reportMap(reportField(report, "summary"));
-    std::vector<QStringList> summaryRows;
-    for (const ExportSummaryItem& item : summaryItems()) {
+    std::vector<QStringList> summaryRows{{u"البند"_s, u"القيمة"_s}};
+    for (const ExportSummaryItem& item : documentSummaryItems()) {
         const Json* value = reportField(figures, item.key);
         summaryRows.push_back(
-            {item.label, item.count ? QString::number(reportInt(value)) : printedMoney(reportNum(value))});
+            {item.label, item.count ? QString::number(reportInt(value)) : reportPdfMoney(reportNum(value))});
     }
-    flow.push_back(pdf::table({2, 1}, {u"البند"_s, u"القيمة"_s}, std::move(summaryRows), style));
-    // The statements, the commissions, the activity by merchant and the daily closing.
-    for (const ExportSection* section :
-         {&sections()[0], &sections()[1], &sections()[2], &sections()[3], &sections()[6]}) {
-        flow.push_back(pdf::space(0, 14));
-        flow.push_back(text(section->title, 12, true));
-        flow.push_back(pdf::space(0, 6));
+    page.table(std::move(summaryRows));
+    for (const DocumentSection& section : documentSections()) {
+        page.space();
+        page.subtitle(section.title);
         QStringList heading;
-        std::vector<qreal> widths;
-        for (const ExportColumn& column : section->columns) {
-            heading << column.header;
-            widths.push_back(column.kind == CellKind::text ? 2 : 1);
-        }
-        std::vector<QStringList> rows;
-        for (const Json& row : sectionRows(report, *section).mid(0, accountingDocumentRows)) {
+        for (const ExportColumn& column : section.columns) heading << column.header;
+        std::vector<QStringList> rows{heading};
+        QList<Json> listed = accountingSection(report, section.key, section.olderKey);
+        if (section.firstRowsOnly) listed = listed.mid(0, accountingDocumentRows);
+        for (const Json& row : listed) {
             QStringList cells;
-            for (const ExportColumn& column : section->columns) cells << textOf(row, column);
+            for (const ExportColumn& column : section.columns) cells << textOf(row, column);
             rows.push_back(cells);
         }
-        if (rows.empty()) {
-            flow.push_back(text(u"مفيش بيانات في الفترة دي"_s, 9));
-            continue;
-        }
-        flow.push_back(pdf::table(std::move(widths), heading, std::move(rows), style));
+        page.table(std::move(rows));
     }
-    pdf::PdfDocument document;
-    document.addFlow({landscapeA4, documentMargin}, std::move(flow), {Qt::RightToLeft});
-    return document;
+    return page.document(true);
 }
 
 }  // namespace tarvo

@@ -24,9 +24,10 @@ CellValue exportCell(const Json* value);
 // "daily_closing", each with its header row and one row per report row, in the order received.
 Workbook accountingReportsWorkbook(const Json& report, const AccountingReportRange& range);
 
-// The title with the period, the report basis note, the summary table and the first 30 rows of the
-// merchant and courier statements, the sales commissions, the activity by merchant and the daily
-// closing, right to left.
+// The report frame in A4 landscape: the title with the period, the note, the summary table, the first
+// 30 rows of the merchant and courier statements, the sales commissions and the activity by merchant
+// ("profit_by_merchant" when the newer list is absent or null), then every closing day; a section
+// without rows prints its header row alone.
 pdf::PdfDocument createAccountingReportsDocument(const Json& report, const AccountingReportRange& range,
                                                  const pdf::PdfFonts& fonts);
 

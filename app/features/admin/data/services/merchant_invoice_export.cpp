@@ -1,95 +1,126 @@
 #include "features/admin/data/services/merchant_invoice_export.h"
 
-#include "core/printing/documents/document_text.h"
-#include "core/printing/documents/record_blocks.h"
-#include "core/printing/layout/pdf_box.h"
-#include "core/printing/layout/pdf_flex.h"
-#include "core/printing/layout/pdf_table.h"
+#include "core/models/shipment_status_label.h"
+#include "features/admin/data/models/report_values.h"
+#include "features/admin/data/services/report_pdf_frame.h"
 
-#include <utility>
+#include <QtCore/QRegularExpression>
 #include <vector>
 
 namespace tarvo {
 
 namespace {
 
-constexpr QSizeF invoiceA4{595.28, 841.89};
-constexpr qreal invoiceMargin = 42.52;  // 1.5 cm
+const Json* invoiceField(const Json& row, const char* key) { return reportField(row, key); }
 
-// The summary's label and invoice key, in order.
-const std::vector<std::pair<QString, const char*>>& invoiceSummaryFields() {
-    static const std::vector<std::pair<QString, const char*>> fields{{u"رقم الفاتورة"_s, "invoice_number"},
-                                                                     {u"التاجر"_s, "merchant_name"},
-                                                                     {u"من"_s, "period_start"},
-                                                                     {u"لحد"_s, "period_end"},
-                                                                     {u"عدد الشحنات"_s, "shipments_count"},
-                                                                     {u"اتسلم"_s, "delivered_count"},
-                                                                     {u"مرتجع"_s, "returned_count"},
-                                                                     {u"التحصيل"_s, "delivered_cod"},
-                                                                     {u"رسوم الشحن"_s, "shipping_fees"},
-                                                                     {u"الصافي للتاجر"_s, "net_payout"},
-                                                                     {u"الحالة"_s, "payment_state"}};
-    return fields;
+bool invoicePresent(const Json& row, const char* key) {
+    const Json* value = invoiceField(row, key);
+    return value && !value->is_null() && !(value->is_string() && value->get<std::string>().empty());
 }
 
-const QStringList& invoiceItemTitles() {
-    static const QStringList titles{u"رقم البوليصة"_s, u"العميل"_s,     u"المدينة"_s,      u"الحالة"_s,
-                                    u"التحصيل"_s,      u"رسوم الشحن"_s, u"الصافي للتاجر"_s};
-    return titles;
+QString invoicePeriod(const Json& invoice, const char* key) { return reportDateText(invoiceField(invoice, key), u"yyyy-MM-dd"_s); }
+
+QString invoiceItemStatus(const Json& item) {
+    const Json* value = invoiceField(item, "status_at_invoice");
+    if (!value || value->is_null()) return u"-"_s;
+    return ShipmentStatusLabel::forAnyValue(reportText(value));
 }
 
-QStringList invoiceItemTexts(const Json& item) {
-    return {recordText(item, "tracking_number"),
-            recordText(item, "customer_name"),
-            recordText(item, "city"),
-            recordText(item, "status_at_invoice"),
-            recordText(item, "delivered_cod", u"0"_s),
-            recordText(item, "shipping_fee", u"0"_s),
-            recordText(item, "net_payout", u"0"_s)};
+// The summary's rows after the number, the merchant and the invoicePeriod: label, key and whether it counts.
+struct invoiceInvoiceFigure {
+    QString label;
+    const char* key;
+    bool count;
+};
+const std::vector<invoiceInvoiceFigure>& invoiceInvoiceFigures() {
+    static const std::vector<invoiceInvoiceFigure> figures{{u"إجمالي الشحنات"_s, "shipments_count", true},
+                                                    {u"تم التسليم"_s, "delivered_count", true},
+                                                    {u"مرتجع"_s, "returned_count", true},
+                                                    {u"إجمالي COD"_s, "delivered_cod", false},
+                                                    {u"مصاريف الشحن"_s, "shipping_fees", false},
+                                                    {u"صافي المستحق"_s, "net_payout", false}};
+    return figures;
 }
 
 }  // namespace
+
+QString merchantInvoiceNumber(const Json& invoice) {
+    for (const char* key : {"invoice_number", "id"})
+        if (invoicePresent(invoice, key)) return reportText(invoiceField(invoice, key));
+    return u"invoice"_s;
+}
+
+QString invoiceFileToken(const QString& text) {
+    static const QRegularExpression unsafe(u"[^A-Za-z0-9_-]+"_s);
+    return QString(text).replace(unsafe, u"_"_s);
+}
+
+QString merchantInvoiceStatusLabel(const Json& invoice) {
+    if (invoicePresent(invoice, "payout_released_at")) return u"تم الصرف"_s;
+    if (!invoicePresent(invoice, "merchant_confirmed_at")) return u"مستنية تأكيد التاجر"_s;
+    return u"مؤكدة وجاهزة للصرف"_s;
+}
+
+QString merchantInvoiceMerchantName(const Json& merchant) {
+    const Json profile = reportMap(invoiceField(merchant, "profile"));
+    const std::pair<const Json*, const char*> names[] = {
+        {&merchant, "store_name"}, {&profile, "store_name"}, {&merchant, "full_name"}, {&merchant, "name"}};
+    for (const auto& [row, key] : names)
+        if (invoicePresent(*row, key)) return reportText(invoiceField(*row, key));
+    return u"تاجر"_s;
+}
+
+QString merchantInvoiceFileName(const Json& invoice, const QString& extension) {
+    return u"tarvo-merchant-invoice-"_s + invoiceFileToken(merchantInvoiceNumber(invoice)) + u'.' + extension;
+}
 
 Workbook merchantInvoiceWorkbook(const Json& invoice, const QList<Json>& items) {
     Workbook workbook;
     workbook.renameSheet(workbook.sheets().front().name(), u"summary"_s);
     Sheet& summary = workbook.sheet(u"summary"_s);
-    for (const auto& [label, key] : invoiceSummaryFields()) summary.appendRow({label, recordText(invoice, key)});
+    summary.appendRow({u"رقم التقفيلة"_s, merchantInvoiceNumber(invoice)});
+    summary.appendRow({u"التاجر"_s, merchantInvoiceMerchantName(reportMap(invoiceField(invoice, "merchant")))});
+    summary.appendRow({u"الفترة من"_s, invoicePeriod(invoice, "period_start")});
+    summary.appendRow({u"الفترة إلى"_s, invoicePeriod(invoice, "period_end")});
+    for (const invoiceInvoiceFigure& figure : invoiceInvoiceFigures())
+        summary.appendRow({figure.label, figure.count ? CellValue(reportInt(invoiceField(invoice, figure.key)))
+                                                      : CellValue(reportNum(invoiceField(invoice, figure.key)))});
+    summary.appendRow({u"الحالة"_s, merchantInvoiceStatusLabel(invoice)});
     Sheet& sheet = workbook.sheet(u"items"_s);
-    QList<CellValue> titles;
-    for (const QString& title : invoiceItemTitles()) titles << title;
-    sheet.appendRow(titles);
-    for (const Json& item : items) {
-        QList<CellValue> row;
-        for (const QString& text : invoiceItemTexts(item)) row << text;
-        sheet.appendRow(row);
-    }
+    sheet.appendRow({u"البوليصة"_s, u"الحالة"_s, u"COD"_s, u"مصاريف الشحن"_s, u"الصافي"_s});
+    for (const Json& item : items)
+        sheet.appendRow({reportText(invoiceField(item, "tracking_number")), invoiceItemStatus(item),
+                         reportNum(invoiceField(item, "delivered_cod")), reportNum(invoiceField(item, "shipping_fee")),
+                         reportNum(invoiceField(item, "net_payout"))});
     return workbook;
 }
 
 pdf::PdfDocument createMerchantInvoiceDocument(const Json& invoice, const QList<Json>& items,
                                                const pdf::PdfFonts& fonts) {
-    const DocumentText text{fonts};
-    std::vector<pdf::Flexed> blocks;
-    blocks.emplace_back(text(documentText(u"فاتورة تاجر", u"Merchant Invoice"), 16, true));
-    blocks.emplace_back(pdf::space(0, 10));
-    std::vector<QStringList> summaryRows;
-    for (const auto& [label, key] : invoiceSummaryFields()) summaryRows.push_back({label, recordText(invoice, key)});
-    const pdf::TableStyle style{.header = text.style(9.6, true, pdf::TextAlign::center), .body = text.style(9.6)};
-    std::vector<pdf::BlockPtr> flow{pdf::column(std::move(blocks)),
-                                    pdf::table({1, 2}, {u"البند"_s, u"القيمة"_s}, std::move(summaryRows), style),
-                                    pdf::space(0, 14)};
-    std::vector<QStringList> itemRows;
-    for (const Json& item : items) itemRows.push_back(invoiceItemTexts(item));
-    flow.push_back(pdf::table({2, 2, 1, 1, 1, 1, 1}, invoiceItemTitles(), std::move(itemRows), style));
-    pdf::PdfDocument document;
-    document.addFlow({invoiceA4, invoiceMargin}, std::move(flow), {Qt::RightToLeft});
-    return document;
-}
-
-QString merchantInvoiceFileName(const Json& invoice, const QString& extension) {
-    const QString number = recordText(invoice, "invoice_number", QString()).trimmed();
-    return u"invoice-"_s + (number.isEmpty() ? u"draft"_s : number) + u'.' + extension;
+    ReportPdf page(fonts);
+    page.title(u"تقفيلة التاجر - "_s + merchantInvoiceNumber(invoice));
+    page.line(u"التاجر: "_s + merchantInvoiceMerchantName(reportMap(invoiceField(invoice, "merchant"))));
+    page.line(u"الفترة: "_s + invoicePeriod(invoice, "period_start") + u" إلى "_s + invoicePeriod(invoice, "period_end"));
+    page.space(14);
+    std::vector<QStringList> summary{{u"البند"_s, u"القيمة"_s}};
+    for (const invoiceInvoiceFigure& figure : invoiceInvoiceFigures()) {
+        const Json* value = invoiceField(invoice, figure.key);
+        summary.push_back(
+            {figure.label, figure.count ? QString::number(reportInt(value)) : reportPdfMoney(reportNum(value))});
+    }
+    summary.push_back({u"الحالة"_s, merchantInvoiceStatusLabel(invoice)});
+    page.table(std::move(summary));
+    page.space();
+    page.subtitle(u"بنود التقفيلة"_s);
+    std::vector<QStringList> rows{{u"البوليصة"_s, u"الحالة"_s, u"COD"_s, u"الشحن"_s, u"الصافي"_s}};
+    rows.reserve(size_t(items.size()) + 1);
+    for (const Json& item : items)
+        rows.push_back({reportText(invoiceField(item, "tracking_number")), invoiceItemStatus(item),
+                        reportPdfMoney(reportNum(invoiceField(item, "delivered_cod"))),
+                        reportPdfMoney(reportNum(invoiceField(item, "shipping_fee"))),
+                        reportPdfMoney(reportNum(invoiceField(item, "net_payout")))});
+    page.table(std::move(rows));
+    return page.document();
 }
 
 }  // namespace tarvo

@@ -10,21 +10,31 @@
 
 namespace tarvo {
 
-// A merchant invoice as the accounting pages export it: the invoice row ("invoice_number",
-// "merchant_name", "period_start", "period_end", the counts and the amounts) and its item rows
-// ("tracking_number", "customer_name", "city", "status_at_invoice", "delivered_cod", "shipping_fee",
-// "net_payout"). Values are shown as the backend sent them, "-" for a missing one.
+// A merchant invoice as files: the invoice object as the backend lists it ("invoice_number", "id",
+// "merchant", the period, counts and amounts, "payout_released_at", "merchant_confirmed_at") and its
+// item objects ("tracking_number", "status_at_invoice", "delivered_cod", "shipping_fee", "net_payout"),
+// read leniently. Labels are Arabic in either language; amounts print as money in the currency in
+// force; item statuses take the interface language's labels.
 
-// The sheet "summary" (label and value a row), then "items": the column titles and one
-// row per item, in order. Texts are written as text cells, never as formulas.
+// "summary" (eleven label and value rows, no header) and "items" (its header and one row per item, the
+// amounts as plain numbers); texts are text cells, never formulas.
 Workbook merchantInvoiceWorkbook(const Json& invoice, const QList<Json>& items);
 
-// A4 pages, right to left: the invoice's title and summary, then its items as a table over as many
-// pages as it needs.
+// The title with the number, the merchant and period lines, the summary table and every item, A4
+// portrait over as many pages as it needs.
 pdf::PdfDocument createMerchantInvoiceDocument(const Json& invoice, const QList<Json>& items,
                                                const pdf::PdfFonts& fonts);
 
-// "invoice-" and the invoice number (or "draft"), then the extension ("xlsx", "pdf").
+// "invoice_number", else "id", else "invoice", as text.
+QString merchantInvoiceNumber(const Json& invoice);
+// Every run of characters other than ASCII letters, digits, "_" and "-" as one "_".
+QString invoiceFileToken(const QString& text);
+// "تم الصرف" once released, else "مستنية تأكيد التاجر" until confirmed, else "مؤكدة وجاهزة للصرف".
+QString merchantInvoiceStatusLabel(const Json& invoice);
+// The merchant's store name, its profile's store name, full name or name, else "تاجر".
+QString merchantInvoiceMerchantName(const Json& merchant);
+
+// "tarvo-merchant-invoice-", the number's file token, then the extension ("xlsx", "pdf").
 QString merchantInvoiceFileName(const Json& invoice, const QString& extension);
 
 }  // namespace tarvo

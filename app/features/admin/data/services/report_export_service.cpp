@@ -2,12 +2,13 @@
 
 #include "core/localization/app_localization_context.h"
 #include "core/models/shipment_status.h"
-#include "core/printing/pdf_file_saving.h"
 #include "core/printing/print_fonts.h"
 #include "core/spreadsheets/excel_export.h"
 #include "core/utils/unsupported_operation_error.h"
 #include "features/admin/data/models/admin_daily_report.h"
 #include "features/admin/data/services/accounting_report_export.h"
+#include "features/admin/data/services/daily_report_export.h"
+#include "features/admin/data/services/executive_kpi_export.h"
 #include "features/admin/data/services/merchant_invoice_export.h"
 #include "framework/async/run_off_thread.h"
 #include "features/shipment/data/models/shipment.h"
@@ -67,21 +68,39 @@ QCoro::Task<FileSaveOutcome> ReportExportService::exportAccountingReportsExcel(J
 
 QCoro::Task<FileSaveOutcome> ReportExportService::exportAccountingReportsPdf(Json report, AccountingReportRange range,
                                                                              QWidget* parent) {
-    const pdf::PdfFonts fonts = printFonts(u"Cairo"_s);  // registered here, on the UI thread
-    const QString name = accountingReportsFileName(range, u"pdf"_s).chopped(4);
-    auto build = [report = std::move(report), range, fonts, name] {
-        return createAccountingReportsDocument(report, range, fonts).save(name);
+    auto build = [report = std::move(report), range](const pdf::PdfFonts& fonts) {
+        return createAccountingReportsDocument(report, range, fonts);
     };
-    const QByteArray bytes = co_await runOffThread(std::move(build));
-    switch (co_await savePdfCopy(parent, bytes, name)) {
-    case PdfSaveOutcome::saved:
-        co_return FileSaveOutcome::saved;
-    case PdfSaveOutcome::cancelled:
-        co_return FileSaveOutcome::cancelled;
-    case PdfSaveOutcome::failed:
-        break;
-    }
-    throw FileWriteError("The accounting reports PDF could not be written");
+    co_return co_await savePdf(std::move(build), accountingReportsFileName(range, u"pdf"_s), parent);
+}
+
+QCoro::Task<FileSaveOutcome> ReportExportService::exportDailyReportExcel(AdminDailyReport report, QWidget* parent) {
+    const QString fileName = dailyReportFileName(report, u"xlsx"_s);
+    Workbook workbook = co_await runOffThread([report = std::move(report)] { return dailyReportWorkbook(report); });
+    co_return co_await saveExcel(std::move(workbook), u"summary"_s, fileName, parent);
+}
+
+QCoro::Task<FileSaveOutcome> ReportExportService::exportDailyReportPdf(AdminDailyReport report, QWidget* parent) {
+    const QString fileName = dailyReportFileName(report, u"pdf"_s);
+    auto build = [report = std::move(report)](const pdf::PdfFonts& fonts) {
+        return createDailyReportDocument(report, fonts);
+    };
+    co_return co_await savePdf(std::move(build), fileName, parent);
+}
+
+QCoro::Task<FileSaveOutcome> ReportExportService::exportExecutiveKpisExcel(Json kpis, ExecutiveKpiRange range,
+                                                                           QWidget* parent) {
+    Workbook workbook =
+        co_await runOffThread([kpis = std::move(kpis), range] { return executiveKpisWorkbook(kpis, range); });
+    co_return co_await saveExcel(std::move(workbook), u"summary"_s, executiveKpisFileName(range, u"xlsx"_s), parent);
+}
+
+QCoro::Task<FileSaveOutcome> ReportExportService::exportExecutiveKpisPdf(Json kpis, ExecutiveKpiRange range,
+                                                                         QWidget* parent) {
+    auto build = [kpis = std::move(kpis), range](const pdf::PdfFonts& fonts) {
+        return createExecutiveKpisDocument(kpis, range, fonts);
+    };
+    co_return co_await savePdf(std::move(build), executiveKpisFileName(range, u"pdf"_s), parent);
 }
 
 namespace {
@@ -113,40 +132,30 @@ QCoro::Task<FileSaveOutcome> ReportExportService::exportHrReportPdf(Json, QDate,
     co_return FileSaveOutcome::cancelled;
 }
 
-QCoro::Task<FileSaveOutcome> ReportExportService::exportDailyReportExcel(const AdminDailyReport&, QWidget*) {
-    exportNotAvailable();
-    co_return FileSaveOutcome::cancelled;
-}
-
-QCoro::Task<FileSaveOutcome> ReportExportService::exportDailyReportPdf(const AdminDailyReport&, QWidget*) {
-    exportNotAvailable();
-    co_return FileSaveOutcome::cancelled;
-}
-
-QCoro::Task<FileSaveOutcome> ReportExportService::exportExecutiveKpisExcel(Json, ExecutiveKpiRange, QWidget*) {
-    exportNotAvailable();
-    co_return FileSaveOutcome::cancelled;
-}
-
-QCoro::Task<FileSaveOutcome> ReportExportService::exportExecutiveKpisPdf(Json, ExecutiveKpiRange, QWidget*) {
-    exportNotAvailable();
-    co_return FileSaveOutcome::cancelled;
-}
-
 QCoro::Task<FileSaveOutcome> ReportExportService::exportMerchantInvoiceExcel(Json invoice, QList<Json> items,
                                                                              QWidget* parent) {
-    co_return co_await saveExcel(merchantInvoiceWorkbook(invoice, items), u"summary"_s,
-                                 merchantInvoiceFileName(invoice, u"xlsx"_s), parent);
+    const QString fileName = merchantInvoiceFileName(invoice, u"xlsx"_s);
+    Workbook workbook = co_await runOffThread([invoice = std::move(invoice), items = std::move(items)] {
+        return merchantInvoiceWorkbook(invoice, items);
+    });
+    co_return co_await saveExcel(std::move(workbook), u"summary"_s, fileName, parent);
 }
 
 QCoro::Task<FileSaveOutcome> ReportExportService::exportMerchantInvoicePdf(Json invoice, QList<Json> items,
                                                                            QWidget* parent) {
-    const pdf::PdfFonts fonts = printFonts();  // registered here, on the UI thread
     const QString fileName = merchantInvoiceFileName(invoice, u"pdf"_s);
-    auto build = [invoice, items, fonts, fileName] {
-        return createMerchantInvoiceDocument(invoice, items, fonts).save(fileName);
+    auto build = [invoice = std::move(invoice), items = std::move(items)](const pdf::PdfFonts& fonts) {
+        return createMerchantInvoiceDocument(invoice, items, fonts);
     };
-    const QByteArray bytes = co_await runOffThread(std::move(build));
+    co_return co_await savePdf(std::move(build), fileName, parent);
+}
+
+QCoro::Task<FileSaveOutcome> ReportExportService::savePdf(
+    std::function<pdf::PdfDocument(const pdf::PdfFonts&)> build, QString fileName, QWidget* parent) {
+    const pdf::PdfFonts fonts = printFonts(u"Cairo"_s);  // registered here, on the UI thread
+    const QString title = fileName.chopped(4);
+    const QByteArray bytes =
+        co_await runOffThread([build = std::move(build), fonts, title] { return build(fonts).save(title); });
     co_return co_await downloadFile(bytes, fileName, parent);
 }
 

@@ -1,21 +1,24 @@
 #pragma once
 
 #include "core/printing/download_file.h"
+#include "core/printing/layout/pdf_document.h"
+#include "core/printing/layout/pdf_text.h"
 #include "core/spreadsheets/workbook.h"
 #include "core/utils/json.h"
 #include "features/admin/data/models/accounting_reports.h"
+#include "features/admin/data/models/admin_daily_report.h"
 #include "features/admin/data/models/executive_kpi_range.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <functional>
 #include <qcoro/qcorotask.h>
 
 class QWidget;
 
 namespace tarvo {
 
-struct AdminDailyReport;
 struct Shipment;
 
 // Turns report data into files the user keeps. Holds nothing between exports. Screens reach it through
@@ -36,19 +39,25 @@ public:
     virtual QCoro::Task<FileSaveOutcome> exportAccountingReportsPdf(Json report, AccountingReportRange range,
                                                                     QWidget* parent);
 
-    // The exports of the inventory, HR, daily and executive KPI report pages, which this version does not
-    // have: each fails with UnsupportedOperationError saying the export is not available.
+    // The daily report's workbook ("tarvo-daily-report-<day>.xlsx", opening on "summary") and document
+    // (".pdf"), see daily_report_export.h.
+    virtual QCoro::Task<FileSaveOutcome> exportDailyReportExcel(AdminDailyReport report, QWidget* parent);
+    virtual QCoro::Task<FileSaveOutcome> exportDailyReportPdf(AdminDailyReport report, QWidget* parent);
+    // The executive KPIs' workbook ("tarvo-executive-kpis-<start>-<end>.xlsx") and document (".pdf"), of
+    // the map as the backend sent it, see executive_kpi_export.h.
+    virtual QCoro::Task<FileSaveOutcome> exportExecutiveKpisExcel(Json kpis, ExecutiveKpiRange range,
+                                                                  QWidget* parent);
+    virtual QCoro::Task<FileSaveOutcome> exportExecutiveKpisPdf(Json kpis, ExecutiveKpiRange range, QWidget* parent);
+
+    // The exports of the inventory and HR report pages, which this version does not have: each fails with
+    // UnsupportedOperationError saying the export is not available.
     QCoro::Task<FileSaveOutcome> exportInventoryReportExcel(Json report, QWidget* parent);
     QCoro::Task<FileSaveOutcome> exportInventoryReportPdf(Json report, QWidget* parent);
     QCoro::Task<FileSaveOutcome> exportHrReportExcel(Json report, QDate day, QWidget* parent);
     QCoro::Task<FileSaveOutcome> exportHrReportPdf(Json report, QDate day, QWidget* parent);
-    QCoro::Task<FileSaveOutcome> exportDailyReportExcel(const AdminDailyReport& report, QWidget* parent);
-    QCoro::Task<FileSaveOutcome> exportDailyReportPdf(const AdminDailyReport& report, QWidget* parent);
-    QCoro::Task<FileSaveOutcome> exportExecutiveKpisExcel(Json kpis, ExecutiveKpiRange range, QWidget* parent);
-    QCoro::Task<FileSaveOutcome> exportExecutiveKpisPdf(Json kpis, ExecutiveKpiRange range, QWidget* parent);
 
     // A merchant invoice (its row and item rows, see merchant_invoice_export.h), built off the UI thread
-    // and offered to the save dialog as "invoice-<number>.xlsx" or ".pdf". Tells how the save ended;
+    // and offered to the save dialog as "tarvo-merchant-invoice-<number token>.xlsx" or ".pdf". Tells how the save ended;
     // throws what building or writing the file throws.
     virtual QCoro::Task<FileSaveOutcome> exportMerchantInvoiceExcel(Json invoice, QList<Json> items, QWidget* parent);
     virtual QCoro::Task<FileSaveOutcome> exportMerchantInvoicePdf(Json invoice, QList<Json> items, QWidget* parent);
@@ -57,6 +66,10 @@ private:
     // Opens the workbook on `firstSheet` (moved to the front), encodes it off the UI thread (right to left
     // unless the interface is in English, first rows frozen) and saves it under the name.
     QCoro::Task<FileSaveOutcome> saveExcel(Workbook workbook, QString firstSheet, QString fileName, QWidget* parent);
+    // Builds the document off the UI thread with the bundled Cairo faces (registered first, here) and
+    // offers it to the save dialog under the name.
+    QCoro::Task<FileSaveOutcome> savePdf(std::function<pdf::PdfDocument(const pdf::PdfFonts&)> build,
+                                         QString fileName, QWidget* parent);
 };
 
 // The writer's empty "Sheet1", then "shipments": the 14 Arabic column titles and one row per shipment,

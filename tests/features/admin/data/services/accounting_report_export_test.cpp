@@ -191,10 +191,6 @@ TEST(ReportExports, ThoseOfThePagesThisVersionLacksSayTheyAreNotAvailable) {
     expectNotAvailable(service.exportInventoryReportPdf(Json::object(), nullptr));
     expectNotAvailable(service.exportHrReportExcel(Json::object(), QDate(2025, 3, 1), nullptr));
     expectNotAvailable(service.exportHrReportPdf(Json::object(), QDate(2025, 3, 1), nullptr));
-    expectNotAvailable(service.exportDailyReportExcel(AdminDailyReport{}, nullptr));
-    expectNotAvailable(service.exportDailyReportPdf(AdminDailyReport{}, nullptr));
-    expectNotAvailable(service.exportExecutiveKpisExcel(Json::object(), {}, nullptr));
-    expectNotAvailable(service.exportExecutiveKpisPdf(Json::object(), {}, nullptr));
 }
 
 }  // namespace

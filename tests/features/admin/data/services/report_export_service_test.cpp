@@ -125,38 +125,74 @@ TEST(ReportExportServiceTest, SavesTheShipmentsWorkbookAndTellsHowTheSaveEnded) 
     EXPECT_EQ(sheet.cell(2, 7), CellValue(qint64(45)));  // the file holds one kind of number
 }
 
-const Json invoiceRow{{"invoice_number", "INV-7"},  {"merchant_name", "متجر النيل"}, {"period_start", "2025-03-01"},
-                      {"period_end", "2025-03-31"}, {"shipments_count", 2},          {"net_payout", 1180.5}};
-const QList<Json> invoiceItems{{{"tracking_number", "TRV-1"}, {"customer_name", "=HYPERLINK(1)"}, {"net_payout", 600}},
-                               {{"tracking_number", "TRV-2"}, {"city", "الجيزة"}}};
+const Json invoiceRow = Json::parse(R"({"invoice_number":"INV 2024/05","merchant":{"profile":{"store_name":"متجر النيل"}},
+    "period_start":"2025-03-01T00:00:00Z","period_end":"2025-03-31","shipments_count":"2","delivered_count":2,
+    "delivered_cod":"1500.5","net_payout":1180.5,"merchant_confirmed_at":"2025-04-01"})");
+const QList<Json> invoiceItems{
+    {{"tracking_number", "=HYPERLINK(1)"}, {"status_at_invoice", "delivered"}, {"net_payout", 600}},
+    {{"tracking_number", "TRV-2"}, {"shipping_fee", "12.5"}}};
 
-TEST(MerchantInvoiceExportTest, TheWorkbookHoldsTheSummaryThenOneTextRowPerItem) {
+TEST(MerchantInvoiceExportTest, TheWorkbookHoldsTheSummaryThenOneRowPerItem) {
+    ScopedLanguage english(u"en"_s);
     const Workbook workbook = merchantInvoiceWorkbook(invoiceRow, invoiceItems);
     ASSERT_EQ(workbook.sheets().size(), 2u);
     const Sheet& summary = workbook.sheets()[0];
     EXPECT_EQ(summary.name(), u"summary"_s);
-    EXPECT_EQ(summary.cell(0, 1), CellValue(u"INV-7"_s));
-    EXPECT_EQ(summary.cell(5, 1), CellValue(u"-"_s)) << "a missing value";
-    EXPECT_EQ(summary.cell(9, 1), CellValue(u"1180.5"_s));
+    ASSERT_EQ(summary.rowCount(), 11);
+    EXPECT_EQ(summary.cell(0, 1), CellValue(u"INV 2024/05"_s));
+    EXPECT_EQ(summary.cell(1, 1), CellValue(u"متجر النيل"_s));  // the profile's store name
+    EXPECT_EQ(summary.cell(2, 1), CellValue(u"2025-03-01"_s));
+    EXPECT_EQ(summary.cell(4, 1), CellValue(qint64(2)));
+    EXPECT_EQ(summary.cell(6, 1), CellValue(qint64(0)));  // a missing count
+    EXPECT_EQ(summary.cell(7, 1), CellValue(1500.5));
+    EXPECT_EQ(summary.cell(10, 1), CellValue(u"مؤكدة وجاهزة للصرف"_s));
     const Sheet& items = workbook.sheets()[1];
     EXPECT_EQ(items.name(), u"items"_s);
     ASSERT_EQ(items.rowCount(), 3);
-    EXPECT_EQ(items.cell(0, 0), CellValue(u"رقم البوليصة"_s));
-    EXPECT_EQ(items.cell(1, 1), CellValue(u"=HYPERLINK(1)"_s)) << "a text cell, never a formula";
-    EXPECT_EQ(items.cell(2, 4), CellValue(u"0"_s)) << "a missing amount";
-    EXPECT_EQ(merchantInvoiceFileName(invoiceRow, u"pdf"_s), u"invoice-INV-7.pdf"_s);
-    EXPECT_EQ(merchantInvoiceFileName(Json::object(), u"xlsx"_s), u"invoice-draft.xlsx"_s);
+    EXPECT_EQ(items.cell(0, 0), CellValue(u"البوليصة"_s));
+    EXPECT_EQ(items.cell(1, 0), CellValue(u"=HYPERLINK(1)"_s)) << "a text cell, never a formula";
+    EXPECT_EQ(items.cell(1, 1), CellValue(u"Delivered"_s));  // the interface language's label
+    EXPECT_EQ(items.cell(2, 3), CellValue(12.5));            // a number sent as text
+    EXPECT_EQ(items.cell(2, 4), CellValue(0.0));             // a missing amount
 }
 
-TEST(MerchantInvoiceExportTest, ThePdfIsAnA4PageWithTheInvoiceAndItsItems) {
-    ScopedLanguage english(u"en"_s);
-    const RenderedPdf pdf(createMerchantInvoiceDocument(invoiceRow, invoiceItems, printFonts()).save(u"invoice"_s));
+TEST(MerchantInvoiceExportTest, NamesStatusesAndFileTokens) {
+    const struct {
+        const char* invoice;
+        const char* file;
+        QString status;
+        QString merchant;
+    } cases[] = {
+        {R"({"invoice_number":"INV 2024/05","payout_released_at":"2025-04-02"})",
+         "tarvo-merchant-invoice-INV_2024_05.pdf", u"تم الصرف"_s, u"تاجر"_s},
+        {R"({"invoice_number":"فاتورة","merchant":{"store_name":"S","full_name":"F"}})", "tarvo-merchant-invoice-_.pdf",
+         u"مستنية تأكيد التاجر"_s, u"S"_s},
+        {R"({"id":42,"merchant_confirmed_at":"2025-04-01","merchant":{"name":"N"}})", "tarvo-merchant-invoice-42.pdf",
+         u"مؤكدة وجاهزة للصرف"_s, u"N"_s},
+        {R"({"merchant":{"profile":{"full_name":"P"},"full_name":"F"}})", "tarvo-merchant-invoice-invoice.pdf",
+         u"مستنية تأكيد التاجر"_s, u"F"_s},
+    };
+    for (const auto& c : cases) {
+        const Json invoice = Json::parse(c.invoice);
+        EXPECT_EQ(merchantInvoiceFileName(invoice, u"pdf"_s), QString::fromUtf8(c.file)) << c.invoice;
+        EXPECT_EQ(merchantInvoiceStatusLabel(invoice), c.status) << c.invoice;
+        EXPECT_EQ(merchantInvoiceMerchantName(invoice.value("merchant", Json::object())), c.merchant) << c.invoice;
+    }
+    EXPECT_EQ(merchantInvoiceFileName(Json::object(), u"xlsx"_s), u"tarvo-merchant-invoice-invoice.xlsx"_s);
+}
+
+TEST(MerchantInvoiceExportTest, ThePdfIsAnA4PortraitOfEveryItem) {
+    QList<Json> many;
+    for (int i = 0; i < 120; ++i) many << Json{{"tracking_number", QString(u"TRV-%1"_s).arg(i).toStdString()}};
+    const RenderedPdf pdf(createMerchantInvoiceDocument(invoiceRow, many, printFonts()).save(u"invoice"_s));
     ASSERT_TRUE(pdf.loaded());
-    EXPECT_EQ(pdf.pageCount(), 1);
+    ASSERT_GE(pdf.pageCount(), 2);
     EXPECT_NEAR(pdf.pageSize(0).width(), 595.28, 1);
-    EXPECT_TRUE(pdf.compactText(0).contains(u"MerchantInvoice"_s));
+    EXPECT_NEAR(pdf.pageSize(0).height(), 841.89, 1);
+    EXPECT_TRUE(pdf.compactText(0).contains(u"INV2024/05"_s));
     EXPECT_TRUE(pdf.compactText(0).contains(u"متجرالنيل"_s));
-    EXPECT_TRUE(pdf.compactText(0).contains(u"TRV-2"_s));
+    EXPECT_TRUE(pdf.compactText(0).contains(u"1,500.50"_s));
+    EXPECT_TRUE(pdf.compactText(pdf.pageCount() - 1).contains(u"TRV-119"_s));
 }
 
 TEST(ReportExportServiceTest, SavesTheInvoiceFilesUnderTheInvoicesName) {
@@ -165,7 +201,7 @@ TEST(ReportExportServiceTest, SavesTheInvoiceFilesUnderTheInvoicesName) {
     platform.fileSelection().setSaveFile(folder.filePath(u"invoice.pdf"_s));
     EXPECT_EQ(waitForTask(ReportExportService().exportMerchantInvoicePdf(invoiceRow, invoiceItems, nullptr)),
               FileSaveOutcome::saved);
-    EXPECT_EQ(platform.fileSelection().calls().back().request.suggestedName, u"invoice-INV-7.pdf"_s);
+    EXPECT_EQ(platform.fileSelection().calls().back().request.suggestedName, u"tarvo-merchant-invoice-INV_2024_05.pdf"_s);
     QFile saved(folder.filePath(u"invoice.pdf"_s));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_TRUE(saved.readAll().startsWith("%PDF"));

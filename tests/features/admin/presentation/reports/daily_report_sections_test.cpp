@@ -19,15 +19,15 @@ AdminDailyReport reportOf(const char* json) { return AdminDailyReport::fromJson(
 
 const char* const busyDay = R"({"total_delivered_shipments":40,"partial_delivered":3,"total_returned_shipments":6,
     "total_failed_shipments":2,"total_out_for_delivery":11,"courier_cash_outstanding":2500,
-    "courier_cash":[{"name":"Omar","phone":"0100","city":"Cairo","wallet_balance":1500},
-                    {"name":"Sara","phone":"0111","city":"Giza","wallet_balance":0},
-                    {"name":"Ali","phone":"0122","city":"Giza","wallet_balance":800}],
+    "courier_cash":[{"id":"c1","name":"Omar","phone":"0100","city":"Cairo","wallet_balance":1500},
+                    {"id":"c2","name":"Sara","phone":"0111","city":"Giza","wallet_balance":0},
+                    {"id":"c3","name":"Ali","phone":"0122","city":"Giza","wallet_balance":800}],
     "area_performance":[{"city":"Cairo","total":25,"delivered":20,"returned":2,"out_for_delivery":4},
                         {"city":"Giza","total":12,"delivered":9,"returned":1,"out_for_delivery":2},
                         {"city":"Alexandria","total":7,"delivered":4,"returned":2,"out_for_delivery":1}],
-    "delayed_shipments":[{"tracking_number":"AWB-1001","customer_name":"Mona","city":"Cairo",
+    "delayed_shipments":[{"id":"s1","tracking_number":"AWB-1001","customer_name":"Mona","city":"Cairo",
                           "updated_at":"2025-03-10T14:30:00"}],
-    "pending_money":[{"type":"merchant_payout","party_name":"Cairo Gadgets","amount":1200,
+    "pending_money":[{"id":"t1","type":"merchant_payout","party_name":"Cairo Gadgets","amount":1200,
                       "description":"March","created_at":"2025-03-10T09:00:00"}]})";
 
 class DailyReportSectionsTest : public ReportBlocksTest {};

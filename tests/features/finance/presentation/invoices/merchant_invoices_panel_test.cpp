@@ -291,7 +291,7 @@ TEST_F(MerchantInvoicesPanelTest, APdfExportIsAnA4FileWithTheStatementAndItsItem
     EXPECT_TRUE(read.compactText(0).contains(u"الصافيللتاجر300"_s)) << read.text(0).toStdString();
     EXPECT_TRUE(read.compactText(0).contains(u"TRV-1"_s));
     EXPECT_TRUE(read.compactText(0).contains(u"TRV-2"_s));
-    EXPECT_EQ(platform.fileSelection().calls().back().request.suggestedName, u"invoice-INV-2.pdf"_s);
+    EXPECT_EQ(platform.fileSelection().calls().back().request.suggestedName, u"tarvo-merchant-invoice-INV-2.pdf"_s);
 }
 
 TEST_F(MerchantInvoicesPanelTest, AnExportWhosePanelClosedDuringTheReadHandsNothingOver) {

@@ -325,7 +325,7 @@ TEST_F(MerchantSettlementScreenTest, AStatementExportsAsAWorkbookReadBackFromIts
     ASSERT_EQ(items.rowCount(), 3);
     EXPECT_EQ(items.cell(1, 0), CellValue(u"TRV-1"_s));
     EXPECT_EQ(items.cell(2, 0), CellValue(u"TRV-2"_s));
-    EXPECT_EQ(platform.fileSelection().calls().back().request.suggestedName, u"invoice-INV-1.xlsx"_s);
+    EXPECT_EQ(platform.fileSelection().calls().back().request.suggestedName, u"tarvo-merchant-invoice-INV-1.xlsx"_s);
 }
 
 TEST_F(MerchantSettlementScreenTest, GalleryImages) {
