@@ -9,7 +9,7 @@
 namespace tarvo {
 
 // Stands in for the report exports (through reportExportServiceProvider.overrideWithValue): records each
-// invoice and accounting export and answers `outcome`, or fails with `failure` when one is set; an
+// invoice, accounting and daily export and answers `outcome`, or fails with `failure` when one is set; an
 // accounting export waits at `hold` while it is set.
 class FakeReportExportService : public ReportExportService {
 public:
@@ -25,7 +25,13 @@ public:
         AccountingReportRange range;
     };
 
+    struct DailyExport {
+        QString format;  // "xlsx" or "pdf"
+        AdminDailyReport report;
+    };
+
     QList<InvoiceExport> exports;
+    QList<DailyExport> dailyExports;
     QList<AccountingExport> accountingExports;
     FileSaveOutcome outcome = FileSaveOutcome::saved;
     std::exception_ptr failure;
@@ -40,6 +46,13 @@ public:
         return accounting(u"pdf"_s, std::move(report), range);
     }
 
+    QCoro::Task<FileSaveOutcome> exportDailyReportExcel(AdminDailyReport report, QWidget*) override {
+        return daily(u"xlsx"_s, std::move(report));
+    }
+    QCoro::Task<FileSaveOutcome> exportDailyReportPdf(AdminDailyReport report, QWidget*) override {
+        return daily(u"pdf"_s, std::move(report));
+    }
+
     QCoro::Task<FileSaveOutcome> exportMerchantInvoiceExcel(Json invoice, QList<Json> items, QWidget*) override {
         return answer(u"xlsx"_s, std::move(invoice), std::move(items));
     }
@@ -48,6 +61,11 @@ public:
     }
 
 private:
+    QCoro::Task<FileSaveOutcome> daily(QString format, AdminDailyReport report) {
+        dailyExports << DailyExport{std::move(format), std::move(report)};
+        if (failure) std::rethrow_exception(failure);
+        co_return outcome;
+    }
     QCoro::Task<FileSaveOutcome> accounting(QString format, Json report, AccountingReportRange range) {
         accountingExports << AccountingExport{std::move(format), std::move(report), range};
         if (hold) co_await *hold;

@@ -54,13 +54,11 @@ const ScreenRegistration platformCompanyDetailScreen = ScreenRegistration::pendi
     u"PlatformCompanyDetailScreen"_s,
     [](const RouteState& s) -> QStringList { return ArgumentLines().add(u"companyId"_s, platformCompanyId(s)); });
 const ScreenRegistration appVersionsManagementScreen = ScreenRegistration::pending(u"AppVersionsManagementScreen"_s);
-const ScreenRegistration adminReportsScreen = ScreenRegistration::pending(u"AdminReportsScreen"_s);
 const ScreenRegistration adminHrReportScreen = ScreenRegistration::pending(u"AdminHrReportScreen"_s);
 const ScreenRegistration adminInventoryReportScreen = ScreenRegistration::pending(u"AdminInventoryReportScreen"_s);
 const ScreenRegistration adminInventoryScreen = ScreenRegistration::pending(u"AdminInventoryScreen"_s);
 const ScreenRegistration adminInboundReceivingScreen = ScreenRegistration::pending(u"AdminInboundReceivingScreen"_s);
 const ScreenRegistration adminPickingPackingScreen = ScreenRegistration::pending(u"AdminPickingPackingScreen"_s);
-const ScreenRegistration executiveKpiScreen = ScreenRegistration::pending(u"ExecutiveKpiScreen"_s);
 const ScreenRegistration adminNotificationsScreen = ScreenRegistration::pending(u"AdminNotificationsScreen"_s);
 const ScreenRegistration demoLeadsScreen = ScreenRegistration::pending(u"DemoLeadsScreen"_s);
 const ScreenRegistration companySiteSettingsScreen =

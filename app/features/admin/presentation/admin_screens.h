@@ -18,5 +18,7 @@ extern const ScreenRegistration auditSecurityScreen;
 extern const ScreenRegistration salesCommissionScreen;
 // "/admin/reports/accounting": the accounting reports of a period.
 extern const ScreenRegistration accountingReportsScreen;
+extern const ScreenRegistration adminReportsScreen;
+extern const ScreenRegistration executiveKpiScreen;
 
 }  // namespace tarvo
