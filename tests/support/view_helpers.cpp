@@ -196,6 +196,8 @@ QStringList silentParts(QWidget* root) {
     QStringList silent;
     for (QWidget* widget : root->findChildren<QWidget*>()) {
         if (!widget->isVisibleTo(root) || !readOrUsed(widget) || partOfAnotherControl(widget, root)) continue;
+        // A text that a part around it speaks for (a chart's centre) is left out of the tree on purpose.
+        if (widget->property("tarvoHiddenFromReaders").toBool()) continue;
         const QString what =
             u"%1 (%2): "_s.arg(widget->objectName(), QString::fromLatin1(widget->metaObject()->className()));
         QAccessibleInterface* node = QAccessible::queryAccessibleInterface(widget);

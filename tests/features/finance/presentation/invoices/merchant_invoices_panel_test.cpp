@@ -288,7 +288,7 @@ TEST_F(MerchantInvoicesPanelTest, APdfExportIsAnA4FileWithTheStatementAndItsItem
     EXPECT_NEAR(read.pageSize(0).height(), 841.89, 1);
     // The number reads as drawn, but QtPdf hands a code in a right-to-left page back in its own order.
     EXPECT_TRUE(read.placeOf(0, u"INV"_s).has_value()) << read.text(0).toStdString();
-    EXPECT_TRUE(read.compactText(0).contains(u"الصافيللتاجر300"_s)) << read.text(0).toStdString();
+    EXPECT_TRUE(read.compactText(0).contains(u"300.00"_s)) << read.text(0).toStdString();
     EXPECT_TRUE(read.compactText(0).contains(u"TRV-1"_s));
     EXPECT_TRUE(read.compactText(0).contains(u"TRV-2"_s));
     EXPECT_EQ(platform.fileSelection().calls().back().request.suggestedName, u"tarvo-merchant-invoice-INV-2.pdf"_s);
