@@ -1,11 +1,13 @@
 #include "core/network/laravel/backend_api_exception.h"
 #include "core/utils/format_error.h"
+#include "core/utils/friendly_error_message.h"
 #include "core/utils/state_error.h"
 #include "features/money/data/models/financial_transaction.h"
 #include "features/money/data/models/merchant_settlement_preview.h"
 #include "features/money/data/repositories/wallet_repository.h"
 #include "features/shipment/shipment_backend_fixture.h"
 #include "support/json_assertions.h"
+#include "support/scoped_language.h"
 
 #include <cmath>
 #include <limits>
@@ -122,6 +124,50 @@ TEST_F(WalletRepositoryTest, OwnTransactionsComeOnlyFromAScopedPageOfTheSignedIn
             EXPECT_EQ(caseBackend.requests().last().query,
                       (QList<std::pair<QString, QString>>{{owner, u"u1"_s}, {u"limit"_s, u"50"_s}, {u"offset"_s, u"0"_s}}));
         }
+    }
+}
+
+// An answer that fails the checks is a format fault: the screen shows the friendly message in the interface
+// language, never the check's English text.
+TEST_F(WalletRepositoryTest, AnAnswerFailingTheChecksIsShownAsTheFriendlyMessage) {
+    const struct {
+        const char* name;
+        const char* role;
+        const char* path;
+        const char* answer;
+        bool balance;  // else the transactions
+    } cases[] = {
+        {"another courier's custody", "courier", "/api/v1/couriers/u1/cash-position",
+         R"({"data":{"courier_id":"u2","outstanding_custody":1}})", true},
+        {"another merchant's balance", "merchant", "/api/v1/merchants/u1/receivables", R"({"merchant_id":"u9"})", true},
+        {"no balance", "merchant", "/api/v1/merchants/u1/receivables", R"({"merchant_id":"u1"})", true},
+        {"another merchant's row", "merchant", "/api/v1/finance/transactions",
+         R"({"rows":[{"id":"t2","merchant_id":"u2","amount":1,"created_at":"2024-05-01"}]})", false},
+        {"a page without rows", "merchant", "/api/v1/finance/transactions", R"({"data":{}})", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeBackend caseBackend;
+        std::shared_ptr<LaravelTarvoBackend> caseClient;
+        useBackend(caseBackend, caseClient);
+        caseBackend.on("GET", u"/api/v1/me"_s).reply(200, meOf(c.role));
+        caseBackend.on("GET", QString::fromUtf8(c.path)).reply(200, c.answer);
+        std::exception_ptr failure;
+        try {
+            if (c.balance)
+                waitForTask(repository.getWalletBalance());
+            else
+                waitForTask(repository.getTransactions());
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        ASSERT_TRUE(failure);
+        {
+            ScopedLanguage arabic(u"ar"_s);
+            EXPECT_EQ(friendlyErrorMessage(failure), defaultFriendlyFallback());
+        }
+        ScopedLanguage english(u"en"_s);
+        EXPECT_EQ(friendlyErrorMessage(failure), u"An unexpected error occurred. Please try again."_s);
     }
 }
 

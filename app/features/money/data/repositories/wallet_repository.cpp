@@ -6,6 +6,7 @@
 #include "core/network/laravel/laravel_answer_shapes.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "core/utils/flexible_number.h"
+#include "core/utils/format_error.h"
 #include "core/utils/iso_date_time.h"
 #include "core/utils/json_record_fields.h"
 #include "core/utils/state_error.h"
@@ -69,17 +70,17 @@ QCoro::Task<double> WalletRepository::getWalletBalance() const {
     const char* balanceKey = nullptr;
     if (identity->role == u"courier"_s) {
         answer = co_await finance.cashPosition(identity->id);
-        if (!belongsTo(answer, "courier_id", identity->id)) throw StateError(u"Courier wallet identity mismatch"_s);
+        if (!belongsTo(answer, "courier_id", identity->id)) throw FormatError(u"Courier wallet identity mismatch"_s);
         balanceKey = "outstanding_custody";
     } else if (identity->role == u"merchant"_s) {
         answer = co_await finance.receivables(identity->id);
-        if (!belongsTo(answer, "merchant_id", identity->id)) throw StateError(u"Merchant wallet identity mismatch"_s);
+        if (!belongsTo(answer, "merchant_id", identity->id)) throw FormatError(u"Merchant wallet identity mismatch"_s);
         balanceKey = "wallet_balance";
     } else {
         throw StateError(u"Personal wallet requires a courier or merchant role"_s);
     }
     const std::optional<double> balance = tolerantNumberField(presentField(answer, balanceKey));
-    if (!balance) throw StateError(u"Missing authoritative wallet balance"_s);
+    if (!balance) throw FormatError(u"Missing authoritative wallet balance"_s);
     co_return *balance;
 }
 
@@ -95,11 +96,11 @@ QCoro::Task<QList<FinancialTransaction>> WalletRepository::getTransactions() con
     const Json* scopeRequired = presentField(page, "scope_required");
     const Json* rows = presentField(page, "rows");
     if ((scopeRequired && scopeRequired->is_boolean() && scopeRequired->get<bool>()) || !rows || !rows->is_array())
-        throw StateError(u"Invalid scoped transaction page"_s);
+        throw FormatError(u"Invalid scoped transaction page"_s);
     QList<FinancialTransaction> transactions;
     for (const Json& row : *rows) {
         if (transactions.size() == ownTransactionsLimit) break;  // no more than the page asked for
-        if (!belongsTo(row, ownerKey.c_str(), identity->id)) throw StateError(u"Transaction identity mismatch"_s);
+        if (!belongsTo(row, ownerKey.c_str(), identity->id)) throw FormatError(u"Transaction identity mismatch"_s);
         transactions.append(FinancialTransaction::fromJson(row));
     }
     co_return transactions;

@@ -15,8 +15,10 @@ struct MerchantSettlementPreview;
 
 // The wallets of couriers and merchants, merchant statements and debt settlements, through the
 // process's REST client at the moment of each call. Every figure is the backend's: this class reads,
-// checks and forwards it. Backend errors reach the caller; so do its own checks, as StateError with the
-// texts below. Dates travel as the local calendar day, "yyyy-MM-dd". It keeps no state.
+// checks and forwards it. Backend errors reach the caller; so do its own checks with the texts below:
+// checks of what an answer holds as FormatError (a screen shows the friendly message, not the English
+// text), a missing identity or role as StateError. Dates travel as the local calendar day, "yyyy-MM-dd".
+// It keeps no state.
 class WalletRepository {
 public:
     // The signed-in courier's cash custody ("outstanding_custody" of GET /couriers/{id}/cash-position) or
