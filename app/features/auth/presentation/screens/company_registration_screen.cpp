@@ -18,6 +18,7 @@
 #include "core/utils/json_record_fields.h"
 #include "core/utils/phone_number.h"
 #include "core/widgets/brand/brand_logo.h"
+#include "core/widgets/buttons/app_back_button.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/buttons/app_icon_button.h"
@@ -80,9 +81,8 @@ LaravelCompanyRegistrationScreen::LaravelCompanyRegistrationScreen(QWidget* pare
     // As wide as the page allows up to its limit, centred.
     auto* scroll = new AppPageBody(Column{card, Stretch{}}.build(), registrationCardMaxWidth + 2 * AppSpace::s24);
     scroll->setContentPadding(QMargins(AppSpace::s24, AppSpace::s24, AppSpace::s24, AppSpace::s24));
-    auto* back =
-        withKey(new AppIconButton(AppGlyph::arrowBack, QString(), [this] { goToLogin(); }), u"new-company-back"_s);
-    bindToolTip(back, u"العودة لتسجيل الدخول"_s, u"Back to Sign In"_s);
+    auto* back = withKey(new AppBackButton([this] { goToLogin(); }, bilingual(u"العودة لتسجيل الدخول"_s, u"Back to Sign In"_s)),
+                         u"new-company-back"_s);
     auto* title = bindText(new QLabel, u"إنشاء حساب شركة جديد"_s, u"Register New Company"_s);
     Column{Row{back, Flex{1, title}, new LanguageSwitcherButton}
                .spacing(AppSpace::s8)

@@ -19,6 +19,7 @@
 #include "core/utils/localized_decimal.h"
 #include "core/utils/localized_digits.h"
 #include "core/utils/phone_number.h"
+#include "core/widgets/buttons/app_back_button.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/buttons/app_icon_button.h"
@@ -29,6 +30,7 @@
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/icons/material_icon.h"
 #include "core/widgets/page_frame/app_page_body.h"
+#include "core/widgets/page_frame/page_way_back.h"
 #include "core/widgets/page_frame/app_section_card.h"
 #include "core/widgets/text/themed_text.h"
 #include "features/auth/data/models/auth_user.h"
@@ -273,14 +275,15 @@ CreateShipmentScreen::CreateShipmentScreen(PreferenceStore& store, CreateShipmen
     for (QPlainTextEdit* watched : {address_, notes_})
         connect(watched, &QPlainTextEdit::textChanged, this, [this] { scheduleDraftSave(); });
 
-    back_ = bindToolTip(withKey(new AppIconButton(AppGlyph::arrowBack, {},
-                                                  [this] {
-                                                      const std::shared_ptr<AppRouter> router = read(routerProvider);
-                                                      if (router && router->canPop()) router->pop();
-                                                  }),
-                                u"create-back"_s),
-                        u"رجوع"_s, u"Back"_s);
-    appBar_ = Row{back_, Flex{1, narrowTitle_}}.spacing(AppSpace::s8).build();
+    const auto goBack = [this] {
+        const std::shared_ptr<AppRouter> router = read(routerProvider);
+        if (router && router->canPop()) router->pop();
+    };
+    back_ = withKey(new AppBackButton(goBack), u"create-back"_s);
+    // The keys and mouse button go back while the button is shown, that is while there is a page to go back to.
+    offerWayBack(back_, goBack);
+    // At the start edge, also when the wide bar shows the button alone.
+    appBar_ = Row{Align{Qt::AlignLeading, back_}, Flex{1, narrowTitle_}}.spacing(AppSpace::s8).build();
     Column{appBar_,
            draftBanner_,
            merchantSection_,

@@ -6,6 +6,7 @@
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
 #include "core/theme/app_type.h"
+#include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/status/shipment_status_badge.h"
@@ -16,6 +17,7 @@
 #include "features/shipment_management/presentation/shared/shipment_details_format.h"
 #include "framework/view/layout_builder.h"
 
+#include <QtGui/QGuiApplication>
 #include <QtWidgets/QFrame>
 
 namespace tarvo {
@@ -91,6 +93,8 @@ QWidget* merchantShipmentDetails(const Shipment& shipment, std::function<void()>
 
     auto* back = detailsButton(u"merchant-back"_s, trText(u"العودة للشحنات"_s, u"Back to Shipments"_s),
                                std::move(goBack), AppGlyph::arrowBack, AppButtonVariant::tertiary);
+    // Made again on a language switch, so its arrow points back along the reading direction in force.
+    static_cast<AppButton*>(back)->setIcon(glyphIcon(AppGlyph::arrowBack, QGuiApplication::isRightToLeft()));
     auto* page = withKey(new QWidget, u"merchant-details"_s);
     std::vector<LayoutItem> sections;
     sections.emplace_back(Row{back, Stretch{}});

@@ -1,12 +1,14 @@
 #include "core/network/laravel/backend_api_exception.h"
 #include "core/providers/mobile_tenant_controller.h"
 #include "core/services/preference_store.h"
+#include "core/widgets/buttons/app_back_button.h"
 #include "features/auth/presentation/screens/company_registration_rules.h"
 #include "features/auth/presentation/screens/company_registration_screen.h"
 #include "framework/state/root_container.h"
 #include "support/fake_link_opener.h"
 #include "support/json_assertions.h"
 #include "support/scoped_fake_platform.h"
+#include "support/scoped_language.h"
 #include "support/view_helpers.h"
 
 #include "support/auth_fixture.h"
@@ -158,5 +160,20 @@ TEST_F(AuthTest, TheRegistrationPairsStandSideBySideOnlyWhenTheCardIsWideEnough)
         QCoreApplication::processEvents();
         EXPECT_EQ(besides(u"new-company-country"_s, u"new-company-currency"_s), c.regionBeside);
         EXPECT_EQ(besides(u"new-company-owner"_s, u"new-company-email"_s), c.ownerBeside);
+    }
+}
+
+// The way back to sign in is the kit's back button: its arrow points back along the reading direction and
+// its name follows the language.
+TEST_F(AuthTest, TheWayBackToSignInIsTheBackButtonOfTheReadingDirection) {
+    ProviderScope scope{{authRepositoryProvider.overrideWithValue(std::make_shared<AuthRepository>())}};
+    LaravelCompanyRegistrationScreen screen;
+    screen.show();
+    const auto* back = findByKey<AppBackButton>(&screen, u"new-company-back"_s);
+    ASSERT_NE(back, nullptr);
+    for (const auto& [language, name] : {std::pair{"ar", u"العودة لتسجيل الدخول"_s}, std::pair{"en", u"Back to Sign In"_s}}) {
+        ScopedLanguage shown(QString::fromLatin1(language));
+        EXPECT_EQ(back->toolTip(), name);
+        EXPECT_EQ(back->isRightToLeft(), language == std::string("ar"));
     }
 }

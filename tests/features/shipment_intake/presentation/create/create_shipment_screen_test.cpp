@@ -1,3 +1,4 @@
+#include "core/widgets/buttons/app_back_button.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/text/themed_text.h"
 #include "features/shipment_intake/presentation/create/create_shipment_screen_fixture.h"
@@ -5,6 +6,7 @@
 #include "support/gallery.h"
 #include "support/scoped_language.h"
 
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
@@ -219,9 +221,23 @@ TEST_F(CreateShipmentScreenTest, TheBackButtonShowsWheneverThePageCanGoBack) {
         EXPECT_EQ(find("create-back")->isVisibleTo(screen), c.back);
         EXPECT_EQ(find("create-back")->parentWidget()->isVisibleTo(screen), c.bar);
         if (!c.back) continue;
-        click(find("create-back"));
+        // The kit's back button, whose arrow follows the reading direction, at the bar's start edge.
+        auto* back = findByKey<AppBackButton>(screen, u"create-back"_s);
+        ASSERT_NE(back, nullptr);
+        const QWidget* bar = back->parentWidget();
+        EXPECT_EQ(back->isRightToLeft() ? bar->width() - back->geometry().right() - 1 : back->x(), 0);
+        click(back);
         ASSERT_TRUE(waitUntil([&] { return !router->canPop(); }));
         EXPECT_EQ(router->currentLocation(), u"/shipments"_s);
+        // Alt+Left goes back as the button does.
+        router->push(u"/create-shipment"_s);
+        ASSERT_TRUE(waitUntil([&] { return router->canPop(); }));
+        open();
+        ASSERT_TRUE(waitUntil([&] { return find("create-back")->isVisible(); }));
+        window->activateWindow();
+        (void)QTest::qWaitForWindowActive(window.get());
+        QTest::keyClick(window.get(), Qt::Key_Left, Qt::AltModifier);
+        ASSERT_TRUE(waitUntil([&] { return !router->canPop(); }));
     }
 }
 

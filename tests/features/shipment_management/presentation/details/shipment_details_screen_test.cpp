@@ -2,6 +2,7 @@
 #include "core/theme/theme_in_force.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/dialogs/app_feedback_kind.h"
+#include "core/widgets/icons/app_glyph.h"
 #include "features/shipment/presentation/providers/shipment_detail_providers.h"
 #include "features/shipment_management/presentation/shared/shipment_details_format.h"
 #include "features/shipment_management/presentation/details/shipment_details_screen_fixture.h"
@@ -217,4 +218,26 @@ TEST_F(ShipmentDetailsScreenTest, OnlyASackShowsItsPhotosToStaffAndMerchantAlike
                       std::string(service).find("sack") != std::string::npos);
         }
     }
+}
+
+// The merchant's way back to the shipments points back along the reading direction, also after a switch.
+TEST_F(ShipmentDetailsScreenTest, TheMerchantsBackArrowPointsTheReadingDirectionsWayBack) {
+    role = UserRole::merchant;
+    open();
+    backend.on("GET", u"/api/v1/shipments/mb"_s)
+        .reply(200, QByteArray::fromStdString(Json{{"data", shipmentRow(u"mb"_s, "{}")}}.dump()));
+    ScopedLanguage::set(u"ar"_s);
+    auto* screen = new ShipmentDetailsScreen(u"mb"_s, window.get());
+    screen->resize(1280, 1000);
+    screen->show();
+    const auto arrow = [&] {
+        auto* back = screen->findChild<AppButton*>(u"merchant-back"_s);
+        return back ? back->icon().pixmap(24, 24).toImage() : QImage();
+    };
+    const auto pointing = [](bool right) { return glyphIcon(AppGlyph::arrowBack, right).pixmap(24, 24).toImage(); };
+    ASSERT_TRUE(waitUntil([&] { return !arrow().isNull(); }));
+    EXPECT_EQ(arrow(), pointing(true));
+    ScopedLanguage::set(u"en"_s);
+    ASSERT_TRUE(waitUntil([&] { return arrow() == pointing(false); }));
+    ScopedLanguage::set(u"ar"_s);
 }
