@@ -2,13 +2,19 @@
 #include "core/presentation/centered_message_view.h"
 #include "core/presentation/display_error_view.h"
 #include "core/presentation/pending_page.h"
+#include "core/widgets/buttons/app_back_button.h"
 #include "core/router/pending_screens.h"
+#include "core/router/router_provider.h"
 #include "core/router/screen_factory.h"
 #include "core/router/screen_registration.h"
 #include "core/router/screen_request.h"
 #include "features/platform/presentation/platform_screens.h"
+#include "framework/routing/app_router.h"
+#include "framework/state/root_container.h"
 #include "framework/view/language_change.h"
+#include "support/blank_routes.h"
 #include "support/view_helpers.h"
+#include "support/wait_until.h"
 
 #include <gtest/gtest.h>
 
@@ -96,3 +102,34 @@ TEST_F(ScreenFactoryTest, AScreenThatFailsWhileBuiltShowsTheDisplayErrorInTheInt
 }
 
 }  // namespace
+
+// Drawn without the shell, a pending page offers its own way back: where the user came from, else home.
+TEST_F(ScreenFactoryTest, OnlyABarePendingPageOffersAWayBackToTheLastPageOrHome) {
+    const struct {
+        const char* name;
+        PageFrame frame;
+        bool pushed;
+        bool back;
+        const char* after;  // where the button leads
+    } cases[] = {
+        {"pushed without the shell", PageFrame::Bare, true, true, "/from"},
+        {"opened alone without the shell", PageFrame::Bare, false, true, "/"},
+        {"in the shell", PageFrame::Shell, true, false, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto router = std::make_shared<AppRouter>(RouterConfig{.routes = blankRoutes({"/", "/from", "/pending"})});
+        router->go(c.pushed ? u"/from"_s : u"/pending"_s);
+        if (c.pushed) router->push(u"/pending"_s);
+        ProviderScope scope{{routerProvider.overrideWithValue(router)}};
+        std::unique_ptr<QWidget> page(buildScreenPage({.screen = &accountDeletionScreen, .frame = c.frame}));
+        page->show();
+        auto* back = findByKey<AppBackButton>(page.get(), u"pending_page_back"_s);
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->isVisibleTo(page.get()), c.back);
+        if (!c.back) continue;
+        click(back);
+        EXPECT_TRUE(waitUntil([&] { return router->currentLocation() == QString::fromLatin1(c.after); }))
+            << router->currentLocation().toStdString();
+    }
+}
