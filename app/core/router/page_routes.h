@@ -95,4 +95,8 @@ QString merchantReturnsRoute();
 QString merchantReturnDetailRoute(const QString& returnId);
 QString merchantEcommerceRoute();
 
+// The merchant's fulfillment pages, hidden in this edition.
+QString merchantFulfillmentProductsRoute();
+QString merchantFulfillmentInboundRoute();
+
 }  // namespace tarvo

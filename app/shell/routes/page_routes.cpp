@@ -12,6 +12,7 @@
 #include "features/dashboard/presentation/dashboard_pages.h"
 #include "features/ecommerce/presentation/ecommerce_pages.h"
 #include "features/finance/presentation/finance_pages.h"
+#include "features/fulfillment/presentation/fulfillment_pages.h"
 #include "features/labs/presentation/labs_pages.h"
 #include "features/operations/presentation/operations_pages.h"
 #include "features/public_site/presentation/public_site_pages.h"
@@ -114,5 +115,8 @@ QString walletInvoicesRoute() { return walletPage.location({}, {{u"tab"_s, u"inv
 QString merchantReturnsRoute() { return merchantReturnsPage.location(); }
 QString merchantReturnDetailRoute(const QString& returnId) { return merchantReturnDetailPage.location({returnId}); }
 QString merchantEcommerceRoute() { return ecommercePage.location(); }
+
+QString merchantFulfillmentProductsRoute() { return merchantInventoryPage.location(); }
+QString merchantFulfillmentInboundRoute() { return merchantInboundPage.location(); }
 
 }  // namespace tarvo

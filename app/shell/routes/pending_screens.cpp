@@ -41,10 +41,6 @@ const ScreenRegistration appsDistributionScreen = ScreenRegistration::pending(
     [](const RouteState&) -> QStringList { return ArgumentLines().add(u"flag"_s, false); });
 const ScreenRegistration trainingLibraryScreen = ScreenRegistration::pending(u"TrainingLibraryScreen"_s);
 const ScreenRegistration ecommerceIntegrationsScreen = ScreenRegistration::pending(u"EcommerceIntegrationsScreen"_s);
-const ScreenRegistration merchantInventoryScreen = ScreenRegistration::pending(u"MerchantInventoryScreen"_s);
-const ScreenRegistration merchantInboundScreen = ScreenRegistration::pending(u"MerchantInboundScreen"_s);
-const ScreenRegistration merchantFulfillmentOrdersScreen =
-    ScreenRegistration::pending(u"MerchantFulfillmentOrdersScreen"_s);
 const ScreenRegistration complaintManagementScreen = ScreenRegistration::pending(u"ComplaintManagementScreen"_s);
 const ScreenRegistration complaintDetailScreen = ScreenRegistration::pending(
     u"ComplaintDetailScreen"_s,
@@ -56,9 +52,6 @@ const ScreenRegistration platformCompanyDetailScreen = ScreenRegistration::pendi
 const ScreenRegistration appVersionsManagementScreen = ScreenRegistration::pending(u"AppVersionsManagementScreen"_s);
 const ScreenRegistration adminHrReportScreen = ScreenRegistration::pending(u"AdminHrReportScreen"_s);
 const ScreenRegistration adminInventoryReportScreen = ScreenRegistration::pending(u"AdminInventoryReportScreen"_s);
-const ScreenRegistration adminInventoryScreen = ScreenRegistration::pending(u"AdminInventoryScreen"_s);
-const ScreenRegistration adminInboundReceivingScreen = ScreenRegistration::pending(u"AdminInboundReceivingScreen"_s);
-const ScreenRegistration adminPickingPackingScreen = ScreenRegistration::pending(u"AdminPickingPackingScreen"_s);
 const ScreenRegistration adminNotificationsScreen = ScreenRegistration::pending(u"AdminNotificationsScreen"_s);
 const ScreenRegistration demoLeadsScreen = ScreenRegistration::pending(u"DemoLeadsScreen"_s);
 const ScreenRegistration companySiteSettingsScreen =

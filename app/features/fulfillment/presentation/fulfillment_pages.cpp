@@ -1,7 +1,7 @@
 #include "features/fulfillment/presentation/fulfillment_pages.h"
 
 #include "core/router/app_page.h"
-#include "core/router/pending_screens.h"
+#include "features/fulfillment/presentation/fulfillment_screens.h"
 
 namespace tarvo {
 

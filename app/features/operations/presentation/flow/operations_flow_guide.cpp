@@ -18,7 +18,7 @@
 #include "core/widgets/page_frame/tap_to_open.h"
 #include "core/widgets/page_frame/theme_divider.h"
 #include "core/widgets/text/themed_text.h"
-#include "features/operations/presentation/shared/expandable_row.h"
+#include "core/widgets/page_frame/expandable_row.h"
 #include "features/operations/presentation/shared/round_badge.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/painted_area.h"

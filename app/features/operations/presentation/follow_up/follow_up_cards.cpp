@@ -15,7 +15,7 @@
 #include "core/widgets/status/shipment_status_value_badge.h"
 #include "core/widgets/text/themed_text.h"
 #include "features/operations/presentation/follow_up/follow_up_texts.h"
-#include "features/operations/presentation/shared/expandable_row.h"
+#include "core/widgets/page_frame/expandable_row.h"
 #include "features/operations/presentation/shared/round_badge.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/view.h"

@@ -1,4 +1,4 @@
-#include "features/operations/presentation/shared/expandable_row.h"
+#include "core/widgets/page_frame/expandable_row.h"
 
 #include "core/theme/app_colors.h"
 #include "core/theme/app_space.h"
@@ -23,7 +23,10 @@ ExpandableRow::ExpandableRow(const QString& key, QWidget* header, QWidget* body,
     setObjectName(key);
     arrow_ = new TintedIconView(materialIcon(u"expand_more"_s, arrowColour_), expandArrowSize, arrowColour_);
     auto* bar = withKey(Row{Flex{1, header}, arrow_}.spacing(AppSpace::s8).build(), key + u"-header"_s);
-    tapToOpen(bar, [this] { setExpanded(!expanded_); });
+    tapToOpen(bar, [this] {
+        setExpanded(!expanded_);
+        if (onToggled_) onToggled_(expanded_);
+    });
     Column{bar, body_}.spacing(AppSpace::s8).attachTo(this);
     body_->setVisible(false);
 }

@@ -21,9 +21,13 @@ public:
 
     bool isExpanded() const { return expanded_; }
     void setExpanded(bool expanded);
+    // Told of every open and close the user makes (not of setExpanded), so a list that re-uses its rows
+    // can keep which item is open.
+    void setOnToggled(std::function<void(bool expanded)> onToggled) { onToggled_ = std::move(onToggled); }
 
 private:
     std::function<quint32()> arrowColour_;
+    std::function<void(bool)> onToggled_;
     QWidget* body_;
     TintedIconView* arrow_;
     bool expanded_ = false;

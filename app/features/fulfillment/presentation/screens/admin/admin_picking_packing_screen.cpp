@@ -1,0 +1,111 @@
+#include "features/fulfillment/presentation/screens/admin/admin_picking_packing_screen.h"
+
+#include "core/theme/app_space.h"
+#include "core/utils/error_text_form.h"
+#include "core/widgets/buttons/app_icon_button.h"
+#include "core/widgets/page_frame/app_page_body.h"
+#include "core/widgets/page_frame/app_page_header.h"
+#include "core/widgets/placeholders/async_value_view.h"
+#include "core/widgets/scanner/tarvo_barcode_scanner_dialog.h"
+#include "core/widgets/text/themed_text.h"
+#include "features/fulfillment/presentation/providers/fulfillment_providers.h"
+#include "features/fulfillment/presentation/screens/admin/fulfillment_scan_filter.h"
+#include "features/fulfillment/presentation/screens/admin/picking_order_card.h"
+#include "features/fulfillment/presentation/screens/admin/warehouse_scan_parts.h"
+#include "features/fulfillment/presentation/widgets/fulfillment_view_parts.h"
+#include "framework/async/launch.h"
+#include "framework/view/layout_builder.h"
+#include "framework/view/lazy_list.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QStackedWidget>
+
+namespace tarvo {
+
+namespace {
+
+enum PickingPage { pickingNoneWorking, pickingNoMatch, pickingListed };
+
+bool isBeingWorked(const FulfillmentOrder& order) {
+    return order.status == FulfillmentOrderStatus::picking || order.status == FulfillmentOrderStatus::packed;
+}
+
+}  // namespace
+
+AdminPickingPackingScreen::AdminPickingPackingScreen(QWidget* parent)
+    : ConsumerView(parent),
+      pages_(withKey(new QStackedWidget, u"picking-pages"_s)),
+      list_(withKey(new LazyList, u"picking-list"_s)) {
+    setObjectName(u"admin-picking-packing-screen"_s);
+    auto* scanButton = fulfillmentIconButton(u"picking-scan"_s, u"qr_code_scanner"_s, [] { return u"مسح طلب أو منتج"_s; },
+                                             [this] { launch(scan(), "Scanning for picking and packing"); });
+    auto* header = fulfillmentHeader(u"picking-header"_s, [] { return u"التجميع والتغليف (Pick & Pack)"_s; },
+                                     &fulfillmentReadOnlyNotice, u"inventory"_s, scanButton);
+
+    ThemedText* noneText = nullptr;
+    auto* none = warehouseCentredText(u"picking-none"_s, noneText);
+    noneText->setText(u"مفيش طلبات جاهزة للتجميع أو التغليف دلوقتي."_s);
+    const auto clear = [this] { setScanCode(std::nullopt); };
+    scanCard_ = warehouseScanCard(u"picking-scan-card"_s, scannedCode_, clear);
+    list_->setSpacing(AppSpace::s16);
+    list_->setModel(&shown_);
+    list_->setRows<PickingOrderCard>([] { return new PickingOrderCard; }, [this](PickingOrderCard& card, int row) {
+        card.setOrder(shown_.at(row), productNames_);
+    });
+    auto* body = withKey(new AppPageBody(Column{scanCard_, list_, Stretch{}}.spacing(AppSpace::s16).build()),
+                         u"picking-body"_s);
+    body->setContentPadding(QMargins(AppSpace::s16, AppSpace::s16, AppSpace::s16, AppSpace::s16));
+    pages_->insertWidget(pickingNoneWorking, none);
+    pages_->insertWidget(pickingNoMatch, warehouseNoMatch(u"picking-no-match"_s, u"مفيش طلب بالكود اللي اتمسح."_s,
+                                                   u"عرض كل الطلبات"_s, clear));
+    pages_->insertWidget(pickingListed, body);
+
+    ThemedText* failureText = nullptr;
+    auto* failure = warehouseCentredText(u"picking-failure"_s, failureText);
+    auto* orders = withKey(
+        new AsyncValueView(fulfillmentOrdersProvider, pages_,
+                           {.show =
+                                [this](const QList<FulfillmentOrder>& orders) {
+                                    working_.clear();
+                                    for (const FulfillmentOrder& order : orders)
+                                        if (isBeingWorked(order)) working_.append(order);
+                                    showOrders();
+                                },
+                            .errorPrefix = [] { return u"خطأ: "_s; },
+                            .errorText = &errorTextForm,
+                            .errorPage = {failure, [failureText](const QString& message) { failureText->setText(message); }}},
+                           nullptr, container()),
+        u"picking-area"_s);
+    Column{header, Flex{1, orders}}.attachTo(this);
+    watch(fulfillmentProductsProvider, [this](const AsyncValue<QList<FulfillmentProduct>>& products) {
+        products_ = products.hasValue() && !products.hasError() ? products.value() : QList<FulfillmentProduct>();
+        productNames_.clear();
+        for (const FulfillmentProduct& product : products_) productNames_.insert(product.id, product.name);
+        showOrders();
+    });
+}
+
+void AdminPickingPackingScreen::setScanCode(const std::optional<QString>& code) {
+    scanCode_ = code;
+    showOrders();
+}
+
+void AdminPickingPackingScreen::showOrders() {
+    const QList<FulfillmentOrder> shown = scanFiltered(working_, products_, scanCode_);
+    shown_.setItems(shown);
+    scannedCode_->setText(scanCode_.value_or(QString()));
+    scanCard_->setVisible(scanCode_.has_value());
+    if (working_.isEmpty())
+        pages_->setCurrentIndex(pickingNoneWorking);
+    else
+        pages_->setCurrentIndex(shown.isEmpty() ? pickingNoMatch : pickingListed);
+}
+
+QCoro::Task<> AdminPickingPackingScreen::scan() {
+    const QPointer<AdminPickingPackingScreen> self(this);
+    const std::optional<QString> code = co_await showTarvoBarcodeScanner(
+        this, u"امسح باركود المنتج أو أدخل كود الطلب للعثور عليه."_s, u"مسح طلب أو منتج"_s);
+    if (self && code) setScanCode(code);
+}
+
+}  // namespace tarvo

@@ -1,0 +1,89 @@
+#include "features/fulfillment/presentation/screens/merchant/merchant_inbound_screen.h"
+
+#include "core/router/page_routes.h"
+#include "core/router/router_provider.h"
+#include "core/theme/app_colors.h"
+#include "core/theme/app_space.h"
+#include "core/widgets/buttons/app_icon_button.h"
+#include "core/widgets/dialogs/app_snackbars.h"
+#include "core/widgets/icons/material_icon.h"
+#include "core/widgets/page_frame/app_page_body.h"
+#include "core/widgets/page_frame/app_page_header.h"
+#include "core/widgets/placeholders/app_empty_view.h"
+#include "core/widgets/placeholders/async_value_view.h"
+#include "features/fulfillment/presentation/providers/fulfillment_providers.h"
+#include "features/fulfillment/presentation/screens/merchant/create_inbound_dialog.h"
+#include "features/fulfillment/presentation/screens/merchant/merchant_inbound_card.h"
+#include "features/fulfillment/presentation/widgets/fulfillment_view_parts.h"
+#include "framework/async/launch.h"
+#include "framework/routing/app_router.h"
+#include "framework/view/layout_builder.h"
+#include "framework/view/lazy_list.h"
+
+#include <QtWidgets/QStackedWidget>
+
+namespace tarvo {
+
+MerchantInboundScreen::MerchantInboundScreen(QWidget* parent)
+    : ConsumerView(parent),
+      list_(withKey(new LazyList, u"merchant-inbound-list"_s)),
+      empty_(withKey(new AppEmptyView(QString(), materialIcon(u"inbox"_s, [] { return AppColors::textSubOn(); })),
+                     u"merchant-inbound-empty"_s)),
+      shown_(withKey(new QStackedWidget, u"merchant-inbound-shown"_s)) {
+    setObjectName(u"merchant-inbound-screen"_s);
+    auto* add = fulfillmentIconButton(u"merchant-inbound-add"_s, u"add_box"_s, [] { return u"إرسال بضاعة جديدة للمخزن"_s; });
+    auto* header = fulfillmentHeader(u"merchant-inbound-header"_s, [] { return u"طلبات توريد البضاعة (Inbound)"_s; },
+                                     &fulfillmentReadOnlyNotice, u"inbox"_s, add);
+
+    list_->setSpacing(AppSpace::s12);
+    list_->setModel(&requests_);
+    list_->setRows<MerchantInboundCard>([] { return new MerchantInboundCard; },
+                                        [this](MerchantInboundCard& card, int row) { card.setRequest(requests_.at(row)); });
+    auto* body = withKey(new AppPageBody(Column{list_, Stretch{}}.build()), u"merchant-inbound-body"_s);
+    body->setContentPadding(QMargins(AppSpace::s16, AppSpace::s16, AppSpace::s16, AppSpace::s16));
+    shown_->addWidget(body);
+    shown_->addWidget(empty_);
+
+    auto* requests = withKey(new AsyncValueView(fulfillmentInboundRequestsProvider, shown_,
+                                                {.show =
+                                                     [this](const QList<FulfillmentInboundRequest>& requests) {
+                                                         requests_.updateItems(requests);
+                                                         showRequests();
+                                                     },
+                                                 .loading = [] { return u"جاري تحميل طلبات التوريد..."_s; }},
+                                                nullptr, container()),
+                             u"merchant-inbound-area"_s);
+    Column{header, Flex{1, requests}}.attachTo(this);
+    watch(fulfillmentProductsProvider, [this](const AsyncValue<QList<FulfillmentProduct>>& products) {
+        products_ = products.hasValue() && !products.hasError() ? products.value() : QList<FulfillmentProduct>();
+        showEmptyOffer();
+    });
+    showEmptyOffer();
+}
+
+void MerchantInboundScreen::showRequests() {
+    shown_->setCurrentIndex(requests_.count() > 0 ? 0 : 1);
+}
+
+void MerchantInboundScreen::showEmptyOffer() {
+    if (products_.isEmpty()) {
+        empty_->setTitle(u"أضف منتجاتك قبل أول توريد"_s);
+        empty_->setMessage(u"عرف المنتجات أولا، ثم أنشئ طلبا بالكميات المتوقع وصولها للمخزن."_s);
+        empty_->setAction(u"الذهاب إلى المنتجات"_s,
+                          [this] { read(routerProvider)->go(merchantFulfillmentProductsRoute()); });
+        return;
+    }
+    empty_->setTitle(u"لسه مفيش طلبات توريد"_s);
+    empty_->setMessage(u"أنشئ طلب توريد ليعرف فريق المخزن الأصناف والكميات القادمة."_s);
+    empty_->setAction(u"إنشاء طلب توريد"_s, [this] { openInboundRequest(); });
+}
+
+void MerchantInboundScreen::openInboundRequest() {
+    if (products_.isEmpty()) {
+        AppSnackbars::info(this, u"أضف منتجا أولا قبل إنشاء طلب توريد."_s);
+        return;
+    }
+    launch(showCreateInboundDialog(this, container(), products_), "Opening the inbound request dialog");
+}
+
+}  // namespace tarvo
