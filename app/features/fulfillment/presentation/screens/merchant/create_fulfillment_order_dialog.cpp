@@ -109,8 +109,11 @@ void CreateFulfillmentOrderForm::addLine() {
 
 void CreateFulfillmentOrderForm::removeLine(OrderLineEditor* line) {
     if (lines_.size() < 2 || !lines_.removeOne(line)) return;
+    // It leaves at once, so nothing finds it by key any more; its own remove button is what asked.
+    lineBox_->removeWidget(line);
     line->hide();
-    line->deleteLater();  // its own remove button is what asked
+    line->setParent(nullptr);
+    line->deleteLater();
     renumberLines();
 }
 
@@ -185,8 +188,8 @@ void CreateFulfillmentOrderForm::setBusy(bool busy) {
 
 QCoro::Task<> showCreateFulfillmentOrderDialog(QWidget* screen, ProviderContainer& container,
                                                QList<FulfillmentProduct> stocked,
-                                               QList<FulfillmentInventory> stockRows) {
-    auto* form = new CreateFulfillmentOrderForm(screen, container, std::move(stocked), stockRows);
+                                               QList<FulfillmentInventory> stockRows, std::function<QDateTime()> now) {
+    auto* form = new CreateFulfillmentOrderForm(screen, container, std::move(stocked), stockRows, std::move(now));
     AppDialogParts parts;
     parts.title = u"إنشاء طلب تجهيز جديد"_s;
     parts.subtitle = u"بيانات العميل والأصناف والتحصيل"_s;

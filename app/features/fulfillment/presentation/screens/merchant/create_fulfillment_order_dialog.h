@@ -70,6 +70,7 @@ private:
 // Opens the order dialog over `screen` (medium, scrollable; a press outside closes it).
 QCoro::Task<> showCreateFulfillmentOrderDialog(QWidget* screen, ProviderContainer& container,
                                                QList<FulfillmentProduct> stocked,
-                                               QList<FulfillmentInventory> stockRows);
+                                               QList<FulfillmentInventory> stockRows,
+                                               std::function<QDateTime()> now = &QDateTime::currentDateTime);
 
 }  // namespace tarvo

@@ -111,8 +111,11 @@ void CreateInboundForm::addLine() {
 
 void CreateInboundForm::removeLine(InboundLineEditor* line) {
     if (lines_.size() < 2 || !lines_.removeOne(line)) return;
+    // It leaves at once, so nothing finds it by key any more; its own remove button is what asked.
+    lineBox_->removeWidget(line);
     line->hide();
-    line->deleteLater();  // its own remove button is what asked
+    line->setParent(nullptr);
+    line->deleteLater();
     renumberLines();
 }
 
@@ -170,8 +173,9 @@ void CreateInboundForm::setBusy(bool busy) {
     AppDialog::lockClosing(this, busy);
 }
 
-QCoro::Task<> showCreateInboundDialog(QWidget* screen, ProviderContainer& container, QList<FulfillmentProduct> products) {
-    auto* form = new CreateInboundForm(screen, container, std::move(products));
+QCoro::Task<> showCreateInboundDialog(QWidget* screen, ProviderContainer& container, QList<FulfillmentProduct> products,
+                                      std::function<QDateTime()> now) {
+    auto* form = new CreateInboundForm(screen, container, std::move(products), std::move(now));
     AppDialogParts parts;
     parts.title = u"طلب توريد بضاعة جديد"_s;
     parts.subtitle = u"حدد موعد الوصول والأصناف والكميات"_s;

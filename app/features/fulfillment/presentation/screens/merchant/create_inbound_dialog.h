@@ -59,6 +59,7 @@ private:
 };
 
 // Opens the inbound dialog over `screen` (medium, scrollable; a press outside closes it).
-QCoro::Task<> showCreateInboundDialog(QWidget* screen, ProviderContainer& container, QList<FulfillmentProduct> products);
+QCoro::Task<> showCreateInboundDialog(QWidget* screen, ProviderContainer& container, QList<FulfillmentProduct> products,
+                                      std::function<QDateTime()> now = &QDateTime::currentDateTime);
 
 }  // namespace tarvo
