@@ -714,6 +714,46 @@ QImage locationPermission() {
     return image;
 }
 
+// Empty warehouse shelves: two bare racks and one parcel waiting outside them.
+QImage noInventory() {
+    QImage image = blank(side);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor tint(0xF9, 0x73, 0x16);
+    backdrop(p, tint);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0x47, 0x55, 0x69), 8, Qt::SolidLine, Qt::RoundCap));
+    for (const qreal x : {84.0, 266.0}) p.drawLine(QPointF(x, 92), QPointF(x, 276));
+    p.setPen(QPen(QColor(0x94, 0xA3, 0xB8), 10, Qt::SolidLine, Qt::RoundCap));
+    for (const qreal y : {130.0, 190.0, 250.0}) p.drawLine(QPointF(84, y), QPointF(266, y));
+    // The dashed spot where stock would stand.
+    p.setPen(QPen(QColor(0x94, 0xA3, 0xB8), 5, Qt::DashLine, Qt::RoundCap));
+    p.drawRoundedRect(QRectF(120, 146, 60, 36), 6, 6);
+    parcel(p, QRectF(226, 226, 74, 62), QColor(0xD9, 0x77, 0x06));
+    return image;
+}
+
+// A search that found nothing: a magnifying glass over an empty card.
+QImage noSearchResults() {
+    QImage image = blank(side);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor tint(0x25, 0x63, 0xEB);
+    backdrop(p, tint);
+    const QRectF sheet(72, 96, 170, 180);
+    card(p, sheet, tint);
+    lines(p, QRectF(sheet.left(), sheet.top() + 10, sheet.width(), 100), 3);
+    p.setBrush(QColor(0xFF, 0xFF, 0xFF, 200));
+    p.setPen(QPen(QColor(0x47, 0x55, 0x69), 12));
+    p.drawEllipse(QPointF(222, 196), 48, 48);
+    p.setPen(QPen(QColor(0x47, 0x55, 0x69), 16, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(256, 230), QPointF(290, 264));
+    // A dash inside the glass: nothing there.
+    p.setPen(QPen(QColor(0x94, 0xA3, 0xB8), 9, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(204, 196), QPointF(240, 196));
+    return image;
+}
+
 bool save(const QImage& image, const QString& folder, const char* name, const char* format = "WEBP") {
     const QString path = folder + QChar('/') + QString::fromLatin1(name);
     if (image.save(path, format, 82)) return true;
@@ -754,6 +794,8 @@ int main(int argc, char** argv) {
                     save(employeeManagement(), pictures, "11_Employee_and_HR_Management.webp") &&
                     save(noMerchants(), pictures, "19_No_Merchants_or_Customers.webp") &&
                     save(settlementSuccess(), pictures, "36_Financial_Settlement_Success.webp") &&
+                    save(noInventory(), pictures, "23_No_Inventory.webp") &&
+                    save(noSearchResults(), pictures, "17_No_Search_Results.webp") &&
                     save(chevronDown(QColor(0x47, 0x55, 0x69)), icons, "chevron_down_light.png", "PNG") &&
                     save(chevronDown(QColor(0x94, 0xA3, 0xB8)), icons, "chevron_down_dark.png", "PNG") &&
                     save(programIcon(), icons, "program_icon.png", "PNG") &&

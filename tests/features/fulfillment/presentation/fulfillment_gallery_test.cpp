@@ -4,7 +4,9 @@
 #include "features/fulfillment/presentation/screens/merchant/merchant_fulfillment_orders_screen.h"
 #include "features/fulfillment/presentation/screens/merchant/merchant_inbound_screen.h"
 #include "features/fulfillment/presentation/screens/merchant/merchant_inventory_screen.h"
+#include "core/widgets/page_frame/expandable_row.h"
 #include "framework/view/lazy_list.h"
+#include <QtTest/QTest>
 #include "fulfillment_screen_fixture.h"
 
 using namespace tarvo;
@@ -35,6 +37,15 @@ protected:
     }
 };
 
+// Opens the first card of the list once it is made.
+bool openFirst(QWidget& page, const char* header) {
+    auto* first = page.findChild<QWidget*>(QString::fromLatin1(header));
+    if (!first || first->height() == 0) return false;  // placed first, so the click lands on it
+    auto* row = qobject_cast<ExpandableRow*>(first->parentWidget());
+    if (row && !row->isExpanded()) click(first);
+    return row && row->isExpanded();
+}
+
 }  // namespace
 
 TEST_F(FulfillmentGalleryTest, TheSixPagesInEachLook) {
@@ -44,13 +55,20 @@ TEST_F(FulfillmentGalleryTest, TheSixPagesInEachLook) {
     saveGallery<MerchantInboundScreen>(u"fulfillment_merchant_inbound"_s,
                                        [](MerchantInboundScreen& s) { return s.list()->rowsMade() > 0; });
     saveGallery<MerchantFulfillmentOrdersScreen>(u"fulfillment_merchant_orders"_s,
-                                                 [](MerchantFulfillmentOrdersScreen& s) { return s.list()->rowsMade() > 0; });
+                                                 [](MerchantFulfillmentOrdersScreen& s) {
+                                                     return s.list()->rowsMade() > 0 && openFirst(s, "merchant-order-row-header");
+                                                 });
     signIn(UserRole::admin);
     saveGallery<AdminInventoryScreen>(u"fulfillment_warehouse_inventory"_s,
-                                      [](AdminInventoryScreen& s) { return s.list()->rowsMade() > 0; });
+                                      [](AdminInventoryScreen& s) {
+                                          return s.list()->rowsMade() > 0 && openFirst(s, "admin-product-row-header");
+                                      });
     saveGallery<AdminInboundReceivingScreen>(u"fulfillment_warehouse_inbound"_s,
-                                             [](AdminInboundReceivingScreen& s) { return s.list()->rowsMade() > 0; });
+                                             [](AdminInboundReceivingScreen& s) {
+                                                 return s.list()->rowsMade() > 0 && openFirst(s, "receiving-request-row-header");
+                                             });
     saveGallery<AdminPickingPackingScreen>(u"fulfillment_warehouse_picking"_s,
                                            [](AdminPickingPackingScreen& s) { return s.list()->rowsMade() > 0; });
 }
+
 

@@ -7,7 +7,6 @@
 #include "core/widgets/page_frame/app_page_header.h"
 #include "core/widgets/placeholders/async_value_view.h"
 #include "core/widgets/scanner/tarvo_barcode_scanner_dialog.h"
-#include "core/widgets/text/themed_text.h"
 #include "features/fulfillment/presentation/providers/fulfillment_providers.h"
 #include "features/fulfillment/presentation/screens/admin/fulfillment_scan_filter.h"
 #include "features/fulfillment/presentation/screens/admin/receiving_request_card.h"
@@ -24,8 +23,6 @@ namespace tarvo {
 
 namespace {
 
-enum ReceivingPage { receivingNoneOpen, receivingNoMatch, receivingListed };
-
 bool isOpenForReceiving(const FulfillmentInboundRequest& request) {
     return request.status != InboundRequestStatus::completed && request.status != InboundRequestStatus::cancelled;
 }
@@ -33,9 +30,7 @@ bool isOpenForReceiving(const FulfillmentInboundRequest& request) {
 }  // namespace
 
 AdminInboundReceivingScreen::AdminInboundReceivingScreen(QWidget* parent)
-    : ConsumerView(parent),
-      pages_(withKey(new QStackedWidget, u"receiving-pages"_s)),
-      list_(withKey(new LazyList, u"receiving-list"_s)) {
+    : ConsumerView(parent), list_(withKey(new LazyList, u"receiving-list"_s)) {
     setObjectName(u"admin-inbound-receiving-screen"_s);
     auto* scanButton = fulfillmentIconButton(u"receiving-scan"_s, u"qr_code_scanner"_s,
                                              [] { return u"وضع الاستلام السريع"_s; },
@@ -43,11 +38,6 @@ AdminInboundReceivingScreen::AdminInboundReceivingScreen(QWidget* parent)
     auto* header = fulfillmentHeader(u"receiving-header"_s, [] { return u"استلام بضائع (Inbound)"_s; },
                                      &fulfillmentReadOnlyNotice, u"move_to_inbox"_s, scanButton);
 
-    ThemedText* noneText = nullptr;
-    auto* none = warehouseCentredText(u"receiving-none"_s, noneText);
-    noneText->setText(u"مفيش طلبات استلام مستنية."_s);
-    const auto clear = [this] { setScanCode(std::nullopt); };
-    scanCard_ = warehouseScanCard(u"receiving-scan-card"_s, scannedCode_, clear);
     list_->setSpacing(AppSpace::s12);
     list_->setModel(&shown_);
     const auto toggled = [this](const QString& id, bool expanded) {
@@ -61,18 +51,14 @@ AdminInboundReceivingScreen::AdminInboundReceivingScreen(QWidget* parent)
                                              const FulfillmentInboundRequest& request = shown_.at(row);
                                              card.setRequest(request, productNames_, expanded_.contains(request.id));
                                          });
-    auto* body = withKey(new AppPageBody(Column{scanCard_, list_, Stretch{}}.spacing(AppSpace::s12).build()),
-                         u"receiving-body"_s);
-    body->setContentPadding(QMargins(AppSpace::s16, AppSpace::s16, AppSpace::s16, AppSpace::s16));
-    pages_->insertWidget(receivingNoneOpen, none);
-    pages_->insertWidget(receivingNoMatch, warehouseNoMatch(u"receiving-no-match"_s, u"مفيش طلب استلام بالكود ده."_s,
-                                                   u"عرض كل طلبات الاستلام"_s, clear));
-    pages_->insertWidget(receivingListed, body);
-
-    ThemedText* failureText = nullptr;
-    auto* failure = warehouseCentredText(u"receiving-failure"_s, failureText);
+    pages_ = std::make_unique<WarehouseScanPages>(u"receiving"_s, list_,
+                                                  WarehouseScanTexts{.none = u"مفيش طلبات استلام مستنية."_s,
+                                                                     .noMatch = u"مفيش طلب استلام بالكود ده."_s,
+                                                                     .showAll = u"عرض كل طلبات الاستلام"_s,
+                                                                     .failurePrefix = u"خطأ في تحميل الطلبات: "_s},
+                                                  [this] { setScanCode(std::nullopt); });
     auto* requests = withKey(
-        new AsyncValueView(fulfillmentInboundRequestsProvider, pages_,
+        new AsyncValueView(fulfillmentInboundRequestsProvider, pages_->pages(),
                            {.show =
                                 [this](const QList<FulfillmentInboundRequest>& requests) {
                                     open_.clear();
@@ -80,9 +66,9 @@ AdminInboundReceivingScreen::AdminInboundReceivingScreen(QWidget* parent)
                                         if (isOpenForReceiving(request)) open_.append(request);
                                     showRequests();
                                 },
-                            .errorPrefix = [] { return u"خطأ في تحميل الطلبات: "_s; },
+                            .errorPrefix = pages_->failurePrefix(),
                             .errorText = &errorTextForm,
-                            .errorPage = {failure, [failureText](const QString& message) { failureText->setText(message); }}},
+                            .errorPage = pages_->failurePage()},
                            nullptr, container()),
         u"receiving-area"_s);
     Column{header, Flex{1, requests}}.attachTo(this);
@@ -94,6 +80,8 @@ AdminInboundReceivingScreen::AdminInboundReceivingScreen(QWidget* parent)
     });
 }
 
+AdminInboundReceivingScreen::~AdminInboundReceivingScreen() = default;
+
 void AdminInboundReceivingScreen::setScanCode(const std::optional<QString>& code) {
     scanCode_ = code;
     showRequests();
@@ -102,12 +90,7 @@ void AdminInboundReceivingScreen::setScanCode(const std::optional<QString>& code
 void AdminInboundReceivingScreen::showRequests() {
     const QList<FulfillmentInboundRequest> shown = scanFiltered(open_, products_, scanCode_);
     shown_.setItems(shown);
-    scannedCode_->setText(scanCode_.value_or(QString()));
-    scanCard_->setVisible(scanCode_.has_value());
-    if (open_.isEmpty())
-        pages_->setCurrentIndex(receivingNoneOpen);
-    else
-        pages_->setCurrentIndex(shown.isEmpty() ? receivingNoMatch : receivingListed);
+    pages_->show(!open_.isEmpty(), !shown.isEmpty(), scanCode_);
 }
 
 QCoro::Task<> AdminInboundReceivingScreen::scan() {

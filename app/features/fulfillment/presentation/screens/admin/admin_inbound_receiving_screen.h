@@ -8,15 +8,14 @@
 #include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QSet>
+#include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
-
-class QStackedWidget;
 
 namespace tarvo {
 
 class LazyList;
-class ThemedText;
+class WarehouseScanPages;
 
 // Inbound receiving ("/admin/fulfillment/inbound", inside the shell): the merchants' open inbound
 // requests (neither completed nor cancelled), filtered by a code scanned or typed in the scanner dialog
@@ -26,6 +25,7 @@ class AdminInboundReceivingScreen : public ConsumerView {
     Q_OBJECT
 public:
     explicit AdminInboundReceivingScreen(QWidget* parent = nullptr);
+    ~AdminInboundReceivingScreen() override;
 
     // Makes the code the page's filter; none shows every open request.
     void setScanCode(const std::optional<QString>& code);
@@ -43,10 +43,8 @@ private:
     std::optional<QString> scanCode_;
     QSet<QString> expanded_;
     LazyListItems<FulfillmentInboundRequest> shown_{[](const FulfillmentInboundRequest& r) { return r.id; }};
-    QStackedWidget* pages_;
-    QWidget* scanCard_;
-    ThemedText* scannedCode_;
     LazyList* list_;
+    std::unique_ptr<WarehouseScanPages> pages_;
 };
 
 }  // namespace tarvo

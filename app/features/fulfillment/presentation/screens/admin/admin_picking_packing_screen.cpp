@@ -7,7 +7,6 @@
 #include "core/widgets/page_frame/app_page_header.h"
 #include "core/widgets/placeholders/async_value_view.h"
 #include "core/widgets/scanner/tarvo_barcode_scanner_dialog.h"
-#include "core/widgets/text/themed_text.h"
 #include "features/fulfillment/presentation/providers/fulfillment_providers.h"
 #include "features/fulfillment/presentation/screens/admin/fulfillment_scan_filter.h"
 #include "features/fulfillment/presentation/screens/admin/picking_order_card.h"
@@ -24,8 +23,6 @@ namespace tarvo {
 
 namespace {
 
-enum PickingPage { pickingNoneWorking, pickingNoMatch, pickingListed };
-
 bool isBeingWorked(const FulfillmentOrder& order) {
     return order.status == FulfillmentOrderStatus::picking || order.status == FulfillmentOrderStatus::packed;
 }
@@ -33,37 +30,26 @@ bool isBeingWorked(const FulfillmentOrder& order) {
 }  // namespace
 
 AdminPickingPackingScreen::AdminPickingPackingScreen(QWidget* parent)
-    : ConsumerView(parent),
-      pages_(withKey(new QStackedWidget, u"picking-pages"_s)),
-      list_(withKey(new LazyList, u"picking-list"_s)) {
+    : ConsumerView(parent), list_(withKey(new LazyList, u"picking-list"_s)) {
     setObjectName(u"admin-picking-packing-screen"_s);
     auto* scanButton = fulfillmentIconButton(u"picking-scan"_s, u"qr_code_scanner"_s, [] { return u"مسح طلب أو منتج"_s; },
                                              [this] { launch(scan(), "Scanning for picking and packing"); });
     auto* header = fulfillmentHeader(u"picking-header"_s, [] { return u"التجميع والتغليف (Pick & Pack)"_s; },
                                      &fulfillmentReadOnlyNotice, u"inventory"_s, scanButton);
 
-    ThemedText* noneText = nullptr;
-    auto* none = warehouseCentredText(u"picking-none"_s, noneText);
-    noneText->setText(u"مفيش طلبات جاهزة للتجميع أو التغليف دلوقتي."_s);
-    const auto clear = [this] { setScanCode(std::nullopt); };
-    scanCard_ = warehouseScanCard(u"picking-scan-card"_s, scannedCode_, clear);
     list_->setSpacing(AppSpace::s16);
     list_->setModel(&shown_);
     list_->setRows<PickingOrderCard>([] { return new PickingOrderCard; }, [this](PickingOrderCard& card, int row) {
         card.setOrder(shown_.at(row), productNames_);
     });
-    auto* body = withKey(new AppPageBody(Column{scanCard_, list_, Stretch{}}.spacing(AppSpace::s16).build()),
-                         u"picking-body"_s);
-    body->setContentPadding(QMargins(AppSpace::s16, AppSpace::s16, AppSpace::s16, AppSpace::s16));
-    pages_->insertWidget(pickingNoneWorking, none);
-    pages_->insertWidget(pickingNoMatch, warehouseNoMatch(u"picking-no-match"_s, u"مفيش طلب بالكود اللي اتمسح."_s,
-                                                   u"عرض كل الطلبات"_s, clear));
-    pages_->insertWidget(pickingListed, body);
-
-    ThemedText* failureText = nullptr;
-    auto* failure = warehouseCentredText(u"picking-failure"_s, failureText);
+    pages_ = std::make_unique<WarehouseScanPages>(u"picking"_s, list_,
+                                                  WarehouseScanTexts{.none = u"مفيش طلبات جاهزة للتجميع أو التغليف دلوقتي."_s,
+                                                                     .noMatch = u"مفيش طلب بالكود اللي اتمسح."_s,
+                                                                     .showAll = u"عرض كل الطلبات"_s,
+                                                                     .failurePrefix = u"خطأ: "_s},
+                                                  [this] { setScanCode(std::nullopt); });
     auto* orders = withKey(
-        new AsyncValueView(fulfillmentOrdersProvider, pages_,
+        new AsyncValueView(fulfillmentOrdersProvider, pages_->pages(),
                            {.show =
                                 [this](const QList<FulfillmentOrder>& orders) {
                                     working_.clear();
@@ -71,9 +57,9 @@ AdminPickingPackingScreen::AdminPickingPackingScreen(QWidget* parent)
                                         if (isBeingWorked(order)) working_.append(order);
                                     showOrders();
                                 },
-                            .errorPrefix = [] { return u"خطأ: "_s; },
+                            .errorPrefix = pages_->failurePrefix(),
                             .errorText = &errorTextForm,
-                            .errorPage = {failure, [failureText](const QString& message) { failureText->setText(message); }}},
+                            .errorPage = pages_->failurePage()},
                            nullptr, container()),
         u"picking-area"_s);
     Column{header, Flex{1, orders}}.attachTo(this);
@@ -85,6 +71,8 @@ AdminPickingPackingScreen::AdminPickingPackingScreen(QWidget* parent)
     });
 }
 
+AdminPickingPackingScreen::~AdminPickingPackingScreen() = default;
+
 void AdminPickingPackingScreen::setScanCode(const std::optional<QString>& code) {
     scanCode_ = code;
     showOrders();
@@ -93,12 +81,7 @@ void AdminPickingPackingScreen::setScanCode(const std::optional<QString>& code) 
 void AdminPickingPackingScreen::showOrders() {
     const QList<FulfillmentOrder> shown = scanFiltered(working_, products_, scanCode_);
     shown_.setItems(shown);
-    scannedCode_->setText(scanCode_.value_or(QString()));
-    scanCard_->setVisible(scanCode_.has_value());
-    if (working_.isEmpty())
-        pages_->setCurrentIndex(pickingNoneWorking);
-    else
-        pages_->setCurrentIndex(shown.isEmpty() ? pickingNoMatch : pickingListed);
+    pages_->show(!working_.isEmpty(), !shown.isEmpty(), scanCode_);
 }
 
 QCoro::Task<> AdminPickingPackingScreen::scan() {

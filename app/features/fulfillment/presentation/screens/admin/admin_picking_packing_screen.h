@@ -7,15 +7,14 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
+#include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
-
-class QStackedWidget;
 
 namespace tarvo {
 
 class LazyList;
-class ThemedText;
+class WarehouseScanPages;
 
 // Picking and packing ("/admin/fulfillment/picking-packing", inside the shell): the orders being picked
 // or packed, filtered by a code scanned or typed in the scanner dialog (an order's id, or a product's id,
@@ -25,6 +24,7 @@ class AdminPickingPackingScreen : public ConsumerView {
     Q_OBJECT
 public:
     explicit AdminPickingPackingScreen(QWidget* parent = nullptr);
+    ~AdminPickingPackingScreen() override;
 
     void setScanCode(const std::optional<QString>& code);
     const std::optional<QString>& scanCode() const { return scanCode_; }
@@ -40,10 +40,8 @@ private:
     QHash<QString, QString> productNames_;
     std::optional<QString> scanCode_;
     LazyListItems<FulfillmentOrder> shown_{[](const FulfillmentOrder& order) { return order.id; }};
-    QStackedWidget* pages_;
-    QWidget* scanCard_;
-    ThemedText* scannedCode_;
     LazyList* list_;
+    std::unique_ptr<WarehouseScanPages> pages_;
 };
 
 }  // namespace tarvo

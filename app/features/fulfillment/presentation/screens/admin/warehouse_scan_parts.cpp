@@ -9,20 +9,39 @@
 #include "core/widgets/buttons/app_icon_button.h"
 #include "core/widgets/icons/material_icon.h"
 #include "core/widgets/icons/tinted_icon_view.h"
+#include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/card_frame.h"
 #include "core/widgets/text/themed_text.h"
 #include "features/fulfillment/presentation/widgets/fulfillment_view_parts.h"
 #include "framework/view/layout_builder.h"
+
+#include <QtWidgets/QStackedWidget>
 
 namespace tarvo {
 
 namespace {
 
 constexpr int warehouseScanIconSize = 24;
+constexpr int centredTextLines = 4;
 
-}  // namespace
+enum WarehousePage { warehouseNone, warehouseNoMatch, warehouseListed };
 
-QWidget* warehouseScanCard(const QString& key, ThemedText*& code, std::function<void()> clear) {
+ThemedText* centredText(const QString& key) {
+    auto* text = new ThemedText(key, [] { return AppType::body(); }, centredTextLines);
+    text->setHorizontalAlignment(Qt::AlignHCenter);
+    return text;
+}
+
+QWidget* centred(const QString& key, std::vector<LayoutItem> items) {
+    auto* view = withKey(new QWidget, key);
+    std::vector<LayoutItem> column{Stretch{}};
+    for (LayoutItem& item : items) column.push_back(std::move(item));
+    column.emplace_back(Stretch{});
+    Column{std::move(column)}.spacing(AppSpace::s12).padding(AppSpace::s16).attachTo(view);
+    return view;
+}
+
+QWidget* scanCard(const QString& key, ThemedText*& code, std::function<void()> clear) {
     auto* title = fulfillmentLine(key + u"-title"_s, &fulfillmentBoldStyle, 1);
     title->setText(u"نتيجة المسح"_s);
     code = fulfillmentLine(key + u"-code"_s, &fulfillmentSecondaryStyle, 2);
@@ -40,24 +59,43 @@ QWidget* warehouseScanCard(const QString& key, ThemedText*& code, std::function<
     return card;
 }
 
-QWidget* warehouseNoMatch(const QString& key, const QString& sentence, const QString& showAll,
-                          std::function<void()> clear) {
-    auto* text = new ThemedText(key + u"-text"_s, [] { return AppType::body(); }, 3);
-    text->setText(sentence);
-    text->setHorizontalAlignment(Qt::AlignHCenter);
-    auto* button = withKey(new AppButton(showAll, std::move(clear), AppButtonVariant::secondary), key + u"-show-all"_s);
-    button->setIcon(materialIcon(u"filter_alt_off"_s, [] { return AppColors::textOn(); }));
-    auto* view = withKey(new QWidget, key);
-    Column{Stretch{}, text, Align{Qt::AlignHCenter, button}, Stretch{}}.spacing(AppSpace::s12).padding(AppSpace::s16).attachTo(view);
-    return view;
+}  // namespace
+
+WarehouseScanPages::WarehouseScanPages(const QString& key, QWidget* list, WarehouseScanTexts texts,
+                                       std::function<void()> clearScan)
+    : pages_(withKey(new QStackedWidget, key + u"-pages"_s)), failurePrefix_(texts.failurePrefix) {
+    ThemedText* none = centredText(key + u"-none-text"_s);
+    none->setText(texts.none);
+    ThemedText* noMatch = centredText(key + u"-no-match-text"_s);
+    noMatch->setText(texts.noMatch);
+    auto* showAll = withKey(new AppButton(texts.showAll, clearScan, AppButtonVariant::secondary), key + u"-show-all"_s);
+    showAll->setIcon(materialIcon(u"filter_alt_off"_s, [] { return AppColors::textOn(); }));
+    scanCard_ = scanCard(key + u"-scan-card"_s, scannedCode_, std::move(clearScan));
+    auto* body = withKey(new AppPageBody(Column{scanCard_, list, Stretch{}}.spacing(AppSpace::s16).build()), key + u"-body"_s);
+    body->setContentPadding(QMargins(AppSpace::s16, AppSpace::s16, AppSpace::s16, AppSpace::s16));
+    pages_->insertWidget(warehouseNone, centred(key + u"-none"_s, {none}));
+    pages_->insertWidget(warehouseNoMatch, centred(key + u"-no-match"_s, {noMatch, Align{Qt::AlignHCenter, showAll}}));
+    pages_->insertWidget(warehouseListed, body);
+    failureText_ = centredText(key + u"-failure-text"_s);
+    failure_ = centred(key + u"-failure"_s, {failureText_});
 }
 
-QWidget* warehouseCentredText(const QString& key, ThemedText*& text) {
-    text = new ThemedText(key + u"-text"_s, [] { return AppType::body(); }, 4);
-    text->setHorizontalAlignment(Qt::AlignHCenter);
-    auto* view = withKey(new QWidget, key);
-    Column{Stretch{}, text, Stretch{}}.padding(AppSpace::s16).attachTo(view);
-    return view;
+AsyncErrorPage WarehouseScanPages::failurePage() const {
+    ThemedText* text = failureText_;
+    return {failure_, [text](const QString& message) { text->setText(message); }};
+}
+
+TextSource WarehouseScanPages::failurePrefix() const {
+    return [prefix = failurePrefix_] { return prefix; };
+}
+
+void WarehouseScanPages::show(bool anyListed, bool anyShown, const std::optional<QString>& scanCode) {
+    scannedCode_->setText(scanCode.value_or(QString()));
+    scanCard_->setVisible(scanCode.has_value());
+    if (!anyListed)
+        pages_->setCurrentIndex(warehouseNone);
+    else
+        pages_->setCurrentIndex(anyShown ? warehouseListed : warehouseNoMatch);
 }
 
 }  // namespace tarvo
