@@ -119,6 +119,7 @@ TEST_F(WarehouseScreensTest, TheInventorySearchFindsByPartAndTheTotalsStayOverTh
     };
     const QStringList totals{u"المنتجات: 3"_s, u"إجمالي القطع: 17"_s, u"متاح: 12"_s, u"محجوز للتجهيز: 5"_s};
     EXPECT_EQ(summary(), totals);
+    EXPECT_FALSE(findByKey<AppIconButton>(screen.get(), u"admin-inventory-add"_s)->isEnabled());
     EXPECT_EQ(text(u"admin-product-p1"_s, "admin-product-subtitle")->text(), u"متجر النيل • SKU: OUD-1"_s);
     EXPECT_EQ(text(u"admin-product-p2"_s, "admin-product-subtitle")->text(), u"Delta Shop • SKU: CAN-2"_s);
     EXPECT_EQ(text(u"admin-product-p3"_s, "admin-product-subtitle")->text(), u"تاجر • SKU: SOAP-3"_s)
@@ -291,7 +292,7 @@ TEST_F(WarehouseScreensTest, AScanFiltersBothPagesAndEitherButtonShowsEverything
                  {"picking-order-o2", u"تغليف (Pack)"_s, u"طباعة بوليصة وشحن (Ship)"_s}};
     for (const auto& s : steps) {
         QWidget* row = findByKey<QWidget>(screen.get(), QString::fromLatin1(s.row));
-        EXPECT_EQ(findByKey<AppStatusChip>(row, u"picking-order-step"_s)->label(), s.step);
+        EXPECT_EQ(findByKey<ThemedText>(row, u"picking-order-step"_s)->text(), s.step);
         auto* next = findByKey<AppButton>(row, u"picking-order-next"_s);
         EXPECT_EQ(next->text(), s.next);
         EXPECT_FALSE(next->isEnabled());

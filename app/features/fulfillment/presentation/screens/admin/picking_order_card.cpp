@@ -13,7 +13,6 @@
 #include "core/widgets/page_frame/filled_box.h"
 #include "core/widgets/page_frame/rebuilt_region.h"
 #include "core/widgets/page_frame/theme_divider.h"
-#include "core/widgets/status/app_status_chip.h"
 #include "core/widgets/text/themed_text.h"
 #include "features/fulfillment/presentation/fulfillment_texts.h"
 #include "features/fulfillment/presentation/widgets/fulfillment_view_parts.h"
@@ -30,6 +29,15 @@ constexpr int pickingNextStepHeight = 50;
 constexpr int pickingCheckIconSize = 20;
 constexpr qreal pickingDisabledTint = 0.16;
 
+constexpr qreal pickingStepRadius = 14;
+
+// White on the step's own colour.
+TextStyle pickingStepStyle() {
+    TextStyle style = AppType::caption().withColor(AppPalette::white);
+    style.fontWeight = 700;
+    return style;
+}
+
 TextStyle pickingTitleStyle() {
     TextStyle style = fulfillmentBoldStyle();
     style.fontSize = pickingTitleSize;
@@ -42,7 +50,7 @@ PickingOrderCard::PickingOrderCard(QWidget* parent)
     : View(parent),
       frame_(new FilledBox([this] { return FilledBox::Look{.fill = tone(), .radius = pickingRadius}; })),
       title_(fulfillmentLine(u"picking-order-title"_s, &pickingTitleStyle, 2)),
-      step_(withKey(new AppStatusChip, u"picking-order-step"_s)),
+      step_(withKey(new ThemedText(QString(), [] { return pickingStepStyle(); }), u"picking-order-step"_s)),
       line_(fulfillmentLine(u"picking-order-line"_s, &fulfillmentSecondaryStyle)),
       items_(withKey(new RebuiltRegion, u"picking-order-items"_s)),
       next_(withKey(new AppButton(QString(), {}, AppButtonVariant::primary), u"picking-order-next"_s)) {
@@ -52,7 +60,9 @@ PickingOrderCard::PickingOrderCard(QWidget* parent)
     auto* inner = new FilledBox([] {
         return FilledBox::Look{.fill = AppColors::cardSurface(), .radius = pickingRadius - pickingOutlineWidth};
     });
-    Column{Row{Flex{1, title_}, Align{Qt::AlignVCenter, step_}}.spacing(AppSpace::s8), line_, new ThemeDivider, items_,
+    auto* stepChip = new FilledBox([this] { return FilledBox::Look{.fill = tone(), .radius = pickingStepRadius}; });
+    Column{step_}.padding(QMargins(AppSpace::s10, AppSpace::s4, AppSpace::s10, AppSpace::s4)).attachTo(stepChip);
+    Column{Row{Flex{1, title_}, Align{Qt::AlignVCenter, stepChip}}.spacing(AppSpace::s8), line_, new ThemeDivider, items_,
            Space{AppSpace::s8}, next_}
         .spacing(AppSpace::s8)
         .padding(AppSpace::s16)
@@ -82,8 +92,7 @@ void PickingOrderCard::setOrder(const FulfillmentOrder& order, const QHash<QStri
     setObjectName(u"picking-order-"_s + order.id);
     const bool packed = order.status == FulfillmentOrderStatus::packed;
     title_->setText(pickingOrderTitle(order.customerName));
-    step_->setLabel(packed ? u"تغليف (Pack)"_s : u"تجميع (Pick)"_s);
-    step_->setColor(tone());
+    step_->setText(packed ? u"تغليف (Pack)"_s : u"تجميع (Pick)"_s);
     line_->setText(pickingOrderLineText(order.city, order.items ? order.items->size() : 0));
     items_->setContent(drawItems(productNames));
     next_->setText(packed ? u"طباعة بوليصة وشحن (Ship)"_s : u"تم التجميع (Mark as Packed)"_s);
@@ -92,7 +101,7 @@ void PickingOrderCard::setOrder(const FulfillmentOrder& order, const QHash<QStri
     }));
     applyNextLook();
     frame_->update();
-    setAccessibleName(title_->text() + u" · "_s + step_->label());
+    setAccessibleName(title_->text() + u" · "_s + step_->text());
 }
 
 QWidget* PickingOrderCard::drawItems(const QHash<QString, QString>& productNames) const {

@@ -8,7 +8,6 @@
 namespace tarvo {
 
 class AppButton;
-class AppStatusChip;
 class FilledBox;
 class RebuiltRegion;
 class ThemedText;
@@ -32,7 +31,7 @@ private:
     FulfillmentOrder order_;
     FilledBox* frame_;
     ThemedText* title_;
-    AppStatusChip* step_;
+    ThemedText* step_;
     ThemedText* line_;
     RebuiltRegion* items_;
     AppButton* next_;
