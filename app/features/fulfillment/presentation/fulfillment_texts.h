@@ -8,8 +8,8 @@
 
 namespace tarvo {
 
-// The texts of the fulfillment pages and dialogs that carry data. Most are Arabic in both languages;
-// the few pairs follow the interface language. Dates are written as held, with Latin digits.
+// The texts of the fulfillment pages and dialogs that carry data, in the interface language.
+// Dates are written as held, with Latin digits.
 
 // The first eight characters of a request's id in upper case, or the whole id when shorter.
 QString fulfillmentShortId(const QString& id);
@@ -34,6 +34,9 @@ QString fulfillmentOrderAddressText(const QString& address);
 QString fulfillmentOrderShipmentText(const QString& shipmentId);
 QString fulfillmentOrderQuantityText(qint64 quantity);  // "الكمية: 2" / "Qty: 2"
 QString fulfillmentPriceText(double price, const QString& currency);
+
+// The name of an item whose product is not listed: "منتج مش موجود" / "Product not found".
+QString fulfillmentMissingProductText();
 
 // Order dialog.
 QString availableNowText(qint64 available);

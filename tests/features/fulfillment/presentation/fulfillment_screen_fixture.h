@@ -99,13 +99,17 @@ inline UserProfile fulfillmentProfile(UserRole role) {
 // A screen of the feature against the fake backend, with the signed-in profile of a role.
 class FulfillmentScreenTest : public ShipmentBackendTest {
 protected:
-    ScopedLanguage english{u"en"_s};
     ScopedFakePlatform platform;
     std::shared_ptr<AppRouter> router = std::make_shared<AppRouter>(RouterConfig{
         .routes = blankRoutes({"/", "/merchant/fulfillment/products", "/merchant/fulfillment/inbound"})});
     std::unique_ptr<ProviderScope> scope;
     std::unique_ptr<QWidget> screen;
 
+    // The pages in Arabic, the texts the tests name; a test switches to English where it looks at both.
+    void SetUp() override {
+        ShipmentBackendTest::SetUp();
+        ScopedLanguage::set(u"ar"_s);
+    }
     void TearDown() override {
         screen.reset();
         scope.reset();

@@ -20,7 +20,39 @@ TEST(FulfillmentTexts, AmountsAreShortestExactRealsWithAPointAndNoGrouping) {
     EXPECT_EQ(fulfillmentPriceText(75.5, u"EGP"_s), u"75.5 EGP"_s);
 }
 
+TEST(FulfillmentTexts, EachDataTextFollowsTheInterfaceLanguage) {
+    const struct {
+        QString text;
+        QString ar;
+        QString en;
+    } cases[] = {
+        {u"request"_s, u"طلب #AB1"_s, u"Request #AB1"_s},
+        {u"bin"_s, u"إجمالي 5 • محجوز 2 • متاح 3"_s, u"Total 5 • Reserved 2 • Available 3"_s},
+        {u"item"_s, u"عطر (الكمية: 2)"_s, u"عطر (Qty: 2)"_s},
+        {u"progress"_s, u"المتوقع: 40 | المستلم: 12"_s, u"Expected: 40 | Received: 12"_s},
+        {u"available"_s, u"متاح للبيع: 3 قطعة"_s, u"Available for sale: 3 pcs"_s},
+        {u"missing"_s, u"منتج مش موجود"_s, u"Product not found"_s},
+    };
+    const auto made = [](const QString& which) {
+        if (which == u"request") return fulfillmentRequestTitle(u"ab1"_s);
+        if (which == u"bin") return binStockText(5, 2, 3);
+        if (which == u"item") return pickingItemText(u"عطر"_s, 2);
+        if (which == u"progress") return receivingProgressText(40, 12);
+        if (which == u"available") return availableForSaleText(3);
+        return fulfillmentMissingProductText();
+    };
+    for (const auto& c : cases) {
+        {
+            ScopedLanguage arabic(u"ar"_s);
+            EXPECT_EQ(made(c.text), c.ar);
+        }
+        ScopedLanguage english(u"en"_s);
+        EXPECT_EQ(made(c.text), c.en);
+    }
+}
+
 TEST(FulfillmentTexts, ShortIdsAndDatesAreWrittenAsHeld) {
+    ScopedLanguage arabic(u"ar"_s);
     EXPECT_EQ(fulfillmentShortId(u"3fa85f64-5717-4562"_s), u"3FA85F64"_s);
     EXPECT_EQ(fulfillmentRequestTitle(u"ab1"_s), u"طلب #AB1"_s) << "an id shorter than 8 is whole";
     ScopedTimeZone cairo("Africa/Cairo");

@@ -103,7 +103,7 @@ TEST_F(MerchantScreensTest, ProductsDecideFirstThenTheStockEachWithItsLoadingErr
     EXPECT_TRUE(static_cast<MerchantInventoryScreen*>(screen.get())->list()->isVisibleTo(screen.get()) == false);
     heldStock.release();
     ASSERT_TRUE(showing("merchant-stock-area", Showing::error));
-    EXPECT_EQ(findByKey<ClampedText>(area("merchant-stock-area"), u"app_error_title"_s)->text(), u"Unable to load data"_s);
+    EXPECT_EQ(findByKey<ClampedText>(area("merchant-stock-area"), u"app_error_title"_s)->text(), u"تعذر تحميل البيانات"_s);
     const int productReads = backend.requestsTo("GET", u"/api/v1/fulfillment/products"_s).size();
     click(findByKey<QWidget>(area("merchant-stock-area"), u"app_error_retry"_s));
     ASSERT_TRUE(showing("merchant-stock-area", Showing::data));
@@ -132,7 +132,7 @@ TEST_F(MerchantScreensTest, EveryAddButtonOfTheHeaderStaysDisabledUnderTheReadOn
     } pages[] = {
         {[&] { open<MerchantInventoryScreen>(); }, "merchant-products-add", u"إضافة منتج جديد"_s},
         {[&] { open<MerchantInboundScreen>(); }, "merchant-inbound-add", u"إرسال بضاعة جديدة للمخزن"_s},
-        {[&] { open<MerchantFulfillmentOrdersScreen>(); }, "merchant-orders-add", u"Create New Fulfillment Order"_s},
+        {[&] { open<MerchantFulfillmentOrdersScreen>(); }, "merchant-orders-add", u"إنشاء طلب تجهيز جديد"_s},
     };
     for (const auto& page : pages) {
         SCOPED_TRACE(page.add);
@@ -241,19 +241,23 @@ TEST_F(MerchantScreensTest, AnOrderOpensOnItsDetailsAndStaysOpenWhenTheListIsRea
     open<MerchantFulfillmentOrdersScreen>();
     ASSERT_TRUE(showing("merchant-orders-area", Showing::data));
     const QString first = u"merchant-order-o1"_s;
-    EXPECT_EQ(text(first, "merchant-order-subtitle")->text(), u"City: القاهرة | COD: 150.0 EGP"_s);
-    EXPECT_EQ(text(u"merchant-order-o2"_s, "merchant-order-subtitle")->text(), u"City: القاهرة | COD: 12.5 EGP"_s);
+    EXPECT_EQ(text(first, "merchant-order-subtitle")->text(), u"المدينة: القاهرة | التحصيل: 150.0 ج.م"_s);
+    EXPECT_EQ(text(u"merchant-order-o2"_s, "merchant-order-subtitle")->text(), u"المدينة: القاهرة | التحصيل: 12.5 ج.م"_s);
     EXPECT_FALSE(text(first, "merchant-order-phone")->isVisibleTo(screen.get()));
     click(findByKey<QWidget>(screen.get(), u"merchant-order-row-header"_s));
     ASSERT_TRUE(waitUntil([&] { return text(first, "merchant-order-phone")->isVisibleTo(screen.get()); }));
     EXPECT_EQ(text(first, "merchant-order-shipment")->text(), u"رقم الشحنة: SH-9"_s);
-    EXPECT_EQ(text(first, "merchant-order-line-quantity-1")->text(), u"Qty: 1"_s);
-    EXPECT_EQ(text(first, "merchant-order-line-price-0")->text(), u"75.5 EGP"_s);
+    EXPECT_EQ(text(first, "merchant-order-line-quantity-1")->text(), u"الكمية: 1"_s);
+    EXPECT_EQ(text(first, "merchant-order-line-price-0")->text(), u"75.5 ج.م"_s);
 
     {
-        ScopedLanguage arabic(u"ar"_s);
-        EXPECT_EQ(text(first, "merchant-order-subtitle")->text(), u"المدينة: القاهرة | التحصيل: 150.0 ج.م"_s);
-        EXPECT_EQ(text(first, "merchant-order-line-quantity-0")->text(), u"الكمية: 2"_s);
+        ScopedLanguage english(u"en"_s);  // the open card draws its data texts again
+        EXPECT_EQ(text(first, "merchant-order-subtitle")->text(), u"City: القاهرة | COD: 150.0 EGP"_s);
+        EXPECT_EQ(text(first, "merchant-order-shipment")->text(), u"Shipment: SH-9"_s);
+        EXPECT_EQ(text(first, "merchant-order-line-quantity-0")->text(), u"Qty: 2"_s);
+        EXPECT_EQ(text(first, "merchant-order-line-price-0")->text(), u"75.5 EGP"_s);
+        EXPECT_EQ(findByKey<AppStatusChip>(findByKey<QWidget>(screen.get(), first), u"merchant-order-status"_s)->label(),
+                  u"Shipped"_s);
     }
     scope->container().invalidate(fulfillmentOrdersProvider);
     ASSERT_TRUE(waitUntil([&] { return backend.requestsTo("GET", u"/api/v1/fulfillment/orders"_s).size() == 2; }));

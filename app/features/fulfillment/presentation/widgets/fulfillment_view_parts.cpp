@@ -1,5 +1,6 @@
 #include "features/fulfillment/presentation/widgets/fulfillment_view_parts.h"
 
+#include "core/localization/app_localization_context.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_type.h"
 #include "core/widgets/buttons/app_icon_button.h"
@@ -18,7 +19,10 @@ constexpr int fulfillmentHeaderIconSize = 22;
 
 }  // namespace
 
-QString fulfillmentReadOnlyNotice() { return u"عرض السجلات بس. الإضافة والتجهيز مش متاحين في النسخة دي"_s; }
+QString fulfillmentReadOnlyNotice() {
+    return trText(u"عرض السجلات بس. الإضافة والتجهيز مش متاحين في النسخة دي"_s,
+                  u"Read-only view — creating and packing orders are disabled in MVP"_s);
+}
 
 AppPageHeader* fulfillmentHeader(const QString& key, TextSource title, TextSource subtitle, const QString& icon,
                                  QWidget* action) {

@@ -1,5 +1,7 @@
 #include "features/fulfillment/presentation/screens/admin/admin_inbound_receiving_screen.h"
 
+#include "core/localization/app_localization_context.h"
+#include "core/localization/bound_text.h"
 #include "core/theme/app_space.h"
 #include "core/utils/error_text_form.h"
 #include "core/widgets/buttons/app_icon_button.h"
@@ -33,9 +35,9 @@ AdminInboundReceivingScreen::AdminInboundReceivingScreen(QWidget* parent)
     : ConsumerView(parent), list_(withKey(new LazyList, u"receiving-list"_s)) {
     setObjectName(u"admin-inbound-receiving-screen"_s);
     auto* scanButton = fulfillmentIconButton(u"receiving-scan"_s, u"qr_code_scanner"_s,
-                                             [] { return u"وضع الاستلام السريع"_s; },
+                                             bilingual(u"وضع الاستلام السريع"_s, u"Quick receiving mode"_s),
                                              [this] { launch(scan(), "Scanning for inbound receiving"); });
-    auto* header = fulfillmentHeader(u"receiving-header"_s, [] { return u"استلام بضائع (Inbound)"_s; },
+    auto* header = fulfillmentHeader(u"receiving-header"_s, bilingual(u"استلام بضائع (Inbound)"_s, u"Goods receiving (Inbound)"_s),
                                      &fulfillmentReadOnlyNotice, u"move_to_inbox"_s, scanButton);
 
     list_->setSpacing(AppSpace::s12);
@@ -52,10 +54,15 @@ AdminInboundReceivingScreen::AdminInboundReceivingScreen(QWidget* parent)
                                              card.setRequest(request, productNames_, expanded_.contains(request.id));
                                          });
     pages_ = std::make_unique<WarehouseScanPages>(u"receiving"_s, list_,
-                                                  WarehouseScanTexts{.none = u"مفيش طلبات استلام مستنية."_s,
-                                                                     .noMatch = u"مفيش طلب استلام بالكود ده."_s,
-                                                                     .showAll = u"عرض كل طلبات الاستلام"_s,
-                                                                     .failurePrefix = u"خطأ في تحميل الطلبات: "_s},
+                                                  WarehouseScanTexts{
+                                                      .none = bilingual(u"مفيش طلبات استلام مستنية."_s,
+                                                                        u"No inbound requests are waiting."_s),
+                                                      .noMatch = bilingual(u"مفيش طلب استلام بالكود ده."_s,
+                                                                           u"No inbound request has this code."_s),
+                                                      .showAll = bilingual(u"عرض كل طلبات الاستلام"_s,
+                                                                           u"Show all inbound requests"_s),
+                                                      .failurePrefix = bilingual(u"خطأ في تحميل الطلبات: "_s,
+                                                                                 u"Could not load the requests: "_s)},
                                                   [this] { setScanCode(std::nullopt); });
     auto* requests = withKey(
         new AsyncValueView(fulfillmentInboundRequestsProvider, pages_->pages(),
@@ -96,7 +103,10 @@ void AdminInboundReceivingScreen::showRequests() {
 QCoro::Task<> AdminInboundReceivingScreen::scan() {
     const QPointer<AdminInboundReceivingScreen> self(this);
     const std::optional<QString> code = co_await showTarvoBarcodeScanner(
-        this, u"امسح باركود المنتج أو أدخل كود طلب الاستلام."_s, u"مسح طلب استلام أو منتج"_s);
+        this,
+        trText(u"امسح باركود المنتج أو أدخل كود طلب الاستلام."_s,
+               u"Scan the product's barcode or type the inbound request's code."_s),
+        trText(u"مسح طلب استلام أو منتج"_s, u"Scan an inbound request or a product"_s));
     if (self && code) setScanCode(code);
 }
 

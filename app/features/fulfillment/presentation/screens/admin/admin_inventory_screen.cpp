@@ -1,5 +1,7 @@
 #include "features/fulfillment/presentation/screens/admin/admin_inventory_screen.h"
 
+#include "core/localization/app_localization_context.h"
+#include "core/localization/bound_text.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_space.h"
 #include "core/utils/error_text_form.h"
@@ -29,15 +31,16 @@ constexpr int warehouseIllustrationSize = 160;
 
 struct SummaryFigure {
     const char* key;
-    QString label;
+    QString ar;
+    QString en;
     QString icon;
 };
 
 const QList<SummaryFigure>& summaryFigures() {
-    static const QList<SummaryFigure> figures{{"products", u"المنتجات"_s, u"category"_s},
-                                              {"on-hand", u"إجمالي القطع"_s, u"inventory"_s},
-                                              {"available", u"متاح"_s, u"check_circle"_s},
-                                              {"allocated", u"محجوز للتجهيز"_s, u"lock"_s}};
+    static const QList<SummaryFigure> figures{{"products", u"المنتجات"_s, u"Products"_s, u"category"_s},
+                                              {"on-hand", u"إجمالي القطع"_s, u"Total units"_s, u"inventory"_s},
+                                              {"available", u"متاح"_s, u"Available"_s, u"check_circle"_s},
+                                              {"allocated", u"محجوز للتجهيز"_s, u"Reserved for packing"_s, u"lock"_s}};
     return figures;
 }
 
@@ -47,10 +50,11 @@ AsyncErrorPage warehouseErrorPage(const QString& key) {
     return {view, [view](const QString& message) { view->setMessage(message); }};
 }
 
-AppEmptyView* warehouseEmptyView(const QString& key, const QString& icon, const QString& title, const QString& message,
+AppEmptyView* warehouseEmptyView(const QString& key, const QString& icon, TextSource title, TextSource message,
                                  const QString& illustration) {
-    auto* view = withKey(new AppEmptyView(title, materialIcon(icon, [] { return AppColors::textSubOn(); })), key);
-    view->setMessage(message);
+    auto* view = withKey(new AppEmptyView(QString(), materialIcon(icon, [] { return AppColors::textSubOn(); })), key);
+    bindText(view, &AppEmptyView::setTitle, std::move(title));
+    bindText(view, &AppEmptyView::setMessage, std::move(message));
     view->setIllustration(illustration, warehouseIllustrationSize);
     view->setVisible(false);
     return view;
@@ -62,19 +66,22 @@ AdminInventoryScreen::AdminInventoryScreen(QWidget* parent)
     : ConsumerView(parent),
       searchField_(withKey(new QLineEdit, u"admin-inventory-search"_s)),
       list_(withKey(new LazyList, u"admin-inventory-list"_s)),
-      noProducts_(warehouseEmptyView(u"admin-inventory-no-products"_s, u"warehouse"_s, u"لسه مفيش منتجات متسجلة للتخزين."_s,
-                                     u"أضف منتجا للتاجر، ثم يرسل التاجر طلب توريد للمخزن."_s,
-                                     u"assets/illustrations/23_No_Inventory.webp"_s)),
-      noMatch_(warehouseEmptyView(u"admin-inventory-no-match"_s, u"inbox"_s, u"مفيش نتايج بالبحث ده"_s,
-                                  u"جرب تغيير كلمة البحث أو مسحها"_s, u"assets/illustrations/17_No_Search_Results.webp"_s)) {
+      noProducts_(warehouseEmptyView(
+          u"admin-inventory-no-products"_s, u"warehouse"_s,
+          bilingual(u"لسه مفيش منتجات متسجلة للتخزين."_s, u"No products are registered for storage yet."_s),
+          bilingual(u"أضف منتجا للتاجر، ثم يرسل التاجر طلب توريد للمخزن."_s,
+                    u"Add a product for the merchant, then the merchant sends an inbound request to the warehouse."_s),
+          u"assets/illustrations/23_No_Inventory.webp"_s)),
+      noMatch_(warehouseEmptyView(u"admin-inventory-no-match"_s, u"inbox"_s,
+                                  bilingual(u"مفيش نتايج بالبحث ده"_s, u"No results for this search"_s),
+                                  bilingual(u"جرب تغيير كلمة البحث أو مسحها"_s, u"Try another search word or clear it"_s),
+                                  u"assets/illustrations/17_No_Search_Results.webp"_s)) {
     setObjectName(u"admin-inventory-screen"_s);
-    auto* add = fulfillmentIconButton(u"admin-inventory-add"_s, u"add_box"_s, [] { return u"إضافة منتج جديد"_s; });
-    auto* header = fulfillmentHeader(u"admin-inventory-header"_s, [] { return u"مخزون العملاء والتخزين"_s; },
+    auto* add = fulfillmentIconButton(u"admin-inventory-add"_s, u"add_box"_s, bilingual(u"إضافة منتج جديد"_s, u"Add a new product"_s));
+    auto* header = fulfillmentHeader(u"admin-inventory-header"_s, bilingual(u"مخزون العملاء والتخزين"_s, u"Merchants' stock and storage"_s),
                                      &fulfillmentReadOnlyNotice, u"inventory_2"_s, add);
 
-    const QString searchLabel = u"بحث بالمنتج أو SKU أو الباركود أو التاجر"_s;
-    searchField_->setPlaceholderText(searchLabel);
-    searchField_->setAccessibleName(searchLabel);
+    bindText(searchField_, u"بحث بالمنتج أو SKU أو الباركود أو التاجر"_s, u"Search by product, SKU, barcode or merchant"_s);
     searchField_->addAction(materialIcon(u"search"_s, [] { return AppColors::textSubOn(); }), QLineEdit::LeadingPosition);
     connect(searchField_, &QLineEdit::textChanged, this, [this] { applySearch(); });
 
@@ -114,7 +121,7 @@ AdminInventoryScreen::AdminInventoryScreen(QWidget* parent)
                                     stockLoaded_ = true;
                                     rebuildLines();
                                 },
-                            .errorPrefix = [] { return u"خطأ في تحميل أرصدة المخزون: "_s; },
+                            .errorPrefix = bilingual(u"خطأ في تحميل أرصدة المخزون: "_s, u"Could not load the stock: "_s),
                             .errorText = &errorTextForm,
                             .errorPage = warehouseErrorPage(u"admin-inventory-stock-error"_s)},
                            nullptr, container()),
@@ -127,18 +134,23 @@ AdminInventoryScreen::AdminInventoryScreen(QWidget* parent)
                                     productsLoaded_ = true;
                                     rebuildLines();
                                 },
-                            .errorPrefix = [] { return u"خطأ في تحميل المنتجات: "_s; },
+                            .errorPrefix = bilingual(u"خطأ في تحميل المنتجات: "_s, u"Could not load the products: "_s),
                             .errorText = &errorTextForm,
                             .errorPage = warehouseErrorPage(u"admin-inventory-products-error"_s)},
                            nullptr, container()),
         u"admin-inventory-products-area"_s);
     Column{header, Flex{1, products}}.attachTo(this);
     watch(fulfillmentMerchantsProvider, [this](const AsyncValue<QList<Json>>& merchants) {
-        merchantLabels_ = fulfillmentMerchantLabels(merchants.hasValue() && !merchants.hasError() ? merchants.value()
-                                                                                                  : QList<Json>());
+        merchants_ = merchants.hasValue() && !merchants.hasError() ? merchants.value() : QList<Json>();
+        merchantLabels_ = fulfillmentMerchantLabels(merchants_);
         rebuildLines();
     });
     onRefreshKey(this, [this] { reload(); });
+}
+
+void AdminInventoryScreen::retranslateUi() {
+    merchantLabels_ = fulfillmentMerchantLabels(merchants_);  // the nameless merchant's label is translated
+    rebuildLines();
 }
 
 void AdminInventoryScreen::rebuildLines() {
@@ -147,7 +159,7 @@ void AdminInventoryScreen::rebuildLines() {
     const FulfillmentStock& all = totals.all();
     const qint64 numbers[] = {qint64(products_.size()), all.onHand, all.available, all.allocated};
     for (int i = 0; i < summary_.size(); ++i)
-        summary_[i]->setLabel(warehouseSummaryText(summaryFigures()[i].label, numbers[i]));
+        summary_[i]->setLabel(warehouseSummaryText(trText(summaryFigures()[i].ar, summaryFigures()[i].en), numbers[i]));
     applySearch();
 }
 

@@ -28,6 +28,10 @@ public:
     const QList<AdminProductLine>& shownLines() const { return shown_.items(); }
     LazyList* list() const { return list_; }
 
+protected:
+    // The totals' labels and the merchants' fallback name in the new language.
+    void retranslateUi() override;
+
 private:
     void rebuildLines();
     void applySearch();
@@ -35,6 +39,7 @@ private:
 
     QList<FulfillmentProduct> products_;
     QList<FulfillmentInventory> stockRows_;
+    QList<Json> merchants_;
     QHash<QString, QString> merchantLabels_;
     bool productsLoaded_ = false;
     bool stockLoaded_ = false;

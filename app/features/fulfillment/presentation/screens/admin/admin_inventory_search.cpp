@@ -1,8 +1,11 @@
 #include "features/fulfillment/presentation/screens/admin/admin_inventory_search.h"
 
+#include "core/localization/app_localization_context.h"
 #include "core/utils/json_record_fields.h"
 
 namespace tarvo {
+
+QString fulfillmentMerchantFallback() { return trText(u"تاجر"_s, u"Merchant"_s); }
 
 QHash<QString, QString> fulfillmentMerchantLabels(const QList<Json>& merchants) {
     QHash<QString, QString> labels;
@@ -10,7 +13,7 @@ QHash<QString, QString> fulfillmentMerchantLabels(const QList<Json>& merchants) 
         const std::optional<QString> id = anyTextField(presentField(merchant, "id"));
         if (!id) continue;
         labels.insert(*id, anyTextField(presentField(merchant, "store_name"))
-                               .value_or(anyTextField(presentField(merchant, "full_name")).value_or(u"تاجر"_s)));
+                               .value_or(anyTextField(presentField(merchant, "full_name")).value_or(fulfillmentMerchantFallback())));
     }
     return labels;
 }

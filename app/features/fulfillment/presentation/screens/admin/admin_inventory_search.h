@@ -12,8 +12,11 @@
 
 namespace tarvo {
 
-// Each merchant's name for the warehouse: the row's "store_name", else its "full_name", else "تاجر", by
-// the row's id.
+// The name of a merchant without one: "تاجر" / "Merchant".
+QString fulfillmentMerchantFallback();
+
+// Each merchant's name for the warehouse: the row's "store_name", else its "full_name", else the
+// fallback in the interface language, by the row's id.
 QHash<QString, QString> fulfillmentMerchantLabels(const QList<Json>& merchants);
 
 // A product as the warehouse lists it: its merchant's name (none when the merchant is not listed), its

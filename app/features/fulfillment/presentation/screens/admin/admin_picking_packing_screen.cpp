@@ -1,5 +1,7 @@
 #include "features/fulfillment/presentation/screens/admin/admin_picking_packing_screen.h"
 
+#include "core/localization/app_localization_context.h"
+#include "core/localization/bound_text.h"
 #include "core/theme/app_space.h"
 #include "core/utils/error_text_form.h"
 #include "core/widgets/buttons/app_icon_button.h"
@@ -32,9 +34,9 @@ bool isBeingWorked(const FulfillmentOrder& order) {
 AdminPickingPackingScreen::AdminPickingPackingScreen(QWidget* parent)
     : ConsumerView(parent), list_(withKey(new LazyList, u"picking-list"_s)) {
     setObjectName(u"admin-picking-packing-screen"_s);
-    auto* scanButton = fulfillmentIconButton(u"picking-scan"_s, u"qr_code_scanner"_s, [] { return u"مسح طلب أو منتج"_s; },
+    auto* scanButton = fulfillmentIconButton(u"picking-scan"_s, u"qr_code_scanner"_s, bilingual(u"مسح طلب أو منتج"_s, u"Scan an order or a product"_s),
                                              [this] { launch(scan(), "Scanning for picking and packing"); });
-    auto* header = fulfillmentHeader(u"picking-header"_s, [] { return u"التجميع والتغليف (Pick & Pack)"_s; },
+    auto* header = fulfillmentHeader(u"picking-header"_s, bilingual(u"التجميع والتغليف (Pick & Pack)"_s, u"Picking & Packing"_s),
                                      &fulfillmentReadOnlyNotice, u"inventory"_s, scanButton);
 
     list_->setSpacing(AppSpace::s16);
@@ -43,10 +45,13 @@ AdminPickingPackingScreen::AdminPickingPackingScreen(QWidget* parent)
         card.setOrder(shown_.at(row), productNames_);
     });
     pages_ = std::make_unique<WarehouseScanPages>(u"picking"_s, list_,
-                                                  WarehouseScanTexts{.none = u"مفيش طلبات جاهزة للتجميع أو التغليف دلوقتي."_s,
-                                                                     .noMatch = u"مفيش طلب بالكود اللي اتمسح."_s,
-                                                                     .showAll = u"عرض كل الطلبات"_s,
-                                                                     .failurePrefix = u"خطأ: "_s},
+                                                  WarehouseScanTexts{
+                                                      .none = bilingual(u"مفيش طلبات جاهزة للتجميع أو التغليف دلوقتي."_s,
+                                                                        u"No orders are ready for picking or packing now."_s),
+                                                      .noMatch = bilingual(u"مفيش طلب بالكود اللي اتمسح."_s,
+                                                                           u"No order has the scanned code."_s),
+                                                      .showAll = bilingual(u"عرض كل الطلبات"_s, u"Show all orders"_s),
+                                                      .failurePrefix = bilingual(u"خطأ: "_s, u"Error: "_s)},
                                                   [this] { setScanCode(std::nullopt); });
     auto* orders = withKey(
         new AsyncValueView(fulfillmentOrdersProvider, pages_->pages(),
@@ -87,7 +92,10 @@ void AdminPickingPackingScreen::showOrders() {
 QCoro::Task<> AdminPickingPackingScreen::scan() {
     const QPointer<AdminPickingPackingScreen> self(this);
     const std::optional<QString> code = co_await showTarvoBarcodeScanner(
-        this, u"امسح باركود المنتج أو أدخل كود الطلب للعثور عليه."_s, u"مسح طلب أو منتج"_s);
+        this,
+        trText(u"امسح باركود المنتج أو أدخل كود الطلب للعثور عليه."_s,
+               u"Scan the product's barcode or type the order's code to find it."_s),
+        trText(u"مسح طلب أو منتج"_s, u"Scan an order or a product"_s));
     if (self && code) setScanCode(code);
 }
 

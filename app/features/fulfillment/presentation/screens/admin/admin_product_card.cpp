@@ -1,5 +1,7 @@
 #include "features/fulfillment/presentation/screens/admin/admin_product_card.h"
 
+#include "core/localization/app_localization_context.h"
+#include "core/localization/bound_text.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
@@ -31,13 +33,13 @@ ThemedText* productFigureNumber(const QString& key, quint32 colour) {
     return number;
 }
 
-QWidget* productQuantityBadge(ThemedText* number, const QString& label) {
+QWidget* productQuantityBadge(ThemedText* number, TextSource label) {
     auto* caption = new ThemedText(QString(), [] {
         TextStyle style = AppType::caption().withColor(AppColors::textSubOn());
         style.fontSize = productFigureLabelSize;
         return style;
     });
-    caption->setText(label);
+    bindText(caption, std::move(label));
     caption->setHorizontalAlignment(Qt::AlignHCenter);
     return Column{number, caption}.spacing(AppSpace::s2).build();
 }
@@ -68,8 +70,9 @@ AdminProductCard::AdminProductCard(std::function<void(const QString&, bool)> onT
       reserved_(productFigureNumber(u"admin-product-reserved"_s, AppPalette::orange500)),
       total_(productFigureNumber(u"admin-product-total"_s, AppPalette::blue600)),
       rows_(withKey(new RebuiltRegion, u"admin-product-rows"_s)) {
-    auto* figures = Row{Flex{1, productQuantityBadge(available_, u"متاح"_s)}, Flex{1, productQuantityBadge(reserved_, u"محجوز"_s)},
-                        Flex{1, productQuantityBadge(total_, u"إجمالي"_s)}}
+    auto* figures = Row{Flex{1, productQuantityBadge(available_, bilingual(u"متاح"_s, u"Available"_s))},
+                        Flex{1, productQuantityBadge(reserved_, bilingual(u"محجوز"_s, u"Reserved"_s))},
+                        Flex{1, productQuantityBadge(total_, bilingual(u"إجمالي"_s, u"Total"_s))}}
                         .spacing(AppSpace::s6)
                         .build();
     figures->setFixedWidth(productFiguresWidth);
@@ -94,21 +97,27 @@ void AdminProductCard::setLine(const AdminProductLine& line, bool expanded) {
     line_ = line;
     setObjectName(u"admin-product-"_s + line.product.id);
     name_->setText(line.product.name);
-    subtitle_->setText(merchantProductSubtitle(line.merchantLabel.value_or(u"تاجر"_s), line.product.sku));
+    subtitle_->setText(merchantProductSubtitle(line.merchantLabel.value_or(fulfillmentMerchantFallback()), line.product.sku));
     available_->setText(QString::number(line.stock.available));
     reserved_->setText(QString::number(line.stock.allocated));
     total_->setText(QString::number(line.stock.onHand));
     rows_->setContent(expanded ? drawRows() : nullptr);
     row_->setExpanded(expanded);
     update();  // the badge's colour follows the stock
-    const QString name = line.product.name + u" · "_s + subtitle_->text() + u" · متاح "_s + available_->text();
+    const QString name =
+        line.product.name + u" · "_s + subtitle_->text() + trText(u" · متاح "_s, u" · available "_s) + available_->text();
     setAccessibleName(name);
     if (auto* bar = row_->findChild<QWidget*>(u"admin-product-row-header"_s)) bar->setAccessibleName(name);
 }
 
+void AdminProductCard::retranslateUi() { setLine(line_, row_->isExpanded()); }
+
 QWidget* AdminProductCard::drawRows() const {
     if (line_.rows.isEmpty())
-        return productStockLine(u"info"_s, u"لم تستلم أي كمية لهذا المنتج بعد."_s, u"سيظهر الرصيد بعد اعتماد طلب التوريد واستلامه."_s);
+        return productStockLine(u"info"_s,
+                                trText(u"لم تستلم أي كمية لهذا المنتج بعد."_s, u"No quantity of this product was received yet."_s),
+                                trText(u"سيظهر الرصيد بعد اعتماد طلب التوريد واستلامه."_s,
+                                       u"The balance shows once an inbound request is approved and received."_s));
     std::vector<LayoutItem> rows;
     for (const FulfillmentInventory& row : line_.rows)
         rows.emplace_back(productStockLine(u"layers"_s, binLocationText(row.binLocation),

@@ -23,6 +23,10 @@ public:
 
     void setLine(const AdminProductLine& line, bool expanded);
 
+protected:
+    // The line's texts drawn again in the new language.
+    void retranslateUi() override;
+
 private:
     QWidget* drawRows() const;
 

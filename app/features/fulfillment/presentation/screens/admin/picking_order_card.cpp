@@ -1,5 +1,6 @@
 #include "features/fulfillment/presentation/screens/admin/picking_order_card.h"
 
+#include "core/localization/app_localization_context.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
@@ -87,15 +88,19 @@ quint32 PickingOrderCard::tone() const {
     return order_.status == FulfillmentOrderStatus::packed ? AppPalette::violet500 : AppPalette::blue600;
 }
 
+void PickingOrderCard::retranslateUi() { setOrder(order_, productNames_); }
+
 void PickingOrderCard::setOrder(const FulfillmentOrder& order, const QHash<QString, QString>& productNames) {
     order_ = order;
+    productNames_ = productNames;
     setObjectName(u"picking-order-"_s + order.id);
     const bool packed = order.status == FulfillmentOrderStatus::packed;
     title_->setText(pickingOrderTitle(order.customerName));
-    step_->setText(packed ? u"تغليف (Pack)"_s : u"تجميع (Pick)"_s);
+    step_->setText(packed ? trText(u"تغليف (Pack)"_s, u"Pack"_s) : trText(u"تجميع (Pick)"_s, u"Pick"_s));
     line_->setText(pickingOrderLineText(order.city, order.items ? order.items->size() : 0));
     items_->setContent(drawItems(productNames));
-    next_->setText(packed ? u"طباعة بوليصة وشحن (Ship)"_s : u"تم التجميع (Mark as Packed)"_s);
+    next_->setText(packed ? trText(u"طباعة بوليصة وشحن (Ship)"_s, u"Print the waybill and ship"_s)
+                          : trText(u"تم التجميع (Mark as Packed)"_s, u"Mark as packed"_s));
     next_->setIcon(materialIcon(packed ? u"local_shipping"_s : u"inventory"_s, [packed] {
         return packed ? AppPalette::emerald500 : AppPalette::violet500;
     }));
@@ -111,7 +116,7 @@ QWidget* PickingOrderCard::drawItems(const QHash<QString, QString>& productNames
     int index = 0;
     for (const FulfillmentOrderItem& item : order_.items.value_or(QList<FulfillmentOrderItem>())) {
         auto* text = fulfillmentLine(u"picking-item-%1"_s.arg(index++), [] { return AppType::body(); });
-        text->setText(pickingItemText(productNames.value(item.productId, u"منتج مش موجود"_s), item.quantity));
+        text->setText(pickingItemText(productNames.value(item.productId, fulfillmentMissingProductText()), item.quantity));
         lines.emplace_back(Row{Align{Qt::AlignVCenter,
                                      new TintedIconView(materialIcon(packed ? u"check_box"_s : u"check_box_outline_blank"_s, grey),
                                                         pickingCheckIconSize, grey)},

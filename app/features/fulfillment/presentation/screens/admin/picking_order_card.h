@@ -23,12 +23,17 @@ public:
     // `productNames` holds the name of each listed product by id.
     void setOrder(const FulfillmentOrder& order, const QHash<QString, QString>& productNames);
 
+protected:
+    // The order's texts drawn again in the new language.
+    void retranslateUi() override;
+
 private:
     QWidget* drawItems(const QHash<QString, QString>& productNames) const;
     quint32 tone() const;
     void applyNextLook();
 
     FulfillmentOrder order_;
+    QHash<QString, QString> productNames_;
     FilledBox* frame_;
     ThemedText* title_;
     ThemedText* step_;

@@ -1,5 +1,6 @@
 #include "features/fulfillment/presentation/screens/admin/receiving_request_card.h"
 
+#include "core/localization/app_localization_context.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
@@ -29,7 +30,8 @@ QWidget* receivingItemLine(int index, const QString& name, const FulfillmentInbo
     auto* progress = fulfillmentLine(u"receiving-item-%1-progress"_s.arg(index), &fulfillmentSecondaryStyle);
     progress->setText(receivingProgressText(item.expectedQuantity, item.receivedQuantity));
     const bool waiting = item.receivedQuantity < item.expectedQuantity;
-    auto* receive = withKey(new AppButton(waiting ? u"استلام"_s : u"تم الاستلام"_s, {}, AppButtonVariant::secondary),
+    auto* receive = withKey(new AppButton(waiting ? trText(u"استلام"_s, u"Receive"_s) : trText(u"تم الاستلام"_s, u"Received"_s),
+                                          {}, AppButtonVariant::secondary),
                             u"receiving-item-%1-receive"_s.arg(index));
     receive->setCompact(true);
     receive->setIcon(materialIcon(u"check"_s, [] { return AppColors::textSubOn(); }));
@@ -71,7 +73,7 @@ void ReceivingRequestCard::setRequest(const FulfillmentInboundRequest& request, 
     title_->setText(fulfillmentRequestTitle(request.id));
     date_->setText(receivingDateText(request.createdAt));
     const bool pending = request.status == InboundRequestStatus::pending;
-    status_->setLabel(pending ? u"منتظر"_s : u"جاري"_s);
+    status_->setLabel(pending ? trText(u"منتظر"_s, u"Waiting"_s) : trText(u"جاري"_s, u"In progress"_s));
     status_->setColor(pending ? AppPalette::orange500 : AppPalette::blue600);
     items_->setContent(expanded ? drawItems() : nullptr);
     row_->setExpanded(expanded);
@@ -80,15 +82,18 @@ void ReceivingRequestCard::setRequest(const FulfillmentInboundRequest& request, 
     if (auto* bar = row_->findChild<QWidget*>(u"receiving-request-row-header"_s)) bar->setAccessibleName(name);
 }
 
+void ReceivingRequestCard::retranslateUi() { setRequest(request_, productNames_, row_->isExpanded()); }
+
 QWidget* ReceivingRequestCard::drawItems() const {
     std::vector<LayoutItem> lines;
     int index = 0;
     for (const FulfillmentInboundItem& item : request_.items.value_or(QList<FulfillmentInboundItem>()))
-        lines.emplace_back(receivingItemLine(index++, productNames_.value(item.productId, u"منتج مش موجود"_s), item));
+        lines.emplace_back(receivingItemLine(index++, productNames_.value(item.productId, fulfillmentMissingProductText()), item));
     auto* note = fulfillmentLine(u"receiving-request-note"_s, [] {
         return AppType::caption().withColor(AppColors::textSubOn());
     });
-    note->setText(u"يغلق الطلب تلقائيا بعد استلام كل الكميات المتوقعة."_s);
+    note->setText(trText(u"يغلق الطلب تلقائيا بعد استلام كل الكميات المتوقعة."_s,
+                         u"The request closes by itself once every expected quantity is received."_s));
     lines.emplace_back(note);
     return Column{std::move(lines)}.spacing(AppSpace::s8).build();
 }

@@ -25,6 +25,10 @@ public:
     // `productNames` holds the name of each listed product by id.
     void setRequest(const FulfillmentInboundRequest& request, const QHash<QString, QString>& productNames, bool expanded);
 
+protected:
+    // The request's texts drawn again in the new language.
+    void retranslateUi() override;
+
 private:
     QWidget* drawItems() const;
 

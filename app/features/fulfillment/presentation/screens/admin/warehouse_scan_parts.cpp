@@ -1,5 +1,6 @@
 #include "features/fulfillment/presentation/screens/admin/warehouse_scan_parts.h"
 
+#include "core/localization/bound_text.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
@@ -43,12 +44,12 @@ QWidget* centred(const QString& key, std::vector<LayoutItem> items) {
 
 QWidget* scanCard(const QString& key, ThemedText*& code, std::function<void()> clear) {
     auto* title = fulfillmentLine(key + u"-title"_s, &fulfillmentBoldStyle, 1);
-    title->setText(u"نتيجة المسح"_s);
+    bindText(title, u"نتيجة المسح"_s, u"Scan result"_s);
     code = fulfillmentLine(key + u"-code"_s, &fulfillmentSecondaryStyle, 2);
-    auto* close = withKey(new AppIconButton(materialIcon(u"close"_s, [] { return AppColors::textSubOn(); }),
-                                            u"مسح الفلتر"_s, std::move(clear)),
+    auto* close = withKey(new AppIconButton(materialIcon(u"close"_s, [] { return AppColors::textSubOn(); }), QString(),
+                                            std::move(clear)),
                           key + u"-clear"_s);
-    close->setAccessibleName(u"مسح الفلتر"_s);
+    bindToolTip(close, u"مسح الفلتر"_s, u"Clear the filter"_s);
     const auto blue = [] { return AppPalette::blue600; };
     auto* card = withKey(new CardFrame, key);
     Row{Align{Qt::AlignVCenter, new TintedIconView(materialIcon(u"qr_code_scanner"_s, blue), warehouseScanIconSize, blue)},
@@ -63,12 +64,11 @@ QWidget* scanCard(const QString& key, ThemedText*& code, std::function<void()> c
 
 WarehouseScanPages::WarehouseScanPages(const QString& key, QWidget* list, WarehouseScanTexts texts,
                                        std::function<void()> clearScan)
-    : pages_(withKey(new QStackedWidget, key + u"-pages"_s)), failurePrefix_(texts.failurePrefix) {
-    ThemedText* none = centredText(key + u"-none-text"_s);
-    none->setText(texts.none);
-    ThemedText* noMatch = centredText(key + u"-no-match-text"_s);
-    noMatch->setText(texts.noMatch);
-    auto* showAll = withKey(new AppButton(texts.showAll, clearScan, AppButtonVariant::secondary), key + u"-show-all"_s);
+    : pages_(withKey(new QStackedWidget, key + u"-pages"_s)), failurePrefix_(std::move(texts.failurePrefix)) {
+    ThemedText* none = bindText(centredText(key + u"-none-text"_s), std::move(texts.none));
+    ThemedText* noMatch = bindText(centredText(key + u"-no-match-text"_s), std::move(texts.noMatch));
+    auto* showAll = withKey(new AppButton(QString(), clearScan, AppButtonVariant::secondary), key + u"-show-all"_s);
+    bindText(showAll, std::move(texts.showAll));
     showAll->setIcon(materialIcon(u"filter_alt_off"_s, [] { return AppColors::textOn(); }));
     scanCard_ = scanCard(key + u"-scan-card"_s, scannedCode_, std::move(clearScan));
     auto* body = withKey(new AppPageBody(Column{scanCard_, list, Stretch{}}.spacing(AppSpace::s16).build()), key + u"-body"_s);
@@ -85,9 +85,7 @@ AsyncErrorPage WarehouseScanPages::failurePage() const {
     return {failure_, [text](const QString& message) { text->setText(message); }};
 }
 
-TextSource WarehouseScanPages::failurePrefix() const {
-    return [prefix = failurePrefix_] { return prefix; };
-}
+TextSource WarehouseScanPages::failurePrefix() const { return failurePrefix_; }
 
 void WarehouseScanPages::show(bool anyListed, bool anyShown, const std::optional<QString>& scanCode) {
     scannedCode_->setText(scanCode.value_or(QString()));

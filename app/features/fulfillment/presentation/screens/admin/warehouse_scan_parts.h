@@ -15,10 +15,10 @@ class ThemedText;
 
 // The texts of a scan-filtered warehouse list.
 struct WarehouseScanTexts {
-    QString none;     // nothing to list at all
-    QString noMatch;  // a scan that matches nothing
-    QString showAll;  // the button that clears the scan
-    QString failurePrefix;
+    TextSource none;     // nothing to list at all
+    TextSource noMatch;  // a scan that matches nothing
+    TextSource showAll;  // the button that clears the scan
+    TextSource failurePrefix;
 };
 
 // What the inbound receiving and the picking and packing pages share around their list: a sentence when
@@ -43,7 +43,7 @@ private:
     ThemedText* scannedCode_;
     QWidget* failure_;
     ThemedText* failureText_;
-    QString failurePrefix_;
+    TextSource failurePrefix_;
 };
 
 }  // namespace tarvo

@@ -1,6 +1,7 @@
 #include "features/fulfillment/presentation/screens/merchant/create_fulfillment_order_dialog.h"
 
 #include "core/localization/app_localization_context.h"
+#include "core/localization/bound_text.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_space.h"
 #include "core/utils/error_text_form.h"
@@ -47,49 +48,53 @@ CreateFulfillmentOrderForm::CreateFulfillmentOrderForm(QWidget* screen, Provider
       stock_(stockRows),
       now_(std::move(now)),
       customerName_(dialogLineField(u"order-customer-name"_s)),
-      addLine_(withKey(new AppButton(u"إضافة منتج آخر"_s, [this] { addLine(); }, AppButtonVariant::tertiary),
+      addLine_(withKey(bindText(new AppButton(QString(), [this] { addLine(); }, AppButtonVariant::tertiary),
+                                u"إضافة منتج آخر"_s, u"Add another product"_s),
                        u"order-add-line"_s)),
       phone_(dialogLineField(u"order-customer-phone"_s, Qt::ImhDialableCharactersOnly)),
       address_(dialogLineField(u"order-customer-address"_s)),
       city_(dialogLineField(u"order-city"_s)),
       amount_(dialogLineField(u"order-amount-to-collect"_s, Qt::ImhFormattedNumbersOnly)),
       notes_(multiLineField(u"order-notes"_s, orderNotesLines)),
-      cancel_(withKey(new AppButton(u"إلغاء"_s, [this] { AppDialog::dismissHolding(this); }, AppButtonVariant::tertiary),
+      cancel_(withKey(bindText(new AppButton(QString(), [this] { AppDialog::dismissHolding(this); },
+                                             AppButtonVariant::tertiary),
+                               u"إلغاء"_s, u"Cancel"_s),
                       u"order-cancel"_s)),
-      create_(withKey(new AppButton(
-                          u"إنشاء الطلب"_s, [this] { launch(submit(), "Creating a fulfillment order"); },
-                          AppButtonVariant::primary),
+      create_(withKey(bindText(new AppButton(
+                                   QString(), [this] { launch(submit(), "Creating a fulfillment order"); },
+                                   AppButtonVariant::primary),
+                               u"إنشاء الطلب"_s, u"Create the order"_s),
                       u"order-create"_s)) {
     addLine_->setIcon(materialIcon(u"add"_s, [] { return AppColors::textOn(); }));
     phone_->setLayoutDirection(Qt::LeftToRight);
     amount_->setText(u"0"_s);
     amount_->setLayoutDirection(Qt::LeftToRight);
 
-    const auto field = [this](QWidget* control, const QString& label, std::function<QString()> check) {
+    const auto field = [this](QWidget* control, TextSource label, std::function<QString()> check) {
         const FormField formField{.control = control,
-                                  .label = arabicText(label),
+                                  .label = std::move(label),
                                   .error = fieldErrorLine(control->objectName() + u"-error"_s),
                                   .check = std::move(check)};
         checks_.append([formField] { return formField.validate(); });
         return formField.layout();
     };
     auto* heading = fulfillmentLine(u"order-lines-heading"_s, &fulfillmentBoldStyle, 1);
-    heading->setText(u"المنتجات المطلوب تجهيزها"_s);
+    bindText(heading, u"المنتجات المطلوب تجهيزها"_s, u"Products to prepare"_s);
     auto* lineArea = new QWidget;
     lineBox_ = new QVBoxLayout(lineArea);
     lineBox_->setContentsMargins(0, 0, 0, 0);
     lineBox_->setSpacing(AppSpace::s12);
 
-    Column{field(customerName_, u"اسم العميل"_s, [this] { return requiredFieldProblem(customerName_->text()); }),
+    Column{field(customerName_, bilingual(u"اسم العميل"_s, u"Customer name"_s), [this] { return requiredFieldProblem(customerName_->text()); }),
            heading,
            lineArea,
            Align{Qt::AlignLeading, addLine_},
-           field(phone_, u"رقم هاتف العميل"_s, [this] { return requiredFieldProblem(phone_->text()); }),
-           field(address_, u"العنوان"_s, [this] { return requiredFieldProblem(address_->text()); }),
-           Row{Flex{1, field(city_, u"المدينة"_s, [this] { return requiredFieldProblem(city_->text()); })},
-               Flex{1, field(amount_, u"مبلغ التحصيل"_s, [this] { return amountToCollectProblem(amount_->text()); })}}
+           field(phone_, bilingual(u"رقم هاتف العميل"_s, u"Customer phone"_s), [this] { return requiredFieldProblem(phone_->text()); }),
+           field(address_, bilingual(u"العنوان"_s, u"Address"_s), [this] { return requiredFieldProblem(address_->text()); }),
+           Row{Flex{1, field(city_, bilingual(u"المدينة"_s, u"City"_s), [this] { return requiredFieldProblem(city_->text()); })},
+               Flex{1, field(amount_, bilingual(u"مبلغ التحصيل"_s, u"Amount to collect"_s), [this] { return amountToCollectProblem(amount_->text()); })}}
                .spacing(AppSpace::s12),
-           field(notes_, u"ملاحظات (اختياري)"_s, {})}
+           field(notes_, bilingual(u"ملاحظات (اختياري)"_s, u"Notes (optional)"_s), {})}
         .spacing(AppSpace::s12)
         .attachTo(this);
     addLine();
@@ -140,7 +145,7 @@ QCoro::Task<> CreateFulfillmentOrderForm::submit() {
     for (const OrderLineEditor* line : lines_) productIds << line->productId();
     if (repeatsAProduct(productIds)) {
         setBusy(false);
-        tellOnScreen(screen_, u"المنتج ده متضاف قبل كده."_s);
+        tellOnScreen(screen_, fulfillmentRepeatedProductText());
         co_return;
     }
     QList<FulfillmentOrderItem> items;
@@ -148,7 +153,8 @@ QCoro::Task<> CreateFulfillmentOrderForm::submit() {
         const qint64 quantity = typedQuantity(line->quantityText()).value_or(0);
         if (availableFor(line->productId()) < quantity) {
             setBusy(false);
-            tellOnScreen(screen_, u"الكمية المطلوبة أكبر من المتاح للمنتج المحدد."_s);
+            tellOnScreen(screen_, trText(u"الكمية المطلوبة أكبر من المتاح للمنتج المحدد."_s,
+                                         u"The requested quantity is more than the chosen product has available."_s));
             co_return;
         }
         items.append({.productId = line->productId(),
@@ -172,7 +178,8 @@ QCoro::Task<> CreateFulfillmentOrderForm::submit() {
     if (!self) co_return;
     if (outcome) {
         AppDialog::closeWith(this, true);
-        if (screen) AppSnackbars::success(screen, u"تم إنشاء طلب التجهيز بنجاح"_s);
+        if (screen)
+            AppSnackbars::success(screen, trText(u"تم إنشاء طلب التجهيز بنجاح"_s, u"The fulfillment order was created"_s));
         co_return;
     }
     tellOnScreen(screen, fulfillmentFailureText(errorTextForm(outcome.error())));
@@ -191,8 +198,8 @@ QCoro::Task<> showCreateFulfillmentOrderDialog(QWidget* screen, ProviderContaine
                                                QList<FulfillmentInventory> stockRows, std::function<QDateTime()> now) {
     auto* form = new CreateFulfillmentOrderForm(screen, container, std::move(stocked), stockRows, std::move(now));
     AppDialogParts parts;
-    parts.title = u"إنشاء طلب تجهيز جديد"_s;
-    parts.subtitle = u"بيانات العميل والأصناف والتحصيل"_s;
+    parts.title = trText(u"إنشاء طلب تجهيز جديد"_s, u"New fulfillment order"_s);
+    parts.subtitle = trText(u"بيانات العميل والأصناف والتحصيل"_s, u"Customer details, items and cash to collect"_s);
     parts.content = form;
     parts.actions = form->actions();
     parts.size = AppDialogSize::md;

@@ -1,5 +1,7 @@
 #include "features/fulfillment/presentation/screens/merchant/create_inbound_dialog.h"
 
+#include "core/localization/app_localization_context.h"
+#include "core/localization/bound_text.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_space.h"
 #include "core/theme/app_type.h"
@@ -50,20 +52,24 @@ CreateInboundForm::CreateInboundForm(QWidget* screen, ProviderContainer& contain
       expectedDate_(now_().addSecs(inboundDayInSeconds)),
       dateRow_(withKey(new QWidget, u"inbound-expected-date"_s)),
       dateText_(fulfillmentLine(u"inbound-expected-date-text"_s, &fulfillmentSecondaryStyle, 1)),
-      addLine_(withKey(new AppButton(u"إضافة صنف"_s, [this] { addLine(); }, AppButtonVariant::tertiary),
+      addLine_(withKey(bindText(new AppButton(QString(), [this] { addLine(); }, AppButtonVariant::tertiary),
+                                u"إضافة صنف"_s, u"Add an item"_s),
                        u"inbound-add-line"_s)),
       notes_(multiLineField(u"inbound-notes"_s, inboundNotesLines)),
-      cancel_(withKey(new AppButton(u"إلغاء"_s, [this] { AppDialog::dismissHolding(this); }, AppButtonVariant::tertiary),
+      cancel_(withKey(bindText(new AppButton(QString(), [this] { AppDialog::dismissHolding(this); },
+                                             AppButtonVariant::tertiary),
+                               u"إلغاء"_s, u"Cancel"_s),
                       u"inbound-cancel"_s)),
-      send_(withKey(new AppButton(
-                        u"إرسال الطلب"_s, [this] { launch(submit(), "Sending an inbound request"); },
-                        AppButtonVariant::primary),
+      send_(withKey(bindText(new AppButton(
+                                 QString(), [this] { launch(submit(), "Sending an inbound request"); },
+                                 AppButtonVariant::primary),
+                             u"إرسال الطلب"_s, u"Send the request"_s),
                     u"inbound-send"_s)) {
     addLine_->setIcon(materialIcon(u"add"_s, [] { return AppColors::textOn(); }));
     auto* heading = new ThemedText(u"inbound-lines-heading"_s, [] { return AppType::cardTitle(); });
-    heading->setText(u"الأصناف:"_s);
+    bindText(heading, u"الأصناف:"_s, u"Items:"_s);
     auto* dateTitle = fulfillmentLine(u"inbound-expected-date-title"_s, &fulfillmentBoldStyle, 1);
-    dateTitle->setText(u"موعد الوصول المتوقع"_s);
+    bindText(dateTitle, u"موعد الوصول المتوقع"_s, u"Expected arrival"_s);
     const auto subText = [] { return AppColors::textSubOn(); };
     Row{Align{Qt::AlignVCenter, new TintedIconView(materialIcon(u"calendar_today"_s, subText), inboundDateIconSize, subText)},
         Flex{1, Column{dateTitle, dateText_}.spacing(AppSpace::s2)}}
@@ -71,14 +77,13 @@ CreateInboundForm::CreateInboundForm(QWidget* screen, ProviderContainer& contain
         .padding(QMargins(0, AppSpace::s8, 0, AppSpace::s8))
         .attachTo(dateRow_);
     tapToOpen(dateRow_, [this] { launch(pickExpectedDate(), "Picking the expected arrival"); });
-    dateText_->setText(fulfillmentDayText(expectedDate_));
-    dateRow_->setAccessibleName(u"موعد الوصول المتوقع "_s + dateText_->text());
+    showExpectedDate();
 
     auto* lineArea = new QWidget;
     lineBox_ = new QVBoxLayout(lineArea);
     lineBox_->setContentsMargins(0, 0, 0, 0);
     lineBox_->setSpacing(AppSpace::s12);
-    auto* notesLabel = bindLabel(new QLabel, notes_, arabicText(u"ملاحظات (اختياري)"_s));
+    auto* notesLabel = bindLabel(new QLabel, notes_, u"ملاحظات (اختياري)"_s, u"Notes (optional)"_s);
     Column{heading, dateRow_, lineArea, Align{Qt::AlignLeading, addLine_}, Column{notesLabel, notes_}.spacing(AppSpace::s4)}
         .spacing(AppSpace::s12)
         .attachTo(this);
@@ -91,16 +96,22 @@ QCoro::Task<> CreateInboundForm::pickExpectedDate() {
     const QPointer<CreateInboundForm> self(this);
     const QDateTime tapped = now_();
     const std::optional<QDate> picked =
-        co_await pickDate(this, {.title = u"موعد الوصول المتوقع"_s,
+        co_await pickDate(this, {.title = trText(u"موعد الوصول المتوقع"_s, u"Expected arrival"_s),
                                  .selected = expectedDate_.date(),
                                  .first = tapped.date(),
                                  .last = tapped.addSecs(inboundLatestArrival).date(),
                                  .keyPrefix = u"inbound-date"_s});
     if (!self || !picked || !picked->isValid()) co_return;
     expectedDate_ = picked->startOfDay();
-    dateText_->setText(fulfillmentDayText(expectedDate_));
-    dateRow_->setAccessibleName(u"موعد الوصول المتوقع "_s + dateText_->text());
+    showExpectedDate();
 }
+
+void CreateInboundForm::showExpectedDate() {
+    dateText_->setText(fulfillmentDayText(expectedDate_));
+    dateRow_->setAccessibleName(trText(u"موعد الوصول المتوقع "_s, u"Expected arrival "_s) + dateText_->text());
+}
+
+void CreateInboundForm::retranslateUi() { showExpectedDate(); }
 
 void CreateInboundForm::addLine() {
     auto* line = new InboundLineEditor(products_, [this](InboundLineEditor* removed) { removeLine(removed); });
@@ -138,7 +149,7 @@ QCoro::Task<> CreateInboundForm::submit() {
     for (const InboundLineEditor* line : lines_) productIds << line->productId();
     if (repeatsAProduct(productIds)) {
         setBusy(false);
-        tellOnScreen(screen_, u"المنتج ده متضاف قبل كده."_s);
+        tellOnScreen(screen_, fulfillmentRepeatedProductText());
         co_return;
     }
     QList<FulfillmentInboundItem> items;
@@ -159,7 +170,8 @@ QCoro::Task<> CreateInboundForm::submit() {
     if (!self) co_return;
     if (outcome) {
         AppDialog::closeWith(this, true);
-        if (screen) AppSnackbars::success(screen, u"تم إنشاء طلب التوريد بنجاح"_s);
+        if (screen)
+            AppSnackbars::success(screen, trText(u"تم إنشاء طلب التوريد بنجاح"_s, u"The inbound request was created"_s));
         co_return;
     }
     tellOnScreen(screen, fulfillmentFailureText(errorTextForm(outcome.error())));
@@ -177,8 +189,8 @@ QCoro::Task<> showCreateInboundDialog(QWidget* screen, ProviderContainer& contai
                                       std::function<QDateTime()> now) {
     auto* form = new CreateInboundForm(screen, container, std::move(products), std::move(now));
     AppDialogParts parts;
-    parts.title = u"طلب توريد بضاعة جديد"_s;
-    parts.subtitle = u"حدد موعد الوصول والأصناف والكميات"_s;
+    parts.title = trText(u"طلب توريد بضاعة جديد"_s, u"New inbound stock request"_s);
+    parts.subtitle = trText(u"حدد موعد الوصول والأصناف والكميات"_s, u"Set the arrival date, the items and the quantities"_s);
     parts.content = form;
     parts.actions = form->actions();
     parts.size = AppDialogSize::md;

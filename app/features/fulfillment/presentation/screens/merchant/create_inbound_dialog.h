@@ -34,8 +34,13 @@ public:
     const QDateTime& expectedDate() const { return expectedDate_; }
     int lineCount() const { return int(lines_.size()); }
 
+protected:
+    // The chosen date's name for screen readers in the new language.
+    void retranslateUi() override;
+
 private:
     QCoro::Task<> pickExpectedDate();
+    void showExpectedDate();
     void addLine();
     void removeLine(InboundLineEditor* line);
     void renumberLines();

@@ -1,5 +1,6 @@
 #include "features/fulfillment/presentation/screens/merchant/fulfillment_dialog_parts.h"
 
+#include "core/localization/app_localization_context.h"
 #include "core/widgets/dialogs/app_snackbars.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "framework/state/provider_container.h"
@@ -9,8 +10,8 @@
 
 namespace tarvo {
 
-TextSource arabicText(const QString& text) {
-    return [text] { return text; };
+QString fulfillmentRepeatedProductText() {
+    return trText(u"المنتج ده متضاف قبل كده."_s, u"This product is already added."_s);
 }
 
 QLineEdit* dialogLineField(const QString& key, Qt::InputMethodHints hints) {

@@ -14,8 +14,8 @@ class ProviderContainer;
 
 // What the two create dialogs share.
 
-// A text shown in Arabic in both languages.
-TextSource arabicText(const QString& text);
+// The snackbar of a product chosen on two lines: "المنتج ده متضاف قبل كده." / "This product is already added."
+QString fulfillmentRepeatedProductText();
 // A one-line field named by its key.
 QLineEdit* dialogLineField(const QString& key, Qt::InputMethodHints hints = Qt::ImhNone);
 // A red snackbar on the screen behind the dialog, while that screen is shown.

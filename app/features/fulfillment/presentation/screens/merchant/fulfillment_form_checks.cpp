@@ -1,5 +1,6 @@
 #include "features/fulfillment/presentation/screens/merchant/fulfillment_form_checks.h"
 
+#include "core/localization/app_localization_context.h"
 #include "core/localization/typed_amount.h"
 #include "core/utils/finite_number.h"
 #include "core/utils/localized_digits.h"
@@ -8,9 +9,15 @@
 
 namespace tarvo {
 
-QString requiredFieldProblem(const QString& text) { return text.trimmed().isEmpty() ? u"مطلوب"_s : QString(); }
+namespace {
 
-QString productChoiceProblem(const QString& productId) { return productId.isEmpty() ? u"اختر المنتج"_s : QString(); }
+QString validQuantityText() { return trText(u"كمية صحيحة"_s, u"A valid quantity"_s); }
+
+}  // namespace
+
+QString requiredFieldProblem(const QString& text) { return text.trimmed().isEmpty() ? trText(u"مطلوب"_s, u"Required"_s) : QString(); }
+
+QString productChoiceProblem(const QString& productId) { return productId.isEmpty() ? trText(u"اختر المنتج"_s, u"Choose the product"_s) : QString(); }
 
 std::optional<qint64> typedQuantity(const QString& text) {
     const std::optional<qint64> quantity = parseInteger(normalizeLocalizedDigits(text).trimmed());
@@ -20,16 +27,16 @@ std::optional<qint64> typedQuantity(const QString& text) {
 
 QString orderQuantityProblem(const QString& text, std::optional<qint64> availableForChosenProduct) {
     const std::optional<qint64> quantity = typedQuantity(text);
-    if (!quantity) return u"كمية صحيحة"_s;
-    if (availableForChosenProduct && *quantity > *availableForChosenProduct) return u"أكبر من المتاح"_s;
+    if (!quantity) return validQuantityText();
+    if (availableForChosenProduct && *quantity > *availableForChosenProduct) return trText(u"أكبر من المتاح"_s, u"More than available"_s);
     return {};
 }
 
-QString inboundQuantityProblem(const QString& text) { return typedQuantity(text) ? QString() : u"كمية صحيحة"_s; }
+QString inboundQuantityProblem(const QString& text) { return typedQuantity(text) ? QString() : validQuantityText(); }
 
 std::optional<double> typedUnitPrice(const QString& text) { return parseTypedAmount(text); }
 
-QString unitPriceProblem(const QString& text) { return typedUnitPrice(text) ? QString() : u"سعر صحيح"_s; }
+QString unitPriceProblem(const QString& text) { return typedUnitPrice(text) ? QString() : trText(u"سعر صحيح"_s, u"A valid price"_s); }
 
 TypedAmountToCollect typedAmountToCollect(const QString& text) {
     if (const std::optional<double> amount = parseTypedAmount(text)) return {*amount, false};
@@ -38,7 +45,7 @@ TypedAmountToCollect typedAmountToCollect(const QString& text) {
 }
 
 QString amountToCollectProblem(const QString& text) {
-    return typedAmountToCollect(text).refused ? u"مبلغ صحيح"_s : QString();
+    return typedAmountToCollect(text).refused ? trText(u"مبلغ صحيح"_s, u"A valid amount"_s) : QString();
 }
 
 bool repeatsAProduct(const QStringList& productIds) {

@@ -1,5 +1,7 @@
 #include "features/fulfillment/presentation/screens/merchant/fulfillment_line_editors.h"
 
+#include "core/localization/app_localization_context.h"
+#include "core/localization/bound_text.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
@@ -43,16 +45,12 @@ QLineEdit* lineNumberField(const QString& text, Qt::InputMethodHints hints) {
 
 AppIconButton* lineRemoveButton(std::function<void()> onPressed) {
     auto* button = new AppIconButton(materialIcon(u"remove_circle_outline"_s, [] { return AppPalette::red500; }),
-                                     u"حذف"_s, std::move(onPressed), 20, AppPalette::red500);
-    button->setAccessibleName(u"حذف"_s);
-    return button;
+                                     QString(), std::move(onPressed), 20, AppPalette::red500);
+    return bindToolTip(button, u"حذف"_s, u"Remove"_s);
 }
 
-QLabel* lineFieldLabel(const QString& text, QWidget* field) {
-    auto* label = plainLabel(text, QString());
-    label->setBuddy(field);
-    field->setAccessibleName(text);
-    return label;
+QLabel* lineFieldLabel(const QString& ar, const QString& en, QWidget* field) {
+    return bindLabel(plainLabel(QString(), QString()), field, ar, en);
 }
 
 TextStyle lineAvailableStyle() { return fulfillmentBoldStyle().withColor(AppPalette::emerald500); }
@@ -76,12 +74,12 @@ OrderLineEditor::OrderLineEditor(const QList<FulfillmentProduct>& products,
       priceError_(fieldErrorLine(QString())) {
     connect(product_, &QComboBox::activated, this, [this](int index) { choose(index); });
     auto* frame = new CardFrame;
-    Column{Row{Flex{1, Column{lineFieldLabel(u"المنتج"_s, product_), product_, productError_}.spacing(AppSpace::s4)},
+    Column{Row{Flex{1, Column{lineFieldLabel(u"المنتج"_s, u"Product"_s, product_), product_, productError_}.spacing(AppSpace::s4)},
                Align{Qt::AlignBottom, remove_}}
                .spacing(AppSpace::s8),
            available_,
-           Row{Flex{1, Column{lineFieldLabel(u"الكمية"_s, quantity_), quantity_, quantityError_}.spacing(AppSpace::s4)},
-               Flex{1, Column{lineFieldLabel(u"سعر القطعة"_s, price_), price_, priceError_}.spacing(AppSpace::s4)}}
+           Row{Flex{1, Column{lineFieldLabel(u"الكمية"_s, u"Quantity"_s, quantity_), quantity_, quantityError_}.spacing(AppSpace::s4)},
+               Flex{1, Column{lineFieldLabel(u"سعر القطعة"_s, u"Unit price"_s, price_), price_, priceError_}.spacing(AppSpace::s4)}}
                .spacing(AppSpace::s12)}
         .spacing(AppSpace::s8)
         .padding(AppSpace::s12)
@@ -143,7 +141,7 @@ InboundLineEditor::InboundLineEditor(const QList<FulfillmentProduct>& products,
         productId_ = index < 0 ? QString() : product_->itemData(index).toString();
     });
     Row{Flex{3, Column{productLabel_, product_, productError_}.spacing(AppSpace::s4)},
-        Flex{1, Column{lineFieldLabel(u"الكمية"_s, quantity_), quantity_, quantityError_}.spacing(AppSpace::s4)},
+        Flex{1, Column{lineFieldLabel(u"الكمية"_s, u"Quantity"_s, quantity_), quantity_, quantityError_}.spacing(AppSpace::s4)},
         Align{Qt::AlignVCenter, remove_}}
         .spacing(AppSpace::s8)
         .attachTo(this);
@@ -158,9 +156,7 @@ void InboundLineEditor::setPosition(int position) {
     quantity_->setObjectName(key + u"-quantity"_s);
     productError_->setObjectName(key + u"-product-error"_s);
     quantityError_->setObjectName(key + u"-quantity-error"_s);
-    const QString label = u"المنتج %1"_s.arg(position + 1);
-    productLabel_->setText(label);
-    product_->setAccessibleName(label);
+    bindLabel(productLabel_, product_, [position] { return trText(u"المنتج %1"_s, u"Product %1"_s).arg(position + 1); });
 }
 
 void InboundLineEditor::setRemovable(bool removable) { remove_->setVisible(removable); }

@@ -1,5 +1,6 @@
 #include "features/fulfillment/presentation/screens/merchant/merchant_fulfillment_orders_screen.h"
 
+#include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
 #include "core/router/page_routes.h"
 #include "core/router/router_provider.h"
@@ -46,8 +47,7 @@ MerchantFulfillmentOrdersScreen::MerchantFulfillmentOrdersScreen(QWidget* parent
                                       bilingual(u"إنشاء طلب تجهيز جديد"_s, u"Create New Fulfillment Order"_s));
     auto* header = fulfillmentHeader(u"merchant-orders-header"_s,
                                      bilingual(u"طلبات التجهيز (Fulfillment)"_s, u"Fulfillment Orders"_s),
-                                     bilingual(fulfillmentReadOnlyNotice(),
-                                               u"Read-only view — creating and packing orders are disabled in MVP"_s),
+                                     &fulfillmentReadOnlyNotice,
                                      u"inventory"_s, add);
 
     list_->setSpacing(AppSpace::s12);
@@ -74,7 +74,7 @@ MerchantFulfillmentOrdersScreen::MerchantFulfillmentOrdersScreen(QWidget* parent
                                                        orders_.setItems(orders);
                                                        showOrders();
                                                    },
-                                               .loading = [] { return u"جاري تحميل طلبات التجهيز..."_s; }},
+                                               .loading = bilingual(u"جاري تحميل طلبات التجهيز..."_s, u"Loading fulfillment orders..."_s)},
                                               nullptr, container()),
                            u"merchant-orders-area"_s);
     Column{header, Flex{1, orders}}.attachTo(this);
@@ -89,24 +89,29 @@ MerchantFulfillmentOrdersScreen::MerchantFulfillmentOrdersScreen(QWidget* parent
     showEmptyOffer();
 }
 
+void MerchantFulfillmentOrdersScreen::retranslateUi() { showEmptyOffer(); }
+
 void MerchantFulfillmentOrdersScreen::showOrders() { shown_->setCurrentIndex(orders_.count() > 0 ? 0 : 1); }
 
 void MerchantFulfillmentOrdersScreen::showEmptyOffer() {
     stocked_ = stockedProducts(products_, FulfillmentStockTotals(stockRows_));
     if (!stocked_.isEmpty()) {
-        empty_->setTitle(u"لسه مفيش طلبات تجهيز"_s);
-        empty_->setMessage(u"أنشئ طلبا من المنتجات المتاحة ليتولى فريق المخزن التجميع والتغليف."_s);
-        empty_->setAction(u"إنشاء طلب تجهيز"_s, [this] { openOrderDialog(); });
+        empty_->setTitle(trText(u"لسه مفيش طلبات تجهيز"_s, u"No fulfillment orders yet"_s));
+        empty_->setMessage(trText(u"أنشئ طلبا من المنتجات المتاحة ليتولى فريق المخزن التجميع والتغليف."_s,
+                                  u"Create an order from the available products so the warehouse team picks and packs it."_s));
+        empty_->setAction(trText(u"إنشاء طلب تجهيز"_s, u"Create a fulfillment order"_s), [this] { openOrderDialog(); });
         return;
     }
-    empty_->setTitle(u"مفيش مخزون يتجهز"_s);
-    empty_->setMessage(u"ابعت طلب توريد الأول، ولما يتستلم تقدر تعمل طلب تجهيز وشحن."_s);
-    empty_->setAction(u"إنشاء طلب توريد"_s, [this] { read(routerProvider)->go(merchantFulfillmentInboundRoute()); });
+    empty_->setTitle(trText(u"مفيش مخزون يتجهز"_s, u"No stock to fulfil"_s));
+    empty_->setMessage(trText(u"ابعت طلب توريد الأول، ولما يتستلم تقدر تعمل طلب تجهيز وشحن."_s,
+                              u"Send an inbound request first; once it is received you can create a fulfillment and shipping order."_s));
+    empty_->setAction(trText(u"إنشاء طلب توريد"_s, u"Create an inbound request"_s), [this] { read(routerProvider)->go(merchantFulfillmentInboundRoute()); });
 }
 
 void MerchantFulfillmentOrdersScreen::openOrderDialog() {
     if (stocked_.isEmpty()) {
-        AppSnackbars::info(this, u"مفيش مخزون. ابعت توريد واستلمه الأول."_s);
+        AppSnackbars::info(this, trText(u"مفيش مخزون. ابعت توريد واستلمه الأول."_s,
+                                        u"No stock. Send an inbound shipment and have it received first."_s));
         return;
     }
     launch(showCreateFulfillmentOrderDialog(this, container(), stocked_, stockRows_), "Opening the fulfillment order dialog");

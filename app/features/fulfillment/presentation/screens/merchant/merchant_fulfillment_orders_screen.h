@@ -31,6 +31,10 @@ public:
     const QList<FulfillmentProduct>& stocked() const { return stocked_; }
     LazyList* list() const { return list_; }
 
+protected:
+    // The empty view in the new language.
+    void retranslateUi() override;
+
 private:
     void showOrders();
     void showEmptyOffer();

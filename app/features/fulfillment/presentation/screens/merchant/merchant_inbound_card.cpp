@@ -39,7 +39,10 @@ MerchantInboundCard::MerchantInboundCard(QWidget* parent)
     Column{frame}.attachTo(this);
 }
 
+void MerchantInboundCard::retranslateUi() { setRequest(request_); }
+
 void MerchantInboundCard::setRequest(const FulfillmentInboundRequest& request) {
+    request_ = request;
     setObjectName(u"merchant-inbound-"_s + request.id);
     title_->setText(fulfillmentRequestTitle(request.id));
     const FulfillmentChip chip = inboundStatusChip(request.status);

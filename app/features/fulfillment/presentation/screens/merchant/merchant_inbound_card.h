@@ -18,7 +18,12 @@ public:
 
     void setRequest(const FulfillmentInboundRequest& request);
 
+protected:
+    // The request's texts drawn again in the new language.
+    void retranslateUi() override;
+
 private:
+    FulfillmentInboundRequest request_;
     ThemedText* title_;
     AppStatusChip* status_;
     ThemedText* requestedOn_;

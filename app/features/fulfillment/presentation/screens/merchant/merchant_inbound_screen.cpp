@@ -1,5 +1,7 @@
 #include "features/fulfillment/presentation/screens/merchant/merchant_inbound_screen.h"
 
+#include "core/localization/app_localization_context.h"
+#include "core/localization/bound_text.h"
 #include "core/router/page_routes.h"
 #include "core/router/router_provider.h"
 #include "core/theme/app_colors.h"
@@ -31,8 +33,10 @@ MerchantInboundScreen::MerchantInboundScreen(QWidget* parent)
                      u"merchant-inbound-empty"_s)),
       shown_(withKey(new QStackedWidget, u"merchant-inbound-shown"_s)) {
     setObjectName(u"merchant-inbound-screen"_s);
-    auto* add = fulfillmentIconButton(u"merchant-inbound-add"_s, u"add_box"_s, [] { return u"إرسال بضاعة جديدة للمخزن"_s; });
-    auto* header = fulfillmentHeader(u"merchant-inbound-header"_s, [] { return u"طلبات توريد البضاعة (Inbound)"_s; },
+    auto* add = fulfillmentIconButton(u"merchant-inbound-add"_s, u"add_box"_s, 
+                                      bilingual(u"إرسال بضاعة جديدة للمخزن"_s, u"Send new goods to the warehouse"_s));
+    auto* header = fulfillmentHeader(u"merchant-inbound-header"_s, 
+                                     bilingual(u"طلبات توريد البضاعة (Inbound)"_s, u"Inbound stock requests"_s),
                                      &fulfillmentReadOnlyNotice, u"inbox"_s, add);
 
     list_->setSpacing(AppSpace::s12);
@@ -50,7 +54,7 @@ MerchantInboundScreen::MerchantInboundScreen(QWidget* parent)
                                                          requests_.updateItems(requests);
                                                          showRequests();
                                                      },
-                                                 .loading = [] { return u"جاري تحميل طلبات التوريد..."_s; }},
+                                                 .loading = bilingual(u"جاري تحميل طلبات التوريد..."_s, u"Loading inbound requests..."_s)},
                                                 nullptr, container()),
                              u"merchant-inbound-area"_s);
     Column{header, Flex{1, requests}}.attachTo(this);
@@ -61,26 +65,31 @@ MerchantInboundScreen::MerchantInboundScreen(QWidget* parent)
     showEmptyOffer();
 }
 
+void MerchantInboundScreen::retranslateUi() { showEmptyOffer(); }
+
 void MerchantInboundScreen::showRequests() {
     shown_->setCurrentIndex(requests_.count() > 0 ? 0 : 1);
 }
 
 void MerchantInboundScreen::showEmptyOffer() {
     if (products_.isEmpty()) {
-        empty_->setTitle(u"أضف منتجاتك قبل أول توريد"_s);
-        empty_->setMessage(u"عرف المنتجات أولا، ثم أنشئ طلبا بالكميات المتوقع وصولها للمخزن."_s);
-        empty_->setAction(u"الذهاب إلى المنتجات"_s,
+        empty_->setTitle(trText(u"أضف منتجاتك قبل أول توريد"_s, u"Add your products before the first inbound"_s));
+        empty_->setMessage(trText(u"عرف المنتجات أولا، ثم أنشئ طلبا بالكميات المتوقع وصولها للمخزن."_s,
+                                  u"Define the products first, then create a request with the quantities expected at the warehouse."_s));
+        empty_->setAction(trText(u"الذهاب إلى المنتجات"_s, u"Go to products"_s),
                           [this] { read(routerProvider)->go(merchantFulfillmentProductsRoute()); });
         return;
     }
-    empty_->setTitle(u"لسه مفيش طلبات توريد"_s);
-    empty_->setMessage(u"أنشئ طلب توريد ليعرف فريق المخزن الأصناف والكميات القادمة."_s);
-    empty_->setAction(u"إنشاء طلب توريد"_s, [this] { openInboundRequest(); });
+    empty_->setTitle(trText(u"لسه مفيش طلبات توريد"_s, u"No inbound requests yet"_s));
+    empty_->setMessage(trText(u"أنشئ طلب توريد ليعرف فريق المخزن الأصناف والكميات القادمة."_s,
+                              u"Create an inbound request so the warehouse team knows the coming items and quantities."_s));
+    empty_->setAction(trText(u"إنشاء طلب توريد"_s, u"Create an inbound request"_s), [this] { openInboundRequest(); });
 }
 
 void MerchantInboundScreen::openInboundRequest() {
     if (products_.isEmpty()) {
-        AppSnackbars::info(this, u"أضف منتجا أولا قبل إنشاء طلب توريد."_s);
+        AppSnackbars::info(this, trText(u"أضف منتجا أولا قبل إنشاء طلب توريد."_s,
+                                        u"Add a product first before creating an inbound request."_s));
         return;
     }
     launch(showCreateInboundDialog(this, container(), products_), "Opening the inbound request dialog");

@@ -28,6 +28,10 @@ public:
     void openInboundRequest();
     LazyList* list() const { return list_; }
 
+protected:
+    // The empty view in the new language.
+    void retranslateUi() override;
+
 private:
     void showRequests();
     void showEmptyOffer();

@@ -1,5 +1,6 @@
 #include "features/fulfillment/presentation/screens/merchant/merchant_inventory_screen.h"
 
+#include "core/localization/bound_text.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_space.h"
 #include "core/widgets/buttons/app_icon_button.h"
@@ -17,8 +18,10 @@ namespace tarvo {
 MerchantInventoryScreen::MerchantInventoryScreen(QWidget* parent)
     : ConsumerView(parent), list_(withKey(new LazyList, u"merchant-products-list"_s)) {
     setObjectName(u"merchant-inventory-screen"_s);
-    auto* add = fulfillmentIconButton(u"merchant-products-add"_s, u"add_box"_s, [] { return u"إضافة منتج جديد"_s; });
-    auto* header = fulfillmentHeader(u"merchant-products-header"_s, [] { return u"مخزوني والمنتجات"_s; },
+    auto* add = fulfillmentIconButton(u"merchant-products-add"_s, u"add_box"_s, 
+                                      bilingual(u"إضافة منتج جديد"_s, u"Add a new product"_s));
+    auto* header = fulfillmentHeader(u"merchant-products-header"_s, 
+                                     bilingual(u"مخزوني والمنتجات"_s, u"My stock and products"_s),
                                      &fulfillmentReadOnlyNotice, u"inventory_2"_s, add);
 
     list_->setSpacing(AppSpace::s12);
@@ -34,7 +37,7 @@ MerchantInventoryScreen::MerchantInventoryScreen(QWidget* parent)
                                                       stock_ = FulfillmentStockTotals(rows);
                                                       showLines();
                                                   },
-                                              .loading = [] { return u"جاري تحميل أرصدة المخزون..."_s; }},
+                                              .loading = bilingual(u"جاري تحميل أرصدة المخزون..."_s, u"Loading the stock..."_s)},
                                              nullptr, container()),
                           u"merchant-stock-area"_s);
     auto* products = withKey(
@@ -45,10 +48,11 @@ MerchantInventoryScreen::MerchantInventoryScreen(QWidget* parent)
                                     showLines();
                                 },
                             .isEmpty = [](const QList<FulfillmentProduct>& products) { return products.isEmpty(); },
-                            .empty = {.title = [] { return u"ابدأ بإضافة أول منتج"_s; },
-                                      .message = [] { return u"ضيف اسم المنتج وكوده ووزنه، وبعدين تقدر تبعت بضاعة للمخزن."_s; },
+                            .empty = {.title = bilingual(u"ابدأ بإضافة أول منتج"_s, u"Start by adding your first product"_s),
+                                      .message = bilingual(u"ضيف اسم المنتج وكوده ووزنه، وبعدين تقدر تبعت بضاعة للمخزن."_s,
+                                                           u"Add the product's name, code and weight, then you can send goods to the warehouse."_s),
                                       .icon = materialIcon(u"inventory_2"_s, [] { return AppColors::textSubOn(); })},
-                            .loading = [] { return u"جاري تحميل منتجات المخزون..."_s; }},
+                            .loading = bilingual(u"جاري تحميل منتجات المخزون..."_s, u"Loading the stored products..."_s)},
                            nullptr, container()),
         u"merchant-products-area"_s);
     Column{header, Flex{1, products}}.attachTo(this);

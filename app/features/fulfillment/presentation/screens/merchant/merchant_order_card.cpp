@@ -1,6 +1,7 @@
 #include "features/fulfillment/presentation/screens/merchant/merchant_order_card.h"
 
 #include "core/localization/app_currency_build_context.h"
+#include "core/localization/bound_text.h"
 #include "core/theme/app_space.h"
 #include "core/widgets/page_frame/card_frame.h"
 #include "core/widgets/page_frame/collapse.h"
@@ -29,7 +30,7 @@ MerchantOrderCard::MerchantOrderCard(std::function<void(const QString&, bool)> o
       lines_(withKey(new RebuiltRegion, u"merchant-order-lines"_s)) {
     status_->setDense(true);
     shipmentGap_->setFixedHeight(AppSpace::s4);  // with the column's own 4, the 8 above the shipment
-    linesTitle_->setText(u"المنتجات المطلوبة:"_s);
+    bindText(linesTitle_, u"المنتجات المطلوبة:"_s, u"Requested products:"_s);
     auto* header = Row{Flex{1, Column{customer_, subtitle_}.spacing(AppSpace::s2)}, Align{Qt::AlignVCenter, status_}}
                        .spacing(AppSpace::s8)
                        .build();
@@ -61,10 +62,6 @@ void MerchantOrderCard::setOrder(const FulfillmentOrder& order, bool expanded) {
     collapseWhenEmpty(shipmentGap_, !order.shipmentId);
     collapseWhenEmpty(shipment_, !order.shipmentId);
     row_->setExpanded(expanded);
-    retranslateUi();
-}
-
-void MerchantOrderCard::retranslateUi() {
     const QString currency = AppCurrencyBuildContext().currencyLabel();
     subtitle_->setText(fulfillmentOrderSubtitle(order_.city, order_.amountToCollect, currency));
     lines_->setContent(drawLines());
@@ -72,6 +69,8 @@ void MerchantOrderCard::retranslateUi() {
     setAccessibleName(name);
     if (auto* bar = row_->findChild<QWidget*>(u"merchant-order-row-header"_s)) bar->setAccessibleName(name);
 }
+
+void MerchantOrderCard::retranslateUi() { setOrder(order_, row_->isExpanded()); }
 
 QWidget* MerchantOrderCard::drawLines() const {
     if (!order_.items) return nullptr;

@@ -56,10 +56,16 @@ void MerchantProductCard::retranslateUi() {
     // The chevron points to the card's end in either direction.
     const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
     chevron_->setIcon(materialIcon(rightToLeft ? u"chevron_left"_s : u"chevron_right"_s, [] { return AppColors::textSubOn(); }));
+    showLine();
 }
 
 void MerchantProductCard::setLine(const MerchantProductLine& line) {
     line_ = line;
+    showLine();
+}
+
+void MerchantProductCard::showLine() {
+    const MerchantProductLine& line = line_;
     setObjectName(u"merchant-product-"_s + line.product.id);
     name_->setText(line.product.name);
     sku_->setText(u"SKU: "_s + line.product.sku);

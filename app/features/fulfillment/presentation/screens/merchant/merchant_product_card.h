@@ -28,9 +28,12 @@ public:
     void setLine(const MerchantProductLine& line);
 
 protected:
+    // The chevron's direction and the line's texts in the new language.
     void retranslateUi() override;
 
 private:
+    void showLine();
+
     MerchantProductLine line_;
     ThemedText* name_;
     ThemedText* sku_;
