@@ -112,7 +112,9 @@ QString pickingOrderLineText(const QString& city, qsizetype items) {
 }
 
 QString pickingItemText(const QString& productName, qint64 quantity) {
-    return productName + trText(u" (الكمية: "_s, u" (Qty: "_s) + QString::number(quantity) + u')';
+    // The name isolated, so the label's language sets the line's direction whatever the name's script.
+    return QChar(0x2068) + productName + QChar(0x2069) + trText(u" (الكمية: "_s, u" (Qty: "_s) + QString::number(quantity) +
+           u')';
 }
 
 FulfillmentChip inboundStatusChip(InboundRequestStatus status) {

@@ -51,6 +51,7 @@ QString receivingDateText(const QDateTime& createdAt);
 QString receivingProgressText(qint64 expected, qint64 received);
 QString pickingOrderTitle(const QString& customerName);
 QString pickingOrderLineText(const QString& city, qsizetype items);
+// The product's name as a first-strong isolate, then " (الكمية: 2)" / " (Qty: 2)".
 QString pickingItemText(const QString& productName, qint64 quantity);
 
 // The status chips of the merchant pages.

@@ -28,7 +28,7 @@ TEST(FulfillmentTexts, EachDataTextFollowsTheInterfaceLanguage) {
     } cases[] = {
         {u"request"_s, u"طلب #AB1"_s, u"Request #AB1"_s},
         {u"bin"_s, u"إجمالي 5 • محجوز 2 • متاح 3"_s, u"Total 5 • Reserved 2 • Available 3"_s},
-        {u"item"_s, u"عطر (الكمية: 2)"_s, u"عطر (Qty: 2)"_s},
+        {u"item"_s, u"\u2068عطر\u2069 (الكمية: 2)"_s, u"\u2068عطر\u2069 (Qty: 2)"_s},
         {u"progress"_s, u"المتوقع: 40 | المستلم: 12"_s, u"Expected: 40 | Received: 12"_s},
         {u"available"_s, u"متاح للبيع: 3 قطعة"_s, u"Available for sale: 3 pcs"_s},
         {u"missing"_s, u"منتج مش موجود"_s, u"Product not found"_s},
@@ -60,5 +60,5 @@ TEST(FulfillmentTexts, ShortIdsAndDatesAreWrittenAsHeld) {
     EXPECT_EQ(inboundRequestedOnText(utc), u"تاريخ الطلب: 2024-03-05 23:30"_s) << "no conversion to local time";
     EXPECT_EQ(receivingDateText(utc), u"تاريخ: 2024-03-05"_s);
     EXPECT_EQ(binStockText(5, 2, 3), u"إجمالي 5 • محجوز 2 • متاح 3"_s);
-    EXPECT_EQ(pickingItemText(u"عطر"_s, 2), u"عطر (الكمية: 2)"_s);
+    EXPECT_EQ(pickingItemText(u"عطر"_s, 2), u"\u2068عطر\u2069 (الكمية: 2)"_s);
 }

@@ -283,7 +283,7 @@ TEST_F(WarehouseScreensTest, AScanFiltersBothPagesAndEitherButtonShowsEverything
     ASSERT_TRUE(waitUntil([&] { return picking->list()->rowsMade() == 2; }));
     EXPECT_EQ(text(u"picking-order-o1"_s, "picking-order-title")->text(), u"طلب منى"_s);
     EXPECT_EQ(text(u"picking-order-o1"_s, "picking-order-line")->text(), u"المدينة: القاهرة | عدد الأصناف: 1"_s);
-    EXPECT_EQ(text(u"picking-order-o1"_s, "picking-item-0")->text(), u"Sandal Candle (الكمية: 2)"_s);
+    EXPECT_EQ(text(u"picking-order-o1"_s, "picking-item-0")->text(), u"\u2068Sandal Candle\u2069 (الكمية: 2)"_s);
     const struct {
         const char* row;
         QString step;
