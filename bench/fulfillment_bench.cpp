@@ -175,8 +175,11 @@ void BM_WarehouseInventoryShown(benchmark::State& state) {
     showFromTheBackend<tarvo::AdminInventoryScreen>(state, warehouseShow, tarvo::UserRole::admin,
                                                     [](tarvo::AdminInventoryScreen& screen) {
                                                         warehouseShow.shown = screen.shownLines().size();
+                                                        // Products, stock and merchants all read.
                                                         return screen.shownLines().size() == products &&
                                                                screen.shownLines().first().merchantLabel &&
+                                                               screen.shownLines().first().stock.onHand > 0 &&
+                                                               screen.list()->isVisible() &&
                                                                screen.list()->rowsMade() > 0;
                                                     });
 }

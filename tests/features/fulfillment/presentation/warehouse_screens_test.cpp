@@ -56,6 +56,12 @@ protected:
     ThemedText* text(const QString& row, const char* key) {
         return findByKey<ThemedText>(findByKey<QWidget>(screen.get(), row), QString::fromLatin1(key));
     }
+    // The inventory once its stock rows are read too (the products may be listed before them).
+    bool stockShown() {
+        return waitUntil([&] {
+            return findByKey<AsyncValueFrame>(screen.get(), u"admin-inventory-stock-area"_s)->showing() == Showing::data;
+        });
+    }
     bool pageShown(const char* key) {
         auto* page = findByKey<QWidget>(screen.get(), QString::fromLatin1(key));
         return waitUntil([&] { return page->isVisibleTo(screen.get()); });
@@ -110,6 +116,7 @@ TEST_F(WarehouseScreensTest, TheInventorySearchFindsByPartAndTheTotalsStayOverTh
     stock.reply(200, fulfillmentAnswer({fulfillmentStockRow("a", "p1", 4, 2, 2, "A-01"), fulfillmentStockRow("b", "p1", 1, 0, 1, "B-07"),
                                         fulfillmentStockRow("c", "p2", 3, 3, 0), fulfillmentStockRow("d", "p9", 9, 0, 9)}));
     auto& page = open<AdminInventoryScreen>();
+    ASSERT_TRUE(stockShown());
     ASSERT_TRUE(waitUntil([&] { return page.shownLines().size() == 3 && page.shownLines()[0].merchantLabel; }));
     const auto summary = [&] {
         QStringList labels;
@@ -148,6 +155,7 @@ TEST_F(WarehouseScreensTest, TheInventorySearchFindsByPartAndTheTotalsStayOverTh
 TEST_F(WarehouseScreensTest, AProductOpensOnItsBinsOrSaysNothingWasReceived) {
     stock.reply(200, fulfillmentAnswer({fulfillmentStockRow("a", "p1", 4, 2, 2, "A-01"), fulfillmentStockRow("b", "p1", 1, 0, 1, "B-07")}));
     auto& page = open<AdminInventoryScreen>();
+    ASSERT_TRUE(stockShown());
     ASSERT_TRUE(waitUntil([&] { return page.list()->rowsMade() == 3; }));
     for (QWidget* header : screen->findChildren<QWidget*>(u"admin-product-row-header"_s)) click(header);
     QStringList shown;
@@ -219,7 +227,10 @@ TEST_F(WarehouseScreensTest, ReceivingListsTheOpenRequestsAndTheirItemsWithDisab
               u"جاري"_s);
 
     click(findByKey<QWidget>(findByKey<QWidget>(screen.get(), first), u"receiving-request-row-header"_s));
-    ASSERT_TRUE(waitUntil([&] { return screen->findChild<ThemedText*>(u"receiving-item-1-name"_s) != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] {  // the products' names come with their own read
+        auto* name = screen->findChild<ThemedText*>(u"receiving-item-0-name"_s);
+        return name && name->text() == u"عطر عود"_s;
+    }));
     EXPECT_EQ(text(first, "receiving-item-0-name")->text(), u"عطر عود"_s);
     EXPECT_EQ(text(first, "receiving-item-1-name")->text(), u"منتج مش موجود"_s);
     EXPECT_EQ(text(first, "receiving-item-0-progress")->text(), u"المتوقع: 10 | المستلم: 10"_s);

@@ -9,12 +9,23 @@
 #include "features/fulfillment/data/models/fulfillment_json_rules.h"
 #include "features/fulfillment/data/models/fulfillment_order.h"
 #include "features/fulfillment/data/models/fulfillment_product.h"
+#include "framework/async/run_off_thread.h"
 
 namespace tarvo {
 
 namespace {
 
 LaravelFulfillmentApi fulfillmentApi() { return LaravelFulfillmentApi(LaravelScope::backend()); }
+
+// Tens of thousands of stock rows would hold the window: they are read, and their JSON let go, off the
+// UI thread; a row that fails still fails the list.
+template <typename T>
+QCoro::Task<QList<T>> recordsOffThread(QList<Json> rows) {
+    return runOffThread([rows = std::move(rows)]() mutable {
+        const QList<Json> taken = std::move(rows);
+        return fulfillmentRecords<T>(taken);
+    });
+}
 
 Json merchantFilter(const std::optional<QString>& merchantId) {
     if (!merchantId) return nullptr;
@@ -33,24 +44,21 @@ FulfillmentRepository::FulfillmentRepository(WriteGuard writeGuard)
     : writeGuard_(writeGuard ? std::move(writeGuard) : WriteGuard([] { MvpScope::assertFulfillmentWritable(); })) {}
 
 QCoro::Task<QList<FulfillmentProduct>> FulfillmentRepository::getProducts(std::optional<QString> merchantId) const {
-    const QList<Json> rows = co_await fulfillmentApi().products(merchantFilter(merchantId));
-    co_return fulfillmentRecords<FulfillmentProduct>(rows);
+    co_return co_await recordsOffThread<FulfillmentProduct>(co_await fulfillmentApi().products(merchantFilter(merchantId)));
 }
 
 QCoro::Task<QList<FulfillmentInboundRequest>> FulfillmentRepository::getInboundRequests(
     std::optional<QString> merchantId) const {
-    const QList<Json> rows = co_await fulfillmentApi().inboundRequests(merchantFilter(merchantId));
-    co_return fulfillmentRecords<FulfillmentInboundRequest>(rows);
+    co_return co_await recordsOffThread<FulfillmentInboundRequest>(
+        co_await fulfillmentApi().inboundRequests(merchantFilter(merchantId)));
 }
 
 QCoro::Task<QList<FulfillmentInventory>> FulfillmentRepository::getInventory() const {
-    const QList<Json> rows = co_await fulfillmentApi().inventory();
-    co_return fulfillmentRecords<FulfillmentInventory>(rows);
+    co_return co_await recordsOffThread<FulfillmentInventory>(co_await fulfillmentApi().inventory());
 }
 
 QCoro::Task<QList<FulfillmentOrder>> FulfillmentRepository::getOrders(std::optional<QString> merchantId) const {
-    const QList<Json> rows = co_await fulfillmentApi().orders(merchantFilter(merchantId));
-    co_return fulfillmentRecords<FulfillmentOrder>(rows);
+    co_return co_await recordsOffThread<FulfillmentOrder>(co_await fulfillmentApi().orders(merchantFilter(merchantId)));
 }
 
 QCoro::Task<QList<Json>> FulfillmentRepository::getMerchants() const { co_return co_await fulfillmentApi().merchants(); }
