@@ -29,8 +29,6 @@ extern const ScreenRegistration adminInventoryReportScreen;
 extern const ScreenRegistration adminNotificationsScreen;
 extern const ScreenRegistration demoLeadsScreen;
 extern const ScreenRegistration companySiteSettingsScreen;
-extern const ScreenRegistration whatsAppSettingsScreen;
-extern const ScreenRegistration whatsAppTemplateEditorScreen;
 extern const ScreenRegistration integrationsSettingsScreen;
 extern const ScreenRegistration interCompanyScreen;
 extern const ScreenRegistration feedbackBoardScreen;

@@ -60,14 +60,6 @@ const ScreenRegistration companySiteSettingsScreen =
             .add(u"companyId"_s, queryText(s, u"company_id"_s))
             .add(u"requestsTab"_s, queryFlag(s, u"tab"_s, u"requests"_s));
     });
-const ScreenRegistration whatsAppSettingsScreen = ScreenRegistration::pending(u"WhatsAppSettingsScreen"_s);
-const ScreenRegistration whatsAppTemplateEditorScreen =
-    ScreenRegistration::pending(u"WhatsAppTemplateEditorScreen"_s, [](const RouteState& s) -> QStringList {
-        return ArgumentLines()
-            .add(u"companyId"_s, queryText(s, u"company_id"_s))
-            .add(u"status"_s, whatsAppTemplateStatus(s))
-            .add(u"label"_s, whatsAppTemplateLabel(s));
-    });
 const ScreenRegistration integrationsSettingsScreen = ScreenRegistration::pending(u"IntegrationsSettingsScreen"_s);
 const ScreenRegistration interCompanyScreen = ScreenRegistration::pending(u"InterCompanyScreen"_s);
 const ScreenRegistration feedbackBoardScreen = ScreenRegistration::pending(

@@ -76,6 +76,9 @@ bool printableAscii(const QString& content) {
     return true;
 }
 
+// ZXing's QR writer takes levels 0 to 8 and uses a half of it: 2 is level M.
+constexpr int qrLevelM = 2;
+
 }  // namespace
 
 pdf::BlockPtr code128Block(const QString& content, QSizeF size, std::optional<pdf::TextStyle> caption) {
@@ -103,6 +106,19 @@ pdf::BlockPtr qrBlock(const QString& content, qreal side) {
     return pdf::painted({side, side}, [runs = std::move(*runs)](QPainter& painter, const QRectF& box) {
         paintRuns(painter, runs, box);
     });
+}
+
+std::optional<QrModules> qrModulesLevelM(const QString& content) {
+    std::optional<QrModules> found;
+    const auto collect = [](void* context, int width, int height, const unsigned char* modules) {
+        if (width != height) return;
+        auto& matrix = *static_cast<std::optional<QrModules>*>(context);
+        matrix = QrModules{width, QByteArray(reinterpret_cast<const char*>(modules), qsizetype(width) * height)};
+    };
+    if (!barcodeModule().tarvo_barcode_modules(tarvoQrCode, reinterpret_cast<const char16_t*>(content.utf16()),
+                                               int(content.size()), qrLevelM, false, collect, &found))
+        return std::nullopt;
+    return found;
 }
 
 }  // namespace tarvo

@@ -1,5 +1,7 @@
 #include "core/widgets/fields/character_filter.h"
 
+#include "core/utils/localized_digits.h"
+
 #include <QtGui/QValidator>
 #include <QtWidgets/QLineEdit>
 
@@ -10,9 +12,12 @@ namespace {
 // A validator that mends instead of refusing: the line edit takes the input as it leaves validate().
 class CharacterFilter : public QValidator {
 public:
-    CharacterFilter(QString allowed, QObject* parent) : QValidator(parent), allowed_(std::move(allowed)) {}
+    CharacterFilter(QString allowed, bool asciiDigits, QObject* parent)
+        : QValidator(parent), allowed_(std::move(allowed)), asciiDigits_(asciiDigits) {}
 
     State validate(QString& input, int& position) const override {
+        // Each localized digit is one UTF-16 unit, as its ASCII digit is: the cursor keeps its place.
+        if (asciiDigits_) input = normalizeLocalizedDigits(input);
         QString kept;
         kept.reserve(input.size());
         int keptBeforeCursor = 0;
@@ -28,12 +33,13 @@ public:
 
 private:
     QString allowed_;
+    bool asciiDigits_;
 };
 
 }  // namespace
 
-void keepOnlyCharacters(QLineEdit* field, const QString& allowed) {
-    field->setValidator(new CharacterFilter(allowed, field));
+void keepOnlyCharacters(QLineEdit* field, const QString& allowed, bool asciiDigits) {
+    field->setValidator(new CharacterFilter(allowed, asciiDigits, field));
 }
 
 }  // namespace tarvo

@@ -1,5 +1,7 @@
 #include "features/admin/presentation/admin_screens.h"
 
+#include "core/router/argument_lines.h"
+#include "core/router/route_arguments.h"
 #include "core/router/screen_registration.h"
 #include "features/admin/presentation/screens/accounting_reports_screen.h"
 #include "features/admin/presentation/screens/admin_reports_screen.h"
@@ -10,8 +12,30 @@
 #include "features/admin/presentation/screens/executive_kpi_screen.h"
 #include "features/admin/presentation/screens/merchant_pricing_screen.h"
 #include "features/admin/presentation/screens/sales_commission_screen.h"
+#include "features/admin/presentation/screens/whatsapp_settings_screen.h"
+#include "features/admin/presentation/screens/whatsapp_template_editor_screen.h"
 
 namespace tarvo {
+
+namespace {
+
+// The template editor's query: "company_id" (none when absent), "status" (empty when absent) and
+// "label" (else the status).
+struct WhatsAppTemplateEditorArguments {
+    std::optional<QString> companyId;
+    QString status;
+    QString label;
+};
+
+WhatsAppTemplateEditorArguments whatsAppTemplateEditorArguments(const RouteState& s) {
+    return {queryText(s, u"company_id"_s), whatsAppTemplateStatus(s), whatsAppTemplateLabel(s)};
+}
+
+QStringList describe(const WhatsAppTemplateEditorArguments& a) {
+    return ArgumentLines().add(u"companyId"_s, a.companyId).add(u"status"_s, a.status).add(u"label"_s, a.label);
+}
+
+}  // namespace
 
 const ScreenRegistration adminUserManagementScreen =
     ScreenRegistration::built(u"AdminUserManagementScreen"_s, [] { return new AdminUserManagementScreen; });
@@ -31,5 +55,12 @@ const ScreenRegistration auditSecurityScreen =
     ScreenRegistration::built(u"AuditSecurityScreen"_s, [] { return new AuditSecurityScreen; });
 const ScreenRegistration salesCommissionScreen =
     ScreenRegistration::built(u"SalesCommissionScreen"_s, [] { return new SalesCommissionScreen; });
+const ScreenRegistration whatsAppSettingsScreen =
+    ScreenRegistration::built(u"WhatsAppSettingsScreen"_s, [] { return new WhatsAppSettingsScreen; });
+const ScreenRegistration whatsAppTemplateEditorScreen = ScreenRegistration::built(
+    u"WhatsAppTemplateEditorScreen"_s, whatsAppTemplateEditorArguments, describe,
+    [](const WhatsAppTemplateEditorArguments& a) -> QWidget* {
+        return new WhatsAppTemplateEditorScreen(a.companyId, a.status, a.label);
+    });
 
 }  // namespace tarvo

@@ -20,5 +20,9 @@ extern const ScreenRegistration salesCommissionScreen;
 extern const ScreenRegistration accountingReportsScreen;
 extern const ScreenRegistration adminReportsScreen;
 extern const ScreenRegistration executiveKpiScreen;
+// "/admin/whatsapp-settings": the company's WhatsApp link, groups, message provider and templates.
+extern const ScreenRegistration whatsAppSettingsScreen;
+// "/admin/whatsapp-template-editor": one status template in full.
+extern const ScreenRegistration whatsAppTemplateEditorScreen;
 
 }  // namespace tarvo

@@ -67,7 +67,7 @@ constexpr int statusColumnWidth = 110;
 constexpr int actionsColumnWidth = 280;
 constexpr int ledgerMinWidth = 1180;
 
-QString money(double amount) { return AppCurrencyBuildContext().formatMoney(amount); }
+QString salesMoney(double amount) { return AppCurrencyBuildContext().formatMoney(amount); }
 
 AppStatusChip* statusChip(const QString& status) {
     const SalesStatusLook look = salesStatusLook(status);
@@ -121,7 +121,7 @@ QWidget* summaryCard(const QString& key, const QString& label, double amount, co
         style.fontWeight = 800;
         return style;
     });
-    value->setText(money(amount));
+    value->setText(salesMoney(amount));
     auto* caption = new ThemedText(u"sales-summary-label"_s, [] { return AppType::secondary(); }, 2);
     caption->setText(label);
     Row{Align{Qt::AlignVCenter, tile}, Flex{1, Column{value, caption}.spacing(AppSpace::s2)}}
@@ -333,9 +333,9 @@ QWidget* SalesCommissionScreen::ledgerSection() {
          {bilingual(u"تاريخ التسليم"_s, u"Delivered At"_s),
           [](const Json& row) { return salesDate(presentField(row, "delivered_at")); }},
          {bilingual(u"أساس الحساب"_s, u"Commission Base"_s),
-          [](const Json& row) { return money(salesAmount(presentField(row, "commission_base_amount"))); }},
+          [](const Json& row) { return salesMoney(salesAmount(presentField(row, "commission_base_amount"))); }},
          {bilingual(u"العمولة"_s, u"Commission"_s),
-          [](const Json& row) { return money(salesAmount(presentField(row, "commission_amount"))); }},
+          [](const Json& row) { return salesMoney(salesAmount(presentField(row, "commission_amount"))); }},
          {bilingual(u"الحالة"_s, u"Status"_s), {}},
          {bilingual(u"إجراء"_s, u"Actions"_s), {}}},
         this);

@@ -17,6 +17,7 @@
 #include "core/widgets/text/themed_text.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/painted_area.h"
+#include "framework/view/view.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>

@@ -1,7 +1,7 @@
 #include "features/company_setup/presentation/providers/setup_checklist_refresh.h"
 
 #include "features/awb_settings/presentation/providers/awb_config_providers.h"
-#include "features/company_setup/presentation/providers/baileys_status_provider.h"
+#include "features/admin/presentation/providers/notification_providers.h"
 #include "features/courier_tracking/presentation/providers/courier_directory_provider.h"
 #include "features/shipment/presentation/providers/shipment_lookup_providers.h"
 #include "features/shipment/presentation/providers/zone_providers.h"

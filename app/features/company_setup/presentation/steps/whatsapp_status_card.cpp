@@ -11,7 +11,7 @@
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/icons/tinted_icon_view.h"
-#include "features/company_setup/presentation/providers/baileys_status_provider.h"
+#include "features/admin/presentation/providers/notification_providers.h"
 #include "features/company_setup/presentation/providers/setup_checklist_refresh.h"
 #include "features/company_setup/presentation/steps/setup_step_parts.h"
 #include "framework/routing/app_router.h"

@@ -22,7 +22,7 @@
 #include "features/auth/data/models/user_profile.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/awb_settings/presentation/providers/awb_config_providers.h"
-#include "features/company_setup/presentation/providers/baileys_status_provider.h"
+#include "features/admin/presentation/providers/notification_providers.h"
 #include "features/company_setup/presentation/providers/setup_checklist_refresh.h"
 #include "features/courier_tracking/presentation/providers/courier_directory_provider.h"
 #include "features/dashboard/presentation/home/company_setup_steps.h"

@@ -3,7 +3,7 @@
 #include "core/widgets/dialogs/snackbar_toast.h"
 #include "core/widgets/text/themed_text.h"
 #include "features/awb_settings/presentation/providers/awb_config_providers.h"
-#include "features/company_setup/presentation/providers/baileys_status_provider.h"
+#include "features/admin/presentation/providers/notification_providers.h"
 #include "features/dashboard/dashboard_fixture.h"
 #include "features/dashboard/presentation/home/company_setup_checklist_card.h"
 #include "features/operations/presentation/providers/operations_today_provider.h"
