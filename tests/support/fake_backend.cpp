@@ -72,7 +72,7 @@ FakeReply FakeBackend::answer(const WireRequest& wire, int connection) {
     requests_.append(recordRequest(wire, connection));
     const RecordedRequest& request = requests_.last();
     if (FakeRoute* route = findRoute(request))
-        if (std::optional<FakeReply> reply = route->takeReply()) return std::move(*reply);
+        if (std::optional<FakeReply> reply = route->takeReply(request)) return std::move(*reply);
     if (defaultReply_) return *defaultReply_;
     const Json message = {{"message", "no fake route for " + request.method.toStdString() + ' ' +
                                           request.path.toStdString()}};

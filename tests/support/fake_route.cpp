@@ -1,5 +1,7 @@
 #include "support/fake_route.h"
 
+#include "support/http/recorded_request.h"
+
 #include <QtCore/QRegularExpression>
 #include <stdexcept>
 
@@ -25,6 +27,11 @@ FakeRoute& FakeRoute::reply(FakeReply reply) {
     return *this;
 }
 
+FakeRoute& FakeRoute::answerWith(std::function<FakeReply(const RecordedRequest&)> responder) {
+    responder_ = std::move(responder);
+    return *this;
+}
+
 bool FakeRoute::matches(QByteArrayView method, const QString& path) const {
     if (method_ != "*" && method_ != method) return false;
     switch (rule_) {
@@ -44,10 +51,15 @@ bool FakeRoute::isScripted(QByteArrayView method, PathRule rule, const QString& 
 
 FakeRoute& FakeRoute::clear() {
     replies_.clear();
+    responder_ = nullptr;
     return *this;
 }
 
-std::optional<FakeReply> FakeRoute::takeReply() {
+std::optional<FakeReply> FakeRoute::takeReply(const RecordedRequest& request) {
+    if (responder_) {
+        ++hits_;
+        return responder_(request);
+    }
     if (replies_.empty()) return std::nullopt;
     ++hits_;
     if (replies_.size() == 1) return replies_.front();

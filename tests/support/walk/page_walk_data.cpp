@@ -4,7 +4,9 @@
 #include "core/router/app_routes.h"
 #include "core/router/screen_registration.h"
 #include "framework/routing/route_matcher.h"
+#include "core/utils/json.h"
 #include "support/fake_backend.h"
+#include "support/http/recorded_request.h"
 
 namespace tarvo {
 
@@ -304,10 +306,33 @@ const std::vector<PageWalkAnswer>& pageWalkAnswers() {
              "customer_phone":"01117654321","customer_address":"Villa 8, Street 206, Degla, Maadi","city":"Cairo",
              "amount_to_collect":980,"created_at":"2026-12-02T11:30:00Z","updated_at":"2026-12-02T11:30:00Z",
              "items":[{"id":"l2","order_id":"2","product_id":"2","quantity":1,"price":980}]}]})"},
+        {"/api/v1/whatsapp/templates", R"({"data":[
+            {"status":"out_for_delivery","message_template":"شحنتك {{tracking_number}} مع المندوب {{courier_name}} وفي الطريق ليك دلوقتي، جهز مبلغ {{amount_to_collect}}.",
+             "is_active":true,"is_default":true},
+            {"status":"delivered","message_template":"Your parcel {{tracking_number}} from {{merchant_name}} was delivered. Thank you for choosing {{company_name}}.",
+             "is_active":false,"is_default":false}]})"},
+        {"/api/v1/whatsapp/cloud-settings", R"({"data":{"direct_message_provider":"meta_cloud_api",
+            "meta_phone_number_id":"109876543210987","has_meta_token":true}})"},
         {"/api/v1/couriers/field-today", R"({"data":[{"name":"Bartholomew Alexander Richardson","active_count":6,
             "delivered_today":14,"cash_on_hand":3250.75}]})"},
     };
     return answers;
+}
+
+// The WhatsApp gateway's commands by their "action": a linked number with one group and one merchant link.
+FakeReply gatewayAnswer(const RecordedRequest& request) {
+    const Json command = Json::parse(request.body.toStdString(), nullptr, false);
+    const std::string action = command.is_object() ? command.value("action", "") : "";
+    if (action == "status")
+        return FakeReply(200, R"({"data":{"status":"connected","phone_number":"201001234567"}})");
+    if (action == "groups")
+        return FakeReply(200, R"({"data":{"groups":[{"jid":"120363041234567890@g.us",
+            "subject":"Northwind Trading Company International — delivery updates","participantsCount":14}]}})");
+    if (action == "list_groups")
+        return FakeReply(200, R"({"data":{"data":[{"id":"g1","merchant_id":"m1","store_name":"Northwind Store",
+            "group_jid":"120363041234567890@g.us","group_name":"Northwind Trading Company International — delivery updates",
+            "notify_on_statuses":["out_for_delivery","delivered","returned"],"is_active":true}]}})");
+    return FakeReply(200, R"({"data":{}})");
 }
 
 }  // namespace
@@ -328,6 +353,7 @@ void installPageWalkData(FakeBackend& backend) {
     backend.setDefaultReply(FakeReply(200, R"({"data":[]})"));
     for (const PageWalkAnswer& answer : pageWalkAnswers())
         backend.on("GET", QString::fromLatin1(answer.path)).reply(200, answer.body);
+    backend.on("POST", u"/api/v1/whatsapp/gateway"_s).answerWith(gatewayAnswer);
 }
 
 }  // namespace tarvo

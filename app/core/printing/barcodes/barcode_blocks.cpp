@@ -76,8 +76,8 @@ bool printableAscii(const QString& content) {
     return true;
 }
 
-// ZXing's QR writer takes levels 0 to 8 and uses a half of it: 2 is level M.
-constexpr int qrLevelM = 2;
+// ZXing's writer takes levels 0 to 8 and gives its QR writer one less, halved: 3 is level M.
+constexpr int qrLevelM = 3;
 
 }  // namespace
 

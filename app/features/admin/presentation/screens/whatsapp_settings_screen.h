@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/admin/presentation/whatsapp/whatsapp_gateway_session.h"
+#include "framework/state/async_value.h"
 #include "framework/state/consumer_view.h"
 
 #include <QtCore/QString>

@@ -51,8 +51,8 @@ namespace tarvo {
 
 namespace {
 
-constexpr int loadingPage = 0;
-constexpr int failedPage = 1;
+constexpr int editorLoadingPage = 0;
+constexpr int editorFailedPage = 1;
 constexpr int editorPageIndex = 2;
 constexpr int fewestLines = 6;
 constexpr int mostLines = 12;
@@ -121,7 +121,7 @@ WhatsAppTemplateEditorScreen::WhatsAppTemplateEditorScreen(std::optional<QString
     bindText(saveButton_, u"حفظ القالب"_s, u"Save template"_s);
     saveButton_->setIcon(materialIcon(u"save"_s, [] { return AppPalette::white; }));
     refreshButton_ = withKey(new AppIconButton(materialIcon(u"refresh"_s, [] { return AppColors::textSubOn(); }), QString(),
-                                               [this] { launch(refreshTemplate(), "Reloading a WhatsApp template"); }),
+                                               [this] { launch(reloadTemplate(), "Reloading a WhatsApp template"); }),
                              u"template-editor-refresh"_s);
     bindToolTip(refreshButton_, u"تحديث"_s, u"Refresh"_s);
     header->setPrimaryAction(saveButton_);
@@ -130,7 +130,7 @@ WhatsAppTemplateEditorScreen::WhatsAppTemplateEditorScreen(std::optional<QString
     pages_ = new QStackedWidget;
     auto* loading = withKey(new AppLoadingView, u"template-editor-loading"_s);
     bindText(loading, &AppLoadingView::setMessage, u"جاري تحميل القالب"_s, u"Loading the template"_s);
-    error_ = withKey(new AppErrorView(QString(), [this] { launch(refreshTemplate(), "Reloading a WhatsApp template"); }),
+    error_ = withKey(new AppErrorView(QString(), [this] { launch(reloadTemplate(), "Reloading a WhatsApp template"); }),
                      u"template-editor-error"_s);
     bindText(error_, &AppErrorView::setMessage, u"مقدرناش نحمل القالب. جرب تاني."_s,
              u"We couldn't load the template. Try again."_s);
@@ -228,9 +228,9 @@ QWidget* WhatsAppTemplateEditorScreen::editorPage() {
 void WhatsAppTemplateEditorScreen::show(const AsyncValue<QList<Json>>& templates) {
     listReady_ = templates.hasValue() && !templates.isLoading() && !templates.hasError();
     if (templates.hasError()) {
-        pages_->setCurrentIndex(failedPage);
+        pages_->setCurrentIndex(editorFailedPage);
     } else if (!templates.hasValue()) {
-        pages_->setCurrentIndex(loadingPage);
+        pages_->setCurrentIndex(editorLoadingPage);
     } else {
         if (!loaded_) applyTemplate(templateForStatus(templates.value()));
         pages_->setCurrentIndex(editorPageIndex);
@@ -327,6 +327,8 @@ QCoro::Task<bool> WhatsAppTemplateEditorScreen::refreshTemplate() {
         co_return false;  // the provider holds the failure: the error view shows it
     }
 }
+
+QCoro::Task<> WhatsAppTemplateEditorScreen::reloadTemplate() { co_await refreshTemplate(); }
 
 QCoro::Task<> WhatsAppTemplateEditorScreen::save() {
     if (saving_) co_return;

@@ -52,6 +52,7 @@ private:
     void showSettings();
     void showHeaderActions();
     QCoro::Task<bool> refreshTemplate();
+    QCoro::Task<> reloadTemplate();
     QCoro::Task<> save();
     QCoro::Task<> restoreDefault();
 
