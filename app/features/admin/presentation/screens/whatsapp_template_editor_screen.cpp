@@ -139,8 +139,8 @@ WhatsAppTemplateEditorScreen::WhatsAppTemplateEditorScreen(std::optional<QString
     pages_->addWidget(editorPage());
     Column{header, Flex{1, pages_}}.attachTo(this);
 
-    watch(waTemplatesProvider(companyId_), [this](const AsyncValue<QList<Json>>& value) { show(value); });
-    show(read(waTemplatesProvider(companyId_)));
+    watch(waTemplatesProvider(companyId_), [this](const AsyncValue<QList<Json>>& value) { showTemplates(value); });
+    showTemplates(read(waTemplatesProvider(companyId_)));
 }
 
 QWidget* WhatsAppTemplateEditorScreen::editorPage() {
@@ -225,7 +225,7 @@ QWidget* WhatsAppTemplateEditorScreen::editorPage() {
     return page;
 }
 
-void WhatsAppTemplateEditorScreen::show(const AsyncValue<QList<Json>>& templates) {
+void WhatsAppTemplateEditorScreen::showTemplates(const AsyncValue<QList<Json>>& templates) {
     listReady_ = templates.hasValue() && !templates.isLoading() && !templates.hasError();
     if (templates.hasError()) {
         pages_->setCurrentIndex(editorFailedPage);

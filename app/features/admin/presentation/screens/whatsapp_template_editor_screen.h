@@ -45,7 +45,7 @@ public:
 
 private:
     QWidget* editorPage();
-    void show(const AsyncValue<QList<Json>>& templates);
+    void showTemplates(const AsyncValue<QList<Json>>& templates);
     Json templateForStatus(const QList<Json>& records) const;
     void applyTemplate(const Json& record);
     void bodyChanged();
