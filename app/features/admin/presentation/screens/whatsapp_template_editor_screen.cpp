@@ -202,7 +202,7 @@ QWidget* WhatsAppTemplateEditorScreen::editorPage() {
         banner_,
         editorCard(u"template-editor-content"_s, bilingual(u"محتوى الرسالة"_s, u"Message content"_s), {},
                    Column{body_,
-                          new RowWhenWide(countersSideBySideFrom, AppSpace::s8, {lengthPill_, variablesPill_}, {0, 0}),
+                          new RowWhenWide(countersSideBySideFrom, AppSpace::s8, {lengthPill_, variablesPill_, new QWidget}, {0, 0, 1}),
                           unknown_}
                        .spacing(AppSpace::s10)
                        .build()),

@@ -46,11 +46,11 @@ WhatsAppTemplatesSection::WhatsAppTemplatesSection(std::optional<QString> compan
                                         .build());
     card->setContentPadding(QMargins(AppSpace::s16, AppSpace::s16, AppSpace::s16, AppSpace::s16));
     Column{card}.attachTo(this);
-    watch(waTemplatesProvider(companyId_), [this](const AsyncValue<QList<Json>>& value) { show(value); });
-    show(read(waTemplatesProvider(companyId_)));
+    watch(waTemplatesProvider(companyId_), [this](const AsyncValue<QList<Json>>& value) { showTemplates(value); });
+    showTemplates(read(waTemplatesProvider(companyId_)));
 }
 
-void WhatsAppTemplatesSection::show(const AsyncValue<QList<Json>>& templates) {
+void WhatsAppTemplatesSection::showTemplates(const AsyncValue<QList<Json>>& templates) {
     if (templates.hasError()) {
         listBox_->hide();
         state_->setContent(whatsAppErrorBanner(

@@ -26,7 +26,7 @@ public:
     WhatsAppTemplateTile* tile(const QString& status) const { return tiles_.value(status); }
 
 private:
-    void show(const AsyncValue<QList<Json>>& templates);
+    void showTemplates(const AsyncValue<QList<Json>>& templates);
     void showList(const QList<Json>& records);
 
     std::optional<QString> companyId_;
