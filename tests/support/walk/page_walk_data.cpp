@@ -306,6 +306,8 @@ const std::vector<PageWalkAnswer>& pageWalkAnswers() {
              "customer_phone":"01117654321","customer_address":"Villa 8, Street 206, Degla, Maadi","city":"Cairo",
              "amount_to_collect":980,"created_at":"2026-12-02T11:30:00Z","updated_at":"2026-12-02T11:30:00Z",
              "items":[{"id":"l2","order_id":"2","product_id":"2","quantity":1,"price":980}]}]})"},
+        {"/api/v1/platform/companies/co-1/detail",
+         R"({"data":{"id":"co-1","name":"Northwind Express Logistics and Courier Services","code":"NW"}})"},
         {"/api/v1/whatsapp/templates", R"({"data":[
             {"status":"out_for_delivery","message_template":"شحنتك {{tracking_number}} مع المندوب {{courier_name}} وفي الطريق ليك دلوقتي، جهز مبلغ {{amount_to_collect}}.",
              "is_active":true,"is_default":true},
