@@ -48,9 +48,9 @@ TEST_F(WhatsAppSettingsScreenTest, ALinkedNumberShowsItsGroupsAndLinksAndNoLinki
     ASSERT_TRUE(waitUntil([&] { return page->session()->state().groups.size() == 1; }));
     shownByKey(page, u"merchant-group-link-g1"_s);
     EXPECT_EQ(badge(), u"متصل"_s);
-    EXPECT_TRUE(shown("whatsapp-disconnect"));
-    EXPECT_TRUE(shown("whatsapp-linked-number"));
-    EXPECT_TRUE(shown("whatsapp-groups-section"));
+    // Parts rebuilt from the state show a turn later.
+    for (const char* key : {"whatsapp-disconnect", "whatsapp-linked-number", "whatsapp-groups-section"})
+        EXPECT_TRUE(shownByKey(page, QString::fromLatin1(key))) << key;
     EXPECT_FALSE(shown("whatsapp-pairing-card"));
     EXPECT_FALSE(shown("whatsapp-qr-card"));
     EXPECT_EQ(commands("status").size(), 1);
@@ -70,7 +70,7 @@ TEST_F(WhatsAppSettingsScreenTest, LinkingShowsThePairingCardAboveTheQrDrawnFrom
     auto* connect = findByKey<AppButton>(page, u"whatsapp-connect"_s);
     EXPECT_EQ(connect->text(), u"جاري تجهيز QR..."_s);
     EXPECT_FALSE(connect->isEnabled());
-    EXPECT_TRUE(shown("whatsapp-waiting-scan"));
+    EXPECT_TRUE(shownByKey(page, u"whatsapp-waiting-scan"_s));
     QWidget* pairing = findByKey<QWidget>(page, u"whatsapp-pairing-card"_s);
     QWidget* card = findByKey<QWidget>(page, u"whatsapp-qr-card"_s);
     EXPECT_LT(pairing->mapTo(page, QPoint()).y(), card->mapTo(page, QPoint()).y());
