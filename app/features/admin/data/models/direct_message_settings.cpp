@@ -8,7 +8,7 @@ namespace tarvo {
 
 namespace {
 
-QString settingsText(const Json& object, const char* key) {
+QString cloudSettingText(const Json& object, const char* key) {
     const Json* value = object.is_object() ? presentField(object, key) : nullptr;
     return value ? jsonText(*value) : QString();
 }
@@ -27,13 +27,13 @@ void putWhenNotBlank(Json& body, const char* key, const QString& text) {
 
 DirectMessageSettings DirectMessageSettings::fromJson(const Json& settings) {
     DirectMessageSettings read;
-    if (settingsText(settings, "direct_message_provider") == QString::fromLatin1(metaCloudApi))
+    if (cloudSettingText(settings, "direct_message_provider") == QString::fromLatin1(metaCloudApi))
         read.provider = QString::fromLatin1(metaCloudApi);
-    read.phoneNumberId = settingsText(settings, "meta_phone_number_id");
-    read.wabaId = settingsText(settings, "meta_waba_id");
+    read.phoneNumberId = cloudSettingText(settings, "meta_phone_number_id");
+    read.wabaId = cloudSettingText(settings, "meta_waba_id");
     read.hasMetaToken = settings.is_object() && isJsonTrue(presentField(settings, "has_meta_token"));
     const auto stored = [&settings](const char* key, const char* fallback) {
-        const QString text = settingsText(settings, key);
+        const QString text = cloudSettingText(settings, key);
         return text.trimmed().isEmpty() ? QString::fromLatin1(fallback) : text;
     };
     read.otpTemplate = stored("meta_otp_template_name", defaultOtpTemplate);
@@ -95,8 +95,8 @@ QString DirectMessageSettings::savedMessage() const {
 CloudTestResult CloudTestResult::fromJson(const Json& answer) {
     CloudTestResult result;
     result.ok = answer.is_object() && isJsonTrue(presentField(answer, "ok"));
-    result.messageId = settingsText(answer, "message_id");
-    result.message = settingsText(answer, "message");
+    result.messageId = cloudSettingText(answer, "message_id");
+    result.message = cloudSettingText(answer, "message");
     // A blank message would make an empty notice: the outcome's own text stands in for it.
     if (result.message.trimmed().isEmpty())
         result.message = result.ok ? trText(u"رسالة التجربة اتبعتت."_s, u"The test message was sent."_s) : trText(u"الرسالة ما اتبعتتش من Meta."_s, u"Meta didn't send the message."_s);

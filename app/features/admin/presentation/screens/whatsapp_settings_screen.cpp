@@ -34,9 +34,9 @@ namespace tarvo {
 
 namespace {
 
-constexpr int loadingPage = 0;
-constexpr int noCompanyPage = 1;
-constexpr int settingsPage = 2;
+constexpr int companyLoadingIndex = 0;
+constexpr int noCompanyIndex = 1;
+constexpr int settingsBodyIndex = 2;
 
 QCoro::Task<Json> sendThrough(std::shared_ptr<const NotificationRepository> repository, Json command) {
     co_return co_await repository->gatewayCommand(std::move(command));
@@ -107,14 +107,14 @@ void WhatsAppSettingsScreen::showCompany(const AsyncValue<std::optional<Shipping
     })
                                  : nullptr);
     if (!settled) {
-        pages_->setCurrentIndex(loadingPage);
+        pages_->setCurrentIndex(companyLoadingIndex);
         return;
     }
     if (!known) {
-        pages_->setCurrentIndex(noCompanyPage);
+        pages_->setCurrentIndex(noCompanyIndex);
         return;
     }
-    pages_->setCurrentIndex(settingsPage);
+    pages_->setCurrentIndex(settingsBodyIndex);
     if (known->id == lastCompanyId_) return;
     lastCompanyId_ = known->id;
     body_->setContent(new WhatsAppSettingsBody(known->id, known->name.isEmpty() ? std::nullopt : std::optional(known->name),

@@ -59,7 +59,7 @@ constexpr int mostLines = 12;
 // The field's own limit counts as the platform does, in UTF-16 units; the rules count code points.
 constexpr qsizetype fieldLimit = NotificationRepository::templateLengthLimit;
 constexpr qsizetype warnAbove = 3600;
-constexpr std::chrono::seconds savedNoticeTime(4);
+constexpr std::chrono::seconds editorSavedNoticeTime(4);
 
 QWidget* editorCard(const QString& key, TextSource title, TextSource subtitle, QWidget* content) {
     auto* card = withKey(new AppSectionCard(content), key);
@@ -354,7 +354,7 @@ QCoro::Task<> WhatsAppTemplateEditorScreen::save() {
     if (!self) co_return;
     saving_ = false;
     showHeaderActions();
-    AppSnackbars::show(this, trText(u"تم حفظ القالب"_s, u"Template saved"_s), AppFeedbackKind::success, savedNoticeTime);
+    AppSnackbars::show(this, trText(u"تم حفظ القالب"_s, u"Template saved"_s), AppFeedbackKind::success, editorSavedNoticeTime);
 }
 
 QCoro::Task<> WhatsAppTemplateEditorScreen::restoreDefault() {

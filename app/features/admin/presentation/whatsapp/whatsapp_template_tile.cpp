@@ -38,7 +38,7 @@ namespace tarvo {
 namespace {
 
 constexpr int quickEditorLines = 5;
-constexpr std::chrono::seconds savedNoticeTime(4);
+constexpr std::chrono::seconds tileSavedNoticeTime(4);
 
 }  // namespace
 
@@ -166,7 +166,7 @@ QCoro::Task<> WhatsAppTemplateTile::save() {
     saving_ = false;
     if (outcome) {
         AppSnackbars::show(this, trText(u"تم حفظ القالب"_s, u"Template saved"_s), AppFeedbackKind::success,
-                           savedNoticeTime);
+                           tileSavedNoticeTime);
         editing_ = false;
     } else {
         AppSnackbars::error(this, friendlyErrorMessage(outcome.error(), trText(u"القالب ما اتحفظش"_s, u"The template wasn't saved"_s)));
