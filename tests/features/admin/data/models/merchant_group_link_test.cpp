@@ -6,17 +6,17 @@ using namespace tarvo;
 
 namespace {
 
-Json row(const char* text) { return Json::parse(text); }
+Json linkJson(const char* text) { return Json::parse(text); }
 
-const QList<Json> twoMerchants{row(R"({"id":1,"store_name":"Blue","phone":" 0100 "})"),
-                               row(R"({"id":"m2","full_name":"Red","phone":"  "})")};
+const QList<Json> twoMerchants{linkJson(R"({"id":1,"store_name":"Blue","phone":" 0100 "})"),
+                               linkJson(R"({"id":"m2","full_name":"Red","phone":"  "})")};
 const QList<WaGroup> liveGroups{{.jid = u"1@g.us"_s, .subject = u" Blue team "_s, .participantsCount = 5},
                                 {.jid = u"2@g.us"_s, .subject = std::nullopt, .participantsCount = 0}};
 
 }  // namespace
 
 TEST(MerchantGroupLinkTest, LinksAndMerchantsReadTheirNamesAndFlagsTolerantly) {
-    const Json link = row(R"({"id":7,"merchant_id":12,"merchant_name":"M","group_jid":"1@g.us",
+    const Json link = linkJson(R"({"id":7,"merchant_id":12,"merchant_name":"M","group_jid":"1@g.us",
         "notify_on_statuses":["delivered","",3,"lost"],"is_active":"true"})");
     EXPECT_EQ(MerchantGroupLink::id(link), u"7"_s);
     EXPECT_EQ(MerchantGroupLink::merchantId(link), u"12"_s);
@@ -24,17 +24,17 @@ TEST(MerchantGroupLinkTest, LinksAndMerchantsReadTheirNamesAndFlagsTolerantly) {
     EXPECT_EQ(MerchantGroupLink::groupName(link, u"جروب واتساب"_s), u"جروب واتساب"_s);
     EXPECT_EQ(MerchantGroupLink::statuses(link), (QStringList{u"delivered"_s, u"3"_s, u"lost"_s}));
     EXPECT_FALSE(MerchantGroupLink::isActive(link));
-    EXPECT_TRUE(MerchantGroupLink::isActive(row(R"({"is_active":true})")));
+    EXPECT_TRUE(MerchantGroupLink::isActive(linkJson(R"({"is_active":true})")));
     EXPECT_EQ(merchantOptionId(twoMerchants[0]), u"1"_s);
     EXPECT_EQ(merchantOptionText(twoMerchants[0]), u"Blue · 0100"_s);
     EXPECT_EQ(merchantOptionText(twoMerchants[1]), u"Red"_s);
-    EXPECT_EQ(merchantOptionText(row(R"({"id":"m3"})")), u"تاجر"_s);
+    EXPECT_EQ(merchantOptionText(linkJson(R"({"id":"m3"})")), u"تاجر"_s);
 }
 
 TEST(MerchantGroupLinkTest, AMerchantsExistingLinkFillsTheGroupEvenWhenItIsNoLiveGroup) {
-    const QList<Json> links{row(R"({"merchant_id":"m2","group_jid":" 99 88 ","group_name":" Old group ",
+    const QList<Json> links{linkJson(R"({"merchant_id":"m2","group_jid":" 99 88 ","group_name":" Old group ",
                                     "notify_on_statuses":["delivered"]})"),
-                            row(R"({"merchant_id":1,"group_jid":"1@g.us","group_name":"Stored","notify_on_statuses":[]})")};
+                            linkJson(R"({"merchant_id":1,"group_jid":"1@g.us","group_name":"Stored","notify_on_statuses":[]})")};
     MerchantGroupChoice choice(twoMerchants, liveGroups, links);
     EXPECT_EQ(choice.merchantId(), std::nullopt);
     choice.selectMerchant(u"m2"_s);

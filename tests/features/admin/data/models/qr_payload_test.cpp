@@ -11,7 +11,7 @@ using namespace tarvo;
 namespace {
 
 // The modules drawn four pixels each with a quiet zone, read back by a QR reader: its text and level.
-std::pair<QString, QString> readBack(const QrModules& modules) {
+std::pair<QString, QString> qrReadBack(const QrModules& modules) {
     constexpr int scale = 4;
     constexpr int quiet = 4;
     QImage image((modules.side + 2 * quiet) * scale, (modules.side + 2 * quiet) * scale, QImage::Format_Grayscale8);
@@ -28,19 +28,19 @@ std::pair<QString, QString> readBack(const QrModules& modules) {
     return {QString::fromStdWString(result.text()), QString::fromStdWString(result.ecLevel())};
 }
 
-QString base64(const QByteArray& bytes) { return QString::fromLatin1(bytes.toBase64()); }
+QString qrBase64(const QByteArray& bytes) { return QString::fromLatin1(bytes.toBase64()); }
 
 // The first bytes of a JPEG and of a WebP, enough for their signatures.
-QByteArray jpegStart() { return QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(12, 'j'); }
-QByteArray webpStart() { return QByteArray("RIFF\x10\0\0\0WEBPVP8 ", 16); }
+QByteArray qrJpegStart() { return QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(12, 'j'); }
+QByteArray qrWebpStart() { return QByteArray("RIFF\x10\0\0\0WEBPVP8 ", 16); }
 
 }  // namespace
 
 TEST(QrPayloadTest, APayloadIsADataImageImageBytesAnAddressOrTheQrText) {
     const QByteArray png = pngBytes(Qt::black, QSize(4, 4));
-    const QString pngBase64 = base64(png);
+    const QString pngBase64 = qrBase64(png);
     // The base64 of a plain text: a data address of it shows the error, the bare text is the QR's text.
-    const QString textBase64 = base64("not an image at all");
+    const QString textBase64 = qrBase64("not an image at all");
     struct Case {
         const char* name;
         QString payload;
@@ -55,8 +55,8 @@ TEST(QrPayloadTest, APayloadIsADataImageImageBytesAnAddressOrTheQrText) {
         {"data address of text", u"data:image/png;base64,"_s + textBase64, QrPayload::Kind::dataImage, {}},
         {"data address without a comma", u"data:image/png"_s, QrPayload::Kind::dataImage, {}},
         {"bare png base64", pngBase64, QrPayload::Kind::imageBytes, png},
-        {"bare jpeg base64", base64(jpegStart()), QrPayload::Kind::imageBytes, jpegStart()},
-        {"bare webp base64", base64(webpStart()), QrPayload::Kind::imageBytes, webpStart()},
+        {"bare jpeg base64", qrBase64(qrJpegStart()), QrPayload::Kind::imageBytes, qrJpegStart()},
+        {"bare webp base64", qrBase64(qrWebpStart()), QrPayload::Kind::imageBytes, qrWebpStart()},
         {"bare base64 of text", textBase64, QrPayload::Kind::rawText, {}},
         {"https address", u" https://cdn.example/qr.png "_s, QrPayload::Kind::address, {}},
         {"gateway QR text", u"2@AbC/dEf+ghi==,XyZ123,QWErty=,1"_s, QrPayload::Kind::rawText, {}},
@@ -72,8 +72,8 @@ TEST(QrPayloadTest, APayloadIsADataImageImageBytesAnAddressOrTheQrText) {
 
 TEST(QrPayloadTest, ImagesAreKnownByTheirFirstTwelveBytes) {
     EXPECT_TRUE(looksLikeImage(pngBytes(Qt::white, QSize(1, 1))));
-    EXPECT_TRUE(looksLikeImage(jpegStart()));
-    EXPECT_TRUE(looksLikeImage(webpStart()));
+    EXPECT_TRUE(looksLikeImage(qrJpegStart()));
+    EXPECT_TRUE(looksLikeImage(qrWebpStart()));
     EXPECT_FALSE(looksLikeImage(QByteArray("\x89PNG\r\n\x1a\n", 8)));   // too short
     EXPECT_FALSE(looksLikeImage(QByteArray("RIFF\x10\0\0\0WAVEfmt ", 16)));
     EXPECT_EQ(decodeQrBytes(u"https://x.example/a.png"_s), std::nullopt);
@@ -104,6 +104,6 @@ TEST(QrPayloadTest, TheQrTextIsEncodedAtLevelMInTheSmallestVersion) {
     EXPECT_TRUE(small->isDark(0, 0));  // the finder pattern's corner
     EXPECT_EQ(qrModulesLevelM(QString(15, u'a'))->side, 25);
     const QString gatewayText = u"2@AbC/dEf+ghi==,XyZ123,QWErty=,1"_s;
-    EXPECT_EQ(readBack(*qrModulesLevelM(gatewayText)), std::pair(gatewayText, u"M"_s));
+    EXPECT_EQ(qrReadBack(*qrModulesLevelM(gatewayText)), std::pair(gatewayText, u"M"_s));
     EXPECT_EQ(qrModulesLevelM(QString(5000, u'a')), std::nullopt);
 }

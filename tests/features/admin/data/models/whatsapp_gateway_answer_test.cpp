@@ -10,7 +10,7 @@ using namespace tarvo;
 
 namespace {
 
-Json parsed(const char* text) { return Json::parse(text); }
+Json answerJson(const char* text) { return Json::parse(text); }
 
 }  // namespace
 
@@ -38,19 +38,19 @@ TEST(WhatsAppGatewayAnswerTest, TheStatusIsReadHereThenInDataAndNormalised) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
-        EXPECT_EQ(WhatsAppGatewayAnswer::extractStatus(parsed(c.answer), QString::fromLatin1(c.fallback)),
+        EXPECT_EQ(WhatsAppGatewayAnswer::extractStatus(answerJson(c.answer), QString::fromLatin1(c.fallback)),
                   QString::fromLatin1(c.status));
     }
 }
 
 TEST(WhatsAppGatewayAnswerTest, TheExtractorsTakeTheFirstTextOfTheirKeysHereThenInData) {
-    const Json answer = parsed(R"({"qr":" ","qr_code":5,"qrImage":" img ","code":"c","phone":"",
+    const Json answer = answerJson(R"({"qr":" ","qr_code":5,"qrImage":" img ","code":"c","phone":"",
         "data":{"qr":"late","phoneNumber":"2010","pairing_code":" AB-12 ","hasQr":false}})");
     EXPECT_EQ(WhatsAppGatewayAnswer::extractQr(answer), u"img"_s);
     EXPECT_EQ(WhatsAppGatewayAnswer::extractPhone(answer), u"2010"_s);
     EXPECT_EQ(WhatsAppGatewayAnswer::extractPairingCode(answer), u"c"_s);
-    EXPECT_EQ(WhatsAppGatewayAnswer::extractPairingCode(parsed(R"({"data":{"pairing_code":" AB-12 "}})")), u"AB-12"_s);
-    EXPECT_EQ(WhatsAppGatewayAnswer::extractQr(parsed(R"({"data":"qr"})")), std::nullopt);
+    EXPECT_EQ(WhatsAppGatewayAnswer::extractPairingCode(answerJson(R"({"data":{"pairing_code":" AB-12 "}})")), u"AB-12"_s);
+    EXPECT_EQ(WhatsAppGatewayAnswer::extractQr(answerJson(R"({"data":"qr"})")), std::nullopt);
 
     struct HasQr {
         const char* answer;
@@ -64,7 +64,7 @@ TEST(WhatsAppGatewayAnswerTest, TheExtractorsTakeTheFirstTextOfTheirKeysHereThen
     };
     for (const HasQr& flag : flags) {
         SCOPED_TRACE(flag.answer);
-        EXPECT_EQ(WhatsAppGatewayAnswer::extractHasQr(parsed(flag.answer)), flag.read);
+        EXPECT_EQ(WhatsAppGatewayAnswer::extractHasQr(answerJson(flag.answer)), flag.read);
     }
 }
 
@@ -118,18 +118,18 @@ TEST(WhatsAppGatewayAnswerTest, GroupIdsLoseTheirWhiteSpaceAndGainTheGroupServer
 
 TEST(WhatsAppGatewayAnswerTest, LiveGroupsNeedATextIdAndAnIntegerCountOrTheListFails) {
     const QList<WaGroup> groups = readLiveGroups(
-        parsed(R"({"groups":[{"jid":"1@g.us","subject":"Team","participantsCount":4},{"jid":"2@g.us","subject":null}]})"));
+        answerJson(R"({"groups":[{"jid":"1@g.us","subject":"Team","participantsCount":4},{"jid":"2@g.us","subject":null}]})"));
     ASSERT_EQ(groups.size(), 2);
     EXPECT_EQ(groups[0], (WaGroup{.jid = u"1@g.us"_s, .subject = u"Team"_s, .participantsCount = 4}));
     EXPECT_EQ(groups[1].participantsCount, 0);
     EXPECT_EQ(groups[1].subjectOrDefault(), u"جروب بدون اسم"_s);
-    EXPECT_TRUE(readLiveGroups(parsed(R"({"groups":null})")).isEmpty());
-    EXPECT_TRUE(readLiveGroups(parsed(R"({})")).isEmpty());
+    EXPECT_TRUE(readLiveGroups(answerJson(R"({"groups":null})")).isEmpty());
+    EXPECT_TRUE(readLiveGroups(answerJson(R"({})")).isEmpty());
     for (const char* bad : {R"({"groups":[{"jid":5}]})", R"({"groups":[{"jid":"1","participantsCount":2.5}]})",
                             R"({"groups":[{"jid":"1","participantsCount":"3"}]})", R"({"groups":[1]})",
                             R"({"groups":{"jid":"1"}})"}) {
         SCOPED_TRACE(bad);
-        EXPECT_THROW(readLiveGroups(parsed(bad)), TypeError);
+        EXPECT_THROW(readLiveGroups(answerJson(bad)), TypeError);
     }
 }
 
@@ -155,12 +155,12 @@ TEST(WhatsAppGatewayAnswerTest, TheBotSessionRecordsCarryTheirFieldsByStatus) {
 
 TEST(WhatsAppGatewayAnswerTest, TheStoredSessionIsTheDataObjectWithTextFieldsOnly) {
     const std::optional<StoredBotSession> stored =
-        readStoredBotSession(parsed(R"({"data":{"status":"connected","phone_number":"2010"}})"));
+        readStoredBotSession(answerJson(R"({"data":{"status":"connected","phone_number":"2010"}})"));
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->status, u"connected"_s);
     EXPECT_EQ(stored->phoneNumber, u"2010"_s);
     EXPECT_EQ(stored->qrCode, std::nullopt);
-    EXPECT_EQ(readStoredBotSession(parsed(R"({"status":"qr"})"))->status, u"qr"_s);
-    EXPECT_EQ(readStoredBotSession(parsed(R"({"data":[]})")), std::nullopt);
-    EXPECT_THROW(readStoredBotSession(parsed(R"({"data":{"status":1}})")), TypeError);
+    EXPECT_EQ(readStoredBotSession(answerJson(R"({"status":"qr"})"))->status, u"qr"_s);
+    EXPECT_EQ(readStoredBotSession(answerJson(R"({"data":[]})")), std::nullopt);
+    EXPECT_THROW(readStoredBotSession(answerJson(R"({"data":{"status":1}})")), TypeError);
 }

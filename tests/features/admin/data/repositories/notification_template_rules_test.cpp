@@ -11,8 +11,8 @@ namespace {
 
 using Rules = NotificationRepository;
 
-const QString emptyMessage = u"مينفعش تحفظ قالب فاضي. اكتب الرسالة أو اضغط استعادة الافتراضي."_s;
-const QString malformedMessage = u"فيه متغير مكتوب غلط. اكتبه بالشكل ده {{اسم_المتغير}}."_s;
+const QString templateEmptyMessage = u"مينفعش تحفظ قالب فاضي. اكتب الرسالة أو اضغط استعادة الافتراضي."_s;
+const QString templateMalformedMessage = u"فيه متغير مكتوب غلط. اكتبه بالشكل ده {{اسم_المتغير}}."_s;
 
 }  // namespace
 
@@ -28,17 +28,17 @@ TEST(NotificationTemplateRulesTest, TheFirstBrokenRuleGivesTheMessage) {
         {"plain text", u"شحنتك في الطريق"_s, std::nullopt},
         {"known placeholders only", u"{{tracking_number}}{{cod_amount}}"_s, std::nullopt},
         {"extra braces around a placeholder", u"{{{customer_name}}}"_s, std::nullopt},
-        {"white space only", u" \n\t "_s, emptyMessage},
-        {"white space past the limit", QString(4500, u' '), emptyMessage},
+        {"white space only", u" \n\t "_s, templateEmptyMessage},
+        {"white space past the limit", QString(4500, u' '), templateEmptyMessage},
         {"4000 code points", QString(4000, u'a'), std::nullopt},
         {"4001 code points", QString(4001, u'a'), tooLong},
         {"4000 code points outside the basic plane", QString(4000, u' ').replace(u" "_s, u"😀"_s), std::nullopt},
         {"too long before a broken placeholder", QString(3999, u'a') + u"{{"_s, tooLong},
-        {"a space inside the braces", u"{{ city }}"_s, malformedMessage},
-        {"empty braces", u"{{}}"_s, malformedMessage},
-        {"one closing brace missing", u"{{city}"_s, malformedMessage},
-        {"an Arabic name", u"{{المدينة}}"_s, malformedMessage},
-        {"a stray closing pair", u"done }}"_s, malformedMessage},
+        {"a space inside the braces", u"{{ city }}"_s, templateMalformedMessage},
+        {"empty braces", u"{{}}"_s, templateMalformedMessage},
+        {"one closing brace missing", u"{{city}"_s, templateMalformedMessage},
+        {"an Arabic name", u"{{المدينة}}"_s, templateMalformedMessage},
+        {"a stray closing pair", u"done }}"_s, templateMalformedMessage},
         {"unknown names, sorted and once each", u"{{zeta}} {{City}} {{zeta}} {{city}}"_s,
          u"متغيرات مش معروفة: {{City}}، {{zeta}}"_s},
     };

@@ -15,10 +15,10 @@ using namespace tarvo;
 
 namespace {
 
-const char* const connectedStatus = R"({"data":{"status":"open","phone_number":"201001234567"}})";
-const char* const oneGroup =
+const char* const waConnectedStatus = R"({"data":{"status":"open","phone_number":"201001234567"}})";
+const char* const waOneGroup =
     R"({"data":{"groups":[{"jid":"120363041234567890@g.us","subject":"Blue Shop deliveries","participantsCount":14}]}})";
-const char* const oneLink = R"({"data":{"data":[{"id":"g1","merchant_id":"m1","store_name":"Blue Shop",
+const char* const waOneLink = R"({"data":{"data":[{"id":"g1","merchant_id":"m1","store_name":"Blue Shop",
     "group_jid":"120363041234567890@g.us","group_name":"Blue Shop deliveries","notify_on_statuses":["delivered","lost"],
     "is_active":true}]}})";
 
@@ -41,9 +41,9 @@ protected:
 }  // namespace
 
 TEST_F(WhatsAppSettingsScreenTest, ALinkedNumberShowsItsGroupsAndLinksAndNoLinkingCards) {
-    answer("status", connectedStatus);
-    answer("groups", oneGroup);
-    answer("list_groups", oneLink);
+    answer("status", waConnectedStatus);
+    answer("groups", waOneGroup);
+    answer("list_groups", waOneLink);
     open();
     ASSERT_TRUE(waitUntil([&] { return page->session()->state().groups.size() == 1; }));
     shownByKey(page, u"merchant-group-link-g1"_s);
@@ -107,10 +107,10 @@ TEST_F(WhatsAppSettingsScreenTest, ThePhoneFieldAndButtonStandSideBySideFrom620P
 }
 
 TEST_F(WhatsAppSettingsScreenTest, GalleryImagesConnectedAndLinking) {
-    answer("groups", oneGroup);
-    answer("list_groups", oneLink);
+    answer("groups", waOneGroup);
+    answer("list_groups", waOneLink);
     for (const auto& [name, status] :
-         {std::pair{"whatsapp_settings_connected", connectedStatus},
+         {std::pair{"whatsapp_settings_connected", waConnectedStatus},
           std::pair{"whatsapp_settings_linking", R"({"data":{"status":"qr","qr":"2@AbC/dEf+ghi==,XyZ123,QWErty=,1"}})"}}) {
         answer("status", status);
         answer("qr", status);

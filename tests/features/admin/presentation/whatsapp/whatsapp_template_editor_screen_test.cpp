@@ -13,7 +13,7 @@ using namespace tarvo;
 
 namespace {
 
-const char* const twoTemplates = R"({"data":[
+const char* const editorTemplates = R"({"data":[
     {"status":"out_for_delivery","message_template":"Out: {{tracking_number}}","is_active":true,"is_default":true},
     {"status":"delivered","effective_template":"Delivered {{tracking_number}} to {{customer_name}}","is_active":false,
      "is_default":false}]})";
@@ -39,7 +39,7 @@ protected:
 }  // namespace
 
 TEST_F(WhatsAppTemplateEditorTest, AStatusTheBackendDoesNotListStartsAsAnEmptyLockedDefault) {
-    backend.on("GET", templatesPath).clear().reply(200, twoTemplates);
+    backend.on("GET", templatesPath).clear().reply(200, editorTemplates);
     open(u"lost"_s);
     EXPECT_TRUE(body()->toPlainText().isEmpty());
     auto* active = findByKey<QCheckBox>(page, u"template-editor-active"_s);
@@ -50,7 +50,7 @@ TEST_F(WhatsAppTemplateEditorTest, AStatusTheBackendDoesNotListStartsAsAnEmptyLo
 }
 
 TEST_F(WhatsAppTemplateEditorTest, TheCountersWarningAndPreviewFollowEveryChange) {
-    backend.on("GET", templatesPath).clear().reply(200, twoTemplates);
+    backend.on("GET", templatesPath).clear().reply(200, editorTemplates);
     open(u"delivered"_s);
     EXPECT_EQ(body()->toPlainText(), u"Delivered {{tracking_number}} to {{customer_name}}"_s);
     EXPECT_TRUE(findByKey<QCheckBox>(page, u"template-editor-active"_s)->isEnabled());
@@ -79,7 +79,7 @@ TEST_F(WhatsAppTemplateEditorTest, TheCountersWarningAndPreviewFollowEveryChange
 }
 
 TEST_F(WhatsAppTemplateEditorTest, AVariableReplacesTheSelectionOrGoesFirstWithoutACursor) {
-    backend.on("GET", templatesPath).clear().reply(200, twoTemplates);
+    backend.on("GET", templatesPath).clear().reply(200, editorTemplates);
     open(u"lost"_s);
     type(u"Hello NAME!"_s);
     QTextCursor cursor = body()->textCursor();
@@ -97,7 +97,7 @@ TEST_F(WhatsAppTemplateEditorTest, AVariableReplacesTheSelectionOrGoesFirstWitho
 }
 
 TEST_F(WhatsAppTemplateEditorTest, ASaveWhoseReloadFailsStillSaysSavedAndARefusedBodySendsNothing) {
-    backend.on("GET", templatesPath).clear().reply(200, twoTemplates).reply(500, R"({"message":"down"})");
+    backend.on("GET", templatesPath).clear().reply(200, editorTemplates).reply(500, R"({"message":"down"})");
     backend.on("POST", templatesPath).reply(200, R"({"data":{}})");
     open(u"delivered"_s);
     type(u"   "_s);
@@ -117,7 +117,7 @@ TEST_F(WhatsAppTemplateEditorTest, ASaveWhoseReloadFailsStillSaysSavedAndARefuse
 }
 
 TEST_F(WhatsAppTemplateEditorTest, GalleryImages) {
-    backend.on("GET", templatesPath).clear().reply(200, twoTemplates);
+    backend.on("GET", templatesPath).clear().reply(200, editorTemplates);
     galleryOf(u"whatsapp_template_editor"_s, [&]() -> QWidget* {
         open(u"delivered"_s, {1000, 1700});
         type(u"مرحبا {{customer_name}}، شحنتك {{tracking_number}} اتسلمت. {{unknown_one}}"_s);

@@ -10,7 +10,7 @@ using namespace tarvo;
 
 namespace {
 
-const char* const records = R"({"data":[
+const char* const tileRecords = R"({"data":[
     {"status":"delivered","message_template":"Delivered {{tracking_number}}","is_active":true,"is_default":false},
     {"status":"lost","message_template":"Lost {{tracking_number}}","is_active":true,"is_default":true}]})";
 
@@ -19,7 +19,7 @@ protected:
     WhatsAppTemplatesSection* section = nullptr;
 
     WhatsAppTemplateTile* open(const char* status) {
-        backend.on("GET", templatesPath).clear().reply(200, records);
+        backend.on("GET", templatesPath).clear().reply(200, tileRecords);
         signInWithCompany();
         section = &show(new WhatsAppTemplatesSection(u"co-1"_s), {900, 900});
         return shownByKey<WhatsAppTemplateTile>(section, u"template-tile-"_s + QString::fromLatin1(status));
