@@ -309,7 +309,7 @@ const std::vector<PageWalkAnswer>& pageWalkAnswers() {
         {"/api/v1/platform/companies/co-1/detail",
          R"({"data":{"id":"co-1","name":"Northwind Express Logistics and Courier Services","code":"NW"}})"},
         {"/api/v1/whatsapp/templates", R"({"data":[
-            {"status":"out_for_delivery","message_template":"شحنتك {{tracking_number}} مع المندوب {{courier_name}} وفي الطريق ليك دلوقتي، جهز مبلغ {{amount_to_collect}}.",
+            {"status":"out_for_delivery","message_template":"Your parcel {{tracking_number}} is out with {{courier_name}} and on its way; please have {{amount_to_collect}} ready.",
              "is_active":true,"is_default":true},
             {"status":"delivered","message_template":"Your parcel {{tracking_number}} from {{merchant_name}} was delivered. Thank you for choosing {{company_name}}.",
              "is_active":false,"is_default":false}]})"},
