@@ -74,7 +74,7 @@ PollingCount countPolling() {
         if (action == "save_bot_state") ++count.saves;
         else ++count.other;
         if (action == "connect") return tarvo::bench::LoopbackAnswer{R"({"data":{"status":"qr","qr":"2@AbC,XyZ,1"}})"};
-        return tarvo::bench::LoopbackAnswer{};
+        return tarvo::bench::LoopbackAnswer{R"({"data":{}})"};
     });
     tarvo::bench::BackendOverride over(backend.baseUrl());
     auto virtualTime = std::make_shared<std::chrono::milliseconds>(0);
