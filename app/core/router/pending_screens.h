@@ -29,7 +29,6 @@ extern const ScreenRegistration adminInventoryReportScreen;
 extern const ScreenRegistration adminNotificationsScreen;
 extern const ScreenRegistration demoLeadsScreen;
 extern const ScreenRegistration companySiteSettingsScreen;
-extern const ScreenRegistration integrationsSettingsScreen;
 extern const ScreenRegistration interCompanyScreen;
 extern const ScreenRegistration feedbackBoardScreen;
 extern const ScreenRegistration createSuggestionScreen;

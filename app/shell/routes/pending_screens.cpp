@@ -60,7 +60,6 @@ const ScreenRegistration companySiteSettingsScreen =
             .add(u"companyId"_s, queryText(s, u"company_id"_s))
             .add(u"requestsTab"_s, queryFlag(s, u"tab"_s, u"requests"_s));
     });
-const ScreenRegistration integrationsSettingsScreen = ScreenRegistration::pending(u"IntegrationsSettingsScreen"_s);
 const ScreenRegistration interCompanyScreen = ScreenRegistration::pending(u"InterCompanyScreen"_s);
 const ScreenRegistration feedbackBoardScreen = ScreenRegistration::pending(
     u"FeedbackBoardScreen"_s,

@@ -10,6 +10,7 @@
 #include "features/admin/presentation/screens/courier_management_screen.h"
 #include "features/admin/presentation/screens/delivery_policy_screen.h"
 #include "features/admin/presentation/screens/executive_kpi_screen.h"
+#include "features/admin/presentation/screens/integrations_settings_screen.h"
 #include "features/admin/presentation/screens/merchant_pricing_screen.h"
 #include "features/admin/presentation/screens/sales_commission_screen.h"
 #include "features/admin/presentation/screens/whatsapp_settings_screen.h"
@@ -62,5 +63,7 @@ const ScreenRegistration whatsAppTemplateEditorScreen = ScreenRegistration::buil
     [](const WhatsAppTemplateEditorArguments& a) -> QWidget* {
         return new WhatsAppTemplateEditorScreen(a.companyId, a.status, a.label);
     });
+const ScreenRegistration integrationsSettingsScreen =
+    ScreenRegistration::built(u"IntegrationsSettingsScreen"_s, [] { return new IntegrationsSettingsScreen; });
 
 }  // namespace tarvo

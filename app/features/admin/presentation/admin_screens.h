@@ -24,5 +24,7 @@ extern const ScreenRegistration executiveKpiScreen;
 extern const ScreenRegistration whatsAppSettingsScreen;
 // "/admin/whatsapp-template-editor": one status template in full.
 extern const ScreenRegistration whatsAppTemplateEditorScreen;
+// "/admin/integrations": partner API keys, webhooks, the request log and the integration guide.
+extern const ScreenRegistration integrationsSettingsScreen;
 
 }  // namespace tarvo
