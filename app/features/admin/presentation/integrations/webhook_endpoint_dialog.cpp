@@ -42,9 +42,11 @@ QIcon fieldIcon(const QString& name) {
 
 }  // namespace
 
-WebhookEndpointForm::WebhookEndpointForm(std::optional<PartnerWebhookEndpoint> endpoint, QWidget* parent)
+WebhookEndpointForm::WebhookEndpointForm(std::optional<PartnerWebhookEndpoint> endpoint, QWidget* opener,
+                                         QWidget* parent)
     : ConsumerView(parent),
       endpoint_(std::move(endpoint)),
+      opener_(opener),
       name_(withKey(new QLineEdit, u"webhook-name-field"_s)),
       url_(withKey(new QLineEdit, u"webhook-url-field"_s)),
       secret_(withKey(new QLineEdit, u"webhook-secret-field"_s)),
@@ -161,12 +163,9 @@ QCoro::Task<> WebhookEndpointForm::submit() {
     const QString secret = secret_->text().trimmed();
     const QPointer<WebhookEndpointForm> self(this);
     PartnerIntegrationController& controller = read(partnerIntegrationControllerProvider.notifier());
-    const ChangeStep step{
-        .busy = save_,
-        .setBusy = [this](bool busy) { cancel_->setEnabled(!busy); },
-        .success = editing ? bilingual(u"رابط الويبهوك اتعدل"_s, u"The webhook link was changed"_s)
-                           : bilingual(u"رابط الويبهوك اتضاف"_s, u"The webhook link was added"_s),
-        .failurePrefix = bilingual(u"ما اتحفظش: "_s, u"Not saved: "_s)};
+    const ChangeStep step{.busy = save_,
+                          .setBusy = [this](bool busy) { cancel_->setEnabled(!busy); },
+                          .failurePrefix = bilingual(u"ما اتحفظش: "_s, u"Not saved: "_s)};
     AppDialog::lockClosing(this, true);
     const auto change = co_await runChange(this, step, [&] {
         if (!editing)
@@ -180,12 +179,16 @@ QCoro::Task<> WebhookEndpointForm::submit() {
     });
     if (!self) co_return;
     AppDialog::lockClosing(this, false);
-    if (change.succeeded()) AppDialog::dismissHolding(this);
+    if (!change.succeeded()) co_return;
+    AppDialog::dismissHolding(this);
+    // A snackbar of the dialog would go with it, so the page that opened it shows the outcome.
+    AppSnackbars::success(opener_, editing ? trText(u"رابط الويبهوك اتعدل"_s, u"The webhook link was changed"_s)
+                                           : trText(u"رابط الويبهوك اتضاف"_s, u"The webhook link was added"_s));
 }
 
 QCoro::Task<> showWebhookEndpointDialog(QWidget* context, std::optional<PartnerWebhookEndpoint> endpoint) {
     const bool editing = endpoint.has_value();
-    auto* form = new WebhookEndpointForm(std::move(endpoint));
+    auto* form = new WebhookEndpointForm(std::move(endpoint), context);
     AppDialogParts parts;
     parts.title = editing ? trText(u"تعديل رابط الويبهوك"_s, u"Edit the webhook link"_s)
                           : trText(u"إضافة رابط ويبهوك جديد"_s, u"Add a new webhook link"_s);

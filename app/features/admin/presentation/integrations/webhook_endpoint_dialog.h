@@ -3,6 +3,7 @@
 #include "features/admin/data/models/partner_webhook_endpoint.h"
 #include "framework/state/consumer_view.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QStringList>
 #include <qcoro/qcorotask.h>
 #include <optional>
@@ -22,7 +23,8 @@ class AppButton;
 class WebhookEndpointForm : public ConsumerView {
     Q_OBJECT
 public:
-    explicit WebhookEndpointForm(std::optional<PartnerWebhookEndpoint> endpoint, QWidget* parent = nullptr);
+    // `opener` shows the snackbar of a save, since the dialog closes with it.
+    WebhookEndpointForm(std::optional<PartnerWebhookEndpoint> endpoint, QWidget* opener, QWidget* parent = nullptr);
 
     bool isEditing() const { return endpoint_.has_value(); }
     AppButton* cancelButton() const { return cancel_; }
@@ -41,6 +43,7 @@ private:
     void showSecret(bool shown);
 
     std::optional<PartnerWebhookEndpoint> endpoint_;
+    QPointer<QWidget> opener_;
     QLineEdit* name_;
     QLineEdit* url_;
     QLineEdit* secret_;
