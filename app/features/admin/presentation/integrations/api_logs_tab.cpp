@@ -31,6 +31,7 @@ ApiLogsTab::ApiLogsTab(QWidget* parent)
     setObjectName(u"api-logs-tab"_s);
     filter_->setMaximumWidth(filterMaxWidth);
     filter_->view()->setTextElideMode(Qt::ElideRight);
+    bindText(filter_, &QWidget::setAccessibleName, u"المفتاح"_s, u"API key"_s);
     filter_->setVisible(false);
     connect(filter_, &QComboBox::activated, this, [this](int index) {
         const QVariant id = filter_->itemData(index);

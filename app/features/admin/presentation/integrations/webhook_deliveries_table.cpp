@@ -9,6 +9,8 @@
 #include "core/widgets/data_table/premium_data_table.h"
 #include "core/widgets/icons/material_icon.h"
 #include "core/widgets/status/app_status_chip.h"
+#include "core/widgets/text/themed_text.h"
+#include "features/admin/presentation/integrations/integration_card_parts.h"
 #include "features/admin/presentation/integrations/integrations_texts.h"
 #include "features/admin/presentation/integrations/webhook_rules.h"
 #include "framework/view/layout_builder.h"
@@ -25,6 +27,7 @@ constexpr int statusColumnWidth = 110;
 constexpr int responseColumnWidth = 200;
 constexpr int actionColumnWidth = 150;
 constexpr int tableMinWidth = 1040;
+constexpr qreal responseSize = 13;
 
 QWidget* statusCell(const QString& status) {
     const DeliveryStatusLook look = deliveryStatusLook(status);
@@ -49,8 +52,7 @@ WebhookDeliveriesTable::WebhookDeliveriesTable(std::function<void(const QString&
                 [](const auto& d) { return deliveryAttemptsText(d.attemptCount, d.maxAttempts); }},
          Cell{bilingual(u"التاريخ والوقت"_s, u"Date and time"_s),
                 [](const auto& d) { return integrationTimeText(d.createdAt); }},
-         Cell{bilingual(u"الاستجابة"_s, u"Response"_s),
-                [](const auto& d) { return d.responseSummary.value_or(u"-"_s); }, true},
+         Cell{bilingual(u"الاستجابة"_s, u"Response"_s), {}},
          Cell{bilingual(u"إجراء"_s, u"Action"_s), {}}},
         this);
     PremiumDataTable::Options options;
@@ -61,6 +63,13 @@ WebhookDeliveriesTable::WebhookDeliveriesTable(std::function<void(const QString&
     options.minTableWidth = tableMinWidth;
     table_ = withKey(new PremiumDataTable(model_, options), u"webhook-deliveries-table"_s);
     table_->setRowWidgets(statusColumn, [this](int row) { return statusCell(model_->rows().at(row).status); });
+    // One line cut with an ellipsis: a receiver's answer can be long.
+    table_->setRowWidgets(responseColumn, [this](int row) {
+        auto* response = new ThemedText(u"delivery-response"_s, [] { return monospacedStyle(responseSize); });
+        response->setText(model_->rows().at(row).responseSummary.value_or(u"-"_s));
+        response->setMaximumWidth(responseColumnWidth);
+        return Row{Align{Qt::AlignVCenter, response}, Stretch{}}.build();
+    });
     table_->setRowWidgets(actionColumn, [this, onResend](int row) -> QWidget* {
         const PartnerWebhookDelivery& delivery = model_->rows().at(row);
         if (!delivery.mayBeResent()) return new QWidget;

@@ -79,6 +79,7 @@ WebhooksTab::WebhooksTab(QWidget* parent)
         u"webhook-endpoints-state"_s);
 
     filter_->setMaximumWidth(filterMaxWidth);
+    bindText(filter_, &QWidget::setAccessibleName, u"حالة الإرسال"_s, u"Send status"_s);
     filter_->addItem(QString());
     for (const DeliveryFilterEntry& entry : deliveryFilterEntries()) filter_->addItem(QString(), entry.status);
     connect(filter_, &QComboBox::activated, this, [this](int index) {

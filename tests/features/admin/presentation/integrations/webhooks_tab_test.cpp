@@ -5,6 +5,7 @@
 #include "core/widgets/dialogs/app_dialog.h"
 #include "core/widgets/page_frame/app_action_cluster.h"
 #include "core/widgets/status/app_status_chip.h"
+#include "core/widgets/text/themed_text.h"
 #include "features/admin/presentation/integrations/integrations_fixture.h"
 #include "features/admin/presentation/integrations/webhook_rules.h"
 #include "support/json_assertions.h"
@@ -192,13 +193,14 @@ TEST_F(WebhooksTabTest, TheDeliveryLogShowsItsCellsFiltersByStatusAndResendsFail
     EXPECT_EQ(cell(0, 2), u"502"_s);
     EXPECT_EQ(cell(0, 3), u"2 / 5"_s);
     EXPECT_EQ(cell(0, 4), u"2026/03/01 08:00"_s);
-    EXPECT_EQ(cell(0, 5), u"Bad gateway"_s);
     EXPECT_EQ(cell(1, 2), u"-"_s);
-    EXPECT_EQ(cell(1, 5), u"-"_s);
     QStringList labels;
     ASSERT_TRUE(waitUntil([&] { return page->findChildren<AppStatusChip*>(u"delivery-status"_s).size() == 4; }));
     for (AppStatusChip* chip : page->findChildren<AppStatusChip*>(u"delivery-status"_s)) labels << chip->label();
     EXPECT_EQ(labels, (QStringList{u"Not sent"_s, u"Refused"_s, u"Sent"_s, u"queued"_s}));
+    QStringList responses;
+    for (ThemedText* text : page->findChildren<ThemedText*>(u"delivery-response"_s)) responses << text->text();
+    EXPECT_EQ(responses, (QStringList{u"Bad gateway"_s, u"-"_s, u"-"_s, u"-"_s}));
     ASSERT_TRUE(waitUntil([&] { return page->findChildren<AppButton*>(u"delivery-resend"_s).size() == 2; }));
 
     click(page->findChildren<AppButton*>(u"delivery-resend"_s).first());
