@@ -96,6 +96,10 @@ TEST_F(ApiLogsTabTest, AMistypedRowFailsTheWholeLogAndTheRetryReadsItAgain) {
     EXPECT_TRUE(errorMessage(page).startsWith(u"We could not load the log: "_s));
     click(page, u"app_error_retry"_s);
     ASSERT_TRUE(waitUntil([&] { return shownIds() == QStringList{u"l1"_s}; }));
+    // Shown anew, the tab reads the log again.
+    page->tabs()->setCurrentIndex(IntegrationsSettingsScreen::keysTab);
+    page->tabs()->setCurrentIndex(IntegrationsSettingsScreen::logsTab);
+    ASSERT_TRUE(waitUntil([&] { return reads(partnerLogsPath) == 3 && shownIds() == QStringList{u"l1"_s}; }));
 }
 
 TEST(IntegrationsTexts, TimesStayAsReadAndIdsAndScopesTakeTheirShownForm) {
