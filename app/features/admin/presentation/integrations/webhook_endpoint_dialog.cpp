@@ -114,7 +114,6 @@ WebhookEndpointForm::WebhookEndpointForm(std::optional<PartnerWebhookEndpoint> e
 
 QWidget* WebhookEndpointForm::eventLine(const QString& code, const QString& descriptionAr, const QString& descriptionEn) {
     auto* box = withKey(new QCheckBox(code), u"webhook-event-"_s + code);
-    box->setLayoutDirection(Qt::LeftToRight);
     box->setFont(monospacedStyle(codeSize, std::nullopt, true).toFont(box->font()));
     box->setChecked(ticked_.contains(code));
     connect(box, &QCheckBox::toggled, this, [this, code](bool on) {
