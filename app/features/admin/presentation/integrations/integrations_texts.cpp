@@ -25,7 +25,8 @@ QString revokeKeyQuestion(const QString& keyName) {
 QString scopeChipText(const QString& code) { return code + u" ("_s + scopeCardLabel(code) + u")"_s; }
 
 QString keyPrefixText(const QString& prefix) {
-    return trText(u"البادئة: "_s, u"Prefix: "_s) + prefix + u"••••••••••••••••"_s;
+    // Isolated left to right, so the bullets follow the prefix in a right-to-left line too.
+    return trText(u"البادئة: "_s, u"Prefix: "_s) + u"\u2066"_s + prefix + u"••••••••••••••••\u2069"_s;
 }
 
 QString shortRequestId(const QString& requestId) {

@@ -13,7 +13,8 @@ QString integrationTimeText(const QDateTime& time);
 QString revokeKeyQuestion(const QString& keyName);
 // A scope on a key card: its code, a space and its label in round brackets.
 QString scopeChipText(const QString& code);
-// The key's prefix followed by sixteen bullets, after "البادئة: ".
+// The key's prefix followed by sixteen bullets, after "البادئة: ", the bullets after the prefix in either
+// direction.
 QString keyPrefixText(const QString& prefix);
 // A request id of more than 8 characters is cut to its first 8 and "...".
 QString shortRequestId(const QString& requestId);

@@ -80,7 +80,7 @@ TEST_F(ApiKeysTabTest, EachKeyCardShowsItsStateScopesAndTimes) {
     QStringList scopes;
     for (AppStatusChip* chip : live->findChildren<AppStatusChip*>(u"api-key-scope"_s)) scopes << chip->label();
     EXPECT_EQ(scopes, (QStringList{u"shipments:read (Read shipments)"_s, u"orders:sync (orders:sync)"_s}));
-    EXPECT_EQ(caption(live, "api-key-prefix"), u"Prefix: trv_1••••••••••••••••"_s);
+    EXPECT_EQ(caption(live, "api-key-prefix"), u"Prefix: \u2066trv_1••••••••••••••••\u2069"_s);
     // Times as read: a UTC time stays UTC.
     EXPECT_EQ(caption(live, "api-key-created"), u"Created: 2026/02/01 09:00"_s);
     EXPECT_EQ(caption(live, "api-key-last-used"), u"Last used: 2026/03/01 08:05"_s);
