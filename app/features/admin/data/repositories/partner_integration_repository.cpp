@@ -10,7 +10,7 @@ namespace tarvo {
 namespace {
 
 template <typename Record>
-QList<Record> readAll(const QList<Json>& rows, const QDateTime& now) {
+QList<Record> readPartnerRecords(const QList<Json>& rows, const QDateTime& now) {
     QList<Record> records;
     records.reserve(rows.size());
     for (const Json& row : rows) records.append(Record::fromJson(row, now));
@@ -26,7 +26,7 @@ QDateTime PartnerIntegrationRepository::now() const { return clock_ ? clock_() :
 
 QCoro::Task<QList<PartnerApiKey>> PartnerIntegrationRepository::getApiKeys() const {
     const QList<Json> rows = co_await LaravelIntegrationsApi(LaravelScope::backend()).apiKeys();
-    co_return readAll<PartnerApiKey>(rows, now());
+    co_return readPartnerRecords<PartnerApiKey>(rows, now());
 }
 
 QCoro::Task<PartnerCreatedApiKey> PartnerIntegrationRepository::createApiKey(QString name, QStringList scopes,
@@ -45,7 +45,7 @@ QCoro::Task<void> PartnerIntegrationRepository::revokeApiKey(QString keyId) cons
 
 QCoro::Task<QList<PartnerWebhookEndpoint>> PartnerIntegrationRepository::getWebhookEndpoints() const {
     const QList<Json> rows = co_await LaravelIntegrationsApi(LaravelScope::backend()).webhookEndpoints();
-    co_return readAll<PartnerWebhookEndpoint>(rows, now());
+    co_return readPartnerRecords<PartnerWebhookEndpoint>(rows, now());
 }
 
 QCoro::Task<PartnerWebhookEndpoint> PartnerIntegrationRepository::createWebhookEndpoint(WebhookEndpointDraft draft) const {
@@ -78,7 +78,7 @@ QCoro::Task<QList<PartnerWebhookDelivery>> PartnerIntegrationRepository::getWebh
     if (status) filters["status"] = *status;
     filters["limit"] = "50";
     const QList<Json> rows = co_await LaravelIntegrationsApi(LaravelScope::backend()).webhookEndpointDeliveries(filters);
-    co_return readAll<PartnerWebhookDelivery>(rows, now());
+    co_return readPartnerRecords<PartnerWebhookDelivery>(rows, now());
 }
 
 QCoro::Task<void> PartnerIntegrationRepository::retryWebhookDelivery(QString deliveryId) const {

@@ -21,16 +21,16 @@ namespace tarvo {
 
 namespace {
 
-constexpr qreal nameSize = 16;
-constexpr qreal prefixSize = 13;
-constexpr int nameLines = 2;
+constexpr qreal keyNameSize = 16;
+constexpr qreal keyPrefixSize = 13;
+constexpr int keyNameLines = 2;
 
-struct StateLook {
+struct KeyStateLook {
     QString label;
     quint32 colour;
 };
 
-StateLook stateLook(PartnerKeyDisplayState state) {
+KeyStateLook keyStateLook(PartnerKeyDisplayState state) {
     switch (state) {
     case PartnerKeyDisplayState::revoked:
         return {trText(u"ملغي"_s, u"Revoked"_s), AppPalette::red500};
@@ -42,7 +42,7 @@ StateLook stateLook(PartnerKeyDisplayState state) {
     return {trText(u"نشط"_s, u"Active"_s), AppPalette::emerald500};
 }
 
-ThemedText* caption(const QString& key, const QString& text, std::function<TextStyle()> style = [] {
+ThemedText* keyCaption(const QString& key, const QString& text, std::function<TextStyle()> style = [] {
     return AppType::caption();
 }) {
     auto* line = new ThemedText(key, std::move(style), 2);
@@ -50,7 +50,7 @@ ThemedText* caption(const QString& key, const QString& text, std::function<TextS
     return line;
 }
 
-QWidget* revokeButton(std::function<void()> onRevoke) {
+QWidget* keyRevokeButton(std::function<void()> onRevoke) {
     auto* button = withKey(new AppButton(trText(u"إلغاء المفتاح"_s, u"Revoke key"_s), std::move(onRevoke),
                                          AppButtonVariant::tertiary),
                            u"api-key-revoke"_s);
@@ -67,19 +67,19 @@ QWidget* revokeButton(std::function<void()> onRevoke) {
 QWidget* apiKeyCard(const PartnerApiKey& key, const QDateTime& now, std::function<void()> onRevoke) {
     const PartnerKeyDisplayState state = partnerKeyDisplayState(key, now);
     const bool active = state == PartnerKeyDisplayState::active;
-    const StateLook look = stateLook(state);
+    const KeyStateLook look = keyStateLook(state);
 
     auto* name = new ThemedText(
         u"api-key-name"_s,
         [] {
             TextStyle style = AppType::body().withColor(AppColors::textOn());
-            style.fontSize = nameSize;
+            style.fontSize = keyNameSize;
             style.fontWeight = 800;
             return style;
         },
-        nameLines);
+        keyNameLines);
     name->setText(key.name);
-    auto* prefix = new ThemedText(u"api-key-prefix"_s, [] { return monospacedStyle(prefixSize); });
+    auto* prefix = new ThemedText(u"api-key-prefix"_s, [] { return monospacedStyle(keyPrefixSize); });
     prefix->setText(keyPrefixText(key.keyPrefix));
     std::vector<LayoutItem> top{
         Align{Qt::AlignTop, tintedIconTile(u"vpn_key"_s,
@@ -88,21 +88,21 @@ QWidget* apiKeyCard(const PartnerApiKey& key, const QDateTime& now, std::functio
                            .spacing(AppSpace::s8),
                        prefix}
                     .spacing(AppSpace::s4)}};
-    if (active) top.emplace_back(Align{Qt::AlignTop, revokeButton(std::move(onRevoke))});
+    if (active) top.emplace_back(Align{Qt::AlignTop, keyRevokeButton(std::move(onRevoke))});
 
     std::vector<LayoutItem> scopes;
     for (const QString& code : key.scopes)
         scopes.emplace_back(colouredTag(u"api-key-scope"_s, scopeChipText(code), AppPalette::blue600));
 
     std::vector<LayoutItem> dates{
-        caption(u"api-key-created"_s, trText(u"تاريخ الإنشاء: "_s, u"Created: "_s) + integrationTimeText(key.createdAt)),
-        caption(u"api-key-last-used"_s,
+        keyCaption(u"api-key-created"_s, trText(u"تاريخ الإنشاء: "_s, u"Created: "_s) + integrationTimeText(key.createdAt)),
+        keyCaption(u"api-key-last-used"_s,
                 trText(u"آخر استخدام: "_s, u"Last used: "_s) +
                     (key.lastUsedAt ? integrationTimeText(*key.lastUsedAt)
                                     : trText(u"لسه ما اتستخدمش"_s, u"Not used yet"_s)))};
     if (key.expiresAt) {
         const bool expired = state == PartnerKeyDisplayState::expired;
-        dates.emplace_back(caption(u"api-key-expires"_s,
+        dates.emplace_back(keyCaption(u"api-key-expires"_s,
                                    trText(u"تاريخ الانتهاء: "_s, u"Expires: "_s) + integrationTimeText(*key.expiresAt),
                                    [expired] {
                                        if (!expired) return AppType::caption();
@@ -115,7 +115,7 @@ QWidget* apiKeyCard(const PartnerApiKey& key, const QDateTime& now, std::functio
     auto* card = integrationCard(u"api-key-"_s + key.id, active);
     Column{Row{std::move(top)}.spacing(AppSpace::s12),
            new ThemeDivider,
-           Row{Align{Qt::AlignVCenter, caption(u"api-key-scopes-title"_s, trText(u"الصلاحيات:"_s, u"Permissions:"_s))},
+           Row{Align{Qt::AlignVCenter, keyCaption(u"api-key-scopes-title"_s, trText(u"الصلاحيات:"_s, u"Permissions:"_s))},
                Flex{1, Wrap{std::move(scopes)}.spacing(AppSpace::s6)}}
                .spacing(AppSpace::s8),
            Column{std::move(dates)}.spacing(AppSpace::s4)}

@@ -22,14 +22,14 @@ namespace tarvo {
 
 namespace {
 
-constexpr int filterMaxWidth = 220;
+constexpr int keyFilterMaxWidth = 220;
 
 }  // namespace
 
 ApiLogsTab::ApiLogsTab(QWidget* parent)
     : ConsumerView(parent), filter_(withKey(new QComboBox, u"api-logs-key-filter"_s)), log_(new QVBoxLayout) {
     setObjectName(u"api-logs-tab"_s);
-    filter_->setMaximumWidth(filterMaxWidth);
+    filter_->setMaximumWidth(keyFilterMaxWidth);
     filter_->view()->setTextElideMode(Qt::ElideRight);
     bindText(filter_, &QWidget::setAccessibleName, u"المفتاح"_s, u"API key"_s);
     filter_->setVisible(false);

@@ -11,21 +11,21 @@ namespace tarvo {
 
 namespace {
 
-constexpr int methodColumn = 0;
-constexpr int pathColumn = 1;
-constexpr int statusColumn = 2;
-constexpr int methodColumnWidth = 100;
-constexpr int pathColumnWidth = 300;
-constexpr int statusColumnWidth = 110;
-constexpr int tableMinWidth = 900;
+constexpr int logMethodColumn = 0;
+constexpr int logPathColumn = 1;
+constexpr int logStatusColumn = 2;
+constexpr int logMethodColumnWidth = 100;
+constexpr int logPathColumnWidth = 300;
+constexpr int logStatusColumnWidth = 110;
+constexpr int logTableMinWidth = 900;
 
-AppStatusKind statusKind(qint64 code) {
+AppStatusKind logStatusKind(qint64 code) {
     if (code >= 200 && code <= 299) return AppStatusKind::success;
     if (code >= 400 && code <= 499) return AppStatusKind::warning;
     return AppStatusKind::danger;
 }
 
-QWidget* pillCell(AppStatusChip* chip) {
+QWidget* logPillCell(AppStatusChip* chip) {
     chip->setDense(true);
     return Row{Align{Qt::AlignVCenter, chip}, Stretch{}}.build();
 }
@@ -53,18 +53,18 @@ ApiLogsTable::ApiLogsTable(QWidget* parent) : View(parent) {
         this);
     PremiumDataTable::Options options;
     options.columnWidths = {
-        {methodColumn, methodColumnWidth}, {pathColumn, pathColumnWidth}, {statusColumn, statusColumnWidth}};
-    options.minTableWidth = tableMinWidth;
+        {logMethodColumn, logMethodColumnWidth}, {logPathColumn, logPathColumnWidth}, {logStatusColumn, logStatusColumnWidth}};
+    options.minTableWidth = logTableMinWidth;
     table_ = withKey(new PremiumDataTable(model_, options), u"api-logs-table"_s);
-    table_->setRowWidgets(methodColumn, [this](int row) {
+    table_->setRowWidgets(logMethodColumn, [this](int row) {
         const QString& method = model_->rows().at(row).method;
         auto* chip = withKey(new AppStatusChip(method, AppStatusKind::neutral), u"api-log-method"_s);
         chip->setColor(apiLogMethodColour(method));
-        return pillCell(chip);
+        return logPillCell(chip);
     });
-    table_->setRowWidgets(statusColumn, [this](int row) {
+    table_->setRowWidgets(logStatusColumn, [this](int row) {
         const qint64 code = model_->rows().at(row).statusCode;
-        return pillCell(withKey(new AppStatusChip(QString::number(code), statusKind(code)), u"api-log-status"_s));
+        return logPillCell(withKey(new AppStatusChip(QString::number(code), logStatusKind(code)), u"api-log-status"_s));
     });
     Column{table_}.attachTo(this);
 }

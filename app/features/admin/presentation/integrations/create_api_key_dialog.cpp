@@ -31,17 +31,17 @@ namespace tarvo {
 
 namespace {
 
-constexpr int explanationIndent = 28;
-constexpr int explanationLines = 3;
-constexpr int timerIconSize = 20;
+constexpr int scopeExplanationIndent = 28;
+constexpr int scopeExplanationLines = 3;
+constexpr int expiryIconSize = 20;
 
-ThemedText* heading(const QString& key, const QString& ar, const QString& en) {
+ThemedText* keyFormHeading(const QString& key, const QString& ar, const QString& en) {
     auto* text = new ThemedText(key, [] { return AppType::cardTitle(); });
     bindText(text, &ThemedText::setText, ar, en);
     return text;
 }
 
-QString nameCheck(const QLineEdit* name) {
+QString keyNameCheck(const QLineEdit* name) {
     return name->text().trimmed().isEmpty() ? trText(u"اسم المفتاح مطلوب"_s, u"The key name is required"_s) : QString();
 }
 
@@ -62,15 +62,15 @@ CreateApiKeyForm::CreateApiKeyForm(QWidget* parent)
                   .label = bilingual(u"اسم المفتاح أو النظام المربوط *"_s, u"Key name or connected system *"_s),
                   .error = nameError_}
             .layout(),
-        heading(u"api-key-scopes-heading"_s, u"الصلاحيات:"_s, u"Permissions:"_s)};
+        keyFormHeading(u"api-key-scopes-keyFormHeading"_s, u"الصلاحيات:"_s, u"Permissions:"_s)};
     for (const PartnerScope& scope : partnerScopes()) lines.emplace_back(scopeLine(scope));
     for (const ExpiryChoice& choice : expiryChoices()) expiry_->addItem(QString(), choice.days);
     expiry_->setCurrentIndex(0);
-    lines.emplace_back(heading(u"api-key-expiry-heading"_s, u"مدة الصلاحية:"_s, u"Validity period:"_s));
+    lines.emplace_back(keyFormHeading(u"api-key-expiry-keyFormHeading"_s, u"مدة الصلاحية:"_s, u"Validity period:"_s));
     lines.emplace_back(Row{Align{Qt::AlignVCenter, new TintedIconView(materialIcon(u"timer"_s, [] {
                                                                            return AppColors::textSubOn();
                                                                        }),
-                                                                       timerIconSize, [] { return AppColors::textSubOn(); })},
+                                                                       expiryIconSize, [] { return AppColors::textSubOn(); })},
                            Flex{1, expiry_}}
                            .spacing(AppSpace::s8));
     Column{std::move(lines)}.spacing(AppSpace::s12).attachTo(this);
@@ -91,9 +91,9 @@ QWidget* CreateApiKeyForm::scopeLine(const PartnerScope& scope) {
         ticked_.removeAll(code);
         if (on) ticked_.append(code);
     });
-    auto* explanation = new ThemedText(u"api-key-scope-explanation"_s, [] { return AppType::caption(); }, explanationLines);
+    auto* explanation = new ThemedText(u"api-key-scope-explanation"_s, [] { return AppType::caption(); }, scopeExplanationLines);
     bindText(explanation, &ThemedText::setText, scope.explanationAr, scope.explanationEn);
-    return Column{box, Row{Space{explanationIndent}, Flex{1, explanation}}}.spacing(AppSpace::s2).build();
+    return Column{box, Row{Space{scopeExplanationIndent}, Flex{1, explanation}}}.spacing(AppSpace::s2).build();
 }
 
 void CreateApiKeyForm::retranslateUi() {
@@ -103,7 +103,7 @@ void CreateApiKeyForm::retranslateUi() {
 }
 
 QCoro::Task<> CreateApiKeyForm::submit() {
-    const FormField name{.control = name_, .error = nameError_, .check = [this] { return nameCheck(name_); }};
+    const FormField name{.control = name_, .error = nameError_, .check = [this] { return keyNameCheck(name_); }};
     if (!name.validate()) co_return;
     if (ticked_.isEmpty()) {
         AppSnackbars::error(this, trText(u"اختار صلاحية واحدة على الأقل"_s, u"Choose at least one permission"_s));

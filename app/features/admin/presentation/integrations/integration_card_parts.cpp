@@ -18,16 +18,16 @@ namespace tarvo {
 
 namespace {
 
-constexpr int tileSize = 44;
-constexpr int tileIconSize = 22;
-constexpr qreal tileTint = 0.12;
-constexpr qreal activeBorder = 0.35;
+constexpr int integrationTileSize = 44;
+constexpr int integrationTileIconSize = 22;
+constexpr qreal integrationTileTint = 0.12;
+constexpr qreal integrationActiveBorder = 0.35;
 
 }  // namespace
 
 FilledBox* integrationCard(const QString& key, bool active) {
     return withKey(new FilledBox([active] {
-                       const quint32 border = active ? color_space::withOpacity(AppPalette::blue600, activeBorder)
+                       const quint32 border = active ? color_space::withOpacity(AppPalette::blue600, integrationActiveBorder)
                                                      : AppColors::borderColor();
                        return FilledBox::Look{AppColors::cardSurface(), border, AppRadius::rMedium};
                    }),
@@ -39,11 +39,11 @@ QWidget* tintedIconTile(const QString& icon, std::function<quint32()> colour) {
         [icon, colour = std::move(colour)](QPainter& p, const QRectF& box) {
             const quint32 tint = colour();
             p.setPen(Qt::NoPen);
-            p.setBrush(QColor::fromRgba(color_space::withOpacity(tint, tileTint)));
+            p.setBrush(QColor::fromRgba(color_space::withOpacity(tint, integrationTileTint)));
             p.drawRoundedRect(box, AppRadius::rMedium, AppRadius::rMedium);
-            paintTintedIcon(p, materialIcon(icon, [tint] { return tint; }), box, tileIconSize, tint);
+            paintTintedIcon(p, materialIcon(icon, [tint] { return tint; }), box, integrationTileIconSize, tint);
         },
-        QSize(tileSize, tileSize));
+        QSize(integrationTileSize, integrationTileSize));
 }
 
 AppStatusChip* colouredTag(const QString& key, const QString& label, quint32 colour) {

@@ -13,9 +13,9 @@ namespace tarvo {
 
 namespace {
 
-constexpr int titleLines = 2;
-constexpr int subtitleLines = 4;
-constexpr qreal subtitleSize = 13;
+constexpr int introTitleLines = 2;
+constexpr int introSubtitleLines = 4;
+constexpr qreal introSubtitleSize = 13;
 
 }  // namespace
 
@@ -23,16 +23,16 @@ IntegrationTabIntro::IntegrationTabIntro(const QString& key, TextSource title, T
                                          QWidget* parent)
     : QWidget(parent), layout_(new QBoxLayout(QBoxLayout::TopToBottom, this)), action_(action) {
     setObjectName(key);
-    auto* heading = new ThemedText(u"tab-intro-title"_s, [] { return AppType::sectionTitle(); }, titleLines);
+    auto* heading = new ThemedText(u"tab-intro-title"_s, [] { return AppType::sectionTitle(); }, introTitleLines);
     bindText(heading, &ThemedText::setText, std::move(title));
     auto* line = new ThemedText(
         u"tab-intro-subtitle"_s,
         [] {
             TextStyle style = AppType::secondary();
-            style.fontSize = subtitleSize;
+            style.fontSize = introSubtitleSize;
             return style;
         },
-        subtitleLines);
+        introSubtitleLines);
     bindText(line, &ThemedText::setText, std::move(subtitle));
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(AppSpace::s12);

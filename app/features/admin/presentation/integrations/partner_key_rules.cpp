@@ -6,7 +6,7 @@ namespace tarvo {
 
 namespace {
 
-constexpr qint64 secondsPerDay = 24 * 60 * 60;
+constexpr qint64 keySecondsPerDay = 24 * 60 * 60;
 
 }  // namespace
 
@@ -58,7 +58,7 @@ const QList<ExpiryChoice>& expiryChoices() {
 std::optional<QDateTime> keyExpiryAfter(const QDateTime& now, int days) {
     if (days == 0) return std::nullopt;
     // Whole periods of 24 hours, not calendar days: a clock change between does not move the moment.
-    return now.addSecs(qint64(days) * secondsPerDay);
+    return now.addSecs(qint64(days) * keySecondsPerDay);
 }
 
 }  // namespace tarvo

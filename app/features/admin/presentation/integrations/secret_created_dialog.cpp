@@ -26,14 +26,14 @@ namespace tarvo {
 
 namespace {
 
-constexpr qreal noticeTint = 0.1;
-constexpr qreal secretSize = 14;
+constexpr qreal secretNoticeTint = 0.1;
+constexpr qreal secretTextSize = 14;
 
 }  // namespace
 
 QCoro::Task<> showSecretCreatedDialog(QWidget* context, PartnerCreatedApiKey key) {
     auto* warning = new TintedNotice(u"api-secret-warning"_s, u"api-secret-warning-text"_s, AppGlyph::warningTriangle,
-                                     [] { return TintedNotice::tinted(AppPalette::amber500, noticeTint); });
+                                     [] { return TintedNotice::tinted(AppPalette::amber500, secretNoticeTint); });
     warning->setText(trText(u"خد بالك: المفتاح ده هيظهر لك دلوقتي بس، ومش هنحتفظ بيه مكتوب عندنا. انسخه واحفظه في مكان آمن."_s,
                             u"Careful: this key is shown to you only now, and we do not keep it written down. Copy it "
                             u"and keep it somewhere safe."_s));
@@ -43,7 +43,7 @@ QCoro::Task<> showSecretCreatedDialog(QWidget* context, PartnerCreatedApiKey key
     secret->setTextInteractionFlags(Qt::TextSelectableByMouse);
     secret->setLayoutDirection(Qt::LeftToRight);
     secret->setWordWrap(true);
-    secret->setFont(monospacedStyle(secretSize, std::nullopt, true).toFont());
+    secret->setFont(monospacedStyle(secretTextSize, std::nullopt, true).toFont());
     auto* copy = withKey(new AppIconButton(materialIcon(u"content_copy"_s, [] { return AppPalette::blue600; }),
                                            trText(u"نسخ المفتاح"_s, u"Copy the key"_s), {}, 20, AppPalette::blue600),
                          u"api-secret-copy"_s);

@@ -19,17 +19,17 @@ namespace tarvo {
 
 namespace {
 
-constexpr int statusColumn = 1;
-constexpr int responseColumn = 5;
-constexpr int actionColumn = 6;
-constexpr int eventColumnWidth = 190;
-constexpr int statusColumnWidth = 110;
-constexpr int responseColumnWidth = 200;
-constexpr int actionColumnWidth = 150;
-constexpr int tableMinWidth = 1040;
-constexpr qreal responseSize = 13;
+constexpr int deliveryStatusColumn = 1;
+constexpr int deliveryResponseColumn = 5;
+constexpr int deliveryActionColumn = 6;
+constexpr int deliveryEventColumnWidth = 190;
+constexpr int deliveryStatusColumnWidth = 110;
+constexpr int deliveryResponseColumnWidth = 200;
+constexpr int deliveryActionColumnWidth = 150;
+constexpr int deliveryTableMinWidth = 1040;
+constexpr qreal deliveryResponseSize = 13;
 
-QWidget* statusCell(const QString& status) {
+QWidget* deliveryStatusCell(const QString& status) {
     const DeliveryStatusLook look = deliveryStatusLook(status);
     auto* chip = withKey(new AppStatusChip(look.label, AppStatusKind::neutral), u"delivery-status"_s);
     if (look.colour) chip->setColor(look.colour);
@@ -56,21 +56,21 @@ WebhookDeliveriesTable::WebhookDeliveriesTable(std::function<void(const QString&
          Cell{bilingual(u"إجراء"_s, u"Action"_s), {}}},
         this);
     PremiumDataTable::Options options;
-    options.columnWidths = {{0, eventColumnWidth},
-                            {statusColumn, statusColumnWidth},
-                            {responseColumn, responseColumnWidth},
-                            {actionColumn, actionColumnWidth}};
-    options.minTableWidth = tableMinWidth;
+    options.columnWidths = {{0, deliveryEventColumnWidth},
+                            {deliveryStatusColumn, deliveryStatusColumnWidth},
+                            {deliveryResponseColumn, deliveryResponseColumnWidth},
+                            {deliveryActionColumn, deliveryActionColumnWidth}};
+    options.minTableWidth = deliveryTableMinWidth;
     table_ = withKey(new PremiumDataTable(model_, options), u"webhook-deliveries-table"_s);
-    table_->setRowWidgets(statusColumn, [this](int row) { return statusCell(model_->rows().at(row).status); });
+    table_->setRowWidgets(deliveryStatusColumn, [this](int row) { return deliveryStatusCell(model_->rows().at(row).status); });
     // One line cut with an ellipsis: a receiver's answer can be long.
-    table_->setRowWidgets(responseColumn, [this](int row) {
-        auto* response = new ThemedText(u"delivery-response"_s, [] { return monospacedStyle(responseSize); });
+    table_->setRowWidgets(deliveryResponseColumn, [this](int row) {
+        auto* response = new ThemedText(u"delivery-response"_s, [] { return monospacedStyle(deliveryResponseSize); });
         response->setText(model_->rows().at(row).responseSummary.value_or(u"-"_s));
-        response->setMaximumWidth(responseColumnWidth);
+        response->setMaximumWidth(deliveryResponseColumnWidth);
         return Row{Align{Qt::AlignVCenter, response}, Stretch{}}.build();
     });
-    table_->setRowWidgets(actionColumn, [this, onResend](int row) -> QWidget* {
+    table_->setRowWidgets(deliveryActionColumn, [this, onResend](int row) -> QWidget* {
         const PartnerWebhookDelivery& delivery = model_->rows().at(row);
         if (!delivery.mayBeResent()) return new QWidget;
         auto* resend = withKey(new AppButton(trText(u"إعادة إرسال"_s, u"Send again"_s),

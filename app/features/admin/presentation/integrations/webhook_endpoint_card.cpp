@@ -20,13 +20,13 @@ namespace tarvo {
 
 namespace {
 
-constexpr qreal nameSize = 16;
-constexpr qreal urlSize = 13;
-constexpr qreal eventSize = 11;
-constexpr int nameLines = 2;
-constexpr int urlLines = 2;
-constexpr qreal tagFill = 0.08;
-constexpr qreal tagBorder = 0.2;
+constexpr qreal endpointNameSize = 16;
+constexpr qreal endpointUrlSize = 13;
+constexpr qreal endpointEventSize = 11;
+constexpr int endpointNameLines = 2;
+constexpr int endpointUrlLines = 2;
+constexpr qreal endpointTagFill = 0.08;
+constexpr qreal endpointTagBorder = 0.2;
 
 }  // namespace
 
@@ -37,15 +37,15 @@ QWidget* webhookEndpointCard(const PartnerWebhookEndpoint& endpoint, std::functi
         u"webhook-name"_s,
         [] {
             TextStyle style = AppType::body().withColor(AppColors::textOn());
-            style.fontSize = nameSize;
+            style.fontSize = endpointNameSize;
             style.fontWeight = 800;
             return style;
         },
-        nameLines);
+        endpointNameLines);
     name->setText(endpoint.name);
     auto* state = active ? colouredTag(u"webhook-state"_s, trText(u"مفعل"_s, u"Enabled"_s), AppPalette::emerald500)
                          : colouredTag(u"webhook-state"_s, trText(u"معطل"_s, u"Disabled"_s), AppPalette::amber500);
-    auto* url = new ThemedText(u"webhook-url"_s, [] { return monospacedStyle(urlSize, AppPalette::blue600); }, urlLines);
+    auto* url = new ThemedText(u"webhook-url"_s, [] { return monospacedStyle(endpointUrlSize, AppPalette::blue600); }, endpointUrlLines);
     url->setText(endpoint.url);
     url->setLayoutDirection(Qt::LeftToRight);
 
@@ -62,9 +62,9 @@ QWidget* webhookEndpointCard(const PartnerWebhookEndpoint& endpoint, std::functi
 
     std::vector<LayoutItem> events;
     for (const QString& code : endpoint.subscribedEvents) {
-        auto* tag = new ThemedText(u"webhook-event"_s, [] { return monospacedStyle(eventSize, AppPalette::blue600); });
+        auto* tag = new ThemedText(u"webhook-event"_s, [] { return monospacedStyle(endpointEventSize, AppPalette::blue600); });
         tag->setText(code);
-        auto* box = tintedReportBox(u"webhook-event-tag"_s, AppPalette::blue600, tagFill, tagBorder);
+        auto* box = tintedReportBox(u"webhook-event-tag"_s, AppPalette::blue600, endpointTagFill, endpointTagBorder);
         Row{tag}.padding(AppSpace::s8, AppSpace::s2).attachTo(box);
         events.emplace_back(box);
     }

@@ -32,11 +32,11 @@ namespace tarvo {
 
 namespace {
 
-constexpr qreal codeSize = 13;
-constexpr int descriptionIndent = 28;
-constexpr int descriptionLines = 2;
+constexpr qreal eventCodeSize = 13;
+constexpr int eventDescriptionIndent = 28;
+constexpr int eventDescriptionLines = 2;
 
-QIcon fieldIcon(const QString& name) {
+QIcon endpointFieldIcon(const QString& name) {
     return materialIcon(name, [] { return AppColors::textSubOn(); });
 }
 
@@ -69,14 +69,14 @@ WebhookEndpointForm::WebhookEndpointForm(std::optional<PartnerWebhookEndpoint> e
     url_->setPlaceholderText(u"https://your-store.com/webhooks/tarvo"_s);
     url_->setLayoutDirection(Qt::LeftToRight);
     url_->setInputMethodHints(Qt::ImhUrlCharactersOnly);
-    url_->addAction(fieldIcon(u"lock"_s), QLineEdit::LeadingPosition);
+    url_->addAction(endpointFieldIcon(u"lock"_s), QLineEdit::LeadingPosition);
     secret_->setPlaceholderText(signingSecretPrefix() + u"xxxxxxxxxxxxxxxx"_s);
     secret_->setLayoutDirection(Qt::LeftToRight);
-    secret_->addAction(fieldIcon(u"vpn_key"_s), QLineEdit::LeadingPosition);
+    secret_->addAction(endpointFieldIcon(u"vpn_key"_s), QLineEdit::LeadingPosition);
     reveal_ = secret_->addAction(QIcon(), QLineEdit::TrailingPosition);
     reveal_->setObjectName(u"webhook-secret-reveal"_s);
     connect(reveal_, &QAction::triggered, this, [this] { showSecret(secret_->echoMode() != QLineEdit::Normal); });
-    copy_ = secret_->addAction(fieldIcon(u"content_copy"_s), QLineEdit::TrailingPosition);
+    copy_ = secret_->addAction(endpointFieldIcon(u"content_copy"_s), QLineEdit::TrailingPosition);
     copy_->setObjectName(u"webhook-secret-copy"_s);
     connect(copy_, &QAction::triggered, this, [this] { QGuiApplication::clipboard()->setText(secret_->text().trimmed()); });
     showSecret(false);
@@ -114,22 +114,22 @@ WebhookEndpointForm::WebhookEndpointForm(std::optional<PartnerWebhookEndpoint> e
 
 QWidget* WebhookEndpointForm::eventLine(const QString& code, const QString& descriptionAr, const QString& descriptionEn) {
     auto* box = withKey(new QCheckBox(code), u"webhook-event-"_s + code);
-    box->setFont(monospacedStyle(codeSize, std::nullopt, true).toFont(box->font()));
+    box->setFont(monospacedStyle(eventCodeSize, std::nullopt, true).toFont(box->font()));
     box->setChecked(ticked_.contains(code));
     connect(box, &QCheckBox::toggled, this, [this, code](bool on) {
         ticked_.removeAll(code);
         if (on) ticked_.append(code);
     });
     auto* description =
-        new ThemedText(u"webhook-event-description"_s, [] { return AppType::caption(); }, descriptionLines);
+        new ThemedText(u"webhook-event-description"_s, [] { return AppType::caption(); }, eventDescriptionLines);
     bindText(description, &ThemedText::setText, descriptionAr, descriptionEn);
-    auto* line = Column{Row{box, Stretch{}}, Row{Space{descriptionIndent}, Flex{1, description}}}.spacing(AppSpace::s2).build();
+    auto* line = Column{Row{box, Stretch{}}, Row{Space{eventDescriptionIndent}, Flex{1, description}}}.spacing(AppSpace::s2).build();
     return line;
 }
 
 void WebhookEndpointForm::showSecret(bool shown) {
     secret_->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
-    reveal_->setIcon(fieldIcon(shown ? u"visibility_off"_s : u"visibility"_s));
+    reveal_->setIcon(endpointFieldIcon(shown ? u"visibility_off"_s : u"visibility"_s));
     retranslateUi();
 }
 

@@ -10,8 +10,8 @@ namespace tarvo {
 
 namespace {
 
-constexpr int secretBytes = 16;
-constexpr int minimumSecretLength = 16;
+constexpr int signingSecretBytes = 16;
+constexpr int minimumSigningSecretLength = 16;
 
 }  // namespace
 
@@ -69,7 +69,7 @@ QString checkEndpointUrl(const QString& url) {
 }
 
 QString checkSigningSecret(const QString& secret, bool adding) {
-    if (adding && secret.trimmed().size() < minimumSecretLength)
+    if (adding && secret.trimmed().size() < minimumSigningSecretLength)
         return trText(u"مفتاح التوقيع لازم يكون 16 حرف على الأقل"_s, u"The signing key must be at least 16 characters"_s);
     return {};
 }
@@ -77,9 +77,9 @@ QString checkSigningSecret(const QString& secret, bool adding) {
 QString signingSecretPrefix() { return u"whsec_"_s; }
 
 QString newSigningSecret() {
-    std::array<quint32, secretBytes / sizeof(quint32)> words{};
+    std::array<quint32, signingSecretBytes / sizeof(quint32)> words{};
     QRandomGenerator::system()->fillRange(words.data(), qsizetype(words.size()));
-    const QByteArray bytes(reinterpret_cast<const char*>(words.data()), secretBytes);
+    const QByteArray bytes(reinterpret_cast<const char*>(words.data()), signingSecretBytes);
     return signingSecretPrefix() + QString::fromLatin1(bytes.toHex());
 }
 

@@ -34,10 +34,10 @@ namespace tarvo {
 
 namespace {
 
-constexpr int filterMaxWidth = 220;
-constexpr int gapBeforeLog = 30;
+constexpr int statusFilterMaxWidth = 220;
+constexpr int gapBeforeDeliveryLog = 30;
 
-WebhookDeliveriesKey deliveriesKey(const std::optional<QString>& status) { return {std::nullopt, status}; }
+WebhookDeliveriesKey deliveryLogKey(const std::optional<QString>& status) { return {std::nullopt, status}; }
 
 }  // namespace
 
@@ -78,7 +78,7 @@ WebhooksTab::WebhooksTab(QWidget* parent)
             nullptr, container()),
         u"webhook-endpoints-state"_s);
 
-    filter_->setMaximumWidth(filterMaxWidth);
+    filter_->setMaximumWidth(statusFilterMaxWidth);
     bindText(filter_, &QWidget::setAccessibleName, u"حالة الإرسال"_s, u"Send status"_s);
     filter_->addItem(QString());
     for (const DeliveryFilterEntry& entry : deliveryFilterEntries()) filter_->addItem(QString(), entry.status);
@@ -99,7 +99,7 @@ WebhooksTab::WebhooksTab(QWidget* parent)
     auto* logArea = new QWidget;
     logArea->setLayout(log_);
 
-    body_ = withKey(new AppPageBody(Column{endpointsIntro, Space{AppSpace::s20}, endpoints, Space{gapBeforeLog},
+    body_ = withKey(new AppPageBody(Column{endpointsIntro, Space{AppSpace::s20}, endpoints, Space{gapBeforeDeliveryLog},
                                            logIntro, Space{AppSpace::s12}, logArea, Stretch{}}
                                         .build()),
                     u"webhooks-body"_s);
@@ -118,7 +118,7 @@ WebhooksTab::~WebhooksTab() {
 }
 
 void WebhooksTab::releaseDeliveries(const std::optional<QString>& status) {
-    container().release(partnerWebhookDeliveriesProvider(deliveriesKey(status)));
+    container().release(partnerWebhookDeliveriesProvider(deliveryLogKey(status)));
 }
 
 void WebhooksTab::setStatusFilter(std::optional<QString> status) {
@@ -143,7 +143,7 @@ QWidget* WebhooksTab::deliveriesView() {
     Column{noneText}.padding(AppSpace::s24).attachTo(none);
     auto* data = Column{none, table_}.build();
     WebhookDeliveriesTable* table = table_;
-    return withKey(new AsyncValueView(partnerWebhookDeliveriesProvider(deliveriesKey(status_)), data,
+    return withKey(new AsyncValueView(partnerWebhookDeliveriesProvider(deliveryLogKey(status_)), data,
                                       {.show =
                                            [table, none](const QList<PartnerWebhookDelivery>& deliveries) {
                                                none->setVisible(deliveries.isEmpty());

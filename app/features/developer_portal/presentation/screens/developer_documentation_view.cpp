@@ -15,8 +15,8 @@ namespace tarvo {
 
 namespace {
 
-constexpr int textLines = 8;
-constexpr int gapBetweenBlocks = AppSpace::s40;
+constexpr int docsTextLines = 8;
+constexpr int docsGapBetweenBlocks = AppSpace::s40;
 
 struct Heading {
     const char* key;
@@ -36,7 +36,7 @@ constexpr Heading sectionHeadings[] = {
 };
 
 ThemedText* text(const QString& key, std::function<TextStyle()> style, const QString& ar, const QString& en) {
-    auto* shown = new ThemedText(key, std::move(style), textLines);
+    auto* shown = new ThemedText(key, std::move(style), docsTextLines);
     bindText(shown, &ThemedText::setText, ar, en);
     return shown;
 }
@@ -73,7 +73,7 @@ DeveloperDocumentationView::DeveloperDocumentationView(std::optional<QString> se
                             .spacing(AppSpace::s12)
                             .padding(QMargins(0, AppSpace::s20, 0, 0)));
     blocks.emplace_back(Stretch{});
-    QWidget* column = Column{std::move(blocks)}.spacing(gapBetweenBlocks).build();
+    QWidget* column = Column{std::move(blocks)}.spacing(docsGapBetweenBlocks).build();
     new TextSelectionArea(column);
     body_ = withKey(new AppPageBody(column, maximumColumnWidth), u"developer-documentation-column"_s);
     Column{body_}.attachTo(this);
