@@ -49,8 +49,8 @@ protected:
     QLineEdit* scanEdit() const { return screen->scanField()->edit(); }
     QStringList chips() const {
         QStringList shown;
-        for (QAbstractButton* chip : screen->findChildren<QAbstractButton*>(u"handover-code"_s))
-            if (chip->isVisible()) shown << chip->text();
+        for (QWidget* chip : findByKey<LazyList>(screen, u"handover-code-grid"_s)->shownRows())
+            shown << static_cast<QAbstractButton*>(chip)->text();
         return shown;
     }
     ReadyOrdersPicker* picker() const { return screen->findChild<ReadyOrdersPicker*>(); }
@@ -126,6 +126,30 @@ TEST_F(CarrierHandoverScreenTest, TypedAndPastedCodesSplitAndKeepTheirFirstPlace
     clickShown(screen, u"handover-clear-codes"_s);
     EXPECT_TRUE(screen->codes().isEmpty());
     EXPECT_EQ(submitLabel(), u"Hand over"_s);
+}
+
+TEST_F(CarrierHandoverScreenTest, APastedThousandMakesOnlyTheChipsInViewAndEachStillRemovesItsOwnCode) {
+    carriers.reply(200, twoActive);
+    open(u"c1"_s);
+    QString pasted;
+    for (int i = 0; i < 1000; ++i) pasted += u"AWB-"_s + QString::number(1000 + i) + u"\n"_s;
+    scanEdit()->insert(pasted);
+    ASSERT_EQ(screen->codes().size(), 1000);
+    auto* grid = findByKey<LazyList>(screen, u"handover-code-grid"_s);
+    ASSERT_TRUE(waitUntil([&] { return !chips().isEmpty(); }));
+    EXPECT_LT(grid->rowsMade(), 300) << "chips are made for the codes in view, not for all of them";
+    EXPECT_EQ(chips().first(), u"AWB-1999"_s) << "newest first";
+    EXPECT_EQ(shownText("handover-codes-count"), u"1000 orders"_s);
+
+    grid->scrollToRow(500);
+    QAbstractButton* middle = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (middle = qobject_cast<QAbstractButton*>(grid->rowWidget(500))); }));
+    EXPECT_EQ(middle->text(), u"AWB-1499"_s);
+    EXPECT_EQ(middle->accessibleName(), u"Remove AWB-1499"_s);
+    click(middle);
+    EXPECT_EQ(screen->codes().size(), 999);
+    EXPECT_FALSE(screen->codes().contains(u"AWB-1499"_s)) << "a re-bound chip removes the code it shows now";
+    EXPECT_TRUE(screen->codes().contains(u"AWB-1498"_s));
 }
 
 TEST_F(CarrierHandoverScreenTest, PickModeLoadsAtOnceAndTheSearchKeepsHiddenTicks) {

@@ -40,10 +40,12 @@
 #include "framework/async/launch.h"
 #include "framework/routing/app_router.h"
 #include "framework/view/layout_builder.h"
+#include "framework/view/lazy_list.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtWidgets/QLineEdit>
+#include <algorithm>
 
 namespace tarvo {
 
@@ -51,6 +53,8 @@ namespace {
 
 constexpr int readySpinnerSize = 28;
 constexpr int readyStateHeight = 120;
+// The narrowest cell of the codes grid: a usual waybill number and the delete mark fit in it.
+constexpr int codeCellWidth = 168;
 
 QIcon handoverIcon(const QString& name) {
     return materialIcon(name, [] { return AppColors::textSubOn(); });
@@ -95,8 +99,21 @@ CarrierHandoverScreen::CarrierHandoverScreen(std::optional<QString> carrierId, b
                            u"handover-camera"_s);
     bindToolTip(camera, u"افتح الكاميرا"_s, u"Open the camera"_s);
     scan_->setTrailing(camera);
-    codesArea_ = withKey(new RebuiltRegion, u"handover-codes"_s);
-    scanCard_ = withKey(new AppSectionCard(Column{scan_, codesArea_}.spacing(AppSpace::s12).build()),
+    codesHead_ = withKey(new RebuiltRegion, u"handover-codes"_s);
+    codeGrid_ = withKey(new LazyList, u"handover-code-grid"_s);
+    codeGrid_->setSpacing(AppSpace::s6, AppSpace::s6);
+    codeGrid_->setColumns([](int width) { return std::max(1, (width + AppSpace::s6) / (codeCellWidth + AppSpace::s6)); });
+    codeGrid_->setModel(&shownCodes_);
+    codeGrid_->setRows<ScannedCodeChip>(
+        [this] {
+            auto* chip = withKey(new ScannedCodeChip, u"handover-code"_s);
+            connect(chip, &QAbstractButton::clicked, this, [this, chip] { removeCode(chip->text()); });
+            return chip;
+        },
+        [this](ScannedCodeChip& chip, int row) { chip.setCode(shownCodes_.at(row)); });
+    scanCard_ = withKey(new AppSectionCard(Column{scan_, Column{codesHead_, codeGrid_}.spacing(AppSpace::s8)}
+                                               .spacing(AppSpace::s12)
+                                               .build()),
                         u"handover-scan-card"_s);
 
     readyState_ = withKey(new RebuiltRegion, u"handover-ready-state"_s);
@@ -156,7 +173,13 @@ void CarrierHandoverScreen::removeCode(const QString& code) {
 }
 
 void CarrierHandoverScreen::drawCodes() {
-    codesArea_->setDrawn([this]() -> QWidget* {
+    // Newest first; the grid makes chips only for the codes in view, so a pasted thousand costs a screenful.
+    QStringList newestFirst;
+    newestFirst.reserve(codes_.size());
+    for (qsizetype at = codes_.size() - 1; at >= 0; --at) newestFirst.append(codes_[at]);
+    shownCodes_.setItems(std::move(newestFirst));
+    codeGrid_->setVisible(!codes_.isEmpty());
+    codesHead_->setDrawn([this]() -> QWidget* {
         if (codes_.isEmpty()) {
             auto* none = new ThemedText(u"handover-no-codes"_s, [] { return AppType::secondary(); }, 2);
             none->setText(trText(u"لسه مامسحتش أوردرات."_s, u"No orders scanned yet."_s));
@@ -174,17 +197,7 @@ void CarrierHandoverScreen::drawCodes() {
                                             AppButtonVariant::tertiary),
                               u"handover-clear-codes"_s);
         clear->setCompact(true);
-        std::vector<LayoutItem> chips;
-        chips.reserve(codes_.size());
-        for (qsizetype at = codes_.size() - 1; at >= 0; --at) {
-            const QString code = codes_[at];
-            auto* chip = withKey(new ScannedCodeChip(code), u"handover-code"_s);
-            connect(chip, &QAbstractButton::clicked, this, [this, code] { removeCode(code); });
-            chips.push_back(chip);
-        }
-        return Column{Row{Flex{1, count}, clear}.spacing(AppSpace::s8), Wrap{std::move(chips)}.spacing(AppSpace::s6)}
-            .spacing(AppSpace::s8)
-            .build();
+        return Row{Flex{1, count}, clear}.spacing(AppSpace::s8).build();
     });
 }
 

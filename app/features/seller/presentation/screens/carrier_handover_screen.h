@@ -5,6 +5,7 @@
 #include "features/seller/data/models/seller_order_brief.h"
 #include "framework/async/newest_only.h"
 #include "framework/state/consumer_view.h"
+#include "framework/view/lazy_list_model.h"
 
 #include <QtCore/QList>
 #include <QtCore/QSet>
@@ -17,6 +18,7 @@ namespace tarvo {
 
 class AppButton;
 class AppSectionCard;
+class LazyList;
 class ReadyOrdersPicker;
 class RebuiltRegion;
 class ScanCodeField;
@@ -71,6 +73,7 @@ private:
     QSet<QString> allNames_;
     QStringList codes_;
     QSet<QString> codeSet_;
+    LazyListItems<QString> shownCodes_{[](const QString& code) { return code; }};
     QSet<QString> picked_;
     enum class Ready { absent, loading, failed, loaded } ready_ = Ready::absent;
     QList<SellerOrderBrief> readyOrders_;
@@ -87,7 +90,8 @@ private:
     AppButton* pickModeChip_;
     AppSectionCard* scanCard_;
     ScanCodeField* scan_;
-    RebuiltRegion* codesArea_;
+    RebuiltRegion* codesHead_;
+    LazyList* codeGrid_;
     QWidget* pickArea_;
     RebuiltRegion* readyState_;
     ReadyOrdersPicker* readyList_;

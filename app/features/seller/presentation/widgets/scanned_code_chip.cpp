@@ -7,6 +7,7 @@
 #include "core/theme/color_space.h"
 #include "core/theme/theme_in_force.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QPainter>
 
 namespace tarvo {
@@ -21,11 +22,24 @@ constexpr qreal chipTint = 0.10;
 
 }  // namespace
 
-ScannedCodeChip::ScannedCodeChip(const QString& code, QWidget* parent) : QAbstractButton(parent) {
-    setText(code);
-    setToolTip(trText(u"شيل "_s, u"Remove "_s) + code);
+ScannedCodeChip::ScannedCodeChip(QWidget* parent) : QAbstractButton(parent) {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
+}
+
+void ScannedCodeChip::setCode(const QString& code) {
+    setText(code);
+    retranslate();
+}
+
+void ScannedCodeChip::retranslate() {
+    setToolTip(trText(u"شيل "_s, u"Remove "_s) + text());
+    setAccessibleName(toolTip());
+}
+
+void ScannedCodeChip::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QAbstractButton::changeEvent(event);
 }
 
 QSize ScannedCodeChip::sizeHint() const {

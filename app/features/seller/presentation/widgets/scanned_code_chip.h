@@ -5,17 +5,25 @@
 namespace tarvo {
 
 // One collected code as a chip: the code left to right and a delete mark; a press anywhere on it
-// removes the code. Painted by itself and cheap, so a pasted list of a thousand codes stays quick.
+// removes the code. It takes the width it is given (a cell of the codes grid) and elides a longer code,
+// whose whole text stays in its tooltip and accessible name.
 class ScannedCodeChip : public QAbstractButton {
     Q_OBJECT
 public:
-    explicit ScannedCodeChip(const QString& code, QWidget* parent = nullptr);
+    explicit ScannedCodeChip(QWidget* parent = nullptr);
+
+    // Shows another code: the grid binds its chips to the codes in view as it scrolls.
+    void setCode(const QString& code);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void retranslate();
 };
 
 }  // namespace tarvo
