@@ -26,6 +26,7 @@ ThemedText::ThemedText(const QString& key, std::function<TextStyle()> style, int
 void ThemedText::setText(const QString& text) {
     if (text == text_) return;
     text_ = text;
+    laidOut_.width = -1;
     updateGeometry();
     update();
 }
@@ -34,6 +35,7 @@ void ThemedText::setMaxLines(int lines) {
     lines = std::max(1, lines);
     if (lines == maxLines_) return;
     maxLines_ = lines;
+    laidOut_.width = -1;
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(maxLines_ > 1);
     setSizePolicy(policy);
@@ -49,6 +51,7 @@ void ThemedText::setStyle(std::function<TextStyle()> style) {
 
 void ThemedText::setOverflow(Overflow overflow) {
     overflow_ = overflow;
+    laidOut_.width = -1;
     update();
 }
 
@@ -61,12 +64,21 @@ int ThemedText::lineHeight() const {
 }
 
 QStringList ThemedText::linesAt(int width) const {
+    const QFont font = styleFont();
+    const Qt::LayoutDirection order = textDirection().order;
+    const QString fontKey = font.key();
+    if (laidOut_.width == width && laidOut_.order == order && laidOut_.fontKey == fontKey) return laidOut_.lines;
+    laidOut_ = {width, fontKey, order, layLines(width, font, order)};
+    return laidOut_.lines;
+}
+
+QStringList ThemedText::layLines(int width, const QFont& font, Qt::LayoutDirection order) const {
     if (maxLines_ == 1) {
         if (text_.isEmpty()) return {};
         if (overflow_ == Overflow::shrink) return {text_.simplified()};
-        return {QFontMetricsF(styleFont()).elidedText(text_.simplified(), Qt::ElideRight, std::max(width, 1))};
+        return {QFontMetricsF(font).elidedText(text_.simplified(), Qt::ElideRight, std::max(width, 1))};
     }
-    return wrappedLines(text_, styleFont(), width, maxLines_, textDirection().order);
+    return wrappedLines(text_, font, width, maxLines_, order);
 }
 
 ContentDirection ThemedText::textDirection() const { return contentDirection(text_, layoutDirection()); }

@@ -2,6 +2,7 @@
 
 #include "core/theme/text_style.h"
 
+#include <QtCore/QStringList>
 #include <QtWidgets/QWidget>
 #include <functional>
 
@@ -48,12 +49,22 @@ private:
     // How the text is laid out and placed in this page (see content_direction.h).
     ContentDirection textDirection() const;
     int lineHeight() const;
+    QStringList layLines(int width, const QFont& font, Qt::LayoutDirection order) const;
 
     QString text_;
     std::function<TextStyle()> style_;
     Qt::Alignment horizontal_ = Qt::AlignLeading;
     Overflow overflow_ = Overflow::ellipsis;
     int maxLines_;
+    // The lines last laid out, for the width, font and direction they were laid out at: layouts ask a
+    // wrapping text its height many times at one width, and each asking shaped the whole text again.
+    struct LaidOut {
+        int width = -1;
+        QString fontKey;
+        Qt::LayoutDirection order = Qt::LeftToRight;
+        QStringList lines;
+    };
+    mutable LaidOut laidOut_;
 };
 
 }  // namespace tarvo

@@ -9,6 +9,8 @@
 
 #include <QtCore/QEvent>
 #include <QtGui/QPainter>
+#include <QtGui/QPixmap>
+#include <QtGui/QPixmapCache>
 
 namespace tarvo {
 
@@ -28,8 +30,26 @@ ScannedCodeChip::ScannedCodeChip(QWidget* parent) : QAbstractButton(parent) {
 }
 
 void ScannedCodeChip::setCode(const QString& code) {
+    if (code == text()) return;
     setText(code);
     retranslate();
+    prepareText();
+    update();
+}
+
+QRectF ScannedCodeChip::textBox() const {
+    return {qreal(chipSidePadding), 0, qreal(width() - chipSidePadding * 2 - chipMarkGap - chipMarkSize), qreal(height())};
+}
+
+void ScannedCodeChip::prepareText() {
+    shown_.setText(fontMetrics().elidedText(text(), Qt::ElideRight, int(textBox().width())));
+    shown_.setTextFormat(Qt::PlainText);
+    shown_.prepare(QTransform(), font());
+}
+
+void ScannedCodeChip::resizeEvent(QResizeEvent* event) {
+    QAbstractButton::resizeEvent(event);
+    prepareText();
 }
 
 void ScannedCodeChip::retranslate() {
@@ -39,6 +59,7 @@ void ScannedCodeChip::retranslate() {
 
 void ScannedCodeChip::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) retranslate();
+    if (event->type() == QEvent::FontChange) prepareText();
     QAbstractButton::changeEvent(event);
 }
 
@@ -49,24 +70,41 @@ QSize ScannedCodeChip::sizeHint() const {
     return {chipSidePadding * 2 + textWidth + chipMarkGap + chipMarkSize, chipHeight};
 }
 
-void ScannedCodeChip::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
+// The box and its delete mark, drawn once per size and colours: a screenful of chips of one size shares it.
+QPixmap ScannedCodeChip::frame(bool focused, bool hovered) const {
     const quint32 primary = themeInForce().scheme.primary;
+    const quint32 border = focused ? primary : AppColors::borderColor();
+    const quint32 fill = color_space::withOpacity(primary, hovered ? chipTint * 2 : chipTint);
+    const quint32 markColor = AppColors::textSubOn();
+    const qreal ratio = devicePixelRatioF();
+    const QString key = u"scanned-code-chip:%1x%2@%3:%4:%5:%6"_s.arg(width()).arg(height()).arg(ratio).arg(border).arg(fill).arg(markColor);
+    QPixmap drawn;
+    if (QPixmapCache::find(key, &drawn)) return drawn;
+    drawn = QPixmap(size() * ratio);
+    drawn.setDevicePixelRatio(ratio);
+    drawn.fill(Qt::transparent);
+    QPainter p(&drawn);
+    p.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    p.setPen(QPen(QColor::fromRgba(hasFocus() ? primary : AppColors::borderColor()), 1));
-    p.setBrush(QColor::fromRgba(color_space::withOpacity(primary, underMouse() ? chipTint * 2 : chipTint)));
+    p.setPen(QPen(QColor::fromRgba(border), 1));
+    p.setBrush(QColor::fromRgba(fill));
     p.drawRoundedRect(box, AppRadius::rSmall, AppRadius::rSmall);
-    // The code reads left to right and the mark stands after it, in either page direction.
-    const QRectF textBox(chipSidePadding, 0, width() - chipSidePadding * 2 - chipMarkGap - chipMarkSize, height());
-    p.setPen(QColor::fromRgba(AppColors::textOn()));
-    p.drawText(textBox, Qt::AlignVCenter | Qt::AlignLeft,
-               fontMetrics().elidedText(text(), Qt::ElideRight, int(textBox.width())));
     const QRectF mark(width() - chipSidePadding - chipMarkSize, (height() - chipMarkSize) / 2.0, chipMarkSize,
                       chipMarkSize);
-    p.setPen(QPen(QColor::fromRgba(AppColors::textSubOn()), 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(QColor::fromRgba(markColor), 1.6, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(mark.topLeft(), mark.bottomRight());
     p.drawLine(mark.topRight(), mark.bottomLeft());
+    p.end();
+    QPixmapCache::insert(key, drawn);
+    return drawn;
+}
+
+void ScannedCodeChip::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawPixmap(0, 0, frame(hasFocus(), underMouse()));
+    // The code reads left to right and the mark stands after it, in either page direction.
+    p.setPen(QColor::fromRgba(AppColors::textOn()));
+    p.drawStaticText(QPointF(chipSidePadding, (height() - shown_.size().height()) / 2.0), shown_);
 }
 
 }  // namespace tarvo

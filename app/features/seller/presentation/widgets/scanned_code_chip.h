@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGui/QPixmap>
+#include <QtGui/QStaticText>
 #include <QtWidgets/QAbstractButton>
 
 namespace tarvo {
@@ -21,9 +23,16 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void retranslate();
+    QRectF textBox() const;
+    QPixmap frame(bool focused, bool hovered) const;
+    // The code as it fits, laid out once per code and width: a screenful of chips repaints on every scroll.
+    void prepareText();
+
+    QStaticText shown_;
 };
 
 }  // namespace tarvo
