@@ -5,6 +5,7 @@
 #include "core/presentation/integration_slots.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_space.h"
+#include "core/theme/app_theme_data.h"
 #include "core/theme/theme_in_force.h"
 #include "core/widgets/icons/material_icon.h"
 #include "core/widgets/page_frame/app_page_header.h"
