@@ -148,7 +148,6 @@ const QHash<QString, char32_t>& materialCodepoints() {
     {u"location_off"_s, 0xe0c7},
     {u"location_on"_s, 0xe0c8},
     {u"location_searching"_s, 0xe1b7},
-    {u"link_off"_s, 0xe16f},
     {u"lock"_s, 0xe897},
     {u"lock_clock"_s, 0xef57},
     {u"lock_reset"_s, 0xeade},
