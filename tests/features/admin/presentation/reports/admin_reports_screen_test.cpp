@@ -28,7 +28,7 @@ QByteArray aDayWith(int dispatched) {
     return QByteArray::fromStdString(Json{{"data", day}}.dump());
 }
 
-const char* const aCod = R"({"data":{"company_id":"c1","cod_collected":100}})";
+const char* const screenCod = R"({"data":{"company_id":"c1","cod_collected":100}})";
 
 class AdminReportsScreenTest : public CourierFleetTest {
 protected:
@@ -55,7 +55,7 @@ protected:
 TEST_F(AdminReportsScreenTest, TheDayLoadsBehindThePlaceholderThenShowsItsTilesAndTwelveRowsOfTwenty) {
     ReplyGate gate;
     backend.on("GET", u"/api/v1/reports/daily"_s).reply(FakeReply(200, aDayWith(20)).heldBy(gate));
-    backend.on("GET", u"/api/v1/finance/cod-report"_s).reply(200, aCod);
+    backend.on("GET", u"/api/v1/finance/cod-report"_s).reply(200, screenCod);
     open();
     ASSERT_TRUE(waitUntil([&] { return showing() == AsyncValueFrame::Showing::loading; }));
     EXPECT_TRUE(findByKey<ReportLoadingSkeleton>(page, u"report-loading-skeleton"_s)->isVisibleTo(page));
@@ -97,7 +97,7 @@ TEST_F(AdminReportsScreenTest, ExportsSayOnlyWhatHappened) {
 
 TEST_F(AdminReportsScreenTest, ThePlatformOwnerSeesTheFirstCompanyWhenTheChosenOneIsGone) {
     backend.on("GET", u"/api/v1/reports/daily"_s).reply(200, aDayWith(0));
-    backend.on("GET", u"/api/v1/finance/cod-report"_s).reply(200, aCod);
+    backend.on("GET", u"/api/v1/finance/cod-report"_s).reply(200, screenCod);
     backend.on("GET", u"/api/v1/platform/companies/directory"_s)
         .reply(200, R"({"data":[{"id":"c1","name":"One","code":"ONE"},{"id":"c2","name":"Two","code":"TWO"}]})");
     open(UserRole::platformOwner);
@@ -114,7 +114,7 @@ TEST_F(AdminReportsScreenTest, ThePlatformOwnerSeesTheFirstCompanyWhenTheChosenO
 
 TEST_F(AdminReportsScreenTest, GalleryImages) {
     backend.on("GET", u"/api/v1/reports/daily"_s).reply(200, aDayWith(3));
-    backend.on("GET", u"/api/v1/finance/cod-report"_s).reply(200, aCod);
+    backend.on("GET", u"/api/v1/finance/cod-report"_s).reply(200, screenCod);
     for (const GalleryLook& look : galleryLooks) {
         for (int width : {1200, 420}) {
             SCOPED_TRACE(look.name);
