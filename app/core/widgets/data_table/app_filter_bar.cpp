@@ -149,7 +149,7 @@ void AppFilterBar::changeEvent(QEvent* event) {
 void AppFilterBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const BoxDecoration frame{AppColors::cardSurface(), AppColors::borderColor(), 1.2, 14, AppCardChrome::shadow()};
-    paintBoxDecoration(painter, QRectF(rect()).adjusted(1, 1, -1, -3), frame);
+    frame_.paint(painter, QRectF(rect()).adjusted(1, 1, -1, -3), frame);
 }
 
 }  // namespace tarvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/widgets/page_frame/box_painting.h"
 #include "framework/view/view.h"
 
 #include <QtCore/QList>
@@ -63,6 +64,7 @@ private:
     QBoxLayout* main_;
     bool oneRow_ = false;
     bool applied_ = false;
+    CachedBoxDecoration frame_;  // the bar is redrawn with every keystroke of its search
 };
 
 }  // namespace tarvo

@@ -55,33 +55,41 @@ void CachedBoxDecoration::paint(QPainter& painter, const QRectF& rect, const Box
     // Lines of that alike part kept, laid side by side along a long side. Pieces are blended unscaled,
     // which Qt does in one pass, where a scaled or filled area is split among threads row by row.
     constexpr int middle = 64;
-    const bool pieced = QRectF(whole) == rect && ratio == std::floor(ratio) &&
-                        painter.transform().type() <= QTransform::TxTranslate && whole.width() >= 2 * corner &&
-                        whole.height() >= 2 * corner;
-    if (!pieced) {
+    const bool kept = QRectF(whole) == rect && ratio == std::floor(ratio) &&
+                      painter.transform().type() <= QTransform::TxTranslate && !whole.isEmpty();
+    if (!kept) {
         paintBoxDecoration(painter, rect, decoration);
         return;
     }
+    // A side too short for two corners is kept whole, so a low card in a long list is blended too.
+    const bool piecedAcross = whole.width() >= 2 * corner;
+    const bool piecedDown = whole.height() >= 2 * corner;
+    const int side = 2 * corner + middle;
+    const QSize keptSize(piecedAcross ? side : whole.width(), piecedDown ? side : whole.height());
     const int outer = reach + corner;
-    if (image_.isNull() || decoration != decoration_ || image_.devicePixelRatio() != ratio) {
-        const int side = 2 * corner + middle;
-        image_ = QImage(QSize(side + 2 * reach, side + 2 * reach) * int(ratio), QImage::Format_ARGB32_Premultiplied);
+    if (image_.isNull() || decoration != decoration_ || image_.devicePixelRatio() != ratio || keptSize != keptSize_) {
+        image_ = QImage((keptSize + QSize(2 * reach, 2 * reach)) * int(ratio), QImage::Format_ARGB32_Premultiplied);
         image_.setDevicePixelRatio(ratio);
         image_.fill(Qt::transparent);
         QPainter onImage(&image_);
-        paintBoxDecoration(onImage, QRectF(reach, reach, side, side), decoration);
+        paintBoxDecoration(onImage, QRectF(QPointF(reach, reach), QSizeF(keptSize)), decoration);
         decoration_ = decoration;
+        keptSize_ = keptSize;
     }
     struct Piece {
         int target;
         int source;
         int length;
     };
-    // Along one side from `start` to `end`: the near corner, the alike part in pieces, the far corner; only
-    // those that meet [from, to).
-    const auto along = [&](int start, int end, int from, int to) {
+    // Along one side from `start` to `end`: the near corner, the alike part in pieces, the far corner, or
+    // the whole side at once when it is kept whole; only those that meet [from, to).
+    const auto along = [&](int start, int end, int from, int to, bool pieced) {
         std::vector<Piece> pieces;
         const auto meets = [&](const Piece& piece) { return piece.target < to && piece.target + piece.length > from; };
+        if (!pieced) {
+            if (const Piece all{start - reach, 0, end - start + 2 * reach}; meets(all)) pieces.push_back(all);
+            return pieces;
+        }
         if (const Piece near{start - reach, 0, outer}; meets(near)) pieces.push_back(near);
         const int alike = start + corner;
         int at = alike;
@@ -92,15 +100,17 @@ void CachedBoxDecoration::paint(QPainter& painter, const QRectF& rect, const Box
         return pieces;
     };
     const QRect shown = exposed.isEmpty() ? whole.adjusted(-reach, -reach, reach, reach) : exposed;
-    const QRect inside = whole.adjusted(corner, corner, -corner, -corner);
-    for (const Piece& row : along(whole.top(), whole.bottom() + 1, shown.top(), shown.bottom() + 1))
-        for (const Piece& column : along(whole.left(), whole.right() + 1, shown.left(), shown.right() + 1)) {
-            if (row.source == outer && column.source == outer) continue;  // inside, filled below
+    const bool filledInside = piecedDown && piecedAcross;
+    for (const Piece& row : along(whole.top(), whole.bottom() + 1, shown.top(), shown.bottom() + 1, piecedDown))
+        for (const Piece& column :
+             along(whole.left(), whole.right() + 1, shown.left(), shown.right() + 1, piecedAcross)) {
+            if (filledInside && row.source == outer && column.source == outer) continue;  // inside, filled below
             painter.drawImage(QPoint(column.target, row.target), image_,
                               QRect(QPoint(column.source, row.source) * ratio, QSize(column.length, row.length) * ratio));
         }
     // The inside is a single colour.
-    if (const QRect filled = inside & shown; !filled.isEmpty())
+    const QRect inside = whole.adjusted(corner, corner, -corner, -corner);
+    if (const QRect filled = inside & shown; filledInside && !filled.isEmpty())
         painter.fillRect(filled, image_.pixelColor(QPoint(outer, outer) * ratio));
 }
 

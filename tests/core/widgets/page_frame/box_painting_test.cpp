@@ -50,6 +50,9 @@ TEST(CachedBoxDecoration, PaintsWhatPaintingAfreshPaints) {
         {{300, 120}, 1, {1, 1, 298, 116}, translucent}, {{300, 120}, 1, {1, 1, 298, 116}, thick},
         {{80, 60}, 1, {1, 1, 78, 56}, card},            {{400, 260}, 1.5, {1, 1, 398, 256}, card},
         {{400, 260}, 1, {1.5, 1, 397, 256}, card},
+        // Sides too short for two corners: a low card in a wide list, a narrow tall one, both.
+        {{1200, 84}, 1, {1, 1, 1198, 80}, card},        {{1200, 84}, 2, {1, 1, 1198, 80}, card},
+        {{70, 300}, 1, {1, 1, 68, 296}, card},          {{1200, 90}, 1, {1, 1, 1198, 86}, thick},
     };
     CachedBoxDecoration kept;  // one for all, so each case also follows a change from the one before
     for (const Case& c : cases) {

@@ -20,6 +20,7 @@
 #include "support/scoped_language.h"
 #include "support/view_helpers.h"
 
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QStackedWidget>
@@ -156,6 +157,34 @@ TEST_F(SacksScreenTest, SearchMatchesCodesWholeAndPlacesAndCompaniesByPart) {
     EXPECT_EQ(findByKey<ClampedText>(dialog, u"app_dialog_title"_s)->text(), u"Print labels"_s);
     click(findByKey<QWidget>(dialog, u"sack-print-later"_s));
     EXPECT_TRUE(platform.printing().jobs().isEmpty());
+}
+
+// A keystroke changes the model, never the cards it keeps: they are neither made nor bound again, and the
+// focused one keeps the focus while the search narrows and widens around it.
+TEST_F(SacksScreenTest, SearchKeepsTheCardsItLeavesAndTheFocusOnThem) {
+    list.reply(200, officeSacks);
+    open();
+    ASSERT_TRUE(showing(Showing::data));
+    LazyList* cards = screen->shownList();
+    ASSERT_TRUE(waitUntil([&] { return cards->shownRows().size() == 3; }));
+    auto* focused = qobject_cast<SackCard*>(cards->rowWidget(2));
+    ASSERT_NE(focused, nullptr);
+    ASSERT_EQ(focused->sack().code, u"30003"_s);
+    cards->focusRow(2);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus && (focus == focused || focused->isAncestorOf(focus)));
+    const int made = cards->rowsMade();
+    const int bound = cards->rowsBound();
+    for (const QString& typed : {u"nile"_s, u"30003"_s, u""_s}) {
+        search(typed);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), focus) << typed.toStdString();
+        EXPECT_EQ(focused->sack().code, u"30003"_s) << typed.toStdString();
+        EXPECT_EQ(cards->currentRow(), int(shownCodes().indexOf(u"30003"_s))) << typed.toStdString();
+    }
+    EXPECT_EQ(cards->rowsMade(), made);
+    // Only the two cards the narrowing took away are bound again when the blank search brings them back.
+    EXPECT_EQ(cards->rowsBound(), bound + 2);
 }
 
 TEST_F(SacksScreenTest, EachCardWordsItsStageWithItsIcon) {

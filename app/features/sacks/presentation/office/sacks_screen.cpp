@@ -208,7 +208,8 @@ void SacksScreen::applySearch() {
         listed = page->loaded && !page->search.sacks().isEmpty();
         if (!page->loaded) break;
         const QList<Sack> visible = page->search.visible(search_->text());
-        page->items.setItems(visible);
+        // Cards whose sack stays are left as drawn; only the rows the keystroke changes are bound again.
+        page->items.updateItems(visible);
         page->list->setVisible(!visible.isEmpty());
         page->empty->setVisible(visible.isEmpty());
     }
