@@ -7,6 +7,7 @@
 #include "core/utils/friendly_error_message.h"
 #include "core/widgets/dialogs/app_date_range_picker.h"
 #include "core/widgets/dialogs/app_snackbars.h"
+#include "core/widgets/dialogs/change_step.h"
 #include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/rebuilt_region.h"
 #include "core/widgets/placeholders/async_value_view.h"
@@ -151,26 +152,21 @@ QCoro::Task<> AccountingReportsScreen::pickRange() {
 QCoro::Task<> AccountingReportsScreen::exportReport(bool pdf) {
     bool& busy = pdf ? pdfBusy_ : excelBusy_;
     if (busy || !report_) co_return;
-    QPointer self(this);
     const auto setBusy = [this, pdf](bool now) { pdf ? header_->setPdfBusy(now) : header_->setExcelBusy(now); };
-    busy = true;
-    setBusy(true);
     const std::shared_ptr<ReportExportService> service = read(reportExportServiceProvider);
-    std::optional<FileSaveOutcome> outcome;
-    std::exception_ptr failure;
-    try {
-        outcome = co_await (pdf ? service->exportAccountingReportsPdf(report_->raw, report_->range, this)
-                                : service->exportAccountingReportsExcel(report_->raw, report_->range, this));
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self) co_return;
-    busy = false;
-    setBusy(false);
     // Only a file really written is a success; a cancelled dialog says nothing.
-    if (failure)
-        AppSnackbars::error(this, friendlyErrorMessage(failure));
-    else if (outcome == FileSaveOutcome::saved)
+    const ChangeOutcome<FileSaveOutcome> change = co_await runChange(
+        this,
+        {.setBusy =
+             [&busy, setBusy](bool now) {
+                 busy = now;
+                 setBusy(now);
+             }},
+        [&]() -> QCoro::Task<FileSaveOutcome> {
+            co_return co_await (pdf ? service->exportAccountingReportsPdf(report_->raw, report_->range, this)
+                                    : service->exportAccountingReportsExcel(report_->raw, report_->range, this));
+        });
+    if (change.succeeded() && change.value() == FileSaveOutcome::saved)
         AppSnackbars::success(this, pdf ? trText(u"ملف PDF جاهز"_s, u"Accounting statements PDF prepared"_s)
                                         : trText(u"ملف Excel جاهز"_s, u"Accounting statements Excel exported"_s));
 }

@@ -12,6 +12,7 @@
 #include "core/widgets/buttons/app_icon_button.h"
 #include "core/widgets/dialogs/app_date_picker.h"
 #include "core/widgets/dialogs/app_snackbars.h"
+#include "core/widgets/dialogs/change_step.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/icons/material_icon.h"
 #include "core/widgets/page_frame/app_page_body.h"
@@ -45,8 +46,9 @@ constexpr int dailyHeaderBreakpoint = 700;
 const QDate firstReportDay(2024, 1, 1);
 
 QWidget* dailyLoadingPage() {
-    return withKey(new AppPageBody(Column{new ReportLoadingSkeleton(ReportLoadingSkeleton::dailyReport()), Stretch{}}.build()),
-                   u"daily-report-loading"_s);
+    return withKey(
+        new AppPageBody(Column{new ReportLoadingSkeleton(ReportLoadingSkeleton::dailyReport()), Stretch{}}.build()),
+        u"daily-report-loading"_s);
 }
 
 bool isPlatformOwner(const AsyncValue<std::optional<UserProfile>>& profile) {
@@ -70,19 +72,19 @@ AdminReportsScreen::AdminReportsScreen(QWidget* parent)
     auto* page = withKey(new AppPageBody(Column{body_, Stretch{}}.build()), u"daily-report-page"_s);
     page->setContentPadding(QMargins(AppSpace::s16, AppSpace::s16, AppSpace::s16, AppSpace::s16));
     auto* report = withKey(
-        new AsyncValueView(adminDailyReportProvider,
-                           [this](const AsyncValue<AdminDailyReport>& state) {
-                               // A report of another day is not shown while the next one loads.
-                               if (state.isLoading() && state.hasValue() &&
-                                   state.value().date != read(adminReportDateProvider).date())
-                                   return AsyncValue<AdminDailyReport>::loading();
-                               return state;
-                           },
-                           page,
-                           {.show = [this](const AdminDailyReport& value) { showReport(value); },
-                            .retry = [this] { container().invalidate(adminDailyReportProvider); },
-                            .loadingPage = dailyLoadingPage()},
-                           nullptr, container()),
+        new AsyncValueView(
+            adminDailyReportProvider,
+            [this](const AsyncValue<AdminDailyReport>& state) {
+                // A report of another day is not shown while the next one loads.
+                if (state.isLoading() && state.hasValue() && state.value().date != read(adminReportDateProvider).date())
+                    return AsyncValue<AdminDailyReport>::loading();
+                return state;
+            },
+            page,
+            {.show = [this](const AdminDailyReport& value) { showReport(value); },
+             .retry = [this] { container().invalidate(adminDailyReportProvider); },
+             .loadingPage = dailyLoadingPage()},
+            nullptr, container()),
         u"daily-report"_s);
     Column{Flex{1, report}}.attachTo(this);
     // Amounts follow the currency; the selector and the COD overview follow their own providers.
@@ -113,35 +115,39 @@ QWidget* AdminReportsScreen::drawReport() {
 }
 
 QWidget* AdminReportsScreen::drawHeader() {
-    auto* day = withKey(new AppButton(report_->date.toString(u"yyyy/MM/dd"_s),
-                                      [this] { launch(pickDay(), "Picking the daily report's day"); },
-                                      AppButtonVariant::secondary),
-                        u"daily-report-date"_s);
+    auto* day =
+        withKey(new AppButton(
+                    report_->date.toString(u"yyyy/MM/dd"_s),
+                    [this] { launch(pickDay(), "Picking the daily report's day"); }, AppButtonVariant::secondary),
+                u"daily-report-date"_s);
     day->setIcon(materialIcon(u"calendar_today"_s, [] { return AppColors::textOn(); }));
-    auto* refreshButton = withKey(new AppIconButton(AppGlyph::refresh, trText(u"تحديث"_s, u"Refresh"_s),
-                                                    [this] { refresh(); }),
-                                  u"daily-report-refresh"_s);
-    auto* pdf = withKey(new AppButton(u"PDF"_s, [this] { launch(exportReport(true), "Exporting the daily PDF"); },
-                                      AppButtonVariant::primary),
-                        u"daily-report-pdf"_s);
+    auto* refreshButton =
+        withKey(new AppIconButton(AppGlyph::refresh, trText(u"تحديث"_s, u"Refresh"_s), [this] { refresh(); }),
+                u"daily-report-refresh"_s);
+    auto* pdf = withKey(
+        new AppButton(
+            u"PDF"_s, [this] { launch(exportReport(true), "Exporting the daily PDF"); }, AppButtonVariant::primary),
+        u"daily-report-pdf"_s);
     pdf->setIcon(glyphIcon(AppGlyph::pdfDocument));
-    auto* excel = withKey(new AppButton(u"Excel"_s,
-                                        [this] { launch(exportReport(false), "Exporting the daily workbook"); },
-                                        AppButtonVariant::secondary),
+    auto* excel = withKey(new AppButton(
+                              u"Excel"_s, [this] { launch(exportReport(false), "Exporting the daily workbook"); },
+                              AppButtonVariant::secondary),
                           u"daily-report-excel"_s);
     excel->setIcon(materialIcon(u"table_chart"_s, [] { return AppColors::textOn(); }));
-    return withKey(new ReportPageHeader(trText(u"التقرير اليومي"_s, u"Daily Operations Report"_s),
-                                        trText(u"حركة اليوم اللي اخترته. العهدة والمتأخرات بتظهر زي ما هي دلوقتي."_s,
-                                               u"Activity for the selected date; custody and delays reflect live balances"_s),
-                                        {day, refreshButton, pdf, excel}, dailyHeaderBreakpoint),
-                   u"daily-report-header"_s);
+    return withKey(
+        new ReportPageHeader(trText(u"التقرير اليومي"_s, u"Daily Operations Report"_s),
+                             trText(u"حركة اليوم اللي اخترته. العهدة والمتأخرات بتظهر زي ما هي دلوقتي."_s,
+                                    u"Activity for the selected date; custody and delays reflect live balances"_s),
+                             {day, refreshButton, pdf, excel}, dailyHeaderBreakpoint),
+        u"daily-report-header"_s);
 }
 
 QWidget* AdminReportsScreen::drawCompanySelector() {
     const AsyncValue<QList<PlatformCompanySummary>> companies = read(platformCompaniesProvider);
     QWidget* content = nullptr;
     if (companies.hasError()) {
-        auto* message = new ThemedText(u"daily-company-error"_s, reportTextStyle(13, 500, [] { return DailyReportColors::red; }), 3);
+        auto* message = new ThemedText(u"daily-company-error"_s,
+                                       reportTextStyle(13, 500, [] { return DailyReportColors::red; }), 3);
         message->setText(trText(u"مقدرناش نحمل الشركات: "_s, u"Failed to load companies: "_s) +
                          friendlyErrorMessage(companies.error()));
         auto* retry = withKey(new AppIconButton(AppGlyph::refresh, trText(u"إعادة المحاولة"_s, u"Retry"_s),
@@ -210,21 +216,13 @@ QCoro::Task<> AdminReportsScreen::pickDay() {
 
 QCoro::Task<> AdminReportsScreen::exportReport(bool pdf) {
     if (!report_) co_return;
-    QPointer self(this);
     const std::shared_ptr<ReportExportService> service = read(reportExportServiceProvider);
-    std::optional<FileSaveOutcome> outcome;
-    std::exception_ptr failure;
-    try {
-        outcome = co_await (pdf ? service->exportDailyReportPdf(*report_, this)
-                                : service->exportDailyReportExcel(*report_, this));
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self) co_return;
     // Only a file really written is a success; a cancelled dialog says nothing.
-    if (failure)
-        AppSnackbars::error(this, friendlyErrorMessage(failure));
-    else if (outcome == FileSaveOutcome::saved)
+    const ChangeOutcome<FileSaveOutcome> change = co_await runChange(this, {}, [&]() -> QCoro::Task<FileSaveOutcome> {
+        co_return co_await (pdf ? service->exportDailyReportPdf(*report_, this)
+                                : service->exportDailyReportExcel(*report_, this));
+    });
+    if (change.succeeded() && change.value() == FileSaveOutcome::saved)
         AppSnackbars::success(this, pdf ? trText(u"ملف PDF جاهز"_s, u"PDF report generated successfully"_s)
                                         : trText(u"ملف Excel جاهز"_s, u"Excel report exported successfully"_s));
 }

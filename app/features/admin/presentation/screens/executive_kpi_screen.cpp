@@ -12,6 +12,7 @@
 #include "core/widgets/buttons/app_icon_button.h"
 #include "core/widgets/dialogs/app_date_range_picker.h"
 #include "core/widgets/dialogs/app_snackbars.h"
+#include "core/widgets/dialogs/change_step.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/icons/material_icon.h"
 #include "core/widgets/page_frame/app_page_body.h"
@@ -71,26 +72,26 @@ ExecutiveKpiScreen::ExecutiveKpiScreen(QWidget* parent)
     auto* page = withKey(new AppPageBody(Column{body_, Stretch{}}.build()), u"executive-kpi-page"_s);
     page->setContentPadding(QMargins(AppSpace::s16, AppSpace::s16, AppSpace::s16, AppSpace::s16));
     auto* failure = withKey(new AppErrorView(QString()), u"executive-kpi-error"_s);
-    auto* figures = withKey(
-        new AsyncValueView(executiveKpisProvider,
-                           [this](const AsyncValue<Json>& state) {
-                               // Figures of another period are not shown while the next ones load.
-                               if (state.isLoading() && state.hasValue() &&
-                                   read(executiveKpiRangeProvider) != shownRange_)
-                                   return AsyncValue<Json>::loading();
-                               return state;
-                           },
-                           page,
-                           {.show =
-                                [this](const Json& value) {
-                                    kpis_ = value;
-                                    shownRange_ = read(executiveKpiRangeProvider);
-                                    body_->setDrawn([this] { return drawFigures(); });
-                                },
-                            .loading = [] { return trText(u"جاري تحميل المؤشرات"_s, u"Loading executive KPIs"_s); },
-                            .errorPage = {failure, [failure](const QString& message) { failure->setMessage(message); }}},
-                           nullptr, container()),
-        u"executive-kpis"_s);
+    auto* figures =
+        withKey(new AsyncValueView(
+                    executiveKpisProvider,
+                    [this](const AsyncValue<Json>& state) {
+                        // Figures of another period are not shown while the next ones load.
+                        if (state.isLoading() && state.hasValue() && read(executiveKpiRangeProvider) != shownRange_)
+                            return AsyncValue<Json>::loading();
+                        return state;
+                    },
+                    page,
+                    {.show =
+                         [this](const Json& value) {
+                             kpis_ = value;
+                             shownRange_ = read(executiveKpiRangeProvider);
+                             body_->setDrawn([this] { return drawFigures(); });
+                         },
+                     .loading = [] { return trText(u"جاري تحميل المؤشرات"_s, u"Loading executive KPIs"_s); },
+                     .errorPage = {failure, [failure](const QString& message) { failure->setMessage(message); }}},
+                    nullptr, container()),
+                u"executive-kpis"_s);
     Column{Flex{1, figures}}.attachTo(this);
     watch(regionalSettingsProvider, [this](const auto&) {
         if (kpis_) body_->setDrawn([this] { return drawFigures(); });
@@ -103,7 +104,8 @@ void ExecutiveKpiScreen::resizeEvent(QResizeEvent* event) {
 }
 
 QWidget* ExecutiveKpiScreen::drawHeader() {
-    auto* title = new ThemedText(u"executive-kpi-title"_s, reportTextStyle(24, 700, [] { return AppColors::textOn(); }), 2);
+    auto* title =
+        new ThemedText(u"executive-kpi-title"_s, reportTextStyle(24, 700, [] { return AppColors::textOn(); }), 2);
     title->setText(trText(u"مؤشرات الإدارة العليا"_s, u"Executive KPIs"_s));
     auto* subtitle = new ThemedText(u"executive-kpi-subtitle"_s, reportSecondaryStyle(13), 6);
     subtitle->setText(trText(
@@ -113,21 +115,22 @@ QWidget* ExecutiveKpiScreen::drawHeader() {
     titleBlock_ = Column{title, Space{AppSpace::s4}, subtitle}.build();
     titleBlock_->setFixedWidth(width() >= 700 ? kpiTitleWidth : qMax(0, width() - 32));
     const ExecutiveKpiRange range = shownRange_;
-    auto* period = withKey(new AppButton(range.start.toString(u"yyyy/MM/dd"_s) + u" - "_s +
-                                             range.end.toString(u"yyyy/MM/dd"_s),
-                                         [this] { launch(pickPeriod(), "Picking the KPI period"); },
-                                         AppButtonVariant::secondary),
+    auto* period = withKey(new AppButton(
+                               range.start.toString(u"yyyy/MM/dd"_s) + u" - "_s + range.end.toString(u"yyyy/MM/dd"_s),
+                               [this] { launch(pickPeriod(), "Picking the KPI period"); }, AppButtonVariant::secondary),
                            u"executive-kpi-period"_s);
     period->setIcon(materialIcon(u"date_range"_s, [] { return AppColors::textOn(); }));
     auto* refresh = withKey(new AppIconButton(AppGlyph::refresh, trText(u"تحديث"_s, u"Refresh"_s),
                                               [this] { container().invalidate(executiveKpisProvider); }),
                             u"executive-kpi-refresh"_s);
-    auto* pdf = withKey(new AppButton(u"PDF"_s, [this] { launch(exportFigures(true), "Exporting the KPI PDF"); },
-                                      AppButtonVariant::primary),
-                        u"executive-kpi-pdf"_s);
+    auto* pdf = withKey(
+        new AppButton(
+            u"PDF"_s, [this] { launch(exportFigures(true), "Exporting the KPI PDF"); }, AppButtonVariant::primary),
+        u"executive-kpi-pdf"_s);
     pdf->setIcon(glyphIcon(AppGlyph::pdfDocument));
-    auto* excel = withKey(new AppButton(u"Excel"_s, [this] { launch(exportFigures(false), "Exporting the KPI workbook"); },
-                                        AppButtonVariant::secondary),
+    auto* excel = withKey(new AppButton(
+                              u"Excel"_s, [this] { launch(exportFigures(false), "Exporting the KPI workbook"); },
+                              AppButtonVariant::secondary),
                           u"executive-kpi-excel"_s);
     excel->setIcon(materialIcon(u"table_chart"_s, [] { return AppColors::textOn(); }));
     return withKey(Wrap{titleBlock_, period, refresh, pdf, excel}.spacing(AppSpace::s8).align(Qt::AlignVCenter).build(),
@@ -142,18 +145,17 @@ QWidget* ExecutiveKpiScreen::drawFigures() {
                                               return executivePerformanceRow(u"local_shipping"_s, row.title,
                                                                              row.subtitle, row.trailing, row.color);
                                           });
-    auto* zones = executiveListSection(trText(u"أداء المناطق"_s, u"Zone Performance"_s),
-                                       reportList(reportField(kpis, "areas")), [](const Json& zone) {
-                                           const KpiRowTexts row = zoneKpiRow(zone);
-                                           return executivePerformanceRow(u"location_city"_s, row.title, row.subtitle,
-                                                                          row.trailing, row.color);
-                                       });
-    QWidget* sections = width() >= kpiWideFrom
-                            ? Row{Flex{1, Align{Qt::AlignTop, couriers}}, Space{AppSpace::s12},
-                                  Flex{1, Align{Qt::AlignTop, zones}}}
-                                  .build()
-                            : Column{couriers, Space{AppSpace::s12}, zones}.build();
-    return Column{drawHeader(), Space{AppSpace::s16}, executiveMetricsGrid(kpis), Space{AppSpace::s16}, sections}.build();
+    auto* zones = executiveListSection(
+        trText(u"أداء المناطق"_s, u"Zone Performance"_s), reportList(reportField(kpis, "areas")), [](const Json& zone) {
+            const KpiRowTexts row = zoneKpiRow(zone);
+            return executivePerformanceRow(u"location_city"_s, row.title, row.subtitle, row.trailing, row.color);
+        });
+    QWidget* sections = width() >= kpiWideFrom ? Row{Flex{1, Align{Qt::AlignTop, couriers}}, Space{AppSpace::s12},
+                                                     Flex{1, Align{Qt::AlignTop, zones}}}
+                                                     .build()
+                                               : Column{couriers, Space{AppSpace::s12}, zones}.build();
+    return Column{drawHeader(), Space{AppSpace::s16}, executiveMetricsGrid(kpis), Space{AppSpace::s16}, sections}
+        .build();
 }
 
 QCoro::Task<> ExecutiveKpiScreen::pickPeriod() {
@@ -164,26 +166,20 @@ QCoro::Task<> ExecutiveKpiScreen::pickPeriod() {
         co_await pickDateRange(this, {trText(u"اختار الفترة"_s, u"Choose the period"_s), range.start.date(),
                                       range.end.date(), firstKpiDay, last, u"executive-kpi-range-picker"_s});
     if (!self || !chosen) co_return;
-    container().read(executiveKpiRangeProvider.notifier()).setRange(chosen->first.startOfDay(), chosen->second.startOfDay());
+    container()
+        .read(executiveKpiRangeProvider.notifier())
+        .setRange(chosen->first.startOfDay(), chosen->second.startOfDay());
 }
 
 QCoro::Task<> ExecutiveKpiScreen::exportFigures(bool pdf) {
     if (!kpis_) co_return;
-    QPointer self(this);
     const std::shared_ptr<ReportExportService> service = read(reportExportServiceProvider);
-    std::optional<FileSaveOutcome> outcome;
-    std::exception_ptr failure;
-    try {
-        outcome = co_await (pdf ? service->exportExecutiveKpisPdf(*kpis_, shownRange_, this)
+    // Only a file really written is a success; a cancelled dialog says nothing.
+    const ChangeOutcome<FileSaveOutcome> change = co_await runChange(this, {}, [&]() -> QCoro::Task<FileSaveOutcome> {
+        co_return co_await (pdf ? service->exportExecutiveKpisPdf(*kpis_, shownRange_, this)
                                 : service->exportExecutiveKpisExcel(*kpis_, shownRange_, this));
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self) co_return;
-    // Only a file really written is reported; a cancelled dialog says nothing.
-    if (failure)
-        AppSnackbars::error(this, friendlyErrorMessage(failure));
-    else if (outcome == FileSaveOutcome::saved)
+    });
+    if (change.succeeded() && change.value() == FileSaveOutcome::saved)
         AppSnackbars::success(this, pdf ? trText(u"تم تجهيز PDF للمؤشرات"_s, u"Executive KPIs PDF generated"_s)
                                         : trText(u"تم تصدير Excel للمؤشرات"_s, u"Executive KPIs Excel exported"_s));
 }
