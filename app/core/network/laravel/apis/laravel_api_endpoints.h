@@ -22,6 +22,8 @@ inline const ApiResource myCourierJoinRequest{u"/api/v1/courier/join-request"_s}
 inline const ApiResource courierJoinRequests{u"/api/v1/couriers/join-requests"_s};
 inline const ApiResource publicCompanyLookup{u"/api/v1/public/companies/lookup"_s};
 inline const ApiResource publicDeletionRequests{u"/api/v1/public/deletion-requests"_s};
+inline const ApiResource publicSite{u"/api/v1/public/site"_s};
+inline const ApiResource publicMerchantRequests{u"/api/v1/public/merchant-requests"_s};
 
 // Shipments, pricing and tracking.
 inline const ApiResource shipments{u"/api/v1/shipments"_s};

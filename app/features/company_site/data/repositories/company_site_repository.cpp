@@ -4,25 +4,39 @@
 #include "core/network/laravel/apis/laravel_storage_api.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "core/network/laravel/laravel_tarvo_backend.h"
+#include "core/network/laravel/query_params.h"
 #include "core/utils/state_error.h"
 #include "features/company_site/data/models/company_site_settings.h"
+#include "features/company_site/data/models/public_company_site.h"
 
 namespace tarvo {
 
 namespace {
 
 CompanySiteSettings siteSettingsOf(const Json& answer) {
-    const auto data = answer.find("data");
-    return CompanySiteSettings::fromJson(data != answer.end() ? *data : Json());
+    return CompanySiteSettings::fromJson(CompanySiteRepository::data(answer).value_or(Json::object()));
 }
+
+bool scoped(const std::optional<QString>& companyId) { return companyId && !companyId->isEmpty(); }
 
 }  // namespace
 
-QCoro::Task<CompanySiteSettings> CompanySiteRepository::fetchSettings() const {
-    co_return siteSettingsOf(co_await LaravelScope::backend().get(endpoints::companySite.collection()));
+std::optional<Json> CompanySiteRepository::data(const Json& reply) {
+    if (!reply.is_object()) return std::nullopt;
+    const auto data = reply.find("data");
+    if (data == reply.end() || !data->is_object()) return std::nullopt;
+    return *data;
 }
 
-QCoro::Task<CompanySiteSettings> CompanySiteRepository::saveSettings(Json changes) const {
+QCoro::Task<CompanySiteSettings> CompanySiteRepository::fetchSettings(std::optional<QString> companyId) const {
+    std::optional<QueryParams> query;
+    if (scoped(companyId)) query = QueryParams{{u"company_id"_s, *companyId}};
+    co_return siteSettingsOf(co_await LaravelScope::backend().get(endpoints::companySite.collection(), query));
+}
+
+QCoro::Task<CompanySiteSettings> CompanySiteRepository::saveSettings(Json changes,
+                                                                     std::optional<QString> companyId) const {
+    if (scoped(companyId)) changes["company_id"] = *companyId;
     co_return siteSettingsOf(co_await LaravelScope::backend().put(endpoints::companySite.collection(), std::move(changes)));
 }
 
@@ -32,6 +46,25 @@ QCoro::Task<CompanySiteSettings> CompanySiteRepository::uploadLogo(QByteArray by
                                                                std::move(bytes), std::move(fileName));
     if (!answer.succeeded()) throw StateError(u"logo upload failed: %1"_s.arg(answer.status));
     co_return CompanySiteSettings::fromJson(answer.dataObject());
+}
+
+QCoro::Task<std::optional<PublicCompanySite>> CompanySiteRepository::fetchPublicSite(QString host) const {
+    const Json reply = co_await LaravelScope::backend().get(endpoints::publicSite.collection(),
+                                                            QueryParams{{u"host"_s, std::move(host)}});
+    const std::optional<Json> site = data(reply);
+    if (!site) co_return std::nullopt;
+    co_return PublicCompanySite::fromJson(*site);
+}
+
+QCoro::Task<void> CompanySiteRepository::submitJoinRequest(MerchantJoinRequestForm form) const {
+    Json body = Json::object();
+    body["host"] = form.host;
+    body["full_name"] = form.fullName.trimmed();
+    body["phone"] = form.phone.trimmed();
+    for (const auto& [key, text] : {std::pair{"store_name", &form.storeName}, std::pair{"city", &form.city},
+                                    std::pair{"email", &form.email}, std::pair{"notes", &form.notes}})
+        if (!text->trimmed().isEmpty()) body[key] = text->trimmed();
+    co_await LaravelScope::backend().post(endpoints::publicMerchantRequests.collection(), std::move(body));
 }
 
 }  // namespace tarvo

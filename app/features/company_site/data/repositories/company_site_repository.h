@@ -4,21 +4,49 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
+#include <optional>
 #include <qcoro/qcorotask.h>
 
 namespace tarvo {
 
 struct CompanySiteSettings;
+struct PublicCompanySite;
 
-// The signed-in company's site settings, through the process's REST client at the moment of each call;
+// What a shop sends to join a tenant as a merchant, as typed.
+struct MerchantJoinRequestForm {
+    QString host;
+    QString fullName;
+    QString phone;
+    QString storeName;
+    QString city;
+    QString email;
+    QString notes;
+};
+
+// Every backend call of the company site, through the process's REST client at the moment of each call;
 // it keeps no state, and backend errors reach the caller.
+//
+// The company scope: a non-empty `companyId` travels as "company_id" (in the query of a read, after the
+// keys of a write's body); without it the backend works on the signed-in user's own company.
 class CompanySiteRepository {
 public:
-    QCoro::Task<CompanySiteSettings> fetchSettings() const;
-    // Sends the changes as given; the saved settings come back.
-    QCoro::Task<CompanySiteSettings> saveSettings(Json changes) const;
+    // GET /api/v1/company-site.
+    QCoro::Task<CompanySiteSettings> fetchSettings(std::optional<QString> companyId = std::nullopt) const;
+    // PUT /api/v1/company-site with the changes as given; the saved settings come back.
+    QCoro::Task<CompanySiteSettings> saveSettings(Json changes, std::optional<QString> companyId = std::nullopt) const;
     // The image as the site's new logo; a status outside 2xx fails with StateError naming it.
     QCoro::Task<CompanySiteSettings> uploadLogo(QByteArray bytes, QString fileName) const;
+
+    // GET /api/v1/public/site?host=, without sign-in: the site of the tenant that owns the host, nothing
+    // when the reply has no "data" object or its brand is unusable.
+    QCoro::Task<std::optional<PublicCompanySite>> fetchPublicSite(QString host) const;
+
+    // POST /api/v1/public/merchant-requests: the shop's join request to the tenant of the host (sent as
+    // given, possibly empty); name and phone trimmed, the optional texts trimmed and left out when empty.
+    QCoro::Task<void> submitJoinRequest(MerchantJoinRequestForm form) const;
+
+    // The reply's "data" when it is an object.
+    static std::optional<Json> data(const Json& reply);
 };
 
 }  // namespace tarvo

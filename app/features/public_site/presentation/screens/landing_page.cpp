@@ -16,6 +16,8 @@
 #include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/filled_box.h"
 #include "core/widgets/preferences/language_switcher_button.h"
+#include "features/company_site/presentation/providers/company_site_providers.h"
+#include "features/public_site/presentation/company_site/company_site_page.h"
 #include "features/public_site/presentation/screens/landing_hero_band.h"
 #include "features/public_site/presentation/screens/landing_sections.h"
 #include "framework/routing/app_router.h"
@@ -50,6 +52,7 @@ LandingPage::LandingPage(QWidget* parent) : ConsumerView(parent) {
     setObjectName(u"landing-page"_s);
     Column{}.attachTo(this);
     watch(publicTenantBrandProvider, [this](const std::optional<BrandConfig>&) { rebuild(); });
+    listen(isCompanySiteHostProvider, [this](bool, bool) { rebuild(); });
 }
 
 void LandingPage::navigate(const QString& location) {
@@ -90,6 +93,13 @@ QWidget* LandingPage::buildAppBar(const std::optional<BrandConfig>& brand, const
 
 void LandingPage::rebuild() {
     delete page_;
+    if (read(isCompanySiteHostProvider)) {
+        // A tenant's own host shows that tenant's site instead of the platform landing.
+        page_ = new CompanySitePage;
+        layout()->addWidget(page_);
+        widthClass_ = -1;
+        return;
+    }
     const std::optional<BrandConfig> brand = read(publicTenantBrandProvider);
     const bool tenant = brand.has_value();
     const QString brandName = brand ? brand->name.trimmed() : QString();
@@ -123,12 +133,12 @@ void LandingPage::rebuild() {
 }
 
 void LandingPage::retranslateUi() {
-    if (page_) rebuild();
+    if (page_ && widthClass_ >= 0) rebuild();
 }
 
 void LandingPage::resizeEvent(QResizeEvent* event) {
     ConsumerView::resizeEvent(event);
-    if (landingWidthClass(width()) != widthClass_) rebuild();
+    if (widthClass_ >= 0 && landingWidthClass(width()) != widthClass_) rebuild();
 }
 
 }  // namespace tarvo
