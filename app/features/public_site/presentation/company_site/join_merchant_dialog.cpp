@@ -86,11 +86,13 @@ JoinMerchantForm::JoinMerchantForm(QString host, QString displayName, QWidget* p
       emailError_(fieldErrorLine(u"join-email-error"_s)),
       failure_(fieldErrorLine(u"join-failure"_s)),
       pages_(new QStackedWidget),
-      cancel_(withKey(new AppButton(QString(), [this] { AppDialog::dismissHolding(this); }, AppButtonVariant::tertiary),
+      cancel_(withKey(new AppButton(QString(), [this] { AppDialog::dismissHolding(this); }, AppButtonVariant::tertiary,
+                                    this),
                       u"join-cancel"_s)),
       send_(withKey(new AppButton(QString(), [this] { launch(submit(), "Sending a merchant join request"); },
-                                  AppButtonVariant::primary),
+                                  AppButtonVariant::primary, this),
                     u"join-send"_s)) {
+    // The buttons belong to the form until the dialog sets them in its action row.
     setObjectName(u"join-merchant-form"_s);
     phone_->setInputMethodHints(Qt::ImhDialableCharactersOnly);
     email_->setInputMethodHints(Qt::ImhEmailCharactersOnly);
