@@ -81,7 +81,22 @@ int PaintedButton::leadWidth() const {
 }
 
 QStringList PaintedButton::linesWithin(int textWidth) const {
+    if (look_.shrinkToFit) return text().isEmpty() ? QStringList() : QStringList{text().simplified()};
     return wrappedLines(text(), font(), qMax(1, textWidth), maxLabelLines, layoutDirection());
+}
+
+QFont PaintedButton::fontWithin(int textWidth) const {
+    QFont shown = font();
+    const int natural = naturalWidth(text(), shown);
+    if (!look_.shrinkToFit || natural <= textWidth || natural <= 0) return shown;
+    // Made smaller by the share of the room it lacks, then a step more while rounding still leaves it wide.
+    qreal size = shown.pointSizeF() * qMax(1, textWidth) / natural;
+    shown.setPointSizeF(qMax(1.0, size));
+    while (naturalWidth(text(), shown) > textWidth && size > 1) {
+        size *= 0.95;
+        shown.setPointSizeF(qMax(1.0, size));
+    }
+    return shown;
 }
 
 int PaintedButton::textRoom(int width) const { return width - 2 * look_.sidePadding - leadWidth(); }
@@ -125,7 +140,8 @@ void PaintedButton::paintEvent(QPaintEvent*) {
     }
 
     // Content block: lead (spinner or icon) then the label, centred as one piece, mirrored in RTL.
-    const QFontMetrics metrics(font());
+    const QFont labelType = labelFont();
+    const QFontMetrics metrics(labelType);
     const QStringList lines = labelLines();
     int textWidth = 0;
     for (const QString& line : lines) textWidth = qMax(textWidth, metrics.horizontalAdvance(line));
@@ -146,8 +162,8 @@ void PaintedButton::paintEvent(QPaintEvent*) {
     }
 
     painter.setPen(QColor::fromRgba(colour));
-    painter.setFont(font());
-    const int textHeight = linesHeight(font(), lines.size());
+    painter.setFont(labelType);
+    const int textHeight = linesHeight(labelType, lines.size());
     qreal y = (height() - textHeight) / 2.0;
     for (const QString& line : lines) {
         painter.drawText(QRectF(textStart, y, textWidth, metrics.height()), Qt::AlignCenter, line);

@@ -27,11 +27,13 @@ struct ButtonLook {
     int iconSize = 18;
     qreal spinnerDiameter = 15;
     qreal spinnerStroke = 2.2;
+    // One line whose type is made smaller until it fits, instead of wrapping and ending cut.
+    bool shrinkToFit = false;
 };
 
 // A button that paints itself from a ButtonLook: the spinner while loading, else the icon in the
-// content colour, then the label wrapping onto at most two lines, all centred and only as wide as
-// needed. It is enabled only with a callback and while not loading; the callback runs once per press.
+// content colour, then the label wrapping onto at most two lines (or on one line shrunk to fit), all
+// centred and only as wide as needed. It is enabled only with a callback and while not loading; the callback runs once per press.
 class PaintedButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -47,8 +49,9 @@ public:
     bool showsSpinner() const { return loading_; }
     bool showsIcon() const { return !loading_ && !icon().isNull(); }
     quint32 contentColor() const;
-    // The label lines at the button's width.
+    // The label lines at the button's width, and the type they are drawn in there.
     QStringList labelLines() const;
+    QFont labelFont() const { return fontWithin(textRoom(width())); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -68,6 +71,7 @@ private:
     int leadContent() const;
     int leadWidth() const;
     QStringList linesWithin(int textWidth) const;
+    QFont fontWithin(int textWidth) const;
     int textRoom(int width) const;
 
     std::function<ButtonLook()> lookOfTheme_;

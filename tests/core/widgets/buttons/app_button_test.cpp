@@ -3,12 +3,15 @@
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/buttons/app_icon_button.h"
 #include "core/widgets/icons/app_glyph.h"
+#include "core/widgets/buttons/painted_button.h"
+#include "core/widgets/text/text_lines.h"
 
 #include "support/scoped_language.h"
 #include "support/view_helpers.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QIcon>
 #include <QtWidgets/QHBoxLayout>
 #include <memory>
@@ -136,6 +139,41 @@ TEST(AppButton, LongLabelWrapsOntoTwoLinesAndIsCut) {
     ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(lines.last().endsWith(QChar(0x2026)));
     EXPECT_GT(b->heightForWidth(200), b->heightForWidth(2000));
+}
+
+// Shrunk to fit, a label stays whole on one line at any width, in smaller type only where it lacks room.
+TEST(PaintedButton, ALabelShrunkToFitStaysWholeOnOneLine) {
+    const struct {
+        const char* name;
+        int width;
+        bool shrunk;
+    } cases[] = {{"room to spare", 400, false}, {"too narrow for a word", 60, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        auto* button = new PaintedButton;
+        button->setLook([] {
+            ButtonLook look;
+            look.sidePadding = 8;
+            look.label.fontSize = 14;
+            look.shrinkToFit = true;
+            return look;
+        });
+        button->setText(u"Not delivered"_s);
+        button->setOnPressed([] {});
+        auto* row = new QHBoxLayout(&window);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(button);
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        window.resize(c.width, 120);
+        window.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(button->labelLines(), QStringList{u"Not delivered"_s});
+        const QFont shown = button->labelFont();
+        EXPECT_EQ(shown.pointSizeF() < button->font().pointSizeF(), c.shrunk);
+        EXPECT_LE(naturalWidth(button->text(), shown), button->width() - 16);
+        EXPECT_LE(button->heightForWidth(button->width()), button->height());
+    }
 }
 
 }  // namespace

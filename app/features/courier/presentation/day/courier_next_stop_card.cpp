@@ -64,6 +64,7 @@ QWidget* contactButton(const QString& key, const QString& ar, const QString& en,
         look.minHeight = 60;
         look.iconSize = 22;
         look.label = TarvoFonts::ui({.fontSize = 13, .fontWeight = 800});
+        look.shrinkToFit = true;
         return look;
     });
     button->setIcon(materialIcon(icon, [colour] { return colour; }));
@@ -250,11 +251,12 @@ CourierNextStopCard::CourierNextStopCard(CourierNextStopInputs inputs, QWidget* 
         .spacing(AppSpace::s8)
         .padding(AppSpace::s12, AppSpace::s10)
         .attachTo(amountStrip);
+    // Labels on one line, shrunk to fit: a phone's width leaves the second button too little for a word.
     auto* deliver = courierFilledButton(u"courier-next-stop-deliver"_s, bilingual(u"تسليم الشحنة"_s, u"Deliver Shipment"_s),
-                                        u"check_circle"_s, AppPalette::emerald500, 56, 16, inputs.deliver);
+                                        u"check_circle"_s, AppPalette::emerald500, 56, 16, inputs.deliver, true);
     auto* notDelivered = courierOutlinedButton(u"courier-next-stop-unavailable"_s,
                                                bilingual(u"ماتسلمتش"_s, u"Not delivered"_s), u"close"_s, std::nullopt,
-                                               56, 14, inputs.notDelivered);
+                                               56, 14, inputs.notDelivered, true);
     actions_ = Column{amountStrip,
                       Row{Flex{1, contactButton(u"courier-next-stop-call"_s, u"اتصال"_s, u"Call"_s, u"phone"_s,
                                                 AppPalette::blue600, inputs.call)},

@@ -121,13 +121,14 @@ CourierShipmentCard::CourierShipmentCard(bool active, CourierShipmentActions act
             .spacing(AppSpace::s8));
     if (active_) {
         rows.emplace_back(new ThemeDivider);
+        // Action labels on one line, shrunk to fit.
         rows.emplace_back(Row{
             Flex{2, courierFilledButton(u"courier-card-delivered"_s, bilingual(u"تم التسليم"_s, u"Delivered"_s),
                                         u"check_circle"_s, AppPalette::emerald500, deliveryHeight, 16,
-                                        act(&CourierShipmentActions::delivered))},
+                                        act(&CourierShipmentActions::delivered), true)},
             Flex{1, courierFilledButton(u"courier-card-not-delivered"_s, bilingual(u"ماتسلمتش"_s, u"Not delivered"_s),
                                         u"close"_s, AppPalette::red500, deliveryHeight, 14,
-                                        act(&CourierShipmentActions::notDelivered))}}
+                                        act(&CourierShipmentActions::notDelivered), true)}}
                               .spacing(AppSpace::s10));
         partial_ =
             courierOutlinedButton(u"courier-card-partial"_s, bilingual(u"جزئي"_s, u"Partial"_s), u"call_split"_s,

@@ -47,15 +47,17 @@ TintedIconView* courierIcon(const QString& name, int size, std::function<quint32
 }
 
 PaintedButton* courierFilledButton(const QString& key, TextSource label, const QString& icon, quint32 colour,
-                                   int minHeight, qreal labelSize, std::function<void()> onPressed) {
+                                   int minHeight, qreal labelSize, std::function<void()> onPressed,
+                                   bool shrunkToFit) {
     auto* button = withKey(new PaintedButton, key);
-    button->setLook([colour, minHeight, labelSize] {
+    button->setLook([colour, minHeight, labelSize, shrunkToFit] {
         ButtonLook look = appButtonLook(AppButtonVariant::primary, false);
         look.background = colour;
         look.foreground = AppPalette::white;
         look.minHeight = minHeight;
         look.label.fontSize = labelSize;
         look.label.fontWeight = 800;
+        look.shrinkToFit = shrunkToFit;
         return look;
     });
     if (!icon.isEmpty()) button->setIcon(materialIcon(icon, [] { return AppPalette::white; }));
@@ -67,9 +69,9 @@ PaintedButton* courierFilledButton(const QString& key, TextSource label, const Q
 
 PaintedButton* courierOutlinedButton(const QString& key, TextSource label, const QString& icon,
                                      std::optional<quint32> colour, int minHeight, qreal labelSize,
-                                     std::function<void()> onPressed) {
+                                     std::function<void()> onPressed, bool shrunkToFit) {
     auto* button = withKey(new PaintedButton, key);
-    button->setLook([colour, minHeight, labelSize] {
+    button->setLook([colour, minHeight, labelSize, shrunkToFit] {
         ButtonLook look = appButtonLook(AppButtonVariant::secondary, false);
         if (colour) {
             look.foreground = *colour;
@@ -79,6 +81,7 @@ PaintedButton* courierOutlinedButton(const QString& key, TextSource label, const
         look.minHeight = minHeight;
         look.label.fontSize = labelSize;
         look.label.fontWeight = 800;
+        look.shrinkToFit = shrunkToFit;
         return look;
     });
     if (!icon.isEmpty())

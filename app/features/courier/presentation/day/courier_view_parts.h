@@ -28,13 +28,15 @@ QWidget* courierTintedBox(QWidget* content, quint32 colour, qreal fillOpacity, q
 // A Material icon at that size in the colour the function gives.
 TintedIconView* courierIcon(const QString& name, int size, std::function<quint32()> colour);
 
-// A filled button in one colour with white text, at least `minHeight` high.
+// A filled button in one colour with white text, at least `minHeight` high; `shrunkToFit` keeps the label
+// on one line made smaller where it does not fit, else it wraps.
 PaintedButton* courierFilledButton(const QString& key, TextSource label, const QString& icon, quint32 colour,
-                                   int minHeight, qreal labelSize, std::function<void()> onPressed);
+                                   int minHeight, qreal labelSize, std::function<void()> onPressed,
+                                   bool shrunkToFit = false);
 // An outlined button, in `colour` or the theme's text colours, at least `minHeight` high.
 PaintedButton* courierOutlinedButton(const QString& key, TextSource label, const QString& icon,
                                      std::optional<quint32> colour, int minHeight, qreal labelSize,
-                                     std::function<void()> onPressed);
+                                     std::function<void()> onPressed, bool shrunkToFit = false);
 
 // A small capsule tinted and outlined in its colour, with an optional icon and bold text in that colour.
 QWidget* courierPill(const QString& key, TextSource text, quint32 colour, const QString& icon = {});
