@@ -614,6 +614,21 @@ QImage chevronDown(QColor colour) {
     return image;
 }
 
+// The tick a checked box shows on its filled square, white or black as its fill asks; drawn at twice the
+// indicator's 18 px.
+QImage checkTick(QColor colour) {
+    QImage image = blank(36);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(colour, 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPainterPath path;
+    path.moveTo(8, 18.5);
+    path.lineTo(15, 25.5);
+    path.lineTo(28, 11);
+    p.drawPath(path);
+    return image;
+}
+
 // The program's icon: a white road-and-parcel "T" on a blue tile with an orange destination dot.
 QImage programIcon() {
     constexpr int size = 256;
@@ -798,6 +813,8 @@ int main(int argc, char** argv) {
                     save(noSearchResults(), pictures, "17_No_Search_Results.webp") &&
                     save(chevronDown(QColor(0x47, 0x55, 0x69)), icons, "chevron_down_light.png", "PNG") &&
                     save(chevronDown(QColor(0x94, 0xA3, 0xB8)), icons, "chevron_down_dark.png", "PNG") &&
+                    save(checkTick(Qt::white), icons, "check_tick_white.png", "PNG") &&
+                    save(checkTick(Qt::black), icons, "check_tick_black.png", "PNG") &&
                     save(programIcon(), icons, "program_icon.png", "PNG") &&
                     save(programIcon(), windows, "tarvo_zazudiz.ico", "ICO");
     return ok ? 0 : 1;

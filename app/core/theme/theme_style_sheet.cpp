@@ -1,5 +1,6 @@
 #include "core/theme/theme_style_sheet.h"
 
+#include "core/theme/app_colors.h"
 #include "core/theme/app_radius.h"
 #include "core/theme/app_theme_data.h"
 #include "core/theme/color_space.h"
@@ -116,6 +117,9 @@ QString fields(const AppThemeData& t) {
     return sheet;
 }
 
+// The tick is drawn ahead in two tones; the theme's tick colour picks the nearer one.
+QString tickTone(quint32 checkmark) { return AppColors::luminance(checkmark) > 0.18 ? u"white"_s : u"black"_s; }
+
 QString toggles(const AppThemeData& t) {
     QString sheet;
     sheet += rule("QCheckBox::indicator, QRadioButton::indicator",
@@ -124,7 +128,8 @@ QString toggles(const AppThemeData& t) {
     sheet += rule("QCheckBox::indicator", {"border-radius: 4px;"});
     sheet += rule("QRadioButton::indicator", {"border-radius: 9px;", "border-color: " + css(t.radioUnselected) + ";"});
     sheet += rule("QCheckBox::indicator:checked",
-                  {"background-color: " + css(t.checkboxFill) + ";", "border-color: " + css(t.checkboxFill) + ";"});
+                  {"background-color: " + css(t.checkboxFill) + ";", "border-color: " + css(t.checkboxFill) + ";",
+                   u"image: url(:/assets/icons/check_tick_%1.png);"_s.arg(tickTone(t.checkmark))});
     // A mixed check (some of a group chosen) reads apart from an empty one.
     sheet += rule("QCheckBox::indicator:indeterminate",
                   {"background-color: " + css(withOpacity(t.checkboxFill, 0.45)) + ";",

@@ -3,6 +3,7 @@
 #include "core/display/display_scale_dialog.h"
 #include "core/localization/app_locale_registry.h"
 #include "core/localization/app_localization_context.h"
+#include "core/localization/bound_text.h"
 #include "core/router/router_provider.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
@@ -11,9 +12,8 @@
 #include "core/theme/style_sheet_values.h"
 #include "core/theme/text_style.h"
 #include "core/theme/theme_in_force.h"
-#include "core/widgets/buttons/app_icon_button.h"
+#include "core/widgets/buttons/app_back_button.h"
 #include "core/widgets/dialogs/dialog_outcome.h"
-#include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/icons/material_icon.h"
 #include "core/widgets/icons/tinted_icon_view.h"
 #include "core/widgets/page_frame/app_page_body.h"
@@ -96,8 +96,8 @@ CommandPaletteView::CommandPaletteView(std::optional<UserRole> role, bool englis
     connect(search_, &QLineEdit::returnPressed, this, [this] {
         if (!shown_.isEmpty()) finish(shown_.first());
     });
-    const QString closeTip = trText(u"إغلاق"_s, u"Close"_s);
-    auto* back = withKey(new AppIconButton(AppGlyph::arrowBack, closeTip, [this] { finish({}); }),
+    // The kit's back button, so its arrow points back along the reading direction.
+    auto* back = withKey(new AppBackButton([this] { finish({}); }, bilingual(u"إغلاق"_s, u"Close"_s)),
                          u"command-palette-close"_s);
 
     Column{}.padding(QMargins(AppSpace::s16, AppSpace::s12, AppSpace::s16, AppSpace::s32))

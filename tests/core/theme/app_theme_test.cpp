@@ -211,10 +211,12 @@ TEST(AppTheme, StyleSheetFillsButtonsWithTheBrandAndDrawsLinesInTheReadableVaria
     EXPECT_TRUE(dark.contains("QTabBar::tab:selected { color: #578EBA; border-bottom: 2px solid #578EBA;"));
     EXPECT_TRUE(dark.contains("QProgressBar::chunk { background-color: #578EBA;"));
     EXPECT_TRUE(dark.contains("QCheckBox::indicator:checked { background-color: #0F5E9C;"));
+    EXPECT_TRUE(dark.contains("image: url(:/assets/icons/check_tick_white.png);"));
     EXPECT_TRUE(dark.contains("border: 1.4px solid #2A3140;"));  // outlined buttons take the outline role
 
     const QString yellow = themeStyleSheet(AppTheme::lightThemeForBrand(brand("FACC15")));
     EXPECT_TRUE(yellow.contains("QPushButton { background-color: #FACC15; color: #000000;"));
+    EXPECT_TRUE(yellow.contains("image: url(:/assets/icons/check_tick_black.png);"));  // a dark tick on yellow
     EXPECT_TRUE(yellow.contains("QPushButton[variant=\"text\"] { background-color: transparent; color: #8A700C;"));
 
     const QString base = themeStyleSheet(AppTheme::lightTheme());

@@ -3,6 +3,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QHash>
 #include <QtGui/QFontDatabase>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QIcon>
 #include <QtGui/QIconEngine>
 #include <QtGui/QPainter>
@@ -291,8 +292,8 @@ QString materialBaseName(const QString& name) {
 
 class MaterialIconEngine : public QIconEngine {
 public:
-    MaterialIconEngine(char32_t codepoint, std::function<quint32()> colour)
-        : codepoint_(codepoint), colour_(std::move(colour)) {}
+    MaterialIconEngine(char32_t codepoint, std::function<quint32()> colour, char32_t rightToLeftCodepoint = 0)
+        : codepoint_(codepoint), rightToLeftCodepoint_(rightToLeftCodepoint), colour_(std::move(colour)) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
         const QString family = materialIconFamily();
@@ -303,7 +304,10 @@ public:
         painter->save();
         painter->setFont(font);
         painter->setPen(colour_ ? QColor::fromRgba(colour_()) : QColor(Qt::black));
-        painter->drawText(rect, int(Qt::AlignCenter), QString::fromUcs4(&codepoint_, 1));
+        // Chosen as it paints, so a language switch turns the icon without rebuilding its view.
+        const char32_t& glyph = rightToLeftCodepoint_ != 0 && QGuiApplication::isRightToLeft() ? rightToLeftCodepoint_
+                                                                                              : codepoint_;
+        painter->drawText(rect, int(Qt::AlignCenter), QString::fromUcs4(&glyph, 1));
         painter->restore();
     }
 
@@ -321,10 +325,11 @@ public:
         return pixmap;
     }
 
-    QIconEngine* clone() const override { return new MaterialIconEngine(codepoint_, colour_); }
+    QIconEngine* clone() const override { return new MaterialIconEngine(codepoint_, colour_, rightToLeftCodepoint_); }
 
 private:
     char32_t codepoint_;
+    char32_t rightToLeftCodepoint_;
     std::function<quint32()> colour_;
 };
 
@@ -352,6 +357,15 @@ QIcon materialIcon(const QString& name, std::function<quint32()> colour) {
     // font caches, and at the first paint it made every text drawn after it load its fonts again.
     materialIconFamily();
     return QIcon(new MaterialIconEngine(codepoint, std::move(colour)));
+}
+
+QIcon materialIconAlongReading(const QString& leftToRight, const QString& rightToLeft,
+                               std::function<quint32()> colour) {
+    const char32_t codepoint = materialIconCodepoint(leftToRight);
+    const char32_t rightToLeftCodepoint = materialIconCodepoint(rightToLeft);
+    if (codepoint == 0 || rightToLeftCodepoint == 0) return {};
+    materialIconFamily();
+    return QIcon(new MaterialIconEngine(codepoint, std::move(colour), rightToLeftCodepoint));
 }
 
 }  // namespace tarvo

@@ -26,4 +26,9 @@ QString materialIconFamily();
 // state recolours it. An unknown name gives a null icon, which draws nothing.
 QIcon materialIcon(const QString& name, std::function<quint32()> colour);
 
+// A directional icon (an arrow pointing onwards or back): `leftToRight` in an English interface and
+// `rightToLeft` in an Arabic one, picked each time it is painted. Null when either name is unknown.
+QIcon materialIconAlongReading(const QString& leftToRight, const QString& rightToLeft,
+                               std::function<quint32()> colour);
+
 }  // namespace tarvo

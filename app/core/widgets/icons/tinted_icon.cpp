@@ -1,5 +1,6 @@
 #include "core/widgets/icons/tinted_icon.h"
 
+#include <QtGui/QGuiApplication>
 #include <QtGui/QIcon>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
@@ -45,7 +46,7 @@ void paintTintedIcon(QPainter& painter, const QIcon& icon, const QRectF& box, in
                      TintedIconCache& cache) {
     if (icon.isNull() || size <= 0) return;
     const qreal ratio = ratioOf(painter);
-    const TintedIconCache::Key key{icon.cacheKey(), size, ratio, argb};
+    const TintedIconCache::Key key{icon.cacheKey(), size, ratio, argb, QGuiApplication::isRightToLeft()};
     const QImage* kept = cache.find(key);
     drawCentred(painter, kept ? *kept : cache.keep(key, tintedImage(icon, size, ratio, argb)), box, ratio);
 }

@@ -13,8 +13,8 @@ namespace tarvo {
 // kept, its own colours dropped), as the blocks show icons in their content colour.
 void paintTintedIcon(QPainter& painter, const QIcon& icon, const QRectF& box, int size, quint32 argb);
 
-// The icon a block last recoloured, kept for its next paint of the same icon, size, colour and pixel ratio:
-// a block painted every frame, as over a live map, recolours its icon once.
+// The icon a block last recoloured, kept for its next paint of the same icon, size, colour, pixel ratio and
+// interface direction: a block painted every frame, as over a live map, recolours its icon once.
 class TintedIconCache {
 public:
     struct Key {
@@ -22,6 +22,7 @@ public:
         int size = 0;
         qreal ratio = 0;
         quint32 argb = 0;
+        bool rightToLeft = false;  // an icon may point along the reading direction
         bool operator==(const Key&) const = default;
     };
     const QImage* find(const Key& key) const { return key == key_ && !image_.isNull() ? &image_ : nullptr; }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGui/QGuiApplication>
 #include <QtGui/QIcon>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -51,6 +52,36 @@ TEST(TintedIcon, AKeptIconPaintsWhatAFreshOnePaintsAndFollowsEveryChange) {
             for (int x = 0; x < afresh.width() && !drawn; ++x) drawn = qAlpha(afresh.pixel(x, y)) > 0;
         EXPECT_TRUE(drawn) << "the icon is drawn at all";
     }
+}
+
+// An onward arrow points the way the interface reads, also where a block kept its last paint of it.
+TEST(TintedIcon, AnArrowAlongTheReadingDirectionTurnsWithTheInterface) {
+    const QIcon onward = materialIconAlongReading(u"arrow_forward"_s, u"arrow_back"_s, {});
+    const QIcon forward = materialIcon(u"arrow_forward"_s, {});
+    const QIcon back = materialIcon(u"arrow_back"_s, {});
+    ASSERT_FALSE(onward.isNull());
+    EXPECT_TRUE(materialIconAlongReading(u"arrow_forward"_s, u"no_such_icon"_s, {}).isNull());
+    const auto painted = [](const QIcon& icon, TintedIconCache* cache) {
+        QImage image(48, 48, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        if (cache)
+            paintTintedIcon(painter, icon, QRectF(8, 8, 32, 32), 24, 0xFF1E293B, *cache);
+        else
+            paintTintedIcon(painter, icon, QRectF(8, 8, 32, 32), 24, 0xFF1E293B);
+        return image;
+    };
+    const Qt::LayoutDirection before = QGuiApplication::layoutDirection();
+    TintedIconCache kept;
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft, Qt::LeftToRight}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+        QGuiApplication::setLayoutDirection(direction);
+        const QImage expected = painted(direction == Qt::RightToLeft ? back : forward, nullptr);
+        EXPECT_TRUE(painted(onward, nullptr) == expected);
+        EXPECT_TRUE(painted(onward, &kept) == expected);
+    }
+    EXPECT_FALSE(painted(forward, nullptr) == painted(back, nullptr)) << "the two arrows differ at all";
+    QGuiApplication::setLayoutDirection(before);
 }
 
 }  // namespace

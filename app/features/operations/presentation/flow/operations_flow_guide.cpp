@@ -239,14 +239,17 @@ LayoutItem flowStepLine(const QString& key, const QString& icon, quint32 colour,
         .spacing(AppSpace::s6);
 }
 
-AppButton* flowLinkButton(const QString& key, const FlowLink& link, AppButtonVariant variant, const QString& icon,
-                          const FlowOpen& open) {
+// The main link's icon points onwards along the reading direction; the second's is a plain glyph.
+AppButton* flowLinkButton(const QString& key, const FlowLink& link, AppButtonVariant variant, const FlowOpen& open) {
     auto* button = withKey(new AppButton({}, [open, route = link.route] { open(route); }, variant), key);
     bindText(button, link.label.ar, link.label.en);
     button->setCompact(true);
-    button->setIcon(materialIcon(icon, [variant] {
+    auto colour = [variant] {
         return variant == AppButtonVariant::primary ? AppPalette::white : AppPalette::blue600;
-    }));
+    };
+    button->setIcon(variant == AppButtonVariant::primary
+                        ? materialIconAlongReading(u"arrow_forward"_s, u"arrow_back"_s, colour)
+                        : materialIcon(u"tune"_s, colour));
     return button;
 }
 
@@ -256,10 +259,9 @@ QWidget* flowStepCard(int number, const FlowStep& step, const FlowOpen& open) {
     card->setFixedWidth(flowStepWidth);
     card->setMinimumHeight(flowStepMinimumHeight);
     const quint32 colour = step.colour;
-    std::vector<LayoutItem> buttons{flowLinkButton(key + u"-main"_s, step.main, AppButtonVariant::primary,
-                                                   u"arrow_forward"_s, open)};
+    std::vector<LayoutItem> buttons{flowLinkButton(key + u"-main"_s, step.main, AppButtonVariant::primary, open)};
     if (step.second)
-        buttons.emplace_back(flowLinkButton(key + u"-second"_s, *step.second, AppButtonVariant::secondary, u"tune"_s, open));
+        buttons.emplace_back(flowLinkButton(key + u"-second"_s, *step.second, AppButtonVariant::secondary, open));
     Column{Row{roundBadge(key + u"-number"_s, QString::number(number),
                           [colour] { return color_space::withOpacity(colour, flowBadgeTint); }, [colour] { return colour; }),
                Flex{1, flowPairText(key + u"-title"_s, step.title, [] { return flowBold(AppType::cardTitle()); })}}
