@@ -12,12 +12,16 @@ bool waitUntil(const std::function<bool()>& predicate, std::chrono::milliseconds
     QEventLoop loop;
     QTimer poll;
     poll.setInterval(std::chrono::milliseconds(2));
+    // The answer the loop stopped on: a predicate that compares with its previous call (a layout that
+    // has settled) can fail when asked once more straight after.
+    bool met = false;
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (predicate() || deadline.hasExpired()) loop.quit();
+        met = predicate();
+        if (met || deadline.hasExpired()) loop.quit();
     });
     poll.start();
     loop.exec();
-    return predicate();
+    return met;
 }
 
 }  // namespace tarvo
