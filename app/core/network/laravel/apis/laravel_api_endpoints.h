@@ -145,6 +145,7 @@ inline const ApiResource notificationOutbox{u"/api/v1/integrations/outbox/notifi
 inline const ApiResource appVersions{u"/api/v1/platform/versions"_s};
 inline const ApiResource latestAppVersions{u"/api/v1/public/app-versions/latest"_s};
 inline const ApiResource platformCompanies{u"/api/v1/platform/companies"_s};
+inline const ApiResource demoLeads{u"/api/v1/platform/demo-leads"_s};
 inline const ApiResource adminUsers{u"/api/v1/admin/users"_s};
 inline const ApiResource awbConfigs{u"/api/v1/awb-configs"_s};
 inline const ApiResource merchantNumbering{u"/api/v1/awb-configs/numbering"_s};
