@@ -50,9 +50,6 @@ const ScreenRegistration platformCompanyDetailScreen = ScreenRegistration::pendi
     u"PlatformCompanyDetailScreen"_s,
     [](const RouteState& s) -> QStringList { return ArgumentLines().add(u"companyId"_s, platformCompanyId(s)); });
 const ScreenRegistration appVersionsManagementScreen = ScreenRegistration::pending(u"AppVersionsManagementScreen"_s);
-const ScreenRegistration adminHrReportScreen = ScreenRegistration::pending(u"AdminHrReportScreen"_s);
-const ScreenRegistration adminInventoryReportScreen = ScreenRegistration::pending(u"AdminInventoryReportScreen"_s);
-const ScreenRegistration adminNotificationsScreen = ScreenRegistration::pending(u"AdminNotificationsScreen"_s);
 const ScreenRegistration demoLeadsScreen = ScreenRegistration::pending(u"DemoLeadsScreen"_s);
 const ScreenRegistration companySiteSettingsScreen =
     ScreenRegistration::pending(u"CompanySiteSettingsScreen"_s, [](const RouteState& s) -> QStringList {

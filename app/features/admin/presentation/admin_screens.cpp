@@ -4,6 +4,9 @@
 #include "core/router/route_arguments.h"
 #include "core/router/screen_registration.h"
 #include "features/admin/presentation/screens/accounting_reports_screen.h"
+#include "features/admin/presentation/screens/admin_hr_report_screen.h"
+#include "features/admin/presentation/screens/admin_inventory_report_screen.h"
+#include "features/admin/presentation/screens/admin_notifications_screen.h"
 #include "features/admin/presentation/screens/admin_reports_screen.h"
 #include "features/admin/presentation/screens/admin_user_management_screen.h"
 #include "features/admin/presentation/screens/audit_security_screen.h"
@@ -50,6 +53,12 @@ const ScreenRegistration deliveryPolicyScreen =
     ScreenRegistration::built(u"DeliveryPolicyScreen"_s, [] { return new DeliveryPolicyScreen; });
 const ScreenRegistration executiveKpiScreen =
     ScreenRegistration::built(u"ExecutiveKpiScreen"_s, [] { return new ExecutiveKpiScreen; });
+const ScreenRegistration adminInventoryReportScreen = ScreenRegistration::built(
+    u"AdminInventoryReportScreen"_s, [] { return new AdminInventoryReportScreen; });
+const ScreenRegistration adminHrReportScreen =
+    ScreenRegistration::built(u"AdminHrReportScreen"_s, [] { return new AdminHrReportScreen; });
+const ScreenRegistration adminNotificationsScreen =
+    ScreenRegistration::built(u"AdminNotificationsScreen"_s, [] { return new AdminNotificationsScreen; });
 const ScreenRegistration merchantPricingScreen =
     ScreenRegistration::built(u"MerchantPricingScreen"_s, [] { return new MerchantPricingScreen; });
 const ScreenRegistration auditSecurityScreen =

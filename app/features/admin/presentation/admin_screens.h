@@ -20,6 +20,11 @@ extern const ScreenRegistration salesCommissionScreen;
 extern const ScreenRegistration accountingReportsScreen;
 extern const ScreenRegistration adminReportsScreen;
 extern const ScreenRegistration executiveKpiScreen;
+// "/admin/reports/inventory" and "/admin/reports/hr": the warehouse and the month's HR reports.
+extern const ScreenRegistration adminInventoryReportScreen;
+extern const ScreenRegistration adminHrReportScreen;
+// "/admin/notifications": the notification outbox, the operational alerts and the channel set-up.
+extern const ScreenRegistration adminNotificationsScreen;
 // "/admin/whatsapp-settings": the company's WhatsApp link, groups, message provider and templates.
 extern const ScreenRegistration whatsAppSettingsScreen;
 // "/admin/whatsapp-template-editor": one status template in full.

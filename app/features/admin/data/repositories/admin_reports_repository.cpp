@@ -1,6 +1,8 @@
 #include "features/admin/data/repositories/admin_reports_repository.h"
 
 #include "core/network/laravel/apis/laravel_finance_api.h"
+#include "core/network/laravel/apis/laravel_fulfillment_api.h"
+#include "core/network/laravel/apis/laravel_hr_api.h"
 #include "core/network/laravel/apis/laravel_operations_api.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "core/utils/format_error.h"
@@ -55,6 +57,18 @@ QCoro::Task<Json> AdminReportsRepository::getExecutiveKpis(QDateTime start, QDat
     for (const char* key : {"couriers", "areas"})
         if (!reportHoldsKind(answer, key, &Json::is_array)) throw FormatError(u"Invalid executive KPI response"_s);
     co_return answer;
+}
+
+QCoro::Task<UserReport> AdminReportsRepository::getInventoryReport() const {
+    LaravelFulfillmentApi api(LaravelScope::backend());
+    co_return UserReport{ownerId_, QDate(), co_await api.inventoryReport()};
+}
+
+QCoro::Task<UserReport> AdminReportsRepository::getHrReport(QDate month) const {
+    LaravelHrApi api(LaravelScope::backend());
+    const QDate first(month.year(), month.month(), 1);
+    Json data = co_await api.report(Json{{"month", first.toString(u"yyyy-MM-dd"_s).toStdString()}});
+    co_return UserReport{ownerId_, first, std::move(data)};
 }
 
 }  // namespace tarvo

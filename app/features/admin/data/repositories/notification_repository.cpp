@@ -2,6 +2,7 @@
 
 #include "core/network/laravel/apis/laravel_integrations_api.h"
 #include "core/network/laravel/apis/laravel_operations_api.h"
+#include "core/network/laravel/apis/laravel_platform_api.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "features/admin/data/models/whatsapp_gateway_answer.h"
 
@@ -10,7 +11,7 @@ namespace tarvo {
 namespace {
 
 // The object entries of the answer's "data" list.
-QList<Json> gatewayObjectRows(const Json& answer) {
+QList<Json> dataObjectRows(const Json& answer) {
     QList<Json> rows;
     if (!answer.is_object()) return rows;
     const auto data = answer.find("data");
@@ -32,7 +33,7 @@ QCoro::Task<Json> NotificationRepository::getBaileysStatus() const {
 }
 
 QCoro::Task<QList<Json>> NotificationRepository::getWhatsAppGroups(const std::optional<QString>& companyId) const {
-    co_return gatewayObjectRows(co_await gatewayCommand(whatsAppGatewayCommand(u"list_groups"_s, companyId)));
+    co_return dataObjectRows(co_await gatewayCommand(whatsAppGatewayCommand(u"list_groups"_s, companyId)));
 }
 
 QCoro::Task<Json> NotificationRepository::getWhatsAppGroupStats(const std::optional<QString>& companyId) const {
@@ -105,5 +106,32 @@ QCoro::Task<Json> NotificationRepository::testCloudApi(Json body) const {
     LaravelIntegrationsApi api(LaravelScope::backend());
     co_return co_await api.testWhatsappCloudApi(std::move(body));
 }
+
+QCoro::Task<QList<Json>> NotificationRepository::getOperationalAlerts() const {
+    const LaravelOperationsApi api(LaravelScope::backend());
+    co_return co_await api.alerts();
+}
+
+QCoro::Task<QList<Json>> NotificationRepository::getOutbox() const {
+    LaravelPlatformApi api(LaravelScope::backend());
+    co_return dataObjectRows(co_await api.notificationOutbox());
+}
+
+QCoro::Task<Json> NotificationRepository::runOperationalAlerts() const {
+    co_return Json{{"ok", true}, {"dispatched", true}};
+}
+
+QCoro::Task<void> NotificationRepository::resolveOperationalAlert(const QString& alertId,
+                                                                  const QString& status) const {
+    const LaravelOperationsApi api(LaravelScope::backend());
+    if (status == u"resolved"_s)
+        co_await api.resolveAlert(alertId);
+    else
+        co_await api.acknowledgeAlert(alertId);
+}
+
+QCoro::Task<void> NotificationRepository::markSent(const QString&) const { co_return; }
+
+QCoro::Task<void> NotificationRepository::markFailed(const QString&) const { co_return; }
 
 }  // namespace tarvo

@@ -11,7 +11,8 @@
 namespace tarvo {
 
 // The WhatsApp messaging calls of the backend: the gateway's commands, the merchant group links, the
-// merchants they are made for, the status templates and the direct message provider's settings. Each
+// merchants they are made for, the status templates, the direct message provider's settings, the
+// operational alerts and the notification outbox. Each
 // call reaches the process's REST client afresh; failures are the backend's errors.
 class NotificationRepository {
 public:
@@ -63,6 +64,21 @@ public:
     static QStringList unknownPlaceholders(const QString& body);
 
     static constexpr qsizetype templateLengthLimit = 4000;
+
+    // The company's operational alerts: the object entries of GET /api/v1/integrations/alerts's "data"
+    // list, in the backend's order.
+    QCoro::Task<QList<Json>> getOperationalAlerts() const;
+    // The notification outbox: the object entries of the "data" list of GET
+    // /api/v1/integrations/outbox/notifications, or of its "data" page object's list, in order.
+    QCoro::Task<QList<Json>> getOutbox() const;
+    // Alerts are raised by the backend on its own: sends nothing and answers {"ok": true, "dispatched": true}.
+    QCoro::Task<Json> runOperationalAlerts() const;
+    // "resolved" posts the alert's resolve action; any other target ("acknowledged", "ignored") its
+    // acknowledge action. The answer is not read.
+    QCoro::Task<void> resolveOperationalAlert(const QString& alertId, const QString& status) const;
+    // The backend has no call to mark an outbox entry: these send nothing.
+    QCoro::Task<void> markSent(const QString& entryId) const;
+    QCoro::Task<void> markFailed(const QString& entryId) const;
 };
 
 }  // namespace tarvo

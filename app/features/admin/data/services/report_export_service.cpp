@@ -1,14 +1,14 @@
 #include "features/admin/data/services/report_export_service.h"
 
-#include "core/localization/app_localization_context.h"
 #include "core/models/shipment_status.h"
 #include "core/printing/print_fonts.h"
 #include "core/spreadsheets/excel_export.h"
-#include "core/utils/unsupported_operation_error.h"
 #include "features/admin/data/models/admin_daily_report.h"
 #include "features/admin/data/services/accounting_report_export.h"
 #include "features/admin/data/services/daily_report_export.h"
 #include "features/admin/data/services/executive_kpi_export.h"
+#include "features/admin/data/services/hr_report_export.h"
+#include "features/admin/data/services/inventory_report_export.h"
 #include "features/admin/data/services/merchant_invoice_export.h"
 #include "framework/async/run_off_thread.h"
 #include "features/shipment/data/models/shipment.h"
@@ -103,33 +103,31 @@ QCoro::Task<FileSaveOutcome> ReportExportService::exportExecutiveKpisPdf(Json kp
     co_return co_await savePdf(std::move(build), executiveKpisFileName(range, u"pdf"_s), parent);
 }
 
-namespace {
-
-[[noreturn]] void exportNotAvailable() {
-    throw UnsupportedOperationError(
-        trText(u"التصدير ده مش متاح في النسخة دي"_s, u"This export is not available in this version"_s));
+QCoro::Task<FileSaveOutcome> ReportExportService::exportInventoryReportExcel(Json report, QWidget* parent) {
+    const QString fileName = inventoryReportFileName(QDate::currentDate(), u"xlsx"_s);
+    Workbook workbook = co_await runOffThread([report = std::move(report)] { return inventoryReportWorkbook(report); });
+    co_return co_await saveExcel(std::move(workbook), staffAndStockFirstSheet, fileName, parent);
 }
 
-}  // namespace
-
-QCoro::Task<FileSaveOutcome> ReportExportService::exportInventoryReportExcel(Json, QWidget*) {
-    exportNotAvailable();
-    co_return FileSaveOutcome::cancelled;
+QCoro::Task<FileSaveOutcome> ReportExportService::exportInventoryReportPdf(Json report, QWidget* parent) {
+    const QDate day = QDate::currentDate();
+    auto build = [report = std::move(report), day](const pdf::PdfFonts& fonts) {
+        return createInventoryReportDocument(report, day, fonts);
+    };
+    co_return co_await savePdf(std::move(build), inventoryReportFileName(day, u"pdf"_s), parent);
 }
 
-QCoro::Task<FileSaveOutcome> ReportExportService::exportInventoryReportPdf(Json, QWidget*) {
-    exportNotAvailable();
-    co_return FileSaveOutcome::cancelled;
+QCoro::Task<FileSaveOutcome> ReportExportService::exportHrReportExcel(Json report, QDate month, QWidget* parent) {
+    Workbook workbook = co_await runOffThread([report = std::move(report)] { return hrReportWorkbook(report); });
+    co_return co_await saveExcel(std::move(workbook), staffAndStockFirstSheet, hrReportFileName(month, u"xlsx"_s),
+                                 parent);
 }
 
-QCoro::Task<FileSaveOutcome> ReportExportService::exportHrReportExcel(Json, QDate, QWidget*) {
-    exportNotAvailable();
-    co_return FileSaveOutcome::cancelled;
-}
-
-QCoro::Task<FileSaveOutcome> ReportExportService::exportHrReportPdf(Json, QDate, QWidget*) {
-    exportNotAvailable();
-    co_return FileSaveOutcome::cancelled;
+QCoro::Task<FileSaveOutcome> ReportExportService::exportHrReportPdf(Json report, QDate month, QWidget* parent) {
+    auto build = [report = std::move(report), month](const pdf::PdfFonts& fonts) {
+        return createHrReportDocument(report, month, fonts);
+    };
+    co_return co_await savePdf(std::move(build), hrReportFileName(month, u"pdf"_s), parent);
 }
 
 QCoro::Task<FileSaveOutcome> ReportExportService::exportMerchantInvoiceExcel(Json invoice, QList<Json> items,

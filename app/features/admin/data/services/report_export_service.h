@@ -49,12 +49,13 @@ public:
                                                                   QWidget* parent);
     virtual QCoro::Task<FileSaveOutcome> exportExecutiveKpisPdf(Json kpis, ExecutiveKpiRange range, QWidget* parent);
 
-    // The exports of the inventory and HR report pages, which this version does not have: each fails with
-    // UnsupportedOperationError saying the export is not available.
-    QCoro::Task<FileSaveOutcome> exportInventoryReportExcel(Json report, QWidget* parent);
-    QCoro::Task<FileSaveOutcome> exportInventoryReportPdf(Json report, QWidget* parent);
-    QCoro::Task<FileSaveOutcome> exportHrReportExcel(Json report, QDate day, QWidget* parent);
-    QCoro::Task<FileSaveOutcome> exportHrReportPdf(Json report, QDate day, QWidget* parent);
+    // The warehouse report's workbook ("tarvo-inventory-report-<today>.xlsx") and document (".pdf"), and
+    // the month's HR report's ("tarvo-hr-report-<first day of the month>"), of the maps as the backend
+    // sent them, see inventory_report_export.h and hr_report_export.h. The workbooks open on "ملخص".
+    virtual QCoro::Task<FileSaveOutcome> exportInventoryReportExcel(Json report, QWidget* parent);
+    virtual QCoro::Task<FileSaveOutcome> exportInventoryReportPdf(Json report, QWidget* parent);
+    virtual QCoro::Task<FileSaveOutcome> exportHrReportExcel(Json report, QDate month, QWidget* parent);
+    virtual QCoro::Task<FileSaveOutcome> exportHrReportPdf(Json report, QDate month, QWidget* parent);
 
     // A merchant invoice (its row and item rows, see merchant_invoice_export.h), built off the UI thread
     // and offered to the save dialog as "tarvo-merchant-invoice-<number token>.xlsx" or ".pdf". Tells how the save ended;

@@ -4,7 +4,6 @@
 #include "core/theme/app_colors.h"
 #include "core/theme/app_space.h"
 #include "core/theme/color_space.h"
-#include "core/widgets/data_table/premium_data_table.h"
 #include "core/widgets/page_frame/app_section_card.h"
 #include "core/widgets/status/colour_dot.h"
 #include "core/widgets/text/themed_text.h"
@@ -18,8 +17,6 @@
 #include "features/admin/presentation/widgets/report_text_styles.h"
 #include "framework/view/layout_builder.h"
 
-#include <QtGui/QFontMetrics>
-#include <QtWidgets/QApplication>
 #include <algorithm>
 #include <vector>
 
@@ -31,9 +28,6 @@ constexpr quint32 accountingBlue = 0xFF2563EB;
 constexpr quint32 accountingAmber = 0xFFF59E0B;
 constexpr quint32 accountingGreen = 0xFF10B981;
 constexpr quint32 accountingRed = 0xFFEF4444;
-constexpr int tableColumnSpacing = 22;
-constexpr int minColumnWidth = 56;
-constexpr int columnSlack = 8;
 constexpr qreal wideSummaryFrom = 1000;
 constexpr qreal compactBelow = 230;
 
@@ -54,27 +48,6 @@ ReportTableColumn moneyColumn(QString ar, QString en, const char* key, const cha
             true, bold};
 }
 
-QWidget* reportTable(const QString& key, QList<ReportTableColumn> columns, const QList<Json>& rows,
-                     std::function<std::optional<quint32>(const Json&)> tint = {}) {
-    PremiumDataTable::Options options;
-    options.columnSpacing = tableColumnSpacing;
-    // Every column but the first is as wide as its header or its widest cell, so no header is cut; the
-    // first takes the room left, and the table scrolls sideways when the card is narrower.
-    QFont bold = QApplication::font();
-    bold.setBold(true);
-    const QFontMetrics measure(bold);
-    for (int column = 1; column < columns.size(); ++column) {
-        int widest =
-            std::max(measure.horizontalAdvance(trText(columns[column].ar, columns[column].en)), minColumnWidth);
-        for (const Json& row : rows) widest = std::max(widest, measure.horizontalAdvance(columns[column].text(row)));
-        options.columnWidths.insert(column, widest + columnSlack);
-    }
-    auto* model = new ReportTableModel(std::move(columns), rows, std::move(tint));
-    auto* shown = withKey(new PremiumDataTable(model, options), key);
-    model->setParent(shown);
-    return shown;
-}
-
 // A titled section of a table, or of its empty text.
 QWidget* tableSection(const QString& key, const QString& title, const QString& emptyText, const QList<Json>& rows,
                       const std::function<QWidget*()>& body) {
@@ -88,7 +61,7 @@ QWidget* activityTable(const QString& key, const QString& title, const QString& 
         [&] {
             return Column{
                 activityRankingChart(rows, labelKey), Space{AppSpace::s12},
-                reportTable(
+                reportDataTable(
                     key + u"-table"_s,
                     {textColumn(labelAr, labelEn, labelKey), countColumn(u"شحنات"_s, u"Shipments"_s, "shipments_count"),
                      moneyColumn(u"نشاط الشحن"_s, u"Shipping Activity"_s, "shipping_activity", "shipping_revenue"),
@@ -175,7 +148,7 @@ QWidget* merchantStatementsTable(const QList<Json>& rows) {
     return tableSection(
         u"accounting-merchants"_s, trText(u"كشف التجار"_s, u"Merchant Statements"_s),
         trText(u"مفيش حركة تجار في الفترة دي"_s, u"No merchant activity in the selected period"_s), rows, [&] {
-            return reportTable(
+            return reportDataTable(
                 u"accounting-merchants-table"_s,
                 {textColumn(u"التاجر"_s, u"Merchant"_s, "merchant_name"), textColumn(u"المدينة"_s, u"City"_s, "city"),
                  countColumn(u"شحنات"_s, u"Shipments"_s, "total_shipments"),
@@ -193,7 +166,7 @@ QWidget* courierStatementsTable(const QList<Json>& rows) {
     return tableSection(u"accounting-couriers"_s, trText(u"كشف المناديب"_s, u"Courier Statements"_s),
                         trText(u"مفيش حركة مناديب في الفترة دي"_s, u"No courier activity in the selected period"_s),
                         rows, [&] {
-                            return reportTable(u"accounting-couriers-table"_s,
+                            return reportDataTable(u"accounting-couriers-table"_s,
                                                {textColumn(u"المندوب"_s, u"Courier"_s, "courier_name"),
                                                 textColumn(u"المدينة"_s, u"City"_s, "city"),
                                                 countColumn(u"مسند"_s, u"Assigned"_s, "assigned_shipments"),
@@ -217,7 +190,7 @@ QWidget* salesCommissionsTable(const QList<Json>& rows) {
     return tableSection(
         u"accounting-sales"_s, trText(u"عمولات المبيعات"_s, u"Sales Commissions"_s),
         trText(u"مفيش عمولات مبيعات في الفترة دي"_s, u"No sales commissions in the selected period"_s), rows, [&] {
-            return reportTable(u"accounting-sales-table"_s,
+            return reportDataTable(u"accounting-sales-table"_s,
                                {textColumn(u"مسؤول المبيعات"_s, u"Sales Rep"_s, "sales_agent_name"),
                                 countColumn(u"حركات"_s, u"Entries"_s, "entries_count"),
                                 countColumn(u"مستنية المراجعة"_s, u"Pending"_s, "pending_count"),
@@ -234,7 +207,7 @@ QWidget* dailyClosingTable(const QList<Json>& rows) {
     return tableSection(
         u"accounting-daily"_s, trText(u"ملخص يومي محسوب للفترة"_s, u"Computed Daily Closing Summary"_s),
         trText(u"مفيش بيانات في الفترة دي"_s, u"No data recorded for the selected period"_s), rows, [&] {
-            return reportTable(u"accounting-daily-table"_s,
+            return reportDataTable(u"accounting-daily-table"_s,
                                {{u"اليوم"_s, u"Date"_s,
                                  [](const Json& row) { return accountingDayText(reportField(row, "day")); }, false},
                                 countColumn(u"شحنات"_s, u"Shipments"_s, "shipments_count"),

@@ -4,8 +4,11 @@
 
 #include <QtCore/QAbstractTableModel>
 #include <QtCore/QList>
+#include <QtCore/QString>
 #include <functional>
 #include <optional>
+
+class QWidget;
 
 namespace tarvo {
 
@@ -18,6 +21,8 @@ struct ReportTableColumn {
     std::function<QString(const Json& row)> text;
     bool numeric = true;
     bool bold = false;
+    // The cell's text colour for a row, when it has one of its own.
+    std::function<std::optional<quint32>(const Json& row)> colour = {};
 };
 
 // Report rows as a table, in the order received; a row may be tinted.
@@ -37,5 +42,10 @@ private:
     QList<Json> rows_;
     std::function<std::optional<quint32>(const Json&)> tint_;
 };
+
+// The rows in a framed table that scrolls sideways when narrower than its columns: every column but the
+// first as wide as its header or widest cell, the first taking the room left; keyed `key`.
+QWidget* reportDataTable(const QString& key, QList<ReportTableColumn> columns, const QList<Json>& rows,
+                         std::function<std::optional<quint32>(const Json& row)> tint = {}, int columnSpacing = 22);
 
 }  // namespace tarvo

@@ -51,4 +51,15 @@ const FutureProvider<Json> executiveKpisProvider([](Ref& ref) -> QCoro::Task<Jso
     co_return co_await repository->getExecutiveKpis(range.start, range.end);
 });
 
+const FutureProvider<UserReport> inventoryReportProvider([](Ref& ref) -> QCoro::Task<UserReport> {
+    const auto repository = ref.watch(adminReportsRepositoryProvider);
+    co_return co_await repository->getInventoryReport();
+});
+
+const FutureProvider<UserReport> hrReportProvider([](Ref& ref) -> QCoro::Task<UserReport> {
+    const QDate month = ref.watch(hrReportMonthProvider);
+    const auto repository = ref.watch(adminReportsRepositoryProvider);
+    co_return co_await repository->getHrReport(month);
+});
+
 }  // namespace tarvo

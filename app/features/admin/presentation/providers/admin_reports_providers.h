@@ -3,6 +3,7 @@
 #include "core/utils/json.h"
 #include "features/admin/data/models/admin_daily_report.h"
 #include "features/admin/data/models/cod_overview.h"
+#include "features/admin/data/models/user_report.h"
 #include "framework/state/future_provider.h"
 #include "framework/state/notifier_provider.h"
 #include "framework/state/provider.h"
@@ -37,5 +38,10 @@ extern const FutureProvider<CodOverview> adminCodOverviewProvider;
 
 // The executive KPIs of the KPI range, as the backend sent them.
 extern const FutureProvider<Json> executiveKpisProvider;
+
+// The warehouse report of the user's company, kept until invalidated or another user signs in.
+extern const FutureProvider<UserReport> inventoryReportProvider;
+// The HR report of the HR report's month; another month or user reads it again.
+extern const FutureProvider<UserReport> hrReportProvider;
 
 }  // namespace tarvo

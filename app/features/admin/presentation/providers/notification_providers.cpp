@@ -38,4 +38,14 @@ const FutureProviderFamily<QList<Json>, std::optional<QString>> waTemplatesProvi
         co_return co_await repository->getWhatsAppTemplates(companyId);
     });
 
+const FutureProvider<QList<Json>> operationalAlertsProvider([](Ref& ref) -> QCoro::Task<QList<Json>> {
+    const auto repository = ref.watch(notificationRepositoryProvider);
+    co_return co_await repository->getOperationalAlerts();
+});
+
+const FutureProvider<QList<Json>> notificationOutboxProvider([](Ref& ref) -> QCoro::Task<QList<Json>> {
+    const auto repository = ref.watch(notificationRepositoryProvider);
+    co_return co_await repository->getOutbox();
+});
+
 }  // namespace tarvo

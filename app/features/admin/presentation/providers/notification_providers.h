@@ -29,4 +29,8 @@ extern const FutureProvider<QList<Json>> merchantsListProvider;
 // Per company id: the status template records, in the backend's order.
 extern const FutureProviderFamily<QList<Json>, std::optional<QString>> waTemplatesProvider;
 
+// The company's operational alerts and its notification outbox, in the backend's order.
+extern const FutureProvider<QList<Json>> operationalAlertsProvider;
+extern const FutureProvider<QList<Json>> notificationOutboxProvider;
+
 }  // namespace tarvo

@@ -10,6 +10,8 @@ constexpr int executiveKpiDaysBack = 29;
 
 QDateTime midnightOf(const QDateTime& moment) { return moment.toLocalTime().date().startOfDay(); }
 
+QDate firstDayOf(const QDate& day) { return QDate(day.year(), day.month(), 1); }
+
 }  // namespace
 
 void AdminReportDateController::setDate(const QDateTime& date) { setState(midnightOf(date)); }
@@ -28,5 +30,13 @@ ExecutiveKpiRange ExecutiveKpiRangeController::build() {
 }
 
 const NotifierProvider<ExecutiveKpiRangeController> executiveKpiRangeProvider;
+
+void HrReportMonthController::setMonth(const QDate& day) {
+    if (day.isValid()) setState(firstDayOf(day));
+}
+
+QDate HrReportMonthController::build() { return firstDayOf(ref().read(clockProvider)().toLocalTime().date()); }
+
+const NotifierProvider<HrReportMonthController> hrReportMonthProvider;
 
 }  // namespace tarvo

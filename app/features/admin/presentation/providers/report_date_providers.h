@@ -3,6 +3,7 @@
 #include "features/admin/data/models/executive_kpi_range.h"
 #include "framework/state/notifier_provider.h"
 
+#include <QtCore/QDate>
 #include <QtCore/QDateTime>
 
 namespace tarvo {
@@ -32,5 +33,16 @@ protected:
     ExecutiveKpiRange build() override;
 };
 extern const NotifierProvider<ExecutiveKpiRangeController> executiveKpiRangeProvider;
+
+// The HR report's month, held as its first day: the month of today at first.
+class HrReportMonthController : public Notifier<QDate> {
+public:
+    // The first day of `day`'s month; the day itself is dropped.
+    void setMonth(const QDate& day);
+
+protected:
+    QDate build() override;
+};
+extern const NotifierProvider<HrReportMonthController> hrReportMonthProvider;
 
 }  // namespace tarvo

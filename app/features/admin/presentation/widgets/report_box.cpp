@@ -7,7 +7,16 @@
 #include "features/admin/presentation/widgets/report_text_styles.h"
 #include "core/theme/app_radius.h"
 #include "core/theme/color_space.h"
+#include "core/theme/app_palette.h"
+#include "core/widgets/icons/material_icon.h"
+#include "core/widgets/icons/tinted_icon_view.h"
+#include "core/widgets/text/themed_text.h"
+#include "framework/view/layout_builder.h"
 #include "framework/view/view.h"
+
+#include <QtGui/QLinearGradient>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
 
 namespace tarvo {
 
@@ -36,6 +45,32 @@ AppSectionCard* reportSectionCard(const QString& key, const QString& title, QWid
                           .subtitleGap = AppSpace::s2,
                           .gap = gap});
     card->setTitle(title);
+    return card;
+}
+
+PaintedArea* gradientReportBox(const QString& key, quint32 from, quint32 to) {
+    auto* box = new PaintedArea([from, to](QPainter& painter, const QRectF& area) {
+        const bool rightToLeft = painter.layoutDirection() == Qt::RightToLeft;
+        QLinearGradient gradient(rightToLeft ? area.topRight() : area.topLeft(),
+                                 rightToLeft ? area.bottomLeft() : area.bottomRight());
+        gradient.setColorAt(0, QColor::fromRgba(from));
+        gradient.setColorAt(1, QColor::fromRgba(to));
+        QPainterPath shape;
+        shape.addRoundedRect(area, AppRadius::rMedium, AppRadius::rMedium);
+        painter.fillPath(shape, gradient);
+    });
+    return withKey(box, key);
+}
+
+QWidget* reportIconSection(const QString& key, const QString& icon, const QString& title, QWidget* body) {
+    auto* card = reportBox(key);
+    auto* mark = new TintedIconView(materialIcon(icon, [] { return AppPalette::blue600; }), 20,
+                                    [] { return AppPalette::blue600; });
+    auto* heading = new ThemedText(key + u"-title"_s, reportStrongStyle(17), 2);
+    heading->setText(title);
+    Column{Row{mark, Space{AppSpace::s8}, Flex{1, heading}}.align(Qt::AlignVCenter), Space{AppSpace::s12}, body}
+        .padding(AppSpace::s14)
+        .attachTo(card);
     return card;
 }
 

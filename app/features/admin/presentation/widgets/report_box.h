@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/widgets/page_frame/filled_box.h"
+#include "framework/view/painted_area.h"
 
 namespace tarvo {
 class AppSectionCard;
@@ -18,5 +19,13 @@ FilledBox* tintedReportBox(const QString& key, quint32 colour, double fill, doub
 // A report section: a card of radius 8 and padding 14 with its title (17 points, bold) `gap` pixels above
 // its body, stretched to the card's width.
 AppSectionCard* reportSectionCard(const QString& key, const QString& title, QWidget* body, int gap);
+
+// A banner painted from `from` at the start side to `to` at the end, corners of 12 (the inventory and HR
+// banners).
+PaintedArea* gradientReportBox(const QString& key, quint32 from, quint32 to);
+
+// A report section of the inventory and HR pages: the card, a title row of the Material icon (20, blue)
+// and the title (17, bold), 12 pixels, then the body across the card.
+QWidget* reportIconSection(const QString& key, const QString& icon, const QString& title, QWidget* body);
 
 }  // namespace tarvo

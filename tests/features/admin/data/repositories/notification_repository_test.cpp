@@ -66,3 +66,46 @@ TEST_F(NotificationRepositoryTest, MerchantsAreOnePageOfTwoHundredActiveOnes) {
     EXPECT_EQ(read.queryValue(u"is_active"_s), u"true"_s);
     EXPECT_EQ(read.queryValue(u"per_page"_s), u"200"_s);
 }
+
+TEST_F(NotificationRepositoryTest, AlertsAndTheOutboxAreReadInOrderWhetherOrNotTheAnswerWrapsAPage) {
+    const NotificationRepository repository;
+    backend.on("GET", u"/api/v1/integrations/alerts"_s).reply(200, R"({"data":[{"id":"a1"},"x",{"id":"a2"}]})");
+    const struct {
+        const char* answer;
+        std::vector<std::string> ids;
+    } outboxes[] = {
+        {R"({"data":[{"id":"n1"},{"id":"n2"}]})", {"n1", "n2"}},
+        {R"({"data":{"data":[{"id":"p1"},3],"total":1}})", {"p1"}},
+        {R"({"data":{"items":[{"id":"x"}]}})", {}},
+        {R"({"data":"nothing"})", {}},
+    };
+    for (const auto& outbox : outboxes) {
+        SCOPED_TRACE(outbox.answer);
+        backend.on("GET", u"/api/v1/integrations/outbox/notifications"_s).clear().reply(200, outbox.answer);
+        std::vector<std::string> ids;
+        for (const Json& entry : waitForTask(repository.getOutbox())) ids.push_back(entry.at("id").get<std::string>());
+        EXPECT_EQ(ids, outbox.ids);
+    }
+    const QList<Json> alerts = waitForTask(repository.getOperationalAlerts());
+    ASSERT_EQ(alerts.size(), 2);
+    EXPECT_EQ(alerts[1].at("id"), "a2");
+    EXPECT_EQ(backend.requestsTo("GET", u"/api/v1/integrations/outbox/notifications"_s).last().rawQueryString, "");
+}
+
+TEST_F(NotificationRepositoryTest, OnlyResolvingSendsResolveAndGeneratingOrMarkingSendsNothing) {
+    const NotificationRepository repository;
+    backend.on("POST", u"/api/v1/integrations/alerts/a1/acknowledge"_s).reply(200, R"({"data":{}})");
+    backend.on("POST", u"/api/v1/integrations/alerts/a1/resolve"_s).reply(200, R"({"data":{}})");
+    for (const char* status : {"acknowledged", "resolved", "ignored"})
+        waitForTask(repository.resolveOperationalAlert(u"a1"_s, QString::fromLatin1(status)));
+    QStringList paths;
+    for (const RecordedRequest& request : backend.requests()) paths << QString::fromLatin1(request.method) + u' ' + request.path;
+    EXPECT_EQ(paths, (QStringList{u"POST /api/v1/integrations/alerts/a1/acknowledge"_s,
+                                  u"POST /api/v1/integrations/alerts/a1/resolve"_s,
+                                  u"POST /api/v1/integrations/alerts/a1/acknowledge"_s}));
+    EXPECT_EQ(backend.requests().first().body, "{}");
+    EXPECT_THAT(waitForTask(repository.runOperationalAlerts()), JsonIs(R"({"ok":true,"dispatched":true})"));
+    waitForTask(repository.markSent(u"n1"_s));
+    waitForTask(repository.markFailed(u"n1"_s));
+    EXPECT_EQ(backend.requests().size(), 3);
+}

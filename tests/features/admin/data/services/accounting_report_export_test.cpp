@@ -6,7 +6,6 @@
 #include "core/spreadsheets/excel_lenient.h"
 #include "core/spreadsheets/zip_archive.h"
 #include "core/utils/friendly_error_message.h"
-#include "core/utils/unsupported_operation_error.h"
 #include "features/admin/data/models/admin_daily_report.h"
 #include "framework/async/wait_for_task.h"
 #include "support/fake_file_selection.h"
@@ -171,26 +170,6 @@ TEST(AccountingDocument, SavedUnderTheRangesNameAndTellsHowTheSaveEnded) {
     platform.fileSelection().setSaveFile(folder.filePath(u"missing/folder/a.pdf"_s));
     EXPECT_THROW(waitForTask(ReportExportService().exportAccountingReportsPdf(aReport(), marchWeek, nullptr)),
                  FileWriteError);
-}
-
-TEST(ReportExports, ThoseOfThePagesThisVersionLacksSayTheyAreNotAvailable) {
-    ReportExportService service;
-    ScopedLanguage english(u"en"_s);
-    const auto expectNotAvailable = [](QCoro::Task<FileSaveOutcome> task) {
-        try {
-            waitForTask(std::move(task));
-            ADD_FAILURE() << "no failure";
-        } catch (const UnsupportedOperationError& error) {
-            EXPECT_STREQ(error.what(), "This export is not available in this version");
-            // What a caller shows with the friendly message.
-            EXPECT_EQ(friendlyErrorMessage(std::current_exception()),
-                      u"This export is not available in this version"_s);
-        }
-    };
-    expectNotAvailable(service.exportInventoryReportExcel(Json::object(), nullptr));
-    expectNotAvailable(service.exportInventoryReportPdf(Json::object(), nullptr));
-    expectNotAvailable(service.exportHrReportExcel(Json::object(), QDate(2025, 3, 1), nullptr));
-    expectNotAvailable(service.exportHrReportPdf(Json::object(), QDate(2025, 3, 1), nullptr));
 }
 
 }  // namespace
