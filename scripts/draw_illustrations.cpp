@@ -769,6 +769,56 @@ QImage noSearchResults() {
     return image;
 }
 
+// No messages sent yet: a quiet bell over an empty card.
+QImage noNotifications() {
+    QImage image = blank(side);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor tint(0x25, 0x63, 0xEB);
+    backdrop(p, tint);
+    const QRectF sheet(70, 150, 170, 130);
+    card(p, sheet, tint);
+    lines(p, QRectF(sheet.left(), sheet.top() + 8, sheet.width(), 90), 3);
+    // The bell, its clapper and a small rest mark: nothing to ring for.
+    QPainterPath bell;
+    bell.moveTo(214, 214);
+    bell.cubicTo(214, 150, 226, 104, 258, 104);
+    bell.cubicTo(290, 104, 302, 150, 302, 214);
+    bell.lineTo(312, 228);
+    bell.lineTo(204, 228);
+    bell.closeSubpath();
+    p.setPen(QPen(QColor(0x47, 0x55, 0x69), 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(0xFB, 0xBF, 0x24));
+    p.drawPath(bell);
+    p.setBrush(QColor(0x47, 0x55, 0x69));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(258, 240), 12, 12);
+    p.drawEllipse(QPointF(258, 96), 8, 8);
+    return image;
+}
+
+// No operational tasks today: a clipboard with every line ticked.
+QImage noOperationalTasks() {
+    QImage image = blank(side);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor tint(0x10, 0xB9, 0x81);
+    backdrop(p, tint);
+    const QRectF board(102, 78, 150, 200);
+    card(p, board, tint);
+    p.setBrush(QColor(0x47, 0x55, 0x69));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(146, 64, 62, 28), 8, 8);
+    for (int i = 0; i < 3; ++i) {
+        const qreal y = 130 + i * 44;
+        p.setPen(QPen(QColor(0x10, 0xB9, 0x81), 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(QList<QPointF>{{124, y}, {134, y + 10}, {152, y - 8}});
+        p.setPen(QPen(QColor(0xE2, 0xE8, 0xF0), 10, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(170, y + 2), QPointF(228, y + 2));
+    }
+    return image;
+}
+
 bool save(const QImage& image, const QString& folder, const char* name, const char* format = "WEBP") {
     const QString path = folder + QChar('/') + QString::fromLatin1(name);
     if (image.save(path, format, 82)) return true;
@@ -811,6 +861,8 @@ int main(int argc, char** argv) {
                     save(settlementSuccess(), pictures, "36_Financial_Settlement_Success.webp") &&
                     save(noInventory(), pictures, "23_No_Inventory.webp") &&
                     save(noSearchResults(), pictures, "17_No_Search_Results.webp") &&
+                    save(noNotifications(), pictures, "27_No_Notifications.webp") &&
+                    save(noOperationalTasks(), pictures, "29_No_Operational_Tasks_Today.webp") &&
                     save(chevronDown(QColor(0x47, 0x55, 0x69)), icons, "chevron_down_light.png", "PNG") &&
                     save(chevronDown(QColor(0x94, 0xA3, 0xB8)), icons, "chevron_down_dark.png", "PNG") &&
                     save(checkTick(Qt::white), icons, "check_tick_white.png", "PNG") &&

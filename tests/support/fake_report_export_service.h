@@ -9,7 +9,7 @@
 namespace tarvo {
 
 // Stands in for the report exports (through reportExportServiceProvider.overrideWithValue): records each
-// invoice, accounting and daily export and answers `outcome`, or fails with `failure` when one is set; an
+// invoice, accounting, daily, inventory and HR export and answers `outcome`, or fails with `failure` when one is set; an
 // accounting export waits at `hold` while it is set.
 class FakeReportExportService : public ReportExportService {
 public:
@@ -30,7 +30,15 @@ public:
         AdminDailyReport report;
     };
 
+    // An inventory or HR report's export: the month is none for the inventory report.
+    struct StaffStockExport {
+        QString format;  // "inventory-xlsx", "inventory-pdf", "hr-xlsx" or "hr-pdf"
+        Json report;
+        QDate month;
+    };
+
     QList<InvoiceExport> exports;
+    QList<StaffStockExport> staffStockExports;
     QList<DailyExport> dailyExports;
     QList<AccountingExport> accountingExports;
     FileSaveOutcome outcome = FileSaveOutcome::saved;
@@ -53,6 +61,19 @@ public:
         return daily(u"pdf"_s, std::move(report));
     }
 
+    QCoro::Task<FileSaveOutcome> exportInventoryReportExcel(Json report, QWidget*) override {
+        return staffStock(u"inventory-xlsx"_s, std::move(report), QDate());
+    }
+    QCoro::Task<FileSaveOutcome> exportInventoryReportPdf(Json report, QWidget*) override {
+        return staffStock(u"inventory-pdf"_s, std::move(report), QDate());
+    }
+    QCoro::Task<FileSaveOutcome> exportHrReportExcel(Json report, QDate month, QWidget*) override {
+        return staffStock(u"hr-xlsx"_s, std::move(report), month);
+    }
+    QCoro::Task<FileSaveOutcome> exportHrReportPdf(Json report, QDate month, QWidget*) override {
+        return staffStock(u"hr-pdf"_s, std::move(report), month);
+    }
+
     QCoro::Task<FileSaveOutcome> exportMerchantInvoiceExcel(Json invoice, QList<Json> items, QWidget*) override {
         return answer(u"xlsx"_s, std::move(invoice), std::move(items));
     }
@@ -61,6 +82,11 @@ public:
     }
 
 private:
+    QCoro::Task<FileSaveOutcome> staffStock(QString format, Json report, QDate month) {
+        staffStockExports << StaffStockExport{std::move(format), std::move(report), month};
+        if (failure) std::rethrow_exception(failure);
+        co_return outcome;
+    }
     QCoro::Task<FileSaveOutcome> daily(QString format, AdminDailyReport report) {
         dailyExports << DailyExport{std::move(format), std::move(report)};
         if (failure) std::rethrow_exception(failure);

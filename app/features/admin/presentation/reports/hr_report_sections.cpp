@@ -83,11 +83,11 @@ ReportTableColumn hrMoneyColumn(QString ar, QString en, const char* key, bool bo
 // A line of a pending request: its icon, the name over the detail, and the trailing text.
 QWidget* hrRequestLine(const QString& key, const QString& icon, const QString& name, const QString& detail,
                        ThemedText* trailing) {
-    return withKey(Row{hrIcon(icon, AppPalette::amber500), Space{AppSpace::s10},
+    return withKey(Row{Align{Qt::AlignTop, hrIcon(icon, AppPalette::amber500)}, Space{AppSpace::s10},
                        Flex{1, Column{hrLine(key + u"-name"_s, name, reportStrongStyle(14)),
-                                      hrLine(key + u"-detail"_s, detail, reportSecondaryStyle(12), 2)}},
-                       Space{AppSpace::s8}, trailing}
-                       .align(Qt::AlignVCenter)
+                                      hrLine(key + u"-detail"_s, detail, reportSecondaryStyle(12), 2)}
+                                   .build()},
+                       Space{AppSpace::s8}, Align{Qt::AlignTop, trailing}}
                        .build(),
                    key);
 }

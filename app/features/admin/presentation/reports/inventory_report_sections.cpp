@@ -197,10 +197,9 @@ QWidget* inventoryInboundSection(const QList<Json>& inbound) {
                              reportTextStyle(11, 700, [colour] { return colour; }))}
                 .padding(AppSpace::s8, AppSpace::s4)
                 .attachTo(badge);
-            rows.push_back(Row{icon, Space{AppSpace::s10}, Flex{1, Column{name, detail}}, Space{AppSpace::s8},
-                        Align{Qt::AlignVCenter, badge}}
-                        .align(Qt::AlignVCenter)
-                        .build());
+            rows.push_back(Row{Align{Qt::AlignTop, icon}, Space{AppSpace::s10}, Flex{1, Column{name, detail}.build()},
+                               Space{AppSpace::s8}, Align{Qt::AlignVCenter, badge}}
+                               .build());
         }
         body = Column{std::move(rows)}.spacing(AppSpace::s8).build();
     }
