@@ -80,6 +80,7 @@ void OutboxTile::setEntry(const Json& entry) {
     status_->setLabel(outboxStatusLabel(status));
     status_->setKind(outboxStatusKind(status));
     body_->setText(notificationField(entry, "body"));
+    body_->setVisible(!body_->text().isEmpty());
     caption_->setText(outboxChannelLabel(channel) + u" | "_s + notificationDate(entry, "created_at"));
     const bool queued = status == u"queued"_s;
     whatsApp_->setVisible(channel == u"whatsapp"_s && entry.is_object() && entry.contains("recipient_phone") &&
@@ -125,6 +126,7 @@ void AlertTile::setAlert(const Json& alert) {
     severity_->setLabel(alertSeverityLabel(severity));
     severity_->setColor(colour);
     body_->setText(notificationField(alert, "body"));
+    body_->setVisible(!body_->text().isEmpty());
     caption_->setText(alertTypeLabel(notificationField(alert, "alert_type")) + u" | "_s + alertStatusLabel(status) +
                       u" | "_s + notificationDate(alert, "created_at"));
     const bool open = status == u"open"_s;
