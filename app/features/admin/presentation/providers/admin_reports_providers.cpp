@@ -17,8 +17,8 @@ QCoro::Task<std::optional<QString>> reportTargetCompany(Ref& ref, std::optional<
     if (companies.isEmpty()) throw StateError(u"مفيش شركات نعرض تقريرها"_s);
     if (chosen)
         for (const PlatformCompanySummary& company : companies)
-            if (company.id == *chosen) co_return chosen;
-    co_return companies.first().id;
+            if (company.companyId == *chosen) co_return chosen;
+    co_return companies.first().companyId;
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ QString codOverviewFootnote(const CodOverview& cod) {
 int selectedReportCompany(const QList<PlatformCompanySummary>& companies, const std::optional<QString>& chosen) {
     if (companies.isEmpty()) return -1;
     for (int i = 0; chosen && i < companies.size(); ++i)
-        if (companies[i].id == *chosen) return i;
+        if (companies[i].companyId == *chosen) return i;
     return 0;
 }
 

@@ -171,7 +171,7 @@ QWidget* AdminReportsScreen::drawCompanySelector() {
         auto* picker = withKey(new QComboBox, u"daily-company-picker"_s);
         picker->setAccessibleName(trText(u"الشركة"_s, u"Company"_s));
         for (const PlatformCompanySummary& company : list)
-            picker->addItem(company.name + u" ("_s + company.code + u')', company.id);
+            picker->addItem(company.name + u" ("_s + company.code + u')', company.companyId);
         picker->setCurrentIndex(selectedReportCompany(list, read(adminReportCompanyProvider)));
         connect(picker, &QComboBox::activated, this, [this, picker](int index) {
             container().read(adminReportCompanyProvider.notifier()).choose(picker->itemData(index).toString());

@@ -1,15 +1,16 @@
 #include "features/platform/presentation/providers/current_company_provider.h"
 
-#include "core/network/laravel/apis/laravel_platform_api.h"
-#include "core/network/laravel/laravel_scope.h"
 #include "core/providers/brand_providers.h"
 #include "features/auth/presentation/providers/auth_providers.h"
+#include "features/platform/data/repositories/shipping_company_repository.h"
+#include "features/platform/presentation/providers/shipping_company_repository_provider.h"
 
 namespace tarvo {
 
 const FutureProvider<std::optional<ShippingCompany>> currentShippingCompanyProvider(
     [](Ref& ref) -> QCoro::Task<std::optional<ShippingCompany>> {
         // Every dependency is taken before the first wait.
+        const auto repository = ref.watch(shippingCompanyRepositoryProvider);
         const std::optional<BrandConfig> inForce = ref.watch(activeBrandProvider);
         QCoro::Task<std::optional<BrandConfig>> companyBrand = ref.watch(brandConfigProvider.future());
         const std::optional<UserProfile> profile = co_await ref.watch(userProfileProvider.future());
@@ -18,13 +19,9 @@ const FutureProvider<std::optional<ShippingCompany>> currentShippingCompanyProvi
         if (!profile || !profile->companyId || profile->companyId->trimmed().isEmpty()) co_return std::nullopt;
         const QString companyId = *profile->companyId;
         if (brand && (brand->id.trimmed().isEmpty() || brand->id == companyId))
-            co_return ShippingCompany::fromBrand(*brand);
-        LaravelPlatformApi api(LaravelScope::backend());
-        const std::optional<Json> row = co_await api.company(companyId);
-        if (row) {
-            if (std::optional<ShippingCompany> company = ShippingCompany::fromJson(*row)) co_return company;
-        }
-        if (brand) co_return ShippingCompany::fromBrand(*brand);
+            co_return ShippingCompany::fromBrand(*brand, companyId);
+        if (std::optional<ShippingCompany> company = co_await repository->getCompanyById(companyId)) co_return company;
+        if (brand) co_return ShippingCompany::fromBrand(*brand, companyId);
         co_return std::nullopt;
     });
 

@@ -1,18 +1,16 @@
 #include "features/platform/presentation/providers/platform_companies_provider.h"
 
-#include "core/network/laravel/apis/laravel_platform_api.h"
-#include "core/network/laravel/laravel_scope.h"
 #include "features/auth/presentation/providers/auth_providers.h"
+#include "features/platform/data/repositories/platform_control_repository.h"
+#include "features/platform/presentation/providers/platform_control_repository_provider.h"
 
 namespace tarvo {
 
 const FutureProvider<QList<PlatformCompanySummary>> platformCompaniesProvider(
     [](Ref& ref) -> QCoro::Task<QList<PlatformCompanySummary>> {
         ref.watch(currentUserIdProvider);  // another user's list is never shown
-        LaravelPlatformApi api(LaravelScope::backend());
-        QList<PlatformCompanySummary> companies;
-        for (const Json& row : co_await api.companies()) companies.append(PlatformCompanySummary::fromJson(row));
-        co_return companies;
+        const auto repository = ref.watch(platformControlRepositoryProvider);
+        co_return co_await repository->listCompanies();
     });
 
 }  // namespace tarvo

@@ -7,9 +7,9 @@
 
 namespace tarvo {
 
-// The companies the signed-in user may pick: none without a profile; every company the backend lists
-// for the platform owner; else only the user's own company (none when it has none). Readers treat
-// loading and failure as an empty list.
+// The companies the signed-in user may pick: none without a profile; every company of the directory
+// for the platform owner (read once per run; a failure or an unreadable entry is its error); else only
+// the user's own company (none when it has none). Readers treat loading and failure as an empty list.
 extern const FutureProvider<QList<ShippingCompany>> shippingCompaniesProvider;
 
 }  // namespace tarvo

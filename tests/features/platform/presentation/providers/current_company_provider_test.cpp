@@ -5,6 +5,8 @@
 #include "core/providers/brand_providers.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/platform/presentation/providers/current_company_provider.h"
+#include "features/platform/presentation/providers/shipping_companies_provider.h"
+#include "core/utils/type_error.h"
 #include "framework/async/wait_for_task.h"
 #include "framework/state/provider_container.h"
 #include "support/fake_backend.h"
@@ -76,10 +78,55 @@ TEST_F(CurrentCompanyProviderTest, TheBrandDescribesTheCompanyUnlessItIsAnotherO
     }
 }
 
-TEST_F(CurrentCompanyProviderTest, AReadThatGivesNothingFallsBackToTheBrand) {
+TEST_F(CurrentCompanyProviderTest, AReadThatGivesNothingFallsBackToTheBrandWithItsOwnId) {
     backend.on("GET", "/api/v1/platform/companies/c-1/detail").reply(404, R"({"message":"not found"})");
-    EXPECT_EQ(companyFor(memberOf(u"c-1"_s), brandWithId(u"c-2"_s))->name, u"Brand Co"_s);
+    const std::optional<ShippingCompany> fallback = companyFor(memberOf(u"c-1"_s), brandWithId(u"c-2"_s));
+    ASSERT_TRUE(fallback);
+    EXPECT_EQ(fallback->name, u"Brand Co"_s);
+    EXPECT_EQ(fallback->id, u"c-2"_s);
     EXPECT_EQ(companyFor(memberOf(u"c-1"_s), std::nullopt), std::nullopt);
+}
+
+TEST_F(CurrentCompanyProviderTest, ABrandWithoutAnIdTakesTheProfilesCompanyId) {
+    const std::optional<ShippingCompany> company = companyFor(memberOf(u"c-1"_s), brandWithId(u""_s));
+    ASSERT_TRUE(company);
+    EXPECT_EQ(company->id, u"c-1"_s);
+    EXPECT_TRUE(company->isActive);
+    EXPECT_EQ(company->createdAt, std::nullopt);
+}
+
+TEST_F(CurrentCompanyProviderTest, AnUnreadableCompanyRecordIsTheProvidersError) {
+    backend.on("GET", "/api/v1/platform/companies/c-1/detail").reply(200, R"({"data":{"id":"c-1","name":7}})");
+    EXPECT_THROW(companyFor(memberOf(u"c-1"_s), std::nullopt), TypeError);
+}
+
+TEST_F(CurrentCompanyProviderTest, TheSelectableCompaniesAreEveryTenantForTheOwnerElseTheOwnCompany) {
+    backend.on("GET", "/api/v1/platform/companies/directory")
+        .reply(200, R"({"data":[{"id":"a","name":"A"},{"id":"b","name":"B"}]})");
+    backend.on("GET", "/api/v1/platform/companies/c-1/detail").reply(404, R"({"message":"not found"})");
+    UserProfile owner = memberOf(std::nullopt);
+    owner.role = UserRole::platformOwner;
+    const struct Case {
+        const char* name;
+        std::optional<UserProfile> profile;
+        std::optional<BrandConfig> brand;
+        QStringList ids;
+    } cases[] = {
+        {"signed out", std::nullopt, brandWithId(u"c-1"_s), {}},
+        {"the platform owner", owner, std::nullopt, {u"a"_s, u"b"_s}},
+        {"a member of a company", memberOf(u"c-1"_s), brandWithId(u"c-1"_s), {u"c-1"_s}},
+        {"a member without a current company", memberOf(u"c-1"_s), std::nullopt, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProviderContainer container({userProfileProvider.overrideWithValue(c.profile),
+                                     brandConfigProvider.overrideWithValue(c.brand),
+                                     activeBrandProvider.overrideWithValue(c.brand)});
+        QStringList ids;
+        for (const ShippingCompany& company : waitForTask(container.read(shippingCompaniesProvider.future())))
+            ids << company.id;
+        EXPECT_EQ(ids, c.ids);
+    }
 }
 
 }  // namespace
