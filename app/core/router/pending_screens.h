@@ -12,9 +12,7 @@ struct RouteState;
 // The screens whose features are not built yet. Each opens the shared pending page, which names it and
 // the arguments its route reads; the feature's page declaration names it. A feature that builds one
 // moves its registration to its own <feature>_screens.cpp.
-extern const ScreenRegistration complaintPortalScreen;
 extern const ScreenRegistration accountDeletionScreen;
-extern const ScreenRegistration customerPortalScreen;
 extern const ScreenRegistration developerDocumentationScreen;
 extern const ScreenRegistration appsDistributionScreen;
 extern const ScreenRegistration trainingLibraryScreen;
@@ -25,7 +23,6 @@ extern const ScreenRegistration companyManagementScreen;
 extern const ScreenRegistration platformCompanyDetailScreen;
 extern const ScreenRegistration appVersionsManagementScreen;
 extern const ScreenRegistration demoLeadsScreen;
-extern const ScreenRegistration companySiteSettingsScreen;
 extern const ScreenRegistration interCompanyScreen;
 extern const ScreenRegistration feedbackBoardScreen;
 extern const ScreenRegistration createSuggestionScreen;

@@ -30,9 +30,7 @@ QStringList developerDocumentationArguments(const RouteState& s) {
 
 }  // namespace
 
-const ScreenRegistration complaintPortalScreen = ScreenRegistration::pending(u"ComplaintPortalScreen"_s);
 const ScreenRegistration accountDeletionScreen = ScreenRegistration::pending(u"AccountDeletionScreen"_s);
-const ScreenRegistration customerPortalScreen = ScreenRegistration::pending(u"CustomerPortalScreen"_s);
 const ScreenRegistration developerDocumentationScreen =
     ScreenRegistration::pending(u"DeveloperDocumentationScreen"_s,
                                 [](const RouteState& s) -> QStringList { return developerDocumentationArguments(s); });
@@ -51,12 +49,6 @@ const ScreenRegistration platformCompanyDetailScreen = ScreenRegistration::pendi
     [](const RouteState& s) -> QStringList { return ArgumentLines().add(u"companyId"_s, platformCompanyId(s)); });
 const ScreenRegistration appVersionsManagementScreen = ScreenRegistration::pending(u"AppVersionsManagementScreen"_s);
 const ScreenRegistration demoLeadsScreen = ScreenRegistration::pending(u"DemoLeadsScreen"_s);
-const ScreenRegistration companySiteSettingsScreen =
-    ScreenRegistration::pending(u"CompanySiteSettingsScreen"_s, [](const RouteState& s) -> QStringList {
-        return ArgumentLines()
-            .add(u"companyId"_s, queryText(s, u"company_id"_s))
-            .add(u"requestsTab"_s, queryFlag(s, u"tab"_s, u"requests"_s));
-    });
 const ScreenRegistration interCompanyScreen = ScreenRegistration::pending(u"InterCompanyScreen"_s);
 const ScreenRegistration feedbackBoardScreen = ScreenRegistration::pending(
     u"FeedbackBoardScreen"_s,

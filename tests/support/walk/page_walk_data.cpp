@@ -378,6 +378,10 @@ const std::vector<PageWalkAnswer>& pageWalkAnswers() {
             "body":"Your shipment AWB-100200300 is with the courier today","created_at":"2026-12-02T09:30:00Z"},
             {"id":"n2","channel":"sms","status":"sent","title":"Delivered","body":"Your shipment was delivered",
             "created_at":"2026-12-01T12:00:00Z"}]})"},
+        {"/api/v1/company-site", R"({"data":{"name":"Northwind Trading Company International",
+            "public_url":"https://northwind-trading-company-international.tarvo.app","pending_join_requests":2,
+            "brand":{"app_name_ar":"نورثويند","app_name_en":"Northwind","primary_color":"#0F5E9C"},
+            "site":{"tagline":"Same-day delivery","show_calculator":true}}})"},
         {"/api/v1/couriers/field-today", R"({"data":[{"name":"Bartholomew Alexander Richardson","active_count":6,
             "delivered_today":14,"cash_on_hand":3250.75}]})"},
     };

@@ -1,7 +1,7 @@
 #include "features/company_site/presentation/company_site_pages.h"
 
 #include "core/router/app_page.h"
-#include "core/router/pending_screens.h"
+#include "features/company_site/presentation/company_site_screens.h"
 
 namespace tarvo {
 

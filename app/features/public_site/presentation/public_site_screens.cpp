@@ -4,6 +4,8 @@
 #include "core/router/argument_lines.h"
 #include "core/router/route_arguments.h"
 #include "core/router/screen_registration.h"
+#include "features/public_site/presentation/customer_portal/complaint_portal_screen.h"
+#include "features/public_site/presentation/customer_portal/customer_portal_screen.h"
 #include "features/public_site/presentation/public_site_pages.h"
 #include "features/public_site/presentation/screens/landing_page.h"
 #include "features/public_site/presentation/screens/legal_screen.h"
@@ -47,5 +49,9 @@ const ScreenRegistration trackingScreen = ScreenRegistration::built(
 const ScreenRegistration legalScreen = ScreenRegistration::built(
     u"LegalScreen"_s, legalArguments, describeLegal,
     [](const LegalArguments& arguments) -> QWidget* { return new LegalScreen(arguments.document); });
+const ScreenRegistration customerPortalScreen =
+    ScreenRegistration::built(u"CustomerPortalScreen"_s, [] { return new CustomerPortalScreen; });
+const ScreenRegistration complaintPortalScreen =
+    ScreenRegistration::built(u"ComplaintPortalScreen"_s, [] { return new ComplaintPortalScreen; });
 
 }  // namespace tarvo

@@ -10,5 +10,9 @@ extern const ScreenRegistration landingPage;
 extern const ScreenRegistration trackingScreen;
 // "/privacy" and "/terms".
 extern const ScreenRegistration legalScreen;
+// "/customer".
+extern const ScreenRegistration customerPortalScreen;
+// "/complaint".
+extern const ScreenRegistration complaintPortalScreen;
 
 }  // namespace tarvo

@@ -173,8 +173,12 @@ QWidget* trackedDetailRow(AppGlyph glyph, const TextSource& label, const QString
 }  // namespace
 
 TrackedShipmentView::TrackedShipmentView(Shipment shipment, QString digits, std::function<void()> focusDigits,
-                                         QWidget* parent)
-    : ConsumerView(parent), shipment_(std::move(shipment)), digits_(std::move(digits)), verified_(digits_.size() == 4) {
+                                         std::function<void(int)> switchPortalTab, QWidget* parent)
+    : ConsumerView(parent),
+      shipment_(std::move(shipment)),
+      digits_(std::move(digits)),
+      switchPortalTab_(std::move(switchPortalTab)),
+      verified_(digits_.size() == 4) {
     setObjectName(u"tracking-shipment"_s);
     QWidget* details = nullptr;
     if (verified_) {
@@ -446,11 +450,15 @@ QWidget* TrackedShipmentView::buildHelpActions() {
     const TrackingHelpOffer offer = TrackingHelpOffer::of(shipment_.status);
     auto* tiles = Column{}.spacing(AppSpace::s8).build();
     const auto addTile = [&](const QString& key, AppGlyph glyph, const TextSource& title, const TextSource& caption,
-                             const QString& path) {
-        auto* tile =
-            withKey(new AppButton(
-                        QString(), [this, path] { read(routerProvider)->push(path); }, AppButtonVariant::tertiary),
-                    key);
+                             const QString& path, int portalTab = -1) {
+        auto* tile = withKey(new AppButton(
+                                 QString(),
+                                 [this, path, portalTab] {
+                                     if (portalTab >= 0 && switchPortalTab_) return switchPortalTab_(portalTab);
+                                     read(routerProvider)->push(path);
+                                 },
+                                 AppButtonVariant::tertiary),
+                             key);
         tile->setExpand(true);
         tile->setIcon(glyphIcon(glyph));
         bindText(tile, TextSource([title, caption] { return title() + u"\n"_s + caption(); }));
@@ -461,12 +469,12 @@ QWidget* TrackedShipmentView::buildHelpActions() {
                 bilingual(u"تغيير موعد أو عنوان التسليم"_s, u"Change delivery date or address"_s),
                 bilingual(u"ابعت طلبك لشركة الشحن وهيكلموك."_s,
                           u"Send a request to the carrier and they will contact you."_s),
-                customerPortalRoute());
+                customerPortalRoute(), 1);
     if (offer.rateDelivery)
         addTile(u"tracking-help-rate"_s, AppGlyph::checkCircle,
                 bilingual(u"قيم تجربة التوصيل"_s, u"Rate the delivery"_s),
                 bilingual(u"رأيك يساعد شركة الشحن على تحسين الخدمة."_s, u"Your feedback helps the carrier improve."_s),
-                customerPortalRoute());
+                customerPortalRoute(), 2);
     addTile(u"tracking-help-complaint"_s, AppGlyph::warningTriangle,
             bilingual(u"الإبلاغ عن مشكلة"_s, u"Report a problem"_s),
             bilingual(u"تأخير، أو مشكلة في التحصيل، أو أي ملاحظة أخرى."_s,

@@ -22,8 +22,10 @@ class TrackedShipmentView : public ConsumerView {
     Q_OBJECT
 public:
     // `digits` are the submitted phone digits (ASCII); exactly four verify the visitor.
+    // With `switchPortalTab`, the change and rating help actions show the customer portal's tab 1 or 2
+    // instead of pushing the portal.
     TrackedShipmentView(Shipment shipment, QString digits, std::function<void()> focusDigits,
-                        QWidget* parent = nullptr);
+                        std::function<void(int)> switchPortalTab = {}, QWidget* parent = nullptr);
 
     // "yyyy-MM-dd HH:mm" in local time and ASCII digits, kept left to right inside any text.
     static QString formatDateTime(const QDateTime& time);
@@ -47,6 +49,7 @@ private:
 
     Shipment shipment_;
     QString digits_;
+    std::function<void(int)> switchPortalTab_;
     bool verified_;
     std::optional<QDateTime> lastUpdate_;
     ThemedText* heroTitle_ = nullptr;

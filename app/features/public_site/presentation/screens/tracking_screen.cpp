@@ -53,8 +53,9 @@ QWidget* trackingGuideRow(AppGlyph glyph, const QString& ar, const QString& en) 
 
 }  // namespace
 
-TrackingScreen::TrackingScreen(std::optional<QString> awb, bool embedded, QWidget* parent)
-    : ConsumerView(parent), embedded_(embedded) {
+TrackingScreen::TrackingScreen(std::optional<QString> awb, bool embedded, std::function<void(int)> switchPortalTab,
+                               QWidget* parent)
+    : ConsumerView(parent), embedded_(embedded), switchPortalTab_(std::move(switchPortalTab)) {
     setObjectName(u"tracking-screen"_s);
     auto* search = buildSearchCard();
     guide_ = buildGuide();
@@ -186,7 +187,7 @@ void TrackingScreen::showResult() {
                  qDeleteAll(found->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
                  QWidget* shown = nullptr;
                  if (shipment) {
-                     shown = new TrackedShipmentView(*shipment, digits, [this] { focusDigits(); });
+                     shown = new TrackedShipmentView(*shipment, digits, [this] { focusDigits(); }, switchPortalTab_);
                  } else if (digits.size() == 4) {
                      shown = new TrackingNoticeCard(
                          u"tracking-not-found"_s,

@@ -3,6 +3,7 @@
 #include "features/public_site/presentation/providers/public_tracking_providers.h"
 #include "framework/state/consumer_view.h"
 
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -17,8 +18,10 @@ namespace tarvo {
 class TrackingScreen : public ConsumerView {
     Q_OBJECT
 public:
+    // Inside the customer portal, `switchPortalTab` shows the portal's tab (1 the delivery request, 2 the
+    // rating) in place of pushing the portal.
     explicit TrackingScreen(std::optional<QString> awb = std::nullopt, bool embedded = false,
-                            QWidget* parent = nullptr);
+                            std::function<void(int)> switchPortalTab = {}, QWidget* parent = nullptr);
 
     // Runs the search with what the two fields hold.
     void search();
@@ -33,6 +36,7 @@ private:
     bool failedLookUp() const;
 
     bool embedded_;
+    std::function<void(int)> switchPortalTab_;
     QLineEdit* number_;
     QLineEdit* digits_;
     QLabel* numberError_;

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "features/company_site/data/models/company_site_settings.h"
+#include "framework/state/consumer_view.h"
+
+#include <QtCore/QString>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <qcoro/qcorotask.h>
+
+class QStackedWidget;
+class QTabBar;
+
+namespace tarvo {
+
+class CompanySiteEditorFields;
+class SiteSaveBar;
+
+// The editor of the company's public site at "/admin/company-site": a spinner while the settings load,
+// the failure with "Try again", else the site header, five tabs (content, contact, look, sections and
+// the join requests with their pending count), the tab pages and the save bar (not on the requests
+// tab). `companyId` (empty counts as absent) is used for the platform owner only; every other role edits
+// its own company. Every field it made goes with it.
+class CompanySiteSettingsScreen : public ConsumerView {
+    Q_OBJECT
+public:
+    static constexpr int contentTab = 0;
+    static constexpr int contactTab = 1;
+    static constexpr int lookTab = 2;
+    static constexpr int sectionsTab = 3;
+    static constexpr int requestsTab = 4;
+
+    CompanySiteSettingsScreen(std::optional<QString> companyId, bool openOnRequests, QWidget* parent = nullptr);
+    ~CompanySiteSettingsScreen() override;
+
+    bool isLoading() const { return loading_; }
+    bool isSaving() const { return saving_; }
+    bool isUploading() const { return uploading_; }
+    const std::optional<CompanySiteSettings>& settings() const { return settings_; }
+    CompanySiteEditorFields& fields() const { return *fields_; }
+    QTabBar* tabs() const { return tabs_; }
+    // The company the editor works on: none for the signed-in user's own.
+    std::optional<QString> scopeCompanyId() const;
+
+    QCoro::Task<> load();
+    QCoro::Task<> save();
+
+protected:
+    void retranslateUi() override;
+
+private:
+    void showState();
+    QWidget* buildEditing();
+    void showTab(int index);
+
+    std::optional<QString> companyId_;
+    bool openOnRequests_;
+    bool loading_ = true;
+    bool saving_ = false;
+    bool uploading_ = false;  // a logo upload runs
+    std::optional<CompanySiteSettings> settings_;
+    std::exception_ptr loadError_;
+    QWidget* fieldsHolder_;  // hidden: owns the fields until the tabs place them
+    std::unique_ptr<CompanySiteEditorFields> fields_;
+    QWidget* shown_ = nullptr;
+    QTabBar* tabs_ = nullptr;
+    QStackedWidget* pages_ = nullptr;
+    SiteSaveBar* saveBar_ = nullptr;
+};
+
+}  // namespace tarvo
