@@ -68,6 +68,7 @@ QString returnsManagementRoute();
 QString hubListRoute();
 QString cashSettlementRoute();
 QString dispatchDeskRoute(const QString& status);
+QString dispatchDeskRoute();
 
 // Branches.
 QString branchDirectoryRoute();
@@ -84,6 +85,7 @@ QString merchantInvoiceDetailRoute(const QString& invoiceId);
 QString merchantInvoicesRoute();
 QString adminAccountingRoute();
 QString ledgerRoute();
+QString financeHomeRoute();
 // One courier's or one merchant's money movements.
 QString financeTransactionsRoute();
 QString courierTransactionsRoute(const QString& courierId);
@@ -94,6 +96,10 @@ QString walletInvoicesRoute();
 QString merchantReturnsRoute();
 QString merchantReturnDetailRoute(const QString& returnId);
 QString merchantEcommerceRoute();
+
+// The feedback board and the technical issue report.
+QString feedbackBoardRoute();
+QString bugReportRoute();
 
 // The merchant's fulfillment pages, hidden in this edition.
 QString merchantFulfillmentProductsRoute();

@@ -11,6 +11,7 @@
 #include "features/courier/presentation/courier_pages.h"
 #include "features/dashboard/presentation/dashboard_pages.h"
 #include "features/ecommerce/presentation/ecommerce_pages.h"
+#include "features/feedback/presentation/feedback_pages.h"
 #include "features/finance/presentation/finance_pages.h"
 #include "features/fulfillment/presentation/fulfillment_pages.h"
 #include "features/labs/presentation/labs_pages.h"
@@ -76,6 +77,7 @@ QString returnsManagementRoute() { return returnsManagementPage.location(); }
 QString hubListRoute() { return hubListPage.location(); }
 QString cashSettlementRoute() { return cashSettlementPage.location(); }
 QString dispatchDeskRoute(const QString& status) { return dispatchPage.location({}, {{u"s"_s, status}}); }
+QString dispatchDeskRoute() { return dispatchPage.location(); }
 
 namespace {
 
@@ -103,6 +105,7 @@ QString merchantInvoiceDetailRoute(const QString& invoiceId) { return merchantIn
 QString merchantInvoicesRoute() { return merchantInvoicesPage.location(); }
 QString adminAccountingRoute() { return adminAccountingPage.location(); }
 QString ledgerRoute() { return ledgerPage.location(); }
+QString financeHomeRoute() { return financeHomePage.location(); }
 QString financeTransactionsRoute() { return financeTransactionsPage.location(); }
 QString courierTransactionsRoute(const QString& courierId) {
     return financeTransactionsPage.location({}, {{u"courier"_s, courierId}});
@@ -115,6 +118,9 @@ QString walletInvoicesRoute() { return walletPage.location({}, {{u"tab"_s, u"inv
 QString merchantReturnsRoute() { return merchantReturnsPage.location(); }
 QString merchantReturnDetailRoute(const QString& returnId) { return merchantReturnDetailPage.location({returnId}); }
 QString merchantEcommerceRoute() { return ecommercePage.location(); }
+
+QString feedbackBoardRoute() { return feedbackBoardPage.location(); }
+QString bugReportRoute() { return bugReportPage.location(); }
 
 QString merchantFulfillmentProductsRoute() { return merchantInventoryPage.location(); }
 QString merchantFulfillmentInboundRoute() { return merchantInboundPage.location(); }

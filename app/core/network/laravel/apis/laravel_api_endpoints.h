@@ -152,6 +152,11 @@ inline const ApiResource merchantNumbering{u"/api/v1/awb-configs/numbering"_s};
 inline const ApiResource interCompanyDirectory{u"/api/v1/platform/inter-company/directory"_s};
 inline const ApiResource interCompanyAgreements{u"/api/v1/platform/inter-company/agreements"_s};
 inline const ApiResource interCompanyTransfers{u"/api/v1/platform/inter-company/transfers"_s};
+inline const ApiResource platformSupportConfig{u"/api/v1/platform/support-config"_s};
+
+// The training library: its catalogue and the viewing link of one lesson.
+inline const ApiResource trainingCatalog{u"/api/v1/training/catalog"_s};
+inline const ApiResource trainingSession{u"/api/v1/training/session"_s};
 
 // Files: a bucket is a member, "upload" and "sign" its actions.
 inline const ApiResource storage{u"/api/v1/storage"_s};
