@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtCore/QList>
+#include <QtCore/QPair>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -97,9 +99,14 @@ QString merchantReturnsRoute();
 QString merchantReturnDetailRoute(const QString& returnId);
 QString merchantEcommerceRoute();
 
-// The feedback board and the technical issue report.
-QString feedbackBoardRoute();
+// Feedback: the board (with a filter's query items, in their order), one suggestion, and the other pages
+// of the feedback bar.
+QString feedbackBoardRoute(const QList<QPair<QString, QString>>& query = {});
+QString suggestionDetailRoute(const QString& suggestionId);
 QString bugReportRoute();
+QString roadmapRoute();
+QString changelogRoute();
+QString adminFeedbackRoute();
 
 // The merchant's fulfillment pages, hidden in this edition.
 QString merchantFulfillmentProductsRoute();

@@ -105,6 +105,16 @@ void AppRouter::refresh() {
     }
 }
 
+bool AppRouter::replaceLocation(const QString& location) {
+    if (stack_.empty() || stack_.back().state.error) return false;
+    Outcome outcome = resolve(location, stack_.back().state.extra);
+    if (outcome.chain.empty() || outcome.state.routePath != stack_.back().state.routePath) return false;
+    ++generation_;
+    pending_.reset();
+    stack_.back().state = std::move(outcome.state);
+    return true;
+}
+
 QString AppRouter::currentLocation() const {
     return stack_.empty() ? QString() : stack_.back().state.location;
 }

@@ -48,6 +48,10 @@ public:
     // Re-runs the redirects for the current location (or restarts a pending navigation), e.g. after
     // sign-in state changed. The current page stays when nothing redirects.
     void refresh();
+    // Rewrites the current location in place, with no new entry and no new page: the page shown keeps
+    // its state and its route state takes the new location, path and query. Drops a pending navigation.
+    // False (nothing changes) when the location does not lead to the route of the current page.
+    bool replaceLocation(const QString& location);
 
     QString currentLocation() const;
     RouteState currentState() const;

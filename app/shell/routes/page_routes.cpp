@@ -119,10 +119,14 @@ QString merchantReturnsRoute() { return merchantReturnsPage.location(); }
 QString merchantReturnDetailRoute(const QString& returnId) { return merchantReturnDetailPage.location({returnId}); }
 QString merchantEcommerceRoute() { return ecommercePage.location(); }
 
-QString feedbackBoardRoute() { return feedbackBoardPage.location(); }
-QString bugReportRoute() { return bugReportPage.location(); }
-
 QString merchantFulfillmentProductsRoute() { return merchantInventoryPage.location(); }
 QString merchantFulfillmentInboundRoute() { return merchantInboundPage.location(); }
+
+QString feedbackBoardRoute(const QList<QPair<QString, QString>>& query) { return feedbackBoardPage.location({}, query); }
+QString suggestionDetailRoute(const QString& suggestionId) { return suggestionDetailPage.location({suggestionId}); }
+QString bugReportRoute() { return bugReportPage.location(); }
+QString roadmapRoute() { return roadmapPage.location(); }
+QString changelogRoute() { return changelogPage.location(); }
+QString adminFeedbackRoute() { return adminFeedbackPage.location(); }
 
 }  // namespace tarvo

@@ -188,6 +188,33 @@ TEST_F(RouterTest, TheBuilderGetsTheMatchedStateAndTheExtraSurvivesRedirects) {
     EXPECT_EQ(built.last().extra, QVariant(u"from the list"_s));
 }
 
+TEST_F(RouterTest, ALocationRewrittenInPlaceKeepsThePageAndItsStack) {
+    AppRouter router({letterRoutes({}), asyncRedirects({})});
+    router.go("/a");
+    ASSERT_TRUE(settlesOn(router, "/a"));
+    router.push("/b");
+    ASSERT_TRUE(settlesOn(router, "/b"));
+    QWidget* page = router.currentPage();
+    int changes = 0;
+    QObject::connect(&router, &AppRouter::currentChanged, [&](PageKind) { ++changes; });
+
+    EXPECT_TRUE(router.replaceLocation("/b?scope=mine&page=3"));
+    EXPECT_EQ(router.currentLocation(), "/b?scope=mine&page=3");
+    EXPECT_EQ(router.currentState().queryValue("scope"), "mine");
+    EXPECT_EQ(router.currentPage(), page);
+    EXPECT_EQ(router.pages().size(), 2);
+    EXPECT_TRUE(router.replaceLocation("/b"));
+    EXPECT_TRUE(router.currentState().query.isEmpty());
+    EXPECT_FALSE(router.replaceLocation("/c")) << "another page's location is no rewrite";
+    EXPECT_FALSE(router.replaceLocation("/nowhere"));
+    EXPECT_EQ(router.currentLocation(), "/b");
+    EXPECT_EQ(builtLocations(), (QStringList{"/a", "/b"}));
+    EXPECT_EQ(changes, 0);
+
+    router.pop();
+    ASSERT_TRUE(settlesOn(router, "/a"));
+}
+
 struct FailureCase {
     const char* name;
     TopLevelRedirect topLevel;

@@ -48,6 +48,19 @@ TEST_F(PageRoutesTest, AnIdOpensItsDetailsPageAsOneSegment) {
     }
 }
 
+TEST_F(PageRoutesTest, ASuggestionIdOpensItsDetailsAsOneSegment) {
+    for (const QString& id : {u"s-1"_s, u"a/b"_s, u"x?scope=mine"_s, u"y#top"_s}) {
+        SCOPED_TRACE(id.toStdString());
+        const RouteState state = open(suggestionDetailRoute(id));
+        ASSERT_FALSE(state.error.has_value());
+        EXPECT_EQ(state.routePath, u"/feedback/suggestions/:id"_s);
+        EXPECT_EQ(state.pathParameters.value(u"id"_s), id);
+        EXPECT_TRUE(state.query.isEmpty());
+    }
+    EXPECT_EQ(feedbackBoardRoute(), u"/feedback"_s);
+    EXPECT_EQ(feedbackBoardRoute({{u"scope"_s, u"mine"_s}, {u"page"_s, u"3"_s}}), u"/feedback?scope=mine&page=3"_s);
+}
+
 TEST_F(PageRoutesTest, QueryValuesArriveAsTyped) {
     const struct {
         QString location;
@@ -59,6 +72,7 @@ TEST_F(PageRoutesTest, QueryValuesArriveAsTyped) {
         {shipmentSearchRoute(u"٠١٢٣#ش"_s), u"/shipments"_s, u"q"_s, u"٠١٢٣#ش"_s},
         {trackingRoute(u"AWB 7/8?"_s), u"/tracking"_s, u"awb"_s, u"AWB 7/8?"_s},
         {companySiteJoinRequestsRoute(), u"/admin/company-site"_s, u"tab"_s, u"requests"_s},
+        {feedbackBoardRoute({{u"q"_s, u"a&b=c#d"_s}}), u"/feedback"_s, u"q"_s, u"a&b=c#d"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.location.toStdString());

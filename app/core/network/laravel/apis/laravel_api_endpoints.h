@@ -158,6 +158,17 @@ inline const ApiResource platformSupportConfig{u"/api/v1/platform/support-config
 inline const ApiResource trainingCatalog{u"/api/v1/training/catalog"_s};
 inline const ApiResource trainingSession{u"/api/v1/training/session"_s};
 
+// Feedback: suggestions, bug reports, the roadmap, the changelog and their administration.
+inline const ApiResource feedbackSuggestions{u"/api/v1/feedback/suggestions"_s};
+inline const ApiResource feedbackBugReports{u"/api/v1/feedback/bug-reports"_s};
+inline const ApiResource feedbackRoadmap{u"/api/v1/feedback/roadmap"_s};
+inline const ApiResource feedbackChangelog{u"/api/v1/feedback/changelog"_s};
+inline const ApiResource feedbackCategories{u"/api/v1/feedback/categories"_s};
+inline const ApiResource adminFeedbackKpis{u"/api/v1/admin/feedback/kpis"_s};
+inline const ApiResource adminFeedbackSuggestions{u"/api/v1/admin/feedback/suggestions"_s};
+inline const ApiResource adminFeedbackBugReports{u"/api/v1/admin/feedback/bug-reports"_s};
+inline const ApiResource adminFeedbackChangelog{u"/api/v1/admin/feedback/changelog"_s};
+
 // Files: a bucket is a member, "upload" and "sign" its actions.
 inline const ApiResource storage{u"/api/v1/storage"_s};
 

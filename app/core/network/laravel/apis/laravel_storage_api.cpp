@@ -139,7 +139,11 @@ QCoro::Task<QString> LaravelStorageApi::signedUrl(QString bucket, QString path, 
 }
 
 QCoro::Task<QString> LaravelStorageApi::displayUrl(QString value) {
-    if (value.startsWith(u"http"_s)) co_return value;
+    // A value that merely begins with "http" is no address to open; it is signed as a stored path.
+    const QUrl address(value, QUrl::StrictMode);
+    const QString scheme = address.scheme().toLower();
+    if (address.isValid() && (scheme == u"http"_s || scheme == u"https"_s) && !address.host().isEmpty())
+        co_return value;
     co_return co_await signedUrl(u"feedback_attachments"_s, std::move(value));
 }
 

@@ -47,8 +47,8 @@ public:
     QCoro::Task<FileAnswer> postFile(QString path, QByteArray bytes, QString fileName);
     // An address at which the stored file can be fetched for `expiresSeconds`.
     QCoro::Task<QString> signedUrl(QString bucket, QString path, int expiresSeconds = 3600);
-    // An http(s) value is already an address and comes back unchanged, without a request; anything
-    // else is a stored feedback attachment path, signed with the default expiry.
+    // A value that parses as an http(s) address with a host comes back unchanged, without a request;
+    // anything else is a stored feedback attachment path, signed with the default expiry.
     QCoro::Task<QString> displayUrl(QString value);
 
 private:

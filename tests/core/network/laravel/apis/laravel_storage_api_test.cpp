@@ -178,6 +178,12 @@ TEST_F(LaravelStorageApiTest, DisplayUrlPassesAddressesThroughAndSignsStoredPath
     EXPECT_EQ(outcomeOf(storage.displayUrl("tickets/7/a.png")), "ok: https://cdn.test/s");
     ASSERT_EQ(backend.requests().size(), 1);
     EXPECT_EQ(backend.requests()[0].rawQueryString, "path=tickets%2F7%2Fa.png&expires=3600");
+
+    // Beginning with "http" does not make an address: such values are stored paths too.
+    EXPECT_EQ(outcomeOf(storage.displayUrl("http_uploads/c.png")), "ok: https://cdn.test/s");
+    EXPECT_EQ(outcomeOf(storage.displayUrl("https:no-host.png")), "ok: https://cdn.test/s");
+    ASSERT_EQ(backend.requests().size(), 3);
+    EXPECT_EQ(backend.requests()[1].rawQueryString, "path=http_uploads%2Fc.png&expires=3600");
 }
 
 TEST_F(LaravelStorageApiTest, EachExchangeEndsWithinItsTimeLimits) {
