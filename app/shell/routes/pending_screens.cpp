@@ -50,13 +50,7 @@ const ScreenRegistration platformCompanyDetailScreen = ScreenRegistration::pendi
 const ScreenRegistration appVersionsManagementScreen = ScreenRegistration::pending(u"AppVersionsManagementScreen"_s);
 const ScreenRegistration demoLeadsScreen = ScreenRegistration::pending(u"DemoLeadsScreen"_s);
 const ScreenRegistration interCompanyScreen = ScreenRegistration::pending(u"InterCompanyScreen"_s);
-const ScreenRegistration feedbackBoardScreen = ScreenRegistration::pending(
-    u"FeedbackBoardScreen"_s,
-    [](const RouteState& s) -> QStringList { return ArgumentLines().add(u"query"_s, queryMap(s)); });
 const ScreenRegistration createSuggestionScreen = ScreenRegistration::pending(u"CreateSuggestionScreen"_s);
-const ScreenRegistration suggestionDetailScreen = ScreenRegistration::pending(
-    u"SuggestionDetailScreen"_s,
-    [](const RouteState& s) -> QStringList { return ArgumentLines().add(u"suggestionId"_s, pathText(s, u"id"_s)); });
 const ScreenRegistration bugReportScreen = ScreenRegistration::pending(u"BugReportScreen"_s);
 const ScreenRegistration roadmapScreen = ScreenRegistration::pending(u"RoadmapScreen"_s);
 const ScreenRegistration changelogScreen = ScreenRegistration::pending(u"ChangelogScreen"_s);

@@ -2,6 +2,7 @@
 
 #include "core/router/app_page.h"
 #include "core/router/pending_screens.h"
+#include "features/feedback/presentation/feedback_screens.h"
 
 namespace tarvo {
 

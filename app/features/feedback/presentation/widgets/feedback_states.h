@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/widgets/page_frame/card_frame.h"
+
+#include <QtGui/QIcon>
+#include <functional>
+#include <optional>
+
+namespace tarvo {
+
+// The feedback pages' empty view: the icon, the title, the message (else the subtitle; nothing when the
+// one chosen is empty) and the action: the ready-made one, else a button of the label and callback when
+// both are given.
+struct AppEmptyStateParts {
+    QIcon icon;
+    QString title;
+    std::optional<QString> message;
+    std::optional<QString> subtitle;
+    QWidget* action = nullptr;
+    QString actionLabel;
+    std::function<void()> onAction;
+};
+class AppEmptyState : public CardFrame {
+    Q_OBJECT
+public:
+    explicit AppEmptyState(AppEmptyStateParts parts, QWidget* parent = nullptr);
+};
+
+// The feedback pages' error view: a red icon, the title, the message and a Retry button.
+class AppErrorState : public CardFrame {
+    Q_OBJECT
+public:
+    AppErrorState(const QString& title, const QString& message, std::function<void()> onRetry,
+                  QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,55 @@
+#include "features/feedback/presentation/widgets/feedback_texts.h"
+
+#include "core/localization/app_locale_registry.h"
+#include "core/localization/app_localization_context.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QLocale>
+#include <algorithm>
+
+namespace tarvo {
+
+QString supportingCompaniesText(int count) {
+    const int shown = std::max(count, 1);
+    if (AppLocaleRegistry::isEn())
+        return u"%1 supporting %2"_s.arg(shown).arg(shown == 1 ? u"company"_s : u"companies"_s);
+    if (shown == 1) return u"شركة مؤيدة واحدة"_s;
+    if (shown == 2) return u"شركتان مؤيدتان"_s;
+    if (shown <= 10) return u"%1 شركات مؤيدة"_s.arg(shown);
+    return u"%1 شركة مؤيدة"_s.arg(shown);
+}
+
+QString commentCountText(int count) {
+    if (AppLocaleRegistry::isEn()) return u"%1 %2"_s.arg(count).arg(count == 1 ? u"comment"_s : u"comments"_s);
+    return u"%1 تعليق"_s.arg(count);
+}
+
+QString followButtonText(bool following, int followers) {
+    const QString count = QString::number(followers);
+    return following ? trText(u"متابع ("_s, u"Following ("_s) + count + u")"_s
+                     : trText(u"متابعة التحديثات ("_s, u"Follow Updates ("_s) + count + u")"_s;
+}
+
+QString commentsTitle(int count) {
+    return trText(u"التعليقات ("_s, u"Comments & Discussion ("_s) + QString::number(count) + u")"_s;
+}
+
+QString primarySuggestionButtonText(const QString& primaryTitle) {
+    if (primaryTitle.isEmpty()) return trText(u"عرض الاقتراح الأساسي"_s, u"View Primary Suggestion"_s);
+    return trText(u"روح لـ: "_s, u"Go to: "_s) + primaryTitle;
+}
+
+QString failureText(const QString& prefixAr, const QString& prefixEn, const QString& errorText) {
+    return trText(prefixAr, prefixEn) + errorText;
+}
+
+QString feedbackDate(const QDateTime& time, const QString& pattern) {
+    const QLocale locale = AppLocaleRegistry::isEn() ? QLocale(QLocale::English) : QLocale(QLocale::Arabic, QLocale::Egypt);
+    // Latin digits in both languages, as the board writes its figures.
+    QString text = locale.toString(time, pattern);
+    for (QChar& c : text)
+        if (c.unicode() >= 0x0660 && c.unicode() <= 0x0669) c = QChar(u'0' + (c.unicode() - 0x0660));
+    return text;
+}
+
+}  // namespace tarvo

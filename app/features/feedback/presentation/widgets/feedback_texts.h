@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QtCore/QString>
+
+class QDateTime;
+
+namespace tarvo {
+
+// The feedback texts made from data, in the language in force unless one is given.
+
+// "2 supporting companies"; in Arabic "شركتان مؤيدتان", "3 شركات مؤيدة", "11 شركة مؤيدة". A count below
+// 1 is shown as 1.
+QString supportingCompaniesText(int count);
+// "1 comment", "2 comments"; in Arabic the number and " تعليق" whatever it is.
+QString commentCountText(int count);
+// "Following (3)" or "Follow Updates (3)".
+QString followButtonText(bool following, int followers);
+// "Comments & Discussion (4)".
+QString commentsTitle(int count);
+// "Go to: Title", or "View Primary Suggestion" when the title is not known.
+QString primarySuggestionButtonText(const QString& primaryTitle);
+// A failure prefix followed by the failure's own text form.
+QString failureText(const QString& prefixAr, const QString& prefixEn, const QString& errorText);
+// Dates in a pattern, with "en" or "ar" month and period names by the language in force.
+QString feedbackDate(const QDateTime& time, const QString& pattern);
+
+}  // namespace tarvo
