@@ -60,6 +60,7 @@ QString courierManagementRoute();
 QString merchantSettlementRoute();
 QString adminUsersRoute();
 QString adminNotificationsRoute();
+QString integrationsSettingsRoute();
 QString companySiteJoinRequestsRoute();
 QString whatsAppSettingsRoute();
 QString awbVisualEditorRoute();

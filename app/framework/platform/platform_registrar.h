@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/platform/app_links_plugin.h"
+#include "framework/platform/app_switcher_plugin.h"
 #include "framework/platform/audio_plugin.h"
 #include "framework/platform/connectivity_plugin.h"
 #include "framework/platform/file_selection_plugin.h"
@@ -35,6 +36,8 @@ public:
     void registerLinkOpener(std::shared_ptr<LinkOpenerPlugin> p) { set(links_, std::move(p), "link_opener"); }
     // Not one of the host's native plug-ins: the toolkit's effects switch serves without it.
     void registerMotionSettings(std::shared_ptr<MotionSettingsPlugin> p) { set(motion_, std::move(p), "motion_settings"); }
+    // Nor is the task switcher's description: without one the label is only kept.
+    void registerAppSwitcher(std::shared_ptr<AppSwitcherPlugin> p) { set(switcher_, std::move(p), "app_switcher"); }
 
     AppLinksPlugin& appLinks() const { return *appLinks_; }
     AudioPlugin& audio() const { return *audio_; }
@@ -45,6 +48,7 @@ public:
     PrintingPlugin& printing() const { return *printing_; }
     LinkOpenerPlugin& linkOpener() const { return *links_; }
     MotionSettingsPlugin& motionSettings() const { return *motion_; }
+    AppSwitcherPlugin& appSwitcher() const { return *switcher_; }
 
     // Names in the order they were registered (a name registered twice appears twice).
     const QStringList& registrationLog() const { return log_; }
@@ -68,6 +72,7 @@ private:
     std::shared_ptr<PrintingPlugin> printing_ = std::make_shared<PrintingPlugin>();
     std::shared_ptr<LinkOpenerPlugin> links_ = std::make_shared<LinkOpenerPlugin>();
     std::shared_ptr<MotionSettingsPlugin> motion_ = std::make_shared<MotionSettingsPlugin>();
+    std::shared_ptr<AppSwitcherPlugin> switcher_ = std::make_shared<AppSwitcherPlugin>();
     QStringList log_;
 };
 

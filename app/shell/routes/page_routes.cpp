@@ -69,6 +69,7 @@ QString courierManagementRoute() { return courierManagementPage.location(); }
 QString merchantSettlementRoute() { return merchantSettlementPage.location(); }
 QString adminUsersRoute() { return adminUsersPage.location(); }
 QString adminNotificationsRoute() { return adminNotificationsPage.location(); }
+QString integrationsSettingsRoute() { return integrationsSettingsPage.location(); }
 QString companySiteJoinRequestsRoute() { return companySitePage.location({}, {{u"tab"_s, u"requests"_s}}); }
 QString whatsAppSettingsRoute() { return whatsAppSettingsPage.location(); }
 QString awbVisualEditorRoute() { return awbVisualEditorPage.location(); }

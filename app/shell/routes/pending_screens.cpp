@@ -4,36 +4,11 @@
 #include "core/router/argument_lines.h"
 #include "core/router/route_arguments.h"
 #include "core/router/screen_registration.h"
-#include "features/developer_portal/presentation/developer_portal_pages.h"
 #include "framework/routing/route_state.h"
 
 namespace tarvo {
 
-namespace {
-
-// The query "section" when present, else a non-empty fragment ("/developers#webhooks"), else the
-// path's section ("/developers/orders"); the embedded documentation of the integration pages has none.
-QStringList developerDocumentationArguments(const RouteState& s) {
-    const bool embedded =
-        s.routePath == integrationsDocumentationPage.path || s.routePath == adminIntegrationsDocumentationPage.path;
-    std::optional<QString> section;
-    if (embedded)
-        section = std::nullopt;
-    else if (s.pathParameters.contains(u"section"_s))
-        section = pathText(s, u"section"_s);
-    else if (const auto query = queryText(s, u"section"_s))
-        section = query;
-    else if (!s.fragment.isEmpty())
-        section = s.fragment;
-    return ArgumentLines().add(u"section"_s, section).add(u"embedded"_s, embedded);
-}
-
-}  // namespace
-
 const ScreenRegistration accountDeletionScreen = ScreenRegistration::pending(u"AccountDeletionScreen"_s);
-const ScreenRegistration developerDocumentationScreen =
-    ScreenRegistration::pending(u"DeveloperDocumentationScreen"_s,
-                                [](const RouteState& s) -> QStringList { return developerDocumentationArguments(s); });
 const ScreenRegistration appsDistributionScreen = ScreenRegistration::pending(
     u"AppsDistributionScreen"_s,
     [](const RouteState&) -> QStringList { return ArgumentLines().add(u"flag"_s, false); });

@@ -2,7 +2,7 @@
 
 namespace tarvo {
 
-// The four kinds of short feedback, in this order.
-enum class AppFeedbackKind { success, error, warning, info };
+// The kinds of short feedback, in this order; `copied` confirms that a text went to the clipboard.
+enum class AppFeedbackKind { success, error, warning, info, copied };
 
 }  // namespace tarvo

@@ -71,6 +71,7 @@ quint32 AppSnackbars::colorOf(AppFeedbackKind kind) {
     case AppFeedbackKind::error: return AppPalette::red500;
     case AppFeedbackKind::warning: return AppPalette::amber500;
     case AppFeedbackKind::info: return AppPalette::sky500;
+    case AppFeedbackKind::copied: return AppPalette::blue600;
     }
     return AppPalette::sky500;
 }
@@ -81,6 +82,7 @@ AppGlyph AppSnackbars::glyphOf(AppFeedbackKind kind) {
     case AppFeedbackKind::error: return AppGlyph::errorCircle;
     case AppFeedbackKind::warning: return AppGlyph::warningTriangle;
     case AppFeedbackKind::info: return AppGlyph::info;
+    case AppFeedbackKind::copied: return AppGlyph::checkCircle;
     }
     return AppGlyph::info;
 }

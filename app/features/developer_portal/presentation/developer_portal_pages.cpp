@@ -1,7 +1,7 @@
 #include "features/developer_portal/presentation/developer_portal_pages.h"
 
 #include "core/router/app_page.h"
-#include "core/router/pending_screens.h"
+#include "features/developer_portal/presentation/developer_portal_screens.h"
 
 namespace tarvo {
 

@@ -11,7 +11,6 @@
 #include "framework/view/painted_area.h"
 #include "framework/view/view.h"
 
-#include <QtGui/QFontDatabase>
 #include <QtGui/QPainter>
 
 namespace tarvo {
@@ -51,15 +50,6 @@ AppStatusChip* colouredTag(const QString& key, const QString& label, quint32 col
     chip->setColor(colour);
     chip->setDense(true);
     return chip;
-}
-
-TextStyle monospacedStyle(qreal size, std::optional<quint32> colour, bool bold) {
-    TextStyle style;
-    style.fontFamily = QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
-    style.fontSize = size;
-    style.color = colour ? *colour : AppColors::textOn();
-    if (bold) style.fontWeight = 700;
-    return style;
 }
 
 }  // namespace tarvo

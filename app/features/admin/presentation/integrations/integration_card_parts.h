@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/theme/text_style.h"
+#include "core/theme/monospaced_style.h"
 
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
@@ -21,7 +21,5 @@ FilledBox* integrationCard(const QString& key, bool active);
 QWidget* tintedIconTile(const QString& icon, std::function<quint32()> colour);
 // A small label in a colour on a faint tint of it.
 AppStatusChip* colouredTag(const QString& key, const QString& label, quint32 colour);
-// The monospaced face at a size, for codes, ids and addresses.
-TextStyle monospacedStyle(qreal size, std::optional<quint32> colour = std::nullopt, bool bold = false);
 
 }  // namespace tarvo

@@ -1,88 +1,218 @@
 #include "features/developer_portal/presentation/screens/developer_documentation_view.h"
 
-#include "core/localization/bound_text.h"
+#include "core/network/laravel/backend_session.h"
+#include "core/router/page_routes.h"
+#include "core/router/router_provider.h"
+#include "core/theme/app_colors.h"
 #include "core/theme/app_space.h"
-#include "core/theme/app_type.h"
 #include "core/widgets/page_frame/app_page_body.h"
-#include "core/widgets/page_frame/theme_divider.h"
+#include "core/widgets/page_frame/filled_box.h"
+#include "core/widgets/page_frame/rebuilt_region.h"
 #include "core/widgets/text/text_selection_area.h"
-#include "core/widgets/text/themed_text.h"
+#include "features/developer_portal/presentation/sections/api_reference_section.h"
+#include "features/developer_portal/presentation/sections/auth_section.h"
+#include "features/developer_portal/presentation/sections/downloads_section.h"
+#include "features/developer_portal/presentation/sections/quick_start_section.h"
+#include "features/developer_portal/presentation/sections/reference_sections.h"
+#include "features/developer_portal/presentation/sections/webhooks_section.h"
+#include "features/developer_portal/presentation/widgets/doc_search_dialog.h"
+#include "features/developer_portal/presentation/widgets/docs_frame_parts.h"
+#include "features/developer_portal/presentation/widgets/docs_navigation.h"
+#include "framework/async/launch.h"
+#include "framework/platform/platform_registrar.h"
+#include "framework/routing/app_router.h"
+#include "framework/view/first_frame.h"
 #include "framework/view/layout_builder.h"
 
-#include <QtGui/QResizeEvent>
+#include <QtCore/QEasingCurve>
+#include <QtCore/QVariantAnimation>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QScrollBar>
 
 namespace tarvo {
 
 namespace {
 
-constexpr int docsTextLines = 8;
-constexpr int docsGapBetweenBlocks = AppSpace::s40;
+constexpr int scrollDurationMs = 350;
+constexpr double anchorFromTop = 0.05;
+constexpr int drawerWidth = 300;
+constexpr int footerGap = 60;
 
-struct Heading {
-    const char* key;
-    const char16_t* ar;
-    const char16_t* en;
+// The drawer: the navigation at the leading side over a dimmed cover; a press on the cover closes it.
+class DocsDrawer : public QWidget {
+public:
+    DocsDrawer(QWidget* page, QWidget* navigation, std::function<void()> close) : QWidget(page), close_(std::move(close)) {
+        setObjectName(u"docs-drawer"_s);
+        panel_ = withKey(new FilledBox([] { return FilledBox::Look{AppColors::cardSurface(), AppColors::borderColor(), 0}; }),
+                         u"docs-drawer-panel"_s);
+        panel_->setParent(this);
+        Column{navigation}.attachTo(panel_);
+        hide();
+    }
+    void open() {
+        setGeometry(parentWidget()->rect());
+        const int w = std::min(drawerWidth, width());
+        const bool rtl = layoutDirection() == Qt::RightToLeft;
+        panel_->setGeometry(rtl ? width() - w : 0, 0, w, height());
+        raise();
+        show();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(0, 0, 0, 110));
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        if (!panel_->geometry().contains(event->position().toPoint())) close_();
+    }
+
+private:
+    QWidget* panel_;
+    std::function<void()> close_;
 };
-
-// The content sections, in the order of the document.
-constexpr Heading sectionHeadings[] = {
-    {"docs-quick-start", u"البدء السريع", u"Quick Start"},
-    {"docs-authentication", u"المصادقة والأمان", u"Authentication & Security"},
-    {"docs-idempotency", u"عدم التكرار (Idempotency)", u"Idempotency"},
-    {"docs-api-reference", u"مرجع العمليات", u"API Reference"},
-    {"docs-webhooks", u"الويبهوك (Webhooks)", u"Webhooks"},
-    {"docs-errors", u"دليل رموز وحالات الأخطاء", u"Error Codes Reference"},
-    {"docs-downloads", u"التحميلات والمواصفات", u"SDKs & Downloads"},
-};
-
-ThemedText* text(const QString& key, std::function<TextStyle()> style, const QString& ar, const QString& en) {
-    auto* shown = new ThemedText(key, std::move(style), docsTextLines);
-    bindText(shown, &ThemedText::setText, ar, en);
-    return shown;
-}
-
-QWidget* overviewBlock() {
-    return Column{text(u"docs-badge"_s, [] { return AppType::caption(); },
-                       u"توثيق المطورين الرسمي · Partner API v1.0"_s,
-                       u"Official Developer Documentation · Partner API v1.0"_s),
-                  text(u"docs-title"_s, [] { return AppType::pageTitle(); },
-                       u"دليل التكامل البرمجي لترفو (Partner API)"_s, u"Tarvo Partner API Integration Guide"_s),
-                  text(u"docs-introduction"_s, [] { return AppType::body(); },
-                       u"REST API بيربط سيستمك بترفو مباشرة (Server-to-Server): المتاجر الإلكترونية، ومنصات البيع، "
-                       u"وأنظمة ERP وCRM، في مصر والخليج وأي سوق تاني."_s,
-                       u"Enterprise Server-to-Server REST API engineered to connect e-commerce storefronts, "
-                       u"marketplaces, and ERP/OMS platforms directly with Tarvo across MENA, GCC, and international "
-                       u"markets."_s)}
-        .spacing(AppSpace::s12)
-        .build();
-}
 
 }  // namespace
 
 DeveloperDocumentationView::DeveloperDocumentationView(std::optional<QString> section, bool embedded, QWidget* parent)
-    : View(parent), section_(std::move(section)), embedded_(embedded) {
+    : ConsumerView(parent), section_(std::move(section)), embedded_(embedded) {
     setObjectName(u"developer-documentation"_s);
-    std::vector<LayoutItem> blocks{overviewBlock()};
-    for (const Heading& heading : sectionHeadings)
-        blocks.emplace_back(text(QString::fromLatin1(heading.key), [] { return AppType::sectionTitle(); },
-                                 QString::fromUtf16(heading.ar), QString::fromUtf16(heading.en)));
-    blocks.emplace_back(Column{new ThemeDivider,
-                               text(u"docs-footer"_s, [] { return AppType::caption(); },
-                                    u"ترفو · توثيق واجهة الشركاء الرسمية v1.0"_s,
-                                    u"TARVO · Official Partner API Documentation v1.0"_s)}
-                            .spacing(AppSpace::s12)
-                            .padding(QMargins(0, AppSpace::s20, 0, 0)));
-    blocks.emplace_back(Stretch{});
-    QWidget* column = Column{std::move(blocks)}.spacing(docsGapBetweenBlocks).build();
+    const DocsPageContext context{&state_, [this](DocsAnchor anchor, QWidget* block) { attach(anchor, block); },
+                                  [this] { openConsole(); }};
+    overview_ = withKey(new RebuiltRegion, u"docs-overview-region"_s);
+    attach(DocsAnchor::overview, overview_);
+    QWidget* column = Column{overview_,
+                             new QuickStartSection(context),
+                             new AuthSection(context),
+                             idempotencySection(context),
+                             new ApiReferenceSection(context),
+                             new WebhooksSection(context),
+                             errorsSection(context),
+                             downloadsSection(context),
+                             Space{footerGap - AppSpace::s40},
+                             docsFooter(),
+                             Stretch{}}
+                          .spacing(AppSpace::s40)
+                          .build();
     new TextSelectionArea(column);
     body_ = withKey(new AppPageBody(column, maximumColumnWidth), u"developer-documentation-column"_s);
-    Column{body_}.attachTo(this);
+    if (embedded_) {
+        Column{body_}.attachTo(this);
+    } else {
+        topBar_ = withKey(new RebuiltRegion, u"docs-top-bar"_s);
+        const auto go = [this](DocsAnchor anchor) { scrollToKey(anchor); };
+        sidebar_ = withKey(new FilledBox([] { return FilledBox::Look{AppColors::cardSurface(), AppColors::borderColor(), 0}; }),
+                           u"docs-sidebar"_s);
+        Column{docsNavigation({go, [this] { openConsole(); }, {}})}.attachTo(sidebar_);
+        sidebar_->setFixedWidth(sidebarWidth);
+        contents_ = withKey(new FilledBox([] { return FilledBox::Look{AppColors::cardSurface(), AppColors::borderColor(), 0}; }),
+                            u"docs-contents"_s);
+        Column{docsTableOfContents(go)}.attachTo(contents_);
+        contents_->setFixedWidth(contentsWidth);
+        Column{topBar_, Flex{1, Row{sidebar_, Flex{1, body_}, contents_}}}.attachTo(this);
+        drawer_ = new DocsDrawer(this, docsNavigation({go, [this] { openConsole(); }, [this] { closeDrawer(); }}),
+                                 [this] { closeDrawer(); });
+    }
+    arrange(width());
+    platformRegistrar().appSwitcher().setDescription(switcherDescription());
+    if (section_ && !section_->isEmpty())
+        notifyWhenFirstFrameReady(this, [this] {
+            if (const auto anchor = keyForSection(*section_)) scrollToKey(*anchor);
+        });
+}
+
+void DeveloperDocumentationView::attach(DocsAnchor anchor, QWidget* block) { anchors_[int(anchor)] = block; }
+
+QWidget* DeveloperDocumentationView::anchorBlock(DocsAnchor anchor) const {
+    QWidget* block = anchors_.value(int(anchor));
+    return block && block->isVisibleTo(body_->widget()) ? block : nullptr;
+}
+
+std::optional<int> DeveloperDocumentationView::scrollTargetFor(DocsAnchor anchor) const {
+    QWidget* block = anchorBlock(anchor);
+    if (!block) return std::nullopt;
+    const int top = block->mapTo(body_->widget(), QPoint(0, 0)).y();
+    const int wanted = top - int(anchorFromTop * body_->viewport()->height());
+    QScrollBar* bar = body_->verticalScrollBar();
+    return std::clamp(wanted, bar->minimum(), bar->maximum());
+}
+
+void DeveloperDocumentationView::scrollToKey(DocsAnchor anchor) {
+    const std::optional<int> target = scrollTargetFor(anchor);
+    if (!target) return;
+    QScrollBar* bar = body_->verticalScrollBar();
+    if (!scroll_) {
+        scroll_ = new QVariantAnimation(this);
+        scroll_->setEasingCurve(QEasingCurve::InOutCubic);
+        connect(scroll_, &QVariantAnimation::valueChanged, bar, [bar](const QVariant& value) { bar->setValue(value.toInt()); });
+    }
+    scroll_->stop();
+    scroll_->setDuration(scrollDurationMs);
+    scroll_->setStartValue(bar->value());
+    scroll_->setEndValue(*target);
+    scroll_->start();
+}
+
+void DeveloperDocumentationView::openDrawer() {
+    if (auto* drawer = static_cast<DocsDrawer*>(drawer_)) drawer->open();
+}
+
+void DeveloperDocumentationView::closeDrawer() {
+    if (drawer_) drawer_->hide();
+}
+
+void DeveloperDocumentationView::showSearch() {
+    launch(
+        [](QPointer<DeveloperDocumentationView> self) -> QCoro::Task<> {
+            const std::optional<DocSearchItem> chosen = co_await DocSearchPanel::run(self);
+            if (!self || !chosen) co_return;
+            if (const auto anchor = keyForSection(chosen->section)) self->scrollToKey(*anchor);
+        }(this),
+        "Searching the documentation");
+}
+
+void DeveloperDocumentationView::openConsole() {
+    const std::shared_ptr<AppRouter> router = read(routerProvider);
+    if (!router) return;
+    bool signedIn = false;
+    try {
+        signedIn = BackendSession::instance().user().has_value();
+    } catch (...) {
+        signedIn = false;
+    }
+    try {
+        router->go(signedIn ? integrationsSettingsRoute() : loginRoute());
+    } catch (...) {
+        router->go(loginRoute());
+    }
+}
+
+void DeveloperDocumentationView::arrange(int width) {
+    const bool widePadding = width >= wideMarginFrom;
+    const int side = widePadding ? AppSpace::s32 : AppSpace::s16;
+    body_->setContentPadding(QMargins(side, AppSpace::s24, side, AppSpace::s24));
+    if (widePadding_ != widePadding) {
+        widePadding_ = widePadding;
+        const DocsFrameActions actions{[this](DocsAnchor a) { scrollToKey(a); }, [this] { openDrawer(); },
+                                       [this] { showSearch(); }, [this] { openConsole(); }};
+        overview_->setContent(docsOverview(actions, widePadding));
+    }
+    if (embedded_) return;
+    const Frame frame = width >= contentsFrom ? Frame::wideWithContents : width >= sidebarFrom ? Frame::wide : Frame::narrow;
+    if (frame_ == frame) return;
+    frame_ = frame;
+    const DocsFrameActions actions{[this](DocsAnchor a) { scrollToKey(a); }, [this] { openDrawer(); },
+                                   [this] { showSearch(); }, [this] { openConsole(); }};
+    topBar_->setContent(docsTopBar(frame != Frame::narrow, actions));
+    sidebar_->setVisible(frame != Frame::narrow);
+    contents_->setVisible(frame == Frame::wideWithContents);
+    if (frame != Frame::narrow) closeDrawer();
 }
 
 void DeveloperDocumentationView::resizeEvent(QResizeEvent* event) {
-    const int side = event->size().width() >= wideMarginFrom ? AppSpace::s32 : AppSpace::s16;
-    body_->setContentPadding(QMargins(side, AppSpace::s24, side, AppSpace::s24));
-    View::resizeEvent(event);
+    arrange(event->size().width());
+    ConsumerView::resizeEvent(event);
 }
 
 }  // namespace tarvo

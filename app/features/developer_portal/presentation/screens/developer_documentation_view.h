@@ -1,40 +1,79 @@
 #pragma once
 
-#include "framework/view/view.h"
+#include "features/developer_portal/presentation/docs_page_state.h"
+#include "framework/state/consumer_view.h"
 
+#include <QtCore/QHash>
+#include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <optional>
 
 class QResizeEvent;
+class QVariantAnimation;
 
 namespace tarvo {
 
 class AppPageBody;
+class RebuiltRegion;
 
-// The body of the partner API documentation: its scrolling, selectable content column (overview, quick
-// start, authentication, idempotency, API reference, webhooks, errors, downloads and the footer). For
-// now it holds the overview and the sections' headings; the stand-alone page's top bar, navigation and
-// table of contents are not built, so the embedded and the stand-alone forms show the same column, and
-// the starting section is kept without scrolling to it.
-class DeveloperDocumentationView : public View {
+// The partner API documentation: one scrolling, selectable document (overview, quick start,
+// authentication, idempotency, API reference, webhooks, errors, downloads, footer) at most 880 wide.
+// On its own it has a top bar, a sidebar from 960 wide (a drawer below) and a table of contents from
+// 1200; embedded in the shell it shows the document alone. Opened with a section name, it scrolls
+// there once its first frame is drawn; an unknown or empty name leaves it at the top. Its state lives
+// as long as it is open.
+class DeveloperDocumentationView : public ConsumerView {
     Q_OBJECT
 public:
     static constexpr int maximumColumnWidth = 880;
     static constexpr int wideMarginFrom = 600;
+    static constexpr int sidebarFrom = 960;
+    static constexpr int contentsFrom = 1200;
+    static constexpr int sidebarWidth = 260;
+    static constexpr int contentsWidth = 220;
+    // What the platform's task switcher shows for the open page.
+    static QString switcherDescription() { return u"TARVO Developers — Partner API Documentation"_s; }
 
     explicit DeveloperDocumentationView(std::optional<QString> section = std::nullopt, bool embedded = false,
                                         QWidget* parent = nullptr);
 
     const std::optional<QString>& section() const { return section_; }
     bool isEmbedded() const { return embedded_; }
+    const DocsPageState& state() const { return state_; }
+    // The block an anchor stands on while it is shown; none otherwise.
+    QWidget* anchorBlock(DocsAnchor anchor) const;
+    // Scrolls so the block's top stands at 5 % of the visible height, over 350 ms; nothing when the
+    // block is not shown.
+    void scrollToKey(DocsAnchor anchor);
+    // Where scrollToKey brings the document, or none.
+    std::optional<int> scrollTargetFor(DocsAnchor anchor) const;
+    AppPageBody* document() const { return body_; }
+    void openDrawer();
+    void closeDrawer();
+    void showSearch();
+    void openConsole();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    enum class Frame { narrow, wide, wideWithContents };
+    void arrange(int width);
+    void attach(DocsAnchor anchor, QWidget* block);
+
     std::optional<QString> section_;
     bool embedded_;
+    DocsPageState state_;
+    QHash<int, QPointer<QWidget>> anchors_;
     AppPageBody* body_;
+    RebuiltRegion* topBar_ = nullptr;
+    QWidget* sidebar_ = nullptr;
+    QWidget* contents_ = nullptr;
+    QWidget* drawer_ = nullptr;
+    RebuiltRegion* overview_;
+    std::optional<Frame> frame_;
+    std::optional<bool> widePadding_;
+    QVariantAnimation* scroll_ = nullptr;
 };
 
 }  // namespace tarvo
