@@ -12,6 +12,11 @@ QString PartnerApiAddress::baseUrlFor(const QString& backendAddress) {
     return address + u"/api/v1/partner"_s;
 }
 
+QString PartnerApiAddress::relativePath(const QString& canonicalPath) {
+    const QString prefix = u"/api/v1/partner"_s;
+    return canonicalPath.startsWith(prefix + u'/') ? canonicalPath.mid(prefix.size()) : canonicalPath;
+}
+
 QString PartnerApiAddress::serverDescription() { return u"Tarvo production partner API"_s; }
 
 QString PartnerApiAddress::keyPrefix() { return u"trv_live_"_s; }

@@ -11,6 +11,8 @@ public:
     static QString baseUrl();
     // The same for a given backend address; a trailing "/" of it is dropped.
     static QString baseUrlFor(const QString& backendAddress);
+    // A canonical path ("/api/v1/partner/quote") less the partner prefix; any other path unchanged.
+    static QString relativePath(const QString& canonicalPath);
     // What the OpenAPI "servers" entry says of the hosting.
     static QString serverDescription();
     // The fixed mark that begins every partner API key the backend issues.

@@ -5,7 +5,6 @@ namespace tarvo {
 const char partnerEndpointCatalogue[] = R"json([
   {
     "method": "GET",
-    "path": "/shipments",
     "canonicalPath": "/api/v1/partner/shipments",
     "titleAr": "قائمة الشحنات",
     "summaryEn": "List latest 50 tenant shipment summaries",
@@ -20,7 +19,6 @@ const char partnerEndpointCatalogue[] = R"json([
   },
   {
     "method": "POST",
-    "path": "/shipments",
     "canonicalPath": "/api/v1/partner/shipments",
     "titleAr": "إنشاء شحنة",
     "summaryEn": "Create a shipment",
@@ -41,7 +39,6 @@ const char partnerEndpointCatalogue[] = R"json([
   },
   {
     "method": "GET",
-    "path": "/shipments/{id}",
     "canonicalPath": "/api/v1/partner/shipments/{id}",
     "titleAr": "تتبع الشحنة",
     "summaryEn": "Read tracking summary by shipment UUID",
@@ -59,7 +56,6 @@ const char partnerEndpointCatalogue[] = R"json([
   },
   {
     "method": "POST",
-    "path": "/shipments/{id}/cancel",
     "canonicalPath": "/api/v1/partner/shipments/{id}/cancel",
     "titleAr": "إلغاء شحنة",
     "summaryEn": "Cancel before dispatch",
@@ -76,7 +72,6 @@ const char partnerEndpointCatalogue[] = R"json([
   },
   {
     "method": "POST",
-    "path": "/quote",
     "canonicalPath": "/api/v1/partner/quote",
     "titleAr": "حساب تكلفة الشحن",
     "summaryEn": "Calculate configured shipping price",
@@ -92,7 +87,6 @@ const char partnerEndpointCatalogue[] = R"json([
   },
   {
     "method": "POST",
-    "path": "/webhooks/{id}/retry",
     "canonicalPath": "/api/v1/partner/webhooks/{id}/retry",
     "titleAr": "إعادة محاولة Webhook",
     "summaryEn": "Requeue a dead-letter delivery",

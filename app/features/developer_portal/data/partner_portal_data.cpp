@@ -40,8 +40,8 @@ PartnerEndpointParam paramFrom(const Json& object) {
 PartnerApiEndpoint endpointFrom(const Json& object, const QString& baseUrl) {
     PartnerApiEndpoint e;
     e.method = text(object, "method");
-    e.path = text(object, "path");
     e.canonicalPath = text(object, "canonicalPath");
+    e.path = PartnerApiAddress::relativePath(e.canonicalPath);
     e.titleAr = text(object, "titleAr");
     e.summaryEn = text(object, "summaryEn");
     e.descriptionAr = text(object, "descriptionAr");
@@ -176,7 +176,7 @@ const QList<PartnerApiErrorItem>& PartnerPortalData::errors() {
 
 const PartnerApiEndpoint& PartnerPortalData::createOf(const QList<PartnerApiEndpoint>& endpoints) {
     for (const PartnerApiEndpoint& e : endpoints)
-        if (e.method == u"POST" && e.path == u"/shipments") return e;
+        if (e.method == u"POST" && e.canonicalPath == u"/api/v1/partner/shipments") return e;
     throw StateError(u"The catalogue has no POST /shipments endpoint"_s);
 }
 

@@ -1,5 +1,7 @@
 #include "features/developer_portal/presentation/docs_anchors.h"
 
+#include "features/developer_portal/presentation/developer_portal_pages.h"
+
 namespace tarvo {
 
 QStringList docsAnchorNames(DocsAnchor anchor) {
@@ -35,13 +37,15 @@ std::optional<DocsAnchor> keyForSection(const QString& name) {
 }
 
 std::optional<DocsAnchor> keyForEndpointPath(const QString& path, const QString& method) {
-    if (path == u"/shipments") return method == u"POST" ? DocsAnchor::createShipment : DocsAnchor::listShipments;
-    if (path == u"/shipments/{id}") return DocsAnchor::getShipment;
-    if (path == u"/shipments/{id}/cancel") return DocsAnchor::cancelShipment;
-    if (path == u"/quote") return DocsAnchor::quote;
+    // Compared in their canonical form, the way the catalogue writes them.
+    const QString canonical = u"/api/v1/partner"_s + path;
+    if (canonical == u"/api/v1/partner/shipments") return method == u"POST" ? DocsAnchor::createShipment : DocsAnchor::listShipments;
+    if (canonical == u"/api/v1/partner/shipments/{id}") return DocsAnchor::getShipment;
+    if (canonical == u"/api/v1/partner/shipments/{id}/cancel") return DocsAnchor::cancelShipment;
+    if (canonical == u"/api/v1/partner/quote") return DocsAnchor::quote;
     return std::nullopt;
 }
 
-QString docsSectionLink(const QString& id) { return u"/developers#"_s + id; }
+QString docsSectionLink(const QString& id) { return developersPage.path + u'#' + id; }
 
 }  // namespace tarvo

@@ -11,7 +11,7 @@ namespace {
 struct Operation {
     const char* id;
     const char* method;
-    const char* path;
+    const char* path;  // canonical
     std::vector<int> statuses;
     const char* bodySchema;  // none when empty
     bool bodyRequired;
@@ -21,17 +21,17 @@ struct Operation {
 
 const std::vector<Operation>& operations() {
     static const std::vector<Operation> all{
-        {"listShipments", "GET", "/shipments", {200, 401, 403, 429}, "", false,
+        {"listShipments", "GET", "/api/v1/partner/shipments", {200, 401, 403, 429}, "", false,
          {{200, "Latest shipments; no customer PII or finance"}}, "ShipmentList"},
-        {"createShipment", "POST", "/shipments", {200, 201, 401, 403, 413, 422, 429}, "CreateShipment", true,
+        {"createShipment", "POST", "/api/v1/partner/shipments", {200, 201, 401, 403, 413, 422, 429}, "CreateShipment", true,
          {{200, "Idempotency or external-order replay"}, {201, "First creation"}}, "CreatedShipment"},
-        {"showShipment", "GET", "/shipments/{id}", {200, 401, 403, 404, 429}, "", false,
+        {"showShipment", "GET", "/api/v1/partner/shipments/{id}", {200, 401, 403, 404, 429}, "", false,
          {{200, "Minimal tracking summary"}}, "TrackingResponse"},
-        {"cancelShipment", "POST", "/shipments/{id}/cancel", {200, 401, 403, 404, 422, 429}, "CancelRequest", false,
+        {"cancelShipment", "POST", "/api/v1/partner/shipments/{id}/cancel", {200, 401, 403, 404, 422, 429}, "CancelRequest", false,
          {{200, "Soft deletion recorded"}}, "CancelResponse"},
-        {"quote", "POST", "/quote", {200, 401, 403, 422, 429}, "QuoteRequest", false,
+        {"quote", "POST", "/api/v1/partner/quote", {200, 401, 403, 422, 429}, "QuoteRequest", false,
          {{200, "Configured zone/rule quote"}}, "QuoteResponse"},
-        {"retryWebhook", "POST", "/webhooks/{id}/retry", {200, 401, 404, 422, 429}, "", false,
+        {"retryWebhook", "POST", "/api/v1/partner/webhooks/{id}/retry", {200, 401, 404, 422, 429}, "", false,
          {{200, "Pending state persisted; no immediate HTTP delivery"}}, "RetryResponse"},
     };
     return all;
@@ -39,7 +39,7 @@ const std::vector<Operation>& operations() {
 
 const PartnerApiEndpoint& endpointOf(const QList<PartnerApiEndpoint>& endpoints, const Operation& op) {
     for (const PartnerApiEndpoint& e : endpoints)
-        if (e.method == QLatin1StringView(op.method) && e.path == QLatin1StringView(op.path)) return e;
+        if (e.method == QLatin1StringView(op.method) && e.canonicalPath == QLatin1StringView(op.path)) return e;
     throw std::logic_error(std::string("no catalogue entry for ") + op.id);
 }
 
@@ -256,7 +256,7 @@ QString PartnerDocuments::openApiDocumentFor(const QString& baseUrl) {
     Json paths = Json::object();
     for (const Operation& op : operations()) {
         const PartnerApiEndpoint& e = endpointOf(endpoints, op);
-        Json& item = paths[op.path];
+        Json& item = paths[e.path.toStdString()];
         if (item.is_null() && e.path.contains(u"{id}"_s)) item["parameters"] = Json::array({idParameter(e)});
         std::string method = op.method;
         for (char& c : method) c = char(std::tolower(static_cast<unsigned char>(c)));

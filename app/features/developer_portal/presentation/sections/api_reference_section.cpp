@@ -34,7 +34,9 @@ constexpr MethodChip methodChips[] = {
     {u"POST", u"POST (إنشاء وحساب)", u"POST (Write & Quote)"},
 };
 
-bool startsOpen(const PartnerApiEndpoint& e) { return e.path == u"/shipments" || e.path.contains(u"cancel"_s); }
+bool startsOpen(const PartnerApiEndpoint& e) {
+    return e.canonicalPath == u"/api/v1/partner/shipments" || e.path.contains(u"cancel"_s);
+}
 
 }  // namespace
 
