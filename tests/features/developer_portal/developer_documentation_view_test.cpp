@@ -1,6 +1,9 @@
+#include "docs_test_files.h"
 #include "features/developer_portal/presentation/screens/developer_documentation_view.h"
 
 #include "core/router/router_provider.h"
+#include "core/theme/theme_in_force.h"
+#include "features/developer_portal/data/partner_portal_data.h"
 #include "core/widgets/dialogs/app_dialog.h"
 #include "core/widgets/dialogs/app_feedback_kind.h"
 #include "core/widgets/dialogs/snackbar_toast.h"
@@ -10,7 +13,6 @@
 #include "features/developer_portal/presentation/widgets/code_block_view.h"
 #include "features/developer_portal/presentation/widgets/doc_search_dialog.h"
 #include "features/developer_portal/presentation/widgets/endpoint_card_view.h"
-#include "features/developer_portal/services/docs_clipboard.h"
 #include "framework/platform/platform_registrar.h"
 #include "framework/state/root_container.h"
 #include "support/blank_routes.h"
@@ -31,14 +33,6 @@ namespace tarvo {
 
 namespace {
 
-struct CopiedTexts {
-    CopiedTexts() {
-        DocsClipboard::replaceWriter([this](const QString& text) { texts.append(text); });
-    }
-    ~CopiedTexts() { DocsClipboard::replaceWriter({}); }
-    QStringList texts;
-};
-
 class DocsPageTest : public ::testing::Test {
 protected:
     std::shared_ptr<AppRouter> router = std::make_shared<AppRouter>(
@@ -52,6 +46,12 @@ protected:
         page->show();
         QTest::qWait(1);
         return page.get();
+    }
+    // Scrolls the part into the document's view first, as a user would.
+    void clickShown(QWidget* part) {
+        page->document()->ensureWidgetVisible(part);
+        QTest::qWait(1);
+        click(part);
     }
     int scrolled() const { return page->document()->verticalScrollBar()->value(); }
     SnackbarToast* lastToast() const {
@@ -155,14 +155,14 @@ TEST_F(DocsPageTest, LinkButtonsCopyTheRelativeLinkWithABlueNotice) {
     ScopedLanguage english(u"en"_s);
     CopiedTexts copied;
     open(1280);
-    click(findByKey(page.get(), u"docs-link-errors"_s));
+    clickShown(findByKey(page.get(), u"docs-link-errors"_s));
     ASSERT_EQ(copied.texts, QStringList{u"/developers#errors"_s});
     ASSERT_TRUE(lastToast());
     EXPECT_EQ(lastToast()->message(), u"Copied direct section link (#errors)"_s);
     EXPECT_EQ(lastToast()->kind(), AppFeedbackKind::copied);
     EXPECT_EQ(lastToast()->shownFor(), std::chrono::milliseconds(2000));
     // The headers card copies the signature card's link.
-    click(findByKey(findByKey(page.get(), u"docs-webhook-headers"_s), u"docs-link-webhook-signature"_s));
+    clickShown(findByKey(findByKey(page.get(), u"docs-webhook-headers"_s), u"docs-link-webhook-signature"_s));
     EXPECT_EQ(copied.texts.last(), u"/developers#webhook-signature"_s);
 }
 
@@ -172,14 +172,14 @@ TEST_F(DocsPageTest, AFilterRedrawsOnlyTheCardsAndCountsEveryEndpoint) {
     ASSERT_EQ(cards().size(), 6);
     QWidget* quickStart = findByKey(page.get(), u"docs-quickstart"_s);
     QWidget* firstCode = quickStart->findChild<CodeBlockView*>();
-    click(findByKey(page.get(), u"docs-method-GET"_s));
+    clickShown(findByKey(page.get(), u"docs-method-GET"_s));
     QTest::qWait(1);
     EXPECT_EQ(cards().size(), 2);
     EXPECT_EQ(page->state().methodFilter, u"GET"_s);
-    click(findByKey(page.get(), u"docs-method-POST"_s));
+    clickShown(findByKey(page.get(), u"docs-method-POST"_s));
     QTest::qWait(1);
     EXPECT_EQ(cards().size(), 4);
-    click(findByKey(page.get(), u"docs-method-ALL"_s));
+    clickShown(findByKey(page.get(), u"docs-method-ALL"_s));
     typeText(reference()->filterField(), u"  nothing like it "_s);
     QTest::qWait(1);
     EXPECT_EQ(page->state().endpointQuery, u"nothing like it"_s);
@@ -204,11 +204,11 @@ TEST_F(DocsPageTest, TheCreateCardStartsOnItsFirstResponseAndKeepsTheChoice) {
         return findByKey<ThemedText>(findByKey(create, u"endpoint-responses"_s), u"code-block-title"_s)->text();
     };
     EXPECT_EQ(responseTitle(), u"Response: 200"_s);
-    click(findByKey(create, u"endpoint-response-201"_s));
+    clickShown(findByKey(create, u"endpoint-response-201"_s));
     QTest::qWait(1);
     EXPECT_EQ(responseTitle(), u"Response: 201"_s);
-    click(findByKey(create, u"endpoint-header"_s));
-    click(findByKey(create, u"endpoint-header"_s));
+    clickShown(findByKey(create, u"endpoint-header"_s));
+    clickShown(findByKey(create, u"endpoint-header"_s));
     EXPECT_TRUE(create->isExpanded());
     EXPECT_EQ(create->selectedResponseCode(), u"201"_s);
     // The list card has no parameters and no request body; the quote card starts closed.
@@ -230,13 +230,13 @@ TEST_F(DocsPageTest, ACopiedMarkLastsFromTheFirstPress) {
     open(1280);
     auto* block = findByKey<QWidget>(page.get(), u"docs-idempotency"_s)->findChild<CodeBlockView*>();
     ASSERT_TRUE(block);
-    click(findByKey(block, u"code-block-copy"_s));
-    QTest::qWait(120);
-    click(findByKey(block, u"code-block-copy"_s));
+    clickShown(findByKey(block, u"code-block-copy"_s));
+    QTest::qWait(100);
+    clickShown(findByKey(block, u"code-block-copy"_s));
     EXPECT_TRUE(block->isCopied());
     EXPECT_EQ(copied.texts.size(), 2);
     EXPECT_EQ(copied.texts.last(), PartnerPortalData::idempotencyDuplicateResponse());
-    QTest::qWait(120);
+    QTest::qWait(150);
     EXPECT_FALSE(block->isCopied()) << "back 200 ms after the first press, not the second";
     CodeBlockView::setCopiedMarkTime(std::chrono::milliseconds(2000));
 }
@@ -244,7 +244,7 @@ TEST_F(DocsPageTest, ACopiedMarkLastsFromTheFirstPress) {
 TEST_F(DocsPageTest, ThePythonTabSurvivesALanguageSwitchWithItsArabicComments) {
     ScopedLanguage english(u"en"_s);
     open(1280);
-    click(findByKey(page.get(), u"docs-webhook-tab-1"_s));
+    clickShown(findByKey(page.get(), u"docs-webhook-tab-1"_s));
     QTest::qWait(1);
     auto helperCode = [&] { return findByKey<CodeBlockView>(findByKey(page.get(), u"docs-webhook-helper"_s), u"code-block"_s)->code(); };
     EXPECT_TRUE(helperCode().contains(u"def verify_tarvo_webhook"_s));

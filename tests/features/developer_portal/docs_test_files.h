@@ -4,6 +4,8 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include "features/developer_portal/services/docs_clipboard.h"
+
 namespace tarvo {
 
 // Where the golden texts and the tool scripts of these tests live, and the node tools scripts/setup
@@ -14,6 +16,17 @@ inline QString goldenBaseUrl() { return u"https://api.tarvo.example/api/v1/partn
 
 // The golden text's bytes; with TARVO_UPDATE_GOLDEN=1 in the environment it is written from `actual` first.
 QByteArray goldenText(const QString& name, const QByteArray& actual);
+
+// Every text the documentation copies while it lives, in order, instead of the clipboard.
+struct CopiedTexts {
+    CopiedTexts() {
+        DocsClipboard::replaceWriter([this](const QString& text) { texts.append(text); });
+    }
+    ~CopiedTexts() { DocsClipboard::replaceWriter({}); }
+    CopiedTexts(const CopiedTexts&) = delete;
+    CopiedTexts& operator=(const CopiedTexts&) = delete;
+    QStringList texts;
+};
 
 struct ToolRun {
     int exitCode = -1;

@@ -1,5 +1,4 @@
 #include "docs_test_files.h"
-#include "features/developer_portal/services/docs_clipboard.h"
 #include "features/developer_portal/services/partner_doc_download_service.h"
 #include "features/developer_portal/services/partner_documents.h"
 
@@ -29,14 +28,6 @@ public:
         co_await QCoro::sleepFor(std::chrono::milliseconds(20));
         throw std::runtime_error("no portal for dialogs");
     }
-};
-
-struct CopiedTexts {
-    CopiedTexts() {
-        DocsClipboard::replaceWriter([this](const QString& text) { texts.append(text); });
-    }
-    ~CopiedTexts() { DocsClipboard::replaceWriter({}); }
-    QStringList texts;
 };
 
 SnackbarToast* lastToast(QWidget* page) {

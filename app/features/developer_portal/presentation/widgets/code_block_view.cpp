@@ -1,6 +1,7 @@
 #include "features/developer_portal/presentation/widgets/code_block_view.h"
 
 #include "core/localization/app_localization_context.h"
+#include "core/localization/bound_text.h"
 #include "core/theme/app_space.h"
 #include "core/widgets/status/app_status_chip.h"
 #include "core/theme/color_space.h"
@@ -41,7 +42,10 @@ std::chrono::milliseconds& markTime() {
 std::chrono::milliseconds CodeBlockView::copiedMarkTime() { return markTime(); }
 void CodeBlockView::setCopiedMarkTime(std::chrono::milliseconds time) { markTime() = time; }
 
-CodeBlockView::CodeBlockView(TextSource code, QString title, QString language, QWidget* parent)
+CodeBlockView::CodeBlockView(TextSource code, const QString& title, QString language, QWidget* parent)
+    : CodeBlockView(std::move(code), TextSource([title] { return title; }), std::move(language), parent) {}
+
+CodeBlockView::CodeBlockView(TextSource code, TextSource title, QString language, QWidget* parent)
     : View(parent), title_(std::move(title)) {
     setObjectName(u"code-block"_s);
     auto* panel = withKey(new FilledBox([] { return FilledBox::Look{panelFill, panelBorder, 10}; }), u"code-block-panel"_s);
@@ -53,7 +57,7 @@ CodeBlockView::CodeBlockView(TextSource code, QString title, QString language, Q
         style.color = captionColour;
         return style;
     });
-    caption->setText(title_);
+    bindText(caption, &ThemedText::setText, title_);
     auto* copy = withKey(new AppButton(QString(), [this] { handleCopy(); }, AppButtonVariant::tertiary), u"code-block-copy"_s);
     copy->setCompact(true);
     copy_ = copy;
@@ -82,7 +86,7 @@ void CodeBlockView::showCopied(bool copied) {
 }
 
 void CodeBlockView::handleCopy() {
-    DocsClipboard::copyWithNotice(this, code(), docs_texts::codeCopied(title_));
+    DocsClipboard::copyWithNotice(this, code(), docs_texts::codeCopied(title()));
     showCopied(true);
     QTimer::singleShot(copiedMarkTime(), this, [this] {
         if (copied_) showCopied(false);

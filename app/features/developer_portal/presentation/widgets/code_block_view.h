@@ -18,10 +18,11 @@ class ThemedText;
 class CodeBlockView : public View {
     Q_OBJECT
 public:
-    CodeBlockView(TextSource code, QString title, QString language, QWidget* parent = nullptr);
+    CodeBlockView(TextSource code, TextSource title, QString language, QWidget* parent = nullptr);
+    CodeBlockView(TextSource code, const QString& title, QString language, QWidget* parent = nullptr);
 
     QString code() const;
-    const QString& title() const { return title_; }
+    QString title() const { return title_(); }
     bool isCopied() const { return copied_; }
 
     // Two seconds unless a test shortens it.
@@ -32,7 +33,7 @@ private:
     void handleCopy();
     void showCopied(bool copied);
 
-    QString title_;
+    TextSource title_;
     QLabel* code_;
     QWidget* copy_;
     bool copied_ = false;

@@ -81,12 +81,12 @@ QWidget* docsTopBar(bool wide, const DocsFrameActions& actions) {
             .attachTo(bar);
         return bar;
     }
-    auto* links = Row{linkButton(u"docs-link-guides"_s, u"الدليل"_s, u"Guides"_s, [go = actions.go] { go(DocsAnchor::quickStart); }),
-                      linkButton(u"docs-link-api"_s, u"الـ API"_s, u"API Reference"_s,
+    auto* links = Row{linkButton(u"docs-top-guides"_s, u"الدليل"_s, u"Guides"_s, [go = actions.go] { go(DocsAnchor::quickStart); }),
+                      linkButton(u"docs-top-api"_s, u"الـ API"_s, u"API Reference"_s,
                                  [go = actions.go] { go(DocsAnchor::apiReference); }),
-                      linkButton(u"docs-link-webhooks"_s, u"Webhooks"_s, u"Webhooks"_s,
+                      linkButton(u"docs-top-webhooks"_s, u"Webhooks"_s, u"Webhooks"_s,
                                  [go = actions.go] { go(DocsAnchor::webhooks); }),
-                      linkButton(u"docs-link-errors"_s, u"الأخطاء"_s, u"Errors"_s, [go = actions.go] { go(DocsAnchor::errors); }),
+                      linkButton(u"docs-top-errors"_s, u"الأخطاء"_s, u"Errors"_s, [go = actions.go] { go(DocsAnchor::errors); }),
                       Stretch{}}
                       .spacing(AppSpace::s4)
                       .build();
@@ -95,7 +95,7 @@ QWidget* docsTopBar(bool wide, const DocsFrameActions& actions) {
     scroller->setWidgetResizable(true);
     scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller->viewport()->setAutoFillBackground(false);
+    scroller->setStyleSheet(u"QScrollArea, QScrollArea > QWidget, QScrollArea > QWidget > QWidget { background: transparent; }"_s);
     scroller->setWidget(links);
     scroller->setFixedHeight(links->sizeHint().height());
     auto self = std::make_shared<QWidget*>(bar);

@@ -22,7 +22,6 @@
 #include "framework/view/layout_builder.h"
 #include "framework/view/view.h"
 
-#include <QtWidgets/QPushButton>
 
 namespace tarvo {
 
@@ -96,14 +95,11 @@ constexpr TocEntry tocEntries[] = {
 
 QString anchorKey(DocsAnchor anchor) { return docsAnchorNames(anchor).value(0); }
 
-// A flat entry: the leading mark and the label; a press runs `onPress`.
-QPushButton* entryButton(const QString& key, const QString& ar, const QString& en, std::function<void()> onPress) {
-    auto* button = withKey(new QPushButton, key);
-    button->setFlat(true);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(u"QPushButton { text-align: left; padding: 6px 8px; border: none; }"_s);
+// A flat entry: its label; a press runs `onPress`.
+AppButton* entryButton(const QString& key, const QString& ar, const QString& en, std::function<void()> onPress) {
+    auto* button = withKey(new AppButton(QString(), std::move(onPress), AppButtonVariant::tertiary), key);
+    button->setCompact(true);
     bindText(button, ar, en);
-    QObject::connect(button, &QPushButton::clicked, button, std::move(onPress));
     return button;
 }
 
@@ -129,8 +125,9 @@ QWidget* docsNavigation(const DocsNavigationActions& actions) {
                 mark = new TintedIconView(materialIcon(QString::fromUtf16(entry.icon), colour), 18, colour);
             }
             const DocsAnchor anchor = entry.anchor;
-            rows.emplace_back(Row{mark, Flex{1, entryButton(u"docs-nav-"_s + anchorKey(anchor), QString::fromUtf16(entry.ar),
-                                                            QString::fromUtf16(entry.en), [run, anchor] { run(anchor); })}}
+            rows.emplace_back(Row{mark, entryButton(u"docs-nav-"_s + anchorKey(anchor), QString::fromUtf16(entry.ar),
+                                                    QString::fromUtf16(entry.en), [run, anchor] { run(anchor); }),
+                                  Stretch{}}
                                   .spacing(AppSpace::s6));
         }
         groups.emplace_back(Column{std::move(rows)}.spacing(AppSpace::s2));
@@ -176,12 +173,9 @@ QWidget* docsTableOfContents(const std::function<void(DocsAnchor)>& go) {
             .spacing(AppSpace::s6)};
     for (const TocEntry& entry : tocEntries) {
         const DocsAnchor anchor = entry.anchor;
-        auto* button = entryButton(u"docs-toc-"_s + anchorKey(anchor), QString::fromUtf16(entry.ar),
-                                   QString::fromUtf16(entry.en), [go, anchor] { go(anchor); });
-        QFont small = button->font();
-        small.setPixelSize(12);
-        button->setFont(small);
-        rows.emplace_back(button);
+        rows.emplace_back(Row{entryButton(u"docs-toc-"_s + anchorKey(anchor), QString::fromUtf16(entry.ar),
+                                          QString::fromUtf16(entry.en), [go, anchor] { go(anchor); }),
+                              Stretch{}});
     }
     rows.emplace_back(Stretch{});
     return withKey(new AppPageBody(Column{std::move(rows)}.spacing(AppSpace::s2).padding(AppSpace::s12).build(),

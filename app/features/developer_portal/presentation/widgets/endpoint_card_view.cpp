@@ -202,7 +202,8 @@ QWidget* EndpointCardView::body() {
         parts.emplace_back(docsText(u"endpoint-request-heading"_s, cardHeading, u"جسم الطلب (Request Body JSON)"_s,
                                     u"Request Body (JSON)"_s, 2));
         parts.emplace_back(new CodeBlockView([body = *endpoint_.requestBodyJson] { return body; },
-                                             trText(u"مثال البيانات المرسلة"_s, u"Payload Example"_s), u"json"_s));
+                                             TextSource([] { return trText(u"مثال البيانات المرسلة"_s, u"Payload Example"_s); }),
+                                             u"json"_s));
     }
     parts.emplace_back(docsText(u"endpoint-responses-heading"_s, cardHeading, u"الردود المتوقعة (Responses)"_s,
                                 u"Expected Responses"_s, 2));

@@ -51,7 +51,7 @@ TEST_F(IntegrationsGalleryTest, GalleryImagesOfTheFourTabs) {
     const Tab tabs[] = {{IntegrationsSettingsScreen::keysTab, "integrations_keys", "api-key-k3"},
                         {IntegrationsSettingsScreen::webhooksTab, "integrations_webhooks", "webhook-deliveries-table"},
                         {IntegrationsSettingsScreen::logsTab, "integrations_logs", "api-logs-table"},
-                        {IntegrationsSettingsScreen::guideTab, "integrations_guide", "docs-title"}};
+                        {IntegrationsSettingsScreen::guideTab, "integrations_guide", "docs-overview-title"}};
     for (const Tab& tab : tabs) {
         SCOPED_TRACE(tab.name);
         galleryOf(QString::fromLatin1(tab.name), [&]() -> QWidget* {
