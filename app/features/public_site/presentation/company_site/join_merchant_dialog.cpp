@@ -5,6 +5,7 @@
 #include "core/network/laravel/backend_api_exception.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_space.h"
+#include "core/theme/app_theme_data.h"
 #include "core/theme/app_type.h"
 #include "core/theme/theme_in_force.h"
 #include "core/utils/friendly_error_message.h"
