@@ -819,6 +819,26 @@ QImage noOperationalTasks() {
     return image;
 }
 
+// A quiet support desk: a speech bubble with its lines read and the tick that says no ticket waits.
+QImage noComplaints() {
+    QImage image = blank(side);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor tint(0xF5, 0x9E, 0x0B);
+    backdrop(p, tint);
+    const QRectF bubble(70, 90, 200, 140);
+    card(p, bubble, tint);
+    QPainterPath tail(QPointF(112, 228));
+    tail.lineTo(QPointF(100, 270));
+    tail.lineTo(QPointF(150, 228));
+    p.setPen(QPen(QColor(0xCB, 0xD5, 0xE1), 3));
+    p.setBrush(Qt::white);
+    p.drawPath(tail);
+    lines(p, QRectF(bubble.left(), bubble.top() + 16, bubble.width(), 90), 3);
+    tickBadge(p, QPointF(262, 248), QColor(0x10, 0xB9, 0x81));
+    return image;
+}
+
 bool save(const QImage& image, const QString& folder, const char* name, const char* format = "WEBP") {
     const QString path = folder + QChar('/') + QString::fromLatin1(name);
     if (image.save(path, format, 82)) return true;
@@ -863,6 +883,7 @@ int main(int argc, char** argv) {
                     save(noSearchResults(), pictures, "17_No_Search_Results.webp") &&
                     save(noNotifications(), pictures, "27_No_Notifications.webp") &&
                     save(noOperationalTasks(), pictures, "29_No_Operational_Tasks_Today.webp") &&
+                    save(noComplaints(), pictures, "28_No_Complaints_or_Support_Tickets.webp") &&
                     save(chevronDown(QColor(0x47, 0x55, 0x69)), icons, "chevron_down_light.png", "PNG") &&
                     save(chevronDown(QColor(0x94, 0xA3, 0xB8)), icons, "chevron_down_dark.png", "PNG") &&
                     save(checkTick(Qt::white), icons, "check_tick_white.png", "PNG") &&

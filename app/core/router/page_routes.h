@@ -56,6 +56,7 @@ QString courierReturnsRoute();
 QString advancedOperationsRoute();
 QString customerServiceCenterRoute();
 QString complaintsRoute();
+QString complaintDetailRoute(const QString& complaintId);
 QString courierManagementRoute();
 QString merchantSettlementRoute();
 QString adminUsersRoute();

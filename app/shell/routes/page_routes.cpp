@@ -65,6 +65,7 @@ QString courierReturnsRoute() { return courierReturnsPage.location(); }
 QString advancedOperationsRoute() { return advancedOperationsPage.location(); }
 QString customerServiceCenterRoute() { return customerServiceCenterPage.location(); }
 QString complaintsRoute() { return complaintsPage.location(); }
+QString complaintDetailRoute(const QString& complaintId) { return complaintDetailPage.location({complaintId}); }
 QString courierManagementRoute() { return courierManagementPage.location(); }
 QString merchantSettlementRoute() { return merchantSettlementPage.location(); }
 QString adminUsersRoute() { return adminUsersPage.location(); }

@@ -66,6 +66,7 @@ GuardAnswer profileAnswer(const GuardProfile& profile, const QString& location, 
     if (financeDeniedFor(role, location) || branchesDeniedFor(role, location)) return GuardAnswer::redirect(home);
     if (location.startsWith(adminFeedbackPage.path) && role != u"platform_owner")
         return GuardAnswer::redirect(feedbackBoardPage.path);
+    if (location.startsWith(demoLeadsPage.path) && role != u"platform_owner") return GuardAnswer::redirect(home);
     if (startsWithAny(location, {companySitePage.path, setupPage.path}) && !isAdministrator(role))
         return GuardAnswer::redirect(home);
     if (carriersDeniedFor(role, location, sellerMode)) return GuardAnswer::redirect(home);

@@ -34,17 +34,23 @@ protected:
 
 }  // namespace
 
-// Whatever a shipment id holds, its details page opens on that id alone: no other page, no query.
+// Whatever a shipment or complaint id holds, its details page opens on that id alone: no other page, no query.
 TEST_F(PageRoutesTest, AnIdOpensItsDetailsPageAsOneSegment) {
-    for (const QString& id : {u"S-42"_s, u"a/b"_s, u"x?status=void"_s, u"y#top"_s, u"with spaces"_s, u"شحنة ١٢"_s,
-                             u"50%25"_s, u"a+b"_s, u".."_s}) {
-        SCOPED_TRACE(id.toStdString());
-        const RouteState state = open(shipmentDetailsRoute(id));
-        ASSERT_FALSE(state.error.has_value());
-        EXPECT_EQ(state.routePath, u"/shipments/:id"_s);
-        EXPECT_EQ(state.pathParameters.value(u"id"_s), id);
-        EXPECT_TRUE(state.query.isEmpty());
-        EXPECT_TRUE(state.fragment.isEmpty());
+    const struct {
+        QString (*route)(const QString&);
+        QString routePath;
+    } pages[] = {{shipmentDetailsRoute, u"/shipments/:id"_s}, {complaintDetailRoute, u"/admin/complaints/:id"_s}};
+    for (const auto& page : pages) {
+        for (const QString& id : {u"S-42"_s, u"a/b"_s, u"x?status=void"_s, u"y#top"_s, u"with spaces"_s, u"شحنة ١٢"_s,
+                                 u"50%25"_s, u"a+b"_s, u".."_s}) {
+            SCOPED_TRACE((page.routePath + u" "_s + id).toStdString());
+            const RouteState state = open(page.route(id));
+            ASSERT_FALSE(state.error.has_value());
+            EXPECT_EQ(state.routePath, page.routePath);
+            EXPECT_EQ(state.pathParameters.value(u"id"_s), id);
+            EXPECT_TRUE(state.query.isEmpty());
+            EXPECT_TRUE(state.fragment.isEmpty());
+        }
     }
 }
 

@@ -80,6 +80,7 @@ const GuardCase guardCases[] = {
     {"admin", on, on, "/carriers", "stay"},
     {"admin", on, on, "/carriers?tab=rates", "stay"},
     {"admin", on, off, "/admin/feedback", "/feedback"},
+    {"admin", on, off, "/admin/demo-leads", "/dashboard"},
     {"admin", on, off, "/admin/company-site", "stay"},
     {"admin", on, off, "/setup", "stay"},
     {"admin", on, off, "/finance", "stay"},
@@ -95,6 +96,7 @@ const GuardCase guardCases[] = {
     // Platform owner.
     {"platform_owner", on, off, "/carriers", "stay"},
     {"platform_owner", on, off, "/admin/feedback", "stay"},
+    {"platform_owner", on, off, "/admin/demo-leads", "stay"},
     {"platform_owner", on, off, "/platform/companies", "stay"},
     {"platform_owner", on, off, "/", "/dashboard"},
 
@@ -113,6 +115,10 @@ const GuardCase guardCases[] = {
     // Employee: only its own home, which the edition otherwise hides.
     {"employee", on, off, "/employee", "stay"},
     {"employee", on, off, "/shipments", "/employee"},
+    {"employee", on, off, "/admin/demo-leads", "/employee"},
+    {"finance", on, off, "/admin/demo-leads", "/finance"},
+    {"courier", on, off, "/admin/demo-leads", "/courier"},
+    {"merchant", on, off, "/admin/demo-leads", "/merchant-portal"},
     {"employee", on, off, "/", "/employee"},
     {"employee", on, off, "/admin/hr", "/employee"},
     {"employee", on, off, "/feedback/new", "stay"},
@@ -142,6 +148,7 @@ const GuardCase guardCases[] = {
     {"hub_manager", on, off, "/branches/3/overview", "stay"},
     {"hub_manager", on, off, "/admin/users", "/dashboard"},
     {"hub_manager", on, off, "/admin/feedback", "/feedback"},
+    {"hub_manager", on, off, "/admin/demo-leads", "/dashboard"},
     {"hub_manager", on, off, "/integrations", "/dashboard"},
     {"hub_manager", on, on, "/carriers", "/dashboard"},
     {"hub_manager", on, off, "/zones", "stay"},

@@ -15,6 +15,7 @@ namespace {
 // Codepoints as the font package's own name table gives them.
 const QHash<QString, char32_t>& materialCodepoints() {
     static const QHash<QString, char32_t> table{
+    {u"access_time"_s, 0xe192},
     {u"account_balance"_s, 0xe84f},
     {u"account_balance_wallet"_s, 0xe850},
     {u"account_tree"_s, 0xe97a},
@@ -52,6 +53,8 @@ const QHash<QString, char32_t>& materialCodepoints() {
     {u"calendar_month"_s, 0xebcc},
     {u"calendar_today"_s, 0xe935},
     {u"calendar_view_day"_s, 0xe936},
+    {u"call"_s, 0xe0b0},
+    {u"call_made"_s, 0xe0b2},
     {u"call_split"_s, 0xe0b6},
     {u"cameraswitch"_s, 0xefeb},
     {u"campaign"_s, 0xef49},
@@ -59,6 +62,7 @@ const QHash<QString, char32_t>& materialCodepoints() {
     {u"cancel_schedule_send"_s, 0xea39},
     {u"category"_s, 0xe574},
     {u"chat"_s, 0xe0b7},
+    {u"chat_bubble"_s, 0xe0ca},
     {u"check"_s, 0xe5ca},
     {u"check_box"_s, 0xe834},
     {u"check_box_outline_blank"_s, 0xe835},
@@ -157,6 +161,7 @@ const QHash<QString, char32_t>& materialCodepoints() {
     {u"location_searching"_s, 0xe1b7},
     {u"lock"_s, 0xe897},
     {u"lock_clock"_s, 0xef57},
+    {u"lock_open"_s, 0xe898},
     {u"lock_reset"_s, 0xeade},
     {u"logout"_s, 0xe9ba},
     {u"manage_accounts"_s, 0xf02e},
@@ -167,6 +172,7 @@ const QHash<QString, char32_t>& materialCodepoints() {
     {u"monetization_on"_s, 0xe263},
     {u"money"_s, 0xe57d},
     {u"money_off"_s, 0xe25c},
+    {u"moped"_s, 0xeb28},
     {u"more_vert"_s, 0xe5d4},
     {u"motorcycle"_s, 0xe91b},
     {u"move_to_inbox"_s, 0xe168},
@@ -175,6 +181,7 @@ const QHash<QString, char32_t>& materialCodepoints() {
     {u"near_me"_s, 0xe569},
     {u"new_releases"_s, 0xe031},
     {u"north_east"_s, 0xf1e1},
+    {u"note_add"_s, 0xe89c},
     {u"notes"_s, 0xe26c},
     {u"notification_important"_s, 0xe004},
     {u"notifications"_s, 0xe7f4},

@@ -10,8 +10,11 @@
 #include "features/admin/presentation/screens/admin_reports_screen.h"
 #include "features/admin/presentation/screens/admin_user_management_screen.h"
 #include "features/admin/presentation/screens/audit_security_screen.h"
+#include "features/admin/presentation/screens/complaint_detail_screen.h"
+#include "features/admin/presentation/screens/complaint_management_screen.h"
 #include "features/admin/presentation/screens/courier_management_screen.h"
 #include "features/admin/presentation/screens/delivery_policy_screen.h"
+#include "features/admin/presentation/screens/demo_leads_screen.h"
 #include "features/admin/presentation/screens/executive_kpi_screen.h"
 #include "features/admin/presentation/screens/integrations_settings_screen.h"
 #include "features/admin/presentation/screens/merchant_pricing_screen.h"
@@ -38,6 +41,15 @@ WhatsAppTemplateEditorArguments whatsAppTemplateEditorArguments(const RouteState
 QStringList describe(const WhatsAppTemplateEditorArguments& a) {
     return ArgumentLines().add(u"companyId"_s, a.companyId).add(u"status"_s, a.status).add(u"label"_s, a.label);
 }
+
+// The complaint of the detail page: the path's "id".
+struct ComplaintDetailArguments {
+    QString ticketId;
+};
+
+ComplaintDetailArguments complaintDetailArguments(const RouteState& s) { return {pathText(s, u"id"_s)}; }
+
+QStringList describeComplaintDetail(const ComplaintDetailArguments& a) { return ArgumentLines().add(u"ticketId"_s, a.ticketId); }
 
 }  // namespace
 
@@ -74,5 +86,12 @@ const ScreenRegistration whatsAppTemplateEditorScreen = ScreenRegistration::buil
     });
 const ScreenRegistration integrationsSettingsScreen =
     ScreenRegistration::built(u"IntegrationsSettingsScreen"_s, [] { return new IntegrationsSettingsScreen; });
+const ScreenRegistration complaintManagementScreen =
+    ScreenRegistration::built(u"ComplaintManagementScreen"_s, [] { return new ComplaintManagementScreen; });
+const ScreenRegistration complaintDetailScreen = ScreenRegistration::built(
+    u"ComplaintDetailScreen"_s, complaintDetailArguments, describeComplaintDetail,
+    [](const ComplaintDetailArguments& a) -> QWidget* { return new ComplaintDetailScreen(a.ticketId); });
+const ScreenRegistration demoLeadsScreen =
+    ScreenRegistration::built(u"DemoLeadsScreen"_s, [] { return new DemoLeadsScreen; });
 
 }  // namespace tarvo

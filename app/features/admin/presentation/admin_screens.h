@@ -31,5 +31,11 @@ extern const ScreenRegistration whatsAppSettingsScreen;
 extern const ScreenRegistration whatsAppTemplateEditorScreen;
 // "/admin/integrations": partner API keys, webhooks, the request log and the integration guide.
 extern const ScreenRegistration integrationsSettingsScreen;
+// "/admin/complaints": the staff's complaint queue.
+extern const ScreenRegistration complaintManagementScreen;
+// "/admin/complaints/:id": one complaint ("ticketId"), its timeline and its changes.
+extern const ScreenRegistration complaintDetailScreen;
+// "/admin/demo-leads": the platform owner's demo requests.
+extern const ScreenRegistration demoLeadsScreen;
 
 }  // namespace tarvo

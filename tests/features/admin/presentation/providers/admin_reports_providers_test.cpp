@@ -22,7 +22,7 @@ const char* const aDay = R"({"data":{"total_created_shipments":null,"total_shipm
 const char* const aCod = R"({"data":{"company_id":null,"cod_collected":"100.5","pending_financial_transactions":[1],
     "terminal_cod_amount":{"amount":"40","basis":"final"}}})";
 const char* const someKpis = R"({"data":{"shipments":{"total":3},"rates":{},"financial":{},"couriers":[],"areas":[]}})";
-const char* const twoCompanies = R"({"data":[{"company_id":"c1","name":"One","code":"ONE"},{"id":"c2","name":"Two"}]})";
+const char* const twoCompaniesAnswer = R"({"data":[{"company_id":"c1","name":"One","code":"ONE"},{"id":"c2","name":"Two"}]})";
 
 class AdminReportsProvidersTest : public ShipmentBackendTest {
 protected:
@@ -74,7 +74,7 @@ TEST_F(AdminReportsProvidersTest, EachReportAsksItsPathWithTheDaysOfItsInputs) {
 
 TEST_F(AdminReportsProvidersTest, ThePlatformOwnerReportsOnTheChosenCompanyWhileItIsListedElseTheFirst) {
     backend.on("GET", u"/api/v1/reports/daily"_s).reply(200, aDay);
-    backend.on("GET", u"/api/v1/platform/companies/directory"_s).reply(200, twoCompanies);
+    backend.on("GET", u"/api/v1/platform/companies/directory"_s).reply(200, twoCompaniesAnswer);
     startAs(roleProfile(UserRole::platformOwner));
     const QList<PlatformCompanySummary> companies = read(platformCompaniesProvider);
     EXPECT_EQ(companies, (QList<PlatformCompanySummary>{{u"c1"_s, u"One"_s, u"ONE"_s}, {u"c2"_s, u"Two"_s, {}}}));

@@ -1,0 +1,85 @@
+#include "features/admin/presentation/demo_leads/demo_lead_card.h"
+
+#include "core/localization/app_localization_context.h"
+#include "core/theme/app_colors.h"
+#include "core/theme/app_palette.h"
+#include "core/theme/app_radius.h"
+#include "core/theme/app_space.h"
+#include "core/theme/app_type.h"
+#include "core/widgets/page_frame/rebuilt_region.h"
+#include "core/widgets/page_frame/tap_to_open.h"
+#include "core/widgets/status/app_status_chip.h"
+#include "core/widgets/text/themed_text.h"
+#include "features/admin/presentation/demo_leads/demo_lead_texts.h"
+#include "framework/view/layout_builder.h"
+
+#include <QtGui/QPainter>
+
+namespace tarvo {
+
+namespace {
+
+TextStyle leadFactStyle() {
+    TextStyle style = AppType::body().withColor(AppColors::textSubOn());
+    style.fontSize = 13;
+    return style;
+}
+
+ThemedText* leadFact(const QString& text, bool leftToRight = false) {
+    auto* label = new ThemedText(u"demo-lead-fact"_s, [] { return leadFactStyle(); });
+    label->setText(text);
+    if (leftToRight) label->setLayoutDirection(Qt::LeftToRight);
+    return label;
+}
+
+}  // namespace
+
+DemoLeadCard::DemoLeadCard(std::function<void(const DemoLead&)> onOpen, QWidget* parent)
+    : View(parent), onOpen_(std::move(onOpen)) {
+    setObjectName(u"demo-lead-card"_s);
+    company_ = new ThemedText(u"demo-lead-company"_s, [] { return AppType::cardTitle(); });
+    status_ = withKey(new AppStatusChip, u"demo-lead-status"_s);
+    status_->setDense(true);
+    facts_ = withKey(new RebuiltRegion, u"demo-lead-facts"_s);
+    requested_ = new ThemedText(u"demo-lead-requested"_s, [] { return AppType::caption().withColor(AppColors::textSubOn()); });
+    notesMark_ = new ThemedText(u"demo-lead-notes-mark"_s, [] { return AppType::caption().withColor(AppPalette::amber500); });
+    Column{Row{Flex{1, company_}, Align{Qt::AlignTop, status_}}.spacing(AppSpace::s8), facts_,
+           Row{Flex{1, requested_}, notesMark_}.spacing(AppSpace::s8)}
+        .spacing(AppSpace::s8)
+        .padding(AppSpace::s16)
+        .attachTo(this);
+    tapToOpen(this, [this] {
+        if (onOpen_) onOpen_(lead_);
+    });
+}
+
+void DemoLeadCard::setLead(const DemoLead& lead) {
+    lead_ = lead;
+    setObjectName(u"demo-lead-card-"_s + lead_.id);
+    company_->setText(lead_.companyName);
+    status_->setColor(demoLeadStatusColour(lead_.status));
+    notesMark_->setVisible(lead_.internalNotes && !lead_.internalNotes->isEmpty());
+    retranslateUi();
+}
+
+void DemoLeadCard::retranslateUi() {
+    status_->setLabel(demoLeadStatusLabel(lead_.status));
+    requested_->setText(demoLeadRequestedText(lead_));
+    notesMark_->setText(trText(u"فيه ملاحظات داخلية"_s, u"Internal Notes"_s));
+    std::vector<LayoutItem> facts;
+    facts.emplace_back(leadFact(lead_.whatsappPhone, true));
+    facts.emplace_back(leadFact(lead_.governorate));
+    for (const QString& text : demoLeadCardFacts(lead_)) facts.emplace_back(leadFact(text));
+    facts_->setContent(Wrap{std::move(facts)}.spacing(AppSpace::s12, AppSpace::s4).build());
+    setAccessibleName(lead_.companyName + u" — "_s + demoLeadStatusLabel(lead_.status));
+}
+
+void DemoLeadCard::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor::fromRgba(AppColors::borderColor()), 1));
+    p.setBrush(QColor::fromRgba(AppColors::cardSurface()));
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), AppRadius::rLarge, AppRadius::rLarge);
+}
+
+}  // namespace tarvo
