@@ -100,7 +100,7 @@ const std::vector<PageWalkAnswer>& pageWalkAnswers() {
              {"summary":"Checked the hub camera: the box was crushed while loading the van","created_at":"2026-12-01T11:30:00Z"}]}})"},
         {"/api/v1/platform/demo-leads", R"({"data":[
             {"id":"l1","company_name":"Northwind Express Logistics and Last-Mile Delivery Company","whatsapp_phone":"+20 100 123 4567",
-             "governorate":" الجيزة ","monthly_shipments":"5000-10000","couriers_count":"25-50","branches_count":"3",
+             "governorate":" Giza ","monthly_shipments":"5000-10000","couriers_count":"25-50","branches_count":"3",
              "notes":"Wants cash-on-delivery reconciliation with their own accounting system and daily settlement reports",
              "status":"demo_scheduled","source":"website_demo_form","internal_notes":"Call back after the Eid holiday",
              "last_contacted_at":"2026-12-01T10:00:00Z","follow_up_at":"2026-12-20T08:00:00Z","created_at":"2026-11-28T09:30:00Z"},

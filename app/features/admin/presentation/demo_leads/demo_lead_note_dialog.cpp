@@ -23,7 +23,7 @@ namespace {
 
 constexpr int noteDialogLines = 4;
 
-QString noteCounterText(int length) { return QString::number(length) + u"/"_s + QString::number(demoLeadNoteLimit); }
+QString noteCounterText(int length) { return QString::number(length) + QChar(u'/') + QString::number(demoLeadNoteLimit); }
 
 }  // namespace
 

@@ -49,6 +49,7 @@ ComplaintManagementScreen::ComplaintManagementScreen(QWidget* parent)
     filter_ = withKey(new AppFilterBar({.searchHint = trText(u"بحث في الشكاوى..."_s, u"Search support tickets..."_s),
                                         .onSearchSubmitted = [this](const QString& text) { onSearch(text); }}),
                       u"complaints-filter"_s);
+    bindText(filter_->searchField(), u"بحث في الشكاوى..."_s, u"Search support tickets..."_s);
 
     tabs_->setDocumentMode(true);
     tabs_->setExpanding(false);
@@ -96,7 +97,6 @@ void ComplaintManagementScreen::showQueue() {
 void ComplaintManagementScreen::retranslateUi() {
     tabs_->setTabText(openTab, mnemonicFreeText(trText(u"تذاكر مفتوحة"_s, u"Open Tickets"_s)));
     tabs_->setTabText(finishedTab, mnemonicFreeText(trText(u"تذاكر مغلقة"_s, u"Resolved Tickets"_s)));
-    if (QLineEdit* field = filter_->searchField()) field->setPlaceholderText(trText(u"بحث في الشكاوى..."_s, u"Search support tickets..."_s));
 }
 
 }  // namespace tarvo

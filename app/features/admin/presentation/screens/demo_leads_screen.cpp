@@ -97,6 +97,7 @@ DemoLeadsScreen::DemoLeadsScreen(std::unique_ptr<DebounceWait> searchWait, QWidg
                                         .filters = {status_, region_, dates_},
                                         .actions = {clearDates_}}),
                       u"demo-leads-filter"_s);
+    bindText(filter_->searchField(), u"ابحث باسم الشركة أو رقم الواتساب"_s, u"Search by company name or WhatsApp number"_s);
 
     auto* summaryFailure = withKey(new AppErrorView(QString()), u"demo-leads-summary-error"_s);
     summaryFailure->setCompact(true);
@@ -231,8 +232,6 @@ QCoro::Task<> DemoLeadsScreen::pickDateRange() {
 void DemoLeadsScreen::openLeadDetails(const DemoLead& lead) { launch(DemoLeadDetailsSheet::open(this, lead), "Showing a demo lead"); }
 
 void DemoLeadsScreen::retranslateUi() {
-    if (QLineEdit* field = filter_->searchField())
-        field->setPlaceholderText(trText(u"ابحث باسم الشركة أو رقم الواتساب"_s, u"Search by company name or WhatsApp number"_s));
     showDates();
     fillStatusFilter();
     fillRegionFilter();
