@@ -25,10 +25,9 @@ TextStyle leadFactStyle() {
     return style;
 }
 
-ThemedText* leadFact(const QString& text, bool leftToRight = false) {
+ThemedText* leadFact(const QString& text) {
     auto* label = new ThemedText(u"demo-lead-fact"_s, [] { return leadFactStyle(); });
     label->setText(text);
-    if (leftToRight) label->setLayoutDirection(Qt::LeftToRight);
     return label;
 }
 
@@ -67,7 +66,7 @@ void DemoLeadCard::retranslateUi() {
     requested_->setText(demoLeadRequestedText(lead_));
     notesMark_->setText(trText(u"فيه ملاحظات داخلية"_s, u"Internal Notes"_s));
     std::vector<LayoutItem> facts;
-    facts.emplace_back(leadFact(lead_.whatsappPhone, true));
+    facts.emplace_back(leadFact(demoLeadLeftToRight(lead_.whatsappPhone)));
     facts.emplace_back(leadFact(lead_.governorate));
     for (const QString& text : demoLeadCardFacts(lead_)) facts.emplace_back(leadFact(text));
     facts_->setContent(Wrap{std::move(facts)}.spacing(AppSpace::s12, AppSpace::s4).build());

@@ -91,8 +91,8 @@ DemoLeadDetailsSheet::DemoLeadDetailsSheet(DemoLead lead, QWidget* parent) : Con
     }, 3);
     company->setText(lead_.companyName);
 
-    auto* phone = sheetInfoRow("demo-lead-sheet-phone", trText(u"رقم واتساب"_s, u"WhatsApp Number"_s), lead_.whatsappPhone, "call");
-    phone->valueText()->setLayoutDirection(Qt::LeftToRight);
+    auto* phone = sheetInfoRow("demo-lead-sheet-phone", trText(u"رقم واتساب"_s, u"WhatsApp Number"_s),
+                               demoLeadLeftToRight(lead_.whatsappPhone), "call");
     auto* internal = sheetInfoRow("demo-lead-sheet-internal-notes", trText(u"ملاحظات داخلية"_s, u"Internal Notes"_s),
                              demoLeadValueOrDash(lead_.internalNotes), "lock");
     internal->setValueColor(AppPalette::amber500);

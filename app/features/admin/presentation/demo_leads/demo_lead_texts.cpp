@@ -77,6 +77,8 @@ QString demoLeadValueOrDash(const std::optional<QString>& value) {
     return value && !value->isEmpty() ? *value : u"—"_s;
 }
 
+QString demoLeadLeftToRight(const QString& phone) { return QChar(0x200E) + phone; }
+
 QString demoLeadDialAddress(const QString& phone) {
     QString kept;
     for (const QChar c : phone)

@@ -32,6 +32,9 @@ QStringList demoLeadCardFacts(const DemoLead& lead);
 QString demoLeadRequestedText(const DemoLead& lead);
 // An optional text, or "—" when absent or empty.
 QString demoLeadValueOrDash(const std::optional<QString>& value);
+// The phone as written, laid out left to right in either language (a left-to-right mark leads it, so a
+// leading "+" stays in front).
+QString demoLeadLeftToRight(const QString& phone);
 // "tel:" and the phone's digits and "+".
 QString demoLeadDialAddress(const QString& phone);
 // The delete question naming the company.

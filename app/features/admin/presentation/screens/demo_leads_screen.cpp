@@ -46,7 +46,7 @@ constexpr int rangeYearsBack = 3;
 QComboBox* leadFilterBox(const char* key) {
     auto* box = withKey(new QComboBox, QString::fromLatin1(key));
     box->setMaximumWidth(leadFilterMaxWidth);
-    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     box->view()->setTextElideMode(Qt::ElideRight);
     return box;
 }

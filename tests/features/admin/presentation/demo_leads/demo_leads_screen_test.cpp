@@ -115,9 +115,9 @@ TEST_F(DemoLeadsListTest, CardsShowTheirFactsAndTheSummaryCountsEveryStatus) {
         for (ThemedText* fact : card->findChildren<ThemedText*>(u"demo-lead-fact"_s)) texts << fact->text();
         return texts;
     };
-    EXPECT_EQ(facts(first), (QStringList{u"+20 100 123 4567"_s, u" الجيزة "_s, u"Shipments: 5000"_s, u"Couriers: 25"_s,
+    EXPECT_EQ(facts(first), (QStringList{u"\u200E+20 100 123 4567"_s, u" الجيزة "_s, u"Shipments: 5000"_s, u"Couriers: 25"_s,
                                          u"Branches: 3"_s}));
-    EXPECT_EQ(facts(second), (QStringList{u"0501234567"_s, u"الجيزة"_s, u"Self signup (trial) · ios"_s}))
+    EXPECT_EQ(facts(second), (QStringList{u"\u200E0501234567"_s, u"الجيزة"_s, u"Self signup (trial) · ios"_s}))
         << "a signup shows its source, and an empty branches count nothing";
     EXPECT_TRUE(findByKey(first, u"demo-lead-notes-mark"_s)->isVisible());
     EXPECT_FALSE(findByKey(second, u"demo-lead-notes-mark"_s)->isVisible());
