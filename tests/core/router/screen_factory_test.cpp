@@ -3,13 +3,15 @@
 #include "core/presentation/display_error_view.h"
 #include "core/presentation/pending_page.h"
 #include "core/widgets/buttons/app_back_button.h"
-#include "core/router/pending_screens.h"
+#include "core/router/argument_lines.h"
+#include "core/router/route_arguments.h"
 #include "core/router/router_provider.h"
 #include "core/router/screen_factory.h"
 #include "core/router/screen_registration.h"
 #include "core/router/screen_request.h"
 #include "features/platform/presentation/platform_screens.h"
 #include "framework/routing/app_router.h"
+#include "framework/routing/route_state.h"
 #include "framework/state/root_container.h"
 #include "framework/view/language_change.h"
 #include "support/blank_routes.h"
@@ -26,6 +28,12 @@ using namespace tarvo;
 
 namespace {
 
+// Screens of the test's own, pending as a feature's would be until it is built.
+const ScreenRegistration ticketScreen = ScreenRegistration::pending(
+    u"ComplaintDetailScreen"_s,
+    [](const RouteState& s) -> QStringList { return ArgumentLines().add(u"ticketId"_s, pathText(s, u"id"_s)); });
+const ScreenRegistration bareScreen = ScreenRegistration::pending(u"AccountDeletionScreen"_s);
+
 class ScreenFactoryTest : public ::testing::Test {
 protected:
     ~ScreenFactoryTest() override { switchTo("ar"); }
@@ -39,7 +47,7 @@ protected:
 };
 
 TEST_F(ScreenFactoryTest, APendingScreenNamesItsPageFrameAndArgumentsInTheLanguageInForce) {
-    ScreenRequest request{.screen = &complaintDetailScreen,
+    ScreenRequest request{.screen = &ticketScreen,
                           .frame = PageFrame::Shell,
                           .title = RouteTitle{.fixed = {u"تفاصيل التذكرة"_s, u"Ticket Details"_s}}};
     request.state.pathParameters.insert(u"id"_s, u"t-8"_s);
@@ -59,7 +67,7 @@ TEST_F(ScreenFactoryTest, APendingScreenNamesItsPageFrameAndArgumentsInTheLangua
 }
 
 TEST_F(ScreenFactoryTest, ABarePendingScreenWithoutTitleIsNamedByItsScreen) {
-    std::unique_ptr<QWidget> page(buildScreenPage({.screen = &accountDeletionScreen}));
+    std::unique_ptr<QWidget> page(buildScreenPage({.screen = &bareScreen}));
     EXPECT_EQ(text(page.get(), "pending_page_title"), "AccountDeletionScreen");
     EXPECT_EQ(text(page.get(), "pending_page_frame"), "بدون إطار التطبيق");
     EXPECT_EQ(text(page.get(), "pending_page_arguments"), "");
@@ -122,7 +130,7 @@ TEST_F(ScreenFactoryTest, OnlyABarePendingPageOffersAWayBackToTheLastPageOrHome)
         router->go(c.pushed ? u"/from"_s : u"/pending"_s);
         if (c.pushed) router->push(u"/pending"_s);
         ProviderScope scope{{routerProvider.overrideWithValue(router)}};
-        std::unique_ptr<QWidget> page(buildScreenPage({.screen = &accountDeletionScreen, .frame = c.frame}));
+        std::unique_ptr<QWidget> page(buildScreenPage({.screen = &bareScreen, .frame = c.frame}));
         page->show();
         auto* back = findByKey<AppBackButton>(page.get(), u"pending_page_back"_s);
         ASSERT_NE(back, nullptr);

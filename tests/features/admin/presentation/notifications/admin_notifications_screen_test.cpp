@@ -7,6 +7,7 @@
 #include "core/widgets/text/text_selection_area.h"
 #include "features/admin/courier_fleet_fixture.h"
 #include "features/admin/presentation/notifications/notification_alerts_tab.h"
+#include "framework/view/lazy_list.h"
 #include "support/fake_link_opener.h"
 #include "support/scoped_fake_platform.h"
 
