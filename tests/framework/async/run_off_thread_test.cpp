@@ -8,6 +8,7 @@
 #include <QtCore/QThread>
 #include <QtCore/QTimer>
 #include <stdexcept>
+#include <vector>
 
 using namespace tarvo;
 
@@ -16,6 +17,21 @@ namespace {
 class OffThreadFailure : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// Counts its copies, so a test sees whether a value crossing threads was copied on the way.
+struct CountedCopies {
+    static inline int copies = 0;
+    std::vector<int> rows;
+    CountedCopies() = default;
+    CountedCopies(const CountedCopies& other) : rows(other.rows) { ++copies; }
+    CountedCopies(CountedCopies&&) noexcept = default;
+    CountedCopies& operator=(const CountedCopies& other) {
+        rows = other.rows;
+        ++copies;
+        return *this;
+    }
+    CountedCopies& operator=(CountedCopies&&) noexcept = default;
 };
 
 QCoro::Task<QThread*> resumedOn(QCoro::Task<QThread*> work) {
@@ -34,6 +50,17 @@ TEST(RunOffThread, TheWorkRunsOnAnotherThreadAndTheCallerResumesOnItsOwn) {
     })));
     EXPECT_NE(worker, caller);
     EXPECT_EQ(resumed, caller);
+}
+
+TEST(RunOffThread, TheValueIsMovedToTheCallerNeverCopied) {
+    CountedCopies::copies = 0;
+    const CountedCopies value = waitForTask(runOffThread([] {
+        CountedCopies made;
+        made.rows.assign(20000, 7);
+        return made;
+    }));
+    EXPECT_EQ(value.rows.size(), 20000u);
+    EXPECT_EQ(CountedCopies::copies, 0) << "a large answer would be copied on the waiting thread";
 }
 
 TEST(RunOffThread, TheEventLoopOfTheCallerGoesOnWhileTheWorkRuns) {
