@@ -63,6 +63,9 @@ QString adminUsersRoute();
 QString adminNotificationsRoute();
 QString integrationsSettingsRoute();
 QString companySiteJoinRequestsRoute();
+// The platform owner's pages of one tenant: its detail and its company site editor.
+QString platformCompanyDetailRoute(const QString& companyId);
+QString companySiteEditorRoute(const QString& companyId);
 QString whatsAppSettingsRoute();
 QString awbVisualEditorRoute();
 QString runsheetVisualEditorRoute();

@@ -16,8 +16,6 @@ extern const ScreenRegistration accountDeletionScreen;
 extern const ScreenRegistration appsDistributionScreen;
 extern const ScreenRegistration trainingLibraryScreen;
 extern const ScreenRegistration ecommerceIntegrationsScreen;
-extern const ScreenRegistration companyManagementScreen;
-extern const ScreenRegistration platformCompanyDetailScreen;
 extern const ScreenRegistration appVersionsManagementScreen;
 extern const ScreenRegistration interCompanyScreen;
 extern const ScreenRegistration createSuggestionScreen;

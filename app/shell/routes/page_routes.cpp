@@ -16,6 +16,7 @@
 #include "features/fulfillment/presentation/fulfillment_pages.h"
 #include "features/labs/presentation/labs_pages.h"
 #include "features/operations/presentation/operations_pages.h"
+#include "features/platform/presentation/platform_pages.h"
 #include "features/public_site/presentation/public_site_pages.h"
 #include "features/sacks/presentation/sacks_pages.h"
 #include "features/shipment_intake/presentation/shipment_intake_pages.h"
@@ -72,6 +73,12 @@ QString adminUsersRoute() { return adminUsersPage.location(); }
 QString adminNotificationsRoute() { return adminNotificationsPage.location(); }
 QString integrationsSettingsRoute() { return integrationsSettingsPage.location(); }
 QString companySiteJoinRequestsRoute() { return companySitePage.location({}, {{u"tab"_s, u"requests"_s}}); }
+QString platformCompanyDetailRoute(const QString& companyId) {
+    return companyDetailPage.location({}, {{u"id"_s, companyId}});
+}
+QString companySiteEditorRoute(const QString& companyId) {
+    return companySitePage.location({}, {{u"company_id"_s, companyId}});
+}
 QString whatsAppSettingsRoute() { return whatsAppSettingsPage.location(); }
 QString awbVisualEditorRoute() { return awbVisualEditorPage.location(); }
 QString runsheetVisualEditorRoute() { return runsheetVisualEditorPage.location(); }

@@ -14,10 +14,6 @@ const ScreenRegistration appsDistributionScreen = ScreenRegistration::pending(
     [](const RouteState&) -> QStringList { return ArgumentLines().add(u"flag"_s, false); });
 const ScreenRegistration trainingLibraryScreen = ScreenRegistration::pending(u"TrainingLibraryScreen"_s);
 const ScreenRegistration ecommerceIntegrationsScreen = ScreenRegistration::pending(u"EcommerceIntegrationsScreen"_s);
-const ScreenRegistration companyManagementScreen = ScreenRegistration::pending(u"CompanyManagementScreen"_s);
-const ScreenRegistration platformCompanyDetailScreen = ScreenRegistration::pending(
-    u"PlatformCompanyDetailScreen"_s,
-    [](const RouteState& s) -> QStringList { return ArgumentLines().add(u"companyId"_s, platformCompanyId(s)); });
 const ScreenRegistration appVersionsManagementScreen = ScreenRegistration::pending(u"AppVersionsManagementScreen"_s);
 const ScreenRegistration interCompanyScreen = ScreenRegistration::pending(u"InterCompanyScreen"_s);
 const ScreenRegistration createSuggestionScreen = ScreenRegistration::pending(u"CreateSuggestionScreen"_s);

@@ -322,6 +322,10 @@ const std::vector<PageWalkAnswer>& pageWalkAnswers() {
              "customer_phone":"01117654321","customer_address":"Villa 8, Street 206, Degla, Maadi","city":"Cairo",
              "amount_to_collect":980,"created_at":"2026-12-02T11:30:00Z","updated_at":"2026-12-02T11:30:00Z",
              "items":[{"id":"l2","order_id":"2","product_id":"2","quantity":1,"price":980}]}]})"},
+        {"/api/v1/platform/companies/directory", R"({"data":[
+            {"company_id":"co-1","name":"Northwind Express Logistics and Courier Services","code":"NW","company_status":"active",
+             "active_users":12,"branches":3,"couriers":40,"shipments_30d":1520,"has_active_admin":true,"linehaul_sacks":true},
+            {"company_id":"co-2","name":"Delta Couriers","code":"DLT","company_status":"suspended","active_users":2}]})"},
         {"/api/v1/platform/companies/co-1/detail",
          R"({"data":{"id":"co-1","name":"Northwind Express Logistics and Courier Services","code":"NW"}})"},
         {"/api/v1/whatsapp/templates", R"({"data":[

@@ -4,6 +4,10 @@ namespace tarvo {
 
 class ScreenRegistration;
 
+// "/platform/companies": the platform owner's tenant companies.
+extern const ScreenRegistration companyManagementScreen;
+// "/platform/company-detail": one tenant's page, for the id the opening page passes or the "id" query.
+extern const ScreenRegistration platformCompanyDetailScreen;
 // "/platform/company-detail" without a company id.
 extern const ScreenRegistration missingCompanyIdMessage;
 

@@ -1,0 +1,51 @@
+#include "features/platform/presentation/companies/company_management_screen.h"
+#include "features/platform/presentation/detail/platform_company_detail_screen.h"
+#include "features/platform/platform_screen_fixture.h"
+
+using namespace tarvo;
+
+namespace {
+
+class PlatformGalleryTest : public PlatformScreenTest {
+protected:
+    void SetUp() override {
+        PlatformScreenTest::SetUp();
+        backend.on("GET", directoryPath).reply(200, R"({"data":[
+            {"company_id":"c1","name":"Nile Express Logistics and Courier Services","code":"NILE-EXPRESS","company_status":"active",
+             "active_users":12,"branches":3,"couriers":40,"shipments_30d":1520,"has_active_admin":true,"linehaul_sacks":true},
+            {"company_id":"c2","name":"Delta Couriers","code":"DLT","company_status":"suspended","active_users":2},
+            {"company_id":"c3","name":"Sinai Fast","code":"SNF","company_status":"deactivated","has_active_admin":true}]})");
+        backend.on("GET", u"/api/v1/platform/companies/c1/detail"_s).reply(200, R"({"data":{
+            "company":{"name":"Nile Express Logistics and Courier Services","code":"NILE-EXPRESS","status":"active",
+                       "country_code":"SA","currency_code":"SAR"},
+            "counts":{"active_users":12,"couriers":40,"branches":3,"shipments_30d":1520,"has_active_admin":false},
+            "linehaul":{"enabled":true,"sacks_30d":18,"pickups_30d":9,"deliveries_30d":7,
+                        "messages_30d":{"sent":30,"waiting":2,"failed":1,"stopped":0},"last_photo_at":"2026-03-05T09:07:00"}}})");
+    }
+};
+
+}  // namespace
+
+TEST_F(PlatformGalleryTest, GalleryImagesOfTheCompaniesGridAndTheDetailPageWideAndNarrow) {
+    const struct Size {
+        const char* name;
+        QSize size;
+    } sizes[] = {{"wide", {1300, 900}}, {"narrow", {420, 1100}}};
+    for (const Size& size : sizes) {
+        SCOPED_TRACE(size.name);
+        galleryOf(u"platform_companies_"_s + QString::fromLatin1(size.name), [&]() -> QWidget* {
+            signInPlatform();
+            auto& page = show(new CompanyManagementScreen, size.size);
+            shownByKey(&page, u"company-card-c1"_s);
+            QCoreApplication::processEvents();
+            return &page;
+        });
+        galleryOf(u"platform_company_detail_"_s + QString::fromLatin1(size.name), [&]() -> QWidget* {
+            signInPlatform();
+            auto& page = show(new PlatformCompanyDetailScreen(u"c1"_s), size.size);
+            shownByKey(&page, u"company-detail-linehaul"_s);
+            QCoreApplication::processEvents();
+            return &page;
+        });
+    }
+}
