@@ -14,7 +14,6 @@ struct RouteState;
 // moves its registration to its own <feature>_screens.cpp.
 extern const ScreenRegistration accountDeletionScreen;
 extern const ScreenRegistration appsDistributionScreen;
-extern const ScreenRegistration trainingLibraryScreen;
 extern const ScreenRegistration ecommerceIntegrationsScreen;
 extern const ScreenRegistration appVersionsManagementScreen;
 extern const ScreenRegistration interCompanyScreen;

@@ -12,7 +12,6 @@ const ScreenRegistration accountDeletionScreen = ScreenRegistration::pending(u"A
 const ScreenRegistration appsDistributionScreen = ScreenRegistration::pending(
     u"AppsDistributionScreen"_s,
     [](const RouteState&) -> QStringList { return ArgumentLines().add(u"flag"_s, false); });
-const ScreenRegistration trainingLibraryScreen = ScreenRegistration::pending(u"TrainingLibraryScreen"_s);
 const ScreenRegistration ecommerceIntegrationsScreen = ScreenRegistration::pending(u"EcommerceIntegrationsScreen"_s);
 const ScreenRegistration appVersionsManagementScreen = ScreenRegistration::pending(u"AppVersionsManagementScreen"_s);
 const ScreenRegistration interCompanyScreen = ScreenRegistration::pending(u"InterCompanyScreen"_s);

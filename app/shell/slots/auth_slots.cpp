@@ -1,6 +1,6 @@
 #include "core/presentation/auth_slots.h"
 
-#include "features/support/assistant/smart_assistant.h"
+#include "features/support/presentation/widgets/tarvo_smart_assistant_sheet.h"
 
 namespace tarvo {
 

@@ -3,7 +3,7 @@
 #include "core/theme/app_space.h"
 #include "features/company_setup/presentation/widgets/company_setup_prompt.h"
 #include "features/seller/presentation/widgets/seller_home_section.h"
-#include "features/support/assistant/smart_assistant.h"
+#include "features/support/presentation/widgets/tarvo_smart_assistant_sheet.h"
 
 namespace tarvo {
 

@@ -108,7 +108,7 @@ const RouteCase routeCases[] = {
     {"/developers/orders", "DeveloperDocumentationScreen", instant, bareFrame, {}, {},
      R"(section: "orders"; embedded: false)"},
     {"/apps", "AppsDistributionScreen", instant, bareFrame, {}, {}, "flag: false"},
-    {"/training", "TrainingLibraryScreen", instant, bareFrame, {}, {}, ""},
+    {"/training", "TrainingLibraryScreen", instant, shellFrame, "مكتبة التدريب والتشغيل", "Training & Onboarding Library", ""},
     {"/dashboard", "LabAwareDashboard", instant, shellFrame, "نظرة عامة", "Overview", ""},
     {"/labs", "LabsScreen", instant, shellFrame, "مختبر ترفو", "Tarvo Lab", ""},
     {"/zones", "ZoneManagementScreen", standard, shellFrame, "أسعار الشحن والمناطق", "Shipping Zones & Tariffs", ""},

@@ -422,6 +422,9 @@ const std::vector<PageWalkAnswer>& pageWalkAnswers() {
              "attachments":[{"file_name":"label-sizes.pdf","file_path":"fb/label-sizes.pdf","mime_type":"application/pdf"}],
              "status_history":[{"new_status":"under_review","changed_by_name":"Product Team","comment":"Looking at label sizes",
                                 "created_at":"2026-12-02T08:00:00Z"}]}})"},
+        {"/api/v1/training/catalog", R"({"data":[{"number":7,"title":"رفع الشحنات بالجملة من شيت إكسل بكل المحافظات والمناطق",
+            "category":"الشحنات والمخزن والتوزيع","durationSeconds":754,"updateNote":"v2"},
+            {"number":35,"title":"تسوية حساب المندوب","category":"الحسابات","durationSeconds":61,"updateNote":null}]})"},
         {"/api/v1/couriers/field-today", R"({"data":[{"name":"Bartholomew Alexander Richardson","active_count":6,
             "delivered_today":14,"cash_on_hand":3250.75}]})"},
     };

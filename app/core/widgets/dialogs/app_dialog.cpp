@@ -39,13 +39,17 @@ constexpr int headerLead = 18;       // the header's room before the icon or tit
 constexpr int headerTileSide = 36;   // the tinted tile of the header icon
 constexpr int headerIconSize = 19;
 constexpr int closeButtonSide = 36;  // the close button's square
+constexpr int sheetRoom = AppSpace::s12;  // a bottom sheet's distance from the window's sides and bottom
+constexpr int sheetMaxWidth = 560;
+constexpr double sheetHeightShare = 0.78;
+constexpr double sheetRadius = 22;
 
 // The card's frame: white in a light theme; in a dark one the raised surface with a 1-pixel border.
-void paintCard(QPainter& painter, const QRectF& box) {
+void paintCard(QPainter& painter, const QRectF& box, double radius) {
     const bool dark = themeInForce().isDark();
     const QRectF frame = box.adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath shape;
-    shape.addRoundedRect(frame, AppRadius::rLarge, AppRadius::rLarge);
+    shape.addRoundedRect(frame, radius, radius);
     painter.fillPath(shape, QColor::fromRgba(dark ? AppPalette::night800 : AppPalette::white));
     if (dark) painter.strokePath(shape, QPen(QColor::fromRgba(AppPalette::night700), cardBorder));
 }
@@ -106,7 +110,11 @@ AppDialog::AppDialog(QWidget* context, AppDialogParts parts)
     : QDialog(context ? context->window() : nullptr, Qt::Dialog | Qt::FramelessWindowHint),
       parts_(std::move(parts)),
       cover_(parentWidget()),
-      card_(withKey(new PaintedArea(paintCard), u"app_dialog_card"_s)) {
+      card_(withKey(new PaintedArea(
+                        [radius = parts_.bottomSheet ? sheetRadius : AppRadius::rLarge](QPainter& p, const QRectF& box) {
+                            paintCard(p, box, radius);
+                        }),
+                    u"app_dialog_card"_s)) {
     setObjectName(u"app_dialog"_s);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(parts_.title);
@@ -122,6 +130,13 @@ AppDialog::AppDialog(QWidget* context, AppDialogParts parts)
     setFocusPolicy(Qt::StrongFocus);
     coverWindow();
 
+    if (parts_.bottomSheet) {
+        Column{Flex{1, parts_.content ? parts_.content : new QWidget}}.padding(cardBorder).attachTo(card_);
+        Column{Stretch{}, Align{Qt::AlignHCenter, card_}}
+            .padding(QMargins(sheetRoom, 0, sheetRoom, sheetRoom))
+            .attachTo(this);
+        return;
+    }
     QWidget* padded = Column{parts_.content ? parts_.content : new QWidget}.padding(contentPadding).build();
     QWidget* middle = padded;
     if (parts_.scrollable) {
@@ -216,6 +231,11 @@ quint32 AppDialog::headerTint(const AppDialogParts& parts) {
 void AppDialog::coverWindow() {
     const QRect room = cover_ ? cover_->rect() : QRect(0, 0, 800, 600);
     setGeometry(room);
+    if (parts_.bottomSheet) {
+        card_->setFixedSize(qBound(0, room.width() - 2 * sheetRoom, sheetMaxWidth),
+                            qBound(0, int(room.height() * sheetHeightShare), room.height() - sheetRoom));
+        return;
+    }
     card_->setFixedWidth(qMax(0, widthFor(parts_.size, room.width())));
 }
 

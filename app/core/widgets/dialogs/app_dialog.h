@@ -32,6 +32,9 @@ struct AppDialogParts {
     bool barrierDismissible = true;
     // Escape closes it even where a press outside does not: it acts as the close button.
     bool escapeCloses = false;
+    // A sheet slid up from the window's bottom edge: 12 pixels in from it and the sides, 78 % of the
+    // window's height and at most 560 wide. The content is the whole card (no header, actions or scroll).
+    bool bottomSheet = false;
 };
 
 // The frame of every modal question and form: a card with a header (tinted icon tile, title,

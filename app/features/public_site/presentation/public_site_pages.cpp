@@ -36,7 +36,7 @@ const AppPage appsPage{
 const AppPage trainingPage{
     .path = u"/training"_s,
     .kind = instant,
-    .opens = bare(trainingLibraryScreen),
+    .opens = shell(trainingLibraryScreen, {u"مكتبة التدريب والتشغيل"_s, u"Training & Onboarding Library"_s}),
     .icon = u"ondemand_video"_s,
     .menu = TitlePair{u"دليل التشغيل والتدريب"_s, u"Training & Guides"_s},
     .access = {.openToEveryRole = true},

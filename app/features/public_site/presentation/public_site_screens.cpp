@@ -10,6 +10,7 @@
 #include "features/public_site/presentation/screens/landing_page.h"
 #include "features/public_site/presentation/screens/legal_screen.h"
 #include "features/public_site/presentation/screens/tracking_screen.h"
+#include "features/public_site/presentation/training/training_library_screen.h"
 #include "framework/routing/route_state.h"
 
 namespace tarvo {
@@ -53,5 +54,7 @@ const ScreenRegistration customerPortalScreen =
     ScreenRegistration::built(u"CustomerPortalScreen"_s, [] { return new CustomerPortalScreen; });
 const ScreenRegistration complaintPortalScreen =
     ScreenRegistration::built(u"ComplaintPortalScreen"_s, [] { return new ComplaintPortalScreen; });
+const ScreenRegistration trainingLibraryScreen =
+    ScreenRegistration::built(u"TrainingLibraryScreen"_s, [] { return new TrainingLibraryScreen; });
 
 }  // namespace tarvo

@@ -14,5 +14,7 @@ extern const ScreenRegistration legalScreen;
 extern const ScreenRegistration customerPortalScreen;
 // "/complaint".
 extern const ScreenRegistration complaintPortalScreen;
+// "/training".
+extern const ScreenRegistration trainingLibraryScreen;
 
 }  // namespace tarvo

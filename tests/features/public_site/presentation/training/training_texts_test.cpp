@@ -20,7 +20,7 @@ QStringList numbersOf(const TrainingGroup& group) {
 }
 
 // The 34 lessons, under the seven categories the backend uses.
-QList<TrainingLesson> catalogue() {
+QList<TrainingLesson> thirtyFourLessons() {
     const QString categories[] = {u"البداية وإدارة الشركة"_s, u"الشحنات والمخزن والتوزيع"_s, u"المندوب والتاجر"_s,
                                   u"الحسابات والتسويات"_s, u"الموظفون وخدمة العملاء"_s, u"واتساب والتقارير والمساعدة"_s,
                                   u"البداية"_s};
@@ -50,7 +50,7 @@ TEST(TrainingTexts, TitlesCategoriesMinutesAndSubtitles) {
 }
 
 TEST(TrainingGroups, SearchBothLanguagesAndGroupByTheShownCategory) {
-    const QList<TrainingLesson> lessons = catalogue();
+    const QList<TrainingLesson> lessons = thirtyFourLessons();
     const auto audit = trainingGroups(lessons, u"  AUDIT "_s, false);
     ASSERT_EQ(audit.size(), 2);
     EXPECT_EQ(audit[0].heading, u"الحسابات والتسويات"_s);
