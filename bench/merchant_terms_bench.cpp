@@ -1,6 +1,7 @@
 // The merchant pricing page with 10,000 merchants and 100 zones (808 editable cells): one keystroke of the
 // sidebar search, one keystroke in a table cell and uniform pricing over the 101 rows (one redraw), each in
-// milliseconds beside one full build of the table; and the security page's audit tab with 5,000 rows: its
+// milliseconds beside one full build of the table, with the longest time the UI thread went without
+// turning while the table was built (at most 50 ms); and the security page's audit tab with 5,000 rows: its
 // first paint beside the bare JSON parse of the answer, a scroll step, and the longest time the UI thread
 // went without turning meanwhile (at most 50 ms).
 #include "build_kind.h"
@@ -122,7 +123,13 @@ tarvo::bench::RunTotals auditFirstPaint;
 tarvo::bench::RunTotals auditScroll;
 tarvo::bench::RunTotals auditParse;
 qint64 longestBlockMs = 0;
+qint64 longestTableBlockMs = 0;
 int cellsBuilt = 0;
+
+// Until the table has built its last row, turning the event loop as the program would.
+void untilBuilt(tarvo::MerchantPricingTable* table) {
+    while (table->isBuilding()) QApplication::processEvents();
+}
 
 // The page with its merchants read and the first merchant's rules in its table.
 struct OpenPricingPage {
@@ -137,6 +144,7 @@ struct OpenPricingPage {
         while (screen.isLoadingMerchants()) QApplication::processEvents();
         screen.selectMerchant(tarvo::PricingMerchant::fromJson(tarvo::Json{{"id", "m0"}}));
         while (screen.isLoadingRules()) QApplication::processEvents();
+        untilBuilt(screen.table());
         settle();
     }
 };
@@ -146,11 +154,24 @@ void BM_FullTableBuild(benchmark::State& state) {
     tarvo::MerchantPricingTable* table = page.screen.table();
     const QList<tarvo::PricingRow> rows = table->rows();
     cellsBuilt = table->cellCount();
-    tarvo::bench::timedRuns(state, tableBuild, [&] {
+    for (auto _ : state) {
+        tarvo::bench::UiTurnGaps turns;
+        turns.start();
+        QElapsedTimer timer;
+        timer.start();
         table->setRows(rows);
+        untilBuilt(table);
         settle();
         table->repaint();
-    });
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        // One more turn, so the gap that ends with the last paint is counted too.
+        while (timer.nsecsElapsed() / 1e9 < seconds + 0.002) QApplication::processEvents();
+        turns.stop();
+        longestTableBlockMs = std::max(longestTableBlockMs, turns.longestMs());
+        state.SetIterationTime(seconds);
+        tableBuild.seconds += seconds;
+        ++tableBuild.runs;
+    }
 }
 BENCHMARK(BM_FullTableBuild)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -268,10 +289,11 @@ int main(int argc, char** argv) {
         std::printf(
             "merchant pricing, %d merchants and %d cells: one full table build %.1f ms; a sidebar keystroke %.2f ms "
             "(%.3f of the build), a cell keystroke %.3f ms (%.4f of the build), uniform pricing over %d rows in one "
-            "redraw %.1f ms (%.2f of the build)\n",
+            "redraw %.1f ms (%.2f of the build); longest UI-thread block while the table is built %lld ms (limit %lld%s)\n",
             merchantCount, cellsBuilt, build, sidebarKeystroke.perRunMs(), sidebarKeystroke.perRunMs() / build,
             cellKeystroke.perRunMs(), cellKeystroke.perRunMs() / build, zoneCount + 1, uniformPricing.perRunMs(),
-            uniformPricing.perRunMs() / build);
+            uniformPricing.perRunMs() / build, static_cast<long long>(longestTableBlockMs),
+            static_cast<long long>(blockLimitMs), longestTableBlockMs > blockLimitMs ? ", EXCEEDED" : "");
     }
     if (auditFirstPaint.runs > 0 && auditParse.runs > 0)
         std::printf(

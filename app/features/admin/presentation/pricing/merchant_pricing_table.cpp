@@ -12,12 +12,14 @@
 #include "framework/view/painted_area.h"
 
 #include <QtCore/QEvent>
+#include <QtCore/QTimer>
 #include <QtGui/QPainter>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 namespace tarvo {
@@ -33,6 +35,9 @@ constexpr int fieldCount = 8;
 constexpr int firstFieldColumn = 2;
 constexpr quint32 markerAmber = AppPalette::amber500;
 constexpr qreal markedTint = 0.07;
+// A dozen rows a turn keeps their widgets, the layout and the paint of one turn well inside what the window
+// may be held.
+constexpr int rowsPerTurn = 12;
 
 int columnWidth(int column) {
     if (column == 0) return zoneColumnWidth;
@@ -102,6 +107,10 @@ MerchantPricingTable::MerchantPricingTable(Hooks hooks, QWidget* parent) : View(
     scroll_->setWidgetResizable(true);
     scroll_->setWidget(content_);
     content_->installEventFilter(this);
+    nextSlice_ = new QTimer(this);
+    nextSlice_->setSingleShot(true);
+    nextSlice_->setInterval(0);
+    connect(nextSlice_, &QTimer::timeout, this, &MerchantPricingTable::buildSlice);
     Column{scroll_}.attachTo(this);
     retranslateUi();
 }
@@ -178,6 +187,7 @@ QWidget* MerchantPricingTable::buildRow(const PricingRow& row, RowParts& parts) 
 }
 
 void MerchantPricingTable::setRows(QList<PricingRow> rows) {
+    nextSlice_->stop();
     setUpdatesEnabled(false);
     for (const auto& parts : parts_) {
         lines_->removeWidget(parts->line);
@@ -186,15 +196,23 @@ void MerchantPricingTable::setRows(QList<PricingRow> rows) {
     parts_.clear();
     byKey_.clear();
     rows_ = std::move(rows);
-    // After the header, before the closing stretch.
-    int at = 1;
-    for (const PricingRow& row : rows_) {
+    built_ = 0;
+    buildSlice();
+    setUpdatesEnabled(true);
+}
+
+void MerchantPricingTable::buildSlice() {
+    // Later slices join below the rows already drawn, which need no redraw, so updates stay on.
+    const qsizetype end = std::min(built_ + rowsPerTurn, rows_.size());
+    for (; built_ < end; ++built_) {
+        const PricingRow& row = rows_[built_];
         auto parts = std::make_unique<RowParts>();
-        lines_->insertWidget(at++, buildRow(row, *parts));
+        // After the header and the rows before it, before the closing stretch.
+        lines_->insertWidget(int(built_) + 1, buildRow(row, *parts));
         byKey_.insert(row.key(), parts.get());
         parts_.push_back(std::move(parts));
     }
-    setUpdatesEnabled(true);
+    if (isBuilding()) nextSlice_->start();
 }
 
 void MerchantPricingTable::showRow(const RowParts& parts) {

@@ -12,6 +12,7 @@
 
 class QLineEdit;
 class QScrollArea;
+class QTimer;
 class QVBoxLayout;
 
 namespace tarvo {
@@ -20,8 +21,9 @@ class ThemedText;
 
 // The pricing table of one merchant: a header and one row per pricing row, each with its zone, the zone's
 // base cost and eight editable cells, scrolling sideways when narrow. Rows are built when the rows or
-// the rules change; a keystroke only reports the edit and redraws that row's unsaved-change marker, so
-// the cell keeps its focus and cursor.
+// the rules change, a dozen in each turn of the event loop so a long zone list never holds the window;
+// a keystroke only reports the edit and redraws that row's unsaved-change marker, so the cell keeps its
+// focus and cursor.
 class MerchantPricingTable : public View {
     Q_OBJECT
 public:
@@ -37,8 +39,10 @@ public:
     explicit MerchantPricingTable(Hooks hooks, QWidget* parent = nullptr);
     ~MerchantPricingTable() override;
 
-    // Builds every row anew.
+    // Builds every row anew: the first dozen at once, the rest on the next turns of the event loop.
     void setRows(QList<PricingRow> rows);
+    // Whether rows remain to be built.
+    bool isBuilding() const { return built_ < rows_.size(); }
     // Every cell and marker again from the rules, without building a row: one redraw for all of them.
     void showValues();
     // The marker of one row.
@@ -47,8 +51,9 @@ public:
     void relabel() { retranslateUi(); }
 
     const QList<PricingRow>& rows() const { return rows_; }
-    // The cell of a row's field, or null.
+    // The cell of a row's field, or null (also while its row is not built yet).
     QLineEdit* cell(const QString& key, const char* field) const;
+    // The cells built so far.
     int cellCount() const;
 
 protected:
@@ -60,11 +65,14 @@ private:
 
     QWidget* buildHeader();
     QWidget* buildRow(const PricingRow& row, RowParts& parts);
+    void buildSlice();
     void showRow(const RowParts& parts);
     void nameRow(const RowParts& parts);
 
     Hooks hooks_;
     QList<PricingRow> rows_;
+    qsizetype built_ = 0;
+    QTimer* nextSlice_;
     std::vector<std::unique_ptr<RowParts>> parts_;
     QHash<QString, RowParts*> byKey_;
     QList<ThemedText*> headers_;

@@ -11,6 +11,7 @@
 #include "support/json_assertions.h"
 #include "support/reply_gate.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 
@@ -223,6 +224,48 @@ TEST_F(MerchantPricingScreenTest, UniformPricingFillsEveryRowAtOnceAndACopyMerge
     EXPECT_EQ(cell(u"2"_s, "base_cost_override")->text(), QString()) << "the copied rule replaces the row's entry";
     EXPECT_EQ(cell(u"1"_s, "base_cost_override")->text(), u"30"_s) << "a zone the source has no rule for is kept";
     EXPECT_EQ(cell(u"default"_s, "return_fee")->text(), u"2"_s);
+}
+
+TEST_F(MerchantPricingScreenTest, ALongZoneListIsBuiltADozenRowsATurnInOrderAndANewListReplacesItWhole) {
+    backend.on("GET", rulesPath)
+        .reply(200, rulesAnswer(R"([{"id":"r30","merchant_id":"m1","zone_id":30,"return_fee":7}])"));
+    const auto zonesUpTo = [](int last, const QString& name) {
+        QList<Zone> zones;
+        for (int id = 1; id <= last; ++id) zones << Zone{.id = id, .name = name.arg(id)};
+        return zones;
+    };
+    open(twoMerchants, zonesUpTo(39, u"Zone %1"_s));
+    chooseAndWait("m1");
+    MerchantPricingTable* table = page->table();
+    ASSERT_TRUE(waitUntil([&] { return !table->isBuilding(); }));
+    ASSERT_EQ(table->cellCount(), 40 * 8);
+    EXPECT_EQ(cell(u"30"_s, "return_fee")->text(), u"7"_s);
+    int above = -1;
+    for (const PricingRow& row : table->rows()) {
+        const int y = findByKey<QWidget>(table, u"merchant-pricing-row-"_s + row.key())->y();
+        EXPECT_GT(y, above) << qPrintable(row.key()) << " stands below the row before it";
+        above = y;
+    }
+    typeText(cell(u"39"_s, "return_fee"), u"5"_s);
+    EXPECT_TRUE(marked(u"39"_s));
+
+    // A new list while the last is still being built: the rows of the first dozen only, then the newest list
+    // whole, each row showing what was applied while it waited.
+    table->setRows(pricingRows(zonesUpTo(30, u"Other %1"_s)));
+    EXPECT_TRUE(table->isBuilding());
+    EXPECT_EQ(table->cellCount(), 12 * 8);
+    EXPECT_FALSE(cell(u"20"_s, "return_fee"));
+    table->setRows(pricingRows(zonesUpTo(25, u"Last %1"_s)));
+    page->applyUniformPrices(UniformPrices{.baseCostOverride = 40});
+    ASSERT_TRUE(waitUntil([&] { return !table->isBuilding(); }));
+    EXPECT_EQ(table->cellCount(), 26 * 8);
+    const QList<QWidget*> lines = table->findChildren<QWidget*>(QRegularExpression(u"^merchant-pricing-row-"_s));
+    EXPECT_EQ(lines.size(), 26) << "no row of an earlier list is left";
+    for (const QString& key : {u"default"_s, u"1"_s, u"13"_s, u"25"_s})
+        EXPECT_EQ(cell(key, "base_cost_override")->text(), u"40"_s) << qPrintable(key);
+    EXPECT_EQ(findByKey<ThemedText>(table->findChild<QWidget*>(u"merchant-pricing-row-25"_s), u"merchant-pricing-zone"_s)
+                  ->text(),
+              u"Last 25"_s);
 }
 
 TEST_F(MerchantPricingScreenTest, WithNoOtherMerchantACopySaysSo) {
