@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/widgets/data_table/cell_text_layouts.h"
+
 #include <QtWidgets/QStyledItemDelegate>
 
 namespace tarvo {
@@ -8,7 +10,9 @@ namespace tarvo {
 // checkable cell shows only a checkbox, centred in the cell past its start margin and filled with the
 // accent when checked; a click anywhere in it toggles the check. Cells tell the style whether they are
 // the first or last of their row, so a style sheet can give the outer ones the table's margin. A cell's
-// text takes its own direction and keeps its column's side (see content_direction.h).
+// text takes its own direction and keeps its column's side (see content_direction.h). A plain line of text
+// is drawn from a layout kept across frames (see cell_text_layouts.h); `forgetTextLayouts` drops them when
+// the language or the theme changes.
 class DataTableCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -20,6 +24,7 @@ public:
     int hoveredRow() const { return hoveredRow_; }
     // Space before the first column; a checkbox there is centred in the rest of its cell.
     void setHorizontalMargin(int margin) { margin_ = margin; }
+    void forgetTextLayouts() { layouts_.clear(); }
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
@@ -28,12 +33,15 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
 private:
+    void paintItem(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
+
     quint32 dividerColor_ = 0;
     quint32 checkFill_ = 0;
     quint32 checkOutline_ = 0;
     quint32 hoverTint_ = 0;
     int margin_ = 0;
     int hoveredRow_ = -1;
+    mutable CellTextLayouts layouts_;
 };
 
 }  // namespace tarvo

@@ -268,6 +268,8 @@ void PremiumDataTable::applyDensity() {
     dividers_->setColors(dividerColour, theme.scheme.primary, theme.scheme.outline,
                          color_space::withOpacity(theme.scheme.primary, 0.04));
     dividers_->setHorizontalMargin(horizontalMargin());
+    // A new theme, direction or density: texts are laid out afresh.
+    dividers_->forgetTextLayouts();
     const int half = columnSpacing() / 2;
     const quint32 headingColour = theme.isDark() ? AppPalette::night850 : AppPalette::slate100;
     // The margin pads the outer side of the first and last cells: the start is on the right in Arabic.

@@ -2,6 +2,7 @@
 
 #include "core/localization/bound_text.h"
 #include "core/widgets/fields/field_error_line.h"
+#include "framework/view/view.h"
 #include "support/scoped_language.h"
 #include "support/view_helpers.h"
 
