@@ -1,5 +1,5 @@
 // Line-haul sacks: one keystroke of the office search over 5,000 loaded sacks (the visible list filtered
-// and drawn again), and the search alone, beside a bare pass over the same list; and the labels of 200 and 1,000 sacks, laid out
+// and the shown window drawing what changed), and the search alone, beside a bare pass over the same list; and the labels of 200 and 1,000 sacks, laid out
 // and written as a PDF, in ms per label beside a document of the same page count holding only text, with
 // the longest time the UI thread went without turning while they were made.
 #include "build_kind.h"
@@ -69,10 +69,13 @@ void BM_SackSearchKeystroke(benchmark::State& state) {
     auto* search = screen.findChild<QLineEdit*>(u"sacks-search"_s);
     const QStringList typed{u"د"_s, u"دل"_s, u"دلت"_s, u"del"_s, u"delt"_s, u"10042"_s, u"نيل"_s, u""_s};
     int next = 0;
+    // The shown window draws what the keystroke changed, as the program draws it: a grab on top of that
+    // drew the whole window a second time. A second turn takes in what the first left posted (the page
+    // taking the list's new height).
     timedRuns(state, keystrokeTotals, [&] {
         search->setText(typed[next++ % typed.size()]);
         QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(screen.grab());
+        QCoreApplication::processEvents();
         lastVisible = screen.visibleSacks().size();
     });
 }
@@ -165,7 +168,7 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     tarvo::bench::noteUnrepresentativeBuild();
     if (keystrokeTotals.runs && barePassTotals.runs)
-        std::printf("sack search keystroke over %d sacks (list filtered and drawn again, %lld shown last): %.2f ms, a "
+        std::printf("sack search keystroke over %d sacks (list filtered and the window drawing what changed, %lld shown last): %.2f ms, a "
                     "bare pass over the same list %.3f ms, ratio %.1f\n",
                     searchedSacks, qlonglong(lastVisible), keystrokeTotals.perRunMs(), barePassTotals.perRunMs(),
                     keystrokeTotals.perRunMs() / barePassTotals.perRunMs());
