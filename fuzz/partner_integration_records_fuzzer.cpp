@@ -1,7 +1,8 @@
-// The partner integration records of the backend: an API key, a created key, a webhook endpoint, a
-// delivery or a request log row reads or is refused with a TypeError, never otherwise, and a row that
-// reads equals itself read again; a log list is kept whole or refused whole, and a key filter keeps only
-// that key's rows. The first byte picks the reader; the rest is the JSON.
+// The integration records of the backend: an API key, a created key, a webhook endpoint, a delivery, a
+// request log row, a linked store, a pulled order or a store's webhook delivery reads or is refused with
+// a TypeError, never otherwise, and a row that reads equals itself read again; a log list is kept whole
+// or refused whole, and a key filter keeps only that key's rows; an order with a shipment can become no
+// other. The first byte picks the reader; the rest is the JSON.
 #include "core/utils/outside_json.h"
 #include "core/utils/type_error.h"
 #include "features/admin/data/models/partner_api_key.h"
@@ -9,6 +10,9 @@
 #include "features/admin/data/models/partner_webhook_delivery.h"
 #include "features/admin/data/models/partner_webhook_endpoint.h"
 #include "features/admin/data/repositories/partner_integration_repository.h"
+#include "features/ecommerce/data/models/ecommerce_integration.h"
+#include "features/ecommerce/data/models/ecommerce_order.h"
+#include "features/ecommerce/data/models/ecommerce_webhook_delivery.h"
 #include "fuzz_check.h"
 #include "fuzz_input.h"
 
@@ -40,7 +44,7 @@ void readLogList(const Json& value) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzInput input(data, size);
-    const size_t reader = input.choice(6);
+    const size_t reader = input.choice(9);
     const std::optional<Json> value = parseOutsideJson(input.rest());
     if (!value) return 0;
     try {
@@ -62,6 +66,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
         case 3:
             readTwice<PartnerWebhookDelivery>(*value);
+            break;
+        case 6:
+            readTwice<EcommerceIntegration>(*value);
+            break;
+        case 7: {
+            const EcommerceOrder order = EcommerceOrder::fromJson(*value);
+            fuzz::require(order == EcommerceOrder::fromJson(*value), "an order reads the same twice");
+            fuzz::require(!order.canCreateShipment() || !order.hasShipment(), "an order with a shipment gets no other");
+            break;
+        }
+        case 8:
+            readTwice<EcommerceWebhookDelivery>(*value);
             break;
         default:
             readTwice<PartnerApiLog>(*value);

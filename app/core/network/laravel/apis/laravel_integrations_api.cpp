@@ -111,8 +111,8 @@ QCoro::Task<QString> LaravelIntegrationsApi::delegateOrder(const QString& storeI
                                 "shipment_id");
 }
 
-QCoro::Task<QList<Json>> LaravelIntegrationsApi::storeDeliveries(const QString& storeId) {
-    QueryParams query{{u"limit"_s, u"100"_s}};
+QCoro::Task<QList<Json>> LaravelIntegrationsApi::storeDeliveries(const QString& storeId, int limit) {
+    QueryParams query{{u"limit"_s, QString::number(limit)}};
     const qsizetype asked = askedRows(query);
     return awaitObjectListUpTo(
         backend_.get(endpoints::integrationStores.memberAction(storeId, u"deliveries"_s), std::move(query)), asked);

@@ -51,7 +51,8 @@ public:
     QCoro::Task<QList<Json>> orders(const QString& storeId);
     // The id of the shipment created for the order; empty when the answer names none.
     QCoro::Task<QString> delegateOrder(const QString& storeId, const QString& orderId, Json body);
-    QCoro::Task<QList<Json>> storeDeliveries(const QString& storeId);
+    // At most `limit` deliveries.
+    QCoro::Task<QList<Json>> storeDeliveries(const QString& storeId, int limit = 100);
     QCoro::Task<Json> replayWebhookDelivery(const QString& storeId, const QString& deliveryId);
     // The address the user authorises the store at; an answer without one fails with StateError.
     QCoro::Task<QString> startShopifyOAuth(Json body);
