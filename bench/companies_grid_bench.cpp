@@ -95,7 +95,8 @@ qint64 longestBlockMs = 0;
 int cardsMade = 0;
 
 QScrollBar* scrollBarOf(QWidget* page) {
-    auto* body = page->findChild<QScrollArea*>();
+    auto* body = qobject_cast<QScrollArea*>(page);
+    if (!body) body = page->findChild<QScrollArea*>();
     return body ? body->verticalScrollBar() : nullptr;
 }
 
