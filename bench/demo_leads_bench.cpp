@@ -6,6 +6,7 @@
 // process's first open, which also sets up its fonts and styles, is told apart).
 #include "build_kind.h"
 #include "core/utils/json.h"
+#include "core/widgets/data_table/app_filter_bar.h"
 #include "features/admin/presentation/screens/demo_leads_screen.h"
 #include "features/auth/data/models/user_profile.h"
 #include "features/auth/presentation/providers/auth_providers.h"

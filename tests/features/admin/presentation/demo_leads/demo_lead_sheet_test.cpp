@@ -7,6 +7,8 @@
 #include "features/admin/presentation/demo_leads/demo_leads_fixture.h"
 #include "support/json_assertions.h"
 #include "support/reply_gate.h"
+#include "support/fake_link_opener.h"
+#include "support/scoped_fake_platform.h"
 
 #include <QtWidgets/QPlainTextEdit>
 
@@ -103,4 +105,20 @@ TEST_F(DemoLeadSheetTest, ABlankNoteOrACancelledDeletionSendsNothing) {
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_TRUE(changes("PATCH", "l1").isEmpty());
     EXPECT_TRUE(changes("DELETE", "l1").isEmpty());
+}
+
+TEST_F(DemoLeadSheetTest, CallAndWhatsAppOpenTheirAddressesAndALinkThatCannotOpenSaysSo) {
+    ScopedFakePlatform platform;
+    AppDialog* sheet = openSheet("l1");
+    click(findByKey(sheet, u"demo-lead-call"_s));
+    click(findByKey(sheet, u"demo-lead-whatsapp"_s));
+    ASSERT_EQ(platform.linkOpener().openedUrls().size(), 2);
+    EXPECT_EQ(platform.linkOpener().openedUrls()[0], QUrl(u"tel:+201001234567"_s));
+    EXPECT_EQ(platform.linkOpener().openedUrls()[1], QUrl(u"https://wa.me/201001234567"_s));
+    EXPECT_TRUE(sheet->isVisible());
+
+    platform.linkOpener().setOpens(false);
+    click(findByKey(sheet, u"demo-lead-call"_s));
+    EXPECT_TRUE(waitUntil([&] { return lastSnack() == u"Could not open link on this device"_s; }));
+    EXPECT_TRUE(backend.requestsTo("PATCH", demoLeadsPath + u"/l1"_s).isEmpty());
 }
