@@ -6,7 +6,6 @@
 #include "core/theme/app_radius.h"
 #include "core/theme/app_space.h"
 #include "core/theme/app_type.h"
-#include "core/widgets/page_frame/rebuilt_region.h"
 #include "core/widgets/page_frame/tap_to_open.h"
 #include "core/widgets/status/app_status_chip.h"
 #include "core/widgets/text/themed_text.h"
@@ -25,11 +24,7 @@ TextStyle leadFactStyle() {
     return style;
 }
 
-ThemedText* leadFact(const QString& text) {
-    auto* label = new ThemedText(u"demo-lead-fact"_s, [] { return leadFactStyle(); });
-    label->setText(text);
-    return label;
-}
+constexpr int leadFactSlots = 5;  // phone, region and at most three facts
 
 }  // namespace
 
@@ -39,10 +34,17 @@ DemoLeadCard::DemoLeadCard(std::function<void(const DemoLead&)> onOpen, QWidget*
     company_ = new ThemedText(u"demo-lead-company"_s, [] { return AppType::cardTitle(); });
     status_ = withKey(new AppStatusChip, u"demo-lead-status"_s);
     status_->setDense(true);
-    facts_ = withKey(new RebuiltRegion, u"demo-lead-facts"_s);
+    // Made once: a bind sets their texts, so scrolling makes no widgets.
+    std::vector<LayoutItem> factCells;
+    for (int i = 0; i < leadFactSlots; ++i) {
+        auto* fact = new ThemedText(u"demo-lead-fact"_s, [] { return leadFactStyle(); });
+        facts_.append(fact);
+        factCells.emplace_back(fact);
+    }
+    QWidget* facts = withKey(Wrap{std::move(factCells)}.spacing(AppSpace::s12, AppSpace::s4).build(), u"demo-lead-facts"_s);
     requested_ = new ThemedText(u"demo-lead-requested"_s, [] { return AppType::caption().withColor(AppColors::textSubOn()); });
     notesMark_ = new ThemedText(u"demo-lead-notes-mark"_s, [] { return AppType::caption().withColor(AppPalette::amber500); });
-    Column{Row{Flex{1, company_}, Align{Qt::AlignTop, status_}}.spacing(AppSpace::s8), facts_,
+    Column{Row{Flex{1, company_}, Align{Qt::AlignTop, status_}}.spacing(AppSpace::s8), facts,
            Row{Flex{1, requested_}, notesMark_}.spacing(AppSpace::s8)}
         .spacing(AppSpace::s8)
         .padding(AppSpace::s16)
@@ -65,11 +67,12 @@ void DemoLeadCard::retranslateUi() {
     status_->setLabel(demoLeadStatusLabel(lead_.status));
     requested_->setText(demoLeadRequestedText(lead_));
     notesMark_->setText(trText(u"فيه ملاحظات داخلية"_s, u"Internal Notes"_s));
-    std::vector<LayoutItem> facts;
-    facts.emplace_back(leadFact(demoLeadLeftToRight(lead_.whatsappPhone)));
-    facts.emplace_back(leadFact(lead_.governorate));
-    for (const QString& text : demoLeadCardFacts(lead_)) facts.emplace_back(leadFact(text));
-    facts_->setContent(Wrap{std::move(facts)}.spacing(AppSpace::s12, AppSpace::s4).build());
+    const QStringList texts = QStringList{demoLeadLeftToRight(lead_.whatsappPhone), lead_.governorate} + demoLeadCardFacts(lead_);
+    for (qsizetype i = 0; i < facts_.size(); ++i) {
+        const bool shown = i < texts.size();
+        facts_[i]->setText(shown ? texts[i] : QString());
+        facts_[i]->setVisible(shown);
+    }
     setAccessibleName(lead_.companyName + u" — "_s + demoLeadStatusLabel(lead_.status));
 }
 

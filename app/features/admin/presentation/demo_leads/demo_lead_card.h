@@ -3,12 +3,12 @@
 #include "features/admin/data/models/demo_lead.h"
 #include "framework/view/view.h"
 
+#include <QtCore/QList>
 #include <functional>
 
 namespace tarvo {
 
 class AppStatusChip;
-class RebuiltRegion;
 class ThemedText;
 
 // One demo request in the list: the company and its status chip, the phone (left to right), region and
@@ -31,7 +31,7 @@ private:
     DemoLead lead_;
     ThemedText* company_;
     AppStatusChip* status_;
-    RebuiltRegion* facts_;
+    QList<ThemedText*> facts_;
     ThemedText* requested_;
     ThemedText* notesMark_;
 };

@@ -112,7 +112,8 @@ TEST_F(DemoLeadsListTest, CardsShowTheirFactsAndTheSummaryCountsEveryStatus) {
     QWidget* second = shownByKey(page, u"demo-lead-card-l2"_s);
     const auto facts = [](QWidget* card) {
         QStringList texts;
-        for (ThemedText* fact : card->findChildren<ThemedText*>(u"demo-lead-fact"_s)) texts << fact->text();
+        for (ThemedText* fact : card->findChildren<ThemedText*>(u"demo-lead-fact"_s))
+            if (!fact->isHidden()) texts << fact->text();
         return texts;
     };
     EXPECT_EQ(facts(first), (QStringList{u"\u200E+20 100 123 4567"_s, u" الجيزة "_s, u"Shipments: 5000"_s, u"Couriers: 25"_s,
