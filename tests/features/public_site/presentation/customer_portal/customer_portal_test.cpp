@@ -261,3 +261,27 @@ TEST_F(CustomerPortalTest, GalleryOfThePortalTabsWideAndNarrow) {
         }
     }
 }
+
+TEST_F(CustomerPortalTest, TheTrackingHelpActionsSwitchThePortalsTabs) {
+    backend.on("GET", u"/api/v1/public/track"_s)
+        .reply(200, R"({"data":{"id":"s1","tracking_number":"AWB-1","merchant_id":"m1","customer_name":"Mona",
+                       "customer_address":"12 Nile St","status":"created","created_at":"2026-03-01T10:00:00Z"}})");
+    backend.on("GET", u"/api/v1/public/track/history"_s).reply(200, R"({"data":{"history":[]}})");
+    router->go(u"/customer"_s);
+    ASSERT_TRUE(reaches(u"/customer"_s));
+    CustomerPortalScreen portal;
+    portal.resize(900, 3000);  // the help actions in view, where a click lands
+    portal.show();
+    QWidget* tracking = portal.tabPage(CustomerPortalScreen::trackTab);
+    typeText(findByKey(tracking, u"tracking-number"_s), u"AWB-1"_s, Typing::replace);
+    typeText(findByKey(tracking, u"tracking-digits"_s), u"1234"_s, Typing::replace);
+    click(tracking, u"tracking-search"_s);
+    ASSERT_TRUE(waitUntil([&] { return tracking->findChild<QWidget*>(u"tracking-help-change"_s) != nullptr; }));
+    click(tracking, u"tracking-help-change"_s);
+    EXPECT_EQ(portal.tabs()->currentIndex(), CustomerPortalScreen::requestTab);
+    EXPECT_EQ(router->currentLocation(), u"/customer"_s);  // switched, not pushed
+    EXPECT_EQ(router->pages().size(), 1);
+    portal.showTab(CustomerPortalScreen::trackTab);
+    click(tracking, u"tracking-help-complaint"_s);
+    EXPECT_TRUE(reaches(u"/complaint"_s));
+}
