@@ -1,6 +1,7 @@
 #include "core/utils/type_error.h"
 #include "features/company_site/data/models/company_site_fields.h"
 #include "features/company_site/data/models/company_site_settings.h"
+#include "features/company_site/data/models/merchant_join_request_row.h"
 #include "features/company_site/data/models/public_company_site.h"
 #include "support/json_assertions.h"
 
@@ -142,4 +143,25 @@ TEST(PublicCompanySite, NeedsABrandWithAnIdAndReadsZones) {
     ASSERT_TRUE(site);
     EXPECT_EQ(site->zones, (QStringList{u"Cairo"_s, u"Giza"_s}));
     EXPECT_EQ(site->site, CompanySiteContent{});
+}
+
+TEST(MerchantJoinRequestRow, ReadsTextsLenientlyWithPendingAsTheMissingStatus) {
+    const MerchantJoinRequestRow full = MerchantJoinRequestRow::fromJson(json(R"({
+        "id": 7, "full_name": "Ali", "phone": "0100", "status": "approved", "store_name": " Shop ", "city": " ",
+        "email": "a@b.c", "notes": null, "review_note": "ok", "created_at": "2026-03-01T10:00:00Z"})"));
+    EXPECT_EQ(full.id, u"7"_s);
+    EXPECT_EQ(full.storeName, u"Shop"_s);
+    EXPECT_EQ(full.city, std::nullopt);
+    EXPECT_EQ(full.notes, std::nullopt);
+    EXPECT_EQ(full.reviewNote, u"ok"_s);
+    ASSERT_TRUE(full.createdAt.has_value());
+    EXPECT_EQ(full.createdAt->toUTC().date(), QDate(2026, 3, 1));
+    EXPECT_FALSE(full.isPending());
+
+    const MerchantJoinRequestRow bare = MerchantJoinRequestRow::fromJson(json(R"({"created_at": "soon"})"));
+    EXPECT_EQ(bare.id, QString());
+    EXPECT_EQ(bare.status, u"pending"_s);
+    EXPECT_TRUE(bare.isPending());
+    EXPECT_EQ(bare.createdAt, std::nullopt);
+    EXPECT_FALSE(MerchantJoinRequestRow::fromJson(json(R"({"status": "Pending"})")).isPending());
 }

@@ -11,6 +11,7 @@
 #include "support/scoped_language.h"
 #include "support/view_helpers.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -31,6 +32,11 @@ class CompanySiteSettingsScreenTest : public AuthTest {
 protected:
     std::unique_ptr<ProviderScope> scope;
 
+    void SetUp() override {
+        AuthTest::SetUp();
+        // The requests tab reads its list once it is shown.
+        backend.on("GET", u"/api/v1/company-site/join-requests"_s).reply(200, R"({"data":[]})");
+    }
     void TearDown() override {
         scope.reset();
         AuthTest::TearDown();
@@ -43,6 +49,7 @@ protected:
         screen->resize(1100, 800);
         screen->show();
         EXPECT_TRUE(waitUntil([&] { return !screen->isLoading(); }));
+        QCoreApplication::processEvents();  // the editing view's widgets are shown from the event loop
         return screen;
     }
 };
@@ -103,6 +110,7 @@ TEST_F(CompanySiteSettingsScreenTest, AFailedLoadOffersTryAgainAndTheSaveSendsWh
     EXPECT_TRUE(shownTexts(error).join(u"\n"_s).contains(u"Could not load the company site settings"_s));
     click(error, u"app_error_retry"_s);
     ASSERT_TRUE(waitUntil([&] { return screen->tabs() != nullptr; }));
+    QCoreApplication::processEvents();
     EXPECT_EQ(screen->tabs()->tabText(CompanySiteSettingsScreen::requestsTab), u"Join requests"_s);
     click(screen.get(), u"company-site-save"_s);
     ASSERT_TRUE(waitUntil([&] { return !backend.requestsTo("PUT", u"/api/v1/company-site"_s).isEmpty() && !screen->isSaving(); }));

@@ -402,6 +402,10 @@ const std::vector<PageWalkAnswer>& pageWalkAnswers() {
             "public_url":"https://northwind-trading-company-international.tarvo.app","pending_join_requests":2,
             "brand":{"app_name_ar":"نورثويند","app_name_en":"Northwind","primary_color":"#0F5E9C"},
             "site":{"tagline":"Same-day delivery","show_calculator":true}}})"},
+        {"/api/v1/company-site/join-requests", R"({"data":[{"id":"j1","full_name":"Margaret Whitfield",
+            "store_name":"Whitfield Home and Garden Supplies","phone":"01005550001","city":"Alexandria",
+            "email":"margaret@whitfield.example","notes":"About forty parcels a day","status":"pending",
+            "created_at":"2026-12-01T10:00:00Z"}]})"},
         {"/api/v1/feedback/suggestions", R"({"data":{"items":[
             {"id":"1","title":"Print every label of a runsheet at once from the dispatch desk","status":"planned",
              "description":"Dispatchers print four hundred labels every morning and would save an hour with one bulk print",

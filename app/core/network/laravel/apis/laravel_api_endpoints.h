@@ -17,6 +17,7 @@ inline const ApiResource authDeletionRequests{u"/api/v1/auth/deletion-requests"_
 inline const ApiResource branding{u"/api/v1/branding"_s};
 inline const ApiResource companyPreferences{u"/api/v1/company/preferences"_s};
 inline const ApiResource companySite{u"/api/v1/company-site"_s};
+inline const ApiResource companySiteJoinRequests{u"/api/v1/company-site/join-requests"_s};
 inline const ApiResource myEmployeeRecord{u"/api/v1/employees/mine"_s};
 inline const ApiResource myCourierJoinRequest{u"/api/v1/courier/join-request"_s};
 inline const ApiResource courierJoinRequests{u"/api/v1/couriers/join-requests"_s};

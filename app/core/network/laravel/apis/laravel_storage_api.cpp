@@ -65,8 +65,13 @@ QByteArray fileDisposition(const QString& fileName) {
 
 // The form of one part "file", built here rather than by QHttpMultiPart so that it goes as a body that is
 // never sent twice.
-QByteArray fileFormBody(const QByteArray& boundary, const QByteArray& disposition, const QByteArray& bytes) {
-    return "--" + boundary + "\r\nContent-Disposition: " + disposition +
+QByteArray fileFormBody(const QByteArray& boundary, const QByteArray& disposition, const QByteArray& bytes,
+                        const LaravelStorageApi::FormFields& fields = {}) {
+    QByteArray body;
+    for (const auto& [name, value] : fields)
+        body += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" +
+                value.toUtf8() + "\r\n";
+    return body + "--" + boundary + "\r\nContent-Disposition: " + disposition +
            "\r\nContent-Type: application/octet-stream\r\n\r\n" + bytes + "\r\n--" + boundary + "--\r\n";
 }
 
@@ -107,17 +112,17 @@ QCoro::Task<QString> LaravelStorageApi::upload(QString bucket, QByteArray bytes,
 }
 
 QCoro::Task<LaravelStorageApi::FileAnswer> LaravelStorageApi::postFile(QString path, QByteArray bytes,
-                                                                       QString fileName) {
+                                                                       QString fileName, FormFields fields) {
     const QByteArray disposition = fileDisposition(fileName);
     const QUrl address = storagePathAddress(backend_.baseUrl(), path, std::nullopt);
     const StorageTimeLimits limits = limits_;
     const QNetworkRequest request = co_await storageRequest(backend_.tokenStore(), address);
 
-    SendRequest send = [&request, &disposition, &bytes](QNetworkAccessManager& network) {
+    SendRequest send = [&request, &disposition, &bytes, &fields](QNetworkAccessManager& network) {
         const QByteArray boundary = "tarvo-" + QUuid::createUuid().toByteArray(QUuid::Id128);
         QNetworkRequest form = request;
         form.setRawHeader("Content-Type", "multipart/form-data; boundary=" + boundary);
-        return sendToBackend(network, form, "POST", fileFormBody(boundary, disposition, bytes));
+        return sendToBackend(network, form, "POST", fileFormBody(boundary, disposition, bytes, fields));
     };
     co_return co_await exchange(std::move(send), limits.uploadHead, limits.uploadBody);
 }

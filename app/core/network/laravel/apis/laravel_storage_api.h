@@ -5,16 +5,20 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 #include <qcoro/qcorotask.h>
+#include <QtCore/QList>
 #include <chrono>
+#include <optional>
+#include <utility>
 
 namespace tarvo {
 
 class LaravelTarvoBackend;
 
 struct StorageTimeLimits {
-    // An upload's answer head must come within the first limit, its body within the second after that.
+    // An upload's answer head must come within the first limit, its body within the second after that;
+    // without the second the whole exchange ends within the first.
     std::chrono::milliseconds uploadHead = std::chrono::seconds(30);
-    std::chrono::milliseconds uploadBody = std::chrono::seconds(30);
+    std::optional<std::chrono::milliseconds> uploadBody = std::chrono::seconds(30);
     // The whole exchange of a signing request.
     std::chrono::milliseconds sign = std::chrono::seconds(20);
 };
@@ -42,9 +46,12 @@ public:
 
     // The stored path of the file in its bucket.
     QCoro::Task<QString> upload(QString bucket, QByteArray bytes, QString fileName);
+    // Plain form fields sent before the file: a fixed name and its value.
+    using FormFields = QList<std::pair<QByteArray, QString>>;
+
     // The file as the multipart part "file" posted to a backend path under the upload limits, whatever
-    // the status of the answer.
-    QCoro::Task<FileAnswer> postFile(QString path, QByteArray bytes, QString fileName);
+    // the status of the answer; `fields` go as parts of their own before it.
+    QCoro::Task<FileAnswer> postFile(QString path, QByteArray bytes, QString fileName, FormFields fields = {});
     // An address at which the stored file can be fetched for `expiresSeconds`.
     QCoro::Task<QString> signedUrl(QString bucket, QString path, int expiresSeconds = 3600);
     // A value that parses as an http(s) address with a host comes back unchanged, without a request;

@@ -5,8 +5,10 @@
 #include "core/network/laravel/laravel_scope.h"
 #include "core/network/laravel/laravel_tarvo_backend.h"
 #include "core/network/laravel/query_params.h"
+#include "core/utils/json_record_fields.h"
 #include "core/utils/state_error.h"
 #include "features/company_site/data/models/company_site_settings.h"
+#include "features/company_site/data/models/merchant_join_request_row.h"
 #include "features/company_site/data/models/public_company_site.h"
 
 namespace tarvo {
@@ -40,12 +42,43 @@ QCoro::Task<CompanySiteSettings> CompanySiteRepository::saveSettings(Json change
     co_return siteSettingsOf(co_await LaravelScope::backend().put(endpoints::companySite.collection(), std::move(changes)));
 }
 
-QCoro::Task<CompanySiteSettings> CompanySiteRepository::uploadLogo(QByteArray bytes, QString fileName) const {
-    const LaravelStorageApi::FileAnswer answer = co_await LaravelStorageApi(LaravelScope::backend())
-                                                     .postFile(endpoints::companySite.collectionAction(u"logo"_s),
-                                                               std::move(bytes), std::move(fileName));
+QCoro::Task<CompanySiteSettings> CompanySiteRepository::uploadLogo(QByteArray bytes, QString fileName,
+                                                                   std::optional<QString> companyId) const {
+    LaravelStorageApi::FormFields fields;
+    if (scoped(companyId)) fields.append({"company_id", *companyId});
+    // The send and the answer share one limit.
+    const StorageTimeLimits limits{.uploadHead = std::chrono::seconds(30), .uploadBody = std::nullopt};
+    const LaravelStorageApi::FileAnswer answer =
+        co_await LaravelStorageApi(LaravelScope::backend(), limits)
+            .postFile(endpoints::companySite.collectionAction(u"logo"_s), std::move(bytes), std::move(fileName),
+                      std::move(fields));
     if (!answer.succeeded()) throw StateError(u"logo upload failed: %1"_s.arg(answer.status));
     co_return CompanySiteSettings::fromJson(answer.dataObject());
+}
+
+QCoro::Task<QList<MerchantJoinRequestRow>> CompanySiteRepository::fetchJoinRequests(
+    std::optional<QString> companyId, std::optional<QString> status) const {
+    QueryParams query;
+    if (status && !status->isEmpty()) query.append({u"status"_s, *status});
+    if (scoped(companyId)) query.append({u"company_id"_s, *companyId});
+    const Json reply = co_await LaravelScope::backend().get(endpoints::companySiteJoinRequests.collection(),
+                                                            query.isEmpty() ? std::nullopt : std::optional(query));
+    QList<MerchantJoinRequestRow> rows;
+    const Json* list = reply.is_object() ? presentField(reply, "data") : nullptr;
+    if (list && list->is_array())
+        for (const Json& element : *list)
+            if (element.is_object()) rows.append(MerchantJoinRequestRow::fromJson(element));
+    co_return rows;
+}
+
+QCoro::Task<void> CompanySiteRepository::reviewJoinRequest(QString requestId, bool approve,
+                                                           std::optional<QString> companyId, QString note) const {
+    Json body = Json::object();
+    if (!note.trimmed().isEmpty()) body["review_note"] = note.trimmed();
+    if (scoped(companyId)) body["company_id"] = *companyId;
+    // The id stays one path segment, whatever it holds.
+    const QString path = endpoints::companySiteJoinRequests.memberAction(requestId, approve ? u"approve"_s : u"reject"_s);
+    co_await LaravelScope::backend().post(path, std::move(body));
 }
 
 QCoro::Task<std::optional<PublicCompanySite>> CompanySiteRepository::fetchPublicSite(QString host) const {

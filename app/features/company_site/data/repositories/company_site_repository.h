@@ -4,12 +4,14 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
+#include <QtCore/QList>
 #include <optional>
 #include <qcoro/qcorotask.h>
 
 namespace tarvo {
 
 struct CompanySiteSettings;
+struct MerchantJoinRequestRow;
 struct PublicCompanySite;
 
 // What a shop sends to join a tenant as a merchant, as typed.
@@ -34,8 +36,18 @@ public:
     QCoro::Task<CompanySiteSettings> fetchSettings(std::optional<QString> companyId = std::nullopt) const;
     // PUT /api/v1/company-site with the changes as given; the saved settings come back.
     QCoro::Task<CompanySiteSettings> saveSettings(Json changes, std::optional<QString> companyId = std::nullopt) const;
-    // The image as the site's new logo; a status outside 2xx fails with StateError naming it.
-    QCoro::Task<CompanySiteSettings> uploadLogo(QByteArray bytes, QString fileName) const;
+    // The image as the site's new logo (multipart, the scope as the field "company_id", 30 s in all); a
+    // status outside 2xx fails with StateError naming it.
+    QCoro::Task<CompanySiteSettings> uploadLogo(QByteArray bytes, QString fileName,
+                                                std::optional<QString> companyId = std::nullopt) const;
+
+    // GET /api/v1/company-site/join-requests, only those of `status` when one is given; a "data" that is
+    // no list reads as none.
+    QCoro::Task<QList<MerchantJoinRequestRow>> fetchJoinRequests(std::optional<QString> companyId,
+                                                                 std::optional<QString> status) const;
+    // POST .../join-requests/{id}/approve or /reject; a blank note sends no "review_note".
+    QCoro::Task<void> reviewJoinRequest(QString requestId, bool approve, std::optional<QString> companyId,
+                                        QString note) const;
 
     // GET /api/v1/public/site?host=, without sign-in: the site of the tenant that owns the host, nothing
     // when the reply has no "data" object or its brand is unusable.

@@ -18,6 +18,7 @@
 #include "features/company_site/data/repositories/company_site_repository.h"
 #include "features/company_site/presentation/providers/company_site_providers.h"
 #include "features/company_site/presentation/widgets/company_site_editor_fields.h"
+#include "features/company_site/presentation/widgets/join_requests_tab.h"
 #include "features/company_site/presentation/widgets/site_header.h"
 #include "features/company_site/presentation/widgets/site_save_bar.h"
 #include "framework/async/launch.h"
@@ -149,11 +150,14 @@ QWidget* CompanySiteSettingsScreen::buildEditing() {
     tabs_->setExpanding(false);
     tabs_->setUsesScrollButtons(true);
     pages_ = new QStackedWidget;
-    for (int i = contentTab; i <= requestsTab; ++i) {
+    for (int i = contentTab; i < requestsTab; ++i) {
         tabs_->addTab(QString());
-        // The tabs' own pages are filled by the editor's content; the join requests by their list.
+        // The tabs' own pages are filled by the editor's content.
         pages_->addWidget(withKey(new QWidget, u"company-site-tab-page-"_s + QString::number(i)));
     }
+    tabs_->addTab(QString());
+    // A review reloads the settings, so the pending count in the tab's label follows.
+    pages_->addWidget(new JoinRequestsTab(scopeCompanyId(), [this] { launch(load(), "Loading the company site settings"); }));
     saveBar_ = new SiteSaveBar([this] { launch(save(), "Saving the company site"); });
     saveBar_->setSaving(saving_);
     auto* strip = new FilledBox([] { return FilledBox::Look{AppColors::cardSurface(), 0, 0}; });
