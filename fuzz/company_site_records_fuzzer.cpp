@@ -1,10 +1,12 @@
 // The company site records of the backend: the public site, the editor's settings and the site content
 // read or are refused with a TypeError (the settings' join count, a brand's typed keys), never otherwise;
-// what reads equals itself read again, and the content written out reads back as itself. The first byte
+// what reads equals itself read again, the content written out reads back as itself, and a join request
+// reads without failing. The first byte
 // picks the reader; the rest is the JSON.
 #include "core/utils/outside_json.h"
 #include "core/utils/type_error.h"
 #include "features/company_site/data/models/company_site_settings.h"
+#include "features/company_site/data/models/merchant_join_request_row.h"
 #include "features/company_site/data/models/public_company_site.h"
 #include "fuzz_check.h"
 #include "fuzz_input.h"
@@ -37,6 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                           "written content reads back as itself");
             for (const CompanySiteService& service : content.services)
                 fuzz::require(!service.title.isEmpty(), "no service without a title");
+            // A join request reads leniently: never a failure, the same twice.
+            fuzz::require(MerchantJoinRequestRow::fromJson(*value) == MerchantJoinRequestRow::fromJson(*value),
+                          "a join request reads the same twice");
             break;
         }
         }
