@@ -4,9 +4,10 @@
 
 #include <functional>
 
+class QAbstractButton;
+
 namespace tarvo {
 
-class GlyphButton;
 class ThemedText;
 
 // The pager under a list: previous, the range of rows shown and the total, next. It only reports the
@@ -22,6 +23,9 @@ public:
         // Off for a list that pages without knowing its total: the range is the page's whole size and
         // "of total" and "no results" never show.
         bool totalKnown = true;
+        // "Page N" in bold between outlined "Previous" and "Next" buttons, in place of the range and the
+        // chevrons, for a list that only knows whether more pages exist.
+        bool numbered = false;
     };
 
     AppPager(Page page, std::function<void()> onPrevious, std::function<void()> onNext, QWidget* parent = nullptr);
@@ -29,8 +33,8 @@ public:
     // "first – last of total" in the language in force, plain digits; "first – last" without a total.
     static QString rangeText(const Page& page);
 
-    GlyphButton* previousButton() const { return previous_; }
-    GlyphButton* nextButton() const { return next_; }
+    QAbstractButton* previousButton() const { return previous_; }
+    QAbstractButton* nextButton() const { return next_; }
 
 protected:
     void retranslateUi() override;
@@ -38,8 +42,8 @@ protected:
 private:
     Page page_;
     ThemedText* text_;
-    GlyphButton* previous_ = nullptr;
-    GlyphButton* next_ = nullptr;
+    QAbstractButton* previous_ = nullptr;
+    QAbstractButton* next_ = nullptr;
 };
 
 }  // namespace tarvo

@@ -14,7 +14,7 @@
 #include "framework/view/layout_builder.h"
 
 #include <QtGui/QResizeEvent>
-#include <QtWidgets/QLayout>
+#include <QtWidgets/QBoxLayout>
 
 namespace tarvo {
 
@@ -97,6 +97,13 @@ void AppEmptyView::setActionLabel(const QString& label) {
     action_->setAccessibleName(label);
     action_->setOnPressed(shown ? onAction_ : std::function<void()>());
     action_->setVisible(shown);
+}
+
+void AppEmptyView::setActionWidget(QWidget* action) {
+    onAction_ = nullptr;
+    setActionLabel(QString());
+    auto* column = static_cast<QBoxLayout*>(layout());
+    column->insertWidget(column->indexOf(action_) + 1, action, 0, Qt::AlignHCenter);
 }
 
 QSize AppEmptyView::sizeHint() const {

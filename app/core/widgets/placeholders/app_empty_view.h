@@ -34,6 +34,8 @@ public:
     void setAction(const QString& label, std::function<void()> onAction);
     // The button's label alone, for a label bound to the language.
     void setActionLabel(const QString& label);
+    // A ready-made control shown where the button stands, in place of it; the view takes it.
+    void setActionWidget(QWidget* action);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

@@ -171,6 +171,37 @@ TEST(AppPager, WithNoRowsShowsOnlyNoResults) {
     EXPECT_EQ(findByKey<ThemedText>(&pager, "app_pager_empty")->text(), u"No results found"_s);
 }
 
+TEST(AppPager, NumberedItShowsThePageAndStepsByHasMore) {
+    struct Case {
+        AppPager::Page page;
+        const char* arabic;
+        const char* english;
+        bool previous;
+        bool next;
+    };
+    const Case cases[] = {
+        {{.page = 0, .pageSize = 20, .hasMore = true, .totalKnown = false, .numbered = true}, "صفحة 1", "Page 1", false, true},
+        {{.page = 2, .pageSize = 20, .hasMore = false, .totalKnown = false, .numbered = true}, "صفحة 3", "Page 3", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.english);
+        int back = 0;
+        int forward = 0;
+        AppPager pager(c.page, [&] { ++back; }, [&] { ++forward; });
+        pager.show();
+        EXPECT_EQ(findByKey<ThemedText>(&pager, "app_pager_page")->text(), QString::fromUtf8(c.arabic));
+        EXPECT_EQ(pager.previousButton()->isEnabled(), c.previous);
+        EXPECT_EQ(pager.nextButton()->isEnabled(), c.next);
+        if (c.next) click(pager.nextButton());
+        if (c.previous) click(pager.previousButton());
+        EXPECT_EQ(forward, c.next ? 1 : 0);
+        EXPECT_EQ(back, c.previous ? 1 : 0);
+        ScopedLanguage english(u"en"_s);
+        EXPECT_EQ(findByKey<ThemedText>(&pager, "app_pager_page")->text(), QString::fromUtf8(c.english));
+        EXPECT_EQ(pager.nextButton()->text(), u"Next"_s);
+    }
+}
+
 TEST(AppPager, ButtonsReportTheirPressesOnce) {
     int back = 0;
     int forward = 0;

@@ -6,7 +6,7 @@
 #include "features/feedback/presentation/widgets/feedback_states.h"
 #include "features/feedback/presentation/widgets/feedback_texts.h"
 
-#include "core/widgets/text/themed_text.h"
+#include "core/widgets/text/clamped_text.h"
 #include "feedback_screen_fixture.h"
 
 #include <QtWidgets/QLineEdit>
@@ -105,29 +105,33 @@ TEST_F(FeedbackBlocksTest, BadgesSayTheirCountsInEachLanguage) {
 }
 
 TEST_F(FeedbackBlocksTest, TheEmptyViewShowsTheTextAndActionItIsGiven) {
-    const auto texts = [](AppEmptyState& view) {
-        QStringList shown;
-        for (ThemedText* text : view.findChildren<ThemedText*>()) shown << text->text();
-        return shown;
+    // The text shown under the title, none when hidden.
+    const auto text = [](AppEmptyState& state) -> std::optional<QString> {
+        auto* message = findByKey<ClampedText>(&state, u"app_empty_message"_s);
+        if (message->isHidden()) return std::nullopt;
+        return message->text();
     };
+    const auto button = [](AppEmptyState& state) { return !findByKey(&state, u"app_empty_action"_s)->isHidden(); };
     AppEmptyState emptyMessage({.title = u"T"_s, .message = u""_s, .subtitle = u"Sub"_s});
-    EXPECT_EQ(texts(emptyMessage), QStringList{u"T"_s}) << "an empty message wins over the subtitle";
+    EXPECT_EQ(text(emptyMessage), std::nullopt) << "an empty message wins over the subtitle";
     AppEmptyState both({.title = u"T"_s, .message = u"M"_s, .subtitle = u"Sub"_s});
-    EXPECT_EQ(texts(both), (QStringList{u"T"_s, u"M"_s}));
+    EXPECT_EQ(text(both), u"M"_s);
     AppEmptyState subtitle({.title = u"T"_s, .subtitle = u"Sub"_s});
-    EXPECT_EQ(texts(subtitle), (QStringList{u"T"_s, u"Sub"_s}));
+    EXPECT_EQ(text(subtitle), u"Sub"_s);
+    EXPECT_EQ(findByKey<ClampedText>(&subtitle, u"app_empty_title"_s)->text(), u"T"_s);
 
     AppEmptyState labelOnly({.title = u"T"_s, .actionLabel = u"Go"_s});
-    EXPECT_EQ(labelOnly.findChild<QWidget*>(u"feedback_empty_action"_s), nullptr);
+    EXPECT_FALSE(button(labelOnly));
     auto* ready = new QWidget;
     ready->setObjectName(u"ready"_s);
     AppEmptyState readyMade({.title = u"T"_s, .action = ready, .actionLabel = u"Go"_s, .onAction = [] {}});
     EXPECT_NE(readyMade.findChild<QWidget*>(u"ready"_s), nullptr);
-    EXPECT_EQ(readyMade.findChild<QWidget*>(u"feedback_empty_action"_s), nullptr);
+    EXPECT_FALSE(button(readyMade));
     int pressed = 0;
     AppEmptyState withButton({.title = u"T"_s, .actionLabel = u"Go"_s, .onAction = [&] { ++pressed; }});
+    withButton.resize(400, 400);
     withButton.show();
-    click(findByKey(&withButton, u"feedback_empty_action"_s));
+    click(findByKey(&withButton, u"app_empty_action"_s));
     EXPECT_EQ(pressed, 1);
 }
 

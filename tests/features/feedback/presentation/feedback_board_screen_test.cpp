@@ -144,17 +144,17 @@ TEST_F(FeedbackBoardScreenTest, ThePagerFollowsTheAnswer) {
         .reply(200, boardPage(Json::array(), 5, false));
     openRouterAt(u"/feedback"_s);
     auto& board = open();
-    auto* previous = shownByKey<AppButton>(&board, u"feedback_board_previous"_s);
+    auto* previous = shownByKey<AppButton>(&board, u"app_pager_previous"_s);
     EXPECT_FALSE(previous->isEnabled());
-    click(shownByKey<AppButton>(&board, u"feedback_board_next"_s));
+    click(shownByKey<AppButton>(&board, u"app_pager_next"_s));
     ASSERT_TRUE(waitUntil([&] { return location() == u"/feedback?page=2"_s; }));
     ASSERT_TRUE(waitUntil([&] { return board.findChild<QWidget*>(u"suggestion_card_s2"_s) != nullptr; }));
-    EXPECT_FALSE(shownByKey<AppButton>(&board, u"feedback_board_next"_s)->isEnabled());
-    EXPECT_TRUE(shownByKey<AppButton>(&board, u"feedback_board_previous"_s)->isEnabled());
+    EXPECT_FALSE(shownByKey<AppButton>(&board, u"app_pager_next"_s)->isEnabled());
+    EXPECT_TRUE(shownByKey<AppButton>(&board, u"app_pager_previous"_s)->isEnabled());
 
     root().read(feedbackFilterStateProvider.notifier()).set(FeedbackFilterState().copyWith({.page = 5}));
     ASSERT_TRUE(waitUntil([&] { return board.findChild<QWidget*>(u"feedback_empty_state"_s) != nullptr; }));
-    EXPECT_EQ(board.findChild<QWidget*>(u"feedback_board_next"_s), nullptr) << "no pager under an empty page";
+    EXPECT_EQ(board.findChild<QWidget*>(u"app_pager_next"_s), nullptr) << "no pager under an empty page";
 }
 
 TEST_F(FeedbackBoardScreenTest, AFailedLoadShowsTheErrorsOwnTextAndRetries) {
@@ -163,11 +163,11 @@ TEST_F(FeedbackBoardScreenTest, AFailedLoadShowsTheErrorsOwnTextAndRetries) {
         .reply(FakeReply(500, R"({"message":"down"})").withHeader("X-Request-ID", "r-9"))
         .reply(200, boardPage(Json::array({suggestionRow("s1")})));
     auto& board = open();
-    auto* message = shownByKey<ThemedText>(&board, u"feedback_error_message"_s);
+    auto* message = shownByKey<ClampedText>(&board, u"app_error_message"_s);
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->text(), u"BackendApiException(http_500, status=500, requestId=r-9)"_s);
-    EXPECT_EQ(findByKey<ThemedText>(&board, u"feedback_error_title"_s)->text(), u"Failed to load suggestions"_s);
-    click(findByKey(&board, u"feedback_error_retry"_s));
+    EXPECT_EQ(findByKey<ClampedText>(&board, u"app_error_title"_s)->text(), u"Failed to load suggestions"_s);
+    click(findByKey(&board, u"app_error_retry"_s));
     EXPECT_NE(shownByKey(&board, u"suggestion_card_s1"_s), nullptr);
 }
 

@@ -1,6 +1,7 @@
 #include "features/feedback/presentation/screens/suggestion_detail_screen.h"
 
 #include "core/widgets/buttons/app_button.h"
+#include "core/widgets/text/themed_text.h"
 #include "features/feedback/presentation/widgets/feedback_chip.h"
 #include "features/feedback/presentation/widgets/upvote_button.h"
 #include "feedback_screen_fixture.h"
@@ -174,10 +175,10 @@ TEST_F(SuggestionDetailScreenTest, AFailedLoadShowsTheErrorsOwnText) {
         .reply(FakeReply(404, R"({"message":"gone"})").withHeader("X-Request-ID", "r-4"))
         .reply(200, detailAnswer());
     auto& screen = open();
-    auto* message = shownByKey<ThemedText>(&screen, u"feedback_error_message"_s);
+    auto* message = shownByKey<ClampedText>(&screen, u"app_error_message"_s);
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->text(), u"BackendApiException(http_404, status=404, requestId=r-4)"_s);
-    click(findByKey(&screen, u"feedback_error_retry"_s));
+    click(findByKey(&screen, u"app_error_retry"_s));
     EXPECT_NE(shownByKey(&screen, u"suggestion_header"_s), nullptr);
 }
 

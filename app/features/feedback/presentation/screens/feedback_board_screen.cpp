@@ -13,6 +13,7 @@
 #include "core/utils/error_text_form.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
+#include "core/widgets/data_table/app_pager.h"
 #include "core/widgets/dialogs/app_snackbars.h"
 #include "core/widgets/icons/material_icon.h"
 #include "core/widgets/page_frame/app_page_body.h"
@@ -119,11 +120,9 @@ FeedbackBoardScreen::FeedbackBoardScreen(QMap<QString, QString> query, QWidget* 
                              .build());
     results_ = withKey(new RebuiltRegion, u"feedback_board_results"_s);
 
-    auto* body = withKey(new AppPageBody(Column{header, scopes_, filterCard, results_, Stretch{}}.spacing(AppSpace::s16).build()),
-                         u"feedback_board_body"_s);
-    const int margin = AppBreakpointsX(*this).isCompact() ? AppSpace::s14 : AppSpace::s24;
-    body->setContentPadding(QMargins(margin, margin, margin, margin));
-    Column{new FeedbackNavBar(feedbackBoardRoute()), Flex{1, body}}.attachTo(this);
+    body_ = withKey(new AppPageBody(Column{header, scopes_, filterCard, results_, Stretch{}}.spacing(AppSpace::s16).build()),
+                    u"feedback_board_body"_s);
+    Column{new FeedbackNavBar(feedbackBoardRoute()), Flex{1, body_}}.attachTo(this);
 
     watch(feedbackFilterStateProvider, [this](const FeedbackFilterState&) {
         drawControls();
@@ -147,6 +146,12 @@ FeedbackBoardScreen::FeedbackBoardScreen(QMap<QString, QString> query, QWidget* 
             if (self) self->container().read(feedbackFilterStateProvider.notifier()).set(fromQuery);
         });
     }
+}
+
+void FeedbackBoardScreen::resizeEvent(QResizeEvent* event) {
+    ConsumerView::resizeEvent(event);
+    const int margin = AppBreakpointsX(*this).isCompact() ? AppSpace::s14 : AppSpace::s24;
+    body_->setContentPadding(QMargins(margin, margin, margin, margin));
 }
 
 const FeedbackFilterState& FeedbackBoardScreen::filter() const { return read(feedbackFilterStateProvider); }
@@ -266,29 +271,11 @@ QWidget* FeedbackBoardScreen::resultsView() const {
 QWidget* FeedbackBoardScreen::pager(const SuggestionsPageResult& page) const {
     auto* self = const_cast<FeedbackBoardScreen*>(this);
     const int number = page.page;
-    auto* previous = withKey(new AppButton(trText(u"السابق"_s, u"Previous"_s),
-                                           number >= 2 ? std::function<void()>([self, number] {
-                                               self->applyChange({.page = number - 1});
-                                           })
-                                                       : std::function<void()>(),
-                                           AppButtonVariant::secondary),
-                             u"feedback_board_previous"_s);
-    previous->setIcon(materialIcon(u"arrow_back"_s, [] { return AppColors::textOn(); }));
-    auto* next = withKey(new AppButton(trText(u"التالي"_s, u"Next"_s),
-                                       page.hasMore ? std::function<void()>([self, number] {
-                                           self->applyChange({.page = number + 1});
-                                       })
-                                                    : std::function<void()>(),
-                                       AppButtonVariant::secondary),
-                         u"feedback_board_next"_s);
-    next->setIcon(materialIcon(u"arrow_forward"_s, [] { return AppColors::textOn(); }));
-    auto* label = new ThemedText(u"feedback_board_page"_s, [] {
-        TextStyle style = AppType::body();
-        style.fontWeight = 700;
-        return style;
-    });
-    label->setText(trText(u"صفحة "_s, u"Page "_s) + QString::number(number));
-    return Row{Stretch{}, previous, label, next, Stretch{}}.spacing(AppSpace::s12).build();
+    return withKey(new AppPager({.page = number - 1, .pageSize = page.suggestions.size() > 0 ? int(filter().pageSize) : 0,
+                                 .hasMore = page.hasMore, .totalKnown = false, .numbered = true},
+                                [self, number] { self->applyChange({.page = number - 1}); },
+                                [self, number] { self->applyChange({.page = number + 1}); }),
+                   u"feedback_board_pager"_s);
 }
 
 QCoro::Task<> FeedbackBoardScreen::toggleVote(FeedbackSuggestion suggestion) {

@@ -15,6 +15,7 @@ class QLineEdit;
 
 namespace tarvo {
 
+class AppPageBody;
 class RebuiltRegion;
 
 // The board of feature suggestions every signed-in user shares, at "/feedback": scope chips, a search
@@ -29,6 +30,9 @@ public:
 
     QLineEdit* searchBox() const { return search_; }
     bool isVoteUnderWay(const QString& suggestionId) const { return votesUnderWay_.contains(suggestionId); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void updateFilter(const FeedbackFilterState& filter);
@@ -51,6 +55,7 @@ private:
     RebuiltRegion* scopes_;
     RebuiltRegion* filters_;
     RebuiltRegion* results_;
+    AppPageBody* body_;
 };
 
 }  // namespace tarvo

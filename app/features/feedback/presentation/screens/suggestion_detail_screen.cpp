@@ -49,6 +49,8 @@
 namespace tarvo {
 
 namespace {
+// The arrow points along the reading direction, back toward the start.
+QString backArrow() { return AppLocaleRegistry::isEn() ? u"arrow_back"_s : u"arrow_forward"_s; }
 
 constexpr int replyIndent = 28;
 constexpr int composerLines = 3;
@@ -154,7 +156,7 @@ QWidget* SuggestionDetailScreen::topRow(const FeedbackSuggestion& s) {
     auto* back = withKey(new AppButton(trText(u"رجوع لكل الاقتراحات"_s, u"Back to All Suggestions"_s),
                                        [this] { read(routerProvider)->go(feedbackBoardRoute()); }, AppButtonVariant::tertiary),
                          u"suggestion_back"_s);
-    back->setIcon(materialIcon(u"arrow_back"_s, [] { return AppColors::textOn(); }));
+    back->setIcon(materialIcon(backArrow(), [] { return AppColors::textOn(); }));
     auto* follow = withKey(new AppButton(followButtonText(s.isFollowing, s.followersCount),
                                          [this] { launch(toggleFollow(), "Following a suggestion"); },
                                          AppButtonVariant::secondary),

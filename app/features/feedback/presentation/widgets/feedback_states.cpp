@@ -1,15 +1,9 @@
 #include "features/feedback/presentation/widgets/feedback_states.h"
 
-#include "core/localization/bound_text.h"
-#include "core/theme/app_colors.h"
 #include "core/theme/app_radius.h"
 #include "core/theme/app_space.h"
-#include "core/theme/app_type.h"
-#include "core/widgets/buttons/app_button.h"
-#include "core/widgets/buttons/app_button_variant.h"
-#include "core/widgets/icons/material_icon.h"
-#include "core/widgets/icons/tinted_icon_view.h"
-#include "core/widgets/text/themed_text.h"
+#include "core/widgets/placeholders/app_empty_view.h"
+#include "core/widgets/placeholders/app_error_view.h"
 #include "framework/view/layout_builder.h"
 
 #include <QtGui/QPainter>
@@ -17,55 +11,30 @@
 namespace tarvo {
 
 namespace {
-constexpr int stateIconSide = 48;
 constexpr quint32 mutedGreyBlue = 0xFF94A3B8;
-constexpr quint32 errorRed = 0xFFEF4444;
 constexpr quint32 errorBorder = 0xFFFECACA;
-
-ThemedText* centred(const QString& key, const QString& text, std::function<TextStyle()> style) {
-    auto* label = new ThemedText(key, std::move(style), 6);
-    label->setHorizontalAlignment(Qt::AlignHCenter);
-    label->setText(text);
-    return label;
-}
 }  // namespace
 
-AppEmptyState::AppEmptyState(AppEmptyStateParts parts, QWidget* parent) : CardFrame(parent) {
+AppEmptyState::AppEmptyState(AppEmptyStateParts parts, QWidget* parent)
+    : CardFrame(parent), view_(new AppEmptyView(parts.title, parts.icon)) {
     setObjectName(u"feedback_empty_state"_s);
-    std::vector<LayoutItem> items{
-        Align{Qt::AlignHCenter, new TintedIconView(parts.icon, stateIconSide, [] { return mutedGreyBlue; })},
-        centred(u"feedback_empty_title"_s, parts.title, [] { return AppType::sectionTitle(); })};
+    view_->setIconColor(mutedGreyBlue);
     // A given message wins even when empty; the subtitle stands in only for no message at all.
-    const QString text = parts.message ? *parts.message : parts.subtitle.value_or(QString());
-    if (!text.isEmpty())
-        items.emplace_back(centred(u"feedback_empty_message"_s, text,
-                                   [] { return AppType::secondary().withColor(AppColors::textSubOn()); }));
+    view_->setMessage(parts.message ? *parts.message : parts.subtitle.value_or(QString()));
     if (parts.action)
-        items.emplace_back(Align{Qt::AlignHCenter, parts.action});
-    else if (!parts.actionLabel.isEmpty() && parts.onAction)
-        items.emplace_back(Align{Qt::AlignHCenter, withKey(new AppButton(parts.actionLabel, parts.onAction,
-                                                                         AppButtonVariant::primary),
-                                                           u"feedback_empty_action"_s)});
-    Column{std::move(items)}.spacing(AppSpace::s12).padding(AppSpace::s24).attachTo(this);
+        view_->setActionWidget(parts.action);
+    else
+        view_->setAction(parts.actionLabel, parts.onAction);
+    Column{view_}.padding(AppSpace::s8).attachTo(this);
 }
 
 AppErrorState::AppErrorState(const QString& title, const QString& message, std::function<void()> onRetry,
                              QWidget* parent)
-    : CardFrame(parent) {
+    : CardFrame(parent), view_(new AppErrorView(message, std::move(onRetry))) {
     setObjectName(u"feedback_error_state"_s);
-    auto* retry = withKey(new AppButton(QString(), std::move(onRetry), AppButtonVariant::secondary),
-                          u"feedback_error_retry"_s);
-    bindText(retry, u"إعادة المحاولة"_s, u"Retry"_s);
-    retry->setIcon(materialIcon(u"refresh"_s, [] { return AppColors::textOn(); }));
-    Column{Align{Qt::AlignHCenter, new TintedIconView(materialIcon(u"error"_s, [] { return errorRed; }), stateIconSide,
-                                                      [] { return errorRed; })},
-           centred(u"feedback_error_title"_s, title, [] { return AppType::sectionTitle(); }),
-           centred(u"feedback_error_message"_s, message,
-                   [] { return AppType::secondary().withColor(AppColors::textSubOn()); }),
-           Align{Qt::AlignHCenter, retry}}
-        .spacing(AppSpace::s12)
-        .padding(AppSpace::s24)
-        .attachTo(this);
+    view_->setTitle(title);
+    view_->setCompact(true);
+    Column{view_}.padding(AppSpace::s16).attachTo(this);
 }
 
 void AppErrorState::paintEvent(QPaintEvent* event) {

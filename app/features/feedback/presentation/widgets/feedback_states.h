@@ -8,9 +8,12 @@
 
 namespace tarvo {
 
-// The feedback pages' empty view: the icon, the title, the message (else the subtitle; nothing when the
-// one chosen is empty) and the action: the ready-made one, else a button of the label and callback when
-// both are given.
+class AppEmptyView;
+class AppErrorView;
+
+// The feedback pages' empty view, the shared one in a card: the icon in muted grey-blue, the title, the
+// message (else the subtitle; nothing when the one chosen is empty) and the action: the ready-made one,
+// else a button of the label and callback when both are given.
 struct AppEmptyStateParts {
     QIcon icon;
     QString title;
@@ -24,17 +27,28 @@ class AppEmptyState : public CardFrame {
     Q_OBJECT
 public:
     explicit AppEmptyState(AppEmptyStateParts parts, QWidget* parent = nullptr);
+
+    AppEmptyView* view() const { return view_; }
+
+private:
+    AppEmptyView* view_;
 };
 
-// The feedback pages' error view: a red icon, the title, the message and a Retry button.
+// The feedback pages' error view, the shared one in a card with a light red border: its small red tile,
+// the title, the message and Retry.
 class AppErrorState : public CardFrame {
     Q_OBJECT
 public:
     AppErrorState(const QString& title, const QString& message, std::function<void()> onRetry,
                   QWidget* parent = nullptr);
 
+    AppErrorView* view() const { return view_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    AppErrorView* view_;
 };
 
 }  // namespace tarvo
