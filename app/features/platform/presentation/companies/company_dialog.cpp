@@ -287,10 +287,14 @@ CompanyDialogForm::CompanyDialogForm(CompanyDialogInputs inputs, QWidget* parent
         redraw();
     });
 
-    cancel_ = withKey(new AppButton(QString(), [this] { AppDialog::dismissHolding(this); }, AppButtonVariant::tertiary),
+    // The buttons belong to the form until the dialog sets them in its action row: a form shown alone
+    // (or closed before its dialog took them) would otherwise leak them.
+    cancel_ = withKey(new AppButton(QString(), [this] { AppDialog::dismissHolding(this); }, AppButtonVariant::tertiary,
+                                    this),
                       u"company-dialog-cancel"_s);
     bindText(cancel_, u"إلغاء"_s, u"Cancel"_s);
-    submit_ = withKey(new AppButton(QString(), [this] { submit(); }, AppButtonVariant::primary), u"company-dialog-submit"_s);
+    submit_ = withKey(new AppButton(QString(), [this] { submit(); }, AppButtonVariant::primary, this),
+                      u"company-dialog-submit"_s);
     if (editing_) {
         bindText(submit_, u"حفظ"_s, u"Save"_s);
         submit_->setIcon(materialIcon(u"save"_s, [] { return AppPalette::white; }));

@@ -31,9 +31,10 @@ public:
         : required_(required),
           text_(multiLineField(u"company-reason-text"_s, 3)),
           error_(fieldErrorLine(u"company-reason-error"_s)),
-          cancel_(withKey(new AppButton(QString(), [this] { AppDialog::dismissHolding(this); }, AppButtonVariant::tertiary),
+          cancel_(withKey(new AppButton(QString(), [this] { AppDialog::dismissHolding(this); }, AppButtonVariant::tertiary,
+                                        this),
                           u"company-reason-cancel"_s)),
-          confirm_(withKey(new AppButton(QString(), [this] { confirm(); }, AppButtonVariant::primary),
+          confirm_(withKey(new AppButton(QString(), [this] { confirm(); }, AppButtonVariant::primary, this),
                            u"company-reason-confirm"_s)) {
         bindText(cancel_, u"إلغاء"_s, u"Cancel"_s);
         bindText(confirm_, u"تأكيد"_s, u"Confirm"_s);

@@ -25,10 +25,11 @@ CompanyRegionForm::CompanyRegionForm(const QString& country, const QString& curr
       currencies_(platformSupportedCurrencyCodes()),
       countryField_(withKey(new QComboBox, u"region-country"_s)),
       currencyField_(withKey(new QComboBox, u"region-currency"_s)),
-      cancel_(withKey(new AppButton(QString(), [this] { AppDialog::dismissHolding(this); }, AppButtonVariant::tertiary),
+      cancel_(withKey(new AppButton(QString(), [this] { AppDialog::dismissHolding(this); }, AppButtonVariant::tertiary,
+                                    this),
                       u"region-cancel"_s)),
       save_(withKey(new AppButton(QString(), [this] { AppDialog::closeWith(this, CachedCompanyRegion{country_, currency_}); },
-                                  AppButtonVariant::primary),
+                                  AppButtonVariant::primary, this),
                     u"region-save"_s)) {
     setObjectName(u"company-region-form"_s);
     const QString askedCountry = country.trimmed().toUpper();
