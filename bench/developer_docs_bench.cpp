@@ -1,5 +1,5 @@
-// The partner API documentation page: milliseconds from making the page to its first painted frame at
-// 1280 wide, then for one keystroke in the endpoint filter to its painted cards, the keystroke as a share
+// The partner API documentation page: milliseconds from making the page to its whole document painted at
+// 1280 wide (it is made a section a turn), then for one keystroke in the endpoint filter to its painted cards, the keystroke as a share
 // of the page's full build in the same run, and the longest time the UI thread went without turning
 // meanwhile (at most 50 ms; the process's first open, which also sets up its fonts and styles, is told
 // apart).
@@ -40,6 +40,7 @@ void BM_DocsPageOpenedThenFiltered(benchmark::State& state) {
         auto page = std::make_unique<tarvo::DeveloperDocumentationView>();
         page->resize(1280, 900);
         page->show();
+        while (!page->isComplete()) QApplication::processEvents();
         QApplication::processEvents();
         page->repaint();
         const double openMs = double(opened.nsecsElapsed()) / 1e6;

@@ -44,6 +44,7 @@ protected:
         page = std::make_unique<DeveloperDocumentationView>(std::move(section), embedded);
         page->resize(width, 800);
         page->show();
+        EXPECT_TRUE(waitUntil([&] { return page->isComplete(); })) << "the document is made a section a turn";
         QTest::qWait(1);
         return page.get();
     }

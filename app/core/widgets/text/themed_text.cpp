@@ -26,7 +26,7 @@ ThemedText::ThemedText(const QString& key, std::function<TextStyle()> style, int
 void ThemedText::setText(const QString& text) {
     if (text == text_) return;
     text_ = text;
-    laidOut_.width = -1;
+    forgetLayouts();
     updateGeometry();
     update();
 }
@@ -35,7 +35,7 @@ void ThemedText::setMaxLines(int lines) {
     lines = std::max(1, lines);
     if (lines == maxLines_) return;
     maxLines_ = lines;
-    laidOut_.width = -1;
+    forgetLayouts();
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(maxLines_ > 1);
     setSizePolicy(policy);
@@ -51,7 +51,7 @@ void ThemedText::setStyle(std::function<TextStyle()> style) {
 
 void ThemedText::setOverflow(Overflow overflow) {
     overflow_ = overflow;
-    laidOut_.width = -1;
+    forgetLayouts();
     update();
 }
 
@@ -63,13 +63,21 @@ int ThemedText::lineHeight() const {
     return int(std::ceil(s.height && s.fontSize ? std::max(natural, *s.height * *s.fontSize) : natural));
 }
 
+void ThemedText::forgetLayouts() {
+    for (LaidOut& kept : laidOut_) kept.width = -1;
+    naturalWidth_.reset();
+}
+
 QStringList ThemedText::linesAt(int width) const {
     const QFont font = styleFont();
     const Qt::LayoutDirection order = textDirection().order;
     const QString fontKey = font.key();
-    if (laidOut_.width == width && laidOut_.order == order && laidOut_.fontKey == fontKey) return laidOut_.lines;
-    laidOut_ = {width, fontKey, order, layLines(width, font, order)};
-    return laidOut_.lines;
+    for (const LaidOut& kept : laidOut_)
+        if (kept.width == width && kept.order == order && kept.fontKey == fontKey) return kept.lines;
+    LaidOut& slot = laidOut_[std::size_t(nextLaidOut_)];
+    nextLaidOut_ = (nextLaidOut_ + 1) % keptLayouts;
+    slot = {width, fontKey, order, layLines(width, font, order)};
+    return slot.lines;
 }
 
 QStringList ThemedText::layLines(int width, const QFont& font, Qt::LayoutDirection order) const {
@@ -88,7 +96,10 @@ int ThemedText::heightForWidth(int width) const {
 }
 
 QSize ThemedText::sizeHint() const {
-    int natural = int(std::ceil(QFontMetricsF(styleFont()).horizontalAdvance(text_.simplified()))) + 1;
+    const QFont font = styleFont();
+    if (!naturalWidth_ || naturalWidth_->first != font.key())
+        naturalWidth_ = {font.key(), int(std::ceil(QFontMetricsF(font).horizontalAdvance(text_.simplified()))) + 1};
+    int natural = naturalWidth_->second;
     if (maxLines_ > 1) natural = std::min(natural, widestWrappedHint);
     return {natural, heightForWidth(natural)};
 }

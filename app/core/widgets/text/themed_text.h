@@ -4,7 +4,10 @@
 
 #include <QtCore/QStringList>
 #include <QtWidgets/QWidget>
+#include <array>
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace tarvo {
 
@@ -56,15 +59,21 @@ private:
     Qt::Alignment horizontal_ = Qt::AlignLeading;
     Overflow overflow_ = Overflow::ellipsis;
     int maxLines_;
-    // The lines last laid out, for the width, font and direction they were laid out at: layouts ask a
-    // wrapping text its height many times at one width, and each asking shaped the whole text again.
+    // The lines last laid out, for the widths, font and direction they were laid out at: layouts ask a
+    // wrapping text its height many times at a few widths (nested boxes probe more than one), and each
+    // asking shaped the whole text again.
     struct LaidOut {
         int width = -1;
         QString fontKey;
         Qt::LayoutDirection order = Qt::LeftToRight;
         QStringList lines;
     };
-    mutable LaidOut laidOut_;
+    static constexpr int keptLayouts = 4;
+    void forgetLayouts();
+    mutable std::array<LaidOut, keptLayouts> laidOut_;
+    mutable int nextLaidOut_ = 0;
+    // The natural one-line width for a font, measured once for each text.
+    mutable std::optional<std::pair<QString, int>> naturalWidth_;
 };
 
 }  // namespace tarvo

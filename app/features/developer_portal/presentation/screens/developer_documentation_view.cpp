@@ -24,8 +24,11 @@
 #include "framework/view/first_frame.h"
 #include "framework/view/layout_builder.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QEasingCurve>
+#include <QtCore/QTimer>
 #include <QtCore/QVariantAnimation>
+#include <QtWidgets/QBoxLayout>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QScrollBar>
@@ -82,19 +85,17 @@ DeveloperDocumentationView::DeveloperDocumentationView(std::optional<QString> se
                                   [this] { openConsole(); }};
     overview_ = withKey(new RebuiltRegion, u"docs-overview-region"_s);
     attach(DocsAnchor::overview, overview_);
-    QWidget* column = Column{overview_,
-                             new QuickStartSection(context),
-                             new AuthSection(context),
-                             idempotencySection(context),
-                             new ApiReferenceSection(context),
-                             new WebhooksSection(context),
-                             errorsSection(context),
-                             downloadsSection(context),
-                             Space{footerGap - AppSpace::s40},
-                             docsFooter(),
-                             Stretch{}}
-                          .spacing(AppSpace::s40)
-                          .build();
+    QWidget* column = Column{overview_, new QuickStartSection(context), Stretch{}}.spacing(AppSpace::s40).build();
+    column_ = column;
+    stages_ = {
+        [context] { return new AuthSection(context); },
+        [context] { return idempotencySection(context); },
+        [context] { return new ApiReferenceSection(context); },
+        [context] { return new WebhooksSection(context); },
+        [context] { return errorsSection(context); },
+        [context] { return downloadsSection(context); },
+        [] { return Column{Space{footerGap - AppSpace::s40}, docsFooter()}.build(); },
+    };
     new TextSelectionArea(column);
     body_ = withKey(new AppPageBody(column, maximumColumnWidth), u"developer-documentation-column"_s);
     if (embedded_) {
@@ -116,10 +117,33 @@ DeveloperDocumentationView::DeveloperDocumentationView(std::optional<QString> se
     }
     arrange(width());
     platformRegistrar().appSwitcher().setDescription(switcherDescription());
-    if (section_ && !section_->isEmpty())
-        notifyWhenFirstFrameReady(this, [this] {
-            if (const auto anchor = keyForSection(*section_)) scrollToKey(*anchor);
-        });
+    notifyWhenFirstFrameReady(this, [this] {
+        firstFrameDrawn_ = true;
+        scrollToSectionWhenReady();
+    });
+    QTimer::singleShot(0, this, [this] { buildNextSection(); });
+}
+
+void DeveloperDocumentationView::buildNextSection() {
+    if (stages_.empty()) return;
+    QWidget* section = stages_.front()();
+    stages_.erase(stages_.begin());
+    auto* layout = static_cast<QBoxLayout*>(column_->layout());
+    layout->insertWidget(layout->count() - 1, section);
+    if (stages_.empty())
+        scrollToSectionWhenReady();
+    else
+        QTimer::singleShot(0, this, [this] { buildNextSection(); });
+}
+
+void DeveloperDocumentationView::scrollToSectionWhenReady() {
+    if (sectionApplied_ || !firstFrameDrawn_ || !isComplete() || !section_ || section_->isEmpty()) return;
+    sectionApplied_ = true;
+    // A turn later, with the document's last section laid out, so the block stands where it will be seen.
+    QTimer::singleShot(0, this, [this] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (const auto anchor = keyForSection(*section_)) scrollToKey(*anchor);
+    });
 }
 
 void DeveloperDocumentationView::attach(DocsAnchor anchor, QWidget* block) { anchors_[int(anchor)] = block; }

@@ -6,7 +6,9 @@
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
 #include <QtCore/QString>
+#include <functional>
 #include <optional>
+#include <vector>
 
 class QResizeEvent;
 class QVariantAnimation;
@@ -20,8 +22,9 @@ class RebuiltRegion;
 // authentication, idempotency, API reference, webhooks, errors, downloads, footer) at most 880 wide.
 // On its own it has a top bar, a sidebar from 960 wide (a drawer below) and a table of contents from
 // 1200; embedded in the shell it shows the document alone. Opened with a section name, it scrolls
-// there once its first frame is drawn; an unknown or empty name leaves it at the top. Its state lives
-// as long as it is open.
+// there once its first frame is drawn and the document is whole; an unknown or empty name leaves it at
+// the top. The document is made a section at a time, one a turn of the event loop after the first frame's
+// overview and quick start, so opening never holds the window long. Its state lives as long as it is open.
 class DeveloperDocumentationView : public ConsumerView {
     Q_OBJECT
 public:
@@ -52,6 +55,8 @@ public:
     void closeDrawer();
     void showSearch();
     void openConsole();
+    // Whether every section has been made.
+    bool isComplete() const { return stages_.empty(); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -60,6 +65,8 @@ private:
     enum class Frame { narrow, wide, wideWithContents };
     void arrange(int width);
     void attach(DocsAnchor anchor, QWidget* block);
+    void buildNextSection();
+    void scrollToSectionWhenReady();
 
     std::optional<QString> section_;
     bool embedded_;
@@ -74,6 +81,10 @@ private:
     std::optional<Frame> frame_;
     std::optional<bool> widePadding_;
     QVariantAnimation* scroll_ = nullptr;
+    QWidget* column_;
+    std::vector<std::function<QWidget*()>> stages_;
+    bool firstFrameDrawn_ = false;
+    bool sectionApplied_ = false;
 };
 
 }  // namespace tarvo

@@ -75,10 +75,10 @@ ApiReferenceSection::ApiReferenceSection(DocsPageContext context, QWidget* paren
         const QString trimmed = text.trimmed();
         if (trimmed == context_.state->endpointQuery) return;
         context_.state->endpointQuery = trimmed;
-        cards_->setContent(cards());
+        applyFilter();
     });
     chips_ = new RebuiltRegion;
-    cards_ = withKey(new RebuiltRegion, u"docs-endpoint-cards"_s);
+    cards_ = withKey(cards(), u"docs-endpoint-cards"_s);
     Column{header,
            docsText(u"docs-api-intro"_s, [] { return AppType::body(); },
                     u"استعراض العمليات المعتمدة رسميا في واجهة برمجة تطبيقات ترفو. جميع الطلبات تتطلب ترويسة التخويل Bearer."_s,
@@ -87,7 +87,7 @@ ApiReferenceSection::ApiReferenceSection(DocsPageContext context, QWidget* paren
         .spacing(AppSpace::s16)
         .attachTo(this);
     chips_->setContent(chips());
-    cards_->setContent(cards());
+    applyFilter();
     if (context_.attach) context_.attach(DocsAnchor::apiReference, this);
 }
 
@@ -95,7 +95,7 @@ void ApiReferenceSection::setMethodFilter(const QString& method) {
     if (method == context_.state->methodFilter) return;
     context_.state->methodFilter = method;
     chips_->setContent(chips());
-    cards_->setContent(cards());
+    applyFilter();
 }
 
 QWidget* ApiReferenceSection::chips() {
@@ -110,24 +110,28 @@ QWidget* ApiReferenceSection::chips() {
 }
 
 QWidget* ApiReferenceSection::cards() {
-    const QList<PartnerApiEndpoint> shown =
-        filteredEndpoints(PartnerPortalData::endpoints(), context_.state->methodFilter, context_.state->endpointQuery);
-    if (context_.attach)
-        for (DocsAnchor card : {DocsAnchor::createShipment, DocsAnchor::getShipment, DocsAnchor::cancelShipment,
-                                DocsAnchor::quote, DocsAnchor::listShipments})
-            context_.attach(card, nullptr);
-    if (shown.isEmpty())
-        return Column{Align{Qt::AlignHCenter,
-                            docsText(u"docs-no-endpoints"_s, [] { return AppType::secondary(); },
-                                     u"مفيش عمليات زي اللي بتدور عليها"_s, u"No endpoints match your filter criteria"_s, 3)}}
-            .build();
-    std::vector<LayoutItem> items;
-    for (const PartnerApiEndpoint& e : shown) {
+    noMatch_ = docsText(u"docs-no-endpoints"_s, [] { return AppType::secondary(); }, u"مفيش عمليات زي اللي بتدور عليها"_s,
+                        u"No endpoints match your filter criteria"_s, 3);
+    std::vector<LayoutItem> items{Align{Qt::AlignHCenter, noMatch_}};
+    for (const PartnerApiEndpoint& e : PartnerPortalData::endpoints()) {
         auto* card = new EndpointCardView(e, startsOpen(e));
         if (const auto anchor = keyForEndpointPath(e.path, e.method); anchor && context_.attach) context_.attach(*anchor, card);
+        cardList_.append(card);
         items.emplace_back(card);
     }
     return Column{std::move(items)}.spacing(AppSpace::s16).build();
+}
+
+void ApiReferenceSection::applyFilter() {
+    const QList<PartnerApiEndpoint> shown =
+        filteredEndpoints(PartnerPortalData::endpoints(), context_.state->methodFilter, context_.state->endpointQuery);
+    for (QWidget* card : cardList_) {
+        const PartnerApiEndpoint& e = static_cast<EndpointCardView*>(card)->endpoint();
+        card->setVisible(std::any_of(shown.begin(), shown.end(), [&e](const PartnerApiEndpoint& kept) {
+            return kept.method == e.method && kept.canonicalPath == e.canonicalPath;
+        }));
+    }
+    noMatch_->setVisible(shown.isEmpty());
 }
 
 }  // namespace tarvo

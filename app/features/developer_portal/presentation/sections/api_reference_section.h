@@ -18,8 +18,8 @@ QList<PartnerApiEndpoint> filteredEndpoints(const QList<PartnerApiEndpoint>& end
                                             const QString& query);
 
 // The API reference: the title counting every endpoint, the method chips and the filter field, then one
-// endpoint card per listed endpoint (list, create and cancel open at first). A chip or keystroke redraws
-// only the chips and the cards.
+// endpoint card per listed endpoint (list, create and cancel open at first). A chip or keystroke only
+// shows and hides the cards, which keep what they show.
 class ApiReferenceSection : public View {
     Q_OBJECT
 public:
@@ -31,11 +31,14 @@ public:
 private:
     QWidget* chips();
     QWidget* cards();
-    void redraw();
+    // Shows the cards that pass the filter; the cards themselves stay, with their state.
+    void applyFilter();
 
     DocsPageContext context_;
     RebuiltRegion* chips_;
-    RebuiltRegion* cards_;
+    QWidget* cards_;
+    QList<QWidget*> cardList_;
+    QWidget* noMatch_;
     QLineEdit* filter_;
 };
 

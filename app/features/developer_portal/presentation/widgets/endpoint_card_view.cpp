@@ -71,9 +71,18 @@ EndpointCardView::EndpointCardView(PartnerApiEndpoint endpoint, bool initiallyEx
                           }),
                           u"endpoint-card-frame"_s);
     row_ = nullptr;
-    row_ = withKey(new ExpandableRow(u"endpoint"_s, head(), body()), u"endpoint-row"_s);
+    // The body is made the first time the card opens: a closed card costs only its head.
+    auto* body = withKey(new RebuiltRegion, u"endpoint-body"_s);
+    row_ = withKey(new ExpandableRow(u"endpoint"_s, head(), body), u"endpoint-row"_s);
+    const auto fill = [this, body] {
+        if (!body->content()) body->setContent(this->body());
+    };
+    if (initiallyExpanded) fill();
     row_->setExpanded(initiallyExpanded);
-    row_->setOnToggled([frame](bool) { frame->update(); });
+    row_->setOnToggled([frame, fill](bool expanded) {
+        if (expanded) fill();
+        frame->update();
+    });
     Column{row_}.padding(AppSpace::s16).attachTo(frame);
     Column{frame}.attachTo(this);
 }
@@ -166,7 +175,7 @@ QWidget* EndpointCardView::responseChips() {
 void EndpointCardView::selectResponse(const QString& status) {
     if (status == selectedResponseCode_) return;
     selectedResponseCode_ = status;
-    responses_->setContent(responseChips());
+    if (responses_) responses_->setContent(responseChips());
 }
 
 QWidget* EndpointCardView::body() {

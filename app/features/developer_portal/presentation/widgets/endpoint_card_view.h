@@ -12,7 +12,7 @@ class RebuiltRegion;
 quint32 methodColor(const QString& method);
 
 // One endpoint of the partner API as a card that opens and closes by its head (method, path with its
-// copy button, summary, scope); open, it shows the note, description, parameters, request sample, one
+// copy button, summary, scope); open (its body is made at the first opening), it shows the note, description, parameters, request sample, one
 // response sample per status chosen by chips, and the cURL copy button. It keeps its state while shown.
 class EndpointCardView : public View {
     Q_OBJECT
@@ -33,7 +33,7 @@ private:
     PartnerApiEndpoint endpoint_;
     QString selectedResponseCode_;
     ExpandableRow* row_;
-    RebuiltRegion* responses_;
+    RebuiltRegion* responses_ = nullptr;
 };
 
 }  // namespace tarvo
