@@ -108,7 +108,11 @@ TEST_F(ComplaintQueueScreenTest, CardsShowTheirRowAndOpenTheComplaint) {
     EXPECT_EQ(second->findChild<QWidget*>(u"complaint-card-tracking"_s), nullptr);
     EXPECT_EQ(page.findChild<AppPager*>(u"complaint-queue-pager"_s), nullptr) << "rows with a total of 0 have no pager";
 
-    click(first);
+    // The card as shown now, opened from the keyboard: a click goes to whatever lies on top at its point,
+    // and in a full run a window left by an earlier test can lie there.
+    QWidget* card = shownByKey(&page, u"complaint-card-ab12-77"_s);
+    card->setFocus();
+    QTest::keyClick(card, Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return router->currentState().location == u"/admin/complaints/ab12-77"_s; }));
 }
 
