@@ -10,6 +10,7 @@
 #include "support/json_assertions.h"
 #include "support/scoped_language.h"
 #include "support/view_helpers.h"
+#include "support/wait_until.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
@@ -86,9 +87,11 @@ TEST_F(CompanySiteSettingsScreenTest, TheLoadFillsTheFieldsAndTheRequestsTabCanO
         ASSERT_NE(screen->tabs(), nullptr);
         EXPECT_EQ(screen->tabs()->currentIndex(), requests ? CompanySiteSettingsScreen::requestsTab : 0);
         EXPECT_EQ(screen->tabs()->tabText(CompanySiteSettingsScreen::requestsTab), u"Join requests (3)"_s);
-        EXPECT_EQ(findByKey<SiteSaveBar>(screen.get(), u"company-site-save-bar"_s)->isVisible(), !requests);
+        // The bar follows the tab once the switch has been laid out, not within the call that switches.
+        auto* bar = findByKey<SiteSaveBar>(screen.get(), u"company-site-save-bar"_s);
+        EXPECT_TRUE(waitUntil([&] { return bar->isVisible() == !requests; }));
         screen->tabs()->setCurrentIndex(CompanySiteSettingsScreen::contentTab);
-        EXPECT_TRUE(findByKey<SiteSaveBar>(screen.get(), u"company-site-save-bar"_s)->isVisible());
+        EXPECT_TRUE(waitUntil([&] { return bar->isVisible(); }));
         CompanySiteEditorFields& fields = screen->fields();
         EXPECT_EQ(fields.tagline->text(), u"Same day"_s);
         EXPECT_EQ(fields.appNameAr->text(), u"فاست"_s);
