@@ -146,10 +146,10 @@ TEST_F(SuggestionDetailScreenTest, ResponsesAttachmentsAndTheirAddresses) {
     signInAs(branchUser(UserRole::merchant));
     backend.on("GET", detailPath)
         .reply(200, detailAnswer(R"({"official_response":"   "})",
-                                 R"("attachments":[{"file_name":"spec.pdf","file_path":"fb/spec.pdf","mime_type":"application/pdf"},
+                                 R"("attachments":[{"file_name":"terms.pdf","file_path":"fb/terms.pdf","mime_type":"application/pdf"},
                                                    {"file_name":"shot.png","file_path":"https://files.test/shot.png"}])"));
     backend.on("GET", u"/api/v1/storage/feedback_attachments/sign"_s)
-        .reply(200, R"({"data":{"url":"https://cdn.test/spec.pdf?sig=1"}})")
+        .reply(200, R"({"data":{"url":"https://cdn.test/terms.pdf?sig=1"}})")
         .reply(200, R"x({"data":{"url":"javascript:alert(1)"}})x");
     auto& screen = open();
     ASSERT_NE(shownByKey(&screen, u"suggestion_header"_s), nullptr);
@@ -161,7 +161,7 @@ TEST_F(SuggestionDetailScreenTest, ResponsesAttachmentsAndTheirAddresses) {
     EXPECT_EQ(platform.linkOpener().openedUrls()[0], QUrl(u"https://files.test/shot.png"_s));
     click(chips[0]);
     ASSERT_TRUE(waitUntil([&] { return platform.linkOpener().openedUrls().size() == 2; }));
-    EXPECT_EQ(platform.linkOpener().openedUrls()[1], QUrl(u"https://cdn.test/spec.pdf?sig=1"_s));
+    EXPECT_EQ(platform.linkOpener().openedUrls()[1], QUrl(u"https://cdn.test/terms.pdf?sig=1"_s));
     click(chips[0]);
     ASSERT_TRUE(waitUntil([&] { return backend.requestsTo("GET", u"/api/v1/storage/feedback_attachments/sign"_s).size() == 2; }));
     QTest::qWait(50);

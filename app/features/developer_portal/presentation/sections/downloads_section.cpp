@@ -49,15 +49,15 @@ QWidget* downloadsSection(const DocsPageContext& context) {
         u"Ready-to-import collection containing all Partner API endpoints, {{baseUrl}} and {{apiKey}} variables, and contract assertions."_s,
         u"تحميل مجموعة Postman"_s, u"Download Postman Collection"_s, PartnerDocDownloadService::offerPostmanCollection);
     auto* openApi = downloadCard(
-        u"docs-download-openapi"_s, u"OpenAPI 3.0.3 Spec"_s,
-        u"ملف مواصفات رسمي متوافق مع معايير OpenAPI 3.0.3 لتوليد عملاء برمجيين (SDKs) آليا بلغات متعددة بواسطة openapi-generator."_s,
-        u"Canonical OpenAPI 3.0.3 specification suitable for generating typed client SDKs across TypeScript, Python, Go, PHP, and Java."_s,
-        u"تحميل مواصفة openapi.yaml"_s, u"Download openapi.yaml"_s, PartnerDocDownloadService::offerOpenApiYaml);
-    auto* section = Column{sectionHeader(u"download"_s, u"downloads"_s, u"ملفات التحميل والمواصفات (SDKs & Downloads)"_s,
-                                         u"SDK Specifications & Downloads"_s),
+        u"docs-download-openapi"_s, u"OpenAPI 3.0.3 Document"_s,
+        u"ملف رسمي متوافق مع معايير OpenAPI 3.0.3 لتوليد عملاء برمجيين (SDKs) آليا بلغات متعددة بواسطة openapi-generator."_s,
+        u"Canonical OpenAPI 3.0.3 document suitable for generating typed client SDKs across TypeScript, Python, Go, PHP, and Java."_s,
+        u"تحميل ملف openapi.yaml"_s, u"Download openapi.yaml"_s, PartnerDocDownloadService::offerOpenApiYaml);
+    auto* section = Column{sectionHeader(u"download"_s, u"downloads"_s, u"ملفات التحميل والمستندات (SDKs & Downloads)"_s,
+                                         u"SDK Documents & Downloads"_s),
                            docsText(u"docs-downloads-intro"_s, [] { return AppType::body(); },
-                                    u"نزل مواصفات OpenAPI الرسمية ومجموعة Postman الجاهزة عشان تطور وتختبر أسرع:"_s,
-                                    u"Download the official OpenAPI specification and Postman collection to accelerate integration and QA testing:"_s),
+                                    u"نزل مستند OpenAPI الرسمي ومجموعة Postman الجاهزة عشان تطور وتختبر أسرع:"_s,
+                                    u"Download the official OpenAPI document and Postman collection to accelerate integration and QA testing:"_s),
                            new RowWhenWide(cardsSideBySideFrom, AppSpace::s16, {postman, openApi})}
                         .spacing(AppSpace::s16)
                         .build();

@@ -64,7 +64,7 @@ const std::vector<NavGroup>& navGroups() {
         {u"المراجع والموارد", u"Resources",
          {{u"دليل رموز وحالات الأخطاء", u"Error Codes Reference", u"error_outline", nullptr, DocsAnchor::errors},
           {u"تحميل Postman Collection", u"Download Postman Collection", u"download", nullptr, DocsAnchor::downloads},
-          {u"تحميل OpenAPI Specification", u"Download OpenAPI Spec", u"download", nullptr, DocsAnchor::downloads}}},
+          {u"تحميل مستند OpenAPI", u"Download OpenAPI Document", u"download", nullptr, DocsAnchor::downloads}}},
     };
     return groups;
 }
@@ -90,7 +90,7 @@ constexpr TocEntry tocEntries[] = {
     {u"أحداث الشحنات", u"Webhook Events", DocsAnchor::webhookEvents},
     {u"التحقق من التوقيع", u"HMAC Verification", DocsAnchor::webhookSignature},
     {u"دليل الأخطاء", u"Error Codes", DocsAnchor::errors},
-    {u"التحميلات والمواصفات", u"SDKs & Downloads", DocsAnchor::downloads},
+    {u"التحميلات والمستندات", u"SDKs & Downloads", DocsAnchor::downloads},
 };
 
 QString anchorKey(DocsAnchor anchor) { return docsAnchorNames(anchor).value(0); }
