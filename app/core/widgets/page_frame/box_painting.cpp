@@ -1,12 +1,23 @@
 #include "core/widgets/page_frame/box_painting.h"
 
+#include "core/theme/app_colors.h"
+
 #include <QtGui/QPaintDevice>
 #include <QtGui/QPainter>
+#include <QtWidgets/QWidget>
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace tarvo {
+
+void paintOutlinedCard(QWidget& widget, qreal radius, std::optional<quint32> borderColor) {
+    QPainter painter(&widget);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor::fromRgba(borderColor.value_or(AppColors::borderColor())), 1));
+    painter.setBrush(QColor::fromRgba(AppColors::cardSurface()));
+    painter.drawRoundedRect(QRectF(widget.rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+}
 
 void paintBoxDecoration(QPainter& painter, const QRectF& rect, const BoxDecoration& decoration) {
     painter.save();

@@ -5,14 +5,20 @@
 #include <QtCore/QRectF>
 #include <QtCore/QSize>
 #include <QtGui/QImage>
+#include <optional>
 
 class QPainter;
+class QWidget;
 
 namespace tarvo {
 
 // Paints a card frame into `rect`: its shadows (kept inside the rectangle's margin below it), fill,
 // border (any fractional width) and rounded corners.
 void paintBoxDecoration(QPainter& painter, const QRectF& rect, const BoxDecoration& decoration);
+
+// A flat card on `widget`: the card surface, a 1-pixel border (the divider colour unless given) and
+// rounded corners, with no shadow; for cards laid in lists, where a shadow per card is noise.
+void paintOutlinedCard(QWidget& widget, qreal radius, std::optional<quint32> borderColor = std::nullopt);
 
 // The same frame, its corners and edges kept as a small image between paints: a large frame repainted
 // (a scrolled table, a hovered row) blends a few pieces of that image and fills its middle, rather than

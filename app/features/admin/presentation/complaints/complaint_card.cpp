@@ -1,5 +1,6 @@
 #include "features/admin/presentation/complaints/complaint_card.h"
 
+#include "core/widgets/page_frame/box_painting.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_palette.h"
 #include "core/theme/app_radius.h"
@@ -91,11 +92,7 @@ void ComplaintCard::retranslateUi() {
 }
 
 void ComplaintCard::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor::fromRgba(AppColors::borderColor()), 1));
-    p.setBrush(QColor::fromRgba(AppColors::cardSurface()));
-    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), AppRadius::rLarge, AppRadius::rLarge);
+    paintOutlinedCard(*this, AppRadius::rLarge);
 }
 
 }  // namespace tarvo

@@ -1,5 +1,6 @@
 #include "features/admin/presentation/couriers/courier_join_requests_section.h"
 
+#include "core/widgets/page_frame/box_painting.h"
 #include "core/config/mobile_sign_in_email.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_palette.h"
@@ -106,11 +107,7 @@ void CourierJoinRequestCard::setRequest(const Json& request, bool hubsLoading, b
 }
 
 void CourierJoinRequestCard::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor::fromRgba(AppColors::borderColor()), 1));
-    p.setBrush(QColor::fromRgba(AppColors::cardSurface()));
-    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), AppRadius::rMedium, AppRadius::rMedium);
+    paintOutlinedCard(*this, AppRadius::rMedium);
 }
 
 CourierJoinRequestsSection::CourierJoinRequestsSection(QWidget* parent)

@@ -1,5 +1,6 @@
 #include "features/admin/presentation/demo_leads/demo_lead_card.h"
 
+#include "core/widgets/page_frame/box_painting.h"
 #include "core/localization/app_localization_context.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_palette.h"
@@ -77,11 +78,7 @@ void DemoLeadCard::retranslateUi() {
 }
 
 void DemoLeadCard::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor::fromRgba(AppColors::borderColor()), 1));
-    p.setBrush(QColor::fromRgba(AppColors::cardSurface()));
-    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), AppRadius::rLarge, AppRadius::rLarge);
+    paintOutlinedCard(*this, AppRadius::rLarge);
 }
 
 }  // namespace tarvo

@@ -1,5 +1,6 @@
 #include "features/admin/presentation/pricing/pricing_bulk_dialogs.h"
 
+#include "core/widgets/page_frame/box_painting.h"
 #include "core/localization/app_currency_build_context.h"
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
@@ -83,11 +84,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor::fromRgba(AppColors::borderColor()), 1));
-        p.setBrush(QColor::fromRgba(AppColors::cardSurface()));
-        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), AppRadius::rSmall, AppRadius::rSmall);
+        paintOutlinedCard(*this, AppRadius::rSmall);
     }
 
 private:

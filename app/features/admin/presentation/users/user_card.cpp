@@ -1,5 +1,6 @@
 #include "features/admin/presentation/users/user_card.h"
 
+#include "core/widgets/page_frame/box_painting.h"
 #include "core/localization/app_currency_build_context.h"
 #include "core/localization/app_locale_registry.h"
 #include "core/localization/app_localization_context.h"
@@ -235,12 +236,7 @@ QWidget* UserCard::merchantLayoutView() {
 }
 
 void UserCard::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const quint32 border = disabled_ ? themeInForce().scheme.error : AppColors::borderColor();
-    p.setPen(QPen(QColor::fromRgba(border), 1));
-    p.setBrush(QColor::fromRgba(AppColors::cardSurface()));
-    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), AppRadius::rLarge, AppRadius::rLarge);
+    paintOutlinedCard(*this, AppRadius::rLarge, disabled_ ? themeInForce().scheme.error : AppColors::borderColor());
 }
 
 QMenu* UserCard::openActions() {

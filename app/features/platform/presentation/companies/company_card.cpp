@@ -1,5 +1,6 @@
 #include "features/platform/presentation/companies/company_card.h"
 
+#include "core/widgets/page_frame/box_painting.h"
 #include "core/localization/app_localization_context.h"
 #include "core/models/brand_config.h"
 #include "core/theme/app_colors.h"
@@ -139,11 +140,7 @@ QMenu* CompanyCard::openActions() {
 }
 
 void CompanyCard::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor::fromRgba(borderColor()), 1));
-    painter.setBrush(QColor::fromRgba(AppColors::cardSurface()));
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), AppRadius::rLarge, AppRadius::rLarge);
+    paintOutlinedCard(*this, AppRadius::rLarge, borderColor());
 }
 
 void CompanyCard::retranslateUi() { showTexts(); }

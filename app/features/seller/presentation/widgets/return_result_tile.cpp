@@ -1,5 +1,6 @@
 #include "features/seller/presentation/widgets/return_result_tile.h"
 
+#include "core/widgets/page_frame/box_painting.h"
 #include "core/localization/app_localization_context.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_palette.h"
@@ -75,11 +76,7 @@ void ReturnResultTile::retranslateUi() {
 }
 
 void ReturnResultTile::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor::fromRgba(AppColors::borderColor()), 1));
-    p.setBrush(QColor::fromRgba(AppColors::cardSurface()));
-    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), AppRadius::rMedium, AppRadius::rMedium);
+    paintOutlinedCard(*this, AppRadius::rMedium);
 }
 
 }  // namespace tarvo
