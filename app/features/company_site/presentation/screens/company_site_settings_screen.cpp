@@ -19,9 +19,18 @@
 #include "features/company_site/presentation/providers/company_site_providers.h"
 #include "features/company_site/presentation/widgets/company_site_editor_fields.h"
 #include "features/company_site/presentation/widgets/join_requests_tab.h"
+#include "features/company_site/presentation/widgets/site_contact_tab.h"
+#include "features/company_site/presentation/widgets/site_content_tab.h"
+#include "features/company_site/presentation/widgets/site_form_checks.h"
 #include "features/company_site/presentation/widgets/site_header.h"
+#include "features/company_site/presentation/widgets/site_logo_file.h"
+#include "features/company_site/presentation/widgets/site_look_tab.h"
 #include "features/company_site/presentation/widgets/site_save_bar.h"
+#include "features/company_site/presentation/widgets/site_sections_tab.h"
 #include "framework/async/launch.h"
+#include "framework/platform/file_selection_plugin.h"
+#include "framework/platform/platform_registrar.h"
+#include "core/widgets/page_frame/rebuilt_region.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/layout_emptying.h"
 #include "framework/view/mnemonic_free_text.h"
@@ -63,7 +72,8 @@ CompanySiteSettingsScreen::CompanySiteSettingsScreen(std::optional<QString> comp
       companyId_(companyId && !companyId->isEmpty() ? std::move(companyId) : std::nullopt),
       openOnRequests_(openOnRequests),
       fieldsHolder_(new QWidget(this)),
-      fields_(std::make_unique<CompanySiteEditorFields>(fieldsHolder_)) {
+      fields_(std::make_unique<CompanySiteEditorFields>(fieldsHolder_)),
+      contactChecks_(std::make_unique<SiteFormChecks>()) {
     setObjectName(u"company-site-settings-screen"_s);
     fieldsHolder_->hide();
     Column{}.attachTo(this);
@@ -71,7 +81,10 @@ CompanySiteSettingsScreen::CompanySiteSettingsScreen(std::optional<QString> comp
     launch(load(), "Loading the company site settings");
 }
 
-CompanySiteSettingsScreen::~CompanySiteSettingsScreen() = default;
+CompanySiteSettingsScreen::~CompanySiteSettingsScreen() {
+    // The tab pages drop their fields with them; the fields' own list must not outlive that.
+    fields_->gather();
+}
 
 std::optional<QString> CompanySiteSettingsScreen::scopeCompanyId() const {
     const AsyncValue<std::optional<UserProfile>>& profile = read(userProfileProvider);
@@ -101,8 +114,25 @@ QCoro::Task<> CompanySiteSettingsScreen::load() {
     showState();
 }
 
+std::optional<int> CompanySiteSettingsScreen::firstFailingTab() const {
+    if (!content_) return std::nullopt;
+    // Every tab is asked, so each shows its findings.
+    const bool content = content_->validate();
+    const bool contact = contactChecks_->validate();
+    const bool look = look_->validate();
+    if (!content) return contentTab;
+    if (!contact) return contactTab;
+    if (!look) return lookTab;
+    return std::nullopt;
+}
+
 QCoro::Task<> CompanySiteSettingsScreen::save() {
     if (saving_) co_return;
+    if (const std::optional<int> failing = firstFailingTab()) {
+        showTab(*failing);
+        AppSnackbars::error(this, trText(u"راجع الخانات اللي باللون الأحمر."_s, u"Please review the highlighted fields."_s));
+        co_return;
+    }
     saving_ = true;
     if (saveBar_) saveBar_->setSaving(true);
     const QPointer<CompanySiteSettingsScreen> self(this);
@@ -112,6 +142,10 @@ QCoro::Task<> CompanySiteSettingsScreen::save() {
         if (!self) co_return;
         fields_->fill(saved);
         settings_ = std::move(saved);
+        if (content_) content_->showRows();
+        if (sections_) sections_->showSwitches();
+        if (header_) header_->setContent(new SiteHeader(*settings_));
+        if (look_) look_->showLogo(settings_->logoUrl);
         AppSnackbars::success(this, trText(u"تم حفظ موقع الشركة."_s, u"Company site saved."_s));
     } catch (...) {
         if (!self) co_return;
@@ -121,12 +155,54 @@ QCoro::Task<> CompanySiteSettingsScreen::save() {
     if (saveBar_) saveBar_->setSaving(false);
 }
 
+QCoro::Task<> CompanySiteSettingsScreen::pickLogo() {
+    if (uploading_) co_return;
+    const QPointer<CompanySiteSettingsScreen> self(this);
+    FileDialogRequest request{.parent = this,
+                              .title = trText(u"شعار الشركة"_s, u"Company logo"_s),
+                              .nameFilters = {u"Images (*.png *.jpg *.jpeg *.webp)"_s}};
+    const std::optional<QString> path = co_await platformRegistrar().fileSelection().pickOpenFile(std::move(request));
+    if (!self || !path) co_return;
+    const std::optional<SiteLogoFile> logo = co_await readSiteLogoFile(*path);
+    if (!self || !logo) co_return;
+    if (logo->tooLarge) {
+        AppSnackbars::error(this, trText(u"الشعار لازم يكون 1 ميجا أو أقل."_s, u"The logo must be 1 MB or smaller."_s));
+        co_return;
+    }
+    setUploading(true);
+    try {
+        const auto repository = read(companySiteRepositoryProvider);
+        CompanySiteSettings uploaded = co_await repository->uploadLogo(logo->bytes, logo->fileName, scopeCompanyId());
+        if (!self) co_return;
+        // Only the held settings follow: what the user typed stays in the fields.
+        settings_ = std::move(uploaded);
+        if (header_) header_->setContent(new SiteHeader(*settings_));
+        if (look_) look_->showLogo(settings_->logoUrl);
+        AppSnackbars::success(this, trText(u"تم تحديث الشعار."_s, u"Logo updated."_s));
+    } catch (...) {
+        if (!self) co_return;
+        AppSnackbars::error(this, friendlyErrorMessage(std::current_exception()));
+    }
+    setUploading(false);
+}
+
+void CompanySiteSettingsScreen::setUploading(bool uploading) {
+    uploading_ = uploading;
+    if (look_) look_->setUploading(uploading);
+}
+
 void CompanySiteSettingsScreen::showState() {
     // The retry button of the view being replaced may be the one whose press runs this.
+    fields_->gather();
+    contactChecks_->clear();
     emptyLayout(layout());
     tabs_ = nullptr;
     pages_ = nullptr;
     saveBar_ = nullptr;
+    header_ = nullptr;
+    content_ = nullptr;
+    look_ = nullptr;
+    sections_ = nullptr;
     if (loading_) {
         shown_ = withKey(Center{new ProgressSpinner(siteEditorSpinner, 3, themeInForce().scheme.primary)}.build(),
                          u"company-site-settings-loading"_s);
@@ -150,11 +226,16 @@ QWidget* CompanySiteSettingsScreen::buildEditing() {
     tabs_->setExpanding(false);
     tabs_->setUsesScrollButtons(true);
     pages_ = new QStackedWidget;
-    for (int i = contentTab; i < requestsTab; ++i) {
-        tabs_->addTab(QString());
-        // The tabs' own pages are filled by the editor's content.
-        pages_->addWidget(withKey(new QWidget, u"company-site-tab-page-"_s + QString::number(i)));
-    }
+    content_ = new SiteContentTab(*fields_);
+    look_ = new SiteLookTab(*fields_, [this] { launch(pickLogo(), "Uploading the company site logo"); });
+    look_->showLogo(settings_->logoUrl);
+    look_->setUploading(uploading_);
+    sections_ = new SiteSectionsTab(*fields_);
+    pages_->addWidget(siteTabScroll(content_, u"company-site-tab-page-0"_s));
+    pages_->addWidget(siteTabScroll(siteContactTab(*fields_, *contactChecks_), u"company-site-tab-page-1"_s));
+    pages_->addWidget(siteTabScroll(look_, u"company-site-tab-page-2"_s));
+    pages_->addWidget(siteTabScroll(sections_, u"company-site-tab-page-3"_s));
+    for (int i = contentTab; i < requestsTab; ++i) tabs_->addTab(QString());
     tabs_->addTab(QString());
     // A review reloads the settings, so the pending count in the tab's label follows.
     pages_->addWidget(new JoinRequestsTab(scopeCompanyId(), [this] { launch(load(), "Loading the company site settings"); }));
@@ -162,7 +243,9 @@ QWidget* CompanySiteSettingsScreen::buildEditing() {
     saveBar_->setSaving(saving_);
     auto* strip = new FilledBox([] { return FilledBox::Look{AppColors::cardSurface(), 0, 0}; });
     Column{tabs_}.padding(QMargins(AppSpace::s16, 0, AppSpace::s16, 0)).attachTo(strip);
-    auto* editing = Column{Column{new SiteHeader(*settings_)}.padding(AppSpace::s20, AppSpace::s16), strip,
+    header_ = new RebuiltRegion(QMargins(AppSpace::s20, AppSpace::s16, AppSpace::s20, AppSpace::s16));
+    header_->setContent(new SiteHeader(*settings_));
+    auto* editing = Column{header_, strip,
                            new ThemeDivider, Flex{1, pages_}, saveBar_}
                         .build();
     connect(tabs_, &QTabBar::currentChanged, this, [this](int index) { showTab(index); });

@@ -4,6 +4,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
+#include <QtCore/QString>
 #include <utility>
 
 class QLineEdit;
@@ -13,6 +14,9 @@ class QWidget;
 namespace tarvo {
 
 struct CompanySiteSettings;
+
+// What a line or multi-line field of the editor holds, trimmed.
+QString siteEditorText(const QWidget* field);
 
 // Every field of the company site editor, made under `owner` (which releases them with itself): the
 // seventeen texts, a pair of texts per service, a text per highlight and the four section switches.
@@ -62,6 +66,10 @@ public:
 
     // The single texts, in the order of the table the editor follows.
     QList<QWidget*> texts() const;
+    // Every field back under the owner, hidden, before the view that placed them is dropped.
+    void gather();
+    // The same for the service and point rows only.
+    void gatherRows();
 
 private:
     QWidget* owner_;
