@@ -13,6 +13,7 @@
 #include "core/widgets/brand/public_tenant_logo.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
+#include "core/widgets/buttons/button_looks.h"
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/filled_box.h"
@@ -97,6 +98,7 @@ QWidget* CompanySiteView::buildTopBar(int width) {
                                          narrow ? AppButtonVariant::secondary : AppButtonVariant::primary),
                            u"company-site-sign-in"_s);
     signIn->setCompact(true);
+    if (narrow) signIn->setLook(tonalButtonLook);
     if (!narrow) signIn->setIcon(glyphIcon(AppGlyph::arrowBack, layoutDirection() == Qt::LeftToRight));
     box->addWidget(signIn);
     Column{row}.padding(AppSpace::s16, AppSpace::s8).attachTo(bar);

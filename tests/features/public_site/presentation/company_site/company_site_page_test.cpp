@@ -1,4 +1,5 @@
 #include "core/widgets/buttons/app_button.h"
+#include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/placeholders/app_empty_view.h"
 #include "core/widgets/placeholders/app_error_view.h"
 #include "features/company_site/presentation/providers/company_site_providers.h"
@@ -16,6 +17,8 @@
 
 #include "features/public_site/public_site_fixture.h"
 
+#include <QtCore/QEasingCurve>
+#include <QtCore/QPropertyAnimation>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
@@ -184,6 +187,73 @@ TEST_F(CompanySitePageTest, TheTopBarContactLinkScrollsToTheContactSection) {
     EXPECT_EQ(body->verticalScrollBar()->value(), 0);
     click(view, u"company-site-bar-contact"_s);
     EXPECT_TRUE(waitUntil([&] { return body->verticalScrollBar()->value() > 0; }));
+}
+
+TEST_F(CompanySitePageTest, TheArrangementFollowsTheWindowsWidth) {
+    struct Case {
+        int width;
+        const char* signIn;
+        bool filledSignIn;
+        bool links;
+        int serviceColumns;
+        bool toolsSideBySide;
+    };
+    const Case cases[] = {
+        {639, "دخول", false, false, 1, false},
+        {640, "دخول النظام", true, false, 2, false},
+        {900, "دخول النظام", true, true, 2, false},
+        {959, "دخول النظام", true, true, 2, false},
+        {960, "دخول النظام", true, true, 3, true},
+    };
+    ScopedLanguage arabic(u"ar"_s);
+    FakeRoute& site = backend.on("GET", u"/api/v1/public/site"_s);
+    for (size_t i = 0; i < std::size(cases); ++i) site.reply(200, fullSite);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        auto page = openPage(c.width);
+        CompanySiteView* view = siteOf(page.get());
+        ASSERT_NE(view, nullptr);
+        settleLayouts();
+        auto* signIn = findByKey<AppButton>(view, u"company-site-sign-in"_s);
+        EXPECT_EQ(signIn->text(), QString::fromUtf8(c.signIn));
+        EXPECT_EQ(signIn->variant() == AppButtonVariant::primary, c.filledSignIn);
+        EXPECT_EQ(view->findChild<QWidget*>(u"company-site-bar-track"_s) != nullptr, c.links);
+        EXPECT_EQ(view->findChild<QWidget*>(u"company-site-bar-contact"_s) != nullptr, c.links);
+        const auto top = [&](int i) {
+            QWidget* card = findByKey(view, u"company-site-service-"_s + QString::number(i));
+            return card->mapTo(view, QPoint()).y();
+        };
+        const int columns = top(1) != top(0) ? 1 : top(2) != top(0) ? 2 : 3;
+        EXPECT_EQ(columns, c.serviceColumns);
+        const int trackingTop = view->trackingBox()->mapTo(view, QPoint()).y();
+        const int calculatorTop = view->calculator()->mapTo(view, QPoint()).y();
+        EXPECT_EQ(trackingTop == calculatorTop, c.toolsSideBySide);
+        if (c.toolsSideBySide) EXPECT_EQ(view->trackingBox()->height(), view->calculator()->height());
+    }
+}
+
+TEST_F(CompanySitePageTest, AScrollTakes450MsAndStopsNearTheSectionsTop) {
+    backend.on("GET", u"/api/v1/public/site"_s).reply(200, fullSite);
+    auto page = openPage(1280);
+    page->resize(1280, 700);
+    CompanySiteView* view = siteOf(page.get());
+    ASSERT_NE(view, nullptr);
+    settleLayouts();
+    auto* body = findByKey<QScrollArea>(view, u"company-site-body"_s);
+    QWidget* contact = view->contactSection();
+    ASSERT_NE(contact, nullptr);
+    const int top = contact->mapTo(body->widget(), QPoint()).y();
+    const int bottomAligned = top + contact->height() - body->viewport()->height();
+    const int expected = std::min(top + qRound((bottomAligned - top) * 0.05), body->verticalScrollBar()->maximum());
+    view->scrollTo(contact);
+    auto* animation = view->findChild<QPropertyAnimation*>();
+    ASSERT_NE(animation, nullptr);
+    EXPECT_EQ(animation->duration(), 450);
+    EXPECT_EQ(animation->easingCurve().type(), QEasingCurve::OutCubic);
+    EXPECT_EQ(animation->endValue().toInt(), expected);
+    EXPECT_TRUE(waitUntil([&] { return body->verticalScrollBar()->value() == expected; }));
+    view->scrollTo(nullptr);  // a block not on the page: nothing moves
+    EXPECT_EQ(body->verticalScrollBar()->value(), expected);
 }
 
 TEST_F(CompanySitePageTest, TheLandingShowsTheSiteOnlyOnATenantHost) {

@@ -46,6 +46,9 @@ TEST_F(JoinMerchantFormTest, ChecksTheNameThePhoneDigitsAndTheEmailOnSending) {
         {"Al", "(010) 012-3", "", "", "Enter a valid mobile number", ""},  // 7 digits
         {"Al", "+20 100-123-45", "a@b", "", "", "Enter a valid email"},  // 11 digits pass
         {"Al", "1234567890123456", "a b@c.d", "", "Enter a valid mobile number", "Enter a valid email"},
+        {"Al", "+(123) 456-789 012 345", "", "", "", ""},  // 15 digits pass
+        {"Al", "1234 5678", "", "", "", ""},               // 8 digits pass
+        {"Al", "phone", "", "", "Enter a valid mobile number", ""},
     };
     backend.on("POST", u"/api/v1/public/merchant-requests"_s).reply(201, R"({"data":{"id":"r1"}})");
     for (const Case& c : cases) {
@@ -54,12 +57,15 @@ TEST_F(JoinMerchantFormTest, ChecksTheNameThePhoneDigitsAndTheEmailOnSending) {
         fill(form.get(), u"join-name"_s, QString::fromUtf8(c.name));
         fill(form.get(), u"join-phone"_s, QString::fromUtf8(c.phone));
         fill(form.get(), u"join-email"_s, QString::fromUtf8(c.email));
+        const qsizetype before = backend.requests().size();
         click(form->sendButton());
+        const bool passes = !*c.nameError && !*c.phoneError && !*c.emailError;
+        if (passes) EXPECT_TRUE(waitUntil([&] { return form->isDone(); }));
+        EXPECT_EQ(backend.requests().size(), before + (passes ? 1 : 0));
         EXPECT_EQ(error(form.get(), u"join-name-error"_s), QString::fromUtf8(c.nameError));
         EXPECT_EQ(error(form.get(), u"join-phone-error"_s), QString::fromUtf8(c.phoneError));
         EXPECT_EQ(error(form.get(), u"join-email-error"_s), QString::fromUtf8(c.emailError));
     }
-    EXPECT_TRUE(backend.requests().isEmpty());
 }
 
 TEST_F(JoinMerchantFormTest, SendsTheRequestAndShowsTheBackendsReason) {
@@ -73,6 +79,9 @@ TEST_F(JoinMerchantFormTest, SendsTheRequestAndShowsTheBackendsReason) {
         {"the phone's own error first", 429,
          R"({"message":"slow down","errors":{"phone":["This number already asked"]}})", "This number already asked"},
         {"a rate limit", 429, R"({"message":"slow down"})", "Too many requests. Please try again shortly."},
+        {"another field's error", 429, R"({"message":"slow down","errors":{"email":["Bad email"]}})",
+         "Too many requests. Please try again shortly."},
+        {"a phone error without a rate limit", 422, R"({"message":"invalid","errors":{"phone":["Taken"]}})", "Taken"},
         {"received", 201, R"({"data":{"id":"r1"}})", nullptr},
     };
     FakeRoute& route = backend.on("POST", u"/api/v1/public/merchant-requests"_s);
@@ -96,4 +105,19 @@ TEST_F(JoinMerchantFormTest, SendsTheRequestAndShowsTheBackendsReason) {
             EXPECT_TRUE(findByKey(form.get(), u"join-done"_s)->isVisible());
         }
     }
+}
+
+TEST_F(JoinMerchantFormTest, ADoublePressSendsOnceAndNoHostSendsAnEmptyOne) {
+    backend.on("POST", u"/api/v1/public/merchant-requests"_s).reply(201, R"({"data":{"id":"r1"}})");
+    scope(std::nullopt, true);
+    JoinMerchantForm form(QString(), u"Fast"_s);
+    form.show();
+    fill(&form, u"join-name"_s, u"Ali"_s);
+    fill(&form, u"join-phone"_s, u"01001234567"_s);
+    fill(&form, u"join-email"_s, u"  "_s);
+    click(form.sendButton());
+    click(form.sendButton());
+    ASSERT_TRUE(waitUntil([&] { return form.isDone(); }));
+    ASSERT_EQ(backend.requests().size(), 1);
+    EXPECT_THAT(backend.requests().last().body, JsonIs(R"({"host":"","full_name":"Ali","phone":"01001234567"})"));
 }
