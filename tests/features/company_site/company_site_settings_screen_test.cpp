@@ -11,6 +11,7 @@
 #include "framework/state/root_container.h"
 #include "support/auth_fixture.h"
 #include "support/fake_file_selection.h"
+#include "support/fake_link_opener.h"
 #include "support/gallery.h"
 #include "support/json_assertions.h"
 #include "support/scoped_fake_platform.h"
@@ -412,12 +413,31 @@ TEST_F(CompanySiteSettingsScreenTest, GalleryOfTheTabs) {
             auto screen = open(UserRole::admin, std::nullopt, false);
             screen->resize(width, 900);
             for (const auto& [index, name] : tabs) {
+                SCOPED_TRACE(name);
                 screen->tabs()->setCurrentIndex(index);
                 settleLayouts();
+                EXPECT_EQ(unnamedControls(screen.get()), QStringList());
+                EXPECT_EQ(cutTexts(screen.get()), QStringList());
                 const QString path = galleryImagePath(u"company_site_editor_"_s + QString::fromLatin1(name) + u"_"_s +
                                                       QString::fromLatin1(form) + u"_"_s + QString::fromLatin1(look.name));
                 EXPECT_TRUE(grabToPng(screen.get(), path)) << path.toStdString();
             }
         }
+    }
+}
+
+TEST_F(CompanySiteSettingsScreenTest, OpenSiteHandsOnlyAWebAddressToTheBrowser) {
+    ScopedFakePlatform platform;
+    backend.on("GET", u"/api/v1/company-site"_s)
+        .reply(200, siteSettings)
+        .reply(200, R"x({"data":{"name":"Fast","public_url":"javascript:alert(1)"}})x");
+    for (const char* expected : {"https://fast.tarvo.app", ""}) {
+        SCOPED_TRACE(expected);
+        auto screen = open(UserRole::admin, std::nullopt, false);
+        const qsizetype before = platform.linkOpener().openedUrls().size();
+        click(screen.get(), u"company-site-open"_s);
+        QStringList opened;
+        for (const QUrl& url : platform.linkOpener().openedUrls().mid(before)) opened << url.toString();
+        EXPECT_EQ(opened, *expected ? QStringList{QString::fromLatin1(expected)} : QStringList());
     }
 }
