@@ -289,6 +289,9 @@ TEST_F(CompanySitePageTest, GalleryWideAndNarrowInBothLanguages) {
             page->resize(width, 2600);
             ASSERT_NE(siteOf(page.get()), nullptr);
             settleLayouts();
+            // The first arrangement, made before the window had its width, may have widened it.
+            page->resize(width, 2600);
+            settleLayouts();
             const QString path =
                 galleryImagePath(u"company_site_page_"_s + QString::fromLatin1(form) + u"_"_s + QString::fromLatin1(look.name));
             EXPECT_TRUE(grabToPng(page.get(), path)) << path.toStdString();
@@ -297,3 +300,4 @@ TEST_F(CompanySitePageTest, GalleryWideAndNarrowInBothLanguages) {
     applyThemeToApplication(AppTheme::lightTheme());
     QApplication::setEffectEnabled(Qt::UI_General, effects);
 }
+
