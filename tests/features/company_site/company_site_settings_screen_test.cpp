@@ -441,3 +441,25 @@ TEST_F(CompanySiteSettingsScreenTest, OpenSiteHandsOnlyAWebAddressToTheBrowser) 
         EXPECT_EQ(opened, *expected ? QStringList{QString::fromLatin1(expected)} : QStringList());
     }
 }
+
+TEST_F(CompanySiteSettingsScreenTest, TheJoinRequestsTabWorksOnTheEditorsCompany) {
+    struct Case {
+        const char* name;
+        UserRole role;
+        std::optional<QString> companyId;
+        const char* target;
+    };
+    const Case cases[] = {
+        {"an administrator with a forged id", UserRole::admin, u"c9"_s, "/api/v1/company-site/join-requests?status=pending"},
+        {"the platform owner for a tenant", UserRole::platformOwner, u"c9"_s,
+         "/api/v1/company-site/join-requests?status=pending&company_id=c9"},
+    };
+    backend.on("GET", u"/api/v1/company-site"_s).reply(200, siteSettings);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype before = backend.requestsTo("GET", u"/api/v1/company-site/join-requests"_s).size();
+        auto screen = open(c.role, c.companyId, true);
+        ASSERT_TRUE(waitUntil([&] { return backend.requestsTo("GET", u"/api/v1/company-site/join-requests"_s).size() > before; }));
+        EXPECT_EQ(backend.requestsTo("GET", u"/api/v1/company-site/join-requests"_s).last().rawTarget, QByteArray(c.target));
+    }
+}
