@@ -17,8 +17,6 @@ extern const ScreenRegistration appsDistributionScreen;
 extern const ScreenRegistration ecommerceIntegrationsScreen;
 extern const ScreenRegistration appVersionsManagementScreen;
 extern const ScreenRegistration interCompanyScreen;
-extern const ScreenRegistration createSuggestionScreen;
-extern const ScreenRegistration bugReportScreen;
 extern const ScreenRegistration roadmapScreen;
 extern const ScreenRegistration changelogScreen;
 extern const ScreenRegistration adminFeedbackScreen;

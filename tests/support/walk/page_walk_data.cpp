@@ -426,6 +426,15 @@ const std::vector<PageWalkAnswer>& pageWalkAnswers() {
              "attachments":[{"file_name":"label-sizes.pdf","file_path":"fb/label-sizes.pdf","mime_type":"application/pdf"}],
              "status_history":[{"new_status":"under_review","changed_by_name":"Product Team","comment":"Looking at label sizes",
                                 "created_at":"2026-12-02T08:00:00Z"}]}})"},
+        {"/api/v1/feedback/suggestions/similar", R"({"data":[
+            {"id":"2","title":"Bulk label printing for every runsheet of the morning shift","status":"planned",
+             "votes_count":1,"created_at":"2026-12-01T10:00:00Z"}]})"},
+        {"/api/v1/feedback/bug-reports", R"({"data":[
+            {"id":"1","title":"The thermal label prints blank when the four by six format is selected",
+             "description":"Every label of the morning runsheet came out blank on the warehouse printer since the update",
+             "severity":"critical","status":"investigating","section_slug":"shipments","section_name_ar":"الشحنات والبوالص",
+             "official_response":"We reproduced it and a fix ships with the next release of the desktop program",
+             "created_at":"2026-12-01T10:00:00Z"}]})"},
         {"/api/v1/training/catalog", R"({"data":[{"number":7,"title":"رفع الشحنات بالجملة من شيت إكسل بكل المحافظات والمناطق",
             "category":"الشحنات والمخزن والتوزيع","durationSeconds":754,"updateNote":"v2"},
             {"number":35,"title":"تسوية حساب المندوب","category":"الحسابات","durationSeconds":61,"updateNote":null}]})"},

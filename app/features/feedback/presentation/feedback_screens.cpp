@@ -3,6 +3,8 @@
 #include "core/router/argument_lines.h"
 #include "core/router/route_arguments.h"
 #include "core/router/screen_registration.h"
+#include "features/feedback/presentation/screens/bug_report_screen.h"
+#include "features/feedback/presentation/screens/create_suggestion_screen.h"
 #include "features/feedback/presentation/screens/feedback_board_screen.h"
 #include "features/feedback/presentation/screens/suggestion_detail_screen.h"
 #include "framework/routing/route_state.h"
@@ -30,5 +32,11 @@ const ScreenRegistration suggestionDetailScreen = ScreenRegistration::built(
     u"SuggestionDetailScreen"_s, [](const RouteState& s) { return SuggestionArguments{pathText(s, u"id"_s)}; },
     [](const SuggestionArguments& a) -> QStringList { return ArgumentLines().add(u"suggestionId"_s, a.suggestionId); },
     [](const SuggestionArguments& a) -> QWidget* { return new SuggestionDetailScreen(a.suggestionId); });
+
+const ScreenRegistration createSuggestionScreen =
+    ScreenRegistration::built(u"CreateSuggestionScreen"_s, [] { return new CreateSuggestionScreen; });
+
+const ScreenRegistration bugReportScreen =
+    ScreenRegistration::built(u"BugReportScreen"_s, [] { return new BugReportScreen; });
 
 }  // namespace tarvo

@@ -8,5 +8,8 @@ class ScreenRegistration;
 extern const ScreenRegistration feedbackBoardScreen;
 // "/feedback/suggestions/:id".
 extern const ScreenRegistration suggestionDetailScreen;
+// "/feedback/new" and "/feedback/bug-report", without arguments.
+extern const ScreenRegistration createSuggestionScreen;
+extern const ScreenRegistration bugReportScreen;
 
 }  // namespace tarvo

@@ -159,3 +159,24 @@ TEST_F(FeedbackBlocksTest, TheStripAndTheBarFollowACompactWindow) {
     ASSERT_TRUE(settleLayouts());
     EXPECT_TRUE(compact.isStacked());
 }
+
+TEST(FeedbackFormTexts, SizesRoundToWholeKilobytesAndLinesFollowTheLanguage) {
+    const struct {
+        qint64 bytes;
+        const char* shown;
+    } sizes[] = {{500, "a.png (0 KB)"}, {512, "a.png (1 KB)"}, {1536, "a.png (2 KB)"}, {2560, "a.png (3 KB)"},
+                 {5 * 1024 * 1024, "a.png (5120 KB)"}};
+    for (const auto& c : sizes) EXPECT_EQ(attachmentSizeText(u"a.png"_s, c.bytes), QString::fromUtf8(c.shown)) << c.bytes;
+
+    AppLocaleRegistry::update(u"en"_s);
+    EXPECT_EQ(similarVotesText(1, u"Planned"_s), u"1 vote • Planned"_s);
+    EXPECT_EQ(similarVotesText(0, u"Planned"_s), u"0 votes • Planned"_s);
+    EXPECT_EQ(reportedLine(u"Shipments"_s, u"2026/12/01"_s), u"Module: Shipments • Reported: 2026/12/01"_s);
+    EXPECT_EQ(submitterLine(u"Nour"_s, u"Acme"_s, u"2026/12/01 - 10:00 AM"_s),
+              u"Submitted by: Nour (Acme) • Created: 2026/12/01 - 10:00 AM"_s);
+    AppLocaleRegistry::update(u"ar"_s);
+    EXPECT_EQ(similarVotesText(1, u"في الخطة"_s), u"1 صوت • في الخطة"_s);
+    EXPECT_EQ(reportedLine(u"الشحنات"_s, u"2026/12/01"_s), u"القسم: الشحنات • تاريخ البلاغ: 2026/12/01"_s);
+    EXPECT_EQ(submitterLine(u"نور"_s, u"شركتك"_s, u"x"_s), u"مقدم الاقتراح: نور (شركتك) • تاريخ الإنشاء: x"_s);
+    AppLocaleRegistry::update(u"en"_s);
+}

@@ -11,6 +11,8 @@ namespace tarvo {
 // A stored file of a suggestion: its storage path in the bucket, or a full web address.
 struct FeedbackAttachment {
     static constexpr qint64 maximumBytes = 5 * 1024 * 1024;
+    // The most files one suggestion or bug report carries.
+    static constexpr int maximumPerSubmission = 5;
 
     QString fileName = u"attachment"_s;
     QString filePath;

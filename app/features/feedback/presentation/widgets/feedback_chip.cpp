@@ -31,17 +31,27 @@ void FeedbackChip::setSelected(bool selected) {
     applyLook();
 }
 
+void FeedbackChip::setAccent(quint32 colour) {
+    accent_ = colour;
+    ownAccent_ = true;
+    applyLook();
+}
+
 void FeedbackChip::applyLook() {
     const bool selected = selected_;
+    const quint32 accent = accent_;
+    const bool ownAccent = ownAccent_;
     if (!iconName_.isEmpty())
-        setIcon(materialIcon(iconName_, [selected] { return selected ? AppPalette::white : AppColors::textSubOn(); }));
-    setLook([selected] {
+        setIcon(materialIcon(iconName_, [selected, accent, ownAccent] {
+            return selected ? AppPalette::white : ownAccent ? accent : AppColors::textSubOn();
+        }));
+    setLook([selected, accent] {
         ButtonLook look;
-        look.background = selected ? accentBlue : color_space::withOpacity(AppColors::textOn(), 0.05);
+        look.background = selected ? accent : color_space::withOpacity(AppColors::textOn(), 0.05);
         look.foreground = selected ? AppPalette::white : AppColors::textOn();
         look.disabledBackground = look.background;
         look.disabledForeground = look.foreground;
-        look.border = selected ? accentBlue : AppColors::borderColor();
+        look.border = selected ? accent : AppColors::borderColor();
         look.borderWidth = 1;
         look.overlay = color_space::withOpacity(selected ? AppPalette::white : AppColors::textOn(), 0.08);
         look.radius = AppRadius::rLarge;

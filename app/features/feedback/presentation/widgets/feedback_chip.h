@@ -16,6 +16,8 @@ public:
                  QWidget* parent = nullptr);
 
     void setSelected(bool selected);
+    // A chip of its own colour (a type, a severity): filled with it when selected, its icon in it when not.
+    void setAccent(quint32 colour);
     bool isSelected() const { return selected_; }
 
 private:
@@ -23,6 +25,8 @@ private:
 
     QString iconName_;
     bool selected_ = false;
+    quint32 accent_ = accentBlue;
+    bool ownAccent_ = false;
 };
 
 }  // namespace tarvo

@@ -43,6 +43,25 @@ QString failureText(const QString& prefixAr, const QString& prefixEn, const QStr
     return trText(prefixAr, prefixEn) + errorText;
 }
 
+QString attachmentSizeText(const QString& fileName, qint64 bytes) {
+    return fileName + u" ("_s + QString::number(qRound64(double(bytes) / 1024.0)) + u" KB)"_s;
+}
+
+QString similarVotesText(int votes, const QString& statusLabel) {
+    if (AppLocaleRegistry::isEn())
+        return u"%1 %2 • %3"_s.arg(votes).arg(votes == 1 ? u"vote"_s : u"votes"_s, statusLabel);
+    return u"%1 صوت • %2"_s.arg(votes).arg(statusLabel);
+}
+
+QString submitterLine(const QString& name, const QString& company, const QString& date) {
+    return trText(u"مقدم الاقتراح: "_s, u"Submitted by: "_s) + name + u" ("_s + company + u")"_s +
+           trText(u" • تاريخ الإنشاء: "_s, u" • Created: "_s) + date;
+}
+
+QString reportedLine(const QString& moduleName, const QString& date) {
+    return trText(u"القسم: "_s, u"Module: "_s) + moduleName + trText(u" • تاريخ البلاغ: "_s, u" • Reported: "_s) + date;
+}
+
 QString feedbackDate(const QDateTime& time, const QString& pattern) {
     const QLocale locale = AppLocaleRegistry::isEn() ? QLocale(QLocale::English) : QLocale(QLocale::Arabic, QLocale::Egypt);
     // Latin digits in both languages, as the board writes its figures.

@@ -21,6 +21,14 @@ QString commentsTitle(int count);
 QString primarySuggestionButtonText(const QString& primaryTitle);
 // A failure prefix followed by the failure's own text form.
 QString failureText(const QString& prefixAr, const QString& prefixEn, const QString& errorText);
+// A picked file's chip: "photo.png (2 KB)", the size in whole kilobytes, rounded.
+QString attachmentSizeText(const QString& fileName, qint64 bytes);
+// A similar suggestion's line: "1 vote • Planned", "3 votes • Planned"; in Arabic "3 صوت • " and the status.
+QString similarVotesText(int votes, const QString& statusLabel);
+// The preview's submitter line, with the name and company given (the fallbacks already chosen).
+QString submitterLine(const QString& name, const QString& company, const QString& date);
+// A bug report's line of its module and date: "Module: Shipments • Reported: 2026/12/01".
+QString reportedLine(const QString& moduleName, const QString& date);
 // Dates in a pattern, with "en" or "ar" month and period names by the language in force.
 QString feedbackDate(const QDateTime& time, const QString& pattern);
 

@@ -25,7 +25,7 @@ namespace tarvo {
 
 namespace {
 constexpr quint32 pinnedOrange = 0xFFF97316;
-constexpr quint32 mergeBlueGrey = 0xFF64748B;
+constexpr quint32 cardMergeBlueGrey = 0xFF64748B;
 
 QWidget* footerItem(const QString& key, const QString& icon, const QString& text) {
     auto* words = new ThemedText(key, [] { return AppType::caption().withColor(AppColors::textSubOn()); });
@@ -73,7 +73,7 @@ SuggestionCard::SuggestionCard(const FeedbackSuggestion& s, bool voteUnderWay, s
                                           trText(u"الاقتراح ده اتدمج مع اقتراح تاني عشان الأصوات تبقى في مكان واحد: "_s,
                                                  u"Merged to consolidate votes: "_s) +
                                               *s.mergeReason,
-                                          mergeBlueGrey, 0.10, 0, 3));
+                                          cardMergeBlueGrey, 0.10, 0, 3));
     if (s.officialResponse && !s.officialResponse->trimmed().isEmpty())
         content.emplace_back(feedbackNote(u"suggestion_response"_s, u"verified"_s,
                                           trText(u"رد فريق ترفو: "_s, u"Tarvo Team Response: "_s) + *s.officialResponse,
