@@ -202,4 +202,12 @@ TEST_F(CreateSuggestionScreenTest, GalleryImages) {
         shownByKey(&screen, u"suggestion_similar_box"_s);
         return &screen;
     });
+    galleryOf(u"create_suggestion_preview"_s, [&]() -> QWidget* {
+        auto& screen = open();
+        fill(screen, u"Automated WhatsApp notification to the merchant upon invoice settlement"_s,
+             u"When an invoice is settled the merchant should get a WhatsApp message with the amount and the date."_s);
+        click(findByKey<AppButton>(&screen, u"suggestion_preview"_s));
+        shownByKey(&screen, u"suggestion_confirm"_s);
+        return &screen;
+    });
 }

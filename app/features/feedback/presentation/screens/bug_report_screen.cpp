@@ -29,6 +29,7 @@
 #include "features/feedback/presentation/providers/feedback_providers.h"
 #include "features/feedback/presentation/screens/bug_report_detail_dialog.h"
 #include "features/feedback/presentation/widgets/feedback_badges.h"
+#include "features/feedback/presentation/widgets/feedback_blocks.h"
 #include "features/feedback/presentation/widgets/feedback_chip.h"
 #include "features/feedback/presentation/widgets/feedback_form_parts.h"
 #include "features/feedback/presentation/widgets/feedback_image_picking.h"
@@ -45,7 +46,6 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QStackedWidget>
 
 namespace tarvo {
 
@@ -167,18 +167,17 @@ BugReportScreen::BugReportScreen(VersionRead readVersion, QWidget* parent) : Con
                        .build();
     formContent_->setObjectName(u"bug_report_form_fields"_s);
     auto* formCard = withKey(new AppSectionCard, u"bug_report_form"_s);
+    formCard_ = formCard;
     bindText(formCard, &AppSectionCard::setTitle, u"تفاصيل المشكلة"_s, u"Technical Issue Details"_s);
     bindText(formCard, &AppSectionCard::setSubtitle, u"كل ما توضح المشكلة بتحصل إزاي، كل ما نصلحها أسرع."_s,
              u"Clear reproduction steps help our engineering team diagnose and resolve issues faster."_s);
     formCard->setChild(formContent_);
 
     reports_ = withKey(new RebuiltRegion, u"bug_report_list"_s);
-    pages_ = new QStackedWidget;
-    pages_->addWidget(formCard);
-    pages_->addWidget(reports_);
-    auto* body = withKey(new AppPageBody(Column{header, privacy, pages_, Stretch{}}.spacing(AppSpace::s16).build()),
+    reports_->hide();
+    body_ = withKey(new AppPageBody(Column{header, privacy, formCard, reports_, Stretch{}}.spacing(AppSpace::s16).build()),
                          u"bug_report_body"_s);
-    Column{new FeedbackNavBar(bugReportRoute()), Flex{1, body}}.attachTo(this);
+    Column{new FeedbackNavBar(bugReportRoute()), Flex{1, body_}}.attachTo(this);
 
     watch(feedbackCategoriesProvider, [this](const AsyncValue<QList<FeedbackCategory>>& loaded) {
         modules_ = loaded.hasValue() && !loaded.hasError() ? std::optional(loaded.value()) : std::nullopt;
@@ -220,7 +219,9 @@ QCoro::Task<> BugReportScreen::initSafeTechContext(VersionRead readVersion) {
 
 void BugReportScreen::selectTab(int tab) {
     tab_ = tab == 1 ? 1 : 0;
-    pages_->setCurrentIndex(tab_);
+    // The form keeps its input while the list is shown.
+    formCard_->setVisible(tab_ == 0);
+    reports_->setVisible(tab_ == 1);
     drawTabs();
 }
 
@@ -420,6 +421,12 @@ QCoro::Task<> BugReportScreen::submitBugReport() {
     if (!self) co_return;
     busy_ = false;
     drawSubmit();
+}
+
+void BugReportScreen::resizeEvent(QResizeEvent* event) {
+    ConsumerView::resizeEvent(event);
+    const int margin = feedbackPagePadding(*this);
+    body_->setContentPadding(QMargins(margin, margin, margin, margin));
 }
 
 }  // namespace tarvo

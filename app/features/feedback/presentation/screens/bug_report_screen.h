@@ -17,11 +17,11 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
-class QStackedWidget;
 
 namespace tarvo {
 
 class AppButton;
+class AppPageBody;
 class ChunkedTextEdit;
 class FeedbackChip;
 class RebuiltRegion;
@@ -48,6 +48,9 @@ public:
     // Runs the attachment picking, as "Attach Screenshot" does.
     QCoro::Task<> pickAttachment();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     QCoro::Task<> initSafeTechContext(VersionRead readVersion);
     void drawTabs();
@@ -68,8 +71,9 @@ private:
     QList<PendingFeedbackAttachment> attachments_;
     std::optional<QList<FeedbackCategory>> modules_;
 
+    AppPageBody* body_;
     RebuiltRegion* tabs_;
-    QStackedWidget* pages_;
+    QWidget* formCard_;
     QWidget* formContent_;
     RebuiltRegion* severities_;
     QComboBox* moduleBox_;

@@ -31,6 +31,7 @@
 #include "features/feedback/data/repositories/feedback_repository.h"
 #include "features/feedback/presentation/providers/feedback_providers.h"
 #include "features/feedback/presentation/widgets/feedback_badges.h"
+#include "features/feedback/presentation/widgets/feedback_blocks.h"
 #include "features/feedback/presentation/widgets/feedback_chip.h"
 #include "features/feedback/presentation/widgets/feedback_form_parts.h"
 #include "features/feedback/presentation/widgets/feedback_image_picking.h"
@@ -48,7 +49,6 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QStackedWidget>
 #include <chrono>
 
 namespace tarvo {
@@ -146,6 +146,7 @@ CreateSuggestionScreen::CreateSuggestionScreen(std::unique_ptr<DebounceWait> tit
                            AppButtonVariant::secondary, [this] { openPreview(); });
 
     auto* formCard = withKey(new AppSectionCard, u"suggestion_form"_s);
+    formCard_ = formCard;
     bindText(formCard, &AppSectionCard::setTitle, u"بيانات الاقتراح"_s, u"Suggestion Details"_s);
     bindText(formCard, &AppSectionCard::setSubtitle, u"اسمك وشركتك وتاريخ النشر بيتسجلوا لوحدهم."_s,
              u"Your name, company, and submission date are recorded automatically from your active session."_s);
@@ -162,12 +163,10 @@ CreateSuggestionScreen::CreateSuggestionScreen(std::unique_ptr<DebounceWait> tit
             .build());
     previewCard_ = withKey(new RebuiltRegion, u"suggestion_preview_card"_s);
 
-    pages_ = new QStackedWidget;
-    pages_->addWidget(formCard);
-    pages_->addWidget(previewCard_);
-    auto* body = withKey(new AppPageBody(Column{header, pages_, Stretch{}}.spacing(AppSpace::s16).build()),
+    previewCard_->hide();
+    body_ = withKey(new AppPageBody(Column{header, formCard, previewCard_, Stretch{}}.spacing(AppSpace::s16).build()),
                          u"create_suggestion_body"_s);
-    Column{new FeedbackNavBar(newSuggestionRoute()), Flex{1, body}}.attachTo(this);
+    Column{new FeedbackNavBar(newSuggestionRoute()), Flex{1, body_}}.attachTo(this);
 
     watch(feedbackCategoriesProvider, [this](const AsyncValue<QList<FeedbackCategory>>& loaded) {
         modules_ = loaded.hasValue() && !loaded.hasError() ? std::optional(loaded.value()) : std::nullopt;
@@ -345,7 +344,8 @@ void CreateSuggestionScreen::openPreview() {
     if (!validateForm()) return;
     preview_ = true;
     previewCard_->setDrawn([this] { return buildPreviewCard(); });
-    pages_->setCurrentIndex(1);
+    formCard_->hide();
+    previewCard_->show();
     drawPublishButtons();
 }
 
@@ -353,7 +353,8 @@ void CreateSuggestionScreen::closePreview() {
     preview_ = false;
     confirm_ = nullptr;
     previewCard_->clear();
-    pages_->setCurrentIndex(0);
+    previewCard_->hide();
+    formCard_->show();
     drawPublishButtons();
 }
 
@@ -450,6 +451,12 @@ QCoro::Task<> CreateSuggestionScreen::submit(bool fromForm) {
     if (!self) co_return;
     busy_ = false;
     drawPublishButtons();
+}
+
+void CreateSuggestionScreen::resizeEvent(QResizeEvent* event) {
+    ConsumerView::resizeEvent(event);
+    const int margin = feedbackPagePadding(*this);
+    body_->setContentPadding(QMargins(margin, margin, margin, margin));
 }
 
 }  // namespace tarvo

@@ -16,11 +16,11 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QStackedWidget;
 
 namespace tarvo {
 
 class AppButton;
+class AppPageBody;
 class ChunkedTextEdit;
 class Consumer;
 class RebuiltRegion;
@@ -51,6 +51,9 @@ public:
     // Runs the attachment picking, as "Attach Image" does.
     QCoro::Task<> pickImageAttachment();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void onTitleChanged();
     void showSimilar(const QString& title);
@@ -76,8 +79,9 @@ private:
     QString profileName_;
     QString companyName_;
 
-    QStackedWidget* pages_;
+    QWidget* formCard_;
     AppButton* headerAction_;
+    AppPageBody* body_;
     RebuiltRegion* typeChips_;
     QComboBox* moduleBox_;
     QLineEdit* title_;
