@@ -11,6 +11,7 @@
 #include "support/json_assertions.h"
 #include "support/manual_wait.h"
 #include "support/png_bytes.h"
+#include "support/reply_gate.h"
 #include "support/scoped_fake_platform.h"
 
 #include <gmock/gmock.h>
@@ -190,6 +191,25 @@ TEST_F(CreateSuggestionScreenTest, AFailureKeepsTheFormAndAReplyWithoutAnIdLeads
 
     click(findByKey<AppButton>(&screen, u"suggestion_publish"_s));
     EXPECT_TRUE(waitUntil([&] { return location() == u"/feedback"_s; }));
+}
+
+TEST_F(CreateSuggestionScreenTest, LeavingWhilePublishingStillCreatesItAndSaysNothing) {
+    ReplyGate held;
+    backend.on("POST", feedbackBoardPath).reply(FakeReply(201, R"({"data":{"id":"s5"}})").heldBy(held));
+    auto& screen = open();
+    fill(screen, u"Bulk labels"_s, u"Print them all at once"_s);
+    click(findByKey<AppButton>(&screen, u"suggestion_publish"_s));
+    ASSERT_TRUE(waitUntil([&] { return backend.requestsTo("POST", feedbackBoardPath).size() == 1; }));
+    auto* publish = findByKey<AppButton>(&screen, u"suggestion_publish"_s);
+    EXPECT_FALSE(publish->isEnabled());
+    EXPECT_EQ(publish->text(), u"Publishing..."_s);
+    EXPECT_TRUE(screen.titleField()->isEnabled()) << "only the publish buttons wait";
+    const QString before = location();
+    show(new QWidget);
+    held.release();
+    QTest::qWait(100);
+    EXPECT_EQ(location(), before) << "no navigation after the screen went";
+    EXPECT_NE(lastSnack(), u"Suggestion submitted. Thank you for helping improve Tarvo."_s);
 }
 
 TEST_F(CreateSuggestionScreenTest, GalleryImages) {
