@@ -206,6 +206,34 @@ TEST_F(BugReportScreenTest, TheOwnListAndTheDetailsWithTheirNotes) {
     click(findByKey<AppButton>(screen.window(), u"bug_report_detail_close"_s));
 }
 
+TEST_F(BugReportScreenTest, TheConversationTintsTheTeamAndAFailedNoteStaysInItsBox) {
+    backend.on("GET", u"/api/v1/feedback/bug-reports/b1"_s)
+        .reply(200, "{\"data\":{\"bug_report\":" + reportRow("b1") +
+                        R"(,"messages":[{"author_name":"Nour","body":"Still blank today"},
+                                        {"author_name":"Tarvo Support","is_staff":true,"body":"Looking at it"}]}})");
+    backend.on("POST", u"/api/v1/feedback/bug-reports/b1/messages"_s).reply(500, R"({"message":"down"})");
+    auto& screen = open();
+    auto* dialog = new BugReportDetailDialog(u"b1"_s);
+    std::unique_ptr<QWidget> holder(dialog);
+    dialog->resize(560, 600);
+    dialog->show();
+    ASSERT_NE(shownByKey(dialog, u"bug_report_message_staff"_s), nullptr);
+    EXPECT_EQ(dialog->findChildren<QWidget*>(u"bug_report_message"_s).size(), 1);
+    EXPECT_EQ(dialog->findChild<QWidget*>(u"bug_report_detail_invite"_s), nullptr);
+    EXPECT_EQ(dialog->findChild<QWidget*>(u"bug_report_detail_response"_s), nullptr);
+    dialog->noteBox()->setPlainText(u"  It prints now  "_s);
+    click(dialog->sendButton());
+    const auto snack = [&] {
+        const QList<SnackbarToast*> toasts = dialog->window()->findChildren<SnackbarToast*>();
+        return toasts.isEmpty() ? QString() : toasts.last()->message();
+    };
+    ASSERT_TRUE(waitUntil([&] { return !dialog->isSending() && !snack().isEmpty(); }));
+    EXPECT_THAT(snack().toStdString(), testing::StartsWith("Failed to send message: "));
+    EXPECT_EQ(dialog->noteBox()->toPlainText(), u"  It prints now  "_s);
+    EXPECT_TRUE(dialog->sendButton()->isEnabled());
+    (void)screen;
+}
+
 TEST_F(BugReportScreenTest, AFailedListOffersARetryAndAnEmptyOneTheForm) {
     backend.on("GET", reportsPath).reply(503, R"({"message":"asleep"})").reply(200, R"({"data":[]})");
     auto& screen = open(true, false);
