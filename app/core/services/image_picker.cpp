@@ -27,14 +27,22 @@ QCoro::Task<std::optional<PickedImage>> pickImage(ImagePickRequest request) {
     const std::optional<QString> path = co_await platformRegistrar().fileSelection().pickOpenFile(std::move(dialog));
     if (!path) co_return std::nullopt;
     const QString chosen = *path;
-    co_return co_await runOffThread([chosen] {
+    const std::optional<qint64> limit = request.readLimit;
+    co_return co_await runOffThread([chosen, limit] {
         QFile file(chosen);
         if (!file.open(QIODevice::ReadOnly))
             throw std::runtime_error("the file could not be read: " + file.errorString().toStdString());
-        PickedImage picked{.fileName = QFileInfo(chosen).fileName(), .bytes = file.readAll()};
+        PickedImage picked{.fileName = QFileInfo(chosen).fileName(), .sizeInBytes = file.size()};
+        // A file too large to send is never held in memory whole.
+        const bool whole = !limit || picked.sizeInBytes <= *limit;
+        const QByteArray read = whole ? file.readAll() : file.read(16);
         if (file.error() != QFileDevice::NoError)
             throw std::runtime_error("the file could not be read: " + file.errorString().toStdString());
-        picked.contentType = imageContentTypeOf(picked.bytes);
+        picked.contentType = imageContentTypeOf(read);
+        if (whole) {
+            picked.bytes = read;
+            picked.sizeInBytes = read.size();
+        }
         return std::optional(std::move(picked));
     });
 }

@@ -10,11 +10,13 @@ class QWidget;
 
 namespace tarvo {
 
-// One image file the user picked: its bare name, its bytes and the type its bytes show.
+// One image file the user picked: its bare name, its bytes, the type its bytes show and its size. A file
+// past the request's read limit is not read: its bytes stay empty.
 struct PickedImage {
     QString fileName;
     QByteArray bytes;
     QString contentType;
+    qint64 sizeInBytes = 0;
 };
 
 struct ImagePickRequest {
@@ -22,6 +24,8 @@ struct ImagePickRequest {
     QString title;
     // Lower-case extensions the dialog offers, without dots.
     QStringList extensions{u"jpg"_s, u"jpeg"_s, u"png"_s, u"webp"_s};
+    // The largest file read whole; a larger one is only measured and typed.
+    std::optional<qint64> readLimit;
 };
 
 // "image/jpeg", "image/png", "image/webp" or "image/gif" by the file's first bytes, whatever its name

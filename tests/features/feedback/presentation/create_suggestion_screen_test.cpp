@@ -106,6 +106,8 @@ TEST_F(CreateSuggestionScreenTest, AttachmentsAreCheckedByTheirBytesAndCountedTo
         {"small.png", QByteArray(png).append(QByteArray(500 - png.size(), '\0')), "image/png", ""},
         {"picture.jpeg", QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(1532, 'j'), "image/jpeg", ""},
         {"empty.png", QByteArray(), "", "Attached file is empty."},
+        {"huge.png", QByteArray(png).append(QByteArray(FeedbackAttachment::maximumBytes + 1 - png.size(), '\0')), "",
+         "File size exceeds the maximum limit (5 MB)."},
         {"three.png", png, "image/png", ""},
         {"four.png", png, "image/png", ""},
         {"six.png", png, "", "Maximum 5 attachments per submission."},

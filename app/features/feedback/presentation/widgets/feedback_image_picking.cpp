@@ -20,7 +20,9 @@ QCoro::Task<std::optional<PendingFeedbackAttachment>> pickFeedbackImage(QWidget*
     QPointer self(view);
     std::optional<PickedImage> picked;
     try {
-        picked = co_await pickImage({.parent = view, .title = trText(u"اختار صورة"_s, u"Choose an image"_s)});
+        picked = co_await pickImage({.parent = view,
+                                     .title = trText(u"اختار صورة"_s, u"Choose an image"_s),
+                                     .readLimit = FeedbackAttachment::maximumBytes});
     } catch (...) {
         if (self)
             AppSnackbars::error(view, failureText(texts.failedAr, texts.failedEn, errorTextForm(std::current_exception())));
@@ -29,7 +31,7 @@ QCoro::Task<std::optional<PendingFeedbackAttachment>> pickFeedbackImage(QWidget*
     if (!self || !picked) co_return std::nullopt;
     // The type is what the bytes show: a renamed file cannot pass as an image it is not.
     if (const auto problem =
-            FeedbackAttachment::validateAttachment(picked->fileName, picked->contentType, picked->bytes.size())) {
+            FeedbackAttachment::validateAttachment(picked->fileName, picked->contentType, picked->sizeInBytes)) {
         AppSnackbars::error(view, *problem);
         co_return std::nullopt;
     }
