@@ -2,7 +2,9 @@
 // release, a category, the counts, a bug report's stored context and a board address's query. The
 // tolerant readers never fail; the detail readers fail only with a TypeError; a record reads the same
 // twice; cleaning keeps only short, allowed, lower-case keys; a query's filter survives its round trip.
-// The first byte picks the reader; the rest is the JSON.
+// The first byte picks the reader; the rest is the JSON. Every input is also typed as an attached file's
+// bytes, which name a known image type or none.
+#include "core/services/image_picker.h"
 #include "core/utils/outside_json.h"
 #include "core/utils/type_error.h"
 #include "features/feedback/data/models/bug_report.h"
@@ -41,9 +43,20 @@ void roundTripQuery(const Json& value) {
     fuzz::require(back.toQueryParameters() == filter.toQueryParameters(), "a query survives its round trip");
 }
 
+void typeAttachmentBytes(const uint8_t* data, size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QString type = imageContentTypeOf(bytes);
+    fuzz::require(type.isEmpty() || type == u"image/jpeg"_s || type == u"image/png"_s || type == u"image/webp"_s ||
+                      type == u"image/gif"_s,
+                  "a known type or none");
+    if (type == u"image/webp"_s) fuzz::require(bytes.size() >= 12 && bytes.mid(8, 4) == "WEBP", "a WebP says so");
+    if (type == u"image/jpeg"_s) fuzz::require(bytes.size() >= 3 && uchar(bytes[0]) == 0xFF, "a JPEG starts so");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    typeAttachmentBytes(data, size);
     FuzzInput input(data, size);
     const size_t reader = input.choice(8);
     const std::optional<Json> value = parseOutsideJson(input.rest());
