@@ -4,6 +4,7 @@
 #include "core/router/argument_lines.h"
 #include "core/router/route_arguments.h"
 #include "core/router/screen_registration.h"
+#include "features/public_site/presentation/account_deletion/account_deletion_screen.h"
 #include "features/public_site/presentation/customer_portal/complaint_portal_screen.h"
 #include "features/public_site/presentation/customer_portal/customer_portal_screen.h"
 #include "features/public_site/presentation/public_site_pages.h"
@@ -54,6 +55,8 @@ const ScreenRegistration customerPortalScreen =
     ScreenRegistration::built(u"CustomerPortalScreen"_s, [] { return new CustomerPortalScreen; });
 const ScreenRegistration complaintPortalScreen =
     ScreenRegistration::built(u"ComplaintPortalScreen"_s, [] { return new ComplaintPortalScreen; });
+const ScreenRegistration accountDeletionScreen =
+    ScreenRegistration::built(u"AccountDeletionScreen"_s, [] { return new AccountDeletionScreen; });
 const ScreenRegistration trainingLibraryScreen =
     ScreenRegistration::built(u"TrainingLibraryScreen"_s, [] { return new TrainingLibraryScreen; });
 

@@ -14,6 +14,8 @@ extern const ScreenRegistration legalScreen;
 extern const ScreenRegistration customerPortalScreen;
 // "/complaint".
 extern const ScreenRegistration complaintPortalScreen;
+// "/account-deletion".
+extern const ScreenRegistration accountDeletionScreen;
 // "/training".
 extern const ScreenRegistration trainingLibraryScreen;
 
