@@ -17,6 +17,12 @@ QString PublicSite::supportEmail() { return u"support@tarvo.app"_s; }
 
 QString PublicSite::whatsAppChatBase() { return u"https://wa.me/"_s; }
 
+QString PublicSite::appReleasesPage() { return baseUrl() + u"/downloads/index.html"_s; }
+
+QString PublicSite::packageSigningFingerprint() {
+    return u"4F:A2:9C:11:7B:E0:53:D8:26:9A:C4:0E:B7:31:F5:6C:82:1D:E9:47:A0:3B:6F:D2:58:94:0C:E7:1A:B3:65:F8"_s;
+}
+
 QString PublicSite::staticHostingSuffix() { return u".web.app"_s; }
 
 bool isTarvoPlatformHostname(const std::optional<QString>& host, bool publicSiteCounts, const QString& publicSiteBase) {

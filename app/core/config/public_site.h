@@ -20,6 +20,11 @@ public:
     static QString supportEmail();
     // The WhatsApp click-to-chat address that a number in international digits follows, with its "/".
     static QString whatsAppChatBase();
+    // The page listing every application release, which the apps page offers for an application without
+    // a download address.
+    static QString appReleasesPage();
+    // The SHA-256 fingerprint of the certificate that signs the Android packages, as colon-joined pairs.
+    static QString packageSigningFingerprint();
     // Preview deployments of the static web hosting service end with this.
     static QString staticHostingSuffix();
 };

@@ -1,16 +1,11 @@
 #include "core/router/pending_screens.h"
 
 #include "core/router/app_page.h"
-#include "core/router/argument_lines.h"
-#include "core/router/route_arguments.h"
 #include "core/router/screen_registration.h"
 #include "framework/routing/route_state.h"
 
 namespace tarvo {
 
-const ScreenRegistration appsDistributionScreen = ScreenRegistration::pending(
-    u"AppsDistributionScreen"_s,
-    [](const RouteState&) -> QStringList { return ArgumentLines().add(u"flag"_s, false); });
 const ScreenRegistration ecommerceIntegrationsScreen = ScreenRegistration::pending(u"EcommerceIntegrationsScreen"_s);
 const ScreenRegistration appVersionsManagementScreen = ScreenRegistration::pending(u"AppVersionsManagementScreen"_s);
 const ScreenRegistration interCompanyScreen = ScreenRegistration::pending(u"InterCompanyScreen"_s);

@@ -4,10 +4,12 @@
 #include "core/models/pending_offline_action.h"
 #include "core/models/shipping_company.h"
 #include "core/providers/signed_in_company.h"
+#include "core/router/shell_frame.h"
 #include "core/services/offline_action_replay.h"
 #include "features/platform/presentation/providers/current_company_provider.h"
 #include "features/shipment/data/repositories/shipment_repository.h"
 #include "features/shipment/data/services/queued_action_replay.h"
+#include "shell/frame/main_layout.h"
 
 #include <memory>
 
@@ -28,6 +30,10 @@ OfflineActionReplay makeOfflineActionReplay() {
         QCoro::Task<void> sending = replayQueuedAction(*repository, action);
         return keepingRepository(std::move(sending), std::move(repository));
     };
+}
+
+QWidget* framedInShell(QWidget* page, const TitlePair& title, const QString& location) {
+    return new MainLayout(page, RouteTitle{.fixed = title}, location);
 }
 
 std::optional<ShippingCompany> signedInCompany(Ref& ref) {

@@ -115,8 +115,13 @@ std::optional<QrModules> qrModulesLevelM(const QString& content) {
         auto& matrix = *static_cast<std::optional<QrModules>*>(context);
         matrix = QrModules{width, QByteArray(reinterpret_cast<const char*>(modules), qsizetype(width) * height)};
     };
-    if (!barcodeModule().tarvo_barcode_modules(tarvoQrCode, reinterpret_cast<const char16_t*>(content.utf16()),
-                                               int(content.size()), qrLevelM, false, collect, &found))
+    // Each UTF-8 byte goes as the Latin-1 character of the same value, the encoder's default byte set, so
+    // the symbol carries the bytes as they are and no ECI header.
+    const QByteArray bytes = content.toUtf8();
+    std::u16string units(bytes.begin(), bytes.end());
+    for (char16_t& unit : units) unit &= 0xFF;
+    if (!barcodeModule().tarvo_barcode_modules(tarvoQrCode, units.data(), int(units.size()), qrLevelM, false, collect,
+                                               &found))
         return std::nullopt;
     return found;
 }

@@ -20,8 +20,9 @@ struct QrModules {
     QByteArray dark;
     bool isDark(int row, int column) const { return dark.at(qsizetype(row) * side + column) != 0; }
 };
-// The QR code of the text with error correction level M in the smallest version that holds it, for
-// screens that paint it; nothing when the text is too long for any version.
+// The QR code of the text's UTF-8 bytes, without an ECI header, with error correction level M in the
+// smallest version that holds them, for screens that paint it; nothing when the text is too long for
+// any version.
 std::optional<QrModules> qrModulesLevelM(const QString& content);
 
 }  // namespace tarvo

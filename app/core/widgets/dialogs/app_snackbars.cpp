@@ -72,6 +72,7 @@ quint32 AppSnackbars::colorOf(AppFeedbackKind kind) {
     case AppFeedbackKind::warning: return AppPalette::amber500;
     case AppFeedbackKind::info: return AppPalette::sky500;
     case AppFeedbackKind::copied: return AppPalette::blue600;
+    case AppFeedbackKind::copiedOnDark: return AppPalette::sidebarHeaderNavy;
     }
     return AppPalette::sky500;
 }
@@ -83,6 +84,7 @@ AppGlyph AppSnackbars::glyphOf(AppFeedbackKind kind) {
     case AppFeedbackKind::warning: return AppGlyph::warningTriangle;
     case AppFeedbackKind::info: return AppGlyph::info;
     case AppFeedbackKind::copied: return AppGlyph::checkCircle;
+    case AppFeedbackKind::copiedOnDark: return AppGlyph::checkCircle;
     }
     return AppGlyph::info;
 }

@@ -5,6 +5,7 @@
 #include "core/router/route_arguments.h"
 #include "core/router/screen_registration.h"
 #include "features/public_site/presentation/account_deletion/account_deletion_screen.h"
+#include "features/public_site/presentation/apps/apps_distribution_screen.h"
 #include "features/public_site/presentation/customer_portal/complaint_portal_screen.h"
 #include "features/public_site/presentation/customer_portal/customer_portal_screen.h"
 #include "features/public_site/presentation/public_site_pages.h"
@@ -57,6 +58,8 @@ const ScreenRegistration complaintPortalScreen =
     ScreenRegistration::built(u"ComplaintPortalScreen"_s, [] { return new ComplaintPortalScreen; });
 const ScreenRegistration accountDeletionScreen =
     ScreenRegistration::built(u"AccountDeletionScreen"_s, [] { return new AccountDeletionScreen; });
+const ScreenRegistration appsDistributionScreen =
+    ScreenRegistration::built(u"AppsDistributionScreen"_s, [] { return new AppsDistributionScreen; });
 const ScreenRegistration trainingLibraryScreen =
     ScreenRegistration::built(u"TrainingLibraryScreen"_s, [] { return new TrainingLibraryScreen; });
 

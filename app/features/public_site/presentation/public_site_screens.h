@@ -16,6 +16,8 @@ extern const ScreenRegistration customerPortalScreen;
 extern const ScreenRegistration complaintPortalScreen;
 // "/account-deletion".
 extern const ScreenRegistration accountDeletionScreen;
+// "/apps".
+extern const ScreenRegistration appsDistributionScreen;
 // "/training".
 extern const ScreenRegistration trainingLibraryScreen;
 

@@ -16,6 +16,7 @@
 #include "features/public_site/presentation/company_site/company_site_blocks.h"
 #include "features/public_site/presentation/company_site/company_site_links.h"
 #include "framework/view/layout_builder.h"
+#include "framework/view/view.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
