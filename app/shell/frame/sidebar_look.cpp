@@ -33,9 +33,28 @@ QLabel* sidebarLabel(const QString& text, const QString& key, qreal size, int we
     return label;
 }
 
+namespace {
+
+// Never squeezed below what its text needs in the font in force (the theme's style sheet sets every tool
+// button's least height to 40 as it polishes it): a short column scrolls instead of cutting its buttons.
+class SidebarButton : public QToolButton {
+public:
+    bool event(QEvent* event) override {
+        const bool handled = QToolButton::event(event);
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Polish || type == QEvent::StyleChange || type == QEvent::FontChange) {
+            const int needed = sizeHint().height();
+            if (minimumHeight() < needed) setMinimumHeight(needed);
+        }
+        return handled;
+    }
+};
+
+}  // namespace
+
 QToolButton* sidebarButton(const QString& text, const QString& key, quint32 colour, std::function<void()> onPressed,
                            const QString& icon, quint32 iconColour) {
-    auto* button = new QToolButton;
+    auto* button = new SidebarButton;
     button->setObjectName(key);
     button->setText(mnemonicFreeText(text));
     button->setAccessibleName(text);

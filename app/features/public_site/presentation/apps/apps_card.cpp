@@ -59,7 +59,8 @@ QWidget* chip(const QString& key, const QString& text, std::function<quint32()> 
             style.color = colour();
             style.fontWeight = 700;
             return style;
-        });
+        },
+        2);
     label->setText(text);
     Row{label}.padding(AppSpace::s8, AppSpace::s4).attachTo(box);
     return withKey(box, key);
@@ -106,10 +107,10 @@ QWidget* appsCard(const MobileAppInfo& app, bool inGrid, const QString& releases
     package->setLayoutDirection(Qt::LeftToRight);
     auto* head = Row{appIcon(app.iconAsset),
                      Flex{1, Column{name, package,
-                                    Wrap{chip(key + u"-release"_s, appsReleaseChip(android), [] { return AppColors::textSubOn(); }),
-                                         chip(key + u"-audience"_s, app.localizedAudienceBadge(en),
-                                              [] { return themeInForce().scheme.primary; })}
-                                        .spacing(AppSpace::s6)}
+                                    Align{Qt::AlignLeading, chip(key + u"-release"_s, appsReleaseChip(android),
+                                                                 [] { return AppColors::textSubOn(); })},
+                                    Align{Qt::AlignLeading, chip(key + u"-audience"_s, app.localizedAudienceBadge(en),
+                                                                 [] { return themeInForce().scheme.primary; })}}
                                  .spacing(AppSpace::s4)}}
                      .spacing(AppSpace::s12)
                      .build();
@@ -183,7 +184,8 @@ QWidget* appsCard(const MobileAppInfo& app, bool inGrid, const QString& releases
     items.push_back(Row{Flex{1, copyLink}, digest}.spacing(AppSpace::s8));
 
     auto* card = new AppSectionCard(Column{std::move(items)}.spacing(AppSpace::s12).build());
-    if (inGrid) card->setFixedHeight(appsGridCellHeight);
+    // A narrow cell with long texts grows rather than cutting them.
+    if (inGrid) card->setMinimumHeight(appsGridCellHeight);
     card->setAccessibleName(app.localizedName(en));
     return withKey(card, key);
 }

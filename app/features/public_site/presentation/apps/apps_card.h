@@ -15,7 +15,7 @@ struct AppsCardActions {
     std::function<void(const QString& address, const QString& message)> copy;
 };
 
-// The grid cells' height.
+// The grid cells' height (taller only when a narrow cell's texts need it).
 inline constexpr int appsGridCellHeight = 590;
 
 // One application's card in the interface language: head row, description, Android and iOS badges, the

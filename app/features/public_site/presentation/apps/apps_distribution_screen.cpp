@@ -256,7 +256,7 @@ QWidget* AppsDistributionScreen::buildAppsGrid(int columns) {
             for (int c = 0; c < columns; ++c) {
                 // A row keeps its columns when it runs out of applications: the last cells stay empty.
                 QWidget* cell = first + c < apps.size() ? appsCard(apps.at(first + c), true, releases, actions) : new QWidget;
-                cells.push_back(Flex{1, Align{Qt::AlignTop, cell}});
+                cells.push_back(Flex{1, cell});
             }
             rows.push_back(Row{std::move(cells)}.spacing(appsCellGap));
         }

@@ -175,7 +175,8 @@ TEST_F(AppsPageTest, CardsStackUnder750AndStandInTwoThenThreeColumns) {
             EXPECT_GT(b.y(), a.y() + courier->height() - 1) << "one under the other";
         } else {
             EXPECT_EQ(a.y(), b.y()) << "side by side";
-            EXPECT_EQ(courier->height(), appsGridCellHeight);
+            EXPECT_GE(courier->height(), appsGridCellHeight);
+            EXPECT_EQ(courier->height(), business->height()) << "the cells of a row are equally tall";
             // Two cells of three leave a third of the row empty.
             const int row = findByKey(screen.get(), u"apps-grid"_s)->width();
             EXPECT_NEAR(courier->width(), (row - (c.columns - 1) * 20) / c.columns, 2);
