@@ -1,6 +1,5 @@
 #include "features/public_site/data/repositories/training_repository.h"
 
-#include "core/config/public_site.h"
 #include "core/network/laravel/apis/laravel_api_endpoints.h"
 #include "core/network/laravel/laravel_scope.h"
 #include "core/network/laravel/laravel_tarvo_backend.h"
@@ -21,7 +20,7 @@ QCoro::Task<QUrl> TrainingRepository::openSession(int lesson) const {
     if (const auto data = reply.is_object() ? reply.find("data") : reply.end(); data != reply.end() && data->is_object())
         if (const auto url = data->find("url"); url != data->end() && url->is_string())
             link = QString::fromStdString(url->get<std::string>());
-    const std::optional<QUrl> accepted = acceptedTrainingViewingLink(link, PublicSite::baseUrl());
+    const std::optional<QUrl> accepted = acceptedTrainingViewingLink(link, LaravelScope::backend().baseUrl());
     if (!accepted) throw FormatError(u"Invalid viewing link"_s);
     co_return *accepted;
 }

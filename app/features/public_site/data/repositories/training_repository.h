@@ -12,7 +12,7 @@ namespace tarvo {
 class TrainingRepository {
 public:
     QCoro::Task<QList<TrainingLesson>> fetchCatalog() const;
-    // The lesson's viewing link ("data"."url"), only when it passes the checks against the site address;
+    // The lesson's viewing link ("data"."url"), only when it passes the checks against the backend base address;
     // otherwise FormatError "Invalid viewing link".
     QCoro::Task<QUrl> openSession(int lesson) const;
 };

@@ -136,8 +136,7 @@ QCoro::Task<> TrainingLibraryScreen::watchLesson(int number) {
     }
     if (!self) co_return;
     if (failure)
-        AppSnackbars::error(this, friendlyErrorMessage(failure, trText(u"مش قادرين نفتح فيديو التدريب. اتأكد إنك داخل بحسابك."_s,
-                                                                       u"The training video could not be opened. Check that you are signed in."_s)));
+        AppSnackbars::error(this, friendlyErrorMessage(failure, trText(u"الفيديو ما فتحش."_s, u"Unable to open training video."_s)));
     opening_.reset();
     markOpening();
 }

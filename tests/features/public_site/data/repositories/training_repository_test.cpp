@@ -30,6 +30,10 @@ TEST(TrainingViewingLink, AcceptsOnlyHttpsLinksUnderTheOpenPathOfTheSiteHost) {
         {"the site as user name of another host", u"https://tarvo.app@evil.example/api/v1/training/open/x"_s, false},
         {"another path", u"https://tarvo.app/api/v1/training/catalog"_s, false},
         {"the path's start without its slash", u"https://tarvo.app/api/v1/training/openx"_s, false},
+        {"a longer segment name", u"https://tarvo.app/api/v1/training/opened/abc"_s, false},
+        {"the path without its /api/v1", u"https://tarvo.app/training/open/abc"_s, false},
+        {"a host that only ends with the backend's host", u"https://api.tarvo.app.evil.example/api/v1/training/open/a"_s, false},
+        {"a sub-domain of the backend's host", u"https://cdn.tarvo.app/api/v1/training/open/abc"_s, false},
         {"dot segments leaving the path", u"https://tarvo.app/api/v1/training/open/../../admin"_s, false},
         {"no link", QString(), false},
         {"not a link", u"javascript:alert(1)"_s, false},
@@ -66,7 +70,9 @@ TEST_F(TrainingRepositoryTest, ASessionPostsTheLessonAndChecksTheLink) {
         const char* answer;
         bool opens;
     } cases[] = {
-        {"an accepted link", R"({"data":{"url":"https://tarvo.app/api/v1/training/open/t1"}})", true},
+        {"an accepted link", R"({"data":{"url":"https://127.0.0.1/api/v1/training/open/t1"}})", true},
+        {"the public site's host is not the backend's", R"({"data":{"url":"https://tarvo.app/api/v1/training/open/t1"}})",
+         false},
         {"a link on another host", R"({"data":{"url":"https://cdn.example/api/v1/training/open/t1"}})", false},
         {"no link", R"({"data":{}})", false},
         {"a link that is no text", R"({"data":{"url":5}})", false},

@@ -43,7 +43,7 @@ QByteArray catalogue() {
     return "{\"data\":[" + rows + "]}";
 }
 
-const QByteArray viewingLink = R"({"data":{"url":"https://tarvo.app/api/v1/training/open/t-7"}})";
+const QByteArray viewingLink = R"({"data":{"url":"https://127.0.0.1/api/v1/training/open/t-7"}})";
 
 class TrainingLibraryScreenTest : public AuthTest {
 protected:
@@ -158,7 +158,7 @@ TEST_F(TrainingLibraryScreenTest, OneLessonOpensAtATimeAndItsLinkGoesToTheBrowse
     held.release();
     ASSERT_TRUE(waitUntil([&] { return !screen->lessonBeingOpened(); }));
     EXPECT_EQ(backend.requestsTo("POST", u"/api/v1/training/session"_s).size(), 1) << "the second tap did nothing";
-    EXPECT_EQ(platform.linkOpener().openedUrls(), QList<QUrl>{QUrl(u"https://tarvo.app/api/v1/training/open/t-7"_s)});
+    EXPECT_EQ(platform.linkOpener().openedUrls(), QList<QUrl>{QUrl(u"https://127.0.0.1/api/v1/training/open/t-7"_s)});
     EXPECT_TRUE(play(8)->isEnabled());
     EXPECT_FALSE(play(7)->isLoading());
 }
@@ -172,7 +172,7 @@ TEST_F(TrainingLibraryScreenTest, AFailedOpenShowsOneSnackbarAndFreesTheCards) {
         QString message;
     } cases[] = {
         {"a link on another host", FakeReply(200, R"({"data":{"url":"https://evil.example/api/v1/training/open/x"}})"),
-         true, u"The training video could not be opened. Check that you are signed in."_s},
+         true, u"Unable to open training video."_s},
         {"the platform cannot open it", FakeReply(200, viewingLink), false, u"Unable to launch video player"_s},
     };
     for (const auto& c : cases) session.reply(c.answer);  // one each, in order
@@ -186,7 +186,7 @@ TEST_F(TrainingLibraryScreenTest, AFailedOpenShowsOneSnackbarAndFreesTheCards) {
         EXPECT_FALSE(screen->lessonBeingOpened());
         EXPECT_TRUE(play(3)->isEnabled());
     }
-    EXPECT_EQ(platform.linkOpener().openedUrls(), QList<QUrl>{QUrl(u"https://tarvo.app/api/v1/training/open/t-7"_s)})
+    EXPECT_EQ(platform.linkOpener().openedUrls(), QList<QUrl>{QUrl(u"https://127.0.0.1/api/v1/training/open/t-7"_s)})
         << "a refused link is never handed on";
 }
 
