@@ -128,6 +128,14 @@ TEST_F(CustomerPortalTest, EachKindSendsItsOwnFields) {
              type(f, u"request-details"_s, u" Late twice "_s);
          },
          R"({"tracking_number":"AWB1","customer_phone":"201001234567","request_type":"complaint","notes":"Late twice"})"},
+        {"a day chosen under a new day still goes with a complaint",
+         [](CustomerPortalTest* t, CustomerRequestForm* f) {
+             t->pick(f, QDate(2026, 3, 10));
+             chooseKind(f, CustomerRequestKind::complaint);
+             type(f, u"request-details"_s, u"Rude courier"_s);
+         },
+         R"({"tracking_number":"AWB1","customer_phone":"201001234567","request_type":"complaint",
+             "requested_delivery_date":"2026-03-10T00:00:00.000","notes":"Rude courier"})"},
         {"a return follow-up with its details",
          [](CustomerPortalTest*, CustomerRequestForm* f) {
              chooseKind(f, CustomerRequestKind::returnFollowup);
@@ -153,6 +161,30 @@ TEST_F(CustomerPortalTest, EachKindSendsItsOwnFields) {
         EXPECT_EQ(form->kind(), CustomerRequestKind::reschedule);
         EXPECT_EQ(form->chosenDate(), std::nullopt);
     }
+}
+
+TEST_F(CustomerPortalTest, ArabicIndicDigitsGoAsAsciiAndNotesOfSpacesAsNone) {
+    ScopedLanguage english(u"en"_s);
+    backend.on("POST", u"/api/v1/public/customer-requests"_s).reply(201, R"({"data":{"id":"r2"}})");
+    auto form = openForm<CustomerRequestForm>();
+    type(form.get(), u"request-tracking"_s, u"AWB9"_s);
+    type(form.get(), u"request-phone"_s, u"+٢٠ ١٠٠-١٢٣ ٤٥٦٧"_s);
+    chooseKind(form.get(), CustomerRequestKind::complaint);
+    type(form.get(), u"request-details"_s, u"   "_s);
+    click(form.get(), u"request-submit"_s);
+    EXPECT_EQ(error(form.get(), u"request-phone-error"_s), QString());
+    EXPECT_EQ(error(form.get(), u"request-details-error"_s), u"This field is required"_s) << "spaces are no details";
+    EXPECT_TRUE(backend.requests().isEmpty());
+    chooseKind(form.get(), CustomerRequestKind::returnFollowup);
+    type(form.get(), u"request-details"_s, u"At the hub"_s);
+    chooseKind(form.get(), CustomerRequestKind::changeAddress);
+    type(form.get(), u"request-address"_s, u"5 Tahrir Sq"_s);
+    type(form.get(), u"request-details"_s, u"  "_s);
+    click(form.get(), u"request-submit"_s);
+    ASSERT_TRUE(backend.waitForRequest(1));
+    EXPECT_THAT(backend.requests().first().body,
+                JsonIs(R"({"tracking_number":"AWB9","customer_phone":"201001234567","request_type":"change_address",
+                           "requested_address":"5 Tahrir Sq"})"));
 }
 
 TEST_F(CustomerPortalTest, TheRequestIsCheckedOnSendingThenWhileTyping) {
