@@ -20,6 +20,7 @@
 #include "features/public_site/presentation/company_site/company_site_page.h"
 #include "features/public_site/presentation/screens/landing_hero_band.h"
 #include "features/public_site/presentation/screens/landing_sections.h"
+#include "features/public_site/presentation/widgets/curved_wave_view.h"
 #include "framework/routing/app_router.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/painted_area.h"
@@ -35,6 +36,8 @@ namespace tarvo {
 namespace {
 
 constexpr int landingBarLogo = 34;
+constexpr quint32 landingHeroDarkStart = 0xFF0D1119;
+constexpr quint32 landingHeroLightStart = 0xFFEBF3FF;
 // The widths at which the page changes its arrangement: the app bar's name, the hero's floating and
 // side-by-side forms, the proof strip's row and the story rows' side-by-side form.
 constexpr int landingWidthSteps[] = {380, 480, 600, 760, 820, 980};
@@ -119,7 +122,18 @@ void LandingPage::rebuild() {
         gradient.setColorAt(1, QColor::fromRgba(base));
         p.fillRect(box, gradient);
     });
-    Column{new LandingHeroBand(brandName, tenant, go, heroFloated_),
+    // The hero's gradient runs from the top at the reading start to the bottom at its end, and ends in the
+    // colour above the wave.
+    auto* hero = new PaintedArea([this](QPainter& p, const QRectF& box) {
+        const bool dark = themeInForce().isDark();
+        const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+        QLinearGradient gradient(rightToLeft ? box.topRight() : box.topLeft(), rightToLeft ? box.bottomLeft() : box.bottomRight());
+        gradient.setColorAt(0, QColor::fromRgba(dark ? landingHeroDarkStart : landingHeroLightStart));
+        gradient.setColorAt(1, QColor::fromRgba(CurvedWaveView::coloursFor(dark).background));
+        p.fillRect(box, gradient);
+    });
+    Column{new LandingHeroBand(brandName, tenant, go, heroFloated_)}.attachTo(hero);
+    Column{hero,
            landingWave(pageWidth < 600),
            landingPillars(),
            landingPublicTools(go),

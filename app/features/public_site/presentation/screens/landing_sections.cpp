@@ -21,6 +21,7 @@
 #include "core/widgets/text/themed_text.h"
 #include "features/public_site/presentation/widgets/public_tracking_widget.h"
 #include "features/public_site/presentation/widgets/shipping_calculator.h"
+#include "features/public_site/presentation/widgets/curved_wave_view.h"
 #include "features/public_site/presentation/widgets/tracking_icon_bubble.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/painted_area.h"
@@ -130,18 +131,7 @@ QStringList landingChips(QStringList ar, QStringList en) { return AppLocaleRegis
 }  // namespace
 
 QWidget* landingWave(bool narrow) {
-    auto* wave = new PaintedArea([](QPainter& p, const QRectF& box) {
-        const qreal w = box.width(), h = box.height();
-        p.fillRect(box, QColor::fromRgba(themeInForce().scaffoldBackground));
-        QPainterPath shape(QPointF(0, 0.34 * h));
-        shape.cubicTo(0.24 * w, 1.02 * h, 0.52 * w, 0.96 * h, 0.74 * w, 0.34 * h);
-        shape.cubicTo(0.86 * w, 0.02 * h, 0.94 * w, 0.08 * h, w, 0.28 * h);
-        shape.lineTo(w, h);
-        shape.lineTo(0, h);
-        shape.closeSubpath();
-        p.fillPath(shape, QColor::fromRgba(AppColors::cardSurface()));
-    });
-    wave->setObjectName(u"landing-wave"_s);
+    auto* wave = new CurvedWaveView;
     wave->setFixedHeight(narrow ? landingWaveNarrowHeight : landingWaveHeight);
     return wave;
 }
@@ -179,8 +169,9 @@ QWidget* landingPillars() {
         badge->setFixedWidth(340);
         row->layout()->addWidget(badge);
     }
+    // The colour below the wave, so the hero flows into the band.
     auto* band = withKey(new FilledBox([] {
-                             return FilledBox::Look{AppColors::cardSurface(), 0, 0};
+                             return FilledBox::Look{CurvedWaveView::coloursFor(themeInForce().isDark()).wave, 0, 0};
                          }),
                          u"landing-pillars"_s);
     Column{landingCentred(row, landingPillarsMaxWidth)}.attachTo(band);
