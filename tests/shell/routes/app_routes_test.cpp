@@ -107,7 +107,7 @@ const RouteCase routeCases[] = {
      R"(section: "auth"; embedded: false)"},
     {"/developers/orders", "DeveloperDocumentationScreen", instant, bareFrame, {}, {},
      R"(section: "orders"; embedded: false)"},
-    {"/apps", "AppsDistributionScreen", instant, bareFrame, {}, {}, "flag: false"},
+    {"/apps", "AppsDistributionScreen", instant, bareFrame, {}, {}, ""},
     {"/training", "TrainingLibraryScreen", instant, shellFrame, "مكتبة التدريب والتشغيل", "Training & Onboarding Library", ""},
     {"/dashboard", "LabAwareDashboard", instant, shellFrame, "نظرة عامة", "Overview", ""},
     {"/labs", "LabsScreen", instant, shellFrame, "مختبر ترفو", "Tarvo Lab", ""},
