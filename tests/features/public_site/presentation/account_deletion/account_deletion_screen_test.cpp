@@ -148,6 +148,18 @@ TEST_F(AccountDeletionTest, AFailureKeepsTheFieldsAndShowsWhyThenATryAgainSuccee
     EXPECT_THAT(backend.requests().last().body, JsonIs(R"({"email":"a@x.io"})")) << "a reason of spaces is no reason";
 }
 
+TEST_F(AccountDeletionTest, AMalformedAnswerIsAFailureAndTryingAgainFilesTheRequestAgain) {
+    backend.on("POST", publicPath).reply(201, R"({"data":"queued"})").reply(201, R"({"data":{"id":"d4"}})");
+    auto screen = open();
+    typeText(findByKey(screen.get(), u"deletion-email"_s), u"a@x.io"_s, Typing::replace);
+    submitAnswering(screen.get(), Answer::yes);
+    ASSERT_TRUE(waitUntil([&] { return !message(screen.get()).isEmpty() && !screen->isSubmitting(); }));
+    EXPECT_FALSE(screen->isSubmitted());
+    submitAnswering(screen.get(), Answer::yes);
+    ASSERT_TRUE(waitUntil([&] { return screen->isSubmitted(); }));
+    EXPECT_EQ(backend.requestsTo("POST", publicPath).size(), 2) << "the backend may hold both";
+}
+
 TEST_F(AccountDeletionTest, ASignedInUserAsksForTheirOwnAccountAndGoesBackToTheWorkspace) {
     backend.on("POST", ownPath).reply(201, R"({"data":{"id":"d3"}})");
     scope();
