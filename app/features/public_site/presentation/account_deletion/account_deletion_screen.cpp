@@ -49,8 +49,7 @@ constexpr int deletionReasonLines = 3;
 constexpr int deletionDoneIconSize = 56;
 
 ThemedText* deletionText(const QString& key, std::function<TextStyle()> style, int lines) {
-    auto* text = new ThemedText(key, std::move(style), lines);
-    return text;
+    return new ThemedText(key, std::move(style), lines);
 }
 
 QWidget* processCard() {

@@ -66,8 +66,6 @@ QWidget* chip(const QString& key, const QString& text, std::function<quint32()> 
     return withKey(box, key);
 }
 
-}  // namespace
-
 // A small status badge: the icon and text in the foreground colour on the background, outlined in the
 // foreground at a fifth of its strength.
 QWidget* appsBadge(const QString& key, quint32 background, quint32 foreground, const QString& icon, const QString& text) {
@@ -92,6 +90,8 @@ QWidget* appsBadge(const QString& key, quint32 background, quint32 foreground, c
         .attachTo(box);
     return withKey(box, key);
 }
+
+}  // namespace
 
 QWidget* appsCard(const MobileAppInfo& app, bool inGrid, const QString& releasesPage, const AppsCardActions& actions) {
     const bool en = AppLocaleRegistry::isEn();

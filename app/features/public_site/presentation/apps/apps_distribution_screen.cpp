@@ -94,7 +94,12 @@ AppsDistributionScreen::AppsDistributionScreen(QWidget* parent) : ConsumerView(p
 }
 
 void AppsDistributionScreen::placeFrame() {
-    if (frame_) frame_->deleteLater();
+    if (frame_) {
+        // Out of sight at once; deleted once the event that replaced it has run.
+        frame_->hide();
+        layout()->removeWidget(frame_);
+        frame_->deleteLater();
+    }
     frame_ = nullptr;
     headerHost_ = nullptr;
     bodyHost_ = Column{}.build();
