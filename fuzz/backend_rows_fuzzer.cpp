@@ -1,13 +1,17 @@
 // Rows of the backend's smaller answers (couriers of the directory, delivery zones, seller carriers and
 // their report, the company site's settings, a WhatsApp session status, a carrier handover's outcome, a
-// sack with its handovers): each reads, gives nothing or refuses with a TypeError or a FormatError, and
-// never fails otherwise. The first byte picks the reader; the rest is the JSON.
+// sack with its handovers, an application release and a list of them): each reads, gives nothing or
+// refuses with a TypeError or a FormatError, and never fails otherwise; a release reads the same twice,
+// and no release of a list passes the latest of its platform and variant. The first byte picks the
+// reader; the rest is the JSON.
 #include "core/models/whatsapp_session_status.h"
 #include "core/utils/format_error.h"
 #include "core/utils/outside_json.h"
 #include "core/utils/type_error.h"
 #include "features/company_site/data/models/company_site_settings.h"
 #include "features/courier_tracking/data/models/courier_profile_summary.h"
+#include "features/platform/data/models/app_version_model.h"
+#include "features/platform/data/models/app_version_publish.h"
 #include "features/sacks/data/models/sack.h"
 #include "features/seller/data/models/seller_carrier.h"
 #include "features/seller/data/models/seller_carriers_report.h"
@@ -19,9 +23,37 @@
 using namespace tarvo;
 using tarvo::fuzz::FuzzInput;
 
+namespace {
+
+void readRelease(const Json& row) {
+    const AppVersionModel release = AppVersionModel::fromJson(row);
+    fuzz::require(AppVersionModel::fromJson(row) == release, "a release reads the same twice");
+}
+
+void readLatestRelease(const Json& rows) {
+    QList<AppVersionModel> releases;
+    if (rows.is_array())
+        for (const Json& row : rows) {
+            try {
+                releases.append(AppVersionModel::fromJson(row));
+            } catch (const TypeError&) {
+            } catch (const FormatError&) {
+            }
+        }
+    for (const AppVersionModel& release : releases) {
+        std::optional<AppReleaseVersion> own = AppReleaseVersion::tryParse(release.version);
+        if (!own) continue;
+        own->build = release.buildNumber;
+        const std::optional<AppReleaseVersion> latest = latestReleaseOf(releases, release.platform, release.appVariant);
+        fuzz::require(latest && !own->isNewerThan(*latest), "no release passes the latest of its kind");
+    }
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzInput input(data, size);
-    const size_t reader = input.choice(7);
+    const size_t reader = input.choice(9);
     const std::optional<Json> row = parseOutsideJson(input.rest());
     if (!row) return 0;
     try {
@@ -47,8 +79,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case 5:
             SellerHandoverResult::fromJson(*row);
             break;
-        default:
+        case 6:
             Sack::fromJson(*row);
+            break;
+        case 7:
+            readRelease(*row);
+            break;
+        default:
+            readLatestRelease(*row);
             break;
         }
     } catch (const TypeError&) {

@@ -326,6 +326,12 @@ const std::vector<PageWalkAnswer>& pageWalkAnswers() {
             {"company_id":"co-1","name":"Northwind Express Logistics and Courier Services","code":"NW","company_status":"active",
              "active_users":12,"branches":3,"couriers":40,"shipments_30d":1520,"has_active_admin":true,"linehaul_sacks":true},
             {"company_id":"co-2","name":"Delta Couriers","code":"DLT","company_status":"suspended","active_users":2}]})"},
+        {"/api/v1/platform/versions", R"({"data":[
+            {"id":"1","platform":"windows","app_variant":"full","version":"1.4.0","build_number":12,"is_mandatory":true,
+             "download_url":"https://downloads.northwind-express.example.com/releases/windows/tarvo-1.4.0-build-12-full-suite.msix",
+             "release_notes":"Faster start-up and the new courier map","created_at":"2026-12-01T10:00:00Z"},
+            {"id":"2","platform":"android","app_variant":"courier","version":"2.1.0","build_number":7,"is_mandatory":false,
+             "created_at":"2026-12-02T11:30:00Z"}]})"},
         {"/api/v1/platform/companies/co-1/detail",
          R"({"data":{"id":"co-1","name":"Northwind Express Logistics and Courier Services","code":"NW"}})"},
         {"/api/v1/whatsapp/templates", R"({"data":[

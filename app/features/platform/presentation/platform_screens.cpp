@@ -6,6 +6,7 @@
 #include "core/router/screen_registration.h"
 #include "features/platform/presentation/companies/company_management_screen.h"
 #include "features/platform/presentation/detail/platform_company_detail_screen.h"
+#include "features/platform/presentation/versions/app_versions_management_screen.h"
 
 namespace tarvo {
 
@@ -16,6 +17,9 @@ const ScreenRegistration platformCompanyDetailScreen = ScreenRegistration::built
     u"PlatformCompanyDetailScreen"_s, platformCompanyId,
     [](const QString& id) -> QStringList { return ArgumentLines().add(u"companyId"_s, id); },
     [](const QString& id) -> QWidget* { return new PlatformCompanyDetailScreen(id); });
+
+const ScreenRegistration appVersionsManagementScreen = ScreenRegistration::built(
+    u"AppVersionsManagementScreen"_s, [] { return new AppVersionsManagementScreen; });
 
 const ScreenRegistration missingCompanyIdMessage = ScreenRegistration::built(
     u"MissingCompanyIdMessage"_s,

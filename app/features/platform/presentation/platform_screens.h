@@ -8,6 +8,8 @@ class ScreenRegistration;
 extern const ScreenRegistration companyManagementScreen;
 // "/platform/company-detail": one tenant's page, for the id the opening page passes or the "id" query.
 extern const ScreenRegistration platformCompanyDetailScreen;
+// "/platform/versions": the platform owner's application releases.
+extern const ScreenRegistration appVersionsManagementScreen;
 // "/platform/company-detail" without a company id.
 extern const ScreenRegistration missingCompanyIdMessage;
 

@@ -1,5 +1,6 @@
 #include "features/platform/presentation/companies/company_management_screen.h"
 #include "features/platform/presentation/detail/platform_company_detail_screen.h"
+#include "features/platform/presentation/versions/app_versions_management_screen.h"
 #include "features/platform/platform_screen_fixture.h"
 
 using namespace tarvo;
@@ -44,6 +45,30 @@ TEST_F(PlatformGalleryTest, GalleryImagesOfTheCompaniesGridAndTheDetailPageWideA
             signInPlatform();
             auto& page = show(new PlatformCompanyDetailScreen(u"c1"_s), size.size);
             shownByKey(&page, u"company-detail-linehaul"_s);
+            QCoreApplication::processEvents();
+            return &page;
+        });
+    }
+}
+
+TEST_F(PlatformGalleryTest, GalleryImagesOfTheReleasesPageWideAndNarrow) {
+    backend.on("GET", u"/api/v1/platform/versions"_s).reply(200, R"({"data":[
+        {"id":"r1","platform":"windows","app_variant":"full","version":"1.4.0","build_number":12,"is_mandatory":true,
+         "download_url":"https://downloads.northwind-express.example.com/releases/windows/tarvo-1.4.0-build-12-full-suite.msix",
+         "created_at":"2026-03-05T09:07:00Z"},
+        {"id":"r2","platform":"android","app_variant":"employee","version":"2.1.0","build_number":7,
+         "download_url":"https://downloads.example.com/staff.apk","created_at":"2026-02-01T18:30:00Z"},
+        {"id":"r3","platform":"web","app_variant":"full","version":"1.3.9","build_number":99,"created_at":"2026-01-20T08:00:00Z"}]})");
+    const struct Size {
+        const char* name;
+        QSize size;
+    } sizes[] = {{"wide", {1300, 900}}, {"narrow", {420, 1100}}};
+    for (const Size& size : sizes) {
+        SCOPED_TRACE(size.name);
+        galleryOf(u"platform_releases_"_s + QString::fromLatin1(size.name), [&]() -> QWidget* {
+            signInPlatform();
+            auto& page = show(new AppVersionsManagementScreen, size.size);
+            shownByKey(&page, u"app-version-card-r3"_s);
             QCoreApplication::processEvents();
             return &page;
         });

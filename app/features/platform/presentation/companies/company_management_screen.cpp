@@ -2,7 +2,6 @@
 
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
-#include "core/presentation/centered_message_view.h"
 #include "core/router/page_routes.h"
 #include "core/router/router_provider.h"
 #include "core/theme/app_palette.h"
@@ -22,6 +21,7 @@
 #include "features/platform/presentation/companies/company_card.h"
 #include "features/platform/presentation/companies/company_reason_dialog.h"
 #include "features/platform/presentation/companies/company_status_rules.h"
+#include "features/platform/presentation/platform_owner_only.h"
 #include "features/platform/presentation/providers/platform_companies_provider.h"
 #include "features/platform/presentation/providers/platform_control_repository_provider.h"
 #include "framework/async/launch.h"
@@ -43,9 +43,7 @@ int CompanyManagementScreen::gridColumns(int width) {
 
 CompanyManagementScreen::CompanyManagementScreen(QWidget* parent) : ConsumerView(parent) {
     setObjectName(u"company-management"_s);
-    restricted_ = withKey(new CenteredMessageView(u"هذه الشاشة متاحة لصاحب المنصة فقط"_s,
-                                                  u"This screen is restricted to the Platform Owner."_s),
-                          u"companies-restricted"_s);
+    restricted_ = platformOwnerOnlyView(u"companies-restricted"_s);
     create_ = withKey(new AppButton(QString(), [this] { launch(createCompany(), "Creating a company"); },
                                     AppButtonVariant::primary),
                       u"companies-create"_s);
@@ -92,9 +90,7 @@ CompanyManagementScreen::CompanyManagementScreen(QWidget* parent) : ConsumerView
 }
 
 void CompanyManagementScreen::showProfile() {
-    const AsyncValue<std::optional<UserProfile>>& profile = read(userProfileProvider);
-    const bool owner = profile.hasValue() && !profile.hasError() && profile.value() &&
-                       profile.value()->role == UserRole::platformOwner;
+    const bool owner = isPlatformOwner(read(userProfileProvider));
     pages_->setCurrentWidget(owner ? screen_ : restricted_);
 }
 

@@ -3,7 +3,6 @@
 #include "core/localization/app_locale_registry.h"
 #include "core/localization/app_localization_context.h"
 #include "core/localization/bound_text.h"
-#include "core/presentation/centered_message_view.h"
 #include "core/utils/json_record_fields.h"
 #include "core/utils/friendly_error_message.h"
 #include "core/utils/state_error.h"
@@ -35,6 +34,7 @@
 #include "features/platform/presentation/detail/company_detail_values.h"
 #include "features/platform/presentation/detail/company_region_dialog.h"
 #include "features/platform/presentation/platform_texts.h"
+#include "features/platform/presentation/platform_owner_only.h"
 #include "features/platform/presentation/providers/platform_company_detail_provider.h"
 #include "features/platform/presentation/providers/company_region_persistence.h"
 #include "features/platform/presentation/providers/platform_control_repository_provider.h"
@@ -74,9 +74,7 @@ PlatformCompanyDetailScreen::PlatformCompanyDetailScreen(QString companyId, QWid
     header_->setActions({withKey(new LanguageSwitcherButton, u"company-detail-language"_s)});
     const auto router = read(routerProvider);
     if (router && router->canPop()) header_->setBack([this] { read(routerProvider)->pop(); }, u"company-detail-back"_s);
-    restricted_ = withKey(new CenteredMessageView(u"هذه الشاشة متاحة لصاحب المنصة فقط"_s,
-                                                  u"This screen is restricted to the Platform Owner."_s),
-                          u"company-detail-restricted"_s);
+    restricted_ = platformOwnerOnlyView(u"company-detail-restricted"_s);
     auto* pages = new QWidget;
     pages_ = new QStackedLayout(pages);
     pages_->addWidget(restricted_);
@@ -86,9 +84,7 @@ PlatformCompanyDetailScreen::PlatformCompanyDetailScreen(QString companyId, QWid
 }
 
 void PlatformCompanyDetailScreen::showProfile() {
-    const AsyncValue<std::optional<UserProfile>>& profile = read(userProfileProvider);
-    const bool owner = profile.hasValue() && !profile.hasError() && profile.value() &&
-                       profile.value()->role == UserRole::platformOwner;
+    const bool owner = isPlatformOwner(read(userProfileProvider));
     if (owner && !content_) buildDetail();
     pages_->setCurrentWidget(owner ? content_ : restricted_);
 }
