@@ -1,9 +1,10 @@
 // Rows of the backend's smaller answers (couriers of the directory, delivery zones, seller carriers and
 // their report, the company site's settings, a WhatsApp session status, a carrier handover's outcome, a
-// sack with its handovers, an application release and a list of them): each reads, gives nothing or
-// refuses with a TypeError or a FormatError, and never fails otherwise; a release reads the same twice,
-// and no release of a list passes the latest of its platform and variant. The first byte picks the
-// reader; the rest is the JSON.
+// sack with its handovers, an application release and a list of them, the inter-company exchange's
+// directory, agreements and transfers): each reads, gives nothing or refuses with a TypeError or a
+// FormatError, and never fails otherwise; a release reads the same twice, no release of a list passes the
+// latest of its platform and variant, and the exchange's lookups keep within the lists they are given.
+// The first byte picks the reader; the rest is the JSON.
 #include "core/models/whatsapp_session_status.h"
 #include "core/utils/format_error.h"
 #include "core/utils/outside_json.h"
@@ -12,6 +13,7 @@
 #include "features/courier_tracking/data/models/courier_profile_summary.h"
 #include "features/platform/data/models/app_version_model.h"
 #include "features/platform/data/models/app_version_publish.h"
+#include "features/platform/data/models/inter_company_records.h"
 #include "features/sacks/data/models/sack.h"
 #include "features/seller/data/models/seller_carrier.h"
 #include "features/seller/data/models/seller_carriers_report.h"
@@ -49,11 +51,34 @@ void readLatestRelease(const Json& rows) {
     }
 }
 
+// The answer's array split in two at its middle: the first half is the directory, the rest the agreements
+// and transfers.
+void readExchange(const Json& rows) {
+    QList<Json> all;
+    if (rows.is_array())
+        for (const Json& row : rows) all.append(row);
+    const QList<Json> directory = all.mid(0, all.size() / 2);
+    const QList<Json> records = all.mid(all.size() / 2);
+    const QHash<QString, Json> companies = companiesById(directory);
+    const QList<Json> agreements =
+        withCompanies(withCompanies(records, "requester_company_id", "requester", companies), "target_company_id", "target",
+                      companies);
+    fuzz::require(agreements.size() == records.size(), "every record is kept");
+    fuzz::require(availableCarriers(directory, agreements).size() <= directory.size(), "carriers come from the directory");
+    const QString company = directory.isEmpty() ? QString() : exchangeText(directory.first(), "id");
+    fuzz::require(activePartners(agreements, company).size() <= agreements.size(), "at most one partner per agreement");
+    fuzz::require(pendingTransfers(records) <= records.size(), "pending ones are among the transfers");
+    for (const Json& record : records) {
+        agreementPartner(record, company);
+        transferNumber(exchangeText(record, "amount_to_collect"), 0);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzInput input(data, size);
-    const size_t reader = input.choice(9);
+    const size_t reader = input.choice(10);
     const std::optional<Json> row = parseOutsideJson(input.rest());
     if (!row) return 0;
     try {
@@ -85,8 +110,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case 7:
             readRelease(*row);
             break;
-        default:
+        case 8:
             readLatestRelease(*row);
+            break;
+        default:
+            readExchange(*row);
             break;
         }
     } catch (const TypeError&) {

@@ -839,6 +839,67 @@ QImage noComplaints() {
     return image;
 }
 
+// No partnership agreements yet: two company cards with an open dashed link between them.
+QImage noIntegrationAgreements() {
+    QImage image = blank(side);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor tint(0x06, 0xB6, 0xD4);
+    backdrop(p, tint);
+    card(p, QRectF(52, 120, 104, 130), tint);
+    card(p, QRectF(196, 120, 104, 130), tint);
+    lines(p, QRectF(52, 150, 104, 90), 2);
+    lines(p, QRectF(196, 150, 104, 90), 2);
+    p.setPen(QPen(QColor(0x94, 0xA3, 0xB8), 8, Qt::DashLine, Qt::RoundCap));
+    p.drawLine(QPointF(160, 100), QPointF(192, 100));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x47, 0x55, 0x69));
+    p.drawRoundedRect(QRectF(84, 92, 40, 20), 6, 6);
+    p.drawRoundedRect(QRectF(228, 92, 40, 20), 6, 6);
+    return image;
+}
+
+// No transfers yet: a parcel between an outgoing and an incoming arrow.
+QImage noIntercompanyTransfers() {
+    QImage image = blank(side);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor tint(0x8B, 0x5C, 0xF6);
+    backdrop(p, tint);
+    p.setPen(QPen(QColor(0x47, 0x55, 0x69), 10, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(QPointF(70, 130), QPointF(130, 130));
+    p.drawLine(QPointF(112, 112), QPointF(130, 130));
+    p.drawLine(QPointF(112, 148), QPointF(130, 130));
+    p.drawLine(QPointF(282, 230), QPointF(222, 230));
+    p.drawLine(QPointF(240, 212), QPointF(222, 230));
+    p.drawLine(QPointF(240, 248), QPointF(222, 230));
+    p.setPen(QPen(QColor(0xB4, 0x53, 0x09), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(0xF5, 0x9E, 0x0B));
+    p.drawRoundedRect(QRectF(136, 136, 80, 80), 10, 10);
+    p.drawLine(QPointF(176, 136), QPointF(176, 170));
+    return image;
+}
+
+// Two companies linked: two hubs joined by a solid line and a green tick.
+QImage companyIntegrationSuccess() {
+    QImage image = blank(side);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor tint(0x10, 0xB9, 0x81);
+    backdrop(p, tint);
+    p.setPen(QPen(QColor(0x47, 0x55, 0x69), 10, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(104, 190), QPointF(248, 190));
+    const QColor colours[] = {QColor(0x25, 0x63, 0xEB), QColor(0x06, 0xB6, 0xD4)};
+    const QPointF hubs[] = {QPointF(104, 190), QPointF(248, 190)};
+    for (int i = 0; i < 2; ++i) {
+        p.setPen(QPen(Qt::white, 8));
+        p.setBrush(colours[i]);
+        p.drawEllipse(hubs[i], 52, 52);
+    }
+    tickBadge(p, QPointF(176, 110), tint);
+    return image;
+}
+
 bool save(const QImage& image, const QString& folder, const char* name, const char* format = "WEBP") {
     const QString path = folder + QChar('/') + QString::fromLatin1(name);
     if (image.save(path, format, 82)) return true;
@@ -884,6 +945,9 @@ int main(int argc, char** argv) {
                     save(noNotifications(), pictures, "27_No_Notifications.webp") &&
                     save(noOperationalTasks(), pictures, "29_No_Operational_Tasks_Today.webp") &&
                     save(noComplaints(), pictures, "28_No_Complaints_or_Support_Tickets.webp") &&
+                    save(noIntegrationAgreements(), pictures, "21_No_Integration_Agreements.webp") &&
+                    save(noIntercompanyTransfers(), pictures, "22_No_Intercompany_Transfers.webp") &&
+                    save(companyIntegrationSuccess(), pictures, "37_Company_Integration_Success.webp") &&
                     save(chevronDown(QColor(0x47, 0x55, 0x69)), icons, "chevron_down_light.png", "PNG") &&
                     save(chevronDown(QColor(0x94, 0xA3, 0xB8)), icons, "chevron_down_dark.png", "PNG") &&
                     save(checkTick(Qt::white), icons, "check_tick_white.png", "PNG") &&

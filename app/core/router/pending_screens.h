@@ -13,7 +13,6 @@ struct RouteState;
 // the arguments its route reads; the feature's page declaration names it. A feature that builds one
 // moves its registration to its own <feature>_screens.cpp.
 extern const ScreenRegistration ecommerceIntegrationsScreen;
-extern const ScreenRegistration interCompanyScreen;
 extern const ScreenRegistration roadmapScreen;
 extern const ScreenRegistration changelogScreen;
 extern const ScreenRegistration adminFeedbackScreen;

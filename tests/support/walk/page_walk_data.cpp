@@ -332,6 +332,18 @@ const std::vector<PageWalkAnswer>& pageWalkAnswers() {
              "release_notes":"Faster start-up and the new courier map","created_at":"2026-12-01T10:00:00Z"},
             {"id":"2","platform":"android","app_variant":"courier","version":"2.1.0","build_number":7,"is_mandatory":false,
              "created_at":"2026-12-02T11:30:00Z"}]})"},
+        {"/api/v1/platform/inter-company/directory", R"({"data":[
+            {"id":"co-1","name":"Northwind Express Logistics and Courier Services","code":"NW"},
+            {"id":"co-2","name":"Delta Couriers and Same-Day Delivery of Upper Egypt","code":"DLT"},
+            {"id":"co-3","name":"Sinai Fast Freight","code":"SNF"}]})"},
+        {"/api/v1/platform/inter-company/agreements", R"({"data":[
+            {"id":"1","requester_company_id":"co-2","target_company_id":"co-1","status":"pending"},
+            {"id":"2","requester_company_id":"co-1","target_company_id":"co-9","status":"active"}]})"},
+        {"/api/v1/platform/inter-company/transfers", R"({"data":[
+            {"id":"1","status":"pending","tracking_number":"TRK-2026-000123","customer_name":"Bartholomew Alexander Richardson",
+             "customer_phone":"01005550001","city":"Cairo and the New Administrative Capital","amount_to_collect":1250.5,
+             "source_company_id":"co-2","target_company_id":"co-2",
+             "rejected_reason":"The recipient's address is outside our delivery zones for this week"}]})"},
         {"/api/v1/platform/companies/co-1/detail",
          R"({"data":{"id":"co-1","name":"Northwind Express Logistics and Courier Services","code":"NW"}})"},
         {"/api/v1/whatsapp/templates", R"({"data":[

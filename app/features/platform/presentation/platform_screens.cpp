@@ -6,6 +6,7 @@
 #include "core/router/screen_registration.h"
 #include "features/platform/presentation/companies/company_management_screen.h"
 #include "features/platform/presentation/detail/platform_company_detail_screen.h"
+#include "features/platform/presentation/exchange/inter_company_screen.h"
 #include "features/platform/presentation/versions/app_versions_management_screen.h"
 
 namespace tarvo {
@@ -20,6 +21,9 @@ const ScreenRegistration platformCompanyDetailScreen = ScreenRegistration::built
 
 const ScreenRegistration appVersionsManagementScreen = ScreenRegistration::built(
     u"AppVersionsManagementScreen"_s, [] { return new AppVersionsManagementScreen; });
+
+const ScreenRegistration interCompanyScreen =
+    ScreenRegistration::built(u"InterCompanyScreen"_s, [] { return new InterCompanyScreen; });
 
 const ScreenRegistration missingCompanyIdMessage = ScreenRegistration::built(
     u"MissingCompanyIdMessage"_s,

@@ -10,6 +10,8 @@ extern const ScreenRegistration companyManagementScreen;
 extern const ScreenRegistration platformCompanyDetailScreen;
 // "/platform/versions": the platform owner's application releases.
 extern const ScreenRegistration appVersionsManagementScreen;
+// "/admin/inter-company": the signed-in company's partnerships and transfers with other carriers.
+extern const ScreenRegistration interCompanyScreen;
 // "/platform/company-detail" without a company id.
 extern const ScreenRegistration missingCompanyIdMessage;
 

@@ -21,10 +21,10 @@ namespace tarvo {
 
 namespace {
 
-constexpr int rowIconSize = 16;
+constexpr int releaseRowIconSize = 16;
 
 TintedIconView* mutedIcon(const QString& name) {
-    return new TintedIconView(materialIcon(name, [] { return AppColors::textSubOn(); }), rowIconSize,
+    return new TintedIconView(materialIcon(name, [] { return AppColors::textSubOn(); }), releaseRowIconSize,
                               [] { return AppColors::textSubOn(); });
 }
 
