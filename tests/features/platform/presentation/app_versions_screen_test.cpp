@@ -284,3 +284,17 @@ TEST(AppVersionTexts, TheTextsMadeFromAReleaseInBothLanguages) {
         EXPECT_EQ(appPlatformChipKind(QString::fromLatin1(chip.platform)), chip.kind) << chip.platform;
     }
 }
+
+TEST_F(AppVersionsScreenTest, ALanguageSwitchRedrawsTheCardsTextsMadeFromData) {
+    backend.on("GET", releasesPath).reply(200, twoReleases);
+    open();
+    AppVersionCard* courier = card(u"r2"_s);
+    {
+        ScopedLanguage arabic(u"ar"_s);
+        EXPECT_EQ(findByKey<ThemedText>(courier, u"app-version-variant"_s)->text(), u"تطبيق المندوب"_s);
+        EXPECT_EQ(findByKey<AppStatusChip>(courier, u"app-version-mandatory"_s)->label(), u"اختياري"_s);
+        EXPECT_EQ(findByKey<QWidget>(courier, u"app-version-delete"_s)->toolTip(), u"حذف"_s);
+    }
+    ScopedLanguage english(u"en"_s);
+    EXPECT_EQ(findByKey<ThemedText>(courier, u"app-version-variant"_s)->text(), u"Courier App"_s);
+}

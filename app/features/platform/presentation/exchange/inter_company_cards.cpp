@@ -12,6 +12,7 @@
 #include "core/widgets/icons/app_glyph.h"
 #include "core/widgets/icons/material_icon.h"
 #include "core/widgets/icons/tinted_icon_view.h"
+#include "core/widgets/page_frame/box_painting.h"
 #include "core/widgets/page_frame/tap_to_open.h"
 #include "core/widgets/status/app_status_chip.h"
 #include "core/widgets/text/themed_text.h"
@@ -49,19 +50,18 @@ void ExchangeCard::setHighlighted(bool highlighted) {
 }
 
 void ExchangeCard::paintEvent(QPaintEvent*) {
+    if (!highlighted_) return paintOutlinedCard(*this, AppRadius::rLarge);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal inset = highlighted_ ? pendingBorderWidth / 2 : 0.5;
+    const qreal inset = pendingBorderWidth / 2;
     const QRectF box = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
-    painter.setPen(QPen(QColor::fromRgba(highlighted_ ? AppPalette::amber500 : AppColors::borderColor()),
-                        highlighted_ ? pendingBorderWidth : 1));
-    painter.setBrush(QColor::fromRgba(AppColors::cardSurface()));
-    painter.drawRoundedRect(box, AppRadius::rLarge, AppRadius::rLarge);
-    if (!highlighted_) return;
     QColor wash = QColor::fromRgba(AppPalette::amber500);
     wash.setAlphaF(pendingWashOpacity);
     painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor::fromRgba(AppColors::cardSurface()));
+    painter.drawRoundedRect(box, AppRadius::rLarge, AppRadius::rLarge);
     painter.setBrush(wash);
+    painter.setPen(QPen(QColor::fromRgba(AppPalette::amber500), pendingBorderWidth));
     painter.drawRoundedRect(box, AppRadius::rLarge, AppRadius::rLarge);
 }
 

@@ -9,13 +9,13 @@
 #include "core/widgets/buttons/app_icon_button.h"
 #include "core/widgets/icons/material_icon.h"
 #include "core/widgets/icons/tinted_icon_view.h"
+#include "core/widgets/page_frame/box_painting.h"
 #include "core/widgets/status/app_status_chip.h"
 #include "core/widgets/text/themed_text.h"
 #include "features/platform/presentation/versions/app_version_texts.h"
 #include "framework/view/layout_builder.h"
 
 #include <QtGui/QFont>
-#include <QtGui/QPainter>
 
 namespace tarvo {
 
@@ -83,12 +83,6 @@ void AppVersionCard::retranslateUi() {
     setAccessibleName(appPlatformChipText(release_.platform) + u" "_s + appVersionLine(release_));
 }
 
-void AppVersionCard::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor::fromRgba(AppColors::borderColor()), 1));
-    painter.setBrush(QColor::fromRgba(AppColors::cardSurface()));
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), AppRadius::rLarge, AppRadius::rLarge);
-}
+void AppVersionCard::paintEvent(QPaintEvent*) { paintOutlinedCard(*this, AppRadius::rLarge); }
 
 }  // namespace tarvo
