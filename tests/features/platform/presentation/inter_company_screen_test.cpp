@@ -272,3 +272,21 @@ TEST_F(InterCompanyScreenTest, GalleryImagesOfThePartnershipsAndTheIncomingTrans
         });
     }
 }
+
+TEST_F(InterCompanyScreenTest, AcceptingATransferIsBusyWhileItRunsSoASecondPressSendsNothing) {
+    serve();
+    serveTransfers();
+    ReplyGate held;
+    backend.on("POST", exchangePath + u"/transfers/i1/accept"_s).reply(FakeReply(200, R"({"data":{}})").heldBy(held));
+    open();
+    screen->tabs()->setCurrentIndex(2);
+    auto* accept = findByKey<AppButton>(shownCard(u"transfer-card-i1"_s), u"transfer-card-accept"_s);
+    click(accept);
+    ASSERT_TRUE(waitUntil([&] { return backend.requestsTo("POST", exchangePath + u"/transfers/i1/accept"_s).size() == 1; }));
+    EXPECT_TRUE(accept->isLoading());
+    click(accept);
+    held.release();
+    EXPECT_TRUE(waitUntil([&] { return lastSnack() == u"Shipment accepted and created in your workspace"_s; }));
+    EXPECT_TRUE(waitUntil([&] { return !screen->isLoading() && backend.requestsTo("GET", exchangePath + u"/directory"_s).size() == 2; }));
+    EXPECT_EQ(backend.requestsTo("POST", exchangePath + u"/transfers/i1/accept"_s).size(), 1);
+}
