@@ -7,6 +7,7 @@
 #include "core/theme/app_radius.h"
 #include "core/theme/app_space.h"
 #include "core/theme/app_type.h"
+#include "core/theme/style_sheet_values.h"
 #include "core/utils/friendly_error_message.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
@@ -86,7 +87,7 @@ InterCompanyScreen::InterCompanyScreen(QWidget* parent)
     setObjectName(u"inter-company"_s);
     auto* tile = withKey(new QWidget, u"inter-company-tile"_s);
     tile->setFixedSize(exchangeTileSize, exchangeTileSize);
-    tile->setStyleSheet(u"background: #06B6D4; border-radius: %1px;"_s.arg(AppRadius::rMedium));
+    tile->setStyleSheet(u"background: %1; border-radius: %2;"_s.arg(cssColor(AppPalette::cyan500), cssPx(AppRadius::rMedium)));
     Center{new TintedIconView(materialIcon(u"swap_horiz"_s, [] { return AppPalette::white; }), exchangeTileIconSize,
                               [] { return AppPalette::white; })}
         .attachTo(tile);
@@ -108,8 +109,8 @@ InterCompanyScreen::InterCompanyScreen(QWidget* parent)
     badge_ = withKey(new QLabel, u"inter-company-pending-badge"_s);
     badge_->setAlignment(Qt::AlignCenter);
     badge_->setMinimumSize(pendingBadgeSize, pendingBadgeSize);
-    badge_->setStyleSheet(u"background: #EF4444; color: white; border-radius: %1px; padding: 0 6px; font-weight: bold;"_s
-                              .arg(pendingBadgeSize / 2));
+    badge_->setStyleSheet(u"background: %1; color: %2; border-radius: %3; padding: 0 %4; font-weight: bold;"_s.arg(
+        cssColor(AppPalette::red500), cssColor(AppPalette::white), cssPx(pendingBadgeSize / 2.0), cssPx(AppSpace::s6)));
     tabs_->setTabButton(2, QTabBar::RightSide, badge_);
 
     auto* loading = withKey(new AppLoadingView, u"inter-company-loading"_s);
