@@ -2,6 +2,10 @@
 #include "features/platform/presentation/detail/platform_company_detail_screen.h"
 #include "features/platform/presentation/versions/app_versions_management_screen.h"
 #include "features/platform/platform_screen_fixture.h"
+#include "core/widgets/buttons/app_button.h"
+#include "support/dialog_helpers.h"
+
+#include <QtWidgets/QComboBox>
 
 using namespace tarvo;
 
@@ -73,4 +77,17 @@ TEST_F(PlatformGalleryTest, GalleryImagesOfTheReleasesPageWideAndNarrow) {
             return &page;
         });
     }
+    galleryOf(u"platform_releases_publish_dialog"_s, [&]() -> QWidget* {
+        signInPlatform();
+        auto& page = show(new AppVersionsManagementScreen, {1100, 900});
+        shownByKey(&page, u"app-version-card-r3"_s);
+        click(page.newReleaseButton());
+        AppDialog* dialog = waitForOpenDialog(*page.window());
+        if (!dialog) return nullptr;
+        auto* platforms = findByKey<QComboBox>(dialog, u"add-version-platform"_s);
+        platforms->setCurrentIndex(platforms->findData(u"android"_s));
+        click(findByKey<QWidget>(dialog, u"add-version-publish"_s));
+        QCoreApplication::processEvents();
+        return page.window();
+    });
 }
