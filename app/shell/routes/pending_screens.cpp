@@ -6,7 +6,6 @@
 
 namespace tarvo {
 
-const ScreenRegistration ecommerceIntegrationsScreen = ScreenRegistration::pending(u"EcommerceIntegrationsScreen"_s);
 const ScreenRegistration roadmapScreen = ScreenRegistration::pending(u"RoadmapScreen"_s);
 const ScreenRegistration changelogScreen = ScreenRegistration::pending(u"ChangelogScreen"_s);
 const ScreenRegistration adminFeedbackScreen = ScreenRegistration::pending(u"AdminFeedbackScreen"_s);

@@ -1,7 +1,7 @@
 #include "features/ecommerce/presentation/ecommerce_pages.h"
 
 #include "core/router/app_page.h"
-#include "core/router/pending_screens.h"
+#include "features/ecommerce/presentation/ecommerce_screens.h"
 
 namespace tarvo {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/admin/data/models/partner_api_log.h"
-#include "features/admin/presentation/integrations/record_table_model.h"
+#include "core/widgets/data_table/record_table_model.h"
 #include "framework/view/view.h"
 
 #include <QtCore/QList>
