@@ -136,12 +136,17 @@ QWidget* EcommerceOrdersSection::actionCell(int row) {
     auto* delegate = withKey(new AppButton(trText(u"شحنة"_s, u"Shipment"_s), [this, order] { onDelegate_(order); },
                                            AppButtonVariant::primary),
                              u"order-delegate-"_s + order.id);
+    delegate->setCompact(true);
+    // After the compact size, which sets the variant's look again.
     delegate->setLook([] { return tonalButtonLook(); });
     delegate->setIcon(materialIcon(u"local_shipping"_s, [] { return themeInForce().scheme.onSecondaryContainer; }));
-    delegate->setCompact(true);
     delegate->setToolTip(orderShipmentTooltip(order));
     delegate->setAccessibleDescription(delegate->toolTip());
-    delegate->setEnabled(!busy_ && order.canCreateShipment());
+    const bool offered = order.canCreateShipment();
+    delegate->setEnabled(!busy_ && offered);
+    // Rows leave and come back as the page scrolls; only the buttons standing now follow the busy state.
+    delegates_.removeIf([](const auto& made) { return made.button.isNull(); });
+    delegates_.append({delegate, offered});
     return Row{Align{Qt::AlignVCenter, delegate}, Stretch{}}.build();
 }
 
@@ -163,8 +168,8 @@ void EcommerceOrdersSection::showReadyCount() {
 void EcommerceOrdersSection::setBusy(bool busy) {
     if (busy == busy_) return;
     busy_ = busy;
-    // The shipment buttons in view are made again with the new state.
-    model_->setRows(model_->rows());
+    for (const MadeButton& made : delegates_)
+        if (made.button) made.button->setEnabled(!busy_ && made.offered);
 }
 
 void EcommerceOrdersSection::retranslateUi() {

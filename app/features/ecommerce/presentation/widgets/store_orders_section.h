@@ -5,12 +5,14 @@
 #include "framework/view/view.h"
 
 #include <QtCore/QList>
+#include <QtCore/QPointer>
 #include <functional>
 
 class QStackedWidget;
 
 namespace tarvo {
 
+class AppButton;
 class AppStatusChip;
 class PremiumDataTable;
 
@@ -40,6 +42,11 @@ private:
     PremiumDataTable* table_;
     AppStatusChip* ready_;
     QStackedWidget* shown_;
+    struct MadeButton {
+        QPointer<AppButton> button;
+        bool offered;
+    };
+    QList<MadeButton> delegates_;
     bool busy_ = false;
 };
 
