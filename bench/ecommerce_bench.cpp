@@ -6,6 +6,7 @@
 #include "build_kind.h"
 #include "core/utils/outside_json.h"
 #include "core/widgets/data_table/premium_data_table.h"
+#include "core/widgets/placeholders/async_value_view.h"
 #include "core/widgets/status/app_status_chip.h"
 #include "features/auth/data/models/user_profile.h"
 #include "features/auth/presentation/providers/auth_providers.h"
@@ -150,16 +151,23 @@ RunTotals reloadTotals;
 qint64 longestBlockMs = 0;
 int requestsPerReload = 0;
 
+// Each block shows its data: every store card, the deliveries counted whole, every order in the table's
+// model (the table itself lies below the first screenful, where it makes no rows).
 bool allThreeShown(tarvo::EcommerceIntegrationsScreen& screen) {
+    for (const char* block : {"ecommerce-stores-state", "ecommerce-deliveries-state", "ecommerce-orders-state"}) {
+        auto* frame = screen.findChild<tarvo::AsyncValueFrame*>(QString::fromLatin1(block));
+        if (!frame || frame->showing() != tarvo::AsyncValueFrame::Showing::data) return false;
+    }
     auto* received = screen.findChild<tarvo::AppStatusChip*>(u"webhook-count-received"_s);
-    QTableView* orders = screen.ordersSection()->table()->tableView();
     return screen.findChildren<tarvo::EcommerceIntegrationCard*>().size() == stores && received &&
            received->label().startsWith(QString::number(stores * deliveriesPerStore)) &&
-           orders->model()->rowCount() == stores * ordersPerStore && orders->isVisible() &&
-           orders->indexWidget(orders->model()->index(0, 0));
+           screen.ordersSection()->table()->tableView()->model()->rowCount() == stores * ordersPerStore;
 }
 
 void BM_EcommerceFullReload(benchmark::State& state) {
+    // The answers are made before the clock runs: the backend makes them on the window's thread.
+    benchmark::DoNotOptimize(storesAnswer());
+    benchmark::DoNotOptimize(answers());
     tarvo::bench::LoopbackBackend backend(storeAnswer);
     const tarvo::bench::BackendOverride client(backend.baseUrl());
     for (auto _ : state) {

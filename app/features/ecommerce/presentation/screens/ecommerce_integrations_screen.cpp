@@ -27,11 +27,15 @@
 #include "framework/async/outcome.h"
 #include "framework/view/layout_builder.h"
 
+#include <QtCore/QTimer>
+#include <QtWidgets/QLayout>
+
 namespace tarvo {
 
 namespace {
 
 constexpr int storeCardWidth = 360;
+constexpr qsizetype storeCardsATurn = 4;
 constexpr int screenPadding = AppSpace::s20;
 
 TextSource loadErrorTitle() { return bilingual(u"تعذر تحميل البيانات"_s, u"Unable to load data"_s); }
@@ -111,10 +115,21 @@ EcommerceIntegrationsScreen::EcommerceIntegrationsScreen(QWidget* parent)
 
 QWidget* EcommerceIntegrationsScreen::storeCards() {
     cards_.clear();
-    std::vector<LayoutItem> cards;
+    auto* wrap = Wrap{}
+                     .spacing(AppSpace::s12)
+                     .tileWidth([](int available) { return std::min(storeCardWidth, available); })
+                     .build();
+    addStoreCards(wrap, 0);
+    return wrap;
+}
+
+// A few cards a turn, so a merchant with many stores never holds the window while they are laid out.
+void EcommerceIntegrationsScreen::addStoreCards(QWidget* wrap, qsizetype from) {
     const QPointer<EcommerceIntegrationsScreen> self(this);
     EcommerceController* controller = &read(ecommerceControllerProvider.notifier());
-    for (const EcommerceIntegration& store : stores_) {
+    const qsizetype until = std::min(stores_.size(), from + storeCardsATurn);
+    for (qsizetype i = from; i < until; ++i) {
+        const EcommerceIntegration& store = stores_[i];
         auto* card = new EcommerceIntegrationCard(
             store,
             [controller, shopify = store.provider == u"shopify"_s](EcommerceIntegration s) {
@@ -125,12 +140,10 @@ QWidget* EcommerceIntegrationsScreen::storeCards() {
             });
         card->setBusy(busy_);
         cards_.append(card);
-        cards.emplace_back(card);
+        wrap->layout()->addWidget(card);
     }
-    return Wrap{std::move(cards)}
-        .spacing(AppSpace::s12)
-        .tileWidth([](int available) { return std::min(storeCardWidth, available); })
-        .build();
+    if (until < stores_.size())
+        QTimer::singleShot(0, wrap, [this, wrap, until] { addStoreCards(wrap, until); });
 }
 
 void EcommerceIntegrationsScreen::showBusy(bool busy) {

@@ -38,6 +38,7 @@ public:
 
 private:
     QWidget* storeCards();
+    void addStoreCards(QWidget* wrap, qsizetype from);
     void showBusy(bool busy);
     void enableHeader();
     QCoro::Task<> sync(EcommerceIntegration store);
