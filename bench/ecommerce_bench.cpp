@@ -7,11 +7,10 @@
 #include "core/utils/outside_json.h"
 #include "core/widgets/data_table/premium_data_table.h"
 #include "core/widgets/placeholders/async_value_view.h"
-#include "core/widgets/status/app_status_chip.h"
 #include "features/auth/data/models/user_profile.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/ecommerce/presentation/screens/ecommerce_integrations_screen.h"
-#include "features/ecommerce/presentation/widgets/integration_card.h"
+#include "features/ecommerce/presentation/widgets/webhook_deliveries_section.h"
 #include "features/ecommerce/presentation/widgets/store_orders_section.h"
 #include "framework/state/root_container.h"
 #include "support/bench_measures.h"
@@ -151,18 +150,23 @@ RunTotals reloadTotals;
 qint64 longestBlockMs = 0;
 int requestsPerReload = 0;
 
-// Each block shows its data: every store card, the deliveries counted whole, every order in the table's
-// model (the table itself lies below the first screenful, where it makes no rows).
-bool allThreeShown(tarvo::EcommerceIntegrationsScreen& screen) {
-    for (const char* block : {"ecommerce-stores-state", "ecommerce-deliveries-state", "ecommerce-orders-state"}) {
-        auto* frame = screen.findChild<tarvo::AsyncValueFrame*>(QString::fromLatin1(block));
-        if (!frame || frame->showing() != tarvo::AsyncValueFrame::Showing::data) return false;
+// Each block shows its data: every store card, every delivery, every order in the table's model (the table
+// itself lies below the first screenful, where it makes no rows). The blocks are found once: searching the
+// page's tree between turns would itself hold the thread.
+struct ShownBlocks {
+    std::vector<tarvo::AsyncValueFrame*> frames;
+
+    explicit ShownBlocks(tarvo::EcommerceIntegrationsScreen& screen) {
+        for (const char* block : {"ecommerce-stores-state", "ecommerce-deliveries-state", "ecommerce-orders-state"})
+            frames.push_back(screen.findChild<tarvo::AsyncValueFrame*>(QString::fromLatin1(block)));
     }
-    auto* received = screen.findChild<tarvo::AppStatusChip*>(u"webhook-count-received"_s);
-    return screen.findChildren<tarvo::EcommerceIntegrationCard*>().size() == stores && received &&
-           received->label().startsWith(QString::number(stores * deliveriesPerStore)) &&
-           screen.ordersSection()->table()->tableView()->model()->rowCount() == stores * ordersPerStore;
-}
+    bool allShown(tarvo::EcommerceIntegrationsScreen& screen) const {
+        for (const tarvo::AsyncValueFrame* frame : frames)
+            if (frame->showing() != tarvo::AsyncValueFrame::Showing::data) return false;
+        return screen.storeCardCount() == stores && screen.deliveriesSection()->deliveryCount() == stores * deliveriesPerStore &&
+               screen.ordersSection()->table()->tableView()->model()->rowCount() == stores * ordersPerStore;
+    }
+};
 
 void BM_EcommerceFullReload(benchmark::State& state) {
     // The answers are made before the clock runs: the backend makes them on the window's thread.
@@ -181,7 +185,8 @@ void BM_EcommerceFullReload(benchmark::State& state) {
         tarvo::EcommerceIntegrationsScreen screen;
         screen.resize(1280, 1000);
         screen.show();
-        while (!allThreeShown(screen)) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        const ShownBlocks blocks(screen);
+        while (!blocks.allShown(screen)) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         benchmark::DoNotOptimize(screen.grab());
         const double seconds = timer.nsecsElapsed() / 1e9;
         turns.stop();

@@ -35,6 +35,8 @@ public:
 
     EcommerceOrdersSection* ordersSection() const { return orders_; }
     EcommerceWebhookDeliveriesSection* deliveriesSection() const { return deliveries_; }
+    // The store cards made so far.
+    qsizetype storeCardCount() const { return cards_.size(); }
 
 private:
     QWidget* storeCards();

@@ -25,6 +25,7 @@ public:
 
     void setDeliveries(QList<EcommerceWebhookDelivery> deliveries);
     void setBusy(bool busy);
+    qsizetype deliveryCount() const { return deliveries_.size(); }
 
 private:
     QWidget* drawCard();
