@@ -1,11 +1,12 @@
-# The fuzz harnesses: every fuzz/<name>_fuzzer.cpp, with its seeds in fuzz/corpus/<name>/ and the inputs
+# The fuzz harnesses: every fuzz/core/<name>_fuzzer.cpp (parsers of the core) and fuzz/features/<name>_fuzzer.cpp
+# (readers of a feature), with its seeds in fuzz/corpus/<name>/ and the inputs
 # that once broke it in fuzz/regressions/<name>/. Each sees the application library and the host's window
 # logic. FUZZER builds each for libFuzzer (clang); CORPUS_TEST builds them all into one program with the
 # corpus driver and registers each harness with ctest, so the seeds and regressions run with the ordinary
 # suite (one program, not one per harness: each linked the whole library).
 function(tarvo_add_fuzz_harnesses kind)
   set(fuzz ${PROJECT_SOURCE_DIR}/fuzz)
-  file(GLOB sources CONFIGURE_DEPENDS ${fuzz}/*_fuzzer.cpp)
+  file(GLOB sources CONFIGURE_DEPENDS ${fuzz}/core/*_fuzzer.cpp ${fuzz}/features/*_fuzzer.cpp)
   if(kind STREQUAL "FUZZER")
     foreach(source ${sources})
       get_filename_component(target ${source} NAME_WE)
