@@ -152,6 +152,27 @@ TEST_F(DocsPageTest, OpensAtItsSectionAfterTheFirstFrame) {
     }
 }
 
+TEST_F(DocsPageTest, AJumpAskedBeforeTheDocumentIsLaidOutLandsOnItsSectionOnceItIs) {
+    // Opened at one section, the reader asks for two others before the document below the first screen
+    // is laid out: the last one asked for wins, with its top at 5 % of the visible height.
+    page = std::make_unique<DeveloperDocumentationView>(u"webhooks"_s);
+    page->resize(1280, 800);
+    page->show();
+    ASSERT_FALSE(page->isComplete());
+    EXPECT_FALSE(page->scrollTargetFor(DocsAnchor::errors));
+    page->scrollToKey(DocsAnchor::downloads);
+    page->scrollToKey(DocsAnchor::errors);
+    ASSERT_TRUE(waitUntil([&] { return page->isComplete(); }));
+    const std::optional<int> target = page->scrollTargetFor(DocsAnchor::errors);
+    ASSERT_TRUE(target);
+    EXPECT_GT(*target, 0);
+    ASSERT_TRUE(waitUntil([&] { return scrolled() == *target; }));
+    QTest::qWait(450);
+    EXPECT_EQ(scrolled(), *target) << "the opening section does not scroll back";
+    const QWidget* viewport = page->document()->viewport();
+    EXPECT_EQ(page->anchorBlock(DocsAnchor::errors)->mapTo(viewport, QPoint(0, 0)).y(), int(0.05 * viewport->height()));
+}
+
 TEST_F(DocsPageTest, LinkButtonsCopyTheRelativeLinkWithABlueNotice) {
     ScopedLanguage english(u"en"_s);
     CopiedTexts copied;

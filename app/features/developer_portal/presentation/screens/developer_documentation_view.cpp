@@ -6,6 +6,7 @@
 #include "core/theme/app_colors.h"
 #include "core/theme/app_space.h"
 #include "core/widgets/page_frame/app_page_body.h"
+#include "core/widgets/page_frame/deferred_block.h"
 #include "core/widgets/page_frame/filled_box.h"
 #include "core/widgets/page_frame/rebuilt_region.h"
 #include "core/widgets/text/text_selection_area.h"
@@ -28,10 +29,10 @@
 #include <QtCore/QEasingCurve>
 #include <QtCore/QTimer>
 #include <QtCore/QVariantAnimation>
-#include <QtWidgets/QBoxLayout>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QScrollBar>
+#include <utility>
 
 namespace tarvo {
 
@@ -42,18 +43,20 @@ constexpr double anchorFromTop = 0.05;
 constexpr int drawerWidth = 300;
 constexpr int footerGap = 60;
 
-// The drawer: the navigation at the leading side over a dimmed cover; a press on the cover closes it.
+// The drawer: the navigation at the leading side over a dimmed cover; a press on the cover closes it. The
+// navigation is made when the drawer first opens, as most readers never open it.
 class DocsDrawer : public QWidget {
 public:
-    DocsDrawer(QWidget* page, QWidget* navigation, std::function<void()> close) : QWidget(page), close_(std::move(close)) {
+    DocsDrawer(QWidget* page, std::function<QWidget*()> navigation, std::function<void()> close)
+        : QWidget(page), navigation_(std::move(navigation)), close_(std::move(close)) {
         setObjectName(u"docs-drawer"_s);
         panel_ = withKey(new FilledBox([] { return FilledBox::Look{AppColors::cardSurface(), AppColors::borderColor(), 0}; }),
                          u"docs-drawer-panel"_s);
         panel_->setParent(this);
-        Column{navigation}.attachTo(panel_);
         hide();
     }
     void open() {
+        if (navigation_) Column{std::exchange(navigation_, nullptr)()}.attachTo(panel_);
         setGeometry(parentWidget()->rect());
         const int w = std::min(drawerWidth, width());
         const bool rtl = layoutDirection() == Qt::RightToLeft;
@@ -73,6 +76,7 @@ protected:
 
 private:
     QWidget* panel_;
+    std::function<QWidget*()> navigation_;
     std::function<void()> close_;
 };
 
@@ -85,19 +89,29 @@ DeveloperDocumentationView::DeveloperDocumentationView(std::optional<QString> se
                                   [this] { openConsole(); }};
     overview_ = withKey(new RebuiltRegion, u"docs-overview-region"_s);
     attach(DocsAnchor::overview, overview_);
-    QWidget* column = Column{overview_, new QuickStartSection(context), Stretch{}}.spacing(AppSpace::s40).build();
-    column_ = column;
-    stages_ = {
-        [context] { return new AuthSection(context); },
-        [context] { return idempotencySection(context); },
-        [context] { return new ApiReferenceSection(context); },
-        [context] { return new WebhooksSection(context); },
-        [context] { return errorsSection(context); },
-        [context] { return downloadsSection(context); },
-        [] { return Column{Space{footerGap - AppSpace::s40}, docsFooter()}.build(); },
+    // Estimated heights at 1280 wide; they only hold the scroll range steady while the document is laid out.
+    const auto stage = [](int estimatedHeight, std::function<QWidget*()> make) {
+        return Stage{new DeferredBlock(estimatedHeight), std::move(make)};
     };
+    stages_ = {
+        stage(800, [context] { return new QuickStartSection(context); }),
+        stage(1500, [context] { return new AuthSection(context); }),
+        stage(900, [context] { return idempotencySection(context); }),
+        stage(3000, [context] { return new ApiReferenceSection(context); }),
+        stage(2600, [context] { return new WebhooksSection(context); }),
+        stage(700, [context] { return errorsSection(context); }),
+        stage(500, [context] { return downloadsSection(context); }),
+        stage(100, [] { return Column{Space{footerGap - AppSpace::s40}, docsFooter()}.build(); }),
+    };
+    std::vector<LayoutItem> blocks{overview_};
+    for (const Stage& s : stages_) blocks.emplace_back(s.block);
+    blocks.emplace_back(Stretch{});
+    QWidget* column = Column(std::move(blocks)).spacing(AppSpace::s40).build();
     new TextSelectionArea(column);
     body_ = withKey(new AppPageBody(column, maximumColumnWidth), u"developer-documentation-column"_s);
+    // The document grows below its first screen while its blocks are laid out; kept contents spare a
+    // repaint of everything shown at each step.
+    for (QWidget* w : {column, body_->contentBox(), body_->widget()}) w->setAttribute(Qt::WA_StaticContents);
     if (embedded_) {
         Column{body_}.attachTo(this);
     } else {
@@ -112,8 +126,9 @@ DeveloperDocumentationView::DeveloperDocumentationView(std::optional<QString> se
         Column{docsTableOfContents(go)}.attachTo(contents_);
         contents_->setFixedWidth(contentsWidth);
         Column{topBar_, Flex{1, Row{sidebar_, Flex{1, body_}, contents_}}}.attachTo(this);
-        drawer_ = new DocsDrawer(this, docsNavigation({go, [this] { openConsole(); }, [this] { closeDrawer(); }}),
-                                 [this] { closeDrawer(); });
+        drawer_ = new DocsDrawer(
+            this, [this, go] { return docsNavigation({go, [this] { openConsole(); }, [this] { closeDrawer(); }}); },
+            [this] { closeDrawer(); });
     }
     arrange(width());
     platformRegistrar().appSwitcher().setDescription(switcherDescription());
@@ -121,19 +136,35 @@ DeveloperDocumentationView::DeveloperDocumentationView(std::optional<QString> se
         firstFrameDrawn_ = true;
         scrollToSectionWhenReady();
     });
-    QTimer::singleShot(0, this, [this] { buildNextSection(); });
+    // A zero timer rather than a chain of posted calls, so other timers and input get their turns
+    // between the steps.
+    steps_ = new QTimer(this);
+    steps_->setInterval(0);
+    connect(steps_, &QTimer::timeout, this, [this] { takeNextStep(); });
+    steps_->start();
 }
 
-void DeveloperDocumentationView::buildNextSection() {
-    if (stages_.empty()) return;
-    QWidget* section = stages_.front()();
-    stages_.erase(stages_.begin());
-    auto* layout = static_cast<QBoxLayout*>(column_->layout());
-    layout->insertWidget(layout->count() - 1, section);
-    if (stages_.empty())
+void DeveloperDocumentationView::takeNextStep() {
+    if (nextStage_ >= stages_.size()) return;
+    Stage& stage = stages_[nextStage_];
+    if (!stage.block->isPlaced()) {
+        stage.block->place(stage.make());
+        return;
+    }
+    stage.block->reveal();
+    if (++nextStage_ < stages_.size()) return;
+    steps_->stop();
+    // A turn later, with the last block's size passed up to the scrolling body.
+    QTimer::singleShot(0, this, [this] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        complete_ = true;
+        if (const std::optional<DocsAnchor> jump = std::exchange(pendingJump_, std::nullopt)) {
+            // The reader has moved on since the page was opened.
+            sectionApplied_ = true;
+            scrollToKey(*jump);
+        }
         scrollToSectionWhenReady();
-    else
-        QTimer::singleShot(0, this, [this] { buildNextSection(); });
+    });
 }
 
 void DeveloperDocumentationView::scrollToSectionWhenReady() {
@@ -163,6 +194,10 @@ std::optional<int> DeveloperDocumentationView::scrollTargetFor(DocsAnchor anchor
 }
 
 void DeveloperDocumentationView::scrollToKey(DocsAnchor anchor) {
+    if (!isComplete()) {
+        pendingJump_ = anchor;
+        return;
+    }
     const std::optional<int> target = scrollTargetFor(anchor);
     if (!target) return;
     QScrollBar* bar = body_->verticalScrollBar();

@@ -11,11 +11,13 @@
 #include <vector>
 
 class QResizeEvent;
+class QTimer;
 class QVariantAnimation;
 
 namespace tarvo {
 
 class AppPageBody;
+class DeferredBlock;
 class RebuiltRegion;
 
 // The partner API documentation: one scrolling, selectable document (overview, quick start,
@@ -23,8 +25,10 @@ class RebuiltRegion;
 // On its own it has a top bar, a sidebar from 960 wide (a drawer below) and a table of contents from
 // 1200; embedded in the shell it shows the document alone. Opened with a section name, it scrolls
 // there once its first frame is drawn and the document is whole; an unknown or empty name leaves it at
-// the top. The document is made a section at a time, one a turn of the event loop after the first frame's
-// overview and quick start, so opening never holds the window long. Its state lives as long as it is open.
+// the top. Below the overview, the sections and the footer stand as blocks of an estimated height; each
+// is made in one turn of the event loop and laid out in the next, in document order, so opening never
+// holds the window long. A jump asked for before the document is whole lands once it is. Its state
+// lives as long as it is open.
 class DeveloperDocumentationView : public ConsumerView {
     Q_OBJECT
 public:
@@ -46,7 +50,7 @@ public:
     // The block an anchor stands on while it is shown; none otherwise.
     QWidget* anchorBlock(DocsAnchor anchor) const;
     // Scrolls so the block's top stands at 5 % of the visible height, over 350 ms; nothing when the
-    // block is not shown.
+    // block is not shown. Before the document is whole, the latest jump asked for waits until it is.
     void scrollToKey(DocsAnchor anchor);
     // Where scrollToKey brings the document, or none.
     std::optional<int> scrollTargetFor(DocsAnchor anchor) const;
@@ -55,8 +59,8 @@ public:
     void closeDrawer();
     void showSearch();
     void openConsole();
-    // Whether every section has been made.
-    bool isComplete() const { return stages_.empty(); }
+    // Whether every section has been made and laid out.
+    bool isComplete() const { return complete_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -65,7 +69,7 @@ private:
     enum class Frame { narrow, wide, wideWithContents };
     void arrange(int width);
     void attach(DocsAnchor anchor, QWidget* block);
-    void buildNextSection();
+    void takeNextStep();
     void scrollToSectionWhenReady();
 
     std::optional<QString> section_;
@@ -81,8 +85,15 @@ private:
     std::optional<Frame> frame_;
     std::optional<bool> widePadding_;
     QVariantAnimation* scroll_ = nullptr;
-    QWidget* column_;
-    std::vector<std::function<QWidget*()>> stages_;
+    struct Stage {
+        DeferredBlock* block;
+        std::function<QWidget*()> make;
+    };
+    std::vector<Stage> stages_;
+    std::size_t nextStage_ = 0;
+    QTimer* steps_;
+    bool complete_ = false;
+    std::optional<DocsAnchor> pendingJump_;
     bool firstFrameDrawn_ = false;
     bool sectionApplied_ = false;
 };
