@@ -19,12 +19,19 @@ void DeferredBlock::place(QWidget* content) {
     Column{content}.attachTo(this);
 }
 
-void DeferredBlock::reveal() {
+void DeferredBlock::measure() {
     if (!content_ || revealed_) return;
-    revealed_ = true;
-    setMinimumHeight(0);
+    measured_ = true;
+    content_->ensurePolished();
     // At the width the page gave the block, so showing lays the content out once, at the width it keeps.
     if (content_->hasHeightForWidth()) content_->resize(width(), content_->heightForWidth(width()));
+}
+
+void DeferredBlock::reveal() {
+    if (!content_ || revealed_) return;
+    if (!measured_) measure();
+    revealed_ = true;
+    setMinimumHeight(0);
     content_->show();
     // Laid out in this turn rather than with whatever the next one holds.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);

@@ -11,7 +11,8 @@ namespace tarvo {
 //   auto* block = new DeferredBlock(900);
 //   Column{block}.attachTo(page);
 //   block->place(makeSection());  // a turn later
-//   block->reveal();              // a turn after that
+//   block->measure();             // a turn after that (optional)
+//   block->reveal();              // and another
 class DeferredBlock : public QWidget {
     Q_OBJECT
 public:
@@ -19,14 +20,20 @@ public:
 
     // Once; the block owns the content.
     void place(QWidget* content);
-    // Shows the placed content and lays it out at once; nothing before `place`.
+    // Polishes the placed content and measures it at the block's width, still hidden; nothing before
+    // `place`. A page whose blocks are heavy gives this its own turn.
+    void measure();
+    // Shows the placed content (measured first when it was not) and lays it out at once; nothing before
+    // `place`.
     void reveal();
     QWidget* content() const { return content_; }
     bool isPlaced() const { return content_ != nullptr; }
+    bool isMeasured() const { return measured_; }
     bool isRevealed() const { return revealed_; }
 
 private:
     QWidget* content_ = nullptr;
+    bool measured_ = false;
     bool revealed_ = false;
 };
 

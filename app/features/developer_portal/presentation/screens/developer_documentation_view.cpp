@@ -151,6 +151,10 @@ void DeveloperDocumentationView::takeNextStep() {
         stage.block->place(stage.make());
         return;
     }
+    if (!stage.block->isMeasured()) {
+        stage.block->measure();
+        return;
+    }
     stage.block->reveal();
     if (++nextStage_ < stages_.size()) return;
     steps_->stop();
