@@ -1,8 +1,8 @@
-// The partner API documentation page: milliseconds from making the page to its whole document painted at
-// 1280 wide (it is made a section a turn), then for one keystroke in the endpoint filter to its painted cards, the keystroke as a share
-// of the page's full build in the same run, and the longest time the UI thread went without turning
-// meanwhile (at most 50 ms; the process's first open, which also sets up its fonts and styles, is told
-// apart).
+// The partner API documentation page: milliseconds from making the page to its whole document laid out and
+// painted at 1280 wide (its sections are made, measured and shown a turn each), then for one keystroke in
+// the endpoint filter to its painted cards, the keystroke as a share of the page's full build in the same
+// run, and the longest time the UI thread went without turning meanwhile (at most 50 ms; the process's
+// first open, which also sets up its fonts and styles, is told apart).
 #include "build_kind.h"
 #include "features/developer_portal/presentation/sections/api_reference_section.h"
 #include "features/developer_portal/presentation/screens/developer_documentation_view.h"
