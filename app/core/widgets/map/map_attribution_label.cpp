@@ -4,6 +4,7 @@
 #include "core/theme/app_space.h"
 #include "core/theme/color_space.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
 #include <cmath>
@@ -36,12 +37,29 @@ QSize MapAttributionLabel::sizeHint() const {
             int(std::ceil(metrics.height())) + 2 * verticalPadding};
 }
 
-void MapAttributionLabel::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), QColor::fromRgba(color_space::withOpacity(AppPalette::white, backdropOpacity)));
+void MapAttributionLabel::drawPicture() {
+    const qreal ratio = devicePixelRatioF();
+    picture_ = QPixmap(size() * ratio);
+    picture_.setDevicePixelRatio(ratio);
+    picture_.fill(QColor::fromRgba(color_space::withOpacity(AppPalette::white, backdropOpacity)));
+    pictureText_ = text();
+    QPainter painter(&picture_);
     painter.setFont(labelFont());
     painter.setPen(QColor::fromRgba(AppPalette::mapCreditGrey));
-    painter.drawText(rect(), int(Qt::AlignCenter), text());
+    painter.drawText(rect(), int(Qt::AlignCenter), pictureText_);
+}
+
+void MapAttributionLabel::paintEvent(QPaintEvent*) {
+    const qreal ratio = devicePixelRatioF();
+    if (picture_.isNull() || pictureText_ != text() || picture_.size() != size() * ratio ||
+        picture_.devicePixelRatio() != ratio)
+        drawPicture();
+    QPainter(this).drawPixmap(0, 0, picture_);
+}
+
+void MapAttributionLabel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) picture_ = {};
+    QAbstractButton::changeEvent(event);
 }
 
 }  // namespace tarvo

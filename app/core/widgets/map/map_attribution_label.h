@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtGui/QPixmap>
 #include <QtWidgets/QAbstractButton>
 
 namespace tarvo {
@@ -15,9 +16,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QFont labelFont() const;
+    void drawPicture();
+
+    // Drawn once for its text and size: the map under it repaints with every frame of its markers.
+    QPixmap picture_;
+    QString pictureText_;
 };
 
 }  // namespace tarvo

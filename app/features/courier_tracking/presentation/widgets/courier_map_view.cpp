@@ -11,6 +11,7 @@
 #include "core/widgets/map/osm_attribution.h"
 #include "core/widgets/map/tarvo_tile_layer.h"
 #include "features/courier_tracking/presentation/widgets/courier_marker_layer.h"
+#include "features/courier_tracking/presentation/widgets/kept_picture.h"
 #include "framework/view/plain_label.h"
 
 #include <QtGui/QMouseEvent>
@@ -65,7 +66,10 @@ CourierMapView::CourierMapView(GeoPoint centre, int zoom, Actions actions, Image
     setLayoutDirection(Qt::LeftToRight);
     // It fills all of itself, so a frame of its markers never repaints the page under it.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    for (QLabel* label : pills_) label->setParent(this);
+    for (QLabel* label : pills_) {
+        label->setParent(this);
+        keptPills_ << new KeptPicture(label);
+    }
     centreButton_->setParent(this);
     centreButton_->setObjectName(u"courier-map-center"_s);
     refreshButton_->setParent(this);
@@ -87,7 +91,11 @@ void CourierMapView::retranslateUi() {
     const int counts[] = {online_, stale_, visible_};
     const QString marks[] = {u"●"_s, u"◷"_s, u"◉"_s};
     for (int i = 0; i < 3; ++i) {
-        pills_[i]->setText(u"%1 %2 %3"_s.arg(marks[i]).arg(counts[i]).arg(texts[i]));
+        const QString text = u"%1 %2 %3"_s.arg(marks[i]).arg(counts[i]).arg(texts[i]);
+        if (text != pills_[i]->text()) {
+            pills_[i]->setText(text);
+            keptPills_[i]->invalidate();
+        }
         pills_[i]->adjustSize();
     }
     centreButton_->setToolTip(trText(u"توسيط الخريطة"_s, u"Center Map"_s));
@@ -136,6 +144,8 @@ std::optional<int> CourierMapView::markerAt(const QPointF& pixel) const {
 
 void CourierMapView::paintEvent(QPaintEvent*) {
     QPainter(this).fillRect(rect(), QColor::fromRgba(AppPalette::mapLoadingGrey));
+    // The children paint after this: a pill's picture is made here, never while the pill paints.
+    for (KeptPicture* pill : keptPills_) pill->prepare();
 }
 
 void CourierMapView::resizeEvent(QResizeEvent* event) {

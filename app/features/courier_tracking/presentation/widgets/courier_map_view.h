@@ -15,6 +15,7 @@ namespace tarvo {
 class AppIconButton;
 class CourierMarkerLayer;
 class ImageFetcher;
+class KeptPicture;
 class OsmAttribution;
 class TarvoTileLayer;
 
@@ -70,6 +71,7 @@ private:
     CourierMarkerLayer* markerLayer_;
     OsmAttribution* credit_;
     QList<QLabel*> pills_;
+    QList<KeptPicture*> keptPills_;  // a frame of markers repaints the pills without laying out their text
     AppIconButton* centreButton_;
     AppIconButton* refreshButton_;
     QLabel* emptyMessage_;

@@ -59,11 +59,16 @@ const CourierMarkerLayer::Look& CourierMarkerLayer::lookOf(qsizetype index) {
     const CourierMarker& marker = markers_.at(index);  // read only: the list stays shared with the view's
     Look& look = looks_[index];
     const int step = CourierMarkerSprites::headingStep(marker.headingDegrees);
-    if (!look.badgeShape || look.colour != marker.colour) look.badgeShape = sprites_.badgeShape(marker.colour);
-    if (look.badge.isNull() || look.colour != marker.colour || look.headingStep != step)
+    if (!look.badgeShape || look.colour != marker.colour) {
+        look.badgeShape = sprites_.badgeShape(marker.colour);
+        look.colour = marker.colour;
+        look.headingStep = -1;
+    }
+    if (look.headingStep != step) {
         look.badge = sprites_.badge(marker.colour, step);
-    look.colour = marker.colour;
-    look.headingStep = step;
+        look.badgeHeight = look.badge.height();
+        look.headingStep = step;
+    }
     if (look.nameWidth == 0 || look.name != marker.name) {
         look.name = marker.name;
         look.nameWidth = sprites_.nameWidth(marker.name);
@@ -111,7 +116,7 @@ void CourierMarkerLayer::findShownRows(const QPainter& painter, const QRect& dir
         if (!marker.bounds.intersects(dirty)) continue;
         const Look& look = looks_[marker.look];
         const PictureShape& shape = *look.badgeShape;
-        shownRows_[i] = cover_.shownRows(marker.badgeAt, shape, look.badge.height());
+        shownRows_[i] = cover_.shownRows(marker.badgeAt, shape, look.badgeHeight);
         if (shownRows_[i].first <= shownRows_[i].last) cover_.add(marker.badgeAt, shape);
     }
 }
@@ -126,7 +131,7 @@ void CourierMarkerLayer::paintEvent(QPaintEvent* event) {
         if (!marker.bounds.intersects(dirty)) continue;
         const Look& look = looks_[marker.look];
         const PictureCover::Rows rows = shownRows_[i];
-        if (rows.first == 0 && rows.last >= look.badge.height() - 1)
+        if (rows.first == 0 && rows.last >= look.badgeHeight - 1)
             p.drawPixmap(marker.badgeAt, look.badge);
         else if (rows.first <= rows.last)
             p.drawPixmap(marker.badgeAt + QPoint(0, rows.first), look.badge,

@@ -34,8 +34,9 @@ private:
     struct Look {
         QString name;
         quint32 colour = 0;
-        int headingStep = 0;
+        int headingStep = -1;  // none drawn yet
         QPixmap badge;
+        int badgeHeight = 0;
         std::shared_ptr<const PictureShape> badgeShape;
         int nameWidth = 0;
         QPixmap namePicture;  // made once the name is first shown

@@ -53,19 +53,27 @@ bool PictureCover::placed(QPoint at, Place& place) const {
 PictureCover::Rows PictureCover::shownRows(QPoint at, const PictureShape& shape, int height) const {
     Place place;
     if (int(shape.rows.size()) != height || !placed(at, place)) return {0, height - 1};
-    Rows shown{height, -1};
-    for (int r = 0; r < height; ++r) {
+    const auto rowShown = [&](int r) {
         const int y = at.y() + r - area_.top();
-        if (y < 0 || y >= area_.height()) continue;
+        if (y < 0 || y >= area_.height()) return false;
         const quint64* words = bits_.data() + std::size_t(y) * wordsPerRow_ + place.word;
         const quint64 seen = shape.rows[r].seen;
         const quint64 first = seen << place.shift;
         const quint64 second = place.shift ? seen >> (64 - place.shift) : 0;
-        if ((words[0] & first) != first || (second && (words[1] & second) != second)) {
-            shown.first = std::min(shown.first, r);
-            shown.last = r;
+        return (words[0] & first) != first || (second && (words[1] & second) != second);
+    };
+    // Only the first and the last shown row matter: each is looked for from its own end.
+    Rows shown{height, -1};
+    for (int r = 0; r < height; ++r)
+        if (rowShown(r)) {
+            shown.first = r;
+            break;
         }
-    }
+    for (int r = height - 1; r >= shown.first; --r)
+        if (rowShown(r)) {
+            shown.last = r;
+            break;
+        }
     return shown;
 }
 

@@ -13,6 +13,7 @@
 #include <QtCore/QThreadPool>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtWidgets/QLabel>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -259,6 +260,37 @@ TEST_F(CourierMapViewTest, NamesThatWouldCoverAnotherAreLeftOut) {
         map.setMarkers({courier(first), courier(c.second)});
         EXPECT_EQ(namePixels(), c.namesShown * oneName);
     }
+}
+
+// The count pills are painted from pictures kept between frames of markers; a count that changed shows on
+// them as on a map made with that count.
+TEST_F(CourierMapViewTest, PillsKeptBetweenFramesShowANewCount) {
+    const auto pills = [](CourierMapView& view) {
+        QRect area;
+        for (const QLabel* pill : view.findChildren<QLabel*>())
+            if (pill->objectName().startsWith(u"courier-map-pill"_s)) area |= pill->geometry();
+        return view.grab(area).toImage();
+    };
+    map.setCounts(3, 1, 4);
+    settle();
+    const QImage before = pills(map);
+    map.setMarkers({courier(QPointF(400, 250))});
+    settle();
+    EXPECT_TRUE(pills(map) == before) << "a frame of markers away from the pills";
+
+    map.setCounts(7, 1, 8);
+    map.setMarkers({courier(QPointF(420, 250))});
+    settle();
+    CourierMapView fresh{mapCentre, mapZoom, {}, &tiles};
+    fresh.resize(map.size());
+    fresh.show();
+    auto* freshTiles = findByKey<TarvoTileLayer>(&fresh, u"tarvo_tile_layer"_s);
+    ASSERT_TRUE(waitUntil([&] { return freshTiles->loadedTileCount() > 0; }));
+    fresh.setCounts(7, 1, 8);
+    settle();
+    const QImage after = pills(map);
+    EXPECT_FALSE(after == before) << "the new count";
+    EXPECT_TRUE(after == pills(fresh));
 }
 
 }  // namespace
