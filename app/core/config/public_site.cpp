@@ -1,5 +1,7 @@
 #include "core/config/public_site.h"
 
+#include "tarvo_build_settings.h"
+
 #include <QtCore/QUrl>
 
 namespace tarvo {
@@ -19,9 +21,7 @@ QString PublicSite::whatsAppChatBase() { return u"https://wa.me/"_s; }
 
 QString PublicSite::appReleasesPage() { return baseUrl() + u"/downloads/index.html"_s; }
 
-QString PublicSite::packageSigningFingerprint() {
-    return u"4F:A2:9C:11:7B:E0:53:D8:26:9A:C4:0E:B7:31:F5:6C:82:1D:E9:47:A0:3B:6F:D2:58:94:0C:E7:1A:B3:65:F8"_s;
-}
+QString PublicSite::packageSigningFingerprint() { return QString::fromUtf8(build::packageSigningFingerprint); }
 
 QString PublicSite::staticHostingSuffix() { return u".web.app"_s; }
 

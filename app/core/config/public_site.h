@@ -23,7 +23,8 @@ public:
     // The page listing every application release, which the apps page offers for an application without
     // a download address.
     static QString appReleasesPage();
-    // The SHA-256 fingerprint of the certificate that signs the Android packages, as colon-joined pairs.
+    // The SHA-256 fingerprint of the certificate that signs the Android packages, as colon-joined pairs: a
+    // build setting, empty when the deployment names none (a made-up one would mislead whoever checks it).
     static QString packageSigningFingerprint();
     // Preview deployments of the static web hosting service end with this.
     static QString staticHostingSuffix();
