@@ -283,8 +283,7 @@ QWidget* AppsDistributionScreen::buildInstallationGuide() {
     };
     std::vector<LayoutItem> items;
     for (qsizetype i = 0; i < lines.size(); ++i)
-        if (!lines.at(i).isEmpty())
-            items.push_back(appsText(u"apps-guide-"_s + QString::number(i + 1), [] { return AppType::body(); }, 4, lines.at(i)));
+        items.push_back(appsText(u"apps-guide-"_s + QString::number(i + 1), [] { return AppType::body(); }, 4, lines.at(i)));
     auto* card = new AppSectionCard(Column{std::move(items)}.spacing(AppSpace::s8).build());
     card->setTitle(trText(u"إزاي تنزل التطبيق بأمان"_s, u"Direct Installation & Security Verification Guide"_s));
     card->setTrailing(new TintedIconView(materialIcon(u"help_outline"_s, [] { return themeInForce().scheme.primary; }), 22,

@@ -34,10 +34,9 @@ QString appsCertificateLine(const QString& fingerprint) {
         if ((c >= u'0' && c <= u'9') || (c.toLower() >= u'a' && c.toLower() <= u'f')) hex.append(c.toUpper());
     QStringList pairs;
     for (int i = 0; i + 1 < hex.size() && pairs.size() < appsFingerprintBytesShown; i += 2) pairs.append(hex.mid(i, 2));
-    if (pairs.isEmpty()) return {};
     return trText(u"4. كل تطبيقات ترفو الرسمية موقعة بشهادة ترفو (SHA256: "_s,
                   u"4. Every official Tarvo package is digitally signed with our production certificate (SHA256: "_s) +
-           pairs.join(u':') + u":...)."_s;
+           (pairs.isEmpty() ? QString() : pairs.join(u':') + u':') + u"...)."_s;
 }
 
 }  // namespace tarvo

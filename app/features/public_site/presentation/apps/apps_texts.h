@@ -16,7 +16,7 @@ QString appsReleaseChip(const AppPlatformRelease& release);
 QString appsCopiedLinkMessage(const MobileAppInfo& app);
 // The guide's fourth line: the first four bytes of the signing certificate's SHA-256 fingerprint as
 // upper-case hexadecimal pairs joined by colons, then ":...)". The fingerprint may be written with or
-// without colons; fewer than four bytes are shown as they are, and none gives an empty text (no line).
+// without colons; fewer than four bytes are shown as they are, and with none only the dots stand.
 QString appsCertificateLine(const QString& fingerprint);
 
 }  // namespace tarvo

@@ -98,9 +98,10 @@ TEST(AppsTexts, ColumnsByWidthReleaseChipAndCertificateLine) {
         EXPECT_EQ(appsCertificateLine(p.fingerprint),
                   u"4. Every official Tarvo package is digitally signed with our production certificate (SHA256: "_s + p.shown +
                       u":...)."_s);
-    // A deployment that names no certificate gets no line rather than a made-up one.
-    EXPECT_TRUE(appsCertificateLine(u""_s).isEmpty());
-    EXPECT_TRUE(appsCertificateLine(u"::"_s).isEmpty());
+    // A deployment that names no certificate shows no digits rather than made-up ones.
+    for (const QString& none : {u""_s, u"::"_s})
+        EXPECT_EQ(appsCertificateLine(none),
+                  u"4. Every official Tarvo package is digitally signed with our production certificate (SHA256: ...)."_s);
     EXPECT_EQ(appsCopiedLinkMessage(mobileAppCatalogue().first()), u"Copied download link for Tarvo Courier"_s);
     ScopedLanguage::set(u"ar"_s);
     EXPECT_EQ(appsReleaseChip(release), u"v1.2.49 (بناء 92)"_s);
