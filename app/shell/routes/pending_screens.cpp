@@ -6,8 +6,6 @@
 
 namespace tarvo {
 
-const ScreenRegistration roadmapScreen = ScreenRegistration::pending(u"RoadmapScreen"_s);
-const ScreenRegistration changelogScreen = ScreenRegistration::pending(u"ChangelogScreen"_s);
 const ScreenRegistration adminFeedbackScreen = ScreenRegistration::pending(u"AdminFeedbackScreen"_s);
 
 }  // namespace tarvo

@@ -4,8 +4,10 @@
 #include "core/router/route_arguments.h"
 #include "core/router/screen_registration.h"
 #include "features/feedback/presentation/screens/bug_report_screen.h"
+#include "features/feedback/presentation/screens/changelog_screen.h"
 #include "features/feedback/presentation/screens/create_suggestion_screen.h"
 #include "features/feedback/presentation/screens/feedback_board_screen.h"
+#include "features/feedback/presentation/screens/roadmap_screen.h"
 #include "features/feedback/presentation/screens/suggestion_detail_screen.h"
 #include "framework/routing/route_state.h"
 
@@ -38,5 +40,10 @@ const ScreenRegistration createSuggestionScreen =
 
 const ScreenRegistration bugReportScreen =
     ScreenRegistration::built(u"BugReportScreen"_s, [] { return new BugReportScreen; });
+const ScreenRegistration roadmapScreen =
+    ScreenRegistration::built(u"RoadmapScreen"_s, [] { return static_cast<QWidget*>(new RoadmapScreen); });
+
+const ScreenRegistration changelogScreen =
+    ScreenRegistration::built(u"ChangelogScreen"_s, [] { return static_cast<QWidget*>(new ChangelogScreen); });
 
 }  // namespace tarvo

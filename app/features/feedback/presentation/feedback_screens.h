@@ -11,5 +11,8 @@ extern const ScreenRegistration suggestionDetailScreen;
 // "/feedback/new" and "/feedback/bug-report", without arguments.
 extern const ScreenRegistration createSuggestionScreen;
 extern const ScreenRegistration bugReportScreen;
+// "/feedback/roadmap" and "/feedback/changelog".
+extern const ScreenRegistration roadmapScreen;
+extern const ScreenRegistration changelogScreen;
 
 }  // namespace tarvo

@@ -24,6 +24,15 @@ QString commentCountText(int count) {
     return u"%1 تعليق"_s.arg(count);
 }
 
+QString voteCountText(int count) {
+    if (AppLocaleRegistry::isEn()) return u"%1 %2"_s.arg(count).arg(count == 1 ? u"vote"_s : u"votes"_s);
+    return u"%1 صوت"_s.arg(count);
+}
+
+QString suggestionWithVotes(const QString& title, int votes) { return title + u" ("_s + voteCountText(votes) + u")"_s; }
+
+QString releaseDateText(const QDateTime& time) { return time.toLocalTime().toString(u"yyyy/MM/dd"_s); }
+
 QString followButtonText(bool following, int followers) {
     const QString count = QString::number(followers);
     return following ? trText(u"متابع ("_s, u"Following ("_s) + count + u")"_s

@@ -29,6 +29,12 @@ QString similarVotesText(int votes, const QString& statusLabel);
 QString submitterLine(const QString& name, const QString& company, const QString& date);
 // A bug report's line of its module and date: "Module: Shipments • Reported: 2026/12/01".
 QString reportedLine(const QString& moduleName, const QString& date);
+// "1 vote", "0 votes", "2 votes"; in Arabic the number and " صوت" whatever it is.
+QString voteCountText(int count);
+// A suggestion offered in a list: "Title (3 votes)"; in Arabic "Title (3 صوت)".
+QString suggestionWithVotes(const QString& title, int votes);
+// A release date in local time as 2025/03/07, the same in both languages.
+QString releaseDateText(const QDateTime& time);
 // Dates in a pattern, with "en" or "ar" month and period names by the language in force.
 QString feedbackDate(const QDateTime& time, const QString& pattern);
 

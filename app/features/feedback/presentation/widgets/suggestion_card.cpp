@@ -24,7 +24,7 @@
 namespace tarvo {
 
 namespace {
-constexpr quint32 pinnedOrange = 0xFFF97316;
+constexpr quint32 cardPinnedOrange = 0xFFF97316;
 constexpr quint32 cardMergeBlueGrey = 0xFF64748B;
 
 QWidget* footerItem(const QString& key, const QString& icon, const QString& text) {
@@ -47,8 +47,8 @@ SuggestionCard::SuggestionCard(const FeedbackSuggestion& s, bool voteUnderWay, s
 
     std::vector<LayoutItem> tags;
     if (s.isPinned) {
-        auto* pin = new FeedbackPill(u"suggestion_pinned"_s, trText(u"مثبت"_s, u"Pinned"_s), FeedbackPill::tinted(pinnedOrange));
-        pin->setIcon(materialIcon(u"pin"_s, [] { return pinnedOrange; }));
+        auto* pin = new FeedbackPill(u"suggestion_pinned"_s, trText(u"مثبت"_s, u"Pinned"_s), FeedbackPill::tinted(cardPinnedOrange));
+        pin->setIcon(materialIcon(u"pin"_s, [] { return cardPinnedOrange; }));
         tags.emplace_back(pin);
     }
     tags.emplace_back(SuggestionStatusBadge(s.status));
