@@ -12,6 +12,5 @@ struct RouteState;
 // The screens whose features are not built yet. Each opens the shared pending page, which names it and
 // the arguments its route reads; the feature's page declaration names it. A feature that builds one
 // moves its registration to its own <feature>_screens.cpp.
-extern const ScreenRegistration adminFeedbackScreen;
 
 }  // namespace tarvo

@@ -6,6 +6,5 @@
 
 namespace tarvo {
 
-const ScreenRegistration adminFeedbackScreen = ScreenRegistration::pending(u"AdminFeedbackScreen"_s);
 
 }  // namespace tarvo

@@ -3,6 +3,7 @@
 #include "core/router/argument_lines.h"
 #include "core/router/route_arguments.h"
 #include "core/router/screen_registration.h"
+#include "features/feedback/presentation/screens/admin_feedback_screen.h"
 #include "features/feedback/presentation/screens/bug_report_screen.h"
 #include "features/feedback/presentation/screens/changelog_screen.h"
 #include "features/feedback/presentation/screens/create_suggestion_screen.h"
@@ -40,10 +41,14 @@ const ScreenRegistration createSuggestionScreen =
 
 const ScreenRegistration bugReportScreen =
     ScreenRegistration::built(u"BugReportScreen"_s, [] { return new BugReportScreen; });
+
 const ScreenRegistration roadmapScreen =
-    ScreenRegistration::built(u"RoadmapScreen"_s, [] { return static_cast<QWidget*>(new RoadmapScreen); });
+    ScreenRegistration::built(u"RoadmapScreen"_s, [] { return new RoadmapScreen; });
 
 const ScreenRegistration changelogScreen =
-    ScreenRegistration::built(u"ChangelogScreen"_s, [] { return static_cast<QWidget*>(new ChangelogScreen); });
+    ScreenRegistration::built(u"ChangelogScreen"_s, [] { return new ChangelogScreen; });
+
+const ScreenRegistration adminFeedbackScreen =
+    ScreenRegistration::built(u"AdminFeedbackScreen"_s, [] { return new AdminFeedbackScreen; });
 
 }  // namespace tarvo

@@ -14,5 +14,7 @@ extern const ScreenRegistration bugReportScreen;
 // "/feedback/roadmap" and "/feedback/changelog".
 extern const ScreenRegistration roadmapScreen;
 extern const ScreenRegistration changelogScreen;
+// "/admin/feedback".
+extern const ScreenRegistration adminFeedbackScreen;
 
 }  // namespace tarvo

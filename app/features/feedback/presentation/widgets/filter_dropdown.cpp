@@ -37,4 +37,6 @@ FilterDropdown::FilterDropdown(const QString& key, const QString& caption, const
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
 }
 
+void FilterDropdown::setBoxWidth(int width) { box_->setFixedWidth(width); }
+
 }  // namespace tarvo

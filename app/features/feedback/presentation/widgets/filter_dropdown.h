@@ -27,6 +27,8 @@ public:
                    std::function<void(const QVariant&)> onChange, QWidget* parent = nullptr);
 
     QComboBox* box() const { return box_; }
+    // A box wider (or narrower) than the board's.
+    void setBoxWidth(int width);
 
 private:
     QComboBox* box_;
