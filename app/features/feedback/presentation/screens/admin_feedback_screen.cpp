@@ -206,9 +206,10 @@ void AdminFeedbackScreen::showTab(int index) {
     bugsPage_->setVisible(index == bugsTab);
     if (index == publishTab && !publish_) {
         publish_ = new PublishChangelogTab(
-            [this](QString version, std::optional<int> build, QString title, QString summary, Json items) {
-                return read(feedbackRepositoryProvider)
-                    ->adminPublishChangelog(std::move(version), build, std::move(title), std::move(summary), std::move(items));
+            [this](QString version, std::optional<int> build, QString title, QString summary, Json items) -> QCoro::Task<QString> {
+                const auto repository = read(feedbackRepositoryProvider);
+                co_return co_await repository->adminPublishChangelog(std::move(version), build, std::move(title),
+                                                                     std::move(summary), std::move(items));
             },
             [this] { refreshAll(); });
         if (suggestions_.hasValue() && !suggestions_.hasError()) publish_->setSuggestions(suggestions_.value().suggestions);
@@ -308,11 +309,14 @@ QWidget* AdminFeedbackScreen::suggestionsView() {
     for (const FeedbackSuggestion& s : loaded) {
         const QString id = s.id;
         SuggestionAdminActions actions{
-            .update = [this](QString suggestionId, SuggestionAdminChange change) {
-                return read(feedbackRepositoryProvider)->adminUpdateSuggestion(std::move(suggestionId), std::move(change));
+            // Each request holds the repository read at its start until it ends.
+            .update = [this](QString suggestionId, SuggestionAdminChange change) -> QCoro::Task<void> {
+                const auto repository = read(feedbackRepositoryProvider);
+                co_await repository->adminUpdateSuggestion(std::move(suggestionId), std::move(change));
             },
             .merge = [this](QString source, QString target, QString reason) -> QCoro::Task<void> {
-                co_await read(feedbackRepositoryProvider)->adminMergeDuplicate(std::move(source), std::move(target), std::move(reason));
+                const auto repository = read(feedbackRepositoryProvider);
+                co_await repository->adminMergeDuplicate(std::move(source), std::move(target), std::move(reason));
             },
             .refreshAll = [this] { refreshAll(); }};
         auto* card = new AdminSuggestionRowCard(s, loaded, std::move(actions),
@@ -397,8 +401,9 @@ QWidget* AdminFeedbackScreen::bugsView() {
     std::vector<LayoutItem> cards;
     for (const BugReport& report : passing)
         cards.emplace_back(adminBugReportCard(
-            report, {.update = [this](QString id, BugReportAdminChange change) {
-                         return read(feedbackRepositoryProvider)->adminUpdateBugReport(std::move(id), std::move(change));
+            report, {.update = [this](QString id, BugReportAdminChange change) -> QCoro::Task<void> {
+                         const auto repository = read(feedbackRepositoryProvider);
+                         co_await repository->adminUpdateBugReport(std::move(id), std::move(change));
                      },
                      .refreshAll = [this] { refreshAll(); }}));
     return Column{std::move(cards)}.spacing(AppSpace::s8).build();
