@@ -35,7 +35,7 @@ namespace tarvo {
 namespace {
 
 constexpr int storeCardWidth = 360;
-constexpr qsizetype storeCardsATurn = 4;
+constexpr qsizetype storeCardsATurn = 2;
 constexpr int screenPadding = AppSpace::s20;
 
 TextSource loadErrorTitle() { return bilingual(u"تعذر تحميل البيانات"_s, u"Unable to load data"_s); }
