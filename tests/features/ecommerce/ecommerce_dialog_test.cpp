@@ -156,3 +156,22 @@ TEST_F(ConnectStoreDialogTest, AnEarlierPullsErrorShowsInTheErrorLineUntilTheNex
     form = dialog->findChild<ConnectStoreForm*>();
     EXPECT_TRUE(errorLine().contains(u"store asleep"_s)) << errorLine().toStdString();
 }
+
+TEST_F(ConnectStoreDialogTest, TheDialogInEachLook) {
+    backend.on("POST", connectStoresPath).reply(422, R"({"message":"The store refused the key"})");
+    for (const GalleryLook& look : galleryLooks) {
+        SCOPED_TRACE(look.name);
+        applyThemeToApplication(look.theme());
+        ScopedLanguage language(QString::fromLatin1(look.language));
+        openDialog();
+        form->setProvider(u"easyorders"_s);
+        typeText(field("connect-store-name"), u"متجر النيل"_s);
+        typeText(field("connect-store-address"), u"nile-store-42"_s);
+        typeText(field("connect-first-key"), u"eo_key"_s);
+        press();
+        ASSERT_TRUE(waitUntil([&] { return !errorLine().isEmpty(); }));
+        EXPECT_TRUE(grabToPng(screen->window(), galleryImagePath(u"ecommerce_connect_"_s + QString::fromLatin1(look.name))));
+        screen.reset();
+    }
+    applyThemeToApplication(AppTheme::lightTheme());
+}
