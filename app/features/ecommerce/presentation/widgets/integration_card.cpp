@@ -73,6 +73,8 @@ EcommerceIntegrationCard::EcommerceIntegrationCard(EcommerceIntegration store, V
     bindText(sync_, u"اسحب الطلبات"_s, u"Pull the orders"_s);
     sync_->setIcon(materialIcon(u"sync"_s, [] { return themeInForce().scheme.primary; }));
     sync_->setCompact(true);
+    // Cards of a row are equally tall: the room a shorter one gains stands above its pull button.
+    lines.emplace_back(Stretch{});
     lines.emplace_back(Row{Stretch{}, sync_});
     auto* card = new AppSectionCard(Column{std::move(lines)}.spacing(AppSpace::s12).build());
     card->setContentPadding(QMargins(storeCardPadding, storeCardPadding, storeCardPadding, storeCardPadding));
