@@ -1,5 +1,4 @@
 #include "core/router/app_routes.h"
-#include "core/router/pending_screens.h"
 #include "core/router/screen_registration.h"
 #include "core/router/screen_request.h"
 #include "features/branches/data/models/branch_workspace_tab.h"

@@ -1,7 +1,6 @@
 #include "features/admin/presentation/admin_pages.h"
 
 #include "core/router/app_page.h"
-#include "core/router/pending_screens.h"
 #include "features/admin/presentation/admin_screens.h"
 #include "core/router/route_arguments.h"
 #include "framework/routing/route_state.h"

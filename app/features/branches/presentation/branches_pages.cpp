@@ -1,7 +1,6 @@
 #include "features/branches/presentation/branches_pages.h"
 
 #include "core/router/app_page.h"
-#include "core/router/pending_screens.h"
 #include "features/branches/presentation/branches_screens.h"
 #include "core/router/route_arguments.h"
 #include "features/branches/data/models/branch_workspace_tab.h"

@@ -1,7 +1,6 @@
 #include "features/feedback/presentation/feedback_pages.h"
 
 #include "core/router/app_page.h"
-#include "core/router/pending_screens.h"
 #include "features/feedback/presentation/feedback_screens.h"
 
 namespace tarvo {

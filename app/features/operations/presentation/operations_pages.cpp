@@ -1,7 +1,6 @@
 #include "features/operations/presentation/operations_pages.h"
 
 #include "core/router/app_page.h"
-#include "core/router/pending_screens.h"
 #include "features/operations/presentation/operations_screens.h"
 
 namespace tarvo {

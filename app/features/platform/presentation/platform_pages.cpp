@@ -1,7 +1,6 @@
 #include "features/platform/presentation/platform_pages.h"
 
 #include "core/router/app_page.h"
-#include "core/router/pending_screens.h"
 #include "core/router/route_arguments.h"
 #include "features/platform/presentation/platform_screens.h"
 

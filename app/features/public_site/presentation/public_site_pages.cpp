@@ -1,7 +1,6 @@
 #include "features/public_site/presentation/public_site_pages.h"
 
 #include "core/router/app_page.h"
-#include "core/router/pending_screens.h"
 #include "features/public_site/presentation/public_site_screens.h"
 
 namespace tarvo {

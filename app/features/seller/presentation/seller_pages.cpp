@@ -1,7 +1,6 @@
 #include "features/seller/presentation/seller_pages.h"
 
 #include "core/router/app_page.h"
-#include "core/router/pending_screens.h"
 #include "features/seller/presentation/seller_screens.h"
 
 namespace tarvo {
