@@ -11,24 +11,15 @@
 #include "features/shipment/data/models/zone.h"
 #include "fuzz_check.h"
 #include "fuzz_input.h"
+#include "fuzz_rows.h"
 
 #include <QtCore/QDateTime>
 
 using namespace tarvo;
 using tarvo::fuzz::FuzzInput;
+using tarvo::fuzz::rowsOf;
 
 namespace {
-
-QList<Json> rowsOf(const Json& answer) {
-    const Json* list = &answer;
-    if (answer.is_object() && answer.contains("data")) list = &answer["data"];
-    QList<Json> rows;
-    if (list->is_array())
-        for (const Json& row : *list) rows << row;
-    else
-        rows << *list;
-    return rows;
-}
 
 void readPricing(const QList<Json>& rows) {
     QList<PricingMerchant> merchants;

@@ -11,24 +11,15 @@
 #include "features/ecommerce/presentation/ecommerce_texts.h"
 #include "fuzz_check.h"
 #include "fuzz_input.h"
+#include "fuzz_rows.h"
 
 #include <QtCore/QDateTime>
 
 using namespace tarvo;
 using tarvo::fuzz::FuzzInput;
+using tarvo::fuzz::rowsOf;
 
 namespace {
-
-QList<Json> rowsOf(const Json& answer) {
-    const Json* list = &answer;
-    if (answer.is_object() && answer.contains("data")) list = &answer["data"];
-    QList<Json> rows;
-    if (list->is_array())
-        for (const Json& row : *list) rows << row;
-    else
-        rows << *list;
-    return rows;
-}
 
 const QDateTime fuzzNow(QDate(2026, 1, 1), QTime(12, 0));
 
