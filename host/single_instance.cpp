@@ -2,7 +2,9 @@
 
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDeadlineTimer>
+#include <QtCore/QDateTime>
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QThread>
 #include <QtNetwork/QLocalServer>
 #include <QtNetwork/QLocalSocket>
@@ -14,6 +16,9 @@ namespace {
 
 constexpr QByteArrayView handOverRequest = "raise\n";
 constexpr QByteArrayView handOverAnswer = "ok\n";
+// A program writes its process id into the lock the moment it creates it; a lock still without one after
+// this long was left by a program killed in between.
+constexpr qint64 ownerlessLockAgeMs = 5000;
 
 }  // namespace
 
@@ -45,6 +50,10 @@ SingleInstance::Role SingleInstance::claim(std::chrono::milliseconds limit) {
             return Role::primary;
         }
         if (askRunningProgram()) return Role::handedOver;
+        if (lockHasNoOwner()) {
+            lock_.removeStaleLockFile();
+            continue;
+        }
         if (deadline.hasExpired()) return Role::unanswered;
         // The running program may still be starting up, or may have just ended.
         QThread::msleep(100);
@@ -74,6 +83,15 @@ void SingleInstance::listen() {
     });
     if (!server_->listen(name))
         std::cerr << "Cannot listen for later starts: " << server_->errorString().toStdString() << '\n';
+}
+
+bool SingleInstance::lockHasNoOwner() const {
+    qint64 pid = 0;
+    QString host;
+    QString app;
+    if (lock_.getLockInfo(&pid, &host, &app) && pid > 0) return false;
+    const QFileInfo file(QDir(dataFolder_).filePath("instance.lock"));
+    return file.exists() && qAbs(file.lastModified().msecsTo(QDateTime::currentDateTime())) > ownerlessLockAgeMs;
 }
 
 bool SingleInstance::askRunningProgram() {

@@ -12,7 +12,8 @@ namespace tarvo::host {
 // One running program per user. The first start holds a lock file in the user's data folder and listens
 // under a name made from that folder, open to the same user only; a later start asks the running program
 // to come to the front and ends. A lock left by a program that died is taken over, and the listening name
-// it left behind cleaned up.
+// it left behind cleaned up; so is a lock that names no owner a few seconds after it was made (the
+// program was killed between creating it and writing its process id).
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -38,6 +39,7 @@ signals:
 private:
     void listen();
     bool askRunningProgram();
+    bool lockHasNoOwner() const;
 
     QString dataFolder_;
     QLockFile lock_;
