@@ -110,7 +110,12 @@ MerchantPricingTable::MerchantPricingTable(Hooks hooks, QWidget* parent) : View(
     nextSlice_ = new QTimer(this);
     nextSlice_->setSingleShot(true);
     nextSlice_->setInterval(0);
-    connect(nextSlice_, &QTimer::timeout, this, &MerchantPricingTable::buildSlice);
+    connect(nextSlice_, &QTimer::timeout, this, [this] {
+        const qsizetype kept = std::max<qsizetype>(0, qsizetype(retired_.size()) - rowsPerTurn);
+        for (qsizetype at = kept; at < qsizetype(retired_.size()); ++at) delete retired_[at];
+        retired_.resize(kept);
+        buildSlice();
+    });
     Column{scroll_}.attachTo(this);
     retranslateUi();
 }
@@ -189,9 +194,12 @@ QWidget* MerchantPricingTable::buildRow(const PricingRow& row, RowParts& parts) 
 void MerchantPricingTable::setRows(QList<PricingRow> rows) {
     nextSlice_->stop();
     setUpdatesEnabled(false);
+    // Deleting a hundred rows holds the window as long as building them: the old rows are hidden now and
+    // deleted a dozen a turn beside the new ones.
     for (const auto& parts : parts_) {
         lines_->removeWidget(parts->line);
-        delete parts->line;
+        parts->line->hide();
+        retired_.push_back(parts->line);
     }
     parts_.clear();
     byKey_.clear();
@@ -214,6 +222,8 @@ void MerchantPricingTable::buildSlice() {
     }
     if (isBuilding()) nextSlice_->start();
 }
+
+bool MerchantPricingTable::isBuilding() const { return built_ < rows_.size() || !retired_.empty(); }
 
 void MerchantPricingTable::showRow(const RowParts& parts) {
     const QString key = parts.row.key();

@@ -39,10 +39,11 @@ public:
     explicit MerchantPricingTable(Hooks hooks, QWidget* parent = nullptr);
     ~MerchantPricingTable() override;
 
-    // Builds every row anew: the first dozen at once, the rest on the next turns of the event loop.
+    // Builds every row anew: the first dozen at once, the rest on the next turns of the event loop, while
+    // the old rows, hidden at once, are deleted a dozen a turn.
     void setRows(QList<PricingRow> rows);
-    // Whether rows remain to be built.
-    bool isBuilding() const { return built_ < rows_.size(); }
+    // Whether rows remain to be built or old rows to be deleted.
+    bool isBuilding() const;
     // Every cell and marker again from the rules, without building a row: one redraw for all of them.
     void showValues();
     // The marker of one row.
@@ -74,6 +75,7 @@ private:
     qsizetype built_ = 0;
     QTimer* nextSlice_;
     std::vector<std::unique_ptr<RowParts>> parts_;
+    std::vector<QWidget*> retired_;  // hidden rows of an earlier list, children of the content until deleted
     QHash<QString, RowParts*> byKey_;
     QList<ThemedText*> headers_;
     QScrollArea* scroll_;

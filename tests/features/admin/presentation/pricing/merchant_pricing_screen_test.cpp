@@ -251,10 +251,19 @@ TEST_F(MerchantPricingScreenTest, ALongZoneListIsBuiltADozenRowsATurnInOrderAndA
 
     // A new list while the last is still being built: the rows of the first dozen only, then the newest list
     // whole, each row showing what was applied while it waited.
+    // The rows of an earlier list wait hidden for their turn to go; none shows beside the new ones.
+    const auto shownZones = [&] {
+        QStringList shown;
+        for (const ThemedText* zone : table->findChildren<ThemedText*>(u"merchant-pricing-zone"_s))
+            if (zone->isVisibleTo(table)) shown << zone->text();
+        return shown;
+    };
+    ASSERT_EQ(shownZones().filter(u"Zone "_s).size(), 39);
     table->setRows(pricingRows(zonesUpTo(30, u"Other %1"_s)));
     EXPECT_TRUE(table->isBuilding());
     EXPECT_EQ(table->cellCount(), 12 * 8);
     EXPECT_FALSE(cell(u"20"_s, "return_fee"));
+    EXPECT_EQ(shownZones().filter(u"Zone "_s), QStringList());
     table->setRows(pricingRows(zonesUpTo(25, u"Last %1"_s)));
     page->applyUniformPrices(UniformPrices{.baseCostOverride = 40});
     ASSERT_TRUE(waitUntil([&] { return !table->isBuilding(); }));
