@@ -13,6 +13,7 @@
 #include "features/admin/presentation/demo_leads/demo_lead_texts.h"
 #include "framework/view/layout_builder.h"
 
+#include <QtGui/QPaintEvent>
 #include <QtGui/QPainter>
 
 namespace tarvo {
@@ -77,8 +78,15 @@ void DemoLeadCard::retranslateUi() {
     setAccessibleName(lead_.companyName + u" — "_s + demoLeadStatusLabel(lead_.status));
 }
 
-void DemoLeadCard::paintEvent(QPaintEvent*) {
-    paintOutlinedCard(*this, AppRadius::rLarge);
+void DemoLeadCard::paintEvent(QPaintEvent* event) {
+    // A one-pixel border whose middle line has the large radius, kept as pieces of an image: stroking the
+    // rounded frame anew was most of what a scrolled card cost to draw.
+    const BoxDecoration frame{.color = AppColors::cardSurface(),
+                              .borderColor = AppColors::borderColor(),
+                              .borderWidth = 1,
+                              .radius = AppRadius::rLarge + 0.5};
+    QPainter p(this);
+    frame_.paint(p, QRectF(rect()), frame, event->rect());
 }
 
 }  // namespace tarvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/widgets/page_frame/box_painting.h"
 #include "features/admin/data/models/demo_lead.h"
 #include "framework/view/view.h"
 
@@ -34,6 +35,7 @@ private:
     QList<ThemedText*> facts_;
     ThemedText* requested_;
     ThemedText* notesMark_;
+    CachedBoxDecoration frame_;
 };
 
 }  // namespace tarvo
