@@ -54,6 +54,34 @@ int shadowReach(const BoxDecoration& decoration) {
     return int(std::ceil(reach)) + 1;
 }
 
+// The kept image of a frame, shared by the frames alike: a page of cards made anew (a summary row, a list
+// opened again) paints its first frame once instead of once a card. A few recent ones are kept per thread.
+QImage keptFrameImage(const BoxDecoration& decoration, const QSize& keptSize, qreal ratio, int reach) {
+    struct Kept {
+        BoxDecoration decoration;
+        QSize size;
+        qreal ratio;
+        QImage image;
+    };
+    constexpr std::size_t keptFrames = 16;
+    thread_local std::vector<Kept> kept;
+    for (auto at = kept.begin(); at != kept.end(); ++at)
+        if (at->size == keptSize && at->ratio == ratio && at->decoration == decoration) {
+            std::rotate(at, at + 1, kept.end());  // the most recent last
+            return kept.back().image;
+        }
+    QImage image((keptSize + QSize(2 * reach, 2 * reach)) * int(ratio), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    {
+        QPainter onImage(&image);
+        paintBoxDecoration(onImage, QRectF(QPointF(reach, reach), QSizeF(keptSize)), decoration);
+    }
+    if (kept.size() == keptFrames) kept.erase(kept.begin());
+    kept.push_back({decoration, keptSize, ratio, image});
+    return image;
+}
+
 }  // namespace
 
 void CachedBoxDecoration::paint(QPainter& painter, const QRectF& rect, const BoxDecoration& decoration,
@@ -79,11 +107,7 @@ void CachedBoxDecoration::paint(QPainter& painter, const QRectF& rect, const Box
     const QSize keptSize(piecedAcross ? side : whole.width(), piecedDown ? side : whole.height());
     const int outer = reach + corner;
     if (image_.isNull() || decoration != decoration_ || image_.devicePixelRatio() != ratio || keptSize != keptSize_) {
-        image_ = QImage((keptSize + QSize(2 * reach, 2 * reach)) * int(ratio), QImage::Format_ARGB32_Premultiplied);
-        image_.setDevicePixelRatio(ratio);
-        image_.fill(Qt::transparent);
-        QPainter onImage(&image_);
-        paintBoxDecoration(onImage, QRectF(QPointF(reach, reach), QSizeF(keptSize)), decoration);
+        image_ = keptFrameImage(decoration, keptSize, ratio, reach);
         decoration_ = decoration;
         keptSize_ = keptSize;
     }

@@ -24,7 +24,7 @@ void paintOutlinedCard(QWidget& widget, qreal radius, std::optional<quint32> bor
 // (a scrolled table, a hovered row) blends a few pieces of that image and fills its middle, rather than
 // filling its layers of shapes over its whole area again; a side too short for two corners is kept
 // whole. The image is made again when the decoration, the device's pixel ratio or a side kept whole
-// changes. A frame at fractional pixels, on a fractional pixel ratio or
+// changes; frames alike (the cards of a page made anew) share one image. A frame at fractional pixels, on a fractional pixel ratio or
 // under a scaling painter is painted afresh each time. Given the rectangle a paint event exposes, only the
 // pieces that meet it are blended: a frame as tall as thousands of rows is otherwise thousands of pieces.
 class CachedBoxDecoration {

@@ -72,6 +72,30 @@ TEST(CachedBoxDecoration, PaintsWhatPaintingAfreshPaints) {
     }
 }
 
+TEST(CachedBoxDecoration, FramesAlikeShareTheirImageAndEachStillPaintsItsOwnDecoration) {
+    // Cards made anew take the image an earlier card of the same look made; one of another colour or size
+    // of the same shape takes none of it.
+    const BoxDecoration card{0xFFFFFFFF, 0xFFE2E8F0, 1.0, 16, {{0x140F172A, {0, 8}, 22, 0}}};
+    BoxDecoration tinted = card;
+    tinted.color = 0xFFDBEAFE;
+    const QRectF rect(1, 1, 298, 196);
+    for (const BoxDecoration& decoration : {card, tinted, card}) {
+        QImage afresh = blank({300, 200}, 1);
+        {
+            QPainter painter(&afresh);
+            paintBoxDecoration(painter, rect, decoration);
+        }
+        for (int made = 0; made < 2; ++made) {
+            CachedBoxDecoration kept;
+            QImage cached = blank({300, 200}, 1);
+            QPainter painter(&cached);
+            kept.paint(painter, rect, decoration);
+            painter.end();
+            EXPECT_LE(largestDifference(afresh, cached), 2) << made;
+        }
+    }
+}
+
 // Given the rectangle a paint exposes, the frame draws there exactly what it draws when painted whole under
 // the same clip, wherever that rectangle lies on a frame far taller than it.
 TEST(CachedBoxDecoration, AnExposedRectangleShowsWhatTheWholeFrameShowsThere) {
