@@ -10,7 +10,9 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QApplication>
+#include <QtTest/QTest>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QLineEdit>
 
 using namespace tarvo;
 
@@ -73,6 +75,21 @@ TEST_F(WindowShortcutsTest, CtrlOrCmdWithKAloneOpensThePaletteOfTheFrameOnScreen
         EXPECT_EQ(key(Qt::Key_K, c.modifiers, c.repeat), c.opens);
         EXPECT_EQ(paletteOpened - before, c.opens ? 1 : 0);
     }
+}
+
+TEST_F(WindowShortcutsTest, CtrlKInAFocusedTextFieldOpensThePaletteAndLeavesTheText) {
+    // A line edit takes Ctrl+K itself (delete to the end of the line) unless the filter gets there first;
+    // the key goes through the window, as a real one does, so the field's shortcut override is asked too.
+    QLineEdit field;
+    field.setText(u"stores"_s);
+    field.show();
+    field.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&field));
+    field.setFocus();
+    field.setCursorPosition(2);
+    QTest::keyClick(field.windowHandle(), Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(paletteOpened, 1);
+    EXPECT_EQ(field.text(), u"stores"_s);
 }
 
 TEST_F(WindowShortcutsTest, ADialogOverTheFrameOrNoFrameLetsCtrlKPass) {
