@@ -40,7 +40,8 @@ protected:
 // Opens the first card of the list once it is made.
 bool openFirst(QWidget& page, const char* header) {
     auto* first = page.findChild<QWidget*>(QString::fromLatin1(header));
-    if (!first || first->height() == 0) return false;  // placed first, so the click lands on it
+    // Placed and shown first, so the click lands on it: a list lays out and shows new rows a turn later.
+    if (!first || first->height() == 0 || !first->isVisible()) return false;
     auto* row = qobject_cast<ExpandableRow*>(first->parentWidget());
     if (row && !row->isExpanded()) click(first);
     return row && row->isExpanded();

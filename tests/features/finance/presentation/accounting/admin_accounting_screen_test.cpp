@@ -60,7 +60,7 @@ protected:
         container = &signIn(moneyProfile(UserRole::admin),
                             {reportExportServiceProvider.overrideWithValue(std::shared_ptr<ReportExportService>(exporter))});
         auto* page = open<AdminAccountingScreen>([] { return QDate(2025, 3, 10); });
-        EXPECT_TRUE(waitUntil([&] { return screen->findChild<QWidget*>(u"pending_request_w1"_s) != nullptr; }));
+        EXPECT_TRUE(waitForKey(u"pending_request_w1_approve"_s));
         return page;
     }
     void showTab(int index) {
@@ -76,8 +76,12 @@ protected:
     }
 
     AppButton* button(const QString& key) { return findByKey<AppButton>(screen.get(), key); }
+    // Shown, not merely made: a list made again lays its new cards out and shows them a turn later.
     bool waitForKey(const QString& key) {
-        return waitUntil([&] { return screen->findChild<QWidget*>(key) != nullptr; });
+        return waitUntil([&] {
+            const QWidget* widget = screen->findChild<QWidget*>(key);
+            return widget && widget->isVisible();
+        });
     }
 };
 
