@@ -102,22 +102,24 @@ TEST(InterCompanyRecords, ACompanyNamedInAnyAgreementOnEitherSideIsNoLongerAvail
     EXPECT_EQ(pendingTransfers(rowsOf(R"([{"status":"pending"},{"status":"accepted"},{"status":"pending"},{},{"status":1}])")), 2);
 }
 
-TEST(InterCompanyRecords, TheSendFormsNumbersReadAsASCIIIntegersOrDecimalsElseTheirDefault) {
+TEST(InterCompanyRecords, TheSendFormsNumbersReadAsTypedOrPastedABlankKeepsItsDefaultAndTheRestReadsAsNothing) {
     const struct Case {
         const char* text;
-        const char* json;
-    } cases[] = {{"250", "250"}, {" 7 ", "7"}, {"12.5", "12.5"}, {".5", "0.5"}, {"-3", "-3"}, {"", "0"}, {"abc", "0"},
-                 {"12abc", "0"}, {"١٢", "0"}, {"1e5", "0"}, {"1,5", "0"}, {"NaN", "0"}, {"Infinity", "0"}};
+        std::optional<double> number;  // nothing: the form refuses it
+    } cases[] = {{"250", 250}, {" 7 ", 7}, {"12.5", 12.5}, {".5", 0.5}, {"1,500", 1500}, {"١٥٠٠", 1500},
+                 {"٢٫٥", 2.5}, {"12,5", 12.5}, {"1.234,56", 1234.56}, {"0", 0}, {"", 9}, {"   ", 9},
+                 {"abc", std::nullopt}, {"12abc", std::nullopt}, {"-3", std::nullopt}, {"1e5", std::nullopt},
+                 {"1,50,0", std::nullopt}, {"NaN", std::nullopt}, {"Infinity", std::nullopt}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(transferNumber(QString::fromUtf8(c.text), 0), Json::parse(c.json));
+        EXPECT_EQ(transferNumber(QString::fromUtf8(c.text), 9), c.number);
     }
-    EXPECT_EQ(transferNumber(u"heavy"_s, 1), Json(1));
     EXPECT_THAT(transferBody({.targetCompanyId = u"c"_s, .trackingNumber = u" TRK-1 "_s, .customerName = u" Mona "_s,
                               .customerPhone = u" +201001234567 "_s, .customerAddress = u" 5 Nile St "_s, .city = u" Giza "_s,
-                              .amountToCollect = u"abc"_s, .weight = u"٣"_s, .notes = u"  "_s}),
+                              .amountToCollect = 1500, .weight = 2.5, .notes = u"  "_s}),
                 JsonIs(R"({"target_company_id":"c","tracking_number":"TRK-1","customer_name":"Mona","customer_phone":"+201001234567",
-                           "customer_address":"5 Nile St","city":"Giza","amount_to_collect":0,"weight":1,"notes":""})"));
+                           "customer_address":"5 Nile St","city":"Giza","amount_to_collect":1500,"weight":2.5,"notes":""})"))
+        << "a whole number goes as an integer";
 }
 
 TEST_F(InterCompanyRepositoryTest, EachCallSendsItsRequestAndReadsTheListsObjects) {
@@ -141,7 +143,7 @@ TEST_F(InterCompanyRepositoryTest, EachCallSendsItsRequestAndReadsTheListsObject
         {"accept an agreement", [&] { waitForTask(repository.acceptAgreement(u"g/1"_s)); }, "POST",
          "/api/v1/platform/inter-company/agreements/g%2F1/accept", "{}"},
         {"send a transfer",
-         [&] { waitForTask(repository.sendTransfer({.targetCompanyId = u"c"_s, .amountToCollect = u"99.5"_s, .weight = u"2"_s})); },
+         [&] { waitForTask(repository.sendTransfer({.targetCompanyId = u"c"_s, .amountToCollect = 99.5, .weight = 2})); },
          "POST", "/api/v1/platform/inter-company/transfers",
          R"({"target_company_id":"c","tracking_number":"","customer_name":"","customer_phone":"","customer_address":"",
              "city":"","amount_to_collect":99.5,"weight":2,"notes":""})"},

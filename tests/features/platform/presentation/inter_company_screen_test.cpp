@@ -17,6 +17,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QTabBar>
+#include <algorithm>
 
 using namespace tarvo;
 
@@ -63,6 +64,24 @@ protected:
         return *screen;
     }
     QWidget* shownCard(const QString& key) { return shownByKey(screen, key); }
+    // The send form over the screen, its carrier chosen and every required field filled; null when none opens.
+    AppDialog* openFilledTransferForm() {
+        click(findByKey<QWidget>(screen, u"inter-company-send"_s));
+        AppDialog* dialog = waitForOpenDialog(*screen->window());
+        if (!dialog) return nullptr;
+        findByKey<QComboBox>(dialog, u"transfer-carrier"_s)->setCurrentIndex(0);
+        const std::pair<const char*, QString> filled[] = {{"transfer-tracking", u"TRK-9"_s},
+                                                          {"transfer-customer-name", u"Mona Adel"_s},
+                                                          {"transfer-customer-phone", u"+201001234567"_s},
+                                                          {"transfer-customer-address", u"5 Nile St"_s},
+                                                          {"transfer-city", u"Giza"_s}};
+        for (const auto& [key, text] : filled) findByKey<QLineEdit>(dialog, QString::fromLatin1(key))->setText(text);
+        return dialog;
+    }
+    bool anyDialogShown() const {
+        const QList<AppDialog*> dialogs = screen->window()->findChildren<AppDialog*>();
+        return std::any_of(dialogs.begin(), dialogs.end(), [](AppDialog* dialog) { return dialog->isVisible(); });
+    }
     int requests() const { return int(backend.requests().size()); }
 
     bool withTransfers = false;
@@ -199,7 +218,7 @@ TEST_F(InterCompanyScreenTest, WithoutAnActivePartnerSendingWarnsAndOpensNoForm)
     EXPECT_EQ(screen->window()->findChildren<AppDialog*>().size(), 0);
 }
 
-TEST_F(InterCompanyScreenTest, TheSendFormChecksEachFieldAndSendsTheNumbersWithTheirDefaults) {
+TEST_F(InterCompanyScreenTest, TheSendFormChecksEachFieldAndSendsWhatWasTyped) {
     serve();
     backend.on("POST", exchangePath + u"/transfers"_s).reply(201, R"({"data":{}})");
     open();
@@ -227,15 +246,60 @@ TEST_F(InterCompanyScreenTest, TheSendFormChecksEachFieldAndSendsTheNumbersWithT
     field("transfer-customer-phone")->setText(u"+201001234567"_s);
     field("transfer-customer-address")->setText(u"5 Nile St"_s);
     field("transfer-city")->setText(u"Giza"_s);
-    field("transfer-amount")->setText(u"abc"_s);
+    field("transfer-amount")->setText(u"1,500"_s);
     field("transfer-weight")->setText(u"١٢"_s);
     click(findByKey<QWidget>(dialog, u"transfer-send"_s));
     ASSERT_TRUE(waitUntil([&] { return backend.requestsTo("POST", exchangePath + u"/transfers"_s).size() == 1; }));
     EXPECT_THAT(jsonOf(backend.requestsTo("POST", exchangePath + u"/transfers"_s)[0].body),
                 JsonIs(R"({"target_company_id":"c","tracking_number":"TRK-9","customer_name":"Mona Adel",
                            "customer_phone":"+201001234567","customer_address":"5 Nile St","city":"Giza",
-                           "amount_to_collect":0,"weight":1,"notes":""})"));
+                           "amount_to_collect":1500,"weight":12,"notes":""})"));
     EXPECT_TRUE(waitUntil([&] { return lastSnack() == u"Shipment transfer sent successfully"_s; }));
+}
+
+TEST_F(InterCompanyScreenTest, AnAmountOrWeightThatDoesNotReadIsRefusedAndSendsNothingWhileABlankOneKeepsItsDefault) {
+    serve();
+    backend.on("POST", exchangePath + u"/transfers"_s).reply(201, R"({"data":{}})");
+    open();
+    const struct Case {
+        const char* amount;
+        const char* weight;
+        const char* amountError;  // empty: the line stays hidden
+        const char* weightError;
+        const char* sent;  // the body's two numbers; nullptr: nothing is sent
+    } cases[] = {
+        {"abc", "1", "Invalid amount", "", nullptr},
+        {"١٥٠٠ ج", "-2", "Invalid amount", "Invalid weight", nullptr},
+        {"1,500", "1e3", "", "Invalid weight", nullptr},
+        {"", "  ", "", "", R"({"amount_to_collect":0,"weight":1})"},
+        {"٢٥٠٫٥", " 2,5 ", "", "", R"({"amount_to_collect":250.5,"weight":2.5})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.amount) + " / " + c.weight);
+        ASSERT_TRUE(waitUntil([&] { return !screen->isLoading() && !anyDialogShown(); }));
+        AppDialog* dialog = openFilledTransferForm();
+        ASSERT_NE(dialog, nullptr);
+        findByKey<QLineEdit>(dialog, u"transfer-amount"_s)->setText(QString::fromUtf8(c.amount));
+        findByKey<QLineEdit>(dialog, u"transfer-weight"_s)->setText(QString::fromUtf8(c.weight));
+        const qsizetype sentBefore = backend.requestsTo("POST", exchangePath + u"/transfers"_s).size();
+        click(findByKey<QWidget>(dialog, u"transfer-send"_s));
+        if (!c.sent) {
+            QCoreApplication::processEvents();
+            for (const auto& [key, expected] : {std::pair{"transfer-amount-error", c.amountError},
+                                                std::pair{"transfer-weight-error", c.weightError}}) {
+                auto* line = findByKey<QLabel>(dialog, QString::fromLatin1(key));
+                EXPECT_EQ(line->isVisibleTo(dialog) ? line->text() : QString(), QString::fromUtf8(expected)) << key;
+            }
+            EXPECT_EQ(backend.requestsTo("POST", exchangePath + u"/transfers"_s).size(), sentBefore);
+            EXPECT_TRUE(dialog->isVisible()) << "the form stays open with what was typed";
+            click(findByKey<QWidget>(dialog, u"transfer-cancel"_s));
+            continue;
+        }
+        ASSERT_TRUE(waitUntil([&] { return backend.requestsTo("POST", exchangePath + u"/transfers"_s).size() == sentBefore + 1; }));
+        const Json body = jsonOf(backend.requestsTo("POST", exchangePath + u"/transfers"_s).last().body);
+        EXPECT_THAT((Json{{"amount_to_collect", body["amount_to_collect"]}, {"weight", body["weight"]}}), JsonIs(c.sent));
+    }
+    EXPECT_EQ(backend.requestsTo("POST", exchangePath + u"/transfers"_s).size(), 2);
 }
 
 TEST_F(InterCompanyScreenTest, AcceptingAnAgreementLinksTheCompaniesAndAFailedLoadKeepsWhatItHad) {

@@ -1,6 +1,8 @@
 #include "features/platform/data/models/inter_company_records.h"
 
-#include <QtCore/QRegularExpression>
+#include "core/localization/typed_amount.h"
+#include "core/utils/finite_number.h"
+
 #include <QtCore/QSet>
 #include <cmath>
 
@@ -106,22 +108,20 @@ int pendingTransfers(const QList<Json>& incoming) {
     return count;
 }
 
-Json transferNumber(const QString& text, int fallback) {
-    static const QRegularExpression integer(u"^[+-]?[0-9]+$"_s);
-    static const QRegularExpression decimal(u"^[+-]?([0-9]+\\.[0-9]*|\\.[0-9]+)$"_s);
-    const QString trimmed = text.trimmed();
-    if (integer.match(trimmed).hasMatch()) {
-        bool ok = false;
-        const qint64 whole = trimmed.toLongLong(&ok);
-        if (ok) return whole;
-    }
-    if (integer.match(trimmed).hasMatch() || decimal.match(trimmed).hasMatch()) {
-        bool ok = false;
-        const double number = trimmed.toDouble(&ok);
-        if (ok && std::isfinite(number)) return number;
-    }
-    return fallback;
+std::optional<double> transferNumber(const QString& text, double fallback) {
+    if (text.trimmed().isEmpty()) return fallback;
+    return parseTypedAmount(text);
 }
+
+namespace {
+
+// Whole numbers go as integers, as the form's "250" always went.
+Json transferBodyNumber(double number) {
+    if (const std::optional<qint64> whole = truncateToInteger(number); whole && double(*whole) == number) return *whole;
+    return number;
+}
+
+}  // namespace
 
 Json transferBody(const InterCompanyTransferDraft& draft) {
     Json body = Json::object();
@@ -131,8 +131,8 @@ Json transferBody(const InterCompanyTransferDraft& draft) {
     body["customer_phone"] = draft.customerPhone.trimmed();
     body["customer_address"] = draft.customerAddress.trimmed();
     body["city"] = draft.city.trimmed();
-    body["amount_to_collect"] = transferNumber(draft.amountToCollect, 0);
-    body["weight"] = transferNumber(draft.weight, 1);
+    body["amount_to_collect"] = transferBodyNumber(draft.amountToCollect);
+    body["weight"] = transferBodyNumber(draft.weight);
     body["notes"] = draft.notes.trimmed();
     return body;
 }

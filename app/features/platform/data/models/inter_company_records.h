@@ -41,8 +41,10 @@ bool mayActOnIncomingTransfers(const std::optional<UserProfile>& profile);
 // Incoming transfers still "pending".
 int pendingTransfers(const QList<Json>& incoming);
 
-// A number of the send form: an integer or a decimal in ASCII digits, blanks around it ignored; else `fallback`.
-Json transferNumber(const QString& text, int fallback);
+// A number of the send form as people type or paste it (parseTypedAmount: "1,500" and Arabic-Indic digits
+// read); `fallback` for a blank text. Nothing when it does not read, so the form refuses it rather than
+// sending a number nobody typed.
+std::optional<double> transferNumber(const QString& text, double fallback);
 
 // What a new transfer sends, each text trimmed.
 struct InterCompanyTransferDraft {
@@ -52,12 +54,12 @@ struct InterCompanyTransferDraft {
     QString customerPhone;
     QString customerAddress;
     QString city;
-    QString amountToCollect;  // as typed; 0 when it does not read
-    QString weight;           // as typed; 1 when it does not read
+    double amountToCollect = 0;
+    double weight = 1;
     QString notes;
 };
 // "target_company_id", "tracking_number", "customer_name", "customer_phone", "customer_address", "city",
-// "amount_to_collect", "weight" and "notes", in that order.
+// "amount_to_collect", "weight" and "notes", in that order; a whole number goes as an integer.
 Json transferBody(const InterCompanyTransferDraft& draft);
 
 }  // namespace tarvo

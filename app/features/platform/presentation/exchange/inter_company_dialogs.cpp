@@ -109,13 +109,17 @@ public:
              .error = fieldErrorLine(u"transfer-city-error"_s), .check = required(city_)},
         };
         const QString currency = AppCurrencyBuildContext().currencyLabel();
-        const FormField amount{.control = amount_,
-                               .label = bilingual(u"مبلغ التحصيل ("_s + currency + u")"_s, u"COD Amount ("_s + currency + u")"_s)};
-        const FormField weight{.control = weight_, .label = bilingual(u"الوزن (كجم)"_s, u"Weight (kg)"_s)};
+        amountField_ = {.control = amount_,
+                         .label = bilingual(u"مبلغ التحصيل ("_s + currency + u")"_s, u"COD Amount ("_s + currency + u")"_s),
+                         .error = fieldErrorLine(u"transfer-amount-error"_s),
+                         .check = [this] { return transferAmountCheck(amount_->text()); }};
+        weightField_ = {.control = weight_, .label = bilingual(u"الوزن (كجم)"_s, u"Weight (kg)"_s),
+                         .error = fieldErrorLine(u"transfer-weight-error"_s),
+                         .check = [this] { return transferWeightCheck(weight_->text()); }};
         const FormField notes{.control = notes_, .label = bilingual(u"ملاحظات"_s, u"Notes"_s)};
         std::vector<LayoutItem> items;
         for (const FormField& field : fields_) items.emplace_back(field.layout());
-        items.emplace_back(Row{Flex{1, amount.layout()}, Flex{1, weight.layout()}}.spacing(AppSpace::s12));
+        items.emplace_back(Row{Flex{1, amountField_.layout()}, Flex{1, weightField_.layout()}}.spacing(AppSpace::s12));
         items.emplace_back(notes.layout());
         setFocusProxy(carrier_);
         Column{std::move(items)}.spacing(AppSpace::s12).attachTo(this);
@@ -127,6 +131,8 @@ private:
         // Every check runs, so each field shows its own message.
         bool valid = true;
         for (const FormField& field : fields_) valid = field.validate() && valid;
+        valid = amountField_.validate() && valid;
+        valid = weightField_.validate() && valid;
         if (!valid) return;
         AppDialog::closeWith(this, InterCompanyTransferDraft{.targetCompanyId = carrier_->currentData().toString(),
                                                              .trackingNumber = tracking_->text().trimmed(),
@@ -134,8 +140,8 @@ private:
                                                              .customerPhone = phone_->text().trimmed(),
                                                              .customerAddress = address_->text().trimmed(),
                                                              .city = city_->text().trimmed(),
-                                                             .amountToCollect = amount_->text(),
-                                                             .weight = weight_->text(),
+                                                             .amountToCollect = *transferNumber(amount_->text(), 0),
+                                                             .weight = *transferNumber(weight_->text(), 1),
                                                              .notes = notes_->text().trimmed()});
     }
 
@@ -151,6 +157,8 @@ private:
     AppButton* cancel_;
     AppButton* send_;
     std::vector<FormField> fields_;
+    FormField amountField_;
+    FormField weightField_;
 };
 
 }  // namespace
@@ -163,6 +171,14 @@ QString transferPhoneCheck(const QString& text) {
     if (const QString missing = transferRequiredCheck(text); !missing.isEmpty()) return missing;
     return isValidInternationalPhone(text) ? QString()
                                            : trText(u"رقم الموبايل مش صح"_s, u"Invalid international phone number"_s);
+}
+
+QString transferAmountCheck(const QString& text) {
+    return transferNumber(text, 0) ? QString() : trText(u"المبلغ مش صح"_s, u"Invalid amount"_s);
+}
+
+QString transferWeightCheck(const QString& text) {
+    return transferNumber(text, 1) ? QString() : trText(u"الوزن مش صح"_s, u"Invalid weight"_s);
 }
 
 QCoro::Task<std::optional<QString>> promptRejectionReason(QWidget* context) {

@@ -23,6 +23,9 @@ QCoro::Task<std::optional<InterCompanyTransferDraft>> promptTransfer(QWidget* co
 // The required checks of the send form, in the interface language; empty when the text passes.
 QString transferRequiredCheck(const QString& text);
 QString transferPhoneCheck(const QString& text);
+// The amount and the weight: blank passes (it keeps its default), else it must read as a number.
+QString transferAmountCheck(const QString& text);
+QString transferWeightCheck(const QString& text);
 
 // The news that two companies are now linked, with Done.
 QCoro::Task<> showCompaniesLinked(QWidget* context);
