@@ -3,6 +3,9 @@
 #include "core/localization/app_currency.h"
 #include "support/scoped_language.h"
 
+#include <QtGui/QFont>
+#include <QtGui/QFontMetricsF>
+#include <QtGui/QTextLayout>
 #include <gtest/gtest.h>
 
 using namespace tarvo;
@@ -91,6 +94,39 @@ TEST(EcommerceTexts, ShopifyFactsReadTheSettingsThenTheTestWithMissingScopesInRe
                                             u"Served API version: 2024-07"_s}));
     EXPECT_TRUE(tested[2].alarming);
     EXPECT_FALSE(tested[1].alarming);
+}
+
+TEST(EcommerceTexts, TheScopesLineBreaksBetweenScopesAndReadsAsSent) {
+    const QChar breakHere(0x200B);
+    const struct Case {
+        const char* settings;
+        QString line;
+    } cases[] = {
+        {R"({"scopes":"read_orders,write_orders,read_products"})",
+         u"Scopes: read_orders,"_s + breakHere + u"write_orders,"_s + breakHere + u"read_products"_s},
+        {R"({"scopes":"read_orders, write_orders,"})", u"Scopes: read_orders, write_orders,"_s},
+        {R"({"scopes":["read_orders","write_orders"]})", u"Scopes: read_orders, write_orders"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        const QList<StoreFactLine> lines = shopifyFactLines(Json::parse(c.settings), std::nullopt);
+        ASSERT_EQ(lines.size(), 1);
+        EXPECT_EQ(lines[0].text, c.line);
+        EXPECT_EQ(lines[0].maxLines, 2);
+    }
+
+    // Laid out narrower than the whole list, the first line carries scopes, not the label alone.
+    const QString scopes = u"read_orders,write_orders,read_products,write_products,read_fulfillments"_s;
+    const QString line = shopifyFactLines(Json{{"scopes", scopes.toStdString()}}, std::nullopt)[0].text;
+    QFont font;
+    font.setPixelSize(12);
+    QTextLayout layout(line, font);
+    layout.beginLayout();
+    QTextLine first = layout.createLine();
+    first.setLineWidth(QFontMetricsF(font).horizontalAdvance(u"Scopes: read_orders,write_orders,"_s) + 4);
+    layout.endLayout();
+    const QString firstLine = line.mid(first.textStart(), first.textLength()).remove(breakHere).trimmed();
+    EXPECT_EQ(firstLine, u"Scopes: read_orders,write_orders,"_s);
 }
 
 TEST(EcommerceTexts, TheEasyOrdersWebhookAddressDropsTrailingSlashes) {

@@ -20,6 +20,19 @@ QString factValueText(const Json& object, const char* key) {
     return QString::fromStdString(value.dump());
 }
 
+// Shopify sends its scopes as one comma-joined word, which would break only after the label and lose
+// most of the list to the line limit; a zero-width space after each comma lets it break between scopes
+// and reads the same.
+QString breakableAfterCommas(const QString& text) {
+    QString breakable;
+    breakable.reserve(text.size() + text.count(u','));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        breakable += text.at(i);
+        if (text.at(i) == u',' && i + 1 < text.size() && !text.at(i + 1).isSpace()) breakable += QChar(0x200B);
+    }
+    return breakable;
+}
+
 bool factHolds(const Json& object, const char* key) {
     return object.is_object() && object.contains(key) && !object[key].is_null();
 }
@@ -134,7 +147,7 @@ QList<StoreFactLine> shopifyFactLines(const Json& settings, const std::optional<
     if (const QString version = settingText(settings, "apiVersion"); !version.isEmpty())
         lines.append({u"API version: "_s + version});
     if (const QString scopes = settingText(settings, "scopes"); !scopes.isEmpty())
-        lines.append({u"Scopes: "_s + scopes, false, 2});
+        lines.append({u"Scopes: "_s + breakableAfterCommas(scopes), false, 2});
     if (settings.is_object() && settings.contains("webhooks") && settings["webhooks"].is_object()) {
         const Json& webhooks = settings["webhooks"];
         QStringList topics;

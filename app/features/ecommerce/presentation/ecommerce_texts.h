@@ -48,7 +48,8 @@ struct StoreFactLine {
 };
 // WooCommerce: the API line always, then what the last test said.
 QList<StoreFactLine> wooFactLines(const std::optional<Json>& lastTest);
-// Shopify: what the store's settings hold, then what the last test said.
+// Shopify: what the store's settings hold, then what the last test said. The scopes line may break after
+// any of its commas.
 QList<StoreFactLine> shopifyFactLines(const Json& settings, const std::optional<Json>& lastTest);
 
 // The store card's line on its last order pull.
