@@ -276,7 +276,9 @@ TEST_F(InterCompanyScreenTest, AnAmountOrWeightThatDoesNotReadIsRefusedAndSendsN
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.amount) + " / " + c.weight);
-        ASSERT_TRUE(waitUntil([&] { return !screen->isLoading() && !anyDialogShown(); }));
+        // The last send done: its button no longer busy, its reload ended, its form gone.
+        auto* send = findByKey<QWidget>(screen, u"inter-company-send"_s);
+        ASSERT_TRUE(waitUntil([&] { return send->isEnabled() && !screen->isLoading() && !anyDialogShown(); }));
         AppDialog* dialog = openFilledTransferForm();
         ASSERT_NE(dialog, nullptr);
         findByKey<QLineEdit>(dialog, u"transfer-amount"_s)->setText(QString::fromUtf8(c.amount));
@@ -292,6 +294,9 @@ TEST_F(InterCompanyScreenTest, AnAmountOrWeightThatDoesNotReadIsRefusedAndSendsN
             }
             EXPECT_EQ(backend.requestsTo("POST", exchangePath + u"/transfers"_s).size(), sentBefore);
             EXPECT_TRUE(dialog->isVisible()) << "the form stays open with what was typed";
+            auto* firstLine = findByKey<QLabel>(dialog, *c.amountError ? u"transfer-amount-error"_s : u"transfer-weight-error"_s);
+            EXPECT_TRUE(waitUntil([&] { return firstLine->visibleRegion().boundingRect() == firstLine->rect(); }))
+                << "the message is scrolled into view, below the fold of the form";
             click(findByKey<QWidget>(dialog, u"transfer-cancel"_s));
             continue;
         }

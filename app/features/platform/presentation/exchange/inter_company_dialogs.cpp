@@ -19,9 +19,12 @@
 #include "framework/view/layout_builder.h"
 #include "framework/view/view.h"
 
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QScrollArea>
 
 namespace tarvo {
 
@@ -119,7 +122,9 @@ public:
         const FormField notes{.control = notes_, .label = bilingual(u"ملاحظات"_s, u"Notes"_s)};
         std::vector<LayoutItem> items;
         for (const FormField& field : fields_) items.emplace_back(field.layout());
-        items.emplace_back(Row{Flex{1, amountField_.layout()}, Flex{1, weightField_.layout()}}.spacing(AppSpace::s12));
+        // Each side keeps to the top, so an error under one does not move the other down.
+        items.emplace_back(Row{Flex{1, Column{amountField_.layout(), Stretch{}}}, Flex{1, Column{weightField_.layout(), Stretch{}}}}
+                               .spacing(AppSpace::s12));
         items.emplace_back(notes.layout());
         setFocusProxy(carrier_);
         Column{std::move(items)}.spacing(AppSpace::s12).attachTo(this);
@@ -129,11 +134,13 @@ public:
 private:
     void send() {
         // Every check runs, so each field shows its own message.
-        bool valid = true;
-        for (const FormField& field : fields_) valid = field.validate() && valid;
-        valid = amountField_.validate() && valid;
-        valid = weightField_.validate() && valid;
-        if (!valid) return;
+        std::vector<const FormField*> checked;
+        for (const FormField& field : fields_) checked.push_back(&field);
+        checked.insert(checked.end(), {&amountField_, &weightField_});
+        const FormField* firstFailing = nullptr;
+        for (const FormField* field : checked)
+            if (!field->validate() && !firstFailing) firstFailing = field;
+        if (firstFailing) return reveal(*firstFailing);
         AppDialog::closeWith(this, InterCompanyTransferDraft{.targetCompanyId = carrier_->currentData().toString(),
                                                              .trackingNumber = tracking_->text().trimmed(),
                                                              .customerName = name_->text().trimmed(),
@@ -143,6 +150,15 @@ private:
                                                              .amountToCollect = *transferNumber(amount_->text(), 0),
                                                              .weight = *transferNumber(weight_->text(), 1),
                                                              .notes = notes_->text().trimmed()});
+    }
+
+    // The number fields sit below the fold of the scrolling form, where their message would go unseen.
+    void reveal(const FormField& field) {
+        field.control->setFocus();
+        QTimer::singleShot(0, this, [this, error = QPointer<QLabel>(field.error)] {
+            for (QWidget* up = parentWidget(); up && error; up = up->parentWidget())
+                if (auto* scroll = qobject_cast<QScrollArea*>(up)) return scroll->ensureWidgetVisible(error);
+        });
     }
 
     QComboBox* carrier_;
