@@ -6,7 +6,15 @@
 
 namespace tarvo {
 
-using namespace pdf;
+// Names of the document blocks one by one: a whole-namespace directive would reach the files compiled
+// after this one in its batch.
+using pdf::BlockPtr;
+using pdf::Flexed;
+using pdf::TextAlign;
+using pdf::column;
+using pdf::horizontalLine;
+using pdf::row;
+using pdf::space;
 
 namespace {
 

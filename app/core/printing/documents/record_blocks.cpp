@@ -9,7 +9,17 @@
 
 namespace tarvo {
 
-using namespace pdf;
+// Names of the document blocks one by one: a whole-namespace directive would reach the files compiled
+// after this one in its batch.
+using pdf::BlockPtr;
+using pdf::CrossAlign;
+using pdf::Flexed;
+using pdf::MainAlign;
+using pdf::TextAlign;
+using pdf::column;
+using pdf::image;
+using pdf::row;
+using pdf::space;
 
 QString recordText(const Json& object, const char* key, const QString& missing) {
     if (!object.is_object()) return missing;

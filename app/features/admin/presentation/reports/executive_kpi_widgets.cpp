@@ -30,7 +30,7 @@ constexpr quint32 kpiGreen = 0xFF10B981;
 constexpr quint32 kpiAmber = 0xFFF59E0B;
 constexpr quint32 kpiRed = 0xFFEF4444;
 constexpr int tileIconBox = 42;
-constexpr int tileIconSize = 22;
+constexpr int kpiTileIconSize = 22;
 // Past the whole numbers a double holds exactly, a figure is no count.
 constexpr double largestExactWhole = 9007199254740992.0;
 
@@ -118,7 +118,7 @@ QWidget* executiveMetricTile(const ExecutiveMetric& metric) {
                            }),
                            u"executive-metric-icon"_s);
     square->setFixedSize(tileIconBox, tileIconBox);
-    Center{new TintedIconView(materialIcon(metric.icon, [colour] { return colour; }), tileIconSize, [colour] {
+    Center{new TintedIconView(materialIcon(metric.icon, [colour] { return colour; }), kpiTileIconSize, [colour] {
         return colour;
     })}.attachTo(square);
     auto* tile = reportBox(u"executive-metric-tile"_s);
@@ -162,7 +162,7 @@ QWidget* executiveListSection(const QString& title, const QList<Json>& items,
 QWidget* executivePerformanceRow(const QString& icon, const QString& title, const QString& subtitle,
                                  const QString& trailing, quint32 color) {
     return withKey(Row{Align{Qt::AlignVCenter, new TintedIconView(materialIcon(icon, [color] { return color; }),
-                                                                  tileIconSize, [color] { return color; })},
+                                                                  kpiTileIconSize, [color] { return color; })},
                        Space{AppSpace::s10},
                        Flex{1, Column{line(u"performance-row-title"_s, title,
                                            reportTextStyle(14, 700, [] { return AppColors::textOn(); })),
