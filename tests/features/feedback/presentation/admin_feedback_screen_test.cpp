@@ -10,6 +10,7 @@
 #include "features/feedback/presentation/admin/publish_changelog_tab.h"
 #include "features/feedback/presentation/widgets/feedback_blocks.h"
 #include "features/feedback/presentation/widgets/feedback_states.h"
+#include "framework/view/lazy_list.h"
 #include "feedback_screen_fixture.h"
 #include "support/scoped_language.h"
 
@@ -21,6 +22,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QTabBar>
+#include <QtTest/QTest>
 
 using namespace tarvo;
 
@@ -79,6 +81,13 @@ protected:
     }
     int reads(const QString& path) const { return int(backend.requestsTo("GET", path).size()); }
     bool dialogOpen(QWidget* page) const { return !page->window()->findChildren<AppDialog*>().isEmpty(); }
+    static LazyList* bugList(QWidget* page) { return findByKey<LazyList>(page, u"admin_feedback_bug_list"_s); }
+    // The ids of the report cards made and shown, in the list's order.
+    static QStringList shownBugs(QWidget* page) {
+        QStringList ids;
+        for (QWidget* row : bugList(page)->shownRows()) ids << qobject_cast<AdminBugReportCard*>(row)->report().id;
+        return ids;
+    }
 };
 
 }  // namespace
@@ -118,7 +127,7 @@ TEST_F(AdminFeedbackScreenTest, TheOwnerReadsAllThreeAtOnceAndFailingFiguresAreL
         auto* region = page.findChild<QWidget*>(u"admin_feedback_kpis"_s);
         return region->findChild<FeedbackKpiStrip*>() == nullptr && region->findChild<QWidget*>(u"admin_feedback_kpis_loading"_s) == nullptr;
     }));
-    EXPECT_EQ(page.findChild<AppErrorState*>(), nullptr) << "no message for the figures";
+    for (auto* error : page.findChildren<AppErrorState*>()) EXPECT_FALSE(error->isVisible()) << "no message for the figures";
     EXPECT_TRUE(waitUntil([&] { return page.shownSuggestionIds() == QStringList{u"s1"_s}; }));
 }
 
@@ -282,6 +291,60 @@ TEST_F(AdminFeedbackScreenTest, MergeWithOnlyDuplicatesLeftShowsAMessageAndNoDia
     EXPECT_FALSE(dialogOpen(&page));
 }
 
+TEST_F(AdminFeedbackScreenTest, EachDialogIsBusyWhileItsOwnRequestRunsAndAFailureLeavesItOpen) {
+    signInAs(branchUser(UserRole::platformOwner));
+    answerAll(Json::array({suggestionRow("s1"), suggestionRow("s2")}), Json::array({bugRow("b1")}));
+    auto& page = openLoaded();
+    struct Case {
+        int tab;
+        QString card;
+        QString opener;
+        QString cancel;
+        QString confirm;
+        QByteArray method;
+        QString path;
+        QString busyLabel;
+        QString failurePrefix;
+    };
+    for (const Case& c : {Case{0, u"admin_suggestion_s1"_s, u"admin_suggestion_update"_s, u"admin_update_cancel"_s,
+                               u"admin_update_save"_s, "PATCH", u"/api/v1/admin/feedback/suggestions/s1"_s, u"Saving..."_s,
+                               u"Update failed: "_s},
+                          Case{0, u"admin_suggestion_s1"_s, u"admin_suggestion_merge"_s, u"admin_merge_cancel"_s,
+                               u"admin_merge_confirm"_s, "POST", u"/api/v1/admin/feedback/suggestions/s1/merge"_s,
+                               u"Merging..."_s, u"Failed to merge suggestion: "_s},
+                          Case{1, u"admin_bug_b1"_s, u"admin_bug_inspect"_s, u"admin_bug_close"_s, u"admin_bug_save"_s, "PATCH",
+                               u"/api/v1/admin/feedback/bug-reports/b1"_s, u"Saving..."_s, u"Failed to update issue report: "_s}}) {
+        SCOPED_TRACE(c.confirm.toStdString());
+        ReplyGate held;
+        backend.on(c.method, c.path).reply(FakeReply(500, R"({"message":"down"})").heldBy(held));
+        page.tabs()->setCurrentIndex(c.tab);
+        click(shownByKey(shownByKey(&page, c.card), c.opener));
+        auto* confirm = inWindowAs<AppButton>(&page, c.confirm);
+        auto* cancel = inWindowAs<AppButton>(&page, c.cancel);
+        const QString idle = confirm->text();
+        click(confirm);
+        ASSERT_TRUE(waitUntil([&] { return backend.requestsTo(c.method, c.path).size() == 1; }));
+        EXPECT_TRUE(confirm->isLoading());
+        EXPECT_EQ(confirm->text(), c.busyLabel);
+        EXPECT_FALSE(cancel->isEnabled());
+        click(confirm);
+        QTest::keyClick(page.window()->findChild<AppDialog*>(), Qt::Key_Escape);
+        QTest::qWait(50);
+        EXPECT_EQ(backend.requestsTo(c.method, c.path).size(), 1) << "a press meanwhile sends nothing";
+        EXPECT_TRUE(dialogOpen(&page)) << "it cannot be closed while it sends";
+
+        held.release();
+        ASSERT_TRUE(waitUntil([&] { return lastSnack().startsWith(c.failurePrefix + u"BackendApiException("_s); }));
+        EXPECT_TRUE(dialogOpen(&page));
+        EXPECT_FALSE(confirm->isLoading());
+        EXPECT_TRUE(confirm->isEnabled());
+        EXPECT_TRUE(cancel->isEnabled());
+        EXPECT_EQ(confirm->text(), idle);
+        click(cancel);
+        ASSERT_TRUE(waitUntil([&] { return !dialogOpen(&page); }));
+    }
+}
+
 TEST_F(AdminFeedbackScreenTest, BugReportsMatchBothFiltersWhichOutlastASave) {
     signInAs(branchUser(UserRole::platformOwner));
     answerAll(Json::array({suggestionRow("s1")}),
@@ -291,13 +354,7 @@ TEST_F(AdminFeedbackScreenTest, BugReportsMatchBothFiltersWhichOutlastASave) {
                            bugRow("b3", R"({"status":"new","severity":"high","admin_notes":"Seen"})")}));
     auto& page = openLoaded();
     page.tabs()->setCurrentIndex(1);
-    const auto shownBugs = [&] {
-        QStringList ids;
-        for (const char* id : {"b1", "b2", "b3"})
-            if (auto* card = page.findChild<QWidget*>(u"admin_bug_"_s + QString::fromLatin1(id)); card && card->isVisible())
-                ids << QString::fromLatin1(id);
-        return ids;
-    };
+    const auto shownBugs = [&] { return AdminFeedbackScreenTest::shownBugs(&page); };
     ASSERT_TRUE(waitUntil([&] { return shownBugs().size() == 3; }));
     page.setBugFilters(BugReportStatus::fixing, FeedbackPriority::high);
     ASSERT_TRUE(waitUntil([&] { return shownBugs() == QStringList{u"b1"_s}; }));
@@ -327,6 +384,76 @@ TEST_F(AdminFeedbackScreenTest, BugReportsMatchBothFiltersWhichOutlastASave) {
     EXPECT_EQ(bugReporterHeadline(plain), u"Reporter: Nour Hassan (admin)"_s);
     page.setBugFilters(std::nullopt, std::nullopt);
     EXPECT_TRUE(waitUntil([&] { return shownBugs().size() == 3; }));
+}
+
+TEST_F(AdminFeedbackScreenTest, HundredsOfReportsMakeOnlyTheCardsInViewAndAFilterLeavesAnOpenDialogOnItsReport) {
+    signInAs(branchUser(UserRole::platformOwner));
+    Json bugs = Json::array();
+    for (int i = 0; i < 300; ++i)
+        bugs.push_back(bugRow(("b" + std::to_string(i)).c_str(), i % 2 ? R"({"severity":"low"})" : "{}"));
+    answerAll(Json::array({suggestionRow("s1")}), bugs);
+    auto& page = openLoaded();
+    page.tabs()->setCurrentIndex(1);
+    LazyList* list = bugList(&page);
+    ASSERT_TRUE(waitUntil([&] { return !shownBugs(&page).isEmpty(); }));
+    EXPECT_EQ(list->model()->count(), 300);
+    const int made = list->rowsMade();
+    EXPECT_LT(made, 20) << "only the cards in view are made";
+    auto* first = qobject_cast<AdminBugReportCard*>(list->shownRows().first());
+    ASSERT_EQ(first->report().id, u"b0"_s);
+    EXPECT_EQ(first->accessibleName(), u"Labels print blank b0 — New"_s);
+
+    click(findByKey(first, u"admin_bug_inspect"_s));
+    ASSERT_TRUE(waitUntil([&] { return dialogOpen(&page); }));
+    // The filter binds the card the dialog came from to another report; the dialog stays on its own.
+    page.setBugFilters(std::nullopt, FeedbackPriority::low);
+    ASSERT_TRUE(waitUntil([&] { return shownBugs(&page).value(0) == u"b1"_s; }));
+    EXPECT_EQ(list->model()->count(), 150);
+    EXPECT_EQ(list->rowsMade(), made) << "a filter re-binds the cards, it makes none";
+    EXPECT_TRUE(findByKey(&page, u"admin_feedback_bug_list"_s) == list);
+    EXPECT_EQ(page.window()->findChild<AppDialog*>()->windowTitle(), u"Manage Private Issue Report: Labels print blank b0"_s);
+
+    backend.on("PATCH", u"/api/v1/admin/feedback/bug-reports/b0"_s).reply(200, R"({"data":{}})");
+    click(inWindow(&page, u"admin_bug_save"_s));
+    ASSERT_TRUE(waitUntil([&] { return lastSnack() == u"Issue report updated and reporter notified."_s; }));
+    EXPECT_EQ(backend.requestsTo("PATCH", u"/api/v1/admin/feedback/bug-reports/b0"_s).size(), 1);
+    EXPECT_TRUE(backend.requestsTo("PATCH", u"/api/v1/admin/feedback/bug-reports/b1"_s).isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return reads(bugsPath) == 2; }));
+    EXPECT_TRUE(waitUntil([&] { return shownBugs(&page).value(0) == u"b1"_s && list->model()->count() == 150; }))
+        << "the filter outlasts the reload";
+}
+
+TEST_F(AdminFeedbackScreenTest, TheReportsShowTheirFailureWithARetryOfTheirOwnAndAnEmptyViewWhenNoneMatch) {
+    signInAs(branchUser(UserRole::platformOwner));
+    answerAll(Json::array({suggestionRow("s1")}));
+    backend.on("GET", bugsPath).clear().reply(500, R"({"message":"down"})").reply(200, dataList(Json::array({bugRow("b1")})));
+    auto& page = openLoaded();
+    page.tabs()->setCurrentIndex(1);
+    auto* area = findByKey(&page, u"admin_feedback_bugs"_s);
+    ASSERT_TRUE(waitUntil([&] { return area->findChild<AppErrorState*>() && area->findChild<AppErrorState*>()->isVisible(); }));
+    auto* failed = area->findChild<AppErrorState*>();
+    EXPECT_EQ(errorTitle(failed), u"Failed to load issue reports"_s);
+    EXPECT_TRUE(errorMessage(failed).startsWith(u"BackendApiException("_s));
+    const int kpiReads = reads(kpisPath);
+    click(shownByKey(failed, u"app_error_retry"_s));
+    ASSERT_TRUE(waitUntil([&] { return shownBugs(&page) == QStringList{u"b1"_s}; }));
+    EXPECT_EQ(reads(kpisPath), kpiReads) << "the retry reads the reports alone";
+
+    // The cards and the empty view follow a switch of language without being made again.
+    auto* card = findByKey(&page, u"admin_bug_b1"_s);
+    ScopedLanguage::set(u"ar"_s);
+    EXPECT_EQ(findByKey<ThemedText>(card, u"admin_bug_reporter"_s)->text(), u"المبلغ: Nour Hassan"_s);
+    EXPECT_EQ(findByKey<AppButton>(card, u"admin_bug_inspect"_s)->text(), u"فحص ومعالجة البلاغ"_s);
+    page.setBugFilters(BugReportStatus::closed, std::nullopt);
+    auto* none = shownByKey(&page, u"admin_feedback_no_bugs"_s);
+    EXPECT_EQ(emptyTitle(none), u"مفيش بلاغات دلوقتي"_s);
+    EXPECT_FALSE(bugList(&page)->isVisible());
+    ScopedLanguage::set(u"en"_s);
+    EXPECT_EQ(emptyTitle(none), u"No issue reports found"_s);
+    page.setBugFilters(std::nullopt, std::nullopt);
+    EXPECT_FALSE(none->isVisible());
+    EXPECT_EQ(shownBugs(&page), QStringList{u"b1"_s});
+    EXPECT_EQ(findByKey<ThemedText>(card, u"admin_bug_reporter"_s)->text(), u"Reporter: Nour Hassan"_s);
 }
 
 TEST_F(AdminFeedbackScreenTest, ReleaseLinesAreBuiltAsTyped) {

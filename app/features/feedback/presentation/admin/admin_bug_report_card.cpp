@@ -1,25 +1,24 @@
 #include "features/feedback/presentation/admin/admin_bug_report_card.h"
 
 #include "core/localization/app_locale_registry.h"
+#include "core/localization/bound_text.h"
 #include "core/localization/app_localization_context.h"
 #include "core/theme/app_colors.h"
 #include "core/theme/app_radius.h"
 #include "core/theme/app_space.h"
 #include "core/theme/app_type.h"
 #include "core/theme/color_space.h"
-#include "core/utils/error_text_form.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/dialogs/app_dialog.h"
-#include "core/widgets/dialogs/app_snackbars.h"
 #include "core/widgets/fields/chunked_text_edit.h"
 #include "core/widgets/fields/dialog_text_fields.h"
 #include "core/widgets/page_frame/card_frame.h"
 #include "core/widgets/page_frame/filled_box.h"
 #include "core/widgets/text/themed_text.h"
+#include "features/feedback/presentation/admin/admin_dialog_save.h"
 #include "features/feedback/presentation/widgets/feedback_badges.h"
 #include "features/feedback/presentation/widgets/feedback_pill.h"
-#include "features/feedback/presentation/widgets/feedback_texts.h"
 #include "framework/async/launch.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/view.h"
@@ -33,8 +32,13 @@ namespace {
 
 constexpr int bugDialogWidth = 560;
 
+// The colour on a tint of it, inside a border of the same tint.
+FeedbackPill::Colours bugTint(quint32 colour, qreal fill = 0.12) {
+    return {colour, color_space::withOpacity(colour, fill), color_space::withOpacity(colour, fill)};
+}
+
 FeedbackPill* bugTintPill(const QString& key, const QString& label, quint32 colour, qreal fill = 0.12) {
-    return new FeedbackPill(key, label, {colour, color_space::withOpacity(colour, fill), color_space::withOpacity(colour, fill)});
+    return new FeedbackPill(key, label, bugTint(colour, fill));
 }
 
 bool present(const std::optional<QString>& text) { return text && !text->isEmpty(); }
@@ -107,37 +111,52 @@ QString bugReporterHeadline(const BugReport& report) {
     return line;
 }
 
-QWidget* adminBugReportCard(const BugReport& report, BugReportAdminActions actions) {
-    auto* card = new CardFrame;
-    card->setObjectName(u"admin_bug_"_s + report.id);
-    actions.card = card;
-    std::vector<LayoutItem> chips;
-    chips.emplace_back(BugStatusBadge(report.status));
-    chips.emplace_back(bugTintPill(u"admin_bug_severity"_s, trText(u"التأثير: "_s, u"Severity: "_s) + feedbackLabel(report.severity),
-                                   feedbackColor(report.severity)));
-    chips.emplace_back(bugTintPill(u"admin_bug_module"_s, report.localizedSectionName(AppLocaleRegistry::isEn()),
-                                   AppColors::textSubOn(), 0.08));
-    chips.emplace_back(bugTintPill(u"admin_bug_private"_s, trText(u"بلاغ خاص"_s, u"Private Report"_s), AppColors::textSubOn(), 0.08));
-    auto* title = new ThemedText(u"admin_bug_title"_s, [] { return AppType::cardTitle(); }, 3);
-    title->setText(report.title);
-    auto* description = new ThemedText(u"admin_bug_description"_s,
-                                       [] { return AppType::secondary().withColor(AppColors::textSubOn()); }, 2);
-    description->setText(report.description);
-    auto* reporter = new ThemedText(u"admin_bug_reporter"_s,
-                                    [] { return AppType::caption().withColor(AppColors::textSubOn()); }, 2);
-    reporter->setText(bugReporterLine(report));
-    auto* inspect = withKey(new AppButton(trText(u"فحص ومعالجة البلاغ"_s, u"Inspect & Manage"_s),
-                                          [card, report, actions] {
-                                              launch(showBugManagementDialog(card, report, actions), "Managing a bug report");
+AdminBugReportCard::AdminBugReportCard(BugReportAdminActions actions, QWidget* parent)
+    : CardFrame(parent), actions_(std::move(actions)) {
+    actions_.card = this;
+    const quint32 grey = AppColors::textSubOn();
+    status_ = BugStatusBadge(report_.status);
+    severity_ = bugTintPill(u"admin_bug_severity"_s, QString(), grey);
+    module_ = bugTintPill(u"admin_bug_module"_s, QString(), grey, 0.08);
+    auto* privacy = bugTintPill(u"admin_bug_private"_s, QString(), grey, 0.08);
+    bindText(privacy, &FeedbackPill::setLabel, u"بلاغ خاص"_s, u"Private Report"_s);
+    title_ = new ThemedText(u"admin_bug_title"_s, [] { return AppType::cardTitle(); }, 3);
+    description_ = new ThemedText(u"admin_bug_description"_s,
+                                  [] { return AppType::secondary().withColor(AppColors::textSubOn()); }, 2);
+    reporter_ = new ThemedText(u"admin_bug_reporter"_s, [] { return AppType::caption().withColor(AppColors::textSubOn()); }, 2);
+    // The dialog takes the report bound at the press: a later bind or filter leaves it as opened.
+    auto* inspect = withKey(new AppButton(QString(),
+                                          [this] {
+                                              launch(showBugManagementDialog(this, report_, actions_), "Managing a bug report");
                                           },
                                           AppButtonVariant::primary),
                             u"admin_bug_inspect"_s);
-    std::vector<LayoutItem> content{Wrap{std::move(chips)}.spacing(AppSpace::s6), title};
-    if (!report.description.isEmpty()) content.emplace_back(description);
-    else delete description;
-    content.emplace_back(Row{Flex{1, reporter}, inspect}.spacing(AppSpace::s12));
-    Column{std::move(content)}.spacing(AppSpace::s8).padding(AppSpace::s16).attachTo(card);
-    return card;
+    bindText(inspect, u"فحص ومعالجة البلاغ"_s, u"Inspect & Manage"_s);
+    Column{Wrap{status_, severity_, module_, privacy}.spacing(AppSpace::s6), title_, description_,
+           Row{Flex{1, reporter_}, inspect}.spacing(AppSpace::s12)}
+        .spacing(AppSpace::s8)
+        .padding(AppSpace::s16)
+        .attachTo(this);
+}
+
+void AdminBugReportCard::setReport(const BugReport& report) {
+    report_ = report;
+    setObjectName(u"admin_bug_"_s + report_.id);
+    status_->setColours(FeedbackPill::tinted(feedbackColor(report_.status)));
+    severity_->setColours(bugTint(feedbackColor(report_.severity)));
+    title_->setText(report_.title);
+    description_->setText(report_.description);
+    description_->setVisible(!report_.description.isEmpty());
+    retranslateUi();
+}
+
+void AdminBugReportCard::retranslateUi() {
+    CardFrame::retranslateUi();
+    status_->setLabel(feedbackLabel(report_.status));
+    severity_->setLabel(trText(u"التأثير: "_s, u"Severity: "_s) + feedbackLabel(report_.severity));
+    module_->setLabel(report_.localizedSectionName(AppLocaleRegistry::isEn()));
+    reporter_->setText(bugReporterLine(report_));
+    setAccessibleName(report_.title + u" — "_s + feedbackLabel(report_.status));
 }
 
 QCoro::Task<> showBugManagementDialog(QWidget* context, BugReport report, BugReportAdminActions actions) {
@@ -168,45 +187,22 @@ QCoro::Task<> showBugManagementDialog(QWidget* context, BugReport report, BugRep
     auto* close = withKey(new AppButton(trText(u"إغلاق"_s, u"Close"_s), {}, AppButtonVariant::tertiary), u"admin_bug_close"_s);
     close->setOnPressed([close] { AppDialog::dismissHolding(close); });
     auto* save = withKey(new AppButton(trText(u"حفظ التحديث"_s, u"Save Update"_s), {}, AppButtonVariant::primary), u"admin_bug_save"_s);
-    const QString idle = save->text();
-    const QString busy = trText(u"جاري الحفظ..."_s, u"Saving..."_s);
-    save->setOnPressed([=] {
-        if (!save->isEnabled()) return;
+    const AdminDialogSave step{.cancel = close,
+                               .confirm = save,
+                               .busyLabel = bilingual(u"جاري الحفظ..."_s, u"Saving..."_s),
+                               .success = bilingual(u"حالة البلاغ اتحدثت، وصاحبه وصله إشعار."_s,
+                                                    u"Issue report updated and reporter notified."_s),
+                               .failurePrefix = bilingual(u"تحديث البلاغ ما تمش: "_s, u"Failed to update issue report: "_s),
+                               .card = actions.card,
+                               .refreshAll = actions.refreshAll};
+    save->setOnPressed([=, id = report.id] {
         BugReportAdminChange change = *draft;
         change.officialResponse = trimmedText(response);
         change.adminNotes = trimmedText(notes);
-        launch(
-            [](QPointer<AppButton> close, QPointer<AppButton> save, QString idle, QString busy, BugReportAdminActions actions,
-               QString id, BugReportAdminChange change) -> QCoro::Task<> {
-                const auto setBusy = [&](bool on) {
-                    if (!close || !save) return;
-                    close->setEnabled(!on);
-                    save->setEnabled(!on);
-                    save->setText(on ? busy : idle);
-                    AppDialog::lockClosing(save, on);
-                };
-                setBusy(true);
-                try {
-                    co_await actions.update(id, change);
-                } catch (...) {
-                    setBusy(false);
-                    if (actions.card)
-                        AppSnackbars::error(actions.card, failureText(u"تحديث البلاغ ما تمش: "_s, u"Failed to update issue report: "_s,
-                                                                      errorTextForm(std::current_exception())));
-                    co_return;
-                }
-                if (!save) co_return;
-                AppDialog::lockClosing(save, false);
-                AppDialog::closeWith(save.data(), true);
-                if (actions.refreshAll) actions.refreshAll();
-                if (actions.card)
-                    AppSnackbars::success(actions.card, trText(u"حالة البلاغ اتحدثت، وصاحبه وصله إشعار."_s,
-                                                               u"Issue report updated and reporter notified."_s));
-            }(close, save, idle, busy, actions, report.id, change),
-            "Updating a bug report");
+        sendFromAdminDialog(step, [update = actions.update, id, change] { return update(id, change); }, "Updating a bug report");
     });
-    co_await AppDialog::show<bool>(context, trText(u"معالجة البلاغ الخاص: "_s, u"Manage Private Issue Report: "_s) + report.title,
-                                   content, {close, save});
+    co_await openAdminDialog(context, trText(u"معالجة البلاغ الخاص: "_s, u"Manage Private Issue Report: "_s) + report.title,
+                             content, step);
 }
 
 }  // namespace tarvo

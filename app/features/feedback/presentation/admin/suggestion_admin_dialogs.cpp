@@ -1,21 +1,21 @@
 #include "features/feedback/presentation/admin/suggestion_admin_dialogs.h"
 
 #include "core/localization/app_localization_context.h"
+#include "core/localization/bound_text.h"
 #include "core/theme/app_space.h"
 #include "core/theme/app_type.h"
 #include "core/theme/app_colors.h"
-#include "core/utils/error_text_form.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
 #include "core/widgets/dialogs/app_dialog.h"
 #include "core/widgets/dialogs/app_snackbars.h"
 #include "core/widgets/fields/chunked_text_edit.h"
 #include "core/widgets/fields/dialog_text_fields.h"
+#include "features/feedback/presentation/admin/admin_dialog_save.h"
 #include "features/feedback/presentation/admin/admin_feedback_lists.h"
 #include "features/feedback/presentation/widgets/feedback_chip.h"
 #include "features/feedback/presentation/widgets/feedback_note.h"
 #include "features/feedback/presentation/widgets/feedback_texts.h"
-#include "framework/async/launch.h"
 #include "framework/view/layout_builder.h"
 #include "framework/view/view.h"
 
@@ -36,30 +36,6 @@ QComboBox* enumPicker(const QString& key, E current) {
     box->setCurrentIndex(box->findData(int(current)));
     return box;
 }
-
-void showOnCard(const QPointer<QWidget>& card, const QString& message, bool success) {
-    if (!card) return;
-    if (success)
-        AppSnackbars::success(card, message);
-    else
-        AppSnackbars::error(card, message);
-}
-
-// The dialog's two buttons while its request runs: both disabled, the second saying so.
-struct DialogButtons {
-    QPointer<AppButton> cancel;
-    QPointer<AppButton> confirm;
-    QString idleLabel;
-    QString busyLabel;
-
-    void setBusy(bool busy) const {
-        if (!cancel || !confirm) return;
-        cancel->setEnabled(!busy);
-        confirm->setEnabled(!busy);
-        confirm->setText(busy ? busyLabel : idleLabel);
-        AppDialog::lockClosing(confirm, busy);
-    }
-};
 
 }  // namespace
 
@@ -135,37 +111,23 @@ QCoro::Task<> showSuggestionUpdateDialog(QWidget* context, FeedbackSuggestion s,
     cancel->setOnPressed([cancel] { AppDialog::dismissHolding(cancel); });
     auto* save = withKey(new AppButton(trText(u"حفظ التغييرات"_s, u"Save Changes"_s), {}, AppButtonVariant::primary),
                          u"admin_update_save"_s);
-    const DialogButtons buttons{cancel, save, save->text(), trText(u"جاري الحفظ..."_s, u"Saving..."_s)};
-    save->setOnPressed([=] {
-        if (!save->isEnabled()) return;
+    const AdminDialogSave step{.cancel = cancel,
+                               .confirm = save,
+                               .busyLabel = bilingual(u"جاري الحفظ..."_s, u"Saving..."_s),
+                               .success = bilingual(u"حالة الاقتراح اتحدثت، وصاحبه وصله إشعار."_s,
+                                                    u"Suggestion updated and author notified."_s),
+                               .failurePrefix = bilingual(u"التحديث ما تمش: "_s, u"Update failed: "_s),
+                               .card = actions.card,
+                               .refreshAll = actions.refreshAll};
+    save->setOnPressed([=, id = s.id] {
         SuggestionAdminChange change = *draft;
         change.isPinned = pinned->isChecked();
         change.officialResponse = trimmedText(response);
         change.rejectionReason = trimmedText(reason);
         change.roadmapStage = draft->roadmapStage.value_or(QString());
-        launch(
-            [](DialogButtons buttons, SuggestionAdminActions actions, QString id, SuggestionAdminChange change) -> QCoro::Task<> {
-                buttons.setBusy(true);
-                try {
-                    co_await actions.update(id, change);
-                } catch (...) {
-                    buttons.setBusy(false);
-                    showOnCard(actions.card, failureText(u"التحديث ما تمش: "_s, u"Update failed: "_s,
-                                                         errorTextForm(std::current_exception())),
-                               false);
-                    co_return;
-                }
-                if (!buttons.confirm) co_return;
-                AppDialog::lockClosing(buttons.confirm, false);
-                AppDialog::closeWith(buttons.confirm.data(), true);
-                if (actions.refreshAll) actions.refreshAll();
-                showOnCard(actions.card, trText(u"حالة الاقتراح اتحدثت، وصاحبه وصله إشعار."_s, u"Suggestion updated and author notified."_s),
-                           true);
-            }(buttons, actions, s.id, change),
-            "Updating a suggestion");
+        sendFromAdminDialog(step, [update = actions.update, id, change] { return update(id, change); }, "Updating a suggestion");
     });
-    co_await AppDialog::show<bool>(context, trText(u"إدارة الاقتراح: "_s, u"Manage Suggestion: "_s) + s.title, content,
-                                   {cancel, save});
+    co_await openAdminDialog(context, trText(u"إدارة الاقتراح: "_s, u"Manage Suggestion: "_s) + s.title, content, step);
 }
 
 QCoro::Task<> showSuggestionMergeDialog(QWidget* context, FeedbackSuggestion s, QList<FeedbackSuggestion> loaded,
@@ -201,35 +163,23 @@ QCoro::Task<> showSuggestionMergeDialog(QWidget* context, FeedbackSuggestion s, 
     cancel->setOnPressed([cancel] { AppDialog::dismissHolding(cancel); });
     auto* confirm = withKey(new AppButton(trText(u"تأكيد الدمج"_s, u"Confirm Merge"_s), {}, AppButtonVariant::primary),
                             u"admin_merge_confirm"_s);
-    const DialogButtons buttons{cancel, confirm, confirm->text(), trText(u"جاري الدمج..."_s, u"Merging..."_s)};
-    confirm->setOnPressed([=] {
+    const AdminDialogSave step{.cancel = cancel,
+                               .confirm = confirm,
+                               .busyLabel = bilingual(u"جاري الدمج..."_s, u"Merging..."_s),
+                               .success = bilingual(u"الاقتراح اتدمج، والأصوات والشركات المؤيدة اتجمعت من غير تكرار."_s,
+                                                    u"Suggestion merged and votes consolidated without duplicates."_s),
+                               .failurePrefix = bilingual(u"الدمج ما تمش: "_s, u"Failed to merge suggestion: "_s),
+                               .card = actions.card,
+                               .refreshAll = actions.refreshAll};
+    confirm->setOnPressed([=, source = s.id] {
         const QString text = trimmedText(reason);
-        if (text.isEmpty() || !confirm->isEnabled()) return;
-        launch(
-            [](DialogButtons buttons, SuggestionAdminActions actions, QString source, QString targetId,
-               QString text) -> QCoro::Task<> {
-                buttons.setBusy(true);
-                try {
-                    co_await actions.merge(source, targetId, text);
-                } catch (...) {
-                    buttons.setBusy(false);
-                    showOnCard(actions.card, failureText(u"الدمج ما تمش: "_s, u"Failed to merge suggestion: "_s,
-                                                         errorTextForm(std::current_exception())),
-                               false);
-                    co_return;
-                }
-                if (!buttons.confirm) co_return;
-                AppDialog::lockClosing(buttons.confirm, false);
-                AppDialog::closeWith(buttons.confirm.data(), true);
-                if (actions.refreshAll) actions.refreshAll();
-                showOnCard(actions.card, trText(u"الاقتراح اتدمج، والأصوات والشركات المؤيدة اتجمعت من غير تكرار."_s,
-                                                u"Suggestion merged and votes consolidated without duplicates."_s),
-                           true);
-            }(buttons, actions, s.id, target->currentData().toString(), text),
-            "Merging a suggestion");
+        if (text.isEmpty()) return;
+        sendFromAdminDialog(step, [merge = actions.merge, source, targetId = target->currentData().toString(), text] {
+            return merge(source, targetId, text);
+        }, "Merging a suggestion");
     });
-    co_await AppDialog::show<bool>(context, trText(u"دمج اقتراح مكرر في اقتراح أساسي"_s, u"Merge Duplicate Suggestion"_s),
-                                   content, {cancel, confirm});
+    co_await openAdminDialog(context, trText(u"دمج اقتراح مكرر في اقتراح أساسي"_s, u"Merge Duplicate Suggestion"_s), content,
+                             step);
 }
 
 }  // namespace tarvo

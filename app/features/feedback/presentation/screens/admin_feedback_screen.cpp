@@ -15,6 +15,9 @@
 #include "core/widgets/page_frame/app_page_body.h"
 #include "core/widgets/page_frame/app_page_header.h"
 #include "core/widgets/page_frame/rebuilt_region.h"
+#include "core/widgets/placeholders/app_empty_view.h"
+#include "core/widgets/placeholders/app_error_view.h"
+#include "core/widgets/placeholders/async_value_view.h"
 #include "core/widgets/placeholders/progress_spinner.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/feedback/data/repositories/feedback_repository.h"
@@ -31,6 +34,7 @@
 #include "features/feedback/presentation/widgets/filter_dropdown.h"
 #include "framework/routing/app_router.h"
 #include "framework/view/layout_builder.h"
+#include "framework/view/lazy_list.h"
 #include "framework/view/mnemonic_free_text.h"
 
 #include <QtGui/QAction>
@@ -112,8 +116,8 @@ AdminFeedbackScreen::AdminFeedbackScreen(QWidget* parent) : ConsumerView(parent)
                            .spacing(AppSpace::s12)
                            .build();
     bugFilters_ = withKey(new RebuiltRegion, u"admin_feedback_bug_filters"_s);
-    bugList_ = withKey(new RebuiltRegion, u"admin_feedback_bugs"_s);
-    bugsPage_ = Column{bugFilters_, bugList_}.spacing(AppSpace::s12).build();
+    // The list and its states come when the owner's reads start.
+    bugsPage_ = Column{bugFilters_}.spacing(AppSpace::s12).build();
     publishPage_ = new QWidget;
     Column{}.attachTo(publishPage_);
 
@@ -180,11 +184,7 @@ void AdminFeedbackScreen::startWatching() {
         if (publish_)
             publish_->setSuggestions(page.hasValue() && !page.hasError() ? std::optional(page.value().suggestions) : std::nullopt);
     });
-    watch(adminBugReportsProvider, [this](const AsyncValue<QList<BugReport>>& bugs) {
-        if (bugs.isRefreshing() && !bugs.hasError()) return;
-        bugs_ = bugs;
-        drawBugs();
-    });
+    showBugArea();
     releaseFeedbackReadWith(this, container(), feedbackAdminKpisProvider);
     releaseFeedbackReadWith(this, container(), adminSuggestionsProvider);
     releaseFeedbackReadWith(this, container(), adminBugReportsProvider);
@@ -211,7 +211,7 @@ void AdminFeedbackScreen::showTab(int index) {
                 co_return co_await repository->adminPublishChangelog(std::move(version), build, std::move(title),
                                                                      std::move(summary), std::move(items));
             },
-            [this] { refreshAll(); });
+            refresher());
         if (suggestions_.hasValue() && !suggestions_.hasError()) publish_->setSuggestions(suggestions_.value().suggestions);
         publishPage_->layout()->addWidget(publish_);
     }
@@ -318,7 +318,7 @@ QWidget* AdminFeedbackScreen::suggestionsView() {
                 const auto repository = read(feedbackRepositoryProvider);
                 co_await repository->adminMergeDuplicate(std::move(source), std::move(target), std::move(reason));
             },
-            .refreshAll = [this] { refreshAll(); }};
+            .refreshAll = refresher()};
         auto* card = new AdminSuggestionRowCard(s, loaded, std::move(actions),
                                                 [this, id] { read(routerProvider)->push(suggestionDetailRoute(id)); });
         // Only the cards left out are hidden now: a widget shown before it has a parent would be a window.
@@ -355,58 +355,83 @@ void AdminFeedbackScreen::exportSuggestionsCsv(const QList<FeedbackSuggestion>& 
                                         : u"اتنسخ "_s + count + u" اقتراح بصيغة CSV. الصقهم في Excel."_s);
 }
 
+std::function<void()> AdminFeedbackScreen::refresher() {
+    return [self = QPointer(this)] {
+        if (self) self->refreshAll();
+    };
+}
+
 void AdminFeedbackScreen::setBugFilters(std::optional<BugReportStatus> status, std::optional<FeedbackPriority> severity) {
     bugStatusFilter_ = status;
     severityFilter_ = severity;
-    drawBugs();
+    drawBugFilters();
+    applyBugFilter();
 }
 
-void AdminFeedbackScreen::drawBugs() {
+void AdminFeedbackScreen::showBugArea() {
+    bugList_ = withKey(new LazyList, u"admin_feedback_bug_list"_s);
+    bugList_->setSpacing(AppSpace::s8);
+    bugList_->setModel(&bugItems_);
+    // Each request holds the repository read at its start until it ends.
+    const BugReportAdminActions actions{.update = [this](QString id, BugReportAdminChange change) -> QCoro::Task<void> {
+                                            const auto repository = read(feedbackRepositoryProvider);
+                                            co_await repository->adminUpdateBugReport(std::move(id), std::move(change));
+                                        },
+                                        .refreshAll = refresher()};
+    bugList_->setRows<AdminBugReportCard>([actions] { return new AdminBugReportCard(actions); },
+                                          [this](AdminBugReportCard& card, int row) { card.setReport(bugItems_.at(row)); });
+    noBugs_ = withKey(new AppEmptyState({.icon = materialIcon(u"verified_user"_s, [] { return AppColors::textSubOn(); })}),
+                      u"admin_feedback_no_bugs"_s);
+    bindText(noBugs_->view(), &AppEmptyView::setTitle, u"مفيش بلاغات دلوقتي"_s, u"No issue reports found"_s);
+    bindText(noBugs_->view(), &AppEmptyView::setMessage, u"كل البلاغات اتحلت، أو مفيش نتائج."_s,
+             u"All private issue reports are resolved or no reports match the selected filters."_s);
+    auto* failed = new AppErrorState(QString(), QString(), [this] { container().invalidate(adminBugReportsProvider); });
+    bindText(failed->view(), &AppErrorView::setTitle, u"مش قادرين نحمل البلاغات"_s, u"Failed to load issue reports"_s);
+    // A reload goes on showing the cards read before, as the suggestions do.
+    auto* area = new AsyncValueView(adminBugReportsProvider, Column{bugList_, noBugs_}.build(),
+                                    {.show =
+                                         [this](const QList<BugReport>& reports) {
+                                             loadedBugs_ = reports;
+                                             applyBugFilter();
+                                         },
+                                     .errorText = [](const std::exception_ptr& error) { return errorTextForm(error); },
+                                     .errorPage = {failed, [failed](const QString& message) { failed->view()->setMessage(message); }}},
+                                    nullptr, container());
+    bugsPage_->layout()->addWidget(withKey(area, u"admin_feedback_bugs"_s));
+    drawBugFilters();
+    applyBugFilter();
+}
+
+void AdminFeedbackScreen::drawBugFilters() {
     bugFilters_->setDrawn([this] {
         auto* status = (new FilterDropdown(u"admin_feedback_bug_status"_s, trText(u"فلتر بحالة البلاغ"_s, u"Filter by Status"_s),
-                                                  adminEnumEntries<BugReportStatus>(u"كل الحالات"_s, u"All Report Statuses"_s),
-                                                  adminEnumValue(bugStatusFilter_),
-                                                  [this](const QVariant& v) {
-                                                      bugStatusFilter_ = v.isValid() ? std::optional(BugReportStatus(v.toInt()))
-                                                                                     : std::nullopt;
-                                                      bugList_->setDrawn([this] { return bugsView(); });
-                                                  }));
+                                           adminEnumEntries<BugReportStatus>(u"كل الحالات"_s, u"All Report Statuses"_s),
+                                           adminEnumValue(bugStatusFilter_), [this](const QVariant& v) {
+                                               bugStatusFilter_ =
+                                                   v.isValid() ? std::optional(BugReportStatus(v.toInt())) : std::nullopt;
+                                               applyBugFilter();
+                                           }));
         auto* severity = (new FilterDropdown(u"admin_feedback_bug_severity"_s,
-                                                    trText(u"فلتر بدرجة التأثير"_s, u"Filter by Severity"_s),
-                                                    adminEnumEntries<FeedbackPriority>(u"كل الدرجات"_s, u"All Severity Levels"_s),
-                                                    adminEnumValue(severityFilter_),
-                                                    [this](const QVariant& v) {
-                                                        severityFilter_ = v.isValid() ? std::optional(FeedbackPriority(v.toInt()))
-                                                                                      : std::nullopt;
-                                                        bugList_->setDrawn([this] { return bugsView(); });
-                                                    }));
+                                             trText(u"فلتر بدرجة التأثير"_s, u"Filter by Severity"_s),
+                                             adminEnumEntries<FeedbackPriority>(u"كل الدرجات"_s, u"All Severity Levels"_s),
+                                             adminEnumValue(severityFilter_), [this](const QVariant& v) {
+                                                 severityFilter_ =
+                                                     v.isValid() ? std::optional(FeedbackPriority(v.toInt())) : std::nullopt;
+                                                 applyBugFilter();
+                                             }));
         status->setBoxWidth(bugBoxWidth);
         severity->setBoxWidth(bugBoxWidth);
         return Wrap{status, severity}.spacing(AppSpace::s8).build();
     });
-    bugList_->setDrawn([this] { return bugsView(); });
 }
 
-QWidget* AdminFeedbackScreen::bugsView() {
-    if (bugs_.hasError() && !bugs_.isLoading())
-        return new AppErrorState(trText(u"مش قادرين نحمل البلاغات"_s, u"Failed to load issue reports"_s),
-                                 errorTextForm(bugs_.error()), [this] { container().invalidate(adminBugReportsProvider); });
-    if (!bugs_.hasValue() || bugs_.isLoading()) return adminSpinner(u"admin_feedback_bugs_loading"_s);
-    const QList<BugReport> passing = filterAdminBugReports(bugs_.value(), bugStatusFilter_, severityFilter_);
-    if (passing.isEmpty())
-        return new AppEmptyState({.icon = materialIcon(u"verified_user"_s, [] { return AppColors::textSubOn(); }),
-                                  .title = trText(u"مفيش بلاغات دلوقتي"_s, u"No issue reports found"_s),
-                                  .message = trText(u"كل البلاغات اتحلت، أو مفيش نتائج."_s,
-                                                    u"All private issue reports are resolved or no reports match the selected filters."_s)});
-    std::vector<LayoutItem> cards;
-    for (const BugReport& report : passing)
-        cards.emplace_back(adminBugReportCard(
-            report, {.update = [this](QString id, BugReportAdminChange change) -> QCoro::Task<void> {
-                         const auto repository = read(feedbackRepositoryProvider);
-                         co_await repository->adminUpdateBugReport(std::move(id), std::move(change));
-                     },
-                     .refreshAll = [this] { refreshAll(); }}));
-    return Column{std::move(cards)}.spacing(AppSpace::s8).build();
+void AdminFeedbackScreen::applyBugFilter() {
+    if (!bugList_) return;
+    // The rows in view are bound again by key; none is made anew for a filter.
+    const QList<BugReport> passing = filterAdminBugReports(loadedBugs_, bugStatusFilter_, severityFilter_);
+    bugItems_.updateItems(passing);
+    bugList_->setVisible(!passing.isEmpty());
+    noBugs_->setVisible(passing.isEmpty());
 }
 
 }  // namespace tarvo

@@ -4,6 +4,7 @@
 #include "features/feedback/data/models/feedback_suggestion.h"
 #include "framework/state/async_value.h"
 #include "framework/state/consumer_view.h"
+#include "framework/view/lazy_list_model.h"
 
 #include <QtCore/QMap>
 #include <optional>
@@ -14,14 +15,16 @@ class QTabBar;
 namespace tarvo {
 
 class AppButton;
+class AppEmptyState;
 class AppPageBody;
+class LazyList;
 class PublishChangelogTab;
 class RebuiltRegion;
 
 // The platform owner's feedback administration at "/admin/feedback": the five key figures (left out when
 // they fail), and three tabs: the first 100 most-voted suggestions filtered here by status and search on
 // every keystroke, with their CSV copy and their update and merge dialogs; the private bug reports
-// filtered by status and severity; and the release publishing form. Anyone else, and an owner whose
+// filtered by status and severity, only the cards in view made; and the release publishing form. Anyone else, and an owner whose
 // profile has not loaded, sees only the restricted view, and nothing is read. Every change reloads the
 // figures, both lists, the board, the roadmap and the release notes. The filters last as long as the
 // page.
@@ -51,7 +54,11 @@ private:
     void drawSuggestionControls();
     void drawSuggestions();
     void applySuggestionFilter();
-    void drawBugs();
+    void showBugArea();
+    void drawBugFilters();
+    void applyBugFilter();
+    // What a change's success runs: the reloads, while the page stands.
+    std::function<void()> refresher();
     void showTab(int index);
     QWidget* suggestionsView();
     QWidget* bugsView();
@@ -62,7 +69,8 @@ private:
     std::optional<bool> isOwner_;
     AsyncValue<FeedbackAdminKpis> kpis_;
     AsyncValue<SuggestionsPageResult> suggestions_;
-    AsyncValue<QList<BugReport>> bugs_;
+    QList<BugReport> loadedBugs_;
+    LazyListItems<BugReport> bugItems_{[](const BugReport& report) { return report.id; }};
     QString searchText_;
     std::optional<SuggestionStatus> statusFilter_;
     std::optional<BugReportStatus> bugStatusFilter_;
@@ -84,7 +92,8 @@ private:
     RebuiltRegion* suggestionList_;
     RebuiltRegion* noMatch_;
     RebuiltRegion* bugFilters_;
-    RebuiltRegion* bugList_;
+    LazyList* bugList_ = nullptr;
+    AppEmptyState* noBugs_ = nullptr;
 };
 
 }  // namespace tarvo

@@ -37,6 +37,11 @@ void FeedbackPill::setLabel(const QString& label) {
     update();
 }
 
+void FeedbackPill::setColours(Colours colours) {
+    colours_ = colours;
+    update();
+}
+
 void FeedbackPill::setIcon(const QIcon& icon) {
     icon_ = icon;
     updateGeometry();

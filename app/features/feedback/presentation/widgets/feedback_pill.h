@@ -25,6 +25,8 @@ public:
     void setLabel(const QString& label);
     const QString& label() const { return label_; }
     void setIcon(const QIcon& icon);
+    // For a pill re-bound to other data, as a lazy list's row is.
+    void setColours(Colours colours);
     const Colours& colours() const { return colours_; }
 
     QSize sizeHint() const override;
