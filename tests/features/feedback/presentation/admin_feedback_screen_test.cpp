@@ -10,6 +10,7 @@
 #include "features/feedback/presentation/admin/publish_changelog_tab.h"
 #include "features/feedback/presentation/widgets/feedback_blocks.h"
 #include "features/feedback/presentation/widgets/feedback_states.h"
+#include "framework/view/layout_builder.h"
 #include "framework/view/lazy_list.h"
 #include "feedback_screen_fixture.h"
 #include "support/scoped_language.h"
@@ -343,6 +344,30 @@ TEST_F(AdminFeedbackScreenTest, EachDialogIsBusyWhileItsOwnRequestRunsAndAFailur
         click(cancel);
         ASSERT_TRUE(waitUntil([&] { return !dialogOpen(&page); }));
     }
+}
+
+TEST_F(AdminFeedbackScreenTest, ASaveThatEndsAfterThePageWentClosesItsDialogAndReloadsNothing) {
+    signInAs(branchUser(UserRole::platformOwner));
+    answerAll(Json::array({suggestionRow("s1")}));
+    // The page stands in a window of its own, as in the program, so the dialog outlives it.
+    auto* window = new QWidget;
+    QPointer<AdminFeedbackScreen> page = new AdminFeedbackScreen;
+    Column{page.data()}.attachTo(window);
+    show(window);
+    ASSERT_TRUE(waitUntil([&] { return !page->shownSuggestionIds().isEmpty(); }));
+    const QString patchPath = u"/api/v1/admin/feedback/suggestions/s1"_s;
+    ReplyGate held;
+    backend.on("PATCH", patchPath).reply(FakeReply(200, R"({"data":{}})").heldBy(held));
+    click(shownByKey(page, u"admin_suggestion_update"_s));
+    click(shownByKey(window, u"admin_update_save"_s));
+    ASSERT_TRUE(waitUntil([&] { return backend.requestsTo("PATCH", patchPath).size() == 1; }));
+    const int kpiReads = reads(kpisPath);
+    delete page;
+    held.release();
+    ASSERT_TRUE(waitUntil([&] { return window->findChildren<AppDialog*>().isEmpty(); }));
+    QTest::qWait(50);
+    EXPECT_EQ(reads(kpisPath), kpiReads);
+    EXPECT_TRUE(lastSnack().isEmpty()) << "no card to tell";
 }
 
 TEST_F(AdminFeedbackScreenTest, BugReportsMatchBothFiltersWhichOutlastASave) {

@@ -61,7 +61,6 @@ private:
     std::function<void()> refresher();
     void showTab(int index);
     QWidget* suggestionsView();
-    QWidget* bugsView();
     QList<FeedbackSuggestion> loadedSuggestions() const;
     QList<FeedbackSuggestion> filteredSuggestions() const;
 
