@@ -204,7 +204,10 @@ TEST_F(AppsPageTest, ThePublicLayoutShowsUntilTheProfileArrivesThenTheShell) {
     EXPECT_FALSE(screen->showsShell()) << "still public while the profile loads";
     held.release();
     ASSERT_TRUE(waitUntil([&] { return screen->showsShell(); }));
-    EXPECT_EQ(screen->findChild<QWidget*>(u"apps-public-header"_s), nullptr);
+    // The public frame leaves sight at once and is deleted a turn later.
+    const QWidget* header = screen->findChild<QWidget*>(u"apps-public-header"_s);
+    EXPECT_TRUE(header == nullptr || !header->isVisible());
+    EXPECT_TRUE(waitUntil([&] { return screen->findChild<QWidget*>(u"apps-public-header"_s) == nullptr; }));
     EXPECT_NE(screen->findChild<QWidget*>(u"apps-card-courier"_s), nullptr);
 }
 
