@@ -37,6 +37,7 @@ LazyList::LazyList(QWidget* parent) : QWidget(parent) {
     setSizePolicy(policy);
     // One stop in the Tab order, handed on to the row in view (rows join the window's chain late).
     setFocusPolicy(Qt::TabFocus);
+    setAttribute(Qt::WA_StaticContents);
 }
 
 LazyList::~LazyList() {
@@ -78,10 +79,25 @@ void LazyList::setColumns(std::function<int(int)> columns) {
 }
 
 void LazyList::onReset() {
-    // Rows keep their last place as a hint; each is bound again by key, unless its item is unchanged.
+    // One pass over the new keys gives each row the height measured for its key and each bound row its
+    // new place (the first row holding its key); a map of every key would cost a keystroke over a long
+    // list more than the rows it shows.
+    const int count = model_ ? model_->count() : 0;
     QHash<QString, int> rowOfKey;
-    if (model_ && std::any_of(slots_.begin(), slots_.end(), [](const Slot& slot) { return slot.bound; }))
-        for (int row = model_->count() - 1; row >= 0; --row) rowOfKey.insert(model_->key(row), row);
+    for (const Slot& slot : slots_)
+        if (slot.bound) rowOfKey.insert(slot.key, -1);
+    heights_.assign(count, -1);
+    qsizetype placed = 0;
+    for (int row = 0; row < count && (!measured_.isEmpty() || placed < rowOfKey.size()); ++row) {
+        const QString key = model_->key(row);
+        if (!measured_.isEmpty()) heights_[row] = measured_.value(key, -1);
+        if (placed == rowOfKey.size()) continue;
+        if (const auto found = rowOfKey.find(key); found != rowOfKey.end() && *found < 0) {
+            *found = row;
+            ++placed;
+        }
+    }
+    // Rows keep their last place as a hint; each is bound again by key, unless its item is unchanged.
     for (Slot& slot : slots_) {
         const int now = rowOfKey.value(slot.key, -1);
         if (slot.bound && now >= 0 && model_->unchanged(now, slot.row))
@@ -89,7 +105,6 @@ void LazyList::onReset() {
         else
             slot.bound = false;
     }
-    heights_.clear();
     relayout();
 }
 

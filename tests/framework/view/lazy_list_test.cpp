@@ -304,6 +304,13 @@ TEST(LazyList, AnUpdateBindsOnlyTheRowsWhoseItemChangedAndLeavesTheOthersAsTheyA
         }
         EXPECT_LE(page.list->rowsMade(), made + 1);
         expectRowsMatchTheModel(page);
+        // Rows stand one under the other at the spacing, each as tall as it measures: heights measured
+        // before the update stay with their items.
+        const QList<FixtureRow*> rows = page.rows();
+        for (qsizetype at = 1; at < rows.size(); ++at)
+            if (page.model.indexOf(rows[at]->id()) == page.model.indexOf(rows[at - 1]->id()) + 1)
+                EXPECT_EQ(rows[at]->y(), rows[at - 1]->y() + rows[at - 1]->height() + 6) << rows[at]->id().toStdString();
+        for (FixtureRow* row : rows) EXPECT_EQ(row->height(), row->heightForWidth(row->width())) << row->id().toStdString();
         EXPECT_EQ(QApplication::focusWidget(), focused) << "the row with the focus is left alone";
     }
     // The changed row took the height of its new text.
