@@ -9,7 +9,8 @@ namespace tarvo {
 // it is given but never wider than the maximum width, centred; when it is taller than the room it
 // scrolls vertically, and sideways only when the room is narrower than the child can be. The child
 // fills the room's height, so it ends with a Stretch to keep its content at the top. A key set on the
-// body names its scroll area.
+// body names its scroll area. Its boxes (and a bare child box) keep what they show when the page's
+// height changes, so only what moved or was newly uncovered is painted again.
 //   auto* body = withKey(new AppPageBody(Column{filters, table, Stretch{}}.build()), u"shipments-list"_s);
 //   body->setContentPadding(QMargins(AppSpace::s20, AppSpace::s20, AppSpace::s20, AppSpace::s20));
 //   Column{header, Flex{1, body}}.attachTo(this);

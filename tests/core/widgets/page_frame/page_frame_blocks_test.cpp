@@ -122,6 +122,43 @@ TEST(AppPageBody, ScrollsTallContentVerticallyWithinItsPaddingAndWidth) {
     ASSERT_TRUE(waitUntil([&] { return body.contentBox()->width() == body.viewport()->width(); }));
 }
 
+namespace {
+
+// A block of a given height that counts the paints it is sent.
+class PaintCount : public QWidget {
+public:
+    explicit PaintCount(int height) { setFixedHeight(height); }
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+}  // namespace
+
+// A page whose content grows or shrinks below its top (a list a search narrows) paints again what
+// changed, never the blocks above it that stayed where they were, in either direction of the page.
+TEST(AppPageBody, AChangeOfHeightBelowLeavesTheBlocksAboveUnpainted) {
+    for (const Qt::LayoutDirection direction : {Qt::RightToLeft, Qt::LeftToRight}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+        auto* above = new PaintCount(60);
+        auto* list = new PaintCount(3000);
+        QWidget window;
+        window.setLayoutDirection(direction);
+        Column{new AppPageBody(Column{above, list, Stretch{}}.build())}.attachTo(&window);
+        window.resize(500, 600);
+        window.show();
+        ASSERT_TRUE(waitUntil([&] { return above->paints > 0 && list->paints > 0; }));
+        above->paints = 0;
+        for (const int height : {1500, 4000, 2000}) {  // taller than the page throughout, so its width stays
+            const int before = list->paints;
+            list->setFixedHeight(height);
+            ASSERT_TRUE(waitUntil([&] { return list->paints > before; })) << height;
+        }
+        EXPECT_EQ(above->paints, 0);
+    }
+}
+
 TEST(AppScreen, PutsTheHeaderAboveABodyThatFillsTheRest) {
     AppScreen screen(new QWidget);
     screen.setTitle(u"الشحنات"_s);

@@ -109,9 +109,6 @@ DeveloperDocumentationView::DeveloperDocumentationView(std::optional<QString> se
     QWidget* column = Column(std::move(blocks)).spacing(AppSpace::s40).build();
     new TextSelectionArea(column);
     body_ = withKey(new AppPageBody(column, maximumColumnWidth), u"developer-documentation-column"_s);
-    // The document grows below its first screen while its blocks are laid out; kept contents spare a
-    // repaint of everything shown at each step.
-    for (QWidget* w : {column, body_->contentBox(), body_->widget()}) w->setAttribute(Qt::WA_StaticContents);
     if (embedded_) {
         Column{body_}.attachTo(this);
     } else {
