@@ -5,6 +5,7 @@
 #include "framework/view/left_to_right_runs.h"
 
 #include <QtCore/QEvent>
+#include <QtCore/QHash>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
 #include <cmath>
@@ -14,6 +15,31 @@ namespace tarvo {
 namespace {
 // A wrapping text asks for no more than this width before its parent narrows it.
 constexpr int widestWrappedHint = 560;
+
+// Lines and one-line widths laid out for any text, shared between all texts on the thread: the rows of
+// a long list show the same companies, branches and states again and again, and shaping each anew was
+// most of what binding a row cost. Emptied when full; a miss only shapes the text again.
+struct SharedLayoutKey {
+    QString text;
+    QString fontKey;
+    int width;
+    int maxLines;
+    int shape;  // the order and the overflow
+    bool operator==(const SharedLayoutKey&) const = default;
+};
+
+size_t qHash(const SharedLayoutKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.text, key.fontKey, key.width, key.maxLines, key.shape);
+}
+
+constexpr qsizetype sharedLayoutsKept = 4096;
+
+template <typename Value>
+QHash<SharedLayoutKey, Value>& sharedLayouts() {
+    thread_local QHash<SharedLayoutKey, Value> kept;
+    if (kept.size() >= sharedLayoutsKept) kept.clear();
+    return kept;
+}
 }  // namespace
 
 ThemedText::ThemedText(const QString& key, std::function<TextStyle()> style, int maxLines, QWidget* parent)
@@ -76,7 +102,11 @@ QStringList ThemedText::linesAt(int width) const {
         if (kept.width == width && kept.order == order && kept.fontKey == fontKey) return kept.lines;
     LaidOut& slot = laidOut_[std::size_t(nextLaidOut_)];
     nextLaidOut_ = (nextLaidOut_ + 1) % keptLayouts;
-    slot = {width, fontKey, order, layLines(width, font, order)};
+    auto& shared = sharedLayouts<QStringList>();
+    const SharedLayoutKey key{text_, fontKey, width, maxLines_, int(order) * 2 + int(overflow_ == Overflow::shrink)};
+    auto found = shared.constFind(key);
+    if (found == shared.constEnd()) found = shared.insert(key, layLines(width, font, order));
+    slot = {width, fontKey, order, *found};
     return slot.lines;
 }
 
@@ -97,8 +127,14 @@ int ThemedText::heightForWidth(int width) const {
 
 QSize ThemedText::sizeHint() const {
     const QFont font = styleFont();
-    if (!naturalWidth_ || naturalWidth_->first != font.key())
-        naturalWidth_ = {font.key(), int(std::ceil(QFontMetricsF(font).horizontalAdvance(text_.simplified()))) + 1};
+    if (const QString fontKey = font.key(); !naturalWidth_ || naturalWidth_->first != fontKey) {
+        auto& shared = sharedLayouts<int>();
+        const SharedLayoutKey key{text_, fontKey, -1, 1, 0};
+        auto found = shared.constFind(key);
+        if (found == shared.constEnd())
+            found = shared.insert(key, int(std::ceil(QFontMetricsF(font).horizontalAdvance(text_.simplified()))) + 1);
+        naturalWidth_ = {fontKey, *found};
+    }
     int natural = naturalWidth_->second;
     if (maxLines_ > 1) natural = std::min(natural, widestWrappedHint);
     return {natural, heightForWidth(natural)};
