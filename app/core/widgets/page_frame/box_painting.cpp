@@ -110,6 +110,7 @@ void CachedBoxDecoration::paint(QPainter& painter, const QRectF& rect, const Box
         image_ = keptFrameImage(decoration, keptSize, ratio, reach);
         decoration_ = decoration;
         keptSize_ = keptSize;
+        findPlainRows(outer, reach);
     }
     struct Piece {
         int target;
@@ -135,18 +136,50 @@ void CachedBoxDecoration::paint(QPainter& painter, const QRectF& rect, const Box
         return pieces;
     };
     const QRect shown = exposed.isEmpty() ? whole.adjusted(-reach, -reach, reach, reach) : exposed;
-    const bool filledInside = piecedDown && piecedAcross;
+    // Between its corners a frame is one colour from just below its top edge to just above its bottom
+    // edge: those rows are filled, and only the edges and the corners are blended, so a low card of a
+    // long list blends a few rows rather than all of itself.
+    const int plainTop = whole.top() + plainRows_.first;
+    const int plainEnd = whole.bottom() + 1 - plainRows_.second;
+    const bool plainMiddle = piecedAcross && plainTop < plainEnd;
+    const auto blend = [&](const Piece& column, const Piece& row, int from, int to) {
+        if (from < to)
+            painter.drawImage(QPoint(column.target, from), image_,
+                              QRect(QPoint(column.source, row.source + from - row.target) * ratio,
+                                    QSize(column.length, to - from) * ratio));
+    };
     for (const Piece& row : along(whole.top(), whole.bottom() + 1, shown.top(), shown.bottom() + 1, piecedDown))
         for (const Piece& column :
              along(whole.left(), whole.right() + 1, shown.left(), shown.right() + 1, piecedAcross)) {
-            if (filledInside && row.source == outer && column.source == outer) continue;  // inside, filled below
-            painter.drawImage(QPoint(column.target, row.target), image_,
-                              QRect(QPoint(column.source, row.source) * ratio, QSize(column.length, row.length) * ratio));
+            const int rowEnd = row.target + row.length;
+            if (plainMiddle && column.source == outer) {  // between the corners: the edges above and below only
+                blend(column, row, row.target, std::min(rowEnd, plainTop));
+                blend(column, row, std::max(row.target, plainEnd), rowEnd);
+            } else {
+                blend(column, row, row.target, rowEnd);
+            }
         }
-    // The inside is a single colour.
-    const QRect inside = whole.adjusted(corner, corner, -corner, -corner);
-    if (const QRect filled = inside & shown; filledInside && !filled.isEmpty())
-        painter.fillRect(filled, image_.pixelColor(QPoint(outer, outer) * ratio));
+    const QRect plain(QPoint(whole.left() + corner, plainTop), QPoint(whole.right() - corner, plainEnd - 1));
+    if (const QRect filled = plain & shown; plainMiddle && !filled.isEmpty()) painter.fillRect(filled, plainColor_);
+}
+
+void CachedBoxDecoration::findPlainRows(int column, int reach) {
+    // Down the kept image's first column between the corners, from its middle up and down to the first
+    // pixel of another colour; in whole rows of the frame, from its top and from its bottom.
+    const int ratio = int(image_.devicePixelRatio());
+    const int x = column * ratio;
+    if (x >= image_.width()) {  // a frame too narrow for two corners has no part between them
+        plainRows_ = {};
+        return;
+    }
+    const int middle = image_.height() / 2;
+    const QRgb colour = image_.pixel(x, middle);
+    int first = middle;
+    while (first > 0 && image_.pixel(x, first - 1) == colour) --first;
+    int end = middle + 1;
+    while (end < image_.height() && image_.pixel(x, end) == colour) ++end;
+    plainRows_ = {std::max(0, (first + ratio - 1) / ratio - reach), std::max(0, reach + keptSize_.height() - end / ratio)};
+    plainColor_ = image_.pixelColor(x, middle);
 }
 
 }  // namespace tarvo

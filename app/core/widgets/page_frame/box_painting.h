@@ -4,8 +4,10 @@
 
 #include <QtCore/QRectF>
 #include <QtCore/QSize>
+#include <QtGui/QColor>
 #include <QtGui/QImage>
 #include <optional>
+#include <utility>
 
 class QPainter;
 class QWidget;
@@ -32,9 +34,13 @@ public:
     void paint(QPainter& painter, const QRectF& rect, const BoxDecoration& decoration, const QRect& exposed = {});
 
 private:
+    void findPlainRows(int column, int reach);
+
     QImage image_;
     BoxDecoration decoration_;
     QSize keptSize_;  // the frame painted on the image
+    std::pair<int, int> plainRows_;  // rows of one colour between the corners: from the top, from the bottom
+    QColor plainColor_;
 };
 
 }  // namespace tarvo

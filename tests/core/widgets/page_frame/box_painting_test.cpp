@@ -1,5 +1,6 @@
 #include "core/theme/app_card_chrome.h"
 #include "core/widgets/page_frame/box_painting.h"
+#include "support/warning_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -53,8 +54,10 @@ TEST(CachedBoxDecoration, PaintsWhatPaintingAfreshPaints) {
         // Sides too short for two corners: a low card in a wide list, a narrow tall one, both.
         {{1200, 84}, 1, {1, 1, 1198, 80}, card},        {{1200, 84}, 2, {1, 1, 1198, 80}, card},
         {{70, 300}, 1, {1, 1, 68, 296}, card},          {{1200, 90}, 1, {1, 1, 1198, 86}, thick},
+        {{12, 120}, 1, {1, 1, 10, 116}, card},          {{12, 120}, 2, {1, 1, 10, 116}, card},
     };
     CachedBoxDecoration kept;  // one for all, so each case also follows a change from the one before
+    const test::WarningCapture warnings;  // nothing read outside the kept image
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.size.width() << "x" << c.size.height() << " at " << c.ratio);
         QImage afresh = blank(c.size, c.ratio);
@@ -70,6 +73,7 @@ TEST(CachedBoxDecoration, PaintsWhatPaintingAfreshPaints) {
         }
         EXPECT_LE(largestDifference(afresh, cached), 2);
     }
+    EXPECT_TRUE(test::WarningCapture::warnings().isEmpty()) << test::WarningCapture::warnings().join(u'\n').toStdString();
 }
 
 TEST(CachedBoxDecoration, FramesAlikeShareTheirImageAndEachStillPaintsItsOwnDecoration) {
