@@ -140,6 +140,9 @@ TEST_F(SacksScreenTest, SearchMatchesCodesWholeAndPlacesAndCompaniesByPart) {
         {u"nile express"_s, {u"10001"_s, u"30003"_s}},     // company by part, spaces and case aside
         {u"البحيرة"_s, {u"10001"_s}},                       // the governorate of the place
         {u"tanta"_s, {u"20002"_s}},
+        {u"branch delta"_s, {}},                           // a place's end and a company's start are two texts
+        {u"express tanta"_s, {}},                          // and so are one sack's company and the next one's place
+        {u"branch"_s, {u"20002"_s, u"30003"_s}},
         {u"   "_s, {u"10001"_s, u"20002"_s, u"30003"_s}},
     };
     for (const auto& c : cases) {

@@ -2,8 +2,10 @@
 
 #include "features/sacks/data/models/sack.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <vector>
 
 namespace tarvo {
 
@@ -19,15 +21,13 @@ public:
     QList<Sack> visible(const QString& typed) const;
 
 private:
-    struct Forms {
-        QString code;
-        QString trackingNumber;
-        QString place;
-        QString merchantName;
-    };
-
     QList<Sack> sacks_;
-    QList<Forms> forms_;
+    // Every sack's place and company, normalised, one after the other in one text and each followed by a
+    // space: a normalised search holds no space, so no match runs from one into the next, and a keystroke
+    // reads one text straight through instead of two small ones a sack.
+    QString texts_;
+    std::vector<qsizetype> starts_;  // where each sack's part of texts_ starts
+    QMultiHash<QString, qsizetype> wholeForms_;  // code and tracking number, normalised, to the sack
 };
 
 }  // namespace tarvo

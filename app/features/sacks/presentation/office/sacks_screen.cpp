@@ -148,7 +148,7 @@ SacksScreen::~SacksScreen() {
 
 QList<Sack> SacksScreen::visibleSacks() const {
     for (const auto& page : pages_)
-        if (page->filter == filter_) return page->loaded ? page->search.visible(search_->text()) : QList<Sack>();
+        if (page->filter == filter_) return page->items.items();  // the search's result, as the list shows it
     return {};
 }
 
