@@ -20,6 +20,8 @@
 #include "support/scoped_language.h"
 #include "support/view_helpers.h"
 
+#include <QtGui/QImage>
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
@@ -188,6 +190,36 @@ TEST_F(SacksScreenTest, SearchKeepsTheCardsItLeavesAndTheFocusOnThem) {
     EXPECT_EQ(cards->rowsMade(), made);
     // Only the two cards the narrowing took away are bound again when the blank search brings them back.
     EXPECT_EQ(cards->rowsBound(), bound + 2);
+}
+
+// What a keystroke leaves on the screen is what the whole window painted afresh shows: the page paints
+// again only what the search changed, in either direction, as the list grows, shrinks, empties and its
+// scroll bar comes and goes.
+TEST_F(SacksScreenTest, AfterEachSearchTheWindowShowsWhatAFreshPaintShows) {
+    QByteArray many = R"({"data":[)";
+    for (int n = 0; n < 40; ++n)
+        many += QStringLiteral(R"(%1{"id":"s%2","code":"%3","tracking_number":"SK-%2","status":"%4","merchant_name":"%5",)"
+                               R"("origin":"Cairo branch","destination":"%6","city":"%7"})")
+                    .arg(n ? u","_s : QString(), QString::number(n), QString::number(10000 + n),
+                         n % 3 ? u"out_for_delivery"_s : u"created"_s, n % 2 ? u"Nile Express"_s : u"Delta Cargo"_s,
+                         n % 4 ? u"فرع دمنهور"_s : u"Tanta branch"_s, n % 5 ? u"البحيرة"_s : QString())
+                    .toUtf8();
+    list.reply(200, many + "]}");
+    for (const char* language : {"ar", "en"}) {
+        SCOPED_TRACE(language);
+        ScopedLanguage shown(QString::fromLatin1(language));
+        open();
+        ASSERT_TRUE(showing(Showing::data));
+        const auto paintedAsAfresh = [&] {
+            const QImage onScreen = screen->screen()->grabWindow(screen->winId()).toImage();
+            return !onScreen.isNull() && onScreen.convertToFormat(QImage::Format_RGB32) ==
+                                             screen->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        for (const QString& typed : {u"delta"_s, u"nothing like it"_s, u"nile"_s, u"10007"_s, u""_s, u"tanta"_s, u"د"_s}) {
+            search(typed);
+            EXPECT_TRUE(waitUntil(paintedAsAfresh)) << typed.toStdString();
+        }
+    }
 }
 
 TEST_F(SacksScreenTest, EachCardWordsItsStageWithItsIcon) {
