@@ -6,7 +6,6 @@
 #include "plugins/file_secure_storage.h"
 #include "plugins/keychain_secure_storage.h"
 #include "plugins/lazy_plugins.h"
-#include "plugins/qt_connectivity.h"
 #include "plugins/qt_file_dialogs.h"
 
 #include <QtCore/QCoreApplication>
@@ -29,7 +28,7 @@ void registerNativePlugins(PlatformRegistrar& registrar, const QStringList& argu
     registrar.registerAppLinks(std::make_shared<DesktopAppLinks>(arguments));
     const QDir data(QDir(QCoreApplication::applicationDirPath()).filePath(u"data"_s));
     registrar.registerAudio(std::make_shared<LazyAudioPlayer>(data.filePath(u"tarvo_audio"_s)));
-    registrar.registerConnectivity(std::make_shared<QtConnectivity>());
+    registrar.registerConnectivity(std::make_shared<LazyConnectivity>(data.filePath(u"tarvo_connectivity"_s)));
     registrar.registerFileSelection(std::make_shared<QtFileDialogs>());
     registrar.registerSecureStorage(secureStorage());
     registrar.registerLocation(std::make_shared<LazyLocation>(data.filePath(u"tarvo_location"_s)));

@@ -1,21 +1,19 @@
 #include "single_instance.h"
 
+#include "hand_over_channel.h"
+
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QThread>
-#include <QtNetwork/QLocalServer>
-#include <QtNetwork/QLocalSocket>
 #include <iostream>
 
 namespace tarvo::host {
 
 namespace {
 
-constexpr QByteArrayView handOverRequest = "raise\n";
-constexpr QByteArrayView handOverAnswer = "ok\n";
 // A program writes its process id into the lock the moment it creates it; a lock still without one after
 // this long was left by a program killed in between.
 constexpr qint64 ownerlessLockAgeMs = 5000;
@@ -49,7 +47,7 @@ SingleInstance::Role SingleInstance::claim(std::chrono::milliseconds limit) {
             std::cerr << "Cannot hold the single-start lock; starting anyway\n";
             return Role::primary;
         }
-        if (askRunningProgram()) return Role::handedOver;
+        if (askToComeForward(serverName(dataFolder_))) return Role::handedOver;
         if (lockHasNoOwner()) {
             lock_.removeStaleLockFile();
             continue;
@@ -61,28 +59,10 @@ SingleInstance::Role SingleInstance::claim(std::chrono::milliseconds limit) {
 }
 
 void SingleInstance::listen() {
-    const QString name = serverName(dataFolder_);
-    // Left behind by a program that died; nobody else listens under it while we hold the lock.
-    QLocalServer::removeServer(name);
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(server_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = server_->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-                if (!socket->canReadLine()) return;
-                if (socket->readLine(64) != handOverRequest.toByteArray()) {
-                    socket->abort();
-                    return;
-                }
-                socket->write(handOverAnswer.toByteArray());
-                socket->flush();
-                emit handOverArrived();
-            });
-        }
-    });
-    if (!server_->listen(name))
-        std::cerr << "Cannot listen for later starts: " << server_->errorString().toStdString() << '\n';
+    listener_ = new HandOverListener(this);
+    connect(listener_, &HandOverListener::handOverArrived, this, &SingleInstance::handOverArrived);
+    if (!listener_->listen(serverName(dataFolder_)))
+        std::cerr << "Cannot listen for later starts: " << listener_->errorString().toStdString() << '\n';
 }
 
 bool SingleInstance::lockHasNoOwner() const {
@@ -92,17 +72,6 @@ bool SingleInstance::lockHasNoOwner() const {
     if (lock_.getLockInfo(&pid, &host, &app) && pid > 0) return false;
     const QFileInfo file(QDir(dataFolder_).filePath("instance.lock"));
     return file.exists() && qAbs(file.lastModified().msecsTo(QDateTime::currentDateTime())) > ownerlessLockAgeMs;
-}
-
-bool SingleInstance::askRunningProgram() {
-    QLocalSocket socket;
-    socket.connectToServer(serverName(dataFolder_));
-    if (!socket.waitForConnected(500)) return false;
-    socket.write(handOverRequest.toByteArray());
-    if (!socket.waitForBytesWritten(1000)) return false;
-    while (!socket.canReadLine())
-        if (!socket.waitForReadyRead(2000)) return false;
-    return socket.readLine(64) == handOverAnswer.toByteArray();
 }
 
 }  // namespace tarvo::host

@@ -5,9 +5,9 @@
 #include <QtCore/QString>
 #include <chrono>
 
-class QLocalServer;
-
 namespace tarvo::host {
+
+class HandOverListener;
 
 // One running program per user. The first start holds a lock file in the user's data folder and listens
 // under a name made from that folder, open to the same user only; a later start asks the running program
@@ -38,12 +38,11 @@ signals:
 
 private:
     void listen();
-    bool askRunningProgram();
     bool lockHasNoOwner() const;
 
     QString dataFolder_;
     QLockFile lock_;
-    QLocalServer* server_ = nullptr;
+    HandOverListener* listener_ = nullptr;
 };
 
 }  // namespace tarvo::host

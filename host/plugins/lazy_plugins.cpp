@@ -43,4 +43,16 @@ void LazyLocation::stopUpdates(int id) {
     if (LocationPlugin* location = location_.ifLoaded()) location->stopUpdates(id);
 }
 
+LazyConnectivity::LazyConnectivity(const QString& modulePath)
+    : connectivity_(modulePath, "tarvo_connectivity_create_plugin", "The connection state stays unknown") {}
+
+void LazyConnectivity::setChangeHandler(std::function<void(const QList<ConnectionKind>&)> handler) {
+    // Removing a handler never set opens nothing.
+    if (!handler) {
+        if (ConnectivityPlugin* connectivity = connectivity_.ifLoaded()) connectivity->setChangeHandler({});
+        return;
+    }
+    connectivity_.target().setChangeHandler(std::move(handler));
+}
+
 }  // namespace tarvo::host

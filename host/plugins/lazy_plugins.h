@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/platform/audio_plugin.h"
+#include "framework/platform/connectivity_plugin.h"
 #include "framework/platform/location_plugin.h"
 #include "framework/platform/printing_plugin.h"
 #include "plugins/lazy_plugin.h"
@@ -45,6 +46,19 @@ public:
 
 private:
     LazyPlugin<LocationPlugin> location_;
+};
+
+// The connection state through the connectivity module, which brings the network library; without it
+// the state reads as unknown, which counts as online.
+class LazyConnectivity : public ConnectivityPlugin {
+public:
+    explicit LazyConnectivity(const QString& modulePath);
+    bool isAvailable() const override { return connectivity_.target().isAvailable(); }
+    QList<ConnectionKind> currentKinds() const override { return connectivity_.target().currentKinds(); }
+    void setChangeHandler(std::function<void(const QList<ConnectionKind>&)> handler) override;
+
+private:
+    LazyPlugin<ConnectivityPlugin> connectivity_;
 };
 
 }  // namespace tarvo::host

@@ -1,6 +1,6 @@
 #include "command_line.h"
 #include "plugins/desktop_app_links.h"
-#include "plugins/qt_connectivity.h"
+#include "connectivity_module/qt_connectivity.h"
 
 #include <gtest/gtest.h>
 

@@ -28,6 +28,9 @@ TEST(LazyPlugins, TheBuiltModulesAnswerUnderTheirEntries) {
     // Whether a positioning backend is there depends on the machine; the module answers either way.
     LazyLocation location(builtModule(u"tarvo_location"_s));
     (void)waitForTask(location.isServiceEnabled());
+    // So does a network information backend; the module answers with or without one.
+    const LazyConnectivity connectivity(builtModule(u"tarvo_connectivity"_s));
+    EXPECT_FALSE(connectivity.currentKinds().isEmpty());
     EXPECT_TRUE(test::WarningCapture::warnings().filter(u"stays off"_s).isEmpty())
         << test::WarningCapture::warnings().join(u'\n').toStdString();
 }
@@ -51,7 +54,15 @@ TEST(LazyPlugins, AMissingModuleLeavesTheInterfacesOwnStandIns) {
     sounds.play(u"scan"_s, u":/sounds/none.wav"_s, 1);
     EXPECT_FALSE(sounds.isAvailable());
 
+    LazyConnectivity connectivity(missing);
+    connectivity.setChangeHandler({});  // no handler was set: the module is not even looked for
+    EXPECT_TRUE(test::WarningCapture::warnings().filter(u"connection state"_s).isEmpty());
+    EXPECT_FALSE(connectivity.isAvailable());
+    EXPECT_EQ(connectivity.currentKinds(), QList<ConnectionKind>{ConnectionKind::unknown})
+        << "unknown counts as online";
+
     // Each says once that it stays off.
-    for (const char* notice : {"Printing stays off: ", "Device location stays off: ", "Sounds stay off: "})
+    for (const char* notice : {"Printing stays off: ", "Device location stays off: ", "Sounds stay off: ",
+                               "The connection state stays unknown: "})
         EXPECT_EQ(test::WarningCapture::warnings().filter(QString::fromLatin1(notice)).size(), 1) << notice;
 }
