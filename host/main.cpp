@@ -34,10 +34,17 @@ void closeAfterShowWhenAsked(MainWindow* window) {
     QTimer::singleShot(ms, window, &QWidget::close);
 }
 
+struct FirstFrame {
+    MainWindow* window;
+    SingleInstance* instance;
+};
+
 void showWhenFirstFrameReady(void* context) {
-    auto* window = static_cast<MainWindow*>(context);
-    window->showAtSavedPlacement();
-    closeAfterShowWhenAsked(window);
+    const auto* frame = static_cast<const FirstFrame*>(context);
+    frame->window->showAtSavedPlacement();
+    closeAfterShowWhenAsked(frame->window);
+    // Listening for later starts waits a turn past the shown window: one that comes meanwhile asks again.
+    QTimer::singleShot(0, frame->instance, [instance = frame->instance] { instance->listen(); });
 }
 
 // A later start of the program for the same user brings this window forward. With the check-out hook
@@ -60,7 +67,8 @@ int run(QApplication& application, SingleInstance& instance, const AppLibrary& a
     const QStringList arguments = application.arguments();
     tarvo::host::registerNativePlugins(*app.registrar(), arguments.mid(1));
     tarvo::host::awaitFontConfiguration();
-    QWidget* root = app.createRootView(tarvo::host::entryArguments(arguments), &showWhenFirstFrameReady, &window);
+    FirstFrame frame{&window, &instance};
+    QWidget* root = app.createRootView(tarvo::host::entryArguments(arguments), &showWhenFirstFrameReady, &frame);
     if (!root) {
         std::cerr << "Failed to create view controller.\n";
         return 1;
@@ -79,21 +87,26 @@ int main(int argc, char** argv) {
     tarvo::host::attachConsole();
     tarvo::host::initialiseCom();
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    QApplication application(argc, argv);
-    tarvo::host::startReadingInstalledFonts();
+    // Named before the application object, so the single-start claim finds the data folder meanwhile.
     QApplication::setOrganizationName("Tarvo");
     QApplication::setApplicationName("Zazudiz");
     QApplication::setApplicationVersion(tarvo::build::appVersionWithBuild);
+    // Once per user: a second copy would write the same preference store and offline queue. The lock is
+    // taken on a worker while the application object and the window are made: writing it waits for the
+    // disk. The window's thread listens for later starts once it has been shown.
+    SingleInstance instance(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    std::future<SingleInstance::Role> claimed =
+        std::async(std::launch::async, [&instance] { return instance.takeLock(); });
+    QApplication application(argc, argv);
+    tarvo::host::startReadingInstalledFonts();
     // The application code loads on a worker meanwhile: claiming the single start and building the window
     // need none of it (its static data touches no thread's objects). A later start that hands over waits
     // for the load only to end.
     AppLibrary app;
     const QString appPath = QDir(QCoreApplication::applicationDirPath()).filePath("data/app");
     std::future<bool> loaded = std::async(std::launch::async, [&app, appPath] { return app.load(appPath); });
-    // Once per user: a second copy would write the same preference store and offline queue.
-    SingleInstance instance(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     int code = 0;
-    switch (instance.claim()) {
+    switch (claimed.get()) {
     case SingleInstance::Role::primary:
         code = run(application, instance, app, loaded);
         break;

@@ -35,13 +35,16 @@ QString SingleInstance::serverName(const QString& dataFolder) {
 }
 
 SingleInstance::Role SingleInstance::claim(std::chrono::milliseconds limit) {
+    const Role role = takeLock(limit);
+    listen();
+    return role;
+}
+
+SingleInstance::Role SingleInstance::takeLock(std::chrono::milliseconds limit) {
     QDir().mkpath(dataFolder_);
     const QDeadlineTimer deadline(limit);
     while (true) {
-        if (lock_.tryLock(0)) {
-            listen();
-            return Role::primary;
-        }
+        if (lock_.tryLock(0)) return Role::primary;
         if (lock_.error() != QLockFile::LockFailedError) {
             // The folder takes no lock file (permissions, a full disk): running beats not starting.
             std::cerr << "Cannot hold the single-start lock; starting anyway\n";
@@ -59,6 +62,8 @@ SingleInstance::Role SingleInstance::claim(std::chrono::milliseconds limit) {
 }
 
 void SingleInstance::listen() {
+    // Started anyway without the lock, it must not take the name from the program that holds it.
+    if (!lock_.isLocked() || listener_) return;
     listener_ = new HandOverListener(this);
     connect(listener_, &HandOverListener::handOverArrived, this, &SingleInstance::handOverArrived);
     if (!listener_->listen(serverName(dataFolder_)))

@@ -26,8 +26,16 @@ public:
     explicit SingleInstance(QString dataFolder, QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    // Takes the lock, or hands over to the program that holds it, trying until the limit.
+    // Takes the lock, or hands over to the program that holds it, trying until the limit; listens for
+    // later starts once it holds the lock.
     Role claim(std::chrono::milliseconds limit = std::chrono::seconds(10));
+
+    // The two halves of claim(), for a start that takes the lock on a worker while it builds its window:
+    // taking the lock touches no object of an event loop, so any thread may do it (one at a time);
+    // listening belongs to this object's thread and does nothing without the lock. A later start that
+    // comes in between waits and asks again, as it does for a program still starting.
+    Role takeLock(std::chrono::milliseconds limit = std::chrono::seconds(10));
+    void listen();
 
     // The listening name for a data folder: the same for one user's starts, another for each user.
     static QString serverName(const QString& dataFolder);
@@ -37,7 +45,6 @@ signals:
     void handOverArrived();
 
 private:
-    void listen();
     bool lockHasNoOwner() const;
 
     QString dataFolder_;

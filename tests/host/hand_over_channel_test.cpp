@@ -115,6 +115,20 @@ TEST(HandOverChannel, ASecondStartHandsOverToTheFirstOverAUserOnlySocket) {
     }
 }
 
+TEST(HandOverChannel, ALockTakenOnAWorkerIsAnsweredForOnceItsOwnThreadListens) {
+    QTemporaryDir folder;
+    SingleInstance running(folder.path());
+    QSignalSpy arrived(&running, &SingleInstance::handOverArrived);
+    EXPECT_EQ(std::async(std::launch::async, [&] { return running.takeLock(2s); }).get(),
+              SingleInstance::Role::primary);
+    EXPECT_EQ(SingleInstance(folder.path()).claim(300ms), SingleInstance::Role::unanswered)
+        << "nobody listens yet: a later start waits";
+    running.listen();
+    const auto role = whileServing([&] { return SingleInstance(folder.path()).claim(5s); });
+    EXPECT_EQ(role, SingleInstance::Role::handedOver);
+    EXPECT_EQ(arrived.size(), 1);
+}
+
 TEST(HandOverChannel, WhatADeadProgramLeftAtTheSocketPathIsTakenOverAndTheSocketGoesWithItsProgram) {
     const struct {
         const char* name;
