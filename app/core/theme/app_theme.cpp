@@ -6,6 +6,7 @@
 #include "core/theme/system_appearance.h"
 #include "core/theme/tarvo_fonts.h"
 
+#include <deque>
 
 namespace tarvo {
 
@@ -84,11 +85,29 @@ TextTheme themeText(quint32 primaryText, quint32 secondaryText) {
     return text;
 }
 
+// Worked out once per seed and brightness: the colour science behind a scheme cost the first frame a
+// quarter of a millisecond at each of the several themes built before it. A few are kept (the fixed seed,
+// the brands met), on each thread that builds themes.
+ColorScheme rememberedScheme(quint32 seed, ThemeBrightness brightness) {
+    struct Known {
+        quint32 seed;
+        ThemeBrightness brightness;
+        ColorScheme scheme;
+    };
+    constexpr std::size_t kept = 8;
+    thread_local std::deque<Known> known;
+    for (const Known& entry : known)
+        if (entry.seed == seed && entry.brightness == brightness) return entry.scheme;
+    if (known.size() == kept) known.pop_back();
+    known.push_front({seed, brightness, ColorScheme::fromSeed(seed, brightness)});
+    return known.front().scheme;
+}
+
 AppThemeData baseTheme(ThemeBrightness brightness) {
     const BaseColours base = baseColours(brightness);
     AppThemeData theme;
     ColorScheme& scheme = theme.scheme;
-    scheme = ColorScheme::fromSeed(AppTheme::seedColor, brightness);
+    scheme = rememberedScheme(AppTheme::seedColor, brightness);
     scheme.primary = AppTheme::seedColor;
     scheme.onPrimary = 0xFFFFFFFF;
     scheme.secondary = 0xFF06B6D4;
@@ -148,7 +167,7 @@ AppThemeData withBrand(AppThemeData theme, const BrandConfig& brand) {
     const quint32 secondary = brand.secondary();
 
     // Only the accents follow the brand; surfaces, text and lines stay those of the base theme.
-    ColorScheme scheme = ColorScheme::fromSeed(raw, theme.scheme.brightness);
+    ColorScheme scheme = rememberedScheme(raw, theme.scheme.brightness);
     scheme.primary = raw;
     scheme.onPrimary = onRaw;
     scheme.secondary = secondary;
