@@ -2,6 +2,7 @@
 
 #include "core/config/entry_arguments.h"
 #include "core/services/preference_store.h"
+#include "core/theme/tarvo_fonts.h"
 #include "core/utils/heap_tuning.h"
 #include "framework/platform/platform_registrar.h"
 #include "framework/view/first_frame.h"
@@ -10,6 +11,7 @@
 void tarvo_app_prepare() {
     tarvo::keepFreedMemoryForReuse();
     tarvo::loadPreferenceDriverAhead();
+    tarvo::TarvoFonts::registerAhead();
 }
 
 tarvo::PlatformRegistrar* tarvo_app_platform_registrar() {

@@ -20,8 +20,9 @@ class PlatformRegistrar;
 using TarvoFirstFrameCallback = void (*)(void* context);
 
 extern "C" {
-// Begins, on pool threads, the start's work that needs no window; called once the library is loaded, before
-// the root view is asked for, which waits for whatever of that work is left.
+// Begins, on pool threads, the start's work that needs no window (the preference store's driver, the
+// bundled fonts); called once the library is loaded and the system's font configuration read, before the
+// root view is asked for, which waits for whatever of that work is left.
 TARVO_APP_EXPORT void tarvo_app_prepare();
 // The registrar the host fills with the native plug-ins before it asks for the root view.
 TARVO_APP_EXPORT tarvo::PlatformRegistrar* tarvo_app_platform_registrar();

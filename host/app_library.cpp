@@ -5,6 +5,12 @@
 namespace tarvo::host {
 
 bool AppLibrary::load(const QString& path) {
+    if (!open(path)) return false;
+    prepare();
+    return true;
+}
+
+bool AppLibrary::open(const QString& path) {
     library_.setFileName(path);
     if (!library_.load()) {
         error_ = library_.errorString();
@@ -17,8 +23,11 @@ bool AppLibrary::load(const QString& path) {
         error_ = u"the application code has no entry"_s;
         return false;
     }
-    prepare_();
     return true;
+}
+
+void AppLibrary::prepare() const {
+    if (prepare_) prepare_();
 }
 
 PlatformRegistrar* AppLibrary::registrar() const { return registrar_ ? registrar_() : nullptr; }

@@ -14,6 +14,9 @@ public:
     // False, with errorString() set, when the library or one of its entry symbols is missing. Once loaded,
     // the library begins what it can prepare without a window.
     bool load(const QString& path);
+    // The two halves of load(), for a start that has something to wait for in between.
+    bool open(const QString& path);
+    void prepare() const;
     QString errorString() const { return error_; }
     PlatformRegistrar* registrar() const;
     QWidget* createRootView(const QList<QByteArray>& arguments, TarvoFirstFrameCallback firstFrame, void* context) const;

@@ -6,7 +6,8 @@ namespace tarvo::host {
 // exists. It is the longer part of Qt's first reading of the installed fonts, which then skips it.
 void startReadingFontConfiguration();
 // Waits for that reading to end. Anything that reaches Qt's font database sooner reads the configuration a
-// second time beside it: the app's code registers its fonts on a worker as it starts.
+// second time beside it: the app's code registers its fonts on a worker once it is prepared. Any thread may
+// wait.
 void awaitFontConfiguration();
 
 // Has Qt read the fonts installed on this machine on a worker thread, after the font configuration. Qt

@@ -66,7 +66,6 @@ int run(QApplication& application, SingleInstance& instance, const AppLibrary& a
     }
     const QStringList arguments = application.arguments();
     tarvo::host::registerNativePlugins(*app.registrar(), arguments.mid(1));
-    tarvo::host::awaitFontConfiguration();
     FirstFrame frame{&window, &instance};
     QWidget* root = app.createRootView(tarvo::host::entryArguments(arguments), &showWhenFirstFrameReady, &frame);
     if (!root) {
@@ -100,11 +99,17 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     tarvo::host::startReadingInstalledFonts();
     // The application code loads on a worker meanwhile: claiming the single start and building the window
-    // need none of it (its static data touches no thread's objects). A later start that hands over waits
-    // for the load only to end.
+    // need none of it (its static data touches no thread's objects). Its preparation, which registers its
+    // fonts, waits there for the system's font configuration. A later start that hands over waits for the
+    // load only to end.
     AppLibrary app;
     const QString appPath = QDir(QCoreApplication::applicationDirPath()).filePath("data/app");
-    std::future<bool> loaded = std::async(std::launch::async, [&app, appPath] { return app.load(appPath); });
+    std::future<bool> loaded = std::async(std::launch::async, [&app, appPath] {
+        if (!app.open(appPath)) return false;
+        tarvo::host::awaitFontConfiguration();
+        app.prepare();
+        return true;
+    });
     int code = 0;
     switch (claimed.get()) {
     case SingleInstance::Role::primary:
@@ -119,7 +124,9 @@ int main(int argc, char** argv) {
     }
     // Pool work reads the installed fonts through the application, so it ends while the application
     // stands: its own wait for the pool comes after its font database is gone. A quick end (the app
-    // code missing, a hand-over) otherwise aborted in the font read.
+    // code missing, a hand-over) otherwise aborted in the font read. The load is awaited first, since
+    // its preparation puts work of its own in the pool.
+    if (loaded.valid()) loaded.wait();  // taken already when the program ran
     QThreadPool::globalInstance()->waitForDone();
     if (code == 0) tarvo::host::uninitialiseCom();
     return code;

@@ -3,8 +3,11 @@
 #include "core/theme/text_theme.h"
 
 #include <QtCore/QResource>
+#include <QtCore/QThreadPool>
 #include <QtGui/QFontDatabase>
 #include <QtGui/QGuiApplication>
+
+#include <mutex>
 
 namespace tarvo {
 
@@ -57,6 +60,13 @@ QString TarvoFonts::installedFamily(const QString& requested) {
     if (requested != interfaceFamily()) return requested;
     static const QString bundled = registerBundledFamily();  // fonts are registered once per process
     return bundled.isEmpty() ? QGuiApplication::font().family() : bundled;
+}
+
+void TarvoFonts::registerAhead() {
+    static std::once_flag started;
+    std::call_once(started, [] {
+        QThreadPool::globalInstance()->start([] { (void)installedFamily(interfaceFamily()); });
+    });
 }
 
 }  // namespace tarvo

@@ -28,6 +28,9 @@ public:
     // (or the application font when the bundle is missing), any other name unchanged.
     // Registered once per process, on the first call from any thread; a caller meanwhile waits for it.
     static QString installedFamily(const QString& requested);
+    // Begins that registration on a pool thread, once per process; later calls do nothing. The system's
+    // font configuration should be read by then: Qt would otherwise read it a second time beside it.
+    static void registerAhead();
 };
 
 }  // namespace tarvo

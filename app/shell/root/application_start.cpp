@@ -10,7 +10,6 @@
 #include "core/utils/state_error.h"
 #include "features/branches/data/repositories/branch_error_codes.h"
 #include "framework/async/launch.h"
-#include "framework/async/run_off_thread.h"
 #include "framework/view/content_direction_style.h"
 #include "framework/view/left_to_right_runs.h"
 #include "shell/root/startup_gate.h"
@@ -36,16 +35,12 @@ QWidget* invalidBuildPage(const StateError& error) {
 
 QCoro::Task<void> loadInterfaceFont() { co_await TarvoPrivateFontLoader::loadIfConfigured(); }
 
-// Registering the bundled weights takes milliseconds; on a worker it overlaps the preference read, and
-// the first screen's text waits only for what is left of it.
-QCoro::Task<void> registerBundledFonts() {
-    co_await runOffThread([] { return TarvoFonts::installedFamily(TarvoFonts::interfaceFamily()); });
-}
-
 }  // namespace
 
 QWidget* startApplication() {
-    launch(registerBundledFonts(), "Registering the interface font");
+    // Registering the bundled weights takes milliseconds; on a worker it overlaps the preference read, and
+    // the first screen's text waits only for what is left of it. The host's preparation begins it sooner.
+    TarvoFonts::registerAhead();
     // Before any window and any style sheet, so every widget draws its texts through it.
     QApplication::setStyle(new ContentDirectionStyle(QStyleFactory::create(QApplication::style()->name())));
     try {
