@@ -147,8 +147,14 @@ void BM_WarehouseKeystroke(benchmark::State& state) {
     const QString word = u"TRV-2026"_s;
     int next = 0;
     timedRuns(state, keystrokeTotals, [&] {
-        const QString typed = word.left(next++ % word.size() + 1);
+        // Each round a search not typed before: one typed again is answered from the kept page without
+        // asking the backend, which the wait below waits for.
+        const int round = next++;
+        const QString typed = (round < word.size() ? QString() : QString::number(round / word.size())) +
+                              word.left(round % word.size() + 1);
+        // As typing does: the filter bar follows the user's edits, and setText alone is none.
         tab->searchField()->setText(typed);
+        emit tab->searchField()->textEdited(typed);
         while (*asked != typed || !tab->findChild<QWidget*>(u"branch-warehouse-row-s-19"_s))
             QCoreApplication::processEvents();
         QCoreApplication::processEvents();
