@@ -10,7 +10,6 @@
 #include "core/theme/color_space.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
-#include "core/widgets/dialogs/app_dialog.h"
 #include "core/widgets/fields/chunked_text_edit.h"
 #include "core/widgets/fields/dialog_text_fields.h"
 #include "core/widgets/page_frame/card_frame.h"
@@ -184,9 +183,8 @@ QCoro::Task<> showBugManagementDialog(QWidget* context, BugReport report, BugRep
         .spacing(AppSpace::s12)
         .attachTo(content);
 
-    auto* close = withKey(new AppButton(trText(u"إغلاق"_s, u"Close"_s), {}, AppButtonVariant::tertiary), u"admin_bug_close"_s);
-    close->setOnPressed([close] { AppDialog::dismissHolding(close); });
-    auto* save = withKey(new AppButton(trText(u"حفظ التحديث"_s, u"Save Update"_s), {}, AppButtonVariant::primary), u"admin_bug_save"_s);
+    const auto [close, save] = adminDialogButtons(u"admin_bug_close"_s, trText(u"إغلاق"_s, u"Close"_s), u"admin_bug_save"_s,
+                                                  trText(u"حفظ التحديث"_s, u"Save Update"_s));
     const AdminDialogSave step{.cancel = close,
                                .confirm = save,
                                .busyLabel = bilingual(u"جاري الحفظ..."_s, u"Saving..."_s),

@@ -6,6 +6,7 @@
 #include "core/widgets/dialogs/app_snackbars.h"
 #include "core/widgets/dialogs/change_step.h"
 #include "framework/async/launch.h"
+#include "framework/view/view.h"
 
 namespace tarvo {
 
@@ -44,6 +45,14 @@ QCoro::Task<> openAdminDialog(QWidget* context, QString title, QWidget* content,
     if (!saved) co_return;
     if (save.refreshAll) save.refreshAll();
     if (save.card && save.success) AppSnackbars::success(save.card, save.success());
+}
+
+AdminDialogButtons adminDialogButtons(const QString& cancelKey, const QString& cancelLabel, const QString& confirmKey,
+                                      const QString& confirmLabel) {
+    auto* cancel = withKey(new AppButton(cancelLabel, {}, AppButtonVariant::tertiary), cancelKey);
+    cancel->setOnPressed([cancel] { AppDialog::dismissHolding(cancel); });
+    auto* confirm = withKey(new AppButton(confirmLabel, {}, AppButtonVariant::primary), confirmKey);
+    return {cancel, confirm};
 }
 
 }  // namespace tarvo

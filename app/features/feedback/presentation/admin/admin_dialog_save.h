@@ -29,6 +29,15 @@ struct AdminDialogSave {
 // a failure leaves it open with its entries and shows the red snackbar on the card.
 void sendFromAdminDialog(const AdminDialogSave& save, std::function<QCoro::Task<void>()> request, const char* what);
 
+// The dialog's two actions: a tertiary one that closes it and the primary confirm, whose press the caller
+// sets.
+struct AdminDialogButtons {
+    AppButton* cancel;
+    AppButton* confirm;
+};
+AdminDialogButtons adminDialogButtons(const QString& cancelKey, const QString& cancelLabel, const QString& confirmKey,
+                                      const QString& confirmLabel);
+
 // Opens the dialog with its two actions; after a save closed it, reloads everything and then shows the
 // success snackbar on the card.
 QCoro::Task<> openAdminDialog(QWidget* context, QString title, QWidget* content, AdminDialogSave save);

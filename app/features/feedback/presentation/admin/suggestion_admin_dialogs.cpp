@@ -7,7 +7,6 @@
 #include "core/theme/app_colors.h"
 #include "core/widgets/buttons/app_button.h"
 #include "core/widgets/buttons/app_button_variant.h"
-#include "core/widgets/dialogs/app_dialog.h"
 #include "core/widgets/dialogs/app_snackbars.h"
 #include "core/widgets/fields/chunked_text_edit.h"
 #include "core/widgets/fields/dialog_text_fields.h"
@@ -107,10 +106,8 @@ QCoro::Task<> showSuggestionUpdateDialog(QWidget* context, FeedbackSuggestion s,
         .spacing(AppSpace::s12)
         .attachTo(content);
 
-    auto* cancel = withKey(new AppButton(trText(u"إلغاء"_s, u"Cancel"_s), {}, AppButtonVariant::tertiary), u"admin_update_cancel"_s);
-    cancel->setOnPressed([cancel] { AppDialog::dismissHolding(cancel); });
-    auto* save = withKey(new AppButton(trText(u"حفظ التغييرات"_s, u"Save Changes"_s), {}, AppButtonVariant::primary),
-                         u"admin_update_save"_s);
+    const auto [cancel, save] = adminDialogButtons(u"admin_update_cancel"_s, trText(u"إلغاء"_s, u"Cancel"_s),
+                                                   u"admin_update_save"_s, trText(u"حفظ التغييرات"_s, u"Save Changes"_s));
     const AdminDialogSave step{.cancel = cancel,
                                .confirm = save,
                                .busyLabel = bilingual(u"جاري الحفظ..."_s, u"Saving..."_s),
@@ -159,10 +156,8 @@ QCoro::Task<> showSuggestionMergeDialog(QWidget* context, FeedbackSuggestion s, 
         .spacing(AppSpace::s12)
         .attachTo(content);
 
-    auto* cancel = withKey(new AppButton(trText(u"إلغاء"_s, u"Cancel"_s), {}, AppButtonVariant::tertiary), u"admin_merge_cancel"_s);
-    cancel->setOnPressed([cancel] { AppDialog::dismissHolding(cancel); });
-    auto* confirm = withKey(new AppButton(trText(u"تأكيد الدمج"_s, u"Confirm Merge"_s), {}, AppButtonVariant::primary),
-                            u"admin_merge_confirm"_s);
+    const auto [cancel, confirm] = adminDialogButtons(u"admin_merge_cancel"_s, trText(u"إلغاء"_s, u"Cancel"_s),
+                                                      u"admin_merge_confirm"_s, trText(u"تأكيد الدمج"_s, u"Confirm Merge"_s));
     const AdminDialogSave step{.cancel = cancel,
                                .confirm = confirm,
                                .busyLabel = bilingual(u"جاري الدمج..."_s, u"Merging..."_s),
